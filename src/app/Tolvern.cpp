@@ -1,0 +1,13 @@
+#include "app/Tolvern.h"
+
+#include "lines/df/RegisterDF.h"
+#include "order/RegisterOrder.h"
+#include "shell/RegisterShell.h"
+
+namespace tolvern {
+void RegisterTolvern(Program& p) {
+    RegisterShell(p);
+    RegisterOrder(p);
+    RegisterDF(p);
+}
+} // namespace tolvern

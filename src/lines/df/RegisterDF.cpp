@@ -1,0 +1,5 @@
+#include "lines/df/RegisterDF.h"
+
+namespace tolvern {
+void RegisterDF(Program&) {}
+} // namespace tolvern

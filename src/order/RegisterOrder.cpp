@@ -1,0 +1,5 @@
+#include "order/RegisterOrder.h"
+
+namespace tolvern {
+void RegisterOrder(Program&) {}
+} // namespace tolvern

@@ -1,0 +1,6 @@
+// Registers the order windows (Supplemental Items, Complete Order, customers, selection-file dialog).
+#pragma once
+namespace tolvern {
+class Program;
+void RegisterOrder(Program& p);
+} // namespace tolvern

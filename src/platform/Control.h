@@ -1,0 +1,389 @@
+// The headless model of the original windowing toolkit's controls: geometry in twips, colours, fonts,
+// captions and values, and the events the toolkit fires on a user's action and on code setting a value.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+class Form;
+
+// Colours in the original's encoding: red in the low byte, then green, then blue.
+using Color = std::uint32_t;
+constexpr Color RGB(int r, int g, int b) {
+    return static_cast<Color>(r & 0xFF) | static_cast<Color>(g & 0xFF) << 8 | static_cast<Color>(b & 0xFF) << 16;
+}
+constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Color c) { return static_cast<int>(c >> 8 & 0xFF); }
+constexpr int BlueOf(Color c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class ControlKind {
+    CommandButton,
+    OptionButton,
+    CheckBox,
+    TextBox,
+    ComboBox,
+    ListBox,
+    Label,
+    Frame,
+    PictureBox,
+    Image,
+    Line,
+    Shape,
+    FlexGrid,
+    TabStrip,
+    DriveList,
+    DirList,
+    FileList
+};
+
+// Text alignment of labels, text boxes and grid columns, as the original numbers it.
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+// Key codes the toolkit passes to KeyPress for the non-printing keys it reports.
+constexpr int KeyBackspace = 8;
+constexpr int KeyEnter = 13;
+
+class Control {
+public:
+    Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; } // -1 when the control is not part of a control array
+    Form& form() const { return form_; }
+    Control* container() const { return container_; } // nullptr: the form itself
+    bool isContainer() const { return kind_ == ControlKind::Frame || kind_ == ControlKind::PictureBox; }
+
+    // Geometry in twips, relative to the container.
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void move(int left, int top);
+    void move(int left, int top, int width, int height);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    const Font& font() const { return font_; }
+    void setFont(const Font& f);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    const std::string& toolTipText() const { return toolTip_; }
+    void setToolTipText(const std::string& t);
+    // The file name of the picture shown (under the program's data folder), "" for none.
+    const std::string& picture() const { return picture_; }
+    void setPicture(const std::string& p);
+
+    // Stacking among the container's controls: 0 brings the control to the front, 1 sends it to the back.
+    void zOrder(int position = 0);
+    // Gives the control the focus: LostFocus of the form's active control, then GotFocus of this one.
+    void setFocus();
+    bool hasFocus() const;
+
+    // Events; a screen sets the handlers it has, the others stay empty.
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int button, int shift, int x, int y)> MouseMove;
+
+    // What a user's click does; each kind adds its own effect (an option button sets itself, a check box
+    // toggles). Disabled or invisible controls ignore the user.
+    virtual void userClick();
+    void userDblClick();
+    void userMouseMove(int x, int y);
+
+protected:
+    void changed(); // tells the form's observer that something the view shows has changed
+    static void fire(const std::function<void()>& handler) {
+        if (handler) handler();
+    }
+
+private:
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    Control* container_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    Color foreColor_ = RGB(0, 0, 0), backColor_ = RGB(212, 208, 200);
+    Font font_;
+    std::string caption_, toolTip_, picture_;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& f, std::string name, int index, Control* container);
+    // Graphical buttons show picture() while enabled and disabledPicture() while disabled.
+    bool graphical = false;
+    const std::string& disabledPicture() const { return disabledPicture_; }
+    void setDisabledPicture(const std::string& p);
+
+private:
+    std::string disabledPicture_;
+};
+
+// One option group per container: setting a button clears the others of the same container only.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& f, std::string name, int index, Control* container);
+    bool value() const { return value_; }
+    // Setting True clears the group's other buttons and fires Click; setting False fires nothing.
+    void setValue(bool v);
+    void userClick() override; // sets the button; Click fires even when it already was set
+    bool graphical = false;   // a picture button that looks pressed while set
+
+private:
+    bool value_ = false;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& f, std::string name, int index, Control* container);
+    int value() const { return value_; } // 0 clear, 1 checked, 2 grayed
+    void setValue(int v);               // fires Click on every change
+    void userClick() override;          // toggles between 0 and 1
+
+private:
+    int value_ = 0;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& f, std::string name, int index, Control* container);
+    const std::string& text() const { return text_; }
+    // From code: fires Change when the text differs; the caret goes to position 0.
+    void setText(const std::string& t);
+    int maxLength = 0; // 0: no limit; limits what the user types only
+    bool multiLine = false;
+    bool locked = false;
+    int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
+    Alignment alignment = Alignment::Left;
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelStart(int v);
+    void setSelLength(int v);
+    // A user's key: KeyPress first (the handler may change or cancel the key, or the text), then the key
+    // applies to the text as it now stands (replacing the selection), then Change. Enter only inserts a
+    // line break in a multi-line box.
+    void userKey(int keyAscii);
+    void userDelete(); // the Delete key: no KeyPress
+    // Focus, select all, then each character of `text` as userKey.
+    void userType(const std::string& text);
+
+private:
+    std::string text_;
+    int selStart_ = 0, selLength_ = 0;
+};
+
+class ListControl : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& list() const { return items_; }
+    int listCount() const { return static_cast<int>(items_.size()); }
+    const std::string& listItem(int i) const;
+    void addItem(const std::string& item, int index = -1);
+    void removeItem(int index);
+    void clear();
+    int listIndex() const { return listIndex_; }
+    // Selects entry i (-1 none) and fires Click when it changes.
+    void setListIndex(int i);
+    // The user picks the entry with this text (exact, then ignoring case); false when there is none.
+    bool userChoose(const std::string& item);
+
+protected:
+    virtual void indexChanged() {}
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& f, std::string name, int index, Control* container);
+    int style = 0; // 0 drop-down combo, 1 simple combo, 2 drop-down list
+    const std::string& text() const { return text_; }
+    // From code: sets the text (and the entry of that text, if any) and fires Change when it differs.
+    void setText(const std::string& t);
+
+private:
+    void indexChanged() override;
+    std::string text_;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& f, std::string name, int index, Control* container);
+    std::string text() const { return listIndex_ < 0 ? std::string() : items_[listIndex_]; }
+};
+
+class Label : public Control {
+public:
+    Label(Form& f, std::string name, int index, Control* container);
+    Alignment alignment = Alignment::Left;
+    bool transparent = false; // back style: transparent labels show their container's colour
+    int borderStyle = 0;      // 0 none, 1 fixed single
+    bool wordWrap = true;
+};
+
+class Frame : public Control {
+public:
+    Frame(Form& f, std::string name, int index, Control* container);
+    int borderStyle = 1; // 0 none, 1 fixed single
+};
+
+class PictureBox : public Control {
+public:
+    PictureBox(Form& f, std::string name, int index, Control* container);
+    int borderStyle = 1;
+};
+
+class Image : public Control {
+public:
+    Image(Form& f, std::string name, int index, Control* container);
+    bool stretch = false;
+};
+
+// A straight line from (x1, y1) to (x2, y2); its colour is the fore colour.
+class Line : public Control {
+public:
+    Line(Form& f, std::string name, int index, Control* container);
+    int x1() const { return left(); }
+    int y1() const { return top(); }
+    int x2() const { return left() + width(); }
+    int y2() const { return top() + height(); }
+    void setPoints(int x1, int y1, int x2, int y2) { move(x1, y1, x2 - x1, y2 - y1); }
+    int borderWidth = 1;
+};
+
+// An outline or filled figure; its border colour is the fore colour, its fill the back colour.
+class Shape : public Control {
+public:
+    Shape(Form& f, std::string name, int index, Control* container);
+    int shape = 0; // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+    bool filled = false;
+    int borderWidth = 1;
+};
+
+class FlexGrid : public Control {
+public:
+    FlexGrid(Form& f, std::string name, int index, Control* container);
+    struct Cell {
+        std::string text;
+        Color back = 0, fore = 0;
+        bool hasBack = false, hasFore = false, bold = false;
+    };
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    void setRows(int n);
+    void setCols(int n);
+    int fixedRows = 1, fixedCols = 1;
+    Color backColorFixed = RGB(212, 208, 200);
+    const std::string& textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const std::string& text);
+    const Cell& cell(int row, int col) const;
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    Alignment colAlignment(int col) const;
+    void setColAlignment(int col, Alignment a);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    // The current cell and the selected range; the Cell* setters below apply to the current cell.
+    int row = 0, col = 0, rowSel = 0, colSel = 0;
+    const std::string& text() const { return textMatrix(row, col); }
+    void setText(const std::string& t) { setTextMatrix(row, col, t); }
+    void setCellBackColor(Color c);
+    void setCellForeColor(Color c);
+    void setCellFontBold(bool b);
+    void clear(); // every cell's text
+
+private:
+    Cell& at(int row, int col);
+    int rows_ = 2, cols_ = 2;
+    std::vector<Cell> cells_;
+    std::vector<int> colWidths_, rowHeights_;
+    std::vector<Alignment> colAlignments_;
+};
+
+class TabStrip : public Control {
+public:
+    TabStrip(Form& f, std::string name, int index, Control* container);
+    std::vector<std::string> tabs; // captions; tab i is tabs[i - 1]
+    int selectedTab() const { return selected_; } // 1-based
+    void selectTab(int i);                       // fires Click when it changes
+    void userSelectTab(int i);                   // the user's pick fires Click
+    // The client area under the tabs, in the container's twips.
+    int clientLeft() const { return left() + 45; }
+    int clientTop() const { return top() + 360; }
+    int clientWidth() const { return width() - 90; }
+    int clientHeight() const { return height() - 405; }
+
+private:
+    int selected_ = 1;
+};
+
+// Drive, folder and file lists over the real file system. On Linux there is one root drive.
+class DriveList : public ListControl {
+public:
+    DriveList(Form& f, std::string name, int index, Control* container);
+    const std::string& drive() const { return drive_; }
+    void setDrive(const std::string& d); // fires Change
+
+private:
+    void indexChanged() override;
+    std::string drive_;
+};
+
+class DirList : public ListControl {
+public:
+    DirList(Form& f, std::string name, int index, Control* container);
+    const std::string& path() const { return path_; }
+    void setPath(const std::string& p); // lists the sub-folders; fires Change when it differs
+
+private:
+    std::string path_;
+};
+
+class FileList : public ListControl {
+public:
+    FileList(Form& f, std::string name, int index, Control* container);
+    const std::string& path() const { return path_; }
+    void setPath(const std::string& p); // lists the files matching the pattern
+    const std::string& pattern() const { return pattern_; }
+    void setPattern(const std::string& p); // "*.TLV;*.tlv": several patterns joined by ";"
+    std::string fileName() const { return listIndex_ < 0 ? std::string() : items_[listIndex_]; }
+    void refresh();
+
+private:
+    std::string path_, pattern_ = "*.*";
+};
+
+} // namespace tolvern

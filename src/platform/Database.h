@@ -1,0 +1,112 @@
+// The stand-in for the original's desktop database engine, on SQLite: open a database file, open a
+// table as a recordset, find rows with a criteria text, read and write fields as Variants.
+#pragma once
+
+#include "platform/Variant.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace tolvern {
+
+// A database that cannot be opened, a table that is missing, a criteria text that cannot be read.
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Recordset;
+
+class Database {
+public:
+    // Opens an existing database file. The connect string (";pwd=...") is accepted as the original
+    // passed it; SQLite files carry no password. Throws DatabaseError when the file is missing or not a
+    // database.
+    static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
+                                          std::string_view connect = {});
+    // Opens the file, creating it from the schema text when it does not exist yet.
+    static std::unique_ptr<Database> OpenOrCreate(const std::filesystem::path& file, std::string_view schemaSql);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    enum class RecordsetType { Table, Dynaset };
+    // The rows of one table, in the order the table yields them (insertion order). Throws DatabaseError
+    // when the table does not exist.
+    std::unique_ptr<Recordset> OpenRecordset(std::string_view table, RecordsetType type = RecordsetType::Dynaset);
+    bool readOnly() const { return readOnly_; }
+    void Close();
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    Database(sqlite3* db, bool readOnly) : db_(db), readOnly_(readOnly) {}
+    sqlite3* db_;
+    bool readOnly_;
+};
+
+// One term of a criteria text: column, comparison ("=", "<>", "<", "<=", ">", ">=", "Like") and value.
+struct CriteriaTerm {
+    std::string column;
+    std::string op;
+    Variant value; // a text for a quoted value, a number for a bare one
+};
+// Parses the criteria texts the program builds: terms joined by AND, each `Column op 'text'` or
+// `Column op number` (a quote inside a quoted value is written twice). Throws DatabaseError otherwise.
+std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria);
+
+class Recordset {
+public:
+    Recordset(Database& db, std::string table);
+    ~Recordset();
+
+    // Positions on the first row that matches; NoMatch tells whether one did. Text values compare
+    // without regard to letter case, as the original engine did; values are bound, never pasted.
+    void FindFirst(std::string_view criteria);
+    void FindNext(std::string_view criteria);
+    bool NoMatch() const { return noMatch_; }
+
+    bool AtEOF() const { return pos_ >= static_cast<long long>(rowids_.size()); }
+    bool BOF() const { return pos_ < 0; }
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    long long RecordCount() const { return static_cast<long long>(rowids_.size()); }
+    // 0-based position of the current row, -1 when there is none.
+    long long AbsolutePosition() const { return AtEOF() || BOF() ? -1 : pos_; }
+    void setAbsolutePosition(long long pos);
+
+    // The current row's field; a NULL is Variant::Null(). Throws DatabaseError for an unknown column or
+    // when there is no current row.
+    Variant Field(std::string_view column) const;
+    std::vector<std::string> columns() const { return columns_; }
+
+    // Editing (the customer database): AddNew starts a new row, setField changes the current or new row,
+    // Update writes it; Delete removes the current row.
+    void AddNew();
+    void setField(std::string_view column, const Variant& value);
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    void Requery();
+    void Close();
+
+private:
+    long long find(std::string_view criteria, long long from) const;
+    Database& db_;
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::vector<long long> rowids_;
+    long long pos_ = 0;
+    bool noMatch_ = true;
+    bool adding_ = false;
+    std::vector<std::pair<std::string, Variant>> pending_;
+};
+
+} // namespace tolvern

@@ -1,0 +1,117 @@
+// A window of the headless toolkit: its controls (found by name without regard to letter case), its
+// properties, and its Load and Unload handlers. Forms are created and dropped by Forms.
+#pragma once
+
+#include "platform/Control.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+class Forms;
+
+class Form {
+public:
+    explicit Form(std::string name);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    Forms* owner() const { return owner_; }
+
+    // Window properties; the position is on the desktop, in twips.
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void move(int left, int top);
+    void move(int left, int top, int width, int height);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    bool visible() const { return visible_; }
+    void show();
+    void hide();
+    void setVisible(bool v) { v ? show() : hide(); }
+    // Frame of the window: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog.
+    int borderStyle = 2;
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    bool centred = false; // shown centred on the screen
+
+    // Adds a control at design time; `container` nullptr puts it on the form.
+    template <class T> T& add(std::string name, int index = -1, Control* container = nullptr) {
+        auto c = std::make_unique<T>(*this, std::move(name), index, container);
+        T& ref = *c;
+        controls_.push_back(std::move(c));
+        return ref;
+    }
+
+    // Finds a control by name and index (-1: not an array element), ignoring letter case.
+    Control* find(std::string_view name, int index = -1) const;
+    // As find, but a missing control or one of another kind is a programming error (throws std::logic_error).
+    Control& control(std::string_view name, int index = -1) const;
+    CommandButton& button(std::string_view name, int index = -1) const;
+    OptionButton& option(std::string_view name, int index = -1) const;
+    CheckBox& check(std::string_view name, int index = -1) const;
+    TextBox& textBox(std::string_view name, int index = -1) const;
+    ComboBox& combo(std::string_view name, int index = -1) const;
+    ListBox& listBox(std::string_view name, int index = -1) const;
+    Label& label(std::string_view name, int index = -1) const;
+    Frame& frame(std::string_view name, int index = -1) const;
+    PictureBox& pictureBox(std::string_view name, int index = -1) const;
+    Image& image(std::string_view name, int index = -1) const;
+    Line& line(std::string_view name, int index = -1) const;
+    Shape& shape(std::string_view name, int index = -1) const;
+    FlexGrid& grid(std::string_view name, int index = -1) const;
+    TabStrip& tabStrip(std::string_view name, int index = -1) const;
+    DriveList& driveList(std::string_view name, int index = -1) const;
+    DirList& dirList(std::string_view name, int index = -1) const;
+    FileList& fileList(std::string_view name, int index = -1) const;
+
+    // Every control in stacking order, back to front.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // The controls whose container is `container` (nullptr: the form), back to front.
+    std::vector<Control*> children(const Control* container) const;
+    void raise(Control& c, bool toFront);
+
+    Control* activeControl() const { return active_; }
+    void setActiveControl(Control* c); // LostFocus of the old, GotFocus of the new
+
+    // The window's close box, as the user clicks it: asks Unload (which may cancel) and drops the form.
+    void userClose();
+
+    // Tells the observer that a property of the form or of one of its controls changed.
+    void changed();
+    void controlChanged(Control& c);
+
+protected:
+    friend class Forms;
+    // Runs when the form is created, before anything else can refer to it.
+    virtual void Load() {}
+    // Runs when the form is unloaded; setting cancel keeps it loaded.
+    virtual void Unload(bool& cancel) { (void)cancel; }
+
+private:
+    std::string name_;
+    Forms* owner_ = nullptr;
+    std::string caption_;
+    int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    Color backColor_ = RGB(212, 208, 200);
+    bool visible_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Control* active_ = nullptr;
+};
+
+} // namespace tolvern

@@ -1,0 +1,68 @@
+// The forms of a program: each registered by name, created hidden on first reference (its Load runs
+// first), dropped by unload, and created again with its design values on the next reference.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+// What the view needs to hear of the forms: one observer at a time.
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void formLoaded(Form& form) = 0;   // after its Load ran
+    virtual void formUnloaded(Form& form) = 0; // before it is dropped
+    virtual void formChanged(Form& form) = 0;  // caption, geometry, visibility, colour
+    virtual void controlChanged(Control& control) = 0;
+};
+
+// Thrown by End: the program stops at once, wherever it is; the action boundary catches it.
+struct ProgramEnded : std::exception {
+    const char* what() const noexcept override { return "program ended"; }
+};
+
+class Forms {
+public:
+    using Factory = std::function<std::unique_ptr<Form>()>;
+
+    void registerForm(const std::string& name, Factory factory);
+    bool isRegistered(std::string_view name) const;
+    // The loaded instance, created (hidden, Load run) when there is none. Names ignore letter case.
+    Form& get(std::string_view name);
+    template <class F> F& get(std::string_view name) { return dynamic_cast<F&>(get(name)); }
+    bool isLoaded(std::string_view name) const;
+    // Runs the form's Unload; unless cancelled, drops it and returns true. The instance stays valid
+    // until collect(), so a handler of the form that unloads it can finish.
+    bool unload(std::string_view name);
+    // Loaded forms, in the order they were created.
+    std::vector<Form*> loaded() const;
+    // Frees the forms unloaded since the last call; called when no handler is running.
+    void collect();
+
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+    FormObserver* observer() const { return observer_; }
+
+private:
+    struct Entry {
+        std::string name;
+        Factory factory;
+        std::unique_ptr<Form> instance;
+        long long order = 0;
+    };
+    Entry* entry(std::string_view name);
+    const Entry* entry(std::string_view name) const;
+    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<Form>> dropped_;
+    long long nextOrder_ = 0;
+    FormObserver* observer_ = nullptr;
+};
+
+} // namespace tolvern

@@ -1,0 +1,72 @@
+// The untyped value of the original language: Empty, Null, a number, a text or a boolean.
+// Every cell that the original kept untyped (ModelData, database fields, selection-file values) is one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvern {
+
+class Variant {
+public:
+    enum class Kind { Empty, Null, Number, Text, Boolean };
+
+    Variant() = default;
+    Variant(double n) : kind_(Kind::Number), number_(n) {}
+    Variant(int n) : kind_(Kind::Number), number_(n) {}
+    Variant(long long n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}
+    Variant(const char* s) : kind_(Kind::Text), text_(s) {}
+    Variant(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
+    Variant(std::string_view s) : kind_(Kind::Text), text_(s) {}
+    Variant(bool b) : kind_(Kind::Boolean), number_(b ? -1 : 0) {}
+    static Variant Null() {
+        Variant v;
+        v.kind_ = Kind::Null;
+        return v;
+    }
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isText() const { return kind_ == Kind::Text; }
+    bool isBool() const { return kind_ == Kind::Boolean; }
+
+    // The value as a number: a number as it is, a text by its leading number, True -1, Empty and Null 0.
+    double toDouble() const;
+    // The value as the original prints it: numbers as NumberText, True/False, Empty and Null as "".
+    std::string toText() const;
+    // True for a number or boolean that is not 0, or a text whose leading number is not 0.
+    bool toBool() const;
+
+    // Same kind and same value; Empty == Empty, Null == Null.
+    bool operator==(const Variant& other) const;
+
+private:
+    Kind kind_ = Kind::Empty;
+    double number_ = 0;
+    std::string text_;
+};
+
+// The leading number of a text: blanks, tabs and line feeds skipped wherever they stand, an optional sign,
+// digits with one "." and an optional exponent, up to the first character that cannot continue it;
+// "&H" and "&O" read hexadecimal and octal whole numbers; a text that does not begin with a number reads 0.
+double Val(std::string_view text);
+// Val after every "," is removed.
+double ValNoCommas(std::string_view text);
+
+// Rounds halves to the even neighbour, at `digits` places after the point.
+double RoundHalfEven(double value, int digits = 0);
+
+// A number as the original prints it: up to 15 significant digits, no leading zero before the point
+// (".75"), no exponent for ordinary magnitudes, "-" for negatives.
+std::string NumberText(double value);
+
+// Formats a number with a pattern such as "$###,###", "###,###", "#.##", "##.##", "#,###.#", "###.0".
+// The value is rounded to the pattern's places after the point, halves away from zero.
+std::string Format(double value, std::string_view pattern);
+// A variant formatted with a pattern: a text holding a number is formatted as that number, Empty, Null and
+// the empty text print as nothing, any other text prints unchanged.
+std::string Format(const Variant& value, std::string_view pattern);
+
+} // namespace tolvern

@@ -1,0 +1,5 @@
+#include "shell/RegisterShell.h"
+
+namespace tolvern {
+void RegisterShell(Program&) {}
+} // namespace tolvern

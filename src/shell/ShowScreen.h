@@ -1,0 +1,8 @@
+// The navigator: shows the screen numbered ScreenNo, hides the others of its line and, on a line's
+// Choice of Units screen, runs that line's check, selection, pricing and grid fill.
+#pragma once
+
+namespace tolvern {
+class Program;
+void ShowScreen(Program& p);
+} // namespace tolvern

@@ -1,0 +1,33 @@
+// Plays a script of user actions (click, type, choose, answer, show ...) against the headless program
+// and prints what the user would see, one line each.
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/MessageBoxes.h"
+#include "program/Program.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+namespace tolvern {
+
+class Driver {
+public:
+    // `folder` is the program folder the program runs over; output goes to `out`.
+    Driver(const std::filesystem::path& folder, std::ostream& out);
+    ~Driver();
+    // Runs the script to its end (or to END); returns 0, or 2 after a line that names nothing known.
+    int run(std::istream& script);
+    Program& program() { return *program_; }
+
+private:
+    class Messages;
+    class Opener;
+    std::unique_ptr<Messages> messages_;
+    std::unique_ptr<Opener> opener_;
+    std::unique_ptr<Program> program_;
+    std::ostream& out_;
+};
+
+} // namespace tolvern

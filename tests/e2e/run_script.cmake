@@ -1,0 +1,13 @@
+# Plays one driver script over a fresh copy of the program folder and compares its output.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${BIN}/data DESTINATION ${WORK})
+execute_process(COMMAND ${DRIVE} --folder ${WORK} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(READ ${EXPECTED} expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${WORK}/actual.txt "${out}")
+  message(FATAL_ERROR "Output differs from ${EXPECTED} (see ${WORK}/actual.txt):\n${out}\n${err}")
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "tolvern-drive exited ${rc}: ${err}")
+endif()
