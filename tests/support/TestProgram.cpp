@@ -1,0 +1,43 @@
+#include "support/TestProgram.h"
+
+#include "app/Tolvern.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace tolvern::test {
+
+fs::path BuiltProgramFolder() {
+    const char* bin = std::getenv("TOLVERN_BIN");
+    if (!bin) throw std::runtime_error("TOLVERN_BIN is not set: run the tests through ctest");
+    return bin;
+}
+
+TempFolder::TempFolder() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("tolvern-test-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+TestProgram::TestProgram(bool registerAll) {
+    fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
+    program = std::make_unique<Program>(folder.path(), messages, desktop);
+    if (registerAll) RegisterTolvern(*program);
+}
+
+std::vector<std::string> TestProgram::takeMessages() {
+    std::vector<std::string> texts;
+    for (const auto& s : messages.shown) texts.push_back(s.message.text);
+    messages.shown.clear();
+    return texts;
+}
+
+} // namespace tolvern::test

@@ -1,0 +1,41 @@
+// A whole program over a temporary program folder (a copy of build/bin/data), with scripted message
+// boxes and a desktop that only records: each test makes its own, so tests never share state.
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/MessageBoxes.h"
+#include "program/Program.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tolvern::test {
+
+// The build's program folder (TOLVERN_BIN), holding data/.
+std::filesystem::path BuiltProgramFolder();
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestProgram {
+    // Copies the built data folder into a fresh temporary folder; `registerAll` registers every window
+    // and unit line, as the executable does.
+    explicit TestProgram(bool registerAll = true);
+    TempFolder folder;
+    ScriptedMessageBoxes messages;
+    RecordingDesktop desktop;
+    std::unique_ptr<Program> program;
+    Program& p() { return *program; }
+    // The texts of the message boxes shown so far, and forgets them.
+    std::vector<std::string> takeMessages();
+};
+
+} // namespace tolvern::test
