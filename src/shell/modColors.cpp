@@ -1,0 +1,117 @@
+#include "shell/modColors.h"
+
+#include "platform/Form.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string_view>
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Grey = RGB(192, 192, 192);
+
+// One control, or the elements first to last of a control array.
+struct Painted {
+    std::string_view name;
+    int first = -1;
+    int last = -1;
+};
+
+enum class Options { None, Listed, AllBut };
+
+// What one procedure turns grey on one window.
+struct ColorScheme {
+    bool window;
+    std::initializer_list<Painted> controls;
+    Options options;
+    std::initializer_list<std::string_view> optionNames;
+};
+
+bool Listed(std::initializer_list<std::string_view> names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+        return std::equal(n.begin(), n.end(), name.begin(), name.end(),
+                          [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    });
+}
+
+void Apply(Form& f, const ColorScheme& s) {
+    if (s.window) f.setBackColor(Grey);
+    for (const Painted& c : s.controls) {
+        if (c.first < 0) {
+            f.control(c.name).setBackColor(Grey);
+            continue;
+        }
+        for (int i = c.first; i <= c.last; ++i)
+            f.control(c.name, i).setBackColor(Grey);
+    }
+    switch (s.options) {
+    case Options::None:
+        break;
+    case Options::Listed:
+        for (std::string_view name : s.optionNames)
+            f.option(name).setBackColor(Grey);
+        break;
+    case Options::AllBut:
+        for (const auto& c : f.controls())
+            if (c->kind() == ControlKind::OptionButton && !Listed(s.optionNames, c->name())) c->setBackColor(Grey);
+        break;
+    }
+}
+
+const ColorScheme Main{false,
+                       {{"fraMenu"}, {"fraMisc"}, {"fraMainBegin"}, {"fraMainSelect"}, {"Frame1"}, {"grdStaticInfo"}},
+                       Options::None,
+                       {}};
+
+const ColorScheme DFEngineering{false,
+                                {{"fraMainMotor"},
+                                 {"fraOptVoltage"},
+                                 {"fraOptFuelType"},
+                                 {"fraOptGasTrain"},
+                                 {"fraOptInletGas"},
+                                 {"fraOptMotorType"},
+                                 {"fraInlet"},
+                                 {"fraOptUnitLocation"}},
+                                Options::AllBut,
+                                {"optAM", "optCanada", "optFR", "optMUA", "optMtrTEFCHigh", "optSprayBooth",
+                                 "optSprayBooth2Pos", "optUS", "optUnpainted", "optVAV", "optVol5753",
+                                 "optWhitePaint"}};
+
+const ColorScheme Airflow{true,
+                          {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
+                          Options::Listed,
+                          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
+
+const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
+
+const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
+
+// The grid of available units: white cells on the grey of the window, the chosen column light grey.
+void ColorUnitGrid(FlexGrid& g) {
+    g.setBackColor(RGB(255, 255, 255));
+    g.backColorFixed = Grey;
+}
+
+} // namespace
+
+void SetColorMain(Program& p, Form& frmMain) {
+    Apply(frmMain, Main);
+    ColorUnitGrid(frmMain.grid("grdXJSelect"));
+    if (p.forms.isRegistered("frmDFEngineering")) Apply(p.form("frmDFEngineering"), DFEngineering);
+}
+
+void SetColorAirflow(Form& frmAirflow) {
+    Apply(frmAirflow, Airflow);
+}
+void SetColorControls(Form& frmControls) {
+    Apply(frmControls, Controls);
+}
+void SetColorHousing(Form& frmHousing) {
+    Apply(frmHousing, Housing);
+}
+
+} // namespace tolvern

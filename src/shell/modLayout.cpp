@@ -1,0 +1,89 @@
+#include "shell/modLayout.h"
+
+#include "platform/Form.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int ButtonPitch = 630;
+constexpr int MainFrameTop = 840;
+constexpr int ScreenWidth = 8295;
+
+struct MainFrame {
+    std::string_view name;
+    int height;
+};
+
+// What differs between the screens' layouts.
+struct ScreenLayout {
+    ToolbarLayout toolbar;
+    int bottomMarkerHeight;
+    std::initializer_list<MainFrame> mainFrames;
+};
+
+const ToolbarLayout LowMarkerToolbar{RGB(192, 192, 192), 150, 170, -135};
+const ToolbarLayout ControlsToolbar{RGB(224, 224, 224), 150, 170, -135};
+
+const ScreenLayout Main{StandardToolbar, 105, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
+const ScreenLayout Airflow{LowMarkerToolbar, 195, {{"fraMainAir", 7500}}};
+const ScreenLayout Controls{ControlsToolbar, 105, {}};
+const ScreenLayout Housing{LowMarkerToolbar, 195, {{"fraMainHousing", 6301}}};
+
+void Apply(Form& f, const ScreenLayout& s) {
+    LayOutToolbar(f, s.toolbar);
+    f.control("shpWhere", 1).setHeight(s.bottomMarkerHeight);
+    for (const MainFrame& m : s.mainFrames)
+        f.control(m.name).move(0, MainFrameTop, ScreenWidth + 1, m.height);
+    f.control("fraMenu").move(0, 75);
+    f.control("fraMisc").move(15, 0);
+}
+
+} // namespace
+
+void LayOutToolbar(Form& f, const ToolbarLayout& t) {
+    f.move(0, 0, ScreenWidth, 6000);
+    Control& bar = f.control("fraButtons");
+    bar.move(0, 0, ScreenWidth + 1, 847);
+    bar.setBackColor(t.color);
+    // The buttons overlap by 9 and lie behind the separators and bands, which leave an opening in each.
+    for (int i = 0; i <= 12; ++i) {
+        Control& b = f.control("cmdM", i);
+        b.setBackColor(t.color);
+        b.move(ButtonPitch * i, 0, 639, 847);
+        b.zOrder(1);
+    }
+    for (int j = 0; j <= 13; ++j) {
+        Control& v = f.control("fraV", j);
+        v.move(ButtonPitch * j - 75, -1, t.separatorWidth, 849);
+        v.setBackColor(t.color);
+    }
+    Control& top = f.control("fraT", 0);
+    top.move(-1, -1, 8300, t.topBandHeight);
+    top.setBackColor(t.color);
+    Control& bottom = f.control("fraT", 1);
+    bottom.move(-1, 650, 8300, 190);
+    bottom.setBackColor(t.color);
+    f.control("shpWhere", 0).move(120, 105);
+    f.control("shpWhere", 1).move(120, t.bottomMarkerTop);
+}
+
+void SetFramesMain(Form& frmMain) {
+    frmMain.control("fraMainBegin").zOrder(0);
+    Apply(frmMain, Main);
+}
+
+void SetFramesAirflow(Form& frmAirflow) {
+    Apply(frmAirflow, Airflow);
+}
+void SetFramesControls(Form& frmControls) {
+    Apply(frmControls, Controls);
+}
+void SetFramesHousing(Form& frmHousing) {
+    Apply(frmHousing, Housing);
+}
+
+} // namespace tolvern

@@ -1,0 +1,33 @@
+// The screen layout: the geometry and toolbar colour of the common screen frame and the screen's main
+// frames, applied when a screen loads. Every value is absolute, so a screen loaded again looks the same.
+#pragma once
+
+#include "platform/Control.h"
+
+namespace tolvern {
+
+class Form;
+
+// What differs between the toolbars of the screens.
+struct ToolbarLayout {
+    Color color;         // buttons, separators and bands
+    int separatorWidth;  // the strips between the buttons
+    int topBandHeight;   // the band above the buttons
+    int bottomMarkerTop; // the marker in the band below the buttons
+};
+
+// The toolbar of the DF and Vesk screens, of the screens without a layout procedure of their own and of
+// the second pass of the two controls screens.
+inline constexpr ToolbarLayout StandardToolbar{RGB(192, 192, 192), 150, 170, -45};
+
+// The window's size, the thirteen buttons with their separators and bands, and the two markers at the
+// first button. Screens without a layout procedure call this from their Load with StandardToolbar.
+void LayOutToolbar(Form& f, const ToolbarLayout& t);
+
+// The layout procedures of the screens: the toolbar, the menu panel and the main frames.
+void SetFramesMain(Form& frmMain);
+void SetFramesAirflow(Form& frmAirflow);
+void SetFramesControls(Form& frmControls);
+void SetFramesHousing(Form& frmHousing);
+
+} // namespace tolvern
