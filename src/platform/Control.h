@@ -16,9 +16,15 @@ using Color = std::uint32_t;
 constexpr Color RGB(int r, int g, int b) {
     return static_cast<Color>(r & 0xFF) | static_cast<Color>(g & 0xFF) << 8 | static_cast<Color>(b & 0xFF) << 16;
 }
-constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Color c) { return static_cast<int>(c >> 8 & 0xFF); }
-constexpr int BlueOf(Color c) { return static_cast<int>(c >> 16 & 0xFF); }
+constexpr int RedOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Color c) {
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(Color c) {
+    return static_cast<int>(c >> 16 & 0xFF);
+}
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -105,6 +111,9 @@ public:
     // Gives the control the focus: LostFocus of the form's active control, then GotFocus of this one.
     void setFocus();
     bool hasFocus() const;
+    // Whether a user can reach the control: it, every container around it and its form are visible and
+    // enabled (the form's own visibility aside, so hidden screens can be driven in tests).
+    bool acceptsUser() const;
 
     // Events; a screen sets the handlers it has, the others stay empty.
     std::function<void()> Click;
@@ -118,10 +127,12 @@ public:
     // What a user's click does; each kind adds its own effect (an option button sets itself, a check box
     // toggles). Disabled or invisible controls ignore the user.
     virtual void userClick();
-    void userDblClick();
+    virtual void userDblClick();
     void userMouseMove(int x, int y);
 
 protected:
+    // A user's click or pick moves the focus to the controls that can hold it.
+    bool takesFocus() const;
     void changed(); // tells the form's observer that something the view shows has changed
     static void fire(const std::function<void()>& handler) {
         if (handler) handler();
@@ -160,7 +171,7 @@ public:
     // Setting True clears the group's other buttons and fires Click; setting False fires nothing.
     void setValue(bool v);
     void userClick() override; // sets the button; Click fires even when it already was set
-    bool graphical = false;   // a picture button that looks pressed while set
+    bool graphical = false;    // a picture button that looks pressed while set
 
 private:
     bool value_ = false;
@@ -170,8 +181,8 @@ class CheckBox : public Control {
 public:
     CheckBox(Form& f, std::string name, int index, Control* container);
     int value() const { return value_; } // 0 clear, 1 checked, 2 grayed
-    void setValue(int v);               // fires Click on every change
-    void userClick() override;          // toggles between 0 and 1
+    void setValue(int v);                // fires Click on every change
+    void userClick() override;           // toggles between 0 and 1
 
 private:
     int value_ = 0;
@@ -188,19 +199,23 @@ public:
     bool locked = false;
     int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
     Alignment alignment = Alignment::Left;
+    // The caret and the selection, in bytes of the UTF-8 text.
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
-    void setSelStart(int v);
+    void setSelStart(int v); // also clears the selection, as the toolkit does
     void setSelLength(int v);
     // A user's key: KeyPress first (the handler may change or cancel the key, or the text), then the key
     // applies to the text as it now stands (replacing the selection), then Change. Enter only inserts a
     // line break in a multi-line box.
     void userKey(int keyAscii);
     void userDelete(); // the Delete key: no KeyPress
-    // Focus, select all, then each character of `text` as userKey.
+    // Focus, select all, then each character of `text` as userKey ("\n" is the Enter key, "\r" is skipped).
     void userType(const std::string& text);
 
 private:
+    // Puts `typed` in place of the selection, as far as MaxLength lets the user; then Change.
+    void replaceSelection(const std::string& typed);
+    void setTextByUser(std::string t, int caret);
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
 };
@@ -217,8 +232,11 @@ public:
     int listIndex() const { return listIndex_; }
     // Selects entry i (-1 none) and fires Click when it changes.
     void setListIndex(int i);
-    // The user picks the entry with this text (exact, then ignoring case); false when there is none.
+    // The user picks the entry with this text (exact, then ignoring case) and Click fires, also for the
+    // entry already chosen; false when there is none or the control ignores the user.
     bool userChoose(const std::string& item);
+    // The entry with this text (exact, then ignoring case), -1 when there is none.
+    int findItem(const std::string& item) const;
 
 protected:
     virtual void indexChanged() {}
@@ -233,6 +251,8 @@ public:
     const std::string& text() const { return text_; }
     // From code: sets the text (and the entry of that text, if any) and fires Change when it differs.
     void setText(const std::string& t);
+    // The user types into the edit part (not in a drop-down list): as setText.
+    void userType(const std::string& t);
 
 private:
     void indexChanged() override;
@@ -307,6 +327,7 @@ public:
     void setCols(int n);
     int fixedRows = 1, fixedCols = 1;
     Color backColorFixed = RGB(212, 208, 200);
+    // Cells outside the grid are a programming error (std::out_of_range naming the grid).
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
     const Cell& cell(int row, int col) const;
@@ -323,12 +344,14 @@ public:
     void setCellBackColor(Color c);
     void setCellForeColor(Color c);
     void setCellFontBold(bool b);
-    void clear(); // every cell's text
+    void clear(); // every cell's text and formatting; the counts and sizes stay
 
 private:
+    void checkRow(int r) const; // a row or column outside the grid throws std::out_of_range
+    void checkCol(int c) const;
     Cell& at(int row, int col);
     int rows_ = 2, cols_ = 2;
-    std::vector<Cell> cells_;
+    std::vector<std::vector<Cell>> cells_; // [row][col]
     std::vector<int> colWidths_, rowHeights_;
     std::vector<Alignment> colAlignments_;
 };
@@ -336,10 +359,10 @@ private:
 class TabStrip : public Control {
 public:
     TabStrip(Form& f, std::string name, int index, Control* container);
-    std::vector<std::string> tabs; // captions; tab i is tabs[i - 1]
+    std::vector<std::string> tabs;                // captions; tab i is tabs[i - 1]
     int selectedTab() const { return selected_; } // 1-based
-    void selectTab(int i);                       // fires Click when it changes
-    void userSelectTab(int i);                   // the user's pick fires Click
+    void selectTab(int i);                        // fires Click when it changes
+    void userSelectTab(int i);                    // the user's pick fires Click
     // The client area under the tabs, in the container's twips.
     int clientLeft() const { return left() + 45; }
     int clientTop() const { return top() + 360; }
@@ -355,18 +378,21 @@ class DriveList : public ListControl {
 public:
     DriveList(Form& f, std::string name, int index, Control* container);
     const std::string& drive() const { return drive_; }
-    void setDrive(const std::string& d); // fires Change
+    void setDrive(const std::string& d); // fires Change; a drive not in the list throws std::runtime_error
 
 private:
     void indexChanged() override;
     std::string drive_;
 };
 
+// The entries are the full paths of the sub-folders of path(), sorted; listIndex -1 is path() itself.
 class DirList : public ListControl {
 public:
     DirList(Form& f, std::string name, int index, Control* container);
     const std::string& path() const { return path_; }
-    void setPath(const std::string& p); // lists the sub-folders; fires Change when it differs
+    // Lists the sub-folders; fires Change when it differs. A missing folder throws std::runtime_error.
+    void setPath(const std::string& p);
+    void userDblClick() override; // opens the chosen sub-folder
 
 private:
     std::string path_;
@@ -376,11 +402,12 @@ class FileList : public ListControl {
 public:
     FileList(Form& f, std::string name, int index, Control* container);
     const std::string& path() const { return path_; }
-    void setPath(const std::string& p); // lists the files matching the pattern
+    void setPath(const std::string& p); // lists the files matching the pattern; a missing folder throws
     const std::string& pattern() const { return pattern_; }
-    void setPattern(const std::string& p); // "*.TLV;*.tlv": several patterns joined by ";"
+    // "*.TLV;*.tlv": several patterns joined by ";", matched with letter case; "*.*" matches every file.
+    void setPattern(const std::string& p);
     std::string fileName() const { return listIndex_ < 0 ? std::string() : items_[listIndex_]; }
-    void refresh();
+    void refresh(); // reads the folder again; hidden files (".name") are not listed
 
 private:
     std::string path_, pattern_ = "*.*";

@@ -42,6 +42,9 @@ public:
     void show();
     void hide();
     void setVisible(bool v) { v ? show() : hide(); }
+    // A disabled form ignores every user action on its controls.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
     // Frame of the window: 0 none, 1 fixed single, 2 sizable, 3 fixed dialog.
     int borderStyle = 2;
     bool controlBox = true;
@@ -92,7 +95,8 @@ public:
     // The window's close box, as the user clicks it: asks Unload (which may cancel) and drops the form.
     void userClose();
 
-    // Tells the observer that a property of the form or of one of its controls changed.
+    // Tells the observer that a property of the form or of one of its controls changed; silent until the
+    // form's Load has run (the observer learns the whole form from formLoaded).
     void changed();
     void controlChanged(Control& c);
 
@@ -109,7 +113,8 @@ private:
     std::string caption_;
     int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     Color backColor_ = RGB(212, 208, 200);
-    bool visible_ = false;
+    bool visible_ = false, enabled_ = true;
+    bool loaded_ = false, unloading_ = false; // kept by Forms
     std::vector<std::unique_ptr<Control>> controls_;
     Control* active_ = nullptr;
 };

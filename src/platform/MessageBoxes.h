@@ -22,8 +22,8 @@ struct Message {
 
 // The answer a box gets when nobody chooses: its default button.
 MsgAnswer DefaultAnswer(const Message& m);
-const char* IconName(MsgIcon icon);     // "critical", "exclamation", "question", "information", "none"
-const char* AnswerName(MsgAnswer a);    // "OK", "Cancel", ...
+const char* IconName(MsgIcon icon);  // "critical", "exclamation", "question", "information", "none"
+const char* AnswerName(MsgAnswer a); // "OK", "Cancel", ...
 bool ParseAnswer(const std::string& name, MsgAnswer& out);
 
 class MessageBoxes {

@@ -1,0 +1,221 @@
+// The control kinds of the headless toolkit but the text box, the lists and the grid: common properties,
+// focus, buttons, option groups, check boxes, the passive kinds and the tab strip.
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+#include <stdexcept>
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color White = RGB(255, 255, 255);
+
+} // namespace
+
+Control::Control(Form& form, ControlKind kind, std::string name, int index, Control* container)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+
+void Control::setLeft(int v) {
+    move(v, top_, width_, height_);
+}
+void Control::setTop(int v) {
+    move(left_, v, width_, height_);
+}
+void Control::setWidth(int v) {
+    move(left_, top_, v, height_);
+}
+void Control::setHeight(int v) {
+    move(left_, top_, width_, v);
+}
+void Control::move(int left, int top) {
+    move(left, top, width_, height_);
+}
+
+void Control::move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+// The simple properties: set, and tell the view when the value really changed.
+template <class T> static bool Assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+void Control::setVisible(bool v) {
+    if (Assign(visible_, v)) changed();
+}
+void Control::setEnabled(bool v) {
+    if (Assign(enabled_, v)) changed();
+}
+void Control::setForeColor(Color c) {
+    if (Assign(foreColor_, c)) changed();
+}
+void Control::setBackColor(Color c) {
+    if (Assign(backColor_, c)) changed();
+}
+void Control::setFont(const Font& f) {
+    if (Assign(font_, f)) changed();
+}
+void Control::setCaption(const std::string& c) {
+    if (Assign(caption_, c)) changed();
+}
+void Control::setToolTipText(const std::string& t) {
+    if (Assign(toolTip_, t)) changed();
+}
+void Control::setPicture(const std::string& p) {
+    if (Assign(picture_, p)) changed();
+}
+
+void Control::zOrder(int position) {
+    form_.raise(*this, position == 0);
+}
+
+void Control::setFocus() {
+    form_.setActiveControl(this);
+}
+
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
+
+bool Control::acceptsUser() const {
+    for (const Control* c = this; c != nullptr; c = c->container())
+        if (!c->visible() || !c->enabled()) return false;
+    return form_.enabled();
+}
+
+bool Control::takesFocus() const {
+    switch (kind_) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Image:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Control::userClick() {
+    if (!acceptsUser()) return;
+    if (takesFocus()) setFocus();
+    fire(Click);
+}
+
+void Control::userDblClick() {
+    if (acceptsUser()) fire(DblClick);
+}
+
+void Control::userMouseMove(int x, int y) {
+    if (acceptsUser() && MouseMove) MouseMove(0, 0, x, y);
+}
+
+void Control::changed() {
+    form_.controlChanged(*this);
+}
+
+CommandButton::CommandButton(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::CommandButton, std::move(name), index, container) {}
+
+void CommandButton::setDisabledPicture(const std::string& p) {
+    if (Assign(disabledPicture_, p)) changed();
+}
+
+OptionButton::OptionButton(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::OptionButton, std::move(name), index, container) {}
+
+void OptionButton::setValue(bool v) {
+    if (v == value_) return;
+    if (v) {
+        // Clearing the group's other buttons runs none of their handlers.
+        for (Control* c : form().children(container())) {
+            if (c->kind() != ControlKind::OptionButton || c == this) continue;
+            auto& other = static_cast<OptionButton&>(*c);
+            if (other.value_) {
+                other.value_ = false;
+                other.changed();
+            }
+        }
+    }
+    value_ = v;
+    changed();
+    if (v) fire(Click);
+}
+
+void OptionButton::userClick() {
+    if (!acceptsUser()) return;
+    setFocus();
+    if (value_)
+        fire(Click);
+    else
+        setValue(true);
+}
+
+CheckBox::CheckBox(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::CheckBox, std::move(name), index, container) {}
+
+void CheckBox::setValue(int v) {
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    fire(Click);
+}
+
+void CheckBox::userClick() {
+    if (!acceptsUser()) return;
+    setFocus();
+    setValue(value_ == 1 ? 0 : 1);
+}
+
+Label::Label(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::Label, std::move(name), index, container) {}
+
+Frame::Frame(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::Frame, std::move(name), index, container) {}
+
+PictureBox::PictureBox(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::PictureBox, std::move(name), index, container) {}
+
+Image::Image(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::Image, std::move(name), index, container) {}
+
+Line::Line(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::Line, std::move(name), index, container) {}
+
+Shape::Shape(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::Shape, std::move(name), index, container) {
+    setBackColor(White);
+}
+
+TabStrip::TabStrip(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::TabStrip, std::move(name), index, container) {}
+
+void TabStrip::selectTab(int i) {
+    if (i == selected_) return;
+    if (i < 1 || i > static_cast<int>(tabs.size()))
+        throw std::out_of_range(form().name() + "." + name() + " has no tab " + std::to_string(i));
+    selected_ = i;
+    changed();
+    fire(Click);
+}
+
+void TabStrip::userSelectTab(int i) {
+    if (!acceptsUser() || i < 1 || i > static_cast<int>(tabs.size())) return;
+    setFocus();
+    if (i != selected_) {
+        selected_ = i;
+        changed();
+    }
+    fire(Click);
+}
+
+} // namespace tolvern

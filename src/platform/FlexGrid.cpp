@@ -1,0 +1,141 @@
+// The flex grid: a table of cells with fixed rows and columns, per-cell colours and boldness, column
+// widths and alignments, row heights, the current cell and the selected range.
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int DefaultColWidth = 960;
+constexpr int DefaultRowHeight = 240;
+
+} // namespace
+
+FlexGrid::FlexGrid(Form& f, std::string name, int index, Control* container)
+    : Control(f, ControlKind::FlexGrid, std::move(name), index, container) {
+    setBackColor(RGB(255, 255, 255));
+    cells_.assign(static_cast<std::size_t>(rows_), std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    colWidths_.assign(static_cast<std::size_t>(cols_), DefaultColWidth);
+    colAlignments_.assign(static_cast<std::size_t>(cols_), Alignment::Left);
+    rowHeights_.assign(static_cast<std::size_t>(rows_), DefaultRowHeight);
+}
+
+void FlexGrid::setRows(int n) {
+    if (n < 0) throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " rows");
+    if (n == rows_) return;
+    rows_ = n;
+    cells_.resize(static_cast<std::size_t>(n), std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    rowHeights_.resize(static_cast<std::size_t>(n), DefaultRowHeight);
+    row = std::min(row, std::max(n - 1, 0));
+    rowSel = std::min(rowSel, std::max(n - 1, 0));
+    changed();
+}
+
+void FlexGrid::setCols(int n) {
+    if (n < 0) throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " cols");
+    if (n == cols_) return;
+    cols_ = n;
+    for (std::vector<Cell>& r : cells_)
+        r.resize(static_cast<std::size_t>(n));
+    colWidths_.resize(static_cast<std::size_t>(n), DefaultColWidth);
+    colAlignments_.resize(static_cast<std::size_t>(n), Alignment::Left);
+    col = std::min(col, std::max(n - 1, 0));
+    colSel = std::min(colSel, std::max(n - 1, 0));
+    changed();
+}
+
+void FlexGrid::checkRow(int r) const {
+    if (r < 0 || r >= rows_) throw std::out_of_range(form().name() + "." + name() + " has no row " + std::to_string(r));
+}
+
+void FlexGrid::checkCol(int c) const {
+    if (c < 0 || c >= cols_)
+        throw std::out_of_range(form().name() + "." + name() + " has no column " + std::to_string(c));
+}
+
+const FlexGrid::Cell& FlexGrid::cell(int r, int c) const {
+    checkRow(r);
+    checkCol(c);
+    return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+}
+
+FlexGrid::Cell& FlexGrid::at(int r, int c) {
+    return const_cast<Cell&>(cell(r, c));
+}
+
+const std::string& FlexGrid::textMatrix(int r, int c) const {
+    return cell(r, c).text;
+}
+
+void FlexGrid::setTextMatrix(int r, int c, const std::string& text) {
+    Cell& target = at(r, c);
+    if (target.text == text) return;
+    target.text = text;
+    changed();
+}
+
+int FlexGrid::colWidth(int c) const {
+    checkCol(c);
+    return colWidths_[static_cast<std::size_t>(c)];
+}
+
+void FlexGrid::setColWidth(int c, int twips) {
+    checkCol(c);
+    colWidths_[static_cast<std::size_t>(c)] = twips;
+    changed();
+}
+
+Alignment FlexGrid::colAlignment(int c) const {
+    checkCol(c);
+    return colAlignments_[static_cast<std::size_t>(c)];
+}
+
+void FlexGrid::setColAlignment(int c, Alignment a) {
+    checkCol(c);
+    colAlignments_[static_cast<std::size_t>(c)] = a;
+    changed();
+}
+
+int FlexGrid::rowHeight(int r) const {
+    checkRow(r);
+    return rowHeights_[static_cast<std::size_t>(r)];
+}
+
+void FlexGrid::setRowHeight(int r, int twips) {
+    checkRow(r);
+    rowHeights_[static_cast<std::size_t>(r)] = twips;
+    changed();
+}
+
+void FlexGrid::setCellBackColor(Color c) {
+    Cell& target = at(row, col);
+    target.back = c;
+    target.hasBack = true;
+    changed();
+}
+
+void FlexGrid::setCellForeColor(Color c) {
+    Cell& target = at(row, col);
+    target.fore = c;
+    target.hasFore = true;
+    changed();
+}
+
+void FlexGrid::setCellFontBold(bool b) {
+    at(row, col).bold = b;
+    changed();
+}
+
+void FlexGrid::clear() {
+    for (std::vector<Cell>& r : cells_)
+        for (Cell& c : r)
+            c = Cell{};
+    changed();
+}
+
+} // namespace tolvern

@@ -1,0 +1,205 @@
+// A window of the headless toolkit: properties, finding controls by name, stacking and focus.
+#include "platform/Form.h"
+
+#include "platform/Forms.h"
+#include "platform/NoCase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tolvern {
+
+namespace {
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::CommandButton:
+        return "CommandButton";
+    case ControlKind::OptionButton:
+        return "OptionButton";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::TextBox:
+        return "TextBox";
+    case ControlKind::ComboBox:
+        return "ComboBox";
+    case ControlKind::ListBox:
+        return "ListBox";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::Frame:
+        return "Frame";
+    case ControlKind::PictureBox:
+        return "PictureBox";
+    case ControlKind::Image:
+        return "Image";
+    case ControlKind::Line:
+        return "Line";
+    case ControlKind::Shape:
+        return "Shape";
+    case ControlKind::FlexGrid:
+        return "FlexGrid";
+    case ControlKind::TabStrip:
+        return "TabStrip";
+    case ControlKind::DriveList:
+        return "DriveList";
+    case ControlKind::DirList:
+        return "DirList";
+    case ControlKind::FileList:
+        return "FileList";
+    }
+    return "control";
+}
+
+std::string FullName(const Form& form, std::string_view name, int index) {
+    std::string full = form.name() + "." + std::string(name);
+    if (index >= 0) full += "(" + std::to_string(index) + ")";
+    return full;
+}
+
+template <class T> T& Typed(const Form& form, std::string_view name, int index, ControlKind kind) {
+    Control& c = form.control(name, index);
+    if (c.kind() != kind)
+        throw std::logic_error(FullName(form, name, index) + " is a " + KindName(c.kind()) + ", not a " +
+                               KindName(kind));
+    return static_cast<T&>(c);
+}
+
+} // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+void Form::setCaption(const std::string& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    changed();
+}
+
+void Form::setLeft(int v) {
+    move(v, top_, width_, height_);
+}
+void Form::setTop(int v) {
+    move(left_, v, width_, height_);
+}
+void Form::setWidth(int v) {
+    move(left_, top_, v, height_);
+}
+void Form::setHeight(int v) {
+    move(left_, top_, width_, v);
+}
+void Form::move(int left, int top) {
+    move(left, top, width_, height_);
+}
+
+void Form::move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Form::setBackColor(Color c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    changed();
+}
+
+void Form::show() {
+    if (visible_) return;
+    visible_ = true;
+    changed();
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    changed();
+}
+
+void Form::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    changed();
+}
+
+Control* Form::find(std::string_view name, int index) const {
+    for (const auto& c : controls_)
+        if (c->index() == index && EqualsNoCase(c->name(), name)) return c.get();
+    return nullptr;
+}
+
+Control& Form::control(std::string_view name, int index) const {
+    Control* c = find(name, index);
+    if (c == nullptr) throw std::logic_error("there is no control " + FullName(*this, name, index));
+    return *c;
+}
+
+// clang-format off
+CommandButton& Form::button(std::string_view n, int i) const { return Typed<CommandButton>(*this, n, i, ControlKind::CommandButton); }
+OptionButton& Form::option(std::string_view n, int i) const { return Typed<OptionButton>(*this, n, i, ControlKind::OptionButton); }
+CheckBox& Form::check(std::string_view n, int i) const { return Typed<CheckBox>(*this, n, i, ControlKind::CheckBox); }
+TextBox& Form::textBox(std::string_view n, int i) const { return Typed<TextBox>(*this, n, i, ControlKind::TextBox); }
+ComboBox& Form::combo(std::string_view n, int i) const { return Typed<ComboBox>(*this, n, i, ControlKind::ComboBox); }
+ListBox& Form::listBox(std::string_view n, int i) const { return Typed<ListBox>(*this, n, i, ControlKind::ListBox); }
+Label& Form::label(std::string_view n, int i) const { return Typed<Label>(*this, n, i, ControlKind::Label); }
+Frame& Form::frame(std::string_view n, int i) const { return Typed<Frame>(*this, n, i, ControlKind::Frame); }
+PictureBox& Form::pictureBox(std::string_view n, int i) const { return Typed<PictureBox>(*this, n, i, ControlKind::PictureBox); }
+Image& Form::image(std::string_view n, int i) const { return Typed<Image>(*this, n, i, ControlKind::Image); }
+Line& Form::line(std::string_view n, int i) const { return Typed<Line>(*this, n, i, ControlKind::Line); }
+Shape& Form::shape(std::string_view n, int i) const { return Typed<Shape>(*this, n, i, ControlKind::Shape); }
+FlexGrid& Form::grid(std::string_view n, int i) const { return Typed<FlexGrid>(*this, n, i, ControlKind::FlexGrid); }
+TabStrip& Form::tabStrip(std::string_view n, int i) const { return Typed<TabStrip>(*this, n, i, ControlKind::TabStrip); }
+DriveList& Form::driveList(std::string_view n, int i) const { return Typed<DriveList>(*this, n, i, ControlKind::DriveList); }
+DirList& Form::dirList(std::string_view n, int i) const { return Typed<DirList>(*this, n, i, ControlKind::DirList); }
+FileList& Form::fileList(std::string_view n, int i) const { return Typed<FileList>(*this, n, i, ControlKind::FileList); }
+// clang-format on
+
+std::vector<Control*> Form::children(const Control* container) const {
+    std::vector<Control*> result;
+    for (const auto& c : controls_)
+        if (c->container() == container) result.push_back(c.get());
+    return result;
+}
+
+void Form::raise(Control& c, bool toFront) {
+    auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it == controls_.end()) return;
+    std::unique_ptr<Control> moving = std::move(*it);
+    controls_.erase(it);
+    controls_.insert(toFront ? controls_.end() : controls_.begin(), std::move(moving));
+    controlChanged(c);
+}
+
+void Form::setActiveControl(Control* c) {
+    Control* old = active_;
+    if (c == old) return;
+    // No control holds the focus while the old one hears LostFocus: a handler that puts the focus back
+    // (or elsewhere) wins, and the new control then gets nothing.
+    active_ = nullptr;
+    if (old != nullptr && old->LostFocus) old->LostFocus();
+    if (active_ != nullptr) return;
+    active_ = c;
+    changed();
+    if (c != nullptr && c->GotFocus) c->GotFocus();
+}
+
+void Form::userClose() {
+    if (owner_ != nullptr) {
+        owner_->unload(name_);
+        return;
+    }
+    bool cancel = false;
+    Unload(cancel);
+}
+
+void Form::changed() {
+    if (loaded_ && owner_ != nullptr && owner_->observer() != nullptr) owner_->observer()->formChanged(*this);
+}
+
+void Form::controlChanged(Control& c) {
+    if (loaded_ && owner_ != nullptr && owner_->observer() != nullptr) owner_->observer()->controlChanged(c);
+}
+
+} // namespace tolvern

@@ -1,0 +1,107 @@
+// The program's forms: created on first reference, dropped by unload, created afresh on the next reference.
+#include "platform/Forms.h"
+
+#include "platform/NoCase.h"
+
+#include <algorithm>
+
+namespace tolvern {
+
+void Forms::registerForm(const std::string& name, Factory factory) {
+    if (Entry* e = entry(name)) {
+        e->factory = std::move(factory);
+        return;
+    }
+    entries_.push_back(Entry{name, std::move(factory), nullptr, 0});
+}
+
+bool Forms::isRegistered(std::string_view name) const {
+    return entry(name) != nullptr;
+}
+
+Form& Forms::get(std::string_view name) {
+    Entry* e = entry(name);
+    if (e == nullptr) throw std::logic_error("there is no form " + std::string(name));
+    if (e->instance) return *e->instance;
+
+    std::unique_ptr<Form> created = e->factory();
+    Form& form = *created;
+    form.owner_ = this;
+    // The instance is in place before Load runs, so Load (and whatever it calls) refers to this one.
+    e->instance = std::move(created);
+    e->order = nextOrder_++;
+    try {
+        form.Load();
+    } catch (...) {
+        // A form whose Load failed is not loaded: the next reference tries afresh.
+        if (Entry* again = entry(name); again != nullptr && again->instance.get() == &form)
+            dropped_.push_back(std::move(again->instance));
+        throw;
+    }
+    // Load may have unloaded the form again; then it stays dropped.
+    Entry* again = entry(name);
+    if (again != nullptr && again->instance.get() == &form) {
+        form.loaded_ = true;
+        if (observer_ != nullptr) observer_->formLoaded(form);
+    }
+    return form;
+}
+
+bool Forms::isLoaded(std::string_view name) const {
+    const Entry* e = entry(name);
+    return e != nullptr && e->instance != nullptr;
+}
+
+bool Forms::unload(std::string_view name) {
+    Entry* e = entry(name);
+    if (e == nullptr || e->instance == nullptr) return true;
+    Form& form = *e->instance;
+    if (form.unloading_) return true; // an Unload handler unloading its own form
+    bool cancel = false;
+    form.unloading_ = true;
+    try {
+        form.Unload(cancel);
+    } catch (...) {
+        form.unloading_ = false;
+        throw;
+    }
+    form.unloading_ = false;
+    if (cancel) return false;
+
+    // The handler may have registered or loaded forms: find the entry again.
+    e = entry(name);
+    if (e == nullptr || e->instance.get() != &form) return true;
+    if (form.loaded_ && observer_ != nullptr) observer_->formUnloaded(form);
+    form.loaded_ = false;
+    dropped_.push_back(std::move(e->instance));
+    return true;
+}
+
+std::vector<Form*> Forms::loaded() const {
+    std::vector<const Entry*> live;
+    for (const Entry& e : entries_)
+        if (e.instance) live.push_back(&e);
+    std::sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    std::vector<Form*> forms;
+    for (const Entry* e : live)
+        forms.push_back(e->instance.get());
+    return forms;
+}
+
+void Forms::collect() {
+    dropped_.clear();
+}
+
+Forms::Entry* Forms::entry(std::string_view name) {
+    for (Entry& e : entries_)
+        if (EqualsNoCase(e.name, name)) return &e;
+    return nullptr;
+}
+
+const Forms::Entry* Forms::entry(std::string_view name) const {
+    for (const Entry& e : entries_)
+        if (EqualsNoCase(e.name, name)) return &e;
+    return nullptr;
+}
+
+} // namespace tolvern
