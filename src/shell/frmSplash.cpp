@@ -1,0 +1,203 @@
+// The start-up window: loads the screens, shows the conditions text, and on acceptance reads the rep
+// office of this installation and hands over to the navigator. Without the conditions or a usable rep
+// office nothing can be priced, so the program says what is missing and ends.
+#include "shell/frmSplash.h"
+
+#include "platform/Database.h"
+#include "program/Program.h"
+#include "shell/ShowScreen.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+
+namespace {
+
+const char* const ConditionsFile = "TOLVERN-QN-SPL.TXT";
+const char* const EndOfText = "END OF TEXT";
+constexpr int ConditionsLines = 100; // nothing past this line is ever read
+const char* const StartPicture = "pictures/TolvernStart.png";
+
+const char* const DFScreens[] = {"frmAirflow", "frmControls", "frmHousing"};
+const char* const IDScreens[] = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
+
+// One message naming what is missing and where, then the end of the program.
+[[noreturn]] void Refuse(Program& p, const std::string& problem) {
+    p.MsgBox(problem + " The program will now end.");
+    p.End();
+}
+
+// A number as the original's text conversion writes it ("0.5", "1.25"), for a multiplier read as a number.
+std::string NumberAsText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+// A database value that is a number, or a text that is wholly one; false for Null and any other text.
+bool AsNumber(const Variant& v, double& out) {
+    if (v.isNumber()) {
+        out = v.toDouble();
+        return true;
+    }
+    if (!v.isText()) return false;
+    std::string text = v.toText();
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return false;
+    const auto last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    auto [stop, error] = std::from_chars(begin, end, out);
+    return error == std::errc() && stop == end;
+}
+
+struct RepOffice {
+    Variant name, address1, address2, city, state, zipCode, phone, fax, multiplier, canMult;
+};
+
+// The first row whose Selected is exactly "Y", in the order the table yields its rows.
+bool FindSelectedRep(Recordset& reps, RepOffice& rep) {
+    for (; !reps.AtEOF(); reps.MoveNext()) {
+        const Variant selected = reps.Field("Selected");
+        if (!selected.isText() || selected.toText() != "Y") continue;
+        rep = {reps.Field("RepName"),    reps.Field("Address1"), reps.Field("Address2"), reps.Field("City"),
+               reps.Field("State"),      reps.Field("ZipCode"),  reps.Field("Phone"),    reps.Field("Fax"),
+               reps.Field("Multiplier"), reps.Field("CanMult")};
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
+    borderStyle = 1;
+    controlBox = false;
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    centred = true;
+    move(0, 0, 7290, 5310);
+
+    const Color white = RGB(255, 255, 255);
+    const Font bold{"MS Sans Serif", 8.25, true};
+
+    auto& a = add<PictureBox>("a");
+    a.move(0, 0, 7290, 5310);
+    a.setBackColor(white);
+
+    auto& picture = add<PictureBox>("Picture2", -1, &a);
+    picture.borderStyle = 0;
+    picture.move(1230, 180, 7410, 2280);
+    picture.setBackColor(white);
+    picture.setPicture(StartPicture);
+
+    auto& agreement = add<TextBox>("txtAgreement", -1, &a);
+    agreement.multiLine = true;
+    agreement.scrollBars = 2;
+    agreement.locked = true;
+    agreement.setFont(bold);
+    agreement.move(240, 2415, 6795, 2190);
+
+    auto& exit = add<CommandButton>("cmdExit", -1, &a);
+    exit.setFont(bold);
+    exit.move(270, 4755, 3300, 375);
+    exit.setCaption("I do not accept these conditions");
+    exit.Click = [this] { p_.End(); };
+
+    auto& start = add<CommandButton>("cmdStart", -1, &a);
+    start.setFont(bold);
+    start.move(3735, 4755, 3300, 375);
+    start.setCaption("I accept these conditions");
+    start.Click = [this] { cmdStart_Click(); };
+}
+
+void frmSplash::Load() {
+    Form& main = p_.form("frmMain");
+    // The main window's load creates the indirect-fired screens; they exist only once that line is built.
+    for (const char* name : IDScreens)
+        if (p_.forms.isRegistered(name)) p_.forms.get(name);
+    main.move(720, 720);
+    for (const char* name : DFScreens)
+        if (p_.forms.isRegistered(name)) p_.forms.get(name);
+
+    const fs::path file = p_.dataFolder() / ConditionsFile;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
+    std::string text, line;
+    for (int n = 1; n <= ConditionsLines; ++n) {
+        if (!std::getline(in, line)) {
+            if (in.bad()) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
+            Refuse(p_, "The conditions file " + file.string() + " ends before its line " + EndOfText + ".");
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == EndOfText) break;
+        text += line.empty() ? "\r\n\r\n" : line;
+    }
+    textBox("txtAgreement").setText(text);
+}
+
+void frmSplash::cmdStart_Click() {
+    const std::string file = (p_.dataFolder() / "Tolvern.db").string();
+    RepOffice rep;
+    {
+        std::unique_ptr<Database> db;
+        try {
+            db = p_.OpenProductDatabase();
+        } catch (const DatabaseError&) {
+            Refuse(p_, "The product database " + file + " could not be opened.");
+        }
+        std::unique_ptr<Recordset> reps;
+        try {
+            reps = db->OpenRecordset("tolvernreps");
+        } catch (const DatabaseError&) {
+            Refuse(p_, "The product database " + file + " has no table tolvernreps.");
+        }
+        bool found = false;
+        try {
+            found = FindSelectedRep(*reps, rep);
+        } catch (const DatabaseError& e) {
+            Refuse(p_, "The table tolvernreps of " + file + " could not be read: " + e.what() + ".");
+        }
+        reps->Close();
+        db->Close();
+        if (!found) Refuse(p_, "No rep office in the table tolvernreps of " + file + " is marked \"Y\" as selected.");
+    }
+
+    // Every value is checked before any is set, so a refused row leaves nothing half-read.
+    double multiplier = 0, canMult = 0;
+    if (rep.name.isNull()) Refuse(p_, "The selected rep office in " + file + " has no RepName.");
+    if (!AsNumber(rep.multiplier, multiplier))
+        Refuse(p_, "The Multiplier of the selected rep office in " + file + " is not a number.");
+    if (!AsNumber(rep.canMult, canMult) || canMult <= 0)
+        Refuse(p_, "The CanMult of the selected rep office in " + file + " is not a number above 0.");
+
+    p_.RepName = rep.name;
+    p_.RepAddress1 = rep.address1;
+    p_.RepAddress2 = rep.address2;
+    p_.RepCity = rep.city;
+    p_.RepState = rep.state;
+    p_.RepZipCode = rep.zipCode;
+    p_.RepPhone = rep.phone;
+    p_.RepFax = rep.fax;
+    p_.RepMultiplier = rep.multiplier.isNumber() ? NumberAsText(multiplier) : rep.multiplier.toText();
+    // The Complete Order screen comes with the order screens; until they are registered there is no box.
+    if (p_.forms.isRegistered("frmShipping")) p_.form("frmShipping").textBox("txtRepName").setText(rep.name.toText());
+    p_.form("frmMain").textBox("txtMultiplier").setText(p_.RepMultiplier);
+    p_.CanMult = canMult;
+
+    p_.forms.unload("frmSplash");
+    p_.ScreenNo = 0;
+    ShowScreen(p_);
+}
+
+void StartProgram(Program& p) {
+    p.userAction([&p] { p.form("frmSplash").show(); });
+}
+
+} // namespace tolvern
