@@ -2,10 +2,53 @@
 // carries, added to a screen when it is built.
 #pragma once
 
+#include <string>
+
 namespace tolvern {
+
 class Form;
 class Program;
+
+// How the jump buttons (cmdM(3) to cmdM(10)) find the unit line whose screen they show.
+enum class FrameLine {
+    DF,
+    ID,
+    AT,
+    Vesk,
+    FromCaption, // the shared order screens: the line their caption names (" Direct-Fired ...")
+    MainWindow   // the main window: the line of ScreenNo, and the remembered column (see below)
+};
+
+// What differs between the copies of the frame. The main window's copy (line MainWindow) also moves the
+// menu panel to its place on every press, clears or saves SavedModelSlot and SavedLargerHP on Back,
+// Forward and the jumps, keeps the panel open when the web-address button is pressed, resets the menu
+// highlight when the pointer moves over a toolbar button, and uses the quotation-letter messages.
+struct ScreenFrameOptions {
+    FrameLine line = FrameLine::FromCaption;
+    // False: PRINT WKSHEET and PRINT SUBMITTAL only show the print message, whatever column is checked.
+    bool printItemsPrint = true;
+    // PRINT QUOTE refuses with the quotation-letter messages (no column checked; no unit type chosen)
+    // instead of the print message: the main window's and the Complete Order screen's rule.
+    bool quoteMessages = false;
+    // The screen that NEW SELECTION shows after the screens are reloaded.
+    int newSelectionScreen = 0;
+    // The start-folder file OPEN and SAVE read (in the program folder).
+    std::string startFolderFile = "Tolvern.txt";
+    // The bottom position marker's height (105 or 195; the top marker is 195).
+    int bottomMarkerHeight = 105;
+};
+
 // Adds the frame's controls to the form and wires their handlers with the rule every copy follows.
 // A screen changes what its own copy does afterwards by replacing a control's handler.
-void AddScreenFrame(Program& p, Form& form);
+void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options = {});
+
+// The frame's close rule, for the Unload of every screen that carries the frame: closing the window ends
+// the program, except while a new selection unloads the screens (ClearingForms), and the main window
+// may go alone while the air-turnover screen is visible.
+void ScreenClosed(Program& p, const Form& form);
+
+// The order windows' procedure that the CUSTOMER LIST item runs after it shows the customer window
+// (LoadCustomerLists). The order layer sets it when it registers its windows: the shell cannot call up.
+void SetLoadCustomerLists(void (*load)(Program&));
+
 } // namespace tolvern
