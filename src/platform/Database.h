@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -26,10 +27,11 @@ class Database {
 public:
     // Opens an existing database file. The connect string (";pwd=...") is accepted as the original
     // passed it; SQLite files carry no password. Throws DatabaseError when the file is missing or not a
-    // database.
+    // database. A read-only database refuses every write with a DatabaseError.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
                                           std::string_view connect = {});
-    // Opens the file, creating it from the schema text when it does not exist yet.
+    // Opens the file for reading and writing, creating it from the schema text when it does not exist yet
+    // (a schema that fails leaves no file behind).
     static std::unique_ptr<Database> OpenOrCreate(const std::filesystem::path& file, std::string_view schemaSql);
     ~Database();
     Database(const Database&) = delete;
@@ -37,16 +39,19 @@ public:
 
     enum class RecordsetType { Table, Dynaset };
     // The rows of one table, in the order the table yields them (insertion order). Throws DatabaseError
-    // when the table does not exist.
+    // when the table does not exist. Both types behave alike: the rows are read when the recordset opens.
     std::unique_ptr<Recordset> OpenRecordset(std::string_view table, RecordsetType type = RecordsetType::Dynaset);
     bool readOnly() const { return readOnly_; }
     void Close();
 
     sqlite3* handle() const { return db_; }
+    const std::filesystem::path& file() const { return file_; }
 
 private:
-    Database(sqlite3* db, bool readOnly) : db_(db), readOnly_(readOnly) {}
+    Database(sqlite3* db, std::filesystem::path file, bool readOnly)
+        : db_(db), file_(std::move(file)), readOnly_(readOnly) {}
     sqlite3* db_;
+    std::filesystem::path file_;
     bool readOnly_;
 };
 
@@ -59,36 +64,44 @@ struct CriteriaTerm {
 // Parses the criteria texts the program builds: terms joined by AND, each `Column op 'text'` or
 // `Column op number` (a quote inside a quoted value is written twice). Throws DatabaseError otherwise.
 std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria);
+// A text as a criteria value: in single quotes, a quote inside written twice ("O'Brien" gives 'O''Brien').
+std::string CriteriaText(std::string_view text);
 
 class Recordset {
 public:
     Recordset(Database& db, std::string table);
     ~Recordset();
 
-    // Positions on the first row that matches; NoMatch tells whether one did. Text values compare
-    // without regard to letter case, as the original engine did; values are bound, never pasted.
+    // Positions on the first row that matches (FindNext: the first after the current row); NoMatch tells
+    // whether one did, and a miss leaves the position where it was. Text values compare without regard
+    // to letter case, as the original engine did; a number compares as a number with a field that holds
+    // one (also as text). The criteria are evaluated on the rows read, never pasted into SQL.
     void FindFirst(std::string_view criteria);
     void FindNext(std::string_view criteria);
     bool NoMatch() const { return noMatch_; }
 
-    bool AtEOF() const { return pos_ >= static_cast<long long>(rowids_.size()); }
-    bool BOF() const { return pos_ < 0; }
+    // Moves never fail: past either end the recordset stands at BOF or EOF (an empty one at both). A move
+    // first stores the pending changes of the current or new row, so a move loses no typing.
+    bool AtEOF() const { return pos_ >= static_cast<long long>(rows_.size()); }
+    bool BOF() const { return pos_ < 0 || rows_.empty(); }
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    long long RecordCount() const { return static_cast<long long>(rowids_.size()); }
-    // 0-based position of the current row, -1 when there is none.
+    long long RecordCount() const { return static_cast<long long>(rows_.size()); }
+    // 0-based position of the current row, -1 when there is none; setting it past the rows throws.
     long long AbsolutePosition() const { return AtEOF() || BOF() ? -1 : pos_; }
     void setAbsolutePosition(long long pos);
 
-    // The current row's field; a NULL is Variant::Null(). Throws DatabaseError for an unknown column or
-    // when there is no current row.
+    // The current row's field (a pending change shows as set); a NULL is Variant::Null(). Column names
+    // ignore letter case. Throws DatabaseError for an unknown column or when there is no current row.
     Variant Field(std::string_view column) const;
     std::vector<std::string> columns() const { return columns_; }
 
-    // Editing (the customer database): AddNew starts a new row, setField changes the current or new row,
-    // Update writes it; Delete removes the current row.
+    // Editing (the customer database), each write in a transaction of its own: AddNew starts a new row,
+    // setField changes the current or new row, Update writes it and makes it current, CancelUpdate drops
+    // the changes; Delete removes the current row and the row after it becomes current (EOF after the
+    // last). Requery reads the rows again and stands on the first. Close drops changes not yet written.
     void AddNew();
     void setField(std::string_view column, const Variant& value);
     void Update();
@@ -98,11 +111,19 @@ public:
     void Close();
 
 private:
+    struct Row {
+        long long rowid;
+        std::vector<Variant> values;
+    };
     long long find(std::string_view criteria, long long from) const;
+    std::size_t columnIndex(std::string_view column) const;
+    void checkWritable() const;
+    void savePending();
+    Row readRow(long long rowid) const;
     Database& db_;
     std::string table_;
     std::vector<std::string> columns_;
-    std::vector<long long> rowids_;
+    std::vector<Row> rows_;
     long long pos_ = 0;
     bool noMatch_ = true;
     bool adding_ = false;

@@ -1,0 +1,588 @@
+// The database stand-in on SQLite: a recordset reads its table's rows when it opens, finds rows by
+// evaluating parsed criteria on them, and writes each change in a transaction of its own.
+#include "platform/Database.h"
+
+#include "platform/NoCase.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+
+namespace {
+
+std::string PathText(const fs::path& file) {
+    const std::u8string text = file.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// An identifier as SQL reads it: in double quotes, a double quote inside written twice.
+std::string SqlName(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string Why(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// One prepared statement, finalized when it goes; a failure names the database file.
+class Statement {
+public:
+    Statement(const Database& db, const std::string& sql) : db_(db) {
+        if (sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) fail();
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const Variant& value) {
+        int rc = SQLITE_OK;
+        if (value.isText()) {
+            const std::string text = value.toText();
+            rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else if (value.isNumber() || value.isBool()) {
+            // Whole numbers go in as integers, so a text field receives "5000", not "5000.0".
+            const double number = value.toDouble();
+            if (number == std::trunc(number) && std::fabs(number) < 9e15)
+                rc = sqlite3_bind_int64(stmt_, index, static_cast<sqlite3_int64>(number));
+            else
+                rc = sqlite3_bind_double(stmt_, index, number);
+        } else {
+            rc = sqlite3_bind_null(stmt_, index);
+        }
+        if (rc != SQLITE_OK) fail();
+    }
+    // True while there is a row to read.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail();
+        return rc == SQLITE_ROW;
+    }
+    int columnCount() const { return sqlite3_column_count(stmt_); }
+    std::string columnName(int index) const { return sqlite3_column_name(stmt_, index); }
+    long long integer(int index) const { return sqlite3_column_int64(stmt_, index); }
+    Variant value(int index) const {
+        switch (sqlite3_column_type(stmt_, index)) {
+        case SQLITE_NULL:
+            return Variant::Null();
+        case SQLITE_INTEGER:
+            return Variant(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
+        case SQLITE_FLOAT:
+            return Variant(sqlite3_column_double(stmt_, index));
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+            return Variant(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))));
+        }
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        throw DatabaseError("The database " + Quoted(PathText(db_.file())) +
+                            " failed: " + sqlite3_errmsg(db_.handle()) + ".");
+    }
+    const Database& db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Every write runs in a transaction of its own; one that does not reach commit() is rolled back.
+class Transaction {
+public:
+    explicit Transaction(const Database& db) : db_(db) { Statement(db, "BEGIN IMMEDIATE").step(); }
+    ~Transaction() {
+        if (!done_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit() {
+        Statement(db_, "COMMIT").step();
+        done_ = true;
+    }
+
+private:
+    const Database& db_;
+    bool done_ = false;
+};
+
+// ---- criteria ----
+
+bool IsNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The whole text as a number (blanks around it allowed), or nothing.
+std::optional<double> NumberOf(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+class CriteriaReader {
+public:
+    explicit CriteriaReader(std::string_view text) : text_(text) {}
+
+    std::vector<CriteriaTerm> terms() {
+        std::vector<CriteriaTerm> terms;
+        do {
+            CriteriaTerm term;
+            term.column = column();
+            term.op = comparison();
+            term.value = value();
+            terms.push_back(std::move(term));
+            skipBlanks();
+        } while (!atEnd() && keyword("AND"));
+        if (!atEnd()) fail("only AND can join two comparisons");
+        return terms;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& why) const {
+        throw DatabaseError("The search \"" + std::string(text_) + "\" cannot be read: " + why + ".");
+    }
+    bool atEnd() const { return at_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[at_]; }
+    void skipBlanks() {
+        while (!atEnd() && IsBlank(text_[at_]))
+            ++at_;
+    }
+    // A word of the criteria in any letter case, standing on its own.
+    bool keyword(std::string_view word) {
+        skipBlanks();
+        if (!EqualsNoCase(text_.substr(at_, word.size()), word)) return false;
+        if (at_ + word.size() < text_.size() && IsNameChar(text_[at_ + word.size()])) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    std::string column() {
+        skipBlanks();
+        const std::size_t start = at_;
+        if (peek() == '[') {
+            const std::size_t close = text_.find(']', start);
+            if (close == std::string_view::npos || close == start + 1) fail("a field name in [ ] is not closed");
+            at_ = close + 1;
+            return std::string(text_.substr(start + 1, close - start - 1));
+        }
+        if (IsDigit(peek())) fail("a field name cannot begin with a digit");
+        while (IsNameChar(peek()))
+            ++at_;
+        if (at_ == start) fail("a field name is missing");
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+    std::string comparison() {
+        skipBlanks();
+        for (std::string_view op : {"<=", ">=", "<>", "=", "<", ">"}) {
+            if (text_.substr(at_, op.size()) == op) {
+                at_ += op.size();
+                return std::string(op);
+            }
+        }
+        if (keyword("Like")) return "Like";
+        fail("a comparison (=, <>, <, <=, >, >= or Like) is missing");
+    }
+
+    Variant value() {
+        skipBlanks();
+        if (peek() == '\'') return quotedText();
+        const std::size_t start = at_;
+        if (peek() == '-' || peek() == '+') ++at_;
+        while (IsDigit(peek()) || peek() == '.')
+            ++at_;
+        if ((peek() == 'e' || peek() == 'E') && at_ > start) {
+            ++at_;
+            if (peek() == '-' || peek() == '+') ++at_;
+            while (IsDigit(peek()))
+                ++at_;
+        }
+        const auto number = NumberOf(text_.substr(start, at_ - start));
+        if (!number || (!atEnd() && !IsBlank(peek()))) fail("a value must be a number or a text in ' '");
+        return *number;
+    }
+
+    Variant quotedText() {
+        std::string text;
+        for (++at_; !atEnd(); ++at_) {
+            if (text_[at_] != '\'') {
+                text += text_[at_];
+            } else if (peek2() == '\'') {
+                text += '\'';
+                ++at_;
+            } else {
+                ++at_;
+                if (!atEnd() && !IsBlank(peek())) fail("a text in ' ' must be followed by a blank");
+                return Variant(std::move(text));
+            }
+        }
+        fail("a text in ' ' is not closed");
+    }
+    char peek2() const { return at_ + 1 < text_.size() ? text_[at_ + 1] : '\0'; }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
+        const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompareNumbers(double a, double b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// How a field compares with a criteria value; nothing when they cannot be compared (a Null field, a
+// text that is no number against a number).
+std::optional<int> Compare(const Variant& field, const Variant& value) {
+    if (field.isNull() || field.isEmpty()) return std::nullopt;
+    if (field.isText() && value.isText()) return CompareNoCase(field.toText(), value.toText());
+    const auto a = field.isText() ? NumberOf(field.toText()) : std::optional<double>(field.toDouble());
+    const auto b = value.isText() ? NumberOf(value.toText()) : std::optional<double>(value.toDouble());
+    if (!a || !b) return std::nullopt;
+    return CompareNumbers(*a, *b);
+}
+
+// The original engine's pattern: * any run of characters, ? one character, # one digit; letter case
+// does not count.
+bool Like(std::string_view text, std::string_view pattern) {
+    std::size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starT = t;
+        } else if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] == '#' && IsDigit(text[t])) ||
+                                          (pattern[p] != '#' && LowerAscii(pattern[p]) == LowerAscii(text[t])))) {
+            ++p;
+            ++t;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool Holds(const Variant& field, const CriteriaTerm& term) {
+    if (term.op == "Like") return !field.isNull() && !field.isEmpty() && Like(field.toText(), term.value.toText());
+    const auto order = Compare(field, term.value);
+    if (!order) return false;
+    if (term.op == "=") return *order == 0;
+    if (term.op == "<>") return *order != 0;
+    if (term.op == "<") return *order < 0;
+    if (term.op == "<=") return *order <= 0;
+    if (term.op == ">") return *order > 0;
+    return *order >= 0;
+}
+
+} // namespace
+
+std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria) {
+    return CriteriaReader(criteria).terms();
+}
+
+std::string CriteriaText(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// ---- Database ----
+
+std::unique_ptr<Database> Database::Open(const fs::path& file, bool readOnly, std::string_view /*connect*/) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " does not exist.");
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(PathText(file).c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    // Opening is lazy: reading the catalogue tells a database from any other file.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string why = Why(db, rc);
+        sqlite3_close(db);
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be opened: " + why + ".");
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return std::unique_ptr<Database>(new Database(db, file, readOnly));
+}
+
+std::unique_ptr<Database> Database::OpenOrCreate(const fs::path& file, std::string_view schemaSql) {
+    std::error_code ec;
+    if (fs::exists(file, ec)) return Open(file, false);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(PathText(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string script = "BEGIN;\n" + std::string(schemaSql) + "\n;COMMIT;";
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string why = Why(db, rc);
+        sqlite3_close(db);
+        fs::remove(file, ec);
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be created: " + why + ".");
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return std::unique_ptr<Database>(new Database(db, file, false));
+}
+
+Database::~Database() {
+    Close();
+}
+
+void Database::Close() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view table, RecordsetType /*type*/) {
+    return std::make_unique<Recordset>(*this, std::string(table));
+}
+
+// ---- Recordset ----
+
+Recordset::Recordset(Database& db, std::string table) : db_(db) {
+    if (!db.handle()) throw DatabaseError("The database " + Quoted(PathText(db.file())) + " is closed.");
+    // The name is looked up, never pasted: only a table that exists reaches a statement, quoted.
+    Statement lookup(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    lookup.bind(1, Variant(table));
+    if (!lookup.step())
+        throw DatabaseError("The database " + Quoted(PathText(db.file())) + " has no table " + Quoted(table) + ".");
+    table_ = lookup.value(0).toText();
+    Requery();
+}
+
+Recordset::~Recordset() = default;
+
+void Recordset::Requery() {
+    savePending();
+    Statement all(db_, "SELECT rowid, * FROM " + SqlName(table_) + " ORDER BY rowid");
+    columns_.clear();
+    for (int i = 1; i < all.columnCount(); ++i)
+        columns_.push_back(all.columnName(i));
+    rows_.clear();
+    while (all.step()) {
+        Row row{all.integer(0), {}};
+        for (int i = 1; i < all.columnCount(); ++i)
+            row.values.push_back(all.value(i));
+        rows_.push_back(std::move(row));
+    }
+    pos_ = 0;
+}
+
+Recordset::Row Recordset::readRow(long long rowid) const {
+    Statement one(db_, "SELECT * FROM " + SqlName(table_) + " WHERE rowid = ?1");
+    one.bind(1, Variant(rowid));
+    Row row{rowid, {}};
+    if (one.step())
+        for (int i = 0; i < one.columnCount(); ++i)
+            row.values.push_back(one.value(i));
+    return row;
+}
+
+std::size_t Recordset::columnIndex(std::string_view column) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (EqualsNoCase(columns_[i], column)) return i;
+    throw DatabaseError("The table " + Quoted(table_) + " has no field " + Quoted(column) + ".");
+}
+
+long long Recordset::find(std::string_view criteria, long long from) const {
+    std::vector<std::pair<std::size_t, CriteriaTerm>> terms;
+    for (auto& term : ParseCriteria(criteria))
+        terms.emplace_back(columnIndex(term.column), std::move(term));
+    for (long long i = std::max(from, 0LL); i < RecordCount(); ++i) {
+        const auto& values = rows_[static_cast<std::size_t>(i)].values;
+        bool all = true;
+        for (const auto& [column, term] : terms)
+            all = all && Holds(values[column], term);
+        if (all) return i;
+    }
+    return -1;
+}
+
+void Recordset::FindFirst(std::string_view criteria) {
+    savePending();
+    const long long at = find(criteria, 0);
+    noMatch_ = at < 0;
+    if (!noMatch_) pos_ = at;
+}
+
+void Recordset::FindNext(std::string_view criteria) {
+    savePending();
+    const long long at = find(criteria, pos_ + 1);
+    noMatch_ = at < 0;
+    if (!noMatch_) pos_ = at;
+}
+
+void Recordset::MoveFirst() {
+    savePending();
+    pos_ = 0;
+}
+
+void Recordset::MoveLast() {
+    savePending();
+    pos_ = rows_.empty() ? 0 : RecordCount() - 1;
+}
+
+void Recordset::MoveNext() {
+    savePending();
+    if (!AtEOF()) ++pos_;
+}
+
+void Recordset::MovePrevious() {
+    savePending();
+    if (pos_ >= 0) --pos_;
+    if (rows_.empty()) pos_ = 0;
+}
+
+void Recordset::setAbsolutePosition(long long pos) {
+    savePending();
+    if (pos < 0 || pos >= RecordCount())
+        throw DatabaseError("The table " + Quoted(table_) + " has no row " + std::to_string(pos + 1) + ".");
+    pos_ = pos;
+}
+
+Variant Recordset::Field(std::string_view column) const {
+    const std::size_t index = columnIndex(column);
+    for (const auto& [name, value] : pending_)
+        if (name == columns_[index]) return value;
+    if (adding_) return Variant::Null();
+    if (AtEOF() || BOF()) throw DatabaseError("The table " + Quoted(table_) + " has no current row.");
+    return rows_[static_cast<std::size_t>(pos_)].values[index];
+}
+
+void Recordset::checkWritable() const {
+    if (db_.readOnly())
+        throw DatabaseError("The database " + Quoted(PathText(db_.file())) +
+                            " is open for reading only: " + "the table " + Quoted(table_) + " cannot be changed.");
+    if (!db_.handle()) throw DatabaseError("The database " + Quoted(PathText(db_.file())) + " is closed.");
+}
+
+void Recordset::AddNew() {
+    checkWritable();
+    savePending();
+    adding_ = true;
+}
+
+void Recordset::setField(std::string_view column, const Variant& value) {
+    checkWritable();
+    const std::string& name = columns_[columnIndex(column)];
+    if (!adding_ && (AtEOF() || BOF())) throw DatabaseError("The table " + Quoted(table_) + " has no current row.");
+    const Variant stored = value.isEmpty() ? Variant::Null() : value;
+    for (auto& [pendingName, pendingValue] : pending_) {
+        if (pendingName == name) {
+            pendingValue = stored;
+            return;
+        }
+    }
+    pending_.emplace_back(name, stored);
+}
+
+void Recordset::Update() {
+    if (!adding_ && pending_.empty()) return;
+    checkWritable();
+    std::string names, values;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const std::string sep = i ? ", " : "";
+        const std::string param = "?" + std::to_string(i + 1);
+        names += sep + SqlName(pending_[i].first) + (adding_ ? "" : " = " + param);
+        values += sep + param;
+    }
+    Transaction transaction(db_);
+    long long rowid = 0;
+    if (adding_) {
+        Statement insert(db_, pending_.empty()
+                                  ? "INSERT INTO " + SqlName(table_) + " DEFAULT VALUES"
+                                  : "INSERT INTO " + SqlName(table_) + " (" + names + ") VALUES (" + values + ")");
+        for (std::size_t i = 0; i < pending_.size(); ++i)
+            insert.bind(static_cast<int>(i + 1), pending_[i].second);
+        insert.step();
+        rowid = sqlite3_last_insert_rowid(db_.handle());
+    } else {
+        rowid = rows_[static_cast<std::size_t>(pos_)].rowid;
+        Statement update(db_, "UPDATE " + SqlName(table_) + " SET " + names + " WHERE rowid = ?" +
+                                  std::to_string(pending_.size() + 1));
+        for (std::size_t i = 0; i < pending_.size(); ++i)
+            update.bind(static_cast<int>(i + 1), pending_[i].second);
+        update.bind(static_cast<int>(pending_.size() + 1), Variant(rowid));
+        update.step();
+    }
+    // The row as stored: the field types may have turned a value (a number into a text field).
+    Row row = readRow(rowid);
+    transaction.commit();
+    if (adding_) {
+        rows_.push_back(std::move(row));
+        pos_ = RecordCount() - 1;
+    } else {
+        rows_[static_cast<std::size_t>(pos_)] = std::move(row);
+    }
+    adding_ = false;
+    pending_.clear();
+}
+
+void Recordset::CancelUpdate() {
+    adding_ = false;
+    pending_.clear();
+}
+
+void Recordset::savePending() {
+    if (adding_ && pending_.empty()) adding_ = false;
+    Update();
+}
+
+void Recordset::Delete() {
+    checkWritable();
+    if (adding_) {
+        // A new row that was never written has nothing to delete in the database.
+        CancelUpdate();
+        return;
+    }
+    if (AtEOF() || BOF()) throw DatabaseError("The table " + Quoted(table_) + " has no current row.");
+    Transaction transaction(db_);
+    Statement remove(db_, "DELETE FROM " + SqlName(table_) + " WHERE rowid = ?1");
+    remove.bind(1, Variant(rows_[static_cast<std::size_t>(pos_)].rowid));
+    remove.step();
+    transaction.commit();
+    pending_.clear();
+    rows_.erase(rows_.begin() + pos_);
+}
+
+void Recordset::Close() {
+    CancelUpdate();
+    rows_.clear();
+    pos_ = 0;
+}
+
+} // namespace tolvern
