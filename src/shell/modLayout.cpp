@@ -21,21 +21,19 @@ struct MainFrame {
 // What differs between the screens' layouts.
 struct ScreenLayout {
     ToolbarLayout toolbar;
-    int bottomMarkerHeight;
     std::initializer_list<MainFrame> mainFrames;
 };
 
 const ToolbarLayout LowMarkerToolbar{RGB(192, 192, 192), 150, 170, -135};
 const ToolbarLayout ControlsToolbar{RGB(224, 224, 224), 150, 170, -135};
 
-const ScreenLayout Main{StandardToolbar, 105, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
-const ScreenLayout Airflow{LowMarkerToolbar, 195, {{"fraMainAir", 7500}}};
-const ScreenLayout Controls{ControlsToolbar, 105, {}};
-const ScreenLayout Housing{LowMarkerToolbar, 195, {{"fraMainHousing", 6301}}};
+const ScreenLayout Main{StandardToolbar, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
+const ScreenLayout Airflow{LowMarkerToolbar, {{"fraMainAir", 7500}}};
+const ScreenLayout Controls{ControlsToolbar, {}};
+const ScreenLayout Housing{LowMarkerToolbar, {{"fraMainHousing", 6301}}};
 
 void Apply(Form& f, const ScreenLayout& s) {
     LayOutToolbar(f, s.toolbar);
-    f.control("shpWhere", 1).setHeight(s.bottomMarkerHeight);
     for (const MainFrame& m : s.mainFrames)
         f.control(m.name).move(0, MainFrameTop, ScreenWidth + 1, m.height);
     f.control("fraMenu").move(0, 75);

@@ -1,0 +1,218 @@
+// The main window's screens as the user sees them, its load, and the main menu's and the Choice of
+// Units screen's handlers; the rep price fields are in frmMainPrices.cpp.
+#include "shell/frmMain.h"
+
+#include "program/Program.h"
+#include "shell/ScreenFrame.h"
+#include "shell/ShowScreen.h"
+#include "shell/frmElimination.h"
+#include "shell/modColors.h"
+#include "shell/modLargerMotor.h"
+#include "shell/modLayout.h"
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Grey = RGB(128, 128, 128);
+
+constexpr int MotorHPItem = 7;
+constexpr int IDChoiceOfUnits = 36;
+constexpr int ATChoiceOfUnits = 54;
+
+const char* const IDScreens[] = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
+
+// One unit line on the main menu: its picture button and the two labels beside it.
+struct MenuLine {
+    const char* button;
+    int left, top, height;
+    const char* picture;
+    int seriesIndex, seriesLeft, seriesTop;
+    const char* series;
+    int programIndex, programLeft, programTop;
+};
+
+const MenuLine MenuLines[] = {
+    {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020},
+    {"cmdVesk", 585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530, "Vesk-Series", 0, 1650, 1920},
+    {"cmdIF", 600, 2480, 570, "pictures/UnitLineID.png", 7, 1650, 2415, "Oskel-Series", 6, 1665, 2820},
+    {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720},
+};
+
+Label& AddLabel(Form& f, Control& container, const char* name, int index, const std::string& caption, Font font,
+                Color color) {
+    auto& l = f.add<Label>(name, index, &container);
+    l.setCaption(caption);
+    l.setFont(font);
+    l.setForeColor(color);
+    l.transparent = true;
+    return l;
+}
+
+void AddLine(Form& f, Control& container, const char* name, int index, Color color, int width, int x1, int y1, int x2,
+             int y2) {
+    auto& l = f.add<Line>(name, index, &container);
+    l.setForeColor(color);
+    l.borderWidth = width;
+    l.setPoints(x1, y1, x2, y2);
+}
+
+} // namespace
+
+frmMain::frmMain(Program& p) : Form("frmMain"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    ScreenFrameOptions frame;
+    frame.line = FrameLine::MainWindow;
+    frame.quoteMessages = true;
+    AddScreenFrame(p_, *this, frame);
+    AddMainMenu();
+    AddChoiceOfUnits();
+    // The navigator marks which of the two frames is up front.
+    auto& page = add<Label>("lblpage");
+    page.setVisible(false);
+}
+
+void frmMain::AddMainMenu() {
+    auto& menu = add<Frame>("fraMainBegin");
+    menu.borderStyle = 0;
+
+    AddLabel(*this, menu, "lblHeader2", 1, "Tolvern Engineering LLC Air-Handling Solutions", {"Tahoma", 12, true, true},
+             Blue)
+        .move(2415, 165, 5730, 360);
+    AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
+    AddLine(*this, menu, "Line4", 1, Blue, 1, -15, 4335, 8265, 4335);
+
+    for (const MenuLine& m : MenuLines) {
+        auto& b = add<CommandButton>(m.button, -1, &menu);
+        b.graphical = true;
+        b.setPicture(m.picture);
+        b.move(m.left, m.top, 990, m.height);
+        AddLabel(*this, menu, "lblHeader2", m.seriesIndex, m.series, {"Tahoma", 20.25, true}, Blue)
+            .move(m.seriesLeft, m.seriesTop, 3600, 495);
+        AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", {"Tahoma", 11.25, true}, Grey)
+            .move(m.programLeft, m.programTop, 2700, 300);
+    }
+    button("cmdDF").Click = [this] { StartLine("DF", 1); };
+    button("cmdVesk").Click = [this] {
+        p_.VeskSections = "BOTH";
+        StartLine("Vesk", 71);
+    };
+    button("cmdIF").Click = [this] { StartLine("ID", 30); };
+    button("cmdAT").Click = [this] { StartLine("AT", 50); };
+
+    auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", {"Tahoma", 9}, Blue);
+    version.alignment = Alignment::Right;
+    version.move(90, 4380, 7965, 270);
+}
+
+void frmMain::AddChoiceOfUnits() {
+    auto& select = add<Frame>("fraMainSelect");
+    select.borderStyle = 0;
+
+    auto& columns = add<Frame>("Frame1", -1, &select);
+    columns.borderStyle = 0;
+    columns.move(165, 0, 7995, 1245);
+    // Button 0 belongs to the group so that the ten column buttons can all be unchecked; it never shows.
+    auto& none = add<OptionButton>("optSelect", 0, &columns);
+    none.setVisible(false);
+    const int lefts[] = {465, 1860, 3255, 4665, 6075};
+    for (int i = 1; i <= 10; ++i) {
+        auto& o = add<OptionButton>("optSelect", i, &columns);
+        o.graphical = true;
+        o.setCaption("opt" + std::to_string(i));
+        o.setFont({"Tahoma", 9.75, true});
+        o.setForeColor(Blue);
+        o.move(lefts[(i - 1) % 5], i <= 5 ? 15 : 630, 1400, 600);
+        o.setVisible(false);
+    }
+    for (int i = 0; i <= 10; ++i)
+        option("optSelect", i).Click = [this] { optSelect_Click(); };
+
+    auto& info = add<FlexGrid>("grdStaticInfo", -1, &select);
+    info.fixedRows = 0;
+    info.fixedCols = 0;
+    info.setRows(13);
+    info.setCols(2);
+    info.move(45, 1365, 2205, 3435);
+    AddLine(*this, select, "Line5", -1, Grey, 2, 2310, 1335, 2295, 5760);
+    auto& units = add<FlexGrid>("grdXJSelect", -1, &select);
+    units.setRows(12);
+    units.setCols(20);
+    units.move(2400, 1350, 5715, 4350);
+
+    auto& larger = AddLabel(*this, select, "lblShipMisc", 5, "Select Larger HP Motor:", {"Tahoma", 8.25, true}, Blue);
+    larger.alignment = Alignment::Right;
+    larger.move(15, 4830, 1200, 435);
+    auto& list = add<ComboBox>("cboLargerHP", -1, &select);
+    list.move(1260, 4890, 960, 315);
+    list.Click = [this] { cboLargerHP_Click(); };
+
+    auto& eliminated = add<CommandButton>("cmdEliminatedModels", -1, &select);
+    eliminated.setCaption("View Eliminated Models");
+    eliminated.move(285, 5265, 1770, 450);
+    eliminated.Click = [this] { ShowEliminations(p_); };
+
+    AddLine(*this, select, "Line6", -1, Grey, 2, 135, 5775, 8040, 5775);
+    AddPriceBoxes(select);
+}
+
+void frmMain::Load() {
+    SetColorMain(p_, *this);
+    SetFramesMain(*this);
+    for (const char* name : IDScreens)
+        if (p_.forms.isRegistered(name)) p_.forms.get(name);
+    p_.VersionName = "Version 14A";
+    label("lblVersionNumber").setCaption(p_.VersionName + " - July 10, 2015");
+}
+
+void frmMain::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+// A unit line starts at its first screen; what an earlier selection left (candidates, price fields, the
+// chosen column) stays as it was.
+void frmMain::StartLine(const std::string& unitType, int screenNo) {
+    p_.UnitType = unitType;
+    p_.ScreenNo = screenNo;
+    ShowScreen(p_);
+}
+
+// The chosen column is whichever button is checked, whatever button was clicked.
+void frmMain::optSelect_Click() {
+    p_.SelectedSlot = 0;
+    int k = 0;
+    for (int i = 1; i <= 10 && k == 0; ++i)
+        if (option("optSelect", i).value()) k = i;
+    if (k != 0) {
+        FlexGrid& units = grid("grdXJSelect");
+        // A column the grid does not have cannot be highlighted; the choice still counts.
+        if (k < units.cols()) {
+            units.row = 0;
+            units.col = k;
+            units.rowSel = units.rows() - 1;
+            units.colSel = k;
+            controlChanged(units);
+        }
+        // The list is filled before the column counts as chosen, so filling it re-prices nothing.
+        if (p_.ScreenNo == ATChoiceOfUnits)
+            FillATLargerHP(p_, k);
+        else if (p_.ScreenNo == IDChoiceOfUnits)
+            FillIDLargerHP(p_, k);
+        p_.SelectedSlot = k;
+    }
+    // A column restored from a selection file, or from leaving for Complete Order, takes its motor back.
+    if ((p_.ScreenNo == IDChoiceOfUnits || p_.ScreenNo == ATChoiceOfUnits) && p_.SavedModelSlot != 0) {
+        combo("cboLargerHP").setText(p_.SavedLargerHP);
+        cboLargerHP_Click();
+    }
+}
+
+void frmMain::cboLargerHP_Click() {
+    if (p_.SelectedSlot == 0) return;
+    p_.ModelData.at(p_.SelectedSlot)[MotorHPItem] = Val(combo("cboLargerHP").text());
+    RepriceLargerMotor(p_);
+}
+
+} // namespace tolvern

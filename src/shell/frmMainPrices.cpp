@@ -1,0 +1,148 @@
+// The rep price fields of the Choice of Units screen: quantity, multiplier, gross commission, freight and
+// start-up, their key, range and format rules, and the rep prices they give every column of the grid.
+#include "shell/frmMain.h"
+
+#include "program/Program.h"
+
+#include <string_view>
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Blue = RGB(32, 83, 148);
+
+constexpr int ModelItem = 1;
+constexpr int ListPriceItem = 200;
+constexpr int NetworkHardwareItem = 327;
+constexpr int NetworkSoftwareItem = 329;
+constexpr int SystemRemoteStationItem = 388;
+
+constexpr double ConsultFactory = -9;
+
+// One price field: its label and box, the keys it takes, and what its text becomes when a key is not
+// one of them or the amount is out of range (0 and below, or above the limit; no limit for the
+// multiplier, which is judged when the box is left).
+struct PriceBox {
+    const char* box;
+    int labelIndex;
+    const char* caption;
+    int labelLeft, labelWidth;
+    int left, top, width;
+    int maxLength;
+    const char* initial;
+    std::string_view keys;
+    const char* reset;
+    double limit;
+};
+
+const PriceBox PriceBoxes[] = {
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", "0123456789", "1", 1000},
+    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", "0123456789.", "", 0},
+    {"txtGrossComm", 2, "Gross Comm:", 2505, 1245, 3765, 5865, 870, 0, "", "0123456789,", "", 100000},
+    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", "0123456789,", "", 100000},
+    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", "", 100000},
+};
+
+// The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to.
+struct RepRows {
+    std::string_view series;
+    int repPrice, finalRepPrice;
+};
+const RepRows RepRowsBySeries[] = {{"Lumo", 5, 6}, {"Tarvo", 6, 7}, {"Vesk", 6, 7}};
+const RepRows IDRepRows{"Oskel", 8, 9};
+
+const RepRows& RowsFor(const std::string& model) {
+    for (const RepRows& r : RepRowsBySeries)
+        if (model.starts_with(r.series)) return r;
+    return IDRepRows;
+}
+
+// A price item as the rep prices count it: consult-factory items are left out of any sum.
+double Counted(const Variant& item) {
+    const double v = item.toDouble();
+    return v == ConsultFactory ? 0 : v;
+}
+
+std::string Money(double amount) {
+    return Format(amount, "$###,###,###");
+}
+
+} // namespace
+
+void frmMain::AddPriceBoxes(Frame& select) {
+    for (const PriceBox& b : PriceBoxes) {
+        auto& label = add<Label>("lblShipMisc", b.labelIndex, &select);
+        label.setCaption(b.caption);
+        label.setFont({"Tahoma", 9.75, true});
+        label.setForeColor(Blue);
+        label.transparent = true;
+        label.move(b.labelLeft, 5970, b.labelWidth, 255);
+
+        auto& box = add<TextBox>(b.box, -1, &select);
+        box.move(b.left, b.top, b.width, 360);
+        box.alignment = Alignment::Right;
+        box.setFont({"Tahoma", 9.75, true});
+        box.setForeColor(RGB(0, 0, 0));
+        box.setBackColor(RGB(224, 224, 224));
+        box.maxLength = b.maxLength;
+        box.setText(b.initial);
+        // A key the box does not take clears or resets the box; the key itself still goes in after.
+        box.KeyPress = [&box, &b](int& key) {
+            if (key < 0 || key > 127 || b.keys.find(static_cast<char>(key)) == std::string_view::npos)
+                box.setText(b.reset);
+        };
+        box.Change = [this, &box, &b] {
+            if (b.limit > 0) {
+                const double amount = ValNoCommas(box.text());
+                if (amount > b.limit || amount <= 0) box.setText(b.reset);
+            }
+            UpdateRepPrices();
+        };
+    }
+
+    TextBox& multiplier = textBox("txtMultiplier");
+    multiplier.LostFocus = [this, &multiplier] {
+        const double m = ValNoCommas(multiplier.text());
+        if (m <= 0 || m >= 1) multiplier.setText("0.5");
+        UpdateRepPrices();
+    };
+    for (const char* name : {"txtGrossComm", "txtFreight", "txtStartup"}) {
+        TextBox& box = textBox(name);
+        box.LostFocus = [&box] { box.setText(Format(ValNoCommas(box.text()), "###,###")); };
+    }
+}
+
+// Rewrites the rep price and the final rep price of every column from the price fields as they stand.
+// A column whose list price is the consult-factory marker has no price to show.
+void frmMain::UpdateRepPrices() {
+    const double startup = ValNoCommas(textBox("txtStartup").text());
+    const double qty = ValNoCommas(textBox("txtQty").text());
+    const double freight = ValNoCommas(textBox("txtFreight").text());
+    const double grossComm = ValNoCommas(textBox("txtGrossComm").text());
+    // The multiplier stops at a comma: it is a plain decimal, never grouped.
+    const double mult = Val(textBox("txtMultiplier").text());
+    const RepRows& rows = RowsFor(p_.ModelData[1][ModelItem].toText());
+    const bool vesk = p_.UnitType == "Vesk";
+
+    FlexGrid& units = grid("grdXJSelect");
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool finalPrice = pass == 0;
+        for (int k = 1; k <= p_.GoodModelCount; ++k) {
+            const ModelSlot& slot = p_.ModelData.at(k);
+            std::string text = "C/F";
+            if (slot[ListPriceItem].toDouble() != ConsultFactory) {
+                const double list = slot[ListPriceItem].toDouble();
+                // Vesk network and remote-station items are bought once per order, not per unit.
+                const double perOrder = vesk ? Counted(slot[NetworkHardwareItem]) + Counted(slot[NetworkSoftwareItem]) +
+                                                   Counted(slot[SystemRemoteStationItem])
+                                             : 0;
+                text = finalPrice ? Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)
+                                  : Money(mult * (list + perOrder));
+            }
+            units.setTextMatrix(finalPrice ? rows.finalRepPrice : rows.repPrice, k, text);
+        }
+    }
+}
+
+} // namespace tolvern

@@ -1,0 +1,99 @@
+#include "shell/modLargerMotor.h"
+
+#include "platform/Database.h"
+#include "platform/Form.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int EspOrBaseHPItem = 0;
+constexpr int ModelItem = 1;
+constexpr int MotorHPItem = 7;
+
+constexpr std::array<double, 15> IDLadder{1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75};
+constexpr std::array<double, 7> ATLadder{1, 2, 3, 5, 7.5, 10, 15};
+
+constexpr int IDChoiceOfUnits = 36;
+constexpr int ATChoiceOfUnits = 54;
+
+bool OnLadder(const auto& ladder, double hp) {
+    return std::find(ladder.begin(), ladder.end(), hp) != ladder.end();
+}
+
+ComboBox& EmptiedList(Program& p) {
+    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
+    list.clear();
+    list.setText("");
+    return list;
+}
+
+// The largest motor offered for the model; false when the table has no row for it or the row no value.
+bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
+    auto db = p.OpenProductDatabase();
+    auto rs = db->OpenRecordset("MaxMotorSize");
+    std::string quoted;
+    for (char c : model)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    rs->FindFirst("Model = '" + quoted + "'");
+    const Variant found = rs->NoMatch() ? Variant::Null() : rs->Field("MaxHP");
+    rs->Close();
+    db->Close();
+    if (found.isNull() || found.isEmpty()) return false;
+    maxHP = found.toDouble();
+    return true;
+}
+
+} // namespace
+
+void FillIDLargerHP(Program& p, int slot) {
+    const ModelSlot& data = p.ModelData.at(slot);
+    const double base = data[EspOrBaseHPItem].toDouble();
+    double maxHP = 0;
+    const bool known = MaxMotorHP(p, data[ModelItem].toText(), maxHP);
+    ComboBox& list = EmptiedList(p);
+    if (known && base >= maxHP) {
+        list.addItem(NumberText(base));
+        list.setText(NumberText(base));
+        return;
+    }
+    list.setText(NumberText(base));
+    if (!known || maxHP < 3 || !OnLadder(IDLadder, maxHP) || !OnLadder(IDLadder, base)) return;
+    // The smallest models go from 1 HP straight to 3 once their maximum reaches 15.
+    const bool skipSmall = maxHP >= 15 && base == 1;
+    for (double hp : IDLadder) {
+        if (hp < base || hp > maxHP) continue;
+        if (skipSmall && (hp == 1.5 || hp == 2)) continue;
+        list.addItem(NumberText(hp));
+    }
+}
+
+void FillATLargerHP(Program& p, int slot) {
+    const ModelSlot& data = p.ModelData.at(slot);
+    const double base = data[EspOrBaseHPItem].toDouble();
+    const bool noFilter = p.form("frmAT").option("optFilterNo").value();
+    ComboBox& list = EmptiedList(p);
+    if (noFilter) {
+        list.addItem(NumberText(base));
+        list.setText(NumberText(base));
+    }
+    const auto step = std::find(ATLadder.begin(), ATLadder.end(), base);
+    if (step != ATLadder.end() && step + 1 != ATLadder.end()) list.addItem(NumberText(*(step + 1)));
+    // With a filter section the pricing chooses the motor itself, so the list shows the one in use.
+    if (!noFilter) list.setText(NumberText(data[MotorHPItem].toDouble()));
+}
+
+void RepriceLargerMotor(Program& p) {
+    const char* unitType = p.ScreenNo == IDChoiceOfUnits ? "ID" : p.ScreenNo == ATChoiceOfUnits ? "AT" : nullptr;
+    if (unitType == nullptr) return;
+    const UnitLine* line = p.line(unitType);
+    if (line == nullptr) return;
+    for (const auto* step : {&line->price, &line->total, &line->fillGrid})
+        if (*step) (*step)();
+}
+
+} // namespace tolvern
