@@ -1,0 +1,157 @@
+// The lists: entries, the chosen entry and its Click, the combo box's text and Change, and the drive,
+// folder and file lists over a real folder.
+#include "platform/Form.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+struct ListTest : ::testing::Test {
+    Form form{"frmTest"};
+    std::vector<std::string> heard;
+    void record(Control& c) {
+        c.Click = [this, &c] { heard.push_back(c.name() + " click"); };
+        c.Change = [this, &c] { heard.push_back(c.name() + " change"); };
+    }
+};
+
+TEST_F(ListTest, EntriesAreAddedInsertedAndRemovedKeepingTheChosenOne) {
+    ListBox& lst = form.add<ListBox>("lstModels");
+    lst.addItem("DF-10");
+    lst.addItem("DF-30");
+    lst.setListIndex(1);
+    lst.addItem("DF-20", 1);
+    EXPECT_EQ(lst.list(), (std::vector<std::string>{"DF-10", "DF-20", "DF-30"}));
+    EXPECT_EQ(lst.listIndex(), 2);
+    EXPECT_EQ(lst.text(), "DF-30");
+    lst.removeItem(0);
+    EXPECT_EQ(lst.listIndex(), 1);
+    lst.removeItem(1);
+    EXPECT_EQ(lst.listIndex(), -1);
+    EXPECT_EQ(lst.text(), "");
+    EXPECT_EQ(lst.listCount(), 1);
+    EXPECT_EQ(lst.listItem(0), "DF-20");
+    EXPECT_THROW(lst.listItem(1), std::out_of_range);
+    EXPECT_THROW(lst.setListIndex(5), std::out_of_range);
+    lst.clear();
+    EXPECT_EQ(lst.listCount(), 0);
+}
+
+TEST_F(ListTest, ChoosingAnEntryFiresClickFromCodeOnChangeAndFromTheUserAlways) {
+    ListBox& lst = form.add<ListBox>("lstModels");
+    record(lst);
+    lst.addItem("DF-10");
+    lst.addItem("DF-20");
+    lst.setListIndex(0);
+    lst.setListIndex(0);
+    EXPECT_TRUE(lst.userChoose("df-20"));
+    EXPECT_TRUE(lst.userChoose("DF-20"));
+    EXPECT_FALSE(lst.userChoose("DF-99"));
+    EXPECT_EQ(lst.listIndex(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lstModels click", "lstModels click", "lstModels click"}));
+}
+
+TEST_F(ListTest, AComboShowsTheChosenEntryWithoutChange) {
+    ComboBox& cbo = form.add<ComboBox>("cboLargerHP");
+    record(cbo);
+    for (const char* hp : {"5", "7.5", "10"})
+        cbo.addItem(hp);
+    cbo.setListIndex(1);
+    EXPECT_EQ(cbo.text(), "7.5");
+    EXPECT_TRUE(cbo.userChoose("10"));
+    EXPECT_EQ(cbo.text(), "10");
+    EXPECT_EQ(heard, (std::vector<std::string>{"cboLargerHP click", "cboLargerHP click"}));
+}
+
+TEST_F(ListTest, SettingAComboTextFiresChangeAndFindsItsEntry) {
+    ComboBox& cbo = form.add<ComboBox>("cboLargerHP");
+    record(cbo);
+    for (const char* hp : {"5", "7.5", "10"})
+        cbo.addItem(hp);
+    cbo.setText("7.5");
+    EXPECT_EQ(cbo.listIndex(), 1);
+    cbo.setText("7.5");
+    cbo.setText("15");
+    EXPECT_EQ(cbo.listIndex(), -1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"cboLargerHP change", "cboLargerHP change"}));
+    cbo.setListIndex(0);
+    cbo.clear();
+    EXPECT_EQ(cbo.text(), "");
+}
+
+TEST_F(ListTest, ADisabledListIgnoresTheUser) {
+    ComboBox& cbo = form.add<ComboBox>("cboLargerHP");
+    record(cbo);
+    cbo.addItem("5");
+    cbo.setEnabled(false);
+    EXPECT_FALSE(cbo.userChoose("5"));
+    cbo.userType("7");
+    EXPECT_EQ(cbo.listIndex(), -1);
+    EXPECT_TRUE(heard.empty());
+}
+
+struct FileSystemLists : ListTest {
+    test::TempFolder folder;
+    FileSystemLists() {
+        for (const char* sub : {"Jobs", "Archive", ".hidden"})
+            fs::create_directory(folder.path() / sub);
+        for (const char* file : {"b.TLV", "a.tlv", "c.Tlv", "notes.txt", ".x.tlv"})
+            std::ofstream(folder.path() / file) << "DF\r\n";
+    }
+};
+
+TEST_F(FileSystemLists, TheDriveListHasTheOneRoot) {
+    DriveList& drv = form.add<DriveList>("Drive1");
+    record(drv);
+    EXPECT_EQ(drv.list(), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(drv.drive(), "/");
+    drv.setDrive("/");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_THROW(drv.setDrive("c:"), std::runtime_error);
+}
+
+TEST_F(FileSystemLists, TheFolderListShowsTheSubFoldersSortedAndFiresChange) {
+    DirList& dir = form.add<DirList>("Dir1");
+    record(dir);
+    dir.setPath(folder.path().string() + "/");
+    EXPECT_EQ(dir.path(), folder.path().string());
+    EXPECT_EQ(dir.list(),
+              (std::vector<std::string>{(folder.path() / "Archive").string(), (folder.path() / "Jobs").string()}));
+    dir.setPath(folder.path().string());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Dir1 change"}));
+    // The user opens a sub-folder by a double click on it.
+    dir.userChoose((folder.path() / "Jobs").string());
+    dir.userDblClick();
+    EXPECT_EQ(dir.path(), (folder.path() / "Jobs").string());
+    EXPECT_TRUE(dir.list().empty());
+    EXPECT_THROW(dir.setPath((folder.path() / "missing").string()), std::runtime_error);
+}
+
+TEST_F(FileSystemLists, TheFileListShowsTheMatchingFilesSorted) {
+    FileList& fil = form.add<FileList>("File1");
+    record(fil);
+    fil.setPath(folder.path().string());
+    EXPECT_EQ(fil.list(), (std::vector<std::string>{"a.tlv", "b.TLV", "c.Tlv", "notes.txt"}));
+    fil.setPattern("*.TLV;*.tlv");
+    EXPECT_EQ(fil.list(), (std::vector<std::string>{"a.tlv", "b.TLV"}));
+    fil.setPattern("?.tlv");
+    EXPECT_EQ(fil.list(), (std::vector<std::string>{"a.tlv"}));
+    EXPECT_TRUE(fil.userChoose("a.tlv"));
+    EXPECT_EQ(fil.fileName(), "a.tlv");
+    EXPECT_EQ(heard, (std::vector<std::string>{"File1 click"}));
+    std::ofstream(folder.path() / "d.tlv") << "DF\r\n";
+    fil.refresh();
+    EXPECT_EQ(fil.listCount(), 2);
+    EXPECT_EQ(fil.fileName(), "");
+}
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,171 @@
+// The text box: Change from code and from the user, KeyPress before each key, the caret and the
+// selection, MaxLength, Enter, Backspace and Delete.
+#include "platform/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+namespace {
+
+struct TextBoxTest : ::testing::Test {
+    Form form{"frmTest"};
+    TextBox& txt = form.add<TextBox>("txtCFM");
+    std::vector<std::string> changes;
+    TextBoxTest() {
+        txt.Change = [this] { changes.push_back(txt.text()); };
+    }
+};
+
+TEST_F(TextBoxTest, ChangeFiresWhenCodeChangesTheTextNotWhenItIsTheSame) {
+    txt.setText("1000");
+    txt.setText("1000");
+    txt.setText("");
+    EXPECT_EQ(changes, (std::vector<std::string>{"1000", ""}));
+}
+
+TEST_F(TextBoxTest, CodeSettingTheTextPutsTheCaretAtTheStart) {
+    txt.userType("12");
+    EXPECT_EQ(txt.selStart(), 2);
+    txt.setText("3456");
+    EXPECT_EQ(txt.selStart(), 0);
+    EXPECT_EQ(txt.selLength(), 0);
+}
+
+TEST_F(TextBoxTest, TypingReplacesTheTextAndFiresChangePerKey) {
+    txt.setText("old");
+    changes.clear();
+    txt.userType("42");
+    EXPECT_EQ(txt.text(), "42");
+    EXPECT_EQ(changes, (std::vector<std::string>{"4", "42"}));
+    EXPECT_TRUE(txt.hasFocus());
+}
+
+TEST_F(TextBoxTest, KeysApplyAtTheCaretAndReplaceTheSelection) {
+    struct Case {
+        const char* text;
+        int selStart, selLength;
+        int key;
+        const char* result;
+        int caret;
+    };
+    const std::vector<Case> cases = {
+        {"1000", 1, 0, '5', "15000", 2},
+        {"1000", 1, 2, '5', "150", 2},
+        {"1000", 4, 0, KeyBackspace, "100", 3},
+        {"1000", 0, 0, KeyBackspace, "1000", 0},
+        {"1000", 1, 3, KeyBackspace, "1", 1},
+        {"1000", 2, 0, KeyEnter, "1000", 2}, // single line: Enter types nothing
+        {"ab", 1, 0, 7, "ab", 1},            // other control keys type nothing
+    };
+    for (const Case& c : cases) {
+        txt.setText(c.text);
+        txt.setSelStart(c.selStart);
+        txt.setSelLength(c.selLength);
+        txt.userKey(c.key);
+        EXPECT_EQ(txt.text(), c.result) << c.text << " key " << c.key;
+        EXPECT_EQ(txt.selStart(), c.caret) << c.text << " key " << c.key;
+        EXPECT_EQ(txt.selLength(), 0);
+    }
+}
+
+TEST_F(TextBoxTest, EnterBreaksTheLineInAMultiLineBox) {
+    txt.multiLine = true;
+    txt.userType("a\nb");
+    EXPECT_EQ(txt.text(), "a\r\nb");
+    txt.userType("c\r\nd");
+    EXPECT_EQ(txt.text(), "c\r\nd");
+}
+
+TEST_F(TextBoxTest, DeleteRemovesAtTheCaretWithoutKeyPress) {
+    bool keyPress = false;
+    txt.KeyPress = [&](int&) { keyPress = true; };
+    txt.setText("1234");
+    txt.setSelStart(1);
+    txt.userDelete();
+    EXPECT_EQ(txt.text(), "134");
+    txt.setSelStart(3);
+    txt.userDelete();
+    EXPECT_EQ(txt.text(), "134");
+    EXPECT_FALSE(keyPress);
+}
+
+TEST_F(TextBoxTest, KeyPressSeesEveryCharacterKeyAndCanChangeOrCancelIt) {
+    std::vector<int> keys;
+    txt.KeyPress = [&](int& key) {
+        keys.push_back(key);
+        if (key == 'x') key = 0;                 // cancelled
+        if (key >= 'a' && key <= 'z') key -= 32; // typed as upper case
+    };
+    txt.userType("axb");
+    txt.userKey(KeyBackspace);
+    txt.userKey(KeyEnter);
+    EXPECT_EQ(keys, (std::vector<int>{'a', 'x', 'b', KeyBackspace, KeyEnter}));
+    EXPECT_EQ(txt.text(), "A");
+    EXPECT_EQ(changes, (std::vector<std::string>{"A", "AB", "A"}));
+}
+
+TEST_F(TextBoxTest, TheKeyAppliesToTheTextTheKeyPressHandlerLeft) {
+    txt.KeyPress = [&](int& key) {
+        if (key == '.') txt.setText("0"); // caret back at 0
+    };
+    txt.userType("5.");
+    EXPECT_EQ(txt.text(), ".0");
+    EXPECT_EQ(changes, (std::vector<std::string>{"5", "0", ".0"}));
+}
+
+TEST_F(TextBoxTest, MaxLengthLimitsTypingNotCode) {
+    txt.maxLength = 3;
+    txt.userType("12345");
+    EXPECT_EQ(txt.text(), "123");
+    txt.setSelStart(1);
+    txt.setSelLength(1);
+    txt.userKey('9'); // replacing a selected character fits
+    EXPECT_EQ(txt.text(), "193");
+    txt.setText("123456");
+    EXPECT_EQ(txt.text(), "123456");
+}
+
+TEST_F(TextBoxTest, ALockedBoxHearsKeysButKeepsItsText) {
+    int keys = 0;
+    txt.KeyPress = [&](int&) { ++keys; };
+    txt.setText("7");
+    txt.locked = true;
+    txt.userType("8");
+    txt.userDelete();
+    EXPECT_EQ(txt.text(), "7");
+    EXPECT_EQ(keys, 1);
+}
+
+TEST_F(TextBoxTest, ADisabledBoxIgnoresTyping) {
+    txt.setEnabled(false);
+    txt.userType("5");
+    EXPECT_EQ(txt.text(), "");
+    EXPECT_FALSE(txt.hasFocus());
+}
+
+TEST_F(TextBoxTest, AMultiByteCharacterIsOneKey) {
+    std::vector<int> keys;
+    txt.KeyPress = [&](int& key) { keys.push_back(key); };
+    txt.maxLength = 3;
+    txt.userType("5°Fx");
+    EXPECT_EQ(txt.text(), "5°F");
+    EXPECT_EQ(keys, (std::vector<int>{'5', 0xB0, 'F', 'x'}));
+    txt.userKey(KeyBackspace);
+    txt.userKey(KeyBackspace);
+    EXPECT_EQ(txt.text(), "5");
+}
+
+TEST_F(TextBoxTest, SelectionIsKeptInsideTheText) {
+    txt.setText("abc");
+    txt.setSelStart(10);
+    EXPECT_EQ(txt.selStart(), 3);
+    txt.setSelStart(1);
+    txt.setSelLength(10);
+    EXPECT_EQ(txt.selLength(), 2);
+}
+
+} // namespace
+} // namespace tolvern
