@@ -59,14 +59,21 @@ double ValNoCommas(std::string_view text);
 double RoundHalfEven(double value, int digits = 0);
 
 // A number as the original prints it: up to 15 significant digits, no leading zero before the point
-// (".75"), no exponent for ordinary magnitudes, "-" for negatives.
+// (".75"), "-" for negatives; from 1E+15 up and below .0001 in exponent form ("1E+15", "1.5E-05").
 std::string NumberText(double value);
+// NumberText with one blank in the place of the sign of a value that is not negative (" 5", "-5"),
+// as the messages insert numbers.
+std::string SignedNumberText(double value);
 
-// Formats a number with a pattern such as "$###,###", "###,###", "#.##", "##.##", "#,###.#", "###.0".
-// The value is rounded to the pattern's places after the point, halves away from zero.
+// Formats a number with a pattern such as "$###,###", "###,###", "#.##", "##.##", "#,###.#", "###.0":
+// "#" a digit shown only where the number has one, "0" a digit always shown, "," groups the whole part by
+// thousands, "." always prints, other characters print where they stand. The value, taken to 15
+// significant digits, is rounded to the pattern's places after the point, halves away from zero; a value
+// that does not round to 0 and is negative gets a "-" before the whole text ("-$9").
 std::string Format(double value, std::string_view pattern);
-// A variant formatted with a pattern: a text holding a number is formatted as that number, Empty, Null and
-// the empty text print as nothing, any other text prints unchanged.
+// A variant formatted with a pattern: a text that reads wholly as a number (blanks around it and ","
+// between its digits allowed) is formatted as that number, any other text prints unchanged; Null prints
+// as nothing; Empty formats as 0, as an unwritten item does ("$" under "$###,###").
 std::string Format(const Variant& value, std::string_view pattern);
 
 } // namespace tolvern
