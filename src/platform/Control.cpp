@@ -4,7 +4,9 @@
 
 #include "platform/Form.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace tolvern {
 
@@ -62,10 +64,15 @@ void Control::setBackColor(Color c) {
     if (Assign(backColor_, c)) changed();
 }
 void Control::setFont(const Font& f) {
-    if (Assign(font_, f)) changed();
+    if (!Assign(font_, f)) return;
+    captionChanged();
+    changed();
 }
 void Control::setCaption(const std::string& c) {
-    if (Assign(caption_, c)) changed();
+    if (!Assign(caption_, c)) return;
+    captionChanged();
+    changed();
+    if (kind_ == ControlKind::Label) fire(Change);
 }
 void Control::setToolTipText(const std::string& t) {
     if (Assign(toolTip_, t)) changed();
@@ -160,6 +167,10 @@ void OptionButton::userClick() {
         setValue(true);
 }
 
+void OptionButton::setDownPicture(const std::string& p) {
+    if (Assign(downPicture_, p)) changed();
+}
+
 CheckBox::CheckBox(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::CheckBox, std::move(name), index, container) {}
 
@@ -178,6 +189,57 @@ void CheckBox::userClick() {
 
 Label::Label(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::Label, std::move(name), index, container) {}
+
+void Label::captionChanged() {
+    if (!autoSize) return;
+    // A fixed single border takes two pixels (of 15 twips) on every side.
+    const int border = borderStyle == 1 ? 60 : 0;
+    int widest = 0, lines = 0;
+    const std::string& text = caption();
+    for (std::size_t start = 0; start <= text.size(); ++lines) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        widest = std::max(widest, TextWidth(line, font()));
+        start = end + 1;
+    }
+    move(left(), top(), widest + border, lines * TextHeight(font()) + border);
+}
+
+namespace {
+
+// Advance widths in thousandths of the font size, regular and bold, per class of character.
+struct WidthClass {
+    const char* characters; // nullptr: every character no other row names
+    int regular, bold;
+};
+constexpr WidthClass WidthClasses[] = {
+    {"0123456789", 546, 637}, {" ", 313, 293},    {".,:;'|!ijl", 250, 320},
+    {"-()[]/frt", 363, 416},  {"mwMW", 840, 960}, {"ABCDEFGHIJKLNOPQRSTUVXYZ", 650, 720},
+    {nullptr, 520, 590},
+};
+
+int WidthPerMille(char c, bool bold) {
+    for (const WidthClass& w : WidthClasses)
+        if (w.characters == nullptr || std::string_view(w.characters).find(c) != std::string_view::npos)
+            return bold ? w.bold : w.regular;
+    return 0;
+}
+
+} // namespace
+
+int TextWidth(const std::string& text, const Font& font) {
+    long perMille = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) perMille += WidthPerMille(c, font.bold);
+    // One point is 20 twips.
+    return static_cast<int>(perMille * font.size * 20 / 1000 + 0.5);
+}
+
+int TextHeight(const Font& font) {
+    return static_cast<int>(font.size * 20 * 1.2 + 0.5);
+}
 
 Frame::Frame(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::Frame, std::move(name), index, container) {}

@@ -99,7 +99,7 @@ public:
     const Font& font() const { return font_; }
     void setFont(const Font& f);
     const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& c);
+    void setCaption(const std::string& c); // a label's Change fires
     const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(const std::string& t);
     // The file name of the picture shown (under the program's data folder), "" for none.
@@ -133,6 +133,8 @@ public:
 protected:
     // A user's click or pick moves the focus to the controls that can hold it.
     bool takesFocus() const;
+    // After the caption or the font changed, before the view hears of it.
+    virtual void captionChanged() {}
     void changed(); // tells the form's observer that something the view shows has changed
     static void fire(const std::function<void()>& handler) {
         if (handler) handler();
@@ -172,9 +174,13 @@ public:
     void setValue(bool v);
     void userClick() override; // sets the button; Click fires even when it already was set
     bool graphical = false;    // a picture button that looks pressed while set
+    // The picture of a graphical button while set, "" to keep picture().
+    const std::string& downPicture() const { return downPicture_; }
+    void setDownPicture(const std::string& p);
 
 private:
     bool value_ = false;
+    std::string downPicture_;
 };
 
 class CheckBox : public Control {
@@ -272,7 +278,19 @@ public:
     bool transparent = false; // back style: transparent labels show their container's colour
     int borderStyle = 0;      // 0 none, 1 fixed single
     bool wordWrap = true;
+    // The label takes the width and height of its caption in its font (a line per line break), whenever
+    // the caption or the font changes; handlers that then read the width see the new one.
+    bool autoSize = false;
+
+private:
+    void captionChanged() override;
 };
+
+// The width in twips of a line of text in a font, as the toolkit measures a label that sizes itself:
+// advance widths of a plain sans face per character class, bold a little wider.
+int TextWidth(const std::string& text, const Font& font);
+// The height in twips of one line of text in a font.
+int TextHeight(const Font& font);
 
 class Frame : public Control {
 public:

@@ -182,6 +182,43 @@ TEST_F(ControlTest, GeometryColoursFontsAndTextsAreKeptAsSet) {
     EXPECT_EQ(lin.y2(), 900);
 }
 
+TEST_F(ControlTest, ALabelFiresChangeWhenItsCaptionChanges) {
+    Label& lbl = form.add<Label>("lblBTUH");
+    lbl.Change = [&] { heard.push_back("change " + lbl.caption()); };
+    lbl.setCaption("2,700");
+    lbl.setCaption("2,700");
+    lbl.setCaption(" ");
+    EXPECT_EQ(heard, (std::vector<std::string>{"change 2,700", "change  "}));
+}
+
+// A label that sizes itself is measured in its font; a handler of its Change reads the new width.
+TEST_F(ControlTest, AnAutoSizedLabelTakesTheWidthOfItsCaption) {
+    Label& lbl = form.add<Label>("lblBTUH");
+    lbl.move(120, 4110, 1350, 345);
+    lbl.autoSize = true;
+    lbl.borderStyle = 1;
+    lbl.setFont(Font{"Tahoma", 12, true});
+    std::vector<int> widths;
+    lbl.Change = [&] { widths.push_back(lbl.width()); };
+    lbl.setCaption("99,999,999");
+    lbl.setCaption("100,000,000");
+    lbl.setCaption("- - reset - -");
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_LT(widths[0], 1470);
+    EXPECT_GT(widths[1], 1470);
+    EXPECT_LT(widths[2], 1470);
+    EXPECT_EQ(lbl.left(), 120);
+    EXPECT_EQ(lbl.top(), 4110);
+    // A larger font is wider, a caption of two lines is higher.
+    const int width = lbl.width();
+    lbl.setFont(Font{"Tahoma", 14.25, true});
+    EXPECT_GT(lbl.width(), width);
+    const int height = lbl.height();
+    lbl.setCaption("Calculated\r\nBTUH:");
+    EXPECT_GT(lbl.height(), height);
+    EXPECT_EQ(TextWidth("", lbl.font()), 0);
+}
+
 TEST_F(ControlTest, TabStripClickFiresOnAChangeFromCodeAndOnEveryUserPick) {
     TabStrip& tabs = form.add<TabStrip>("tabOptions");
     tabs.tabs = {"Controls", "Options", "Extras"};
