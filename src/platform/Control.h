@@ -411,6 +411,9 @@ public:
     // Lists the sub-folders; fires Change when it differs. A missing folder throws std::runtime_error.
     void setPath(const std::string& p);
     void userDblClick() override; // opens the chosen sub-folder
+    // The user double-clicks a folder the list shows above its sub-folders (path() and the folders
+    // around it up to the root): the list opens it.
+    void userOpen(const std::string& folder);
 
 private:
     std::string path_;

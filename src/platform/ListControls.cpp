@@ -198,6 +198,10 @@ void DirList::userDblClick() {
     if (listIndex_ >= 0) setPath(items_[static_cast<std::size_t>(listIndex_)]);
 }
 
+void DirList::userOpen(const std::string& folder) {
+    if (acceptsUser()) setPath(folder);
+}
+
 FileList::FileList(Form& f, std::string name, int index, Control* container)
     : ListControl(f, ControlKind::FileList, std::move(name), index, container) {
     setBackColor(White);

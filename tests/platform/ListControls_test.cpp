@@ -132,6 +132,9 @@ TEST_F(FileSystemLists, TheFolderListShowsTheSubFoldersSortedAndFiresChange) {
     dir.userDblClick();
     EXPECT_EQ(dir.path(), (folder.path() / "Jobs").string());
     EXPECT_TRUE(dir.list().empty());
+    // ... and goes back up by a double click on the folder above.
+    dir.userOpen(folder.path().string());
+    EXPECT_EQ(dir.listCount(), 2);
     EXPECT_THROW(dir.setPath((folder.path() / "missing").string()), std::runtime_error);
 }
 
