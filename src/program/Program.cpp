@@ -1,0 +1,127 @@
+// The program's shared state and its action boundary: every user action runs through userAction, which
+// is where the end of the program and any failure inside an action stop.
+#include "program/Program.h"
+
+#include "platform/Database.h"
+#include "platform/NoCase.h"
+
+namespace tolvern {
+
+namespace {
+
+// The globals the driver can show by name, each read from the program as a Variant.
+struct GlobalRow {
+    const char* name;
+    Variant (*read)(const Program&);
+};
+constexpr GlobalRow Globals[] = {
+    {"UnitType", [](const Program& p) { return Variant(p.UnitType); }},
+    {"ScreenNo", [](const Program& p) { return Variant(p.ScreenNo); }},
+    {"GoodModelCount", [](const Program& p) { return Variant(p.GoodModelCount); }},
+    {"SelectedSlot", [](const Program& p) { return Variant(p.SelectedSlot); }},
+    {"SavedModelSlot", [](const Program& p) { return Variant(p.SavedModelSlot); }},
+    {"SavedLargerHP", [](const Program& p) { return Variant(p.SavedLargerHP); }},
+    {"VeskSections", [](const Program& p) { return Variant(p.VeskSections); }},
+    {"RepName", [](const Program& p) { return p.RepName; }},
+    {"RepAddress1", [](const Program& p) { return p.RepAddress1; }},
+    {"RepAddress2", [](const Program& p) { return p.RepAddress2; }},
+    {"RepCity", [](const Program& p) { return p.RepCity; }},
+    {"RepState", [](const Program& p) { return p.RepState; }},
+    {"RepZipCode", [](const Program& p) { return p.RepZipCode; }},
+    {"RepPhone", [](const Program& p) { return p.RepPhone; }},
+    {"RepFax", [](const Program& p) { return p.RepFax; }},
+    {"RepMultiplier", [](const Program& p) { return Variant(p.RepMultiplier); }},
+    {"CanMult", [](const Program& p) { return Variant(p.CanMult); }},
+    {"VersionName", [](const Program& p) { return Variant(p.VersionName); }},
+    {"ClearingForms", [](const Program& p) { return Variant(p.ClearingForms); }},
+    {"InputBTUH", [](const Program& p) { return Variant(p.InputBTUH); }},
+    {"OutputBTUH", [](const Program& p) { return Variant(p.OutputBTUH); }},
+    {"GasCFH", [](const Program& p) { return Variant(p.GasCFH); }},
+    {"OilGPH", [](const Program& p) { return Variant(p.OilGPH); }},
+    {"InletGasWC", [](const Program& p) { return Variant(p.InletGasWC); }},
+    {"AddedSections", [](const Program& p) { return Variant(p.AddedSections); }},
+    {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
+    {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
+};
+
+} // namespace
+
+Program::Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop)
+    : messages(messages), desktop(desktop), settings(Settings::Read(folder)), folder_(std::move(folder)) {}
+
+bool Program::global(std::string_view name, Variant& out) const {
+    for (const GlobalRow& row : Globals) {
+        if (EqualsNoCase(name, row.name)) {
+            out = row.read(*this);
+            return true;
+        }
+    }
+    for (const auto& [extra, read] : extraGlobals_) {
+        if (EqualsNoCase(name, extra)) {
+            out = read();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Program::registerGlobal(const std::string& name, std::function<Variant()> read) {
+    extraGlobals_.emplace_back(name, std::move(read));
+}
+
+void Program::registerLine(const std::string& unitType, UnitLine line) {
+    lines_[unitType] = std::move(line);
+}
+
+const UnitLine* Program::line(std::string_view unitType) const {
+    auto it = lines_.find(unitType);
+    return it == lines_.end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<Database> Program::OpenProductDatabase() const {
+    // The original's "\data\Tolvern.mdb" is the SQLite file Tolvern.db here; it is never written.
+    return Database::Open(dataFolder() / "Tolvern.db", true, settings.connectString());
+}
+
+MsgAnswer Program::MsgBox(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                          int defaultButton) {
+    return messages.show(Message{text, icon, buttons, title, defaultButton});
+}
+
+void Program::End() {
+    ended_ = true;
+    throw ProgramEnded();
+}
+
+void Program::userAction(const std::function<void()>& action) {
+    if (ended_) return;
+    // An action started from inside another is part of it: only the outermost one catches, so an end or a
+    // failure stops the whole action and the user sees one message.
+    if (actionDepth_ > 0) {
+        struct Nested {
+            int& depth;
+            ~Nested() { --depth; }
+        } nested{++actionDepth_};
+        action();
+        return;
+    }
+    bool failed = false;
+    std::string cause;
+    actionDepth_ = 1;
+    try {
+        action();
+    } catch (const ProgramEnded&) {
+        ended_ = true;
+    } catch (const std::exception& e) {
+        failed = true;
+        cause = e.what();
+    } catch (...) {
+        actionDepth_ = 0;
+        throw;
+    }
+    actionDepth_ = 0;
+    if (failed) MsgBox("The action could not be completed: " + cause);
+    forms.collect();
+}
+
+} // namespace tolvern
