@@ -22,8 +22,8 @@ const char* const EndOfText = "END OF TEXT";
 constexpr int ConditionsLines = 100; // nothing past this line is ever read
 const char* const StartPicture = "pictures/TolvernStart.png";
 
+// Loaded hidden at start, each with its own load actions; a program without the direct-fired line has none.
 const char* const DFScreens[] = {"frmAirflow", "frmControls", "frmHousing"};
-const char* const IDScreens[] = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
 
 // One message naming what is missing and where, then the end of the program.
 [[noreturn]] void Refuse(Program& p, const std::string& problem) {
@@ -118,11 +118,7 @@ frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
 }
 
 void frmSplash::Load() {
-    Form& main = p_.form("frmMain");
-    // The main window's load creates the indirect-fired screens; they exist only once that line is built.
-    for (const char* name : IDScreens)
-        if (p_.forms.isRegistered(name)) p_.forms.get(name);
-    main.move(720, 720);
+    p_.form("frmMain").move(720, 720);
     for (const char* name : DFScreens)
         if (p_.forms.isRegistered(name)) p_.forms.get(name);
 
