@@ -1,9 +1,7 @@
 // Plays a script of user actions (click, type, choose, answer, show ...) against the headless program
-// and prints what the user would see, one line each.
+// and prints what the user would see, one line each: the language of tolvern-drive.
 #pragma once
 
-#include "platform/Desktop.h"
-#include "platform/MessageBoxes.h"
 #include "program/Program.h"
 
 #include <filesystem>
@@ -14,10 +12,13 @@ namespace tolvern {
 
 class Driver {
 public:
-    // `folder` is the program folder the program runs over; output goes to `out`.
+    // `folder` is the program folder the program runs over; output goes to `out`. Every window and unit
+    // line is registered, as in the executable.
     Driver(const std::filesystem::path& folder, std::ostream& out);
     ~Driver();
     // Runs the script to its end (or to END); returns 0, or 2 after a line that names nothing known.
+    // A text argument is the rest of the line after one blank, or a double-quoted string; in a quoted
+    // string the escapes of the output (\r, \n, \t, \\) and \" stand for the characters they name.
     int run(std::istream& script);
     Program& program() { return *program_; }
 
