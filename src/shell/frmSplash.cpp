@@ -8,6 +8,7 @@
 #include "shell/ShowScreen.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -38,14 +39,15 @@ std::string NumberAsText(double value) {
     return buffer;
 }
 
-// A database value that is a number, or a text that is wholly one; false for Null and any other text.
+// A database value that is a number, or a text that is wholly one; false for Null, any other text and the
+// infinities and not-a-number that the reading would accept.
 bool AsNumber(const Variant& v, double& out) {
     if (v.isNumber()) {
         out = v.toDouble();
         return true;
     }
     if (!v.isText()) return false;
-    std::string text = v.toText();
+    const std::string text = v.toText();
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return false;
     const auto last = text.find_last_not_of(" \t");
@@ -53,7 +55,7 @@ bool AsNumber(const Variant& v, double& out) {
     const char* end = text.data() + last + 1;
     if (*begin == '+') ++begin;
     auto [stop, error] = std::from_chars(begin, end, out);
-    return error == std::errc() && stop == end;
+    return error == std::errc() && stop == end && std::isfinite(out);
 }
 
 struct RepOffice {

@@ -292,6 +292,8 @@ TEST_F(Splash, EndsWithoutAUsableRepOffice) {
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
         {"CanMult text", [&](const Start& s) { s.setReps(row("'R'", "0.5", "'1.0x'")); },
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
+        {"CanMult nan", [&](const Start& s) { s.setReps(row("'R'", "0.5", "'nan'")); },
+         "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
         {"CanMult 0", [&](const Start& s) { s.setReps(row("'R'", "0.5", "0")); },
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
         {"CanMult negative", [&](const Start& s) { s.setReps(row("'R'", "0.5", "-1.25")); },
