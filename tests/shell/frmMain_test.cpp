@@ -1,0 +1,325 @@
+// The main window as the user meets it: its load, the unit-line buttons, the price fields with their
+// key, range and format rules, the rep prices of the grid, the column choice and the larger motor.
+#include "support/TestProgram.h"
+
+#include "platform/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+namespace {
+
+constexpr int MotorHPItem = 7;
+constexpr int ListPriceItem = 200;
+
+struct MainWindow : ::testing::Test {
+    test::TestProgram t;
+    Program& p = t.p();
+    Form& main = p.form("frmMain");
+
+    void act(const std::function<void()>& action) { p.userAction(action); }
+    void type(const char* box, const std::string& text) {
+        act([&] { main.textBox(box).userType(text); });
+    }
+    void key(const char* box, int k) {
+        act([&] { main.textBox(box).userKey(k); });
+    }
+    // The user moves on to another control, so the box loses the focus.
+    void leave() {
+        act([&] { main.control("cmdEliminatedModels").setFocus(); });
+    }
+    std::string text(const char* box) { return main.textBox(box).text(); }
+
+    // What a line's grid fill leaves: the candidates in slots 1, 2, ... with their column buttons showing.
+    struct Candidate {
+        std::string model;
+        double listPrice = 0;
+        double baseHP = 0;
+    };
+    void fillColumns(const std::vector<Candidate>& candidates) {
+        p.GoodModelCount = static_cast<int>(candidates.size());
+        for (int k = 1; k <= p.GoodModelCount; ++k) {
+            const Candidate& c = candidates[static_cast<std::size_t>(k - 1)];
+            p.ModelData[k][0] = c.baseHP;
+            p.ModelData[k][1] = c.model;
+            p.ModelData[k][2] = "GOOD";
+            p.ModelData[k][MotorHPItem] = c.baseHP;
+            p.ModelData[k][ListPriceItem] = c.listPrice;
+            main.option("optSelect", k).setCaption(c.model);
+            main.option("optSelect", k).setVisible(true);
+        }
+    }
+    void chooseColumn(int k) {
+        act([&] { main.option("optSelect", k).userClick(); });
+    }
+    std::vector<std::string> largerHPList() { return main.combo("cboLargerHP").list(); }
+};
+
+TEST_F(MainWindow, LoadSetsTheVersionAndPutsTheMainMenuInFront) {
+    EXPECT_EQ(p.VersionName, "Version 14A");
+    EXPECT_EQ(main.label("lblVersionNumber").caption(), "Version 14A - July 10, 2015");
+    EXPECT_FALSE(main.visible());
+    const auto frames = main.children(nullptr);
+    const auto at = [&](const char* name) {
+        return std::find(frames.begin(), frames.end(), &main.control(name)) - frames.begin();
+    };
+    EXPECT_GT(at("fraMainBegin"), at("fraMainSelect"));
+    EXPECT_EQ(text("txtQty"), "1");
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_FALSE(main.option("optSelect", k).visible()) << k;
+}
+
+TEST_F(MainWindow, UnitLineButtonsShowTheirOwnPictures) {
+    for (const char* name : {"cmdDF", "cmdIF", "cmdAT", "cmdVesk"}) {
+        const std::string picture = main.button(name).picture();
+        ASSERT_FALSE(picture.empty()) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(p.dataFolder() / picture)) << picture;
+    }
+}
+
+TEST_F(MainWindow, UnitLineButtonsStartTheirLineAndKeepTheRest) {
+    struct Case {
+        const char* button;
+        const char* unitType;
+        int screenNo;
+    };
+    for (const Case& c :
+         {Case{"cmdDF", "DF", 1}, Case{"cmdIF", "ID", 30}, Case{"cmdAT", "AT", 50}, Case{"cmdVesk", "Vesk", 71}}) {
+        p.ScreenNo = 0;
+        p.SelectedSlot = 3;
+        p.ModelData[1][1] = "Lumo-30";
+        act([&] { p.form("frmMain").button(c.button).userClick(); });
+        EXPECT_EQ(p.UnitType, c.unitType) << c.button;
+        EXPECT_EQ(p.ScreenNo, c.screenNo) << c.button;
+        EXPECT_EQ(p.SelectedSlot, 3) << c.button;
+        EXPECT_EQ(p.ModelData[1][1], Variant("Lumo-30")) << c.button;
+    }
+    EXPECT_EQ(p.VeskSections, "BOTH");
+}
+
+// Each box's key, range and format rules, as typed by the user; "leave" moves the focus on afterwards.
+TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        bool leave;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"txtQty", "25", false, "25"},
+        {"txtQty", "1000", false, "1000"},
+        {"txtQty", "1001", false, "1"},
+        {"txtQty", "0", false, "1"},
+        {"txtQty", "2a", false, "1"},
+        {"txtQty", "7", true, "7"},
+        {"txtFreight", "1500", false, "1500"},
+        {"txtFreight", "1500", true, "1,500"},
+        {"txtFreight", "100000", true, "100,000"},
+        {"txtFreight", "100001", false, ""},
+        {"txtFreight", "0", true, ""},
+        {"txtFreight", "12x", false, ""},
+        {"txtGrossComm", "2,500", true, "2,500"},
+        {"txtGrossComm", "1234.6", false, "6"},
+        {"txtStartup", "750", true, "750"},
+        {"txtMultiplier", "1.5", false, "1.5"},
+        {"txtMultiplier", "1.5", true, "0.5"},
+        {"txtMultiplier", "1", true, "0.5"},
+        {"txtMultiplier", "0", true, "0.5"},
+        {"txtMultiplier", "0.55", true, "0.55"},
+        {"txtMultiplier", "0.4x", false, "x"},
+    };
+    for (const Case& c : cases) {
+        type(c.box, c.typed);
+        if (c.leave) leave();
+        EXPECT_EQ(text(c.box), c.shows) << c.box << " typed " << c.typed << (c.leave ? " and left" : "");
+        act([&] { main.textBox(c.box).setText(c.box == std::string("txtQty") ? "1" : ""); });
+    }
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(MainWindow, BackspaceAndEnterResetTheBoxes) {
+    type("txtQty", "25");
+    key("txtQty", KeyBackspace);
+    EXPECT_EQ(text("txtQty"), "1");
+    for (const char* box : {"txtFreight", "txtGrossComm", "txtStartup", "txtMultiplier"}) {
+        for (int k : {KeyBackspace, KeyEnter}) {
+            type(box, "55");
+            key(box, k);
+            EXPECT_EQ(text(box), "") << box << " key " << k;
+        }
+    }
+}
+
+TEST_F(MainWindow, MultiplierTakesAtMostSixCharacters) {
+    type("txtMultiplier", "0.12345");
+    EXPECT_EQ(text("txtMultiplier"), "0.1234");
+}
+
+// The rep price and final rep price rows of each line's grid, computed from the boxes as typed.
+TEST_F(MainWindow, RepPricesFollowTheBoxesInTheRowsOfTheLineOnShow) {
+    struct Case {
+        const char* unitType;
+        const char* model;
+        double list;
+        double hardware, software, remote;
+        const char *qty, *mult, *freight, *startup, *gross;
+        int repRow, finalRow;
+        const char *rep, *final;
+    };
+    const Case cases[] = {
+        {"DF", "Lumo-30", 20000, 0, 0, 0, "2", "0.5", "1000", "500", "250", 5, 6, "$10,000", "$21,750"},
+        {"AT", "Tarvo-2", 15000, 0, 0, 0, "1", "0.6", "", "", "", 6, 7, "$9,000", "$9,000"},
+        {"Vesk", "Vesk-24", 10000, 1000, 500, 0, "2", "0.5", "", "", "", 6, 7, "$5,750", "$10,750"},
+        {"ID", "Oskel-100", 30000, 0, 0, 0, "3", "0.45", "", "", "", 8, 9, "$13,500", "$40,500"},
+        // Network items of a Vesk unit to be quoted by the factory are left out of the sums.
+        {"Vesk", "Vesk-36", 10000, -9, 500, 200, "1", "0.5", "", "", "", 6, 7, "$5,350", "$5,350"},
+        {"DF", "Lumo-05", 0, 0, 0, 0, "1", "0.5", "", "", "", 5, 6, "$", "$"},
+        {"DF", "Lumo-05", -9, 0, 0, 0, "2", "0.5", "300", "", "", 5, 6, "C/F", "C/F"},
+        // Past the range of the original's 32-bit amounts.
+        {"DF", "Lumo-50", 5000000, 0, 0, 0, "1000", "0.99", "", "", "", 5, 6, "$4,950,000", "$4,950,000,000"},
+    };
+    for (const Case& c : cases) {
+        test::TestProgram fresh;
+        Program& q = fresh.p();
+        Form& m = q.form("frmMain");
+        q.UnitType = c.unitType;
+        q.GoodModelCount = 2;
+        for (int k = 1; k <= 2; ++k) {
+            q.ModelData[k][1] = c.model;
+            q.ModelData[k][ListPriceItem] = c.list;
+            q.ModelData[k][327] = c.hardware;
+            q.ModelData[k][329] = c.software;
+            q.ModelData[k][388] = c.remote;
+        }
+        const std::pair<const char*, const char*> boxes[] = {{"txtQty", c.qty},
+                                                             {"txtMultiplier", c.mult},
+                                                             {"txtFreight", c.freight},
+                                                             {"txtStartup", c.startup},
+                                                             {"txtGrossComm", c.gross}};
+        for (auto [box, typed] : boxes)
+            q.userAction([&] { m.textBox(box).userType(typed); });
+        const FlexGrid& g = m.grid("grdXJSelect");
+        EXPECT_EQ(g.textMatrix(c.repRow, 1), c.rep) << c.model;
+        EXPECT_EQ(g.textMatrix(c.finalRow, 1), c.final) << c.model;
+        // Only the candidates' columns are written.
+        EXPECT_EQ(g.textMatrix(c.repRow, 3), "") << c.model;
+    }
+}
+
+TEST_F(MainWindow, MultiplierIsUsedAsTypedUntilTheBoxIsLeft) {
+    p.UnitType = "DF";
+    fillColumns({{"Lumo-30", 10000}});
+    type("txtMultiplier", "2");
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$20,000");
+    leave();
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$5,000");
+    // A comma ends the multiplier; the quantity and the amounts read past their commas.
+    act([&] { main.textBox("txtMultiplier").setText("0.6,5"); });
+    act([&] { main.textBox("txtFreight").setText("1,000"); });
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$6,000");
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$7,000");
+}
+
+TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {
+    p.ScreenNo = 7;
+    p.UnitType = "DF";
+    fillColumns({{"Lumo-05", 1}, {"Lumo-30", 2}, {"Lumo-40", 3}});
+    chooseColumn(2);
+    EXPECT_EQ(p.SelectedSlot, 2);
+    const FlexGrid& g = main.grid("grdXJSelect");
+    EXPECT_EQ(g.row, 0);
+    EXPECT_EQ(g.col, 2);
+    EXPECT_EQ(g.rowSel, g.rows() - 1);
+    EXPECT_EQ(g.colSel, 2);
+    EXPECT_TRUE(largerHPList().empty());
+    chooseColumn(3);
+    EXPECT_EQ(p.SelectedSlot, 3);
+    EXPECT_FALSE(main.option("optSelect", 2).value());
+}
+
+// A stand-in for the indirect-fired line's pricing, totals and grid fill: it records the calls.
+struct RecordedLine {
+    std::vector<std::string> calls;
+    UnitLine line() {
+        UnitLine l;
+        l.price = [this] { calls.push_back("price"); };
+        l.total = [this] { calls.push_back("total"); };
+        l.fillGrid = [this] { calls.push_back("fill"); };
+        return l;
+    }
+};
+
+TEST_F(MainWindow, ChoosingALargerMotorRepricesTheIndirectFiredLine) {
+    RecordedLine id;
+    p.registerLine("ID", id.line());
+    p.ScreenNo = 36;
+    p.UnitType = "ID";
+    fillColumns({{"Oskel-100", 30000, 1}, {"Oskel-150", 40000, 2}});
+    chooseColumn(1);
+    EXPECT_EQ(largerHPList(), (std::vector<std::string>{"1", "3", "5", "7.5", "10", "15"}));
+    EXPECT_EQ(main.combo("cboLargerHP").text(), "1");
+    EXPECT_TRUE(id.calls.empty()) << "filling the list is not a choice";
+
+    act([&] { main.combo("cboLargerHP").userChoose("7.5"); });
+    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 7.5);
+    EXPECT_EQ(p.ModelData[2][MotorHPItem].toDouble(), 2);
+    EXPECT_EQ(id.calls, (std::vector<std::string>{"price", "total", "fill"}));
+}
+
+TEST_F(MainWindow, ALargerMotorNeedsAChosenColumn) {
+    RecordedLine id;
+    p.registerLine("ID", id.line());
+    p.ScreenNo = 36;
+    fillColumns({{"Oskel-100", 30000, 1}});
+    act([&] { main.combo("cboLargerHP").addItem("3"); });
+    act([&] { main.combo("cboLargerHP").userChoose("3"); });
+    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 1);
+    EXPECT_TRUE(id.calls.empty());
+}
+
+TEST_F(MainWindow, ASavedColumnGivesEveryChosenColumnTheSavedMotor) {
+    RecordedLine id;
+    p.registerLine("ID", id.line());
+    p.ScreenNo = 36;
+    p.SavedModelSlot = 2;
+    p.SavedLargerHP = "5";
+    fillColumns({{"Oskel-100", 30000, 1}, {"Oskel-150", 40000, 2}});
+    chooseColumn(1);
+    EXPECT_EQ(p.SelectedSlot, 1);
+    EXPECT_EQ(main.combo("cboLargerHP").text(), "5");
+    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 5);
+    EXPECT_EQ(id.calls, (std::vector<std::string>{"price", "total", "fill"}));
+}
+
+TEST_F(MainWindow, ASavedColumnChangesNoMotorOnTheDirectFiredScreen) {
+    p.ScreenNo = 7;
+    p.SavedModelSlot = 1;
+    p.SavedLargerHP = "5";
+    fillColumns({{"Lumo-30", 30000, 2}});
+    chooseColumn(1);
+    EXPECT_EQ(p.SelectedSlot, 1);
+    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 2);
+}
+
+TEST_F(MainWindow, ViewEliminatedModelsShowsTheWindow) {
+    act([&] { main.button("cmdEliminatedModels").userClick(); });
+    ASSERT_TRUE(p.forms.isLoaded("frmElimination"));
+    EXPECT_TRUE(p.form("frmElimination").visible());
+}
+
+TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgramButNotDuringANewSelection) {
+    p.ClearingForms = true;
+    act([&] { main.userClose(); });
+    EXPECT_FALSE(p.ended());
+    EXPECT_FALSE(p.forms.isLoaded("frmMain"));
+    p.ClearingForms = false;
+    act([&] { p.form("frmMain").userClose(); });
+    EXPECT_TRUE(p.ended());
+}
+
+} // namespace
+} // namespace tolvern
