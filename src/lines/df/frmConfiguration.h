@@ -1,0 +1,27 @@
+// The direct-fired Arrangement screen: six picture buttons for the unit's arrangement and the opposite-hand
+// check box. They are the arrangement data of a direct-fired selection; the check, the eliminations, the
+// grid, the documents and the selection files read them by name.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <functional>
+
+namespace tolvern {
+
+class Program;
+
+class frmConfiguration : public Form {
+public:
+    explicit frmConfiguration(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void cmdM_Click(const std::function<void()>& frameClick);
+    Program& p_;
+};
+
+} // namespace tolvern
