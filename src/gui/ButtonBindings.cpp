@@ -1,0 +1,133 @@
+// Command buttons, option buttons and check boxes. Qt flips a button's state on a click by itself; the
+// model decides (an option group, a handler that refuses), so the state is always read back from it.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tolvern {
+
+namespace {
+
+// A picture button's icon: the picture, and the disabled picture while disabled.
+void SetPictures(QAbstractButton* button, const QPixmap& picture, const QPixmap& disabled) {
+    QIcon icon;
+    if (!picture.isNull()) icon.addPixmap(picture, QIcon::Normal);
+    if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(picture.isNull() ? disabled.size() : picture.size());
+}
+
+class CommandButtonBinding : public ControlBinding {
+public:
+    CommandButtonBinding(FormWindow& w, CommandButton& c, QWidget* parent)
+        : ControlBinding(w, c), button_(c), widget_(new QPushButton(parent)) {
+        widget_->setAutoDefault(false);
+        setWidget(widget_, true);
+        connect(widget_, &QPushButton::clicked, this, [this] { act([this] { button_.userClick(); }); });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        widget_->setText(QString::fromStdString(button_.caption()));
+        if (button_.graphical) {
+            SetPictures(widget_, picture(button_.picture()), picture(button_.disabledPicture()));
+            applyColors(widget_, QPalette::Button);
+        } else {
+            widget_->setIcon(QIcon());
+        }
+    }
+
+private:
+    CommandButton& button_;
+    QPushButton* widget_;
+};
+
+// A plain option button is a radio button; a graphical one a push button that stays down while set.
+// Qt's own grouping stays off: the model keeps the group.
+class OptionButtonBinding : public ControlBinding {
+public:
+    OptionButtonBinding(FormWindow& w, OptionButton& c, QWidget* parent) : ControlBinding(w, c), option_(c) {
+        if (c.graphical) {
+            auto* push = new QPushButton(parent);
+            push->setAutoDefault(false);
+            widget_ = push;
+        } else {
+            widget_ = new QRadioButton(parent);
+            widget_->setAutoFillBackground(true);
+        }
+        widget_->setCheckable(true);
+        widget_->setAutoExclusive(false);
+        setWidget(widget_, true);
+        connect(widget_, &QAbstractButton::clicked, this, [this] {
+            act([this] { option_.userClick(); });
+            if (live()) widget_->setChecked(option_.value());
+        });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        widget_->setText(QString::fromStdString(option_.caption()));
+        widget_->setChecked(option_.value());
+        if (option_.graphical) {
+            SetPictures(widget_, picture(option_.picture()), QPixmap());
+            applyColors(widget_, QPalette::Button);
+        } else {
+            applyColors(widget_, QPalette::Window);
+        }
+    }
+
+private:
+    OptionButton& option_;
+    QAbstractButton* widget_;
+};
+
+class CheckBoxBinding : public ControlBinding {
+public:
+    CheckBoxBinding(FormWindow& w, CheckBox& c, QWidget* parent)
+        : ControlBinding(w, c), check_(c), widget_(new QCheckBox(parent)) {
+        widget_->setAutoFillBackground(true);
+        setWidget(widget_, true);
+        connect(widget_, &QCheckBox::clicked, this, [this] {
+            act([this] { check_.userClick(); });
+            if (live()) syncValue();
+        });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        widget_->setText(QString::fromStdString(check_.caption()));
+        applyColors(widget_, QPalette::Window);
+        syncValue();
+    }
+
+private:
+    void syncValue() {
+        static const Qt::CheckState States[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+        const int v = check_.value();
+        widget_->setCheckState(v >= 0 && v <= 2 ? States[v] : Qt::Unchecked);
+    }
+
+    CheckBox& check_;
+    QCheckBox* widget_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> BindCommandButton(FormWindow& w, CommandButton& c, QWidget* parent) {
+    return std::make_unique<CommandButtonBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindOptionButton(FormWindow& w, OptionButton& c, QWidget* parent) {
+    return std::make_unique<OptionButtonBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindCheckBox(FormWindow& w, CheckBox& c, QWidget* parent) {
+    return std::make_unique<CheckBoxBinding>(w, c, parent);
+}
+
+} // namespace tolvern

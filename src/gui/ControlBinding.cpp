@@ -1,0 +1,138 @@
+// What every binding shares: place, visibility, enabling, font and tooltip; the focus and the mouse
+// moves the user makes on any control; and the choice of binding by the control's kind.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+#include "gui/Look.h"
+#include "gui/View.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tolvern {
+
+ControlBinding::ControlBinding(FormWindow& window, Control& control) : window_(window), control_(control) {}
+
+void ControlBinding::setWidget(QWidget* widget, bool takesFocus) {
+    bound_ = widget;
+    widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+QRect ControlBinding::place() const {
+    const int x = Pixels(control_.left());
+    const int y = Pixels(control_.top());
+    return {x, y, std::max(0, Pixels(control_.left() + control_.width()) - x),
+            std::max(0, Pixels(control_.top() + control_.height()) - y)};
+}
+
+void ControlBinding::sync() {
+    bound_->setGeometry(place());
+    bound_->setFont(ToQFont(control_.font()));
+    bound_->setToolTip(QString::fromStdString(control_.toolTipText()));
+    bound_->setEnabled(control_.enabled());
+    bound_->setVisible(control_.visible());
+}
+
+void ControlBinding::act(const std::function<void()>& action) const {
+    window_.act(action);
+}
+
+bool ControlBinding::live() const {
+    return window_.form() != nullptr && !window_.view().syncing();
+}
+
+QPixmap ControlBinding::picture(const std::string& file) const {
+    return window_.view().picture(file);
+}
+
+void ControlBinding::applyColors(QWidget* w, int backRole) const {
+    QPalette palette = w->palette();
+    const QColor fore = ToQColor(control_.foreColor());
+    palette.setColor(static_cast<QPalette::ColorRole>(backRole), ToQColor(control_.backColor()));
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    palette.setColor(QPalette::Text, fore);
+    w->setPalette(palette);
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != bound_ || !live()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        if (!control_.hasFocus()) act([this] { control_.setFocus(); });
+        return false;
+    }
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr) return false;
+    const QPoint p = mouse->position().toPoint();
+    const bool left = mouse->button() == Qt::LeftButton;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (control_.MouseMove) act([this, p] { control_.userMouseMove(Twips(p.x()), Twips(p.y())); });
+        break;
+    case QEvent::MouseButtonPress:
+        if (routeClicks_ && left) doubleClicked_ = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The second release of a double click is no Click of its own.
+        if (routeClicks_ && left && bound_->rect().contains(p)) {
+            if (doubleClicked_)
+                doubleClicked_ = false;
+            else
+                act([this] { control_.userClick(); });
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (routeClicks_ && left) {
+            doubleClicked_ = true;
+            act([this] { control_.userDblClick(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+std::unique_ptr<ControlBinding> MakeBinding(FormWindow& w, Control& c, QWidget* parent) {
+    switch (c.kind()) {
+    case ControlKind::CommandButton:
+        return BindCommandButton(w, static_cast<CommandButton&>(c), parent);
+    case ControlKind::OptionButton:
+        return BindOptionButton(w, static_cast<OptionButton&>(c), parent);
+    case ControlKind::CheckBox:
+        return BindCheckBox(w, static_cast<CheckBox&>(c), parent);
+    case ControlKind::TextBox:
+        return BindTextBox(w, static_cast<TextBox&>(c), parent);
+    case ControlKind::ComboBox:
+        return BindComboBox(w, static_cast<ComboBox&>(c), parent);
+    case ControlKind::ListBox:
+    case ControlKind::FileList:
+        return BindListBox(w, static_cast<ListControl&>(c), parent);
+    case ControlKind::DriveList:
+        return BindDriveList(w, static_cast<DriveList&>(c), parent);
+    case ControlKind::DirList:
+        return BindDirList(w, static_cast<DirList&>(c), parent);
+    case ControlKind::Label:
+        return BindLabel(w, static_cast<Label&>(c), parent);
+    case ControlKind::Image:
+        return BindImage(w, static_cast<Image&>(c), parent);
+    case ControlKind::Frame:
+        return BindFrame(w, static_cast<Frame&>(c), parent);
+    case ControlKind::PictureBox:
+        return BindPictureBox(w, static_cast<PictureBox&>(c), parent);
+    case ControlKind::Line:
+        return BindLine(w, static_cast<Line&>(c), parent);
+    case ControlKind::Shape:
+        return BindShape(w, static_cast<Shape&>(c), parent);
+    case ControlKind::FlexGrid:
+        return BindFlexGrid(w, static_cast<FlexGrid&>(c), parent);
+    case ControlKind::TabStrip:
+        return BindTabStrip(w, static_cast<TabStrip&>(c), parent);
+    }
+    return nullptr;
+}
+
+} // namespace tolvern

@@ -1,0 +1,215 @@
+// A form's window: frame, title, place, colour and visibility from the form; the controls inside.
+#include "gui/FormWindow.h"
+
+#include "gui/ControlBinding.h"
+#include "gui/Look.h"
+#include "gui/View.h"
+#include "platform/Form.h"
+#include "program/Program.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace tolvern {
+
+namespace {
+
+// The original's window frame (classic theme, 96 dots per inch). The form's size includes it, so the
+// client area keeps the size the screens were laid out in, whatever frame the desktop draws.
+constexpr int CaptionPixels = 19;
+int BorderPixels(int borderStyle) {
+    switch (borderStyle) {
+    case 0:
+        return 0;
+    case 2:
+        return 4; // sizable
+    default:
+        return 3; // fixed single, fixed dialog
+    }
+}
+
+const QColor WindowFrame(212, 208, 200);
+
+} // namespace
+
+FormWindow::FormWindow(View& view, Form& form) : view_(view), form_(&form), client_(new QWidget(this)) {
+    client_->setAutoFillBackground(true);
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, WindowFrame);
+    frame.setColor(QPalette::Button, WindowFrame);
+    setPalette(frame);
+    for (const auto& control : form.controls())
+        bind(*control);
+    for (auto& [control, binding] : bindings_)
+        binding->sync();
+    restack(nullptr);
+    for (const auto& control : form.controls())
+        if (control->isContainer()) restack(control.get());
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::forget() {
+    form_ = nullptr;
+}
+
+void FormWindow::act(const std::function<void()>& action) {
+    if (form_ != nullptr) view_.act(action);
+}
+
+bool FormWindow::frameless() const {
+    return form_->borderStyle == 0 || (!form_->controlBox && form_->caption().empty());
+}
+
+int FormWindow::border() const {
+    return BorderPixels(form_->borderStyle);
+}
+
+void FormWindow::syncForm() {
+    if (form_ == nullptr) return;
+    Form& f = *form_;
+    syncing_ = true;
+    setWindowTitle(QString::fromStdString(f.caption()));
+
+    Qt::WindowFlags flags = f.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (frameless()) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (f.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (f.controlBox && f.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (f.controlBox && f.maxButton && f.borderStyle == 2) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (flags != windowFlags()) setWindowFlags(flags); // hides the window; shown again below
+
+    const int b = border();
+    const int caption = frameless() ? 0 : CaptionPixels;
+    const QSize outer(Pixels(f.width()), Pixels(f.height()));
+    const QSize client(std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b - caption));
+    client_->setGeometry(frameless() ? b : 0, frameless() ? b : 0, client.width(), client.height());
+    const QSize size = frameless() ? outer : client;
+    if (f.borderStyle == 2 && !frameless()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+
+    QPoint position(Pixels(f.left()), Pixels(f.top()));
+    if (f.centred && !placed_ && f.visible()) {
+        // Centred on the screen when first shown; the form then knows where it is, as the toolkit's
+        // Left and Top do.
+        placed_ = true;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        position = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+        f.move(Twips(position.x()), Twips(position.y()));
+    }
+    move(position);
+
+    QPalette back = client_->palette();
+    back.setColor(QPalette::Window, ToQColor(f.backColor()));
+    client_->setPalette(back);
+    setEnabled(f.enabled());
+
+    if (f.visible() && isHidden()) {
+        show();
+        // A window shown comes to the front with the focus (the offscreen platform has no front).
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            raise();
+            activateWindow();
+        }
+    } else if (!f.visible() && !isHidden()) {
+        hide();
+    }
+    syncing_ = false;
+}
+
+ControlBinding& FormWindow::bind(Control& control) {
+    if (auto it = bindings_.find(&control); it != bindings_.end()) return *it->second;
+    QWidget* parent = control.container() != nullptr ? bind(*control.container()).inner() : client_;
+    auto binding = MakeBinding(*this, control, parent);
+    ControlBinding& ref = *binding;
+    bindings_.emplace(&control, std::move(binding));
+    return ref;
+}
+
+void FormWindow::syncControl(Control& control) {
+    if (form_ == nullptr) return;
+    bind(control).sync();
+}
+
+// Qt keeps a parent's children in stacking order, back to front, as the model keeps its controls.
+void FormWindow::restack(const Control* container) {
+    if (form_ == nullptr) return;
+    std::vector<QWidget*> wanted;
+    for (Control* c : form_->children(container))
+        if (QWidget* w = widget(*c)) wanted.push_back(w);
+    if (wanted.empty()) return;
+    std::vector<QWidget*> now;
+    for (QObject* child : wanted.front()->parentWidget()->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && std::count(wanted.begin(), wanted.end(), w) != 0)
+            now.push_back(w);
+    if (now == wanted) return;
+    for (QWidget* w : wanted)
+        w->raise();
+}
+
+void FormWindow::syncUnannounced() {
+    if (form_ == nullptr) return;
+    for (auto& [control, binding] : bindings_)
+        if (binding->stale()) binding->sync();
+}
+
+void FormWindow::syncFocus() {
+    if (form_ == nullptr || isHidden()) return;
+    Control* active = form_->activeControl();
+    if (active == nullptr) return;
+    QWidget* w = widget(*active);
+    if (w == nullptr || !w->isVisible() || !w->isEnabled()) return;
+    QWidget* current = focusWidget();
+    if (current != w && !w->isAncestorOf(current)) w->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* FormWindow::widget(const Control& control) const {
+    ControlBinding* b = binding(control);
+    return b == nullptr ? nullptr : b->widget();
+}
+
+ControlBinding* FormWindow::binding(const Control& control) const {
+    auto it = bindings_.find(&control);
+    return it == bindings_.end() ? nullptr : it->second.get();
+}
+
+// The close box asks the form; the form's Unload decides, and the window goes when the form does.
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (form_ == nullptr || view_.program().ended()) return;
+    Form& f = *form_;
+    act([&f] { f.userClose(); });
+}
+
+// The user moved the window: the form's Left and Top follow, so the next screen takes its place there.
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (syncing_ || view_.syncing() || form_ == nullptr || isHidden()) return;
+    const QPoint p = pos();
+    if (p.x() != Pixels(form_->left()) || p.y() != Pixels(form_->top())) form_->move(Twips(p.x()), Twips(p.y()));
+}
+
+// A window without a title bar still has the edge of its border style.
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (form_ == nullptr || !frameless() || border() == 0) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), WindowFrame);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+} // namespace tolvern

@@ -1,0 +1,60 @@
+// The window of one form: its frame, place and colour from the form, and one binding per control.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace tolvern {
+
+class Control;
+class ControlBinding;
+class Form;
+class View;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(View& view, Form& form);
+    ~FormWindow() override;
+
+    View& view() const { return view_; }
+    // The form, nullptr once it has been unloaded.
+    Form* form() const { return form_; }
+    // The form is being dropped: from now on the window neither reads it nor hands it the user's actions.
+    void forget();
+
+    // A user's action on this window, run as the model's own (nothing once the form is gone).
+    void act(const std::function<void()>& action);
+
+    // Catching up with the model: the window's own properties; one control (bound when it is new); the
+    // stacking of a container's controls; the state the model changes without telling; the focus.
+    void syncForm();
+    void syncControl(Control& control);
+    void restack(const Control* container);
+    void syncUnannounced();
+    void syncFocus();
+
+    QWidget* widget(const Control& control) const;
+    ControlBinding* binding(const Control& control) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ControlBinding& bind(Control& control);
+    bool frameless() const;
+    int border() const;
+
+    View& view_;
+    Form* form_;
+    QWidget* client_;
+    std::map<const Control*, std::unique_ptr<ControlBinding>> bindings_;
+    bool placed_ = false;
+    bool syncing_ = false;
+};
+
+} // namespace tolvern

@@ -1,0 +1,119 @@
+// The flex grid as a table: fixed rows and columns drawn as cells of their own colour (no header views),
+// column widths and row heights from the model, per-cell colours and bold, column alignment, and the
+// selected range highlighted.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+#include "gui/Look.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace tolvern {
+
+namespace {
+
+// The grid's own colours for the selected range and its lines (the toolkit's defaults).
+const QColor SelectedBack(10, 36, 106);
+const QColor SelectedText(255, 255, 255);
+const QColor GridLines(128, 128, 128);
+
+Qt::Alignment CellAlignment(Alignment a) {
+    switch (a) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+class GridBinding : public ControlBinding {
+public:
+    GridBinding(FormWindow& w, FlexGrid& c, QWidget* parent)
+        : ControlBinding(w, c), grid_(c), widget_(new QTableWidget(parent)) {
+        widget_->horizontalHeader()->hide();
+        widget_->verticalHeader()->hide();
+        // A width or height of 0 hides the column or row, as in the toolkit.
+        widget_->horizontalHeader()->setMinimumSectionSize(0);
+        widget_->verticalHeader()->setMinimumSectionSize(0);
+        widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        widget_->setSelectionMode(QAbstractItemView::NoSelection);
+        widget_->setWordWrap(false);
+        widget_->setCornerButtonEnabled(false);
+        widget_->setGridStyle(Qt::SolidLine);
+        setWidget(widget_, true);
+        connect(widget_, &QTableWidget::cellClicked, this, [this] { act([this] { grid_.userClick(); }); });
+        connect(widget_, &QTableWidget::cellDoubleClicked, this, [this] { act([this] { grid_.userDblClick(); }); });
+    }
+
+    // The selected range and the fixed part are plain fields of the grid that it does not announce.
+    bool stale() const override { return shownState_ != state(); }
+
+    void sync() override {
+        ControlBinding::sync();
+        const QSignalBlocker block(widget_);
+        shownState_ = state();
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Base, ToQColor(grid_.backColorFixed));
+        palette.setColor(QPalette::Mid, GridLines); // the style draws the grid lines in this role
+        widget_->setPalette(palette);
+
+        widget_->setRowCount(grid_.rows());
+        widget_->setColumnCount(grid_.cols());
+        for (int c = 0; c < grid_.cols(); ++c)
+            widget_->setColumnWidth(c, Pixels(grid_.colWidth(c)));
+        for (int r = 0; r < grid_.rows(); ++r)
+            widget_->setRowHeight(r, Pixels(grid_.rowHeight(r)));
+
+        // A range of more than one cell shows highlighted, fixed cells aside.
+        const int r0 = std::min(grid_.row, grid_.rowSel), r1 = std::max(grid_.row, grid_.rowSel);
+        const int c0 = std::min(grid_.col, grid_.colSel), c1 = std::max(grid_.col, grid_.colSel);
+        const bool range = r0 != r1 || c0 != c1;
+        const QFont font = ToQFont(grid_.font());
+        for (int r = 0; r < grid_.rows(); ++r)
+            for (int c = 0; c < grid_.cols(); ++c) {
+                const FlexGrid::Cell& cell = grid_.cell(r, c);
+                const bool fixed = r < grid_.fixedRows || c < grid_.fixedCols;
+                const bool selected = range && !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1;
+                QTableWidgetItem* item = widget_->item(r, c);
+                if (item == nullptr) {
+                    item = new QTableWidgetItem;
+                    widget_->setItem(r, c, item);
+                }
+                item->setText(QString::fromStdString(cell.text));
+                item->setTextAlignment(CellAlignment(grid_.colAlignment(c)));
+                const Color back = cell.hasBack ? cell.back : fixed ? grid_.backColorFixed : grid_.backColor();
+                item->setBackground(selected ? SelectedBack : ToQColor(back));
+                item->setForeground(selected ? SelectedText : ToQColor(cell.hasFore ? cell.fore : grid_.foreColor()));
+                QFont cellFont = font;
+                cellFont.setBold(font.bold() || cell.bold);
+                item->setFont(cellFont);
+            }
+    }
+
+private:
+    using State = std::array<long long, 7>;
+    State state() const {
+        return {grid_.row,       grid_.col,       grid_.rowSel,        grid_.colSel,
+                grid_.fixedRows, grid_.fixedCols, grid_.backColorFixed};
+    }
+
+    FlexGrid& grid_;
+    QTableWidget* widget_;
+    State shownState_{};
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> BindFlexGrid(FormWindow& w, FlexGrid& c, QWidget* parent) {
+    return std::make_unique<GridBinding>(w, c, parent);
+}
+
+} // namespace tolvern

@@ -1,0 +1,80 @@
+// Labels and images: text or picture only; a click or a mouse move on them reaches the model.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+
+#include <QLabel>
+
+namespace tolvern {
+
+namespace {
+
+Qt::Alignment Horizontal(Alignment a) {
+    switch (a) {
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Center:
+        return Qt::AlignHCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+class LabelBinding : public ControlBinding {
+public:
+    LabelBinding(FormWindow& w, Label& c, QWidget* parent)
+        : ControlBinding(w, c), label_(c), widget_(new QLabel(parent)) {
+        widget_->setTextFormat(Qt::PlainText);
+        setWidget(widget_, false);
+        routeClicks();
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        widget_->setText(QString::fromStdString(label_.caption()));
+        widget_->setAlignment(Horizontal(label_.alignment) | Qt::AlignTop);
+        widget_->setWordWrap(label_.wordWrap);
+        // A transparent label shows its container through it.
+        widget_->setAutoFillBackground(!label_.transparent);
+        applyColors(widget_, QPalette::Window);
+        widget_->setFrameStyle(label_.borderStyle == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    }
+
+private:
+    Label& label_;
+    QLabel* widget_;
+};
+
+// Without stretch the picture shows at its own size from the top-left corner.
+class ImageBinding : public ControlBinding {
+public:
+    ImageBinding(FormWindow& w, Image& c, QWidget* parent)
+        : ControlBinding(w, c), image_(c), widget_(new QLabel(parent)) {
+        widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setWidget(widget_, false);
+        routeClicks();
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        widget_->setScaledContents(image_.stretch);
+        widget_->setPixmap(picture(image_.picture()));
+    }
+
+private:
+    Image& image_;
+    QLabel* widget_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> BindLabel(FormWindow& w, Label& c, QWidget* parent) {
+    return std::make_unique<LabelBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindImage(FormWindow& w, Image& c, QWidget* parent) {
+    return std::make_unique<ImageBinding>(w, c, parent);
+}
+
+} // namespace tolvern

@@ -1,0 +1,187 @@
+// Combo boxes, list boxes and the drive, folder and file lists: the entries and the chosen one come from
+// the model; the user's pick reaches it as userChoose (so Click runs there), typing as ComboBox::userType.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <filesystem>
+
+namespace tolvern {
+
+namespace {
+
+QStringList Entries(const std::vector<std::string>& items) {
+    QStringList entries;
+    for (const std::string& item : items)
+        entries.append(QString::fromStdString(item));
+    return entries;
+}
+
+QStringList ComboEntries(const QComboBox* combo) {
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries.append(combo->itemText(i));
+    return entries;
+}
+
+// The user picks entry `i` of the model's list.
+void Choose(ListControl& list, int i) {
+    if (i >= 0 && i < list.listCount()) list.userChoose(list.listItem(i));
+}
+
+// Combo boxes and the drive list: a drop-down over the model's entries; an editable one (combo styles
+// 0 and 1) hands what the user types to the model.
+class ComboBinding : public ControlBinding {
+public:
+    ComboBinding(FormWindow& w, ListControl& c, QWidget* parent)
+        : ControlBinding(w, c), list_(c), widget_(new QComboBox(parent)) {
+        widget_->setInsertPolicy(QComboBox::NoInsert);
+        setWidget(widget_, true);
+        connect(widget_, &QComboBox::activated, this, [this](int i) {
+            act([this, i] { Choose(list_, i); });
+            if (live()) sync();
+        });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        const QSignalBlocker block(widget_);
+        applyColors(widget_, QPalette::Base);
+        applyColors(widget_, QPalette::Button);
+        auto* combo = dynamic_cast<ComboBox*>(&list_);
+        const bool editable = combo != nullptr && combo->style != 2;
+        if (widget_->isEditable() != editable) {
+            widget_->setEditable(editable);
+            if (editable)
+                connect(widget_->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& text) {
+                    act([combo, text] { combo->userType(text.toStdString()); });
+                });
+        }
+        const QStringList entries = Entries(list_.list());
+        if (ComboEntries(widget_) != entries) {
+            widget_->clear();
+            widget_->addItems(entries);
+        }
+        if (widget_->currentIndex() != list_.listIndex()) widget_->setCurrentIndex(list_.listIndex());
+        if (editable && widget_->currentText() != QString::fromStdString(combo->text()))
+            widget_->setEditText(QString::fromStdString(combo->text()));
+    }
+
+private:
+    ListControl& list_;
+    QComboBox* widget_;
+};
+
+// List boxes and file lists.
+class ListBinding : public ControlBinding {
+public:
+    ListBinding(FormWindow& w, ListControl& c, QWidget* parent)
+        : ControlBinding(w, c), list_(c), widget_(new QListWidget(parent)) {
+        setWidget(widget_, true);
+        connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row != list_.listIndex()) act([this, row] { Choose(list_, row); });
+            if (live()) sync();
+        });
+        connect(widget_, &QListWidget::itemDoubleClicked, this, [this] { act([this] { list_.userDblClick(); }); });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        const QSignalBlocker block(widget_);
+        applyColors(widget_, QPalette::Base);
+        const QStringList entries = Entries(list_.list());
+        if (entries_ != entries) {
+            widget_->clear();
+            widget_->addItems(entries);
+            entries_ = entries;
+        }
+        widget_->setCurrentRow(list_.listIndex());
+    }
+
+private:
+    ListControl& list_;
+    QListWidget* widget_;
+    QStringList entries_;
+};
+
+// The folder list: the open folder's path from the root down, then its sub-folders (the model's
+// entries). Double-clicking a folder above opens it, as the toolkit's folder list does.
+class DirListBinding : public ControlBinding {
+public:
+    DirListBinding(FormWindow& w, DirList& c, QWidget* parent)
+        : ControlBinding(w, c), dir_(c), widget_(new QListWidget(parent)) {
+        setWidget(widget_, true);
+        connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
+            const int entry = row - static_cast<int>(above_.size());
+            if (entry >= 0 && entry != dir_.listIndex()) act([this, entry] { Choose(dir_, entry); });
+            if (live()) sync();
+        });
+        connect(widget_, &QListWidget::itemDoubleClicked, this, [this] {
+            const int row = widget_->currentRow();
+            if (row >= 0 && row < static_cast<int>(above_.size()) - 1)
+                act([this, folder = above_[static_cast<std::size_t>(row)]] { dir_.setPath(folder); });
+            else if (row >= static_cast<int>(above_.size()))
+                act([this] { dir_.userDblClick(); });
+        });
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        const QSignalBlocker block(widget_);
+        applyColors(widget_, QPalette::Base);
+        std::vector<std::string> above;
+        std::filesystem::path folder;
+        for (const auto& part : std::filesystem::path(dir_.path())) {
+            folder /= part;
+            above.push_back(folder.string());
+        }
+        if (above != above_ || entries_ != dir_.list()) {
+            above_ = above;
+            entries_ = dir_.list();
+            widget_->clear();
+            const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+            const QIcon closed = QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+            for (std::size_t i = 0; i < above_.size(); ++i) {
+                const std::string name = std::filesystem::path(above_[i]).filename().string();
+                widget_->addItem(new QListWidgetItem(open, QString::fromStdString(name.empty() ? above_[i] : name)));
+            }
+            for (const std::string& entry : entries_)
+                widget_->addItem(new QListWidgetItem(
+                    closed, QString::fromStdString(std::filesystem::path(entry).filename().string())));
+        }
+        const int aboveCount = static_cast<int>(above_.size());
+        widget_->setCurrentRow(dir_.listIndex() >= 0 ? aboveCount + dir_.listIndex() : aboveCount - 1);
+    }
+
+private:
+    DirList& dir_;
+    QListWidget* widget_;
+    std::vector<std::string> above_, entries_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> BindComboBox(FormWindow& w, ComboBox& c, QWidget* parent) {
+    return std::make_unique<ComboBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindDriveList(FormWindow& w, DriveList& c, QWidget* parent) {
+    return std::make_unique<ComboBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindListBox(FormWindow& w, ListControl& c, QWidget* parent) {
+    return std::make_unique<ListBinding>(w, c, parent);
+}
+
+std::unique_ptr<ControlBinding> BindDirList(FormWindow& w, DirList& c, QWidget* parent) {
+    return std::make_unique<DirListBinding>(w, c, parent);
+}
+
+} // namespace tolvern

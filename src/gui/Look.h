@@ -1,0 +1,23 @@
+// How the model's measures and looks become Qt's: twips to pixels, colours, and the original's fonts
+// mapped to the sans fonts installed here.
+#pragma once
+
+#include "platform/Control.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace tolvern {
+
+// The screens were laid out at 96 dots per inch: 15 twips to the pixel.
+constexpr int TwipsPerPixel = 15;
+int Pixels(int twips);
+int Twips(int pixels);
+
+QColor ToQColor(Color c);
+
+// The font of a control at the size the original showed it (points at 96 dots per inch, so the text
+// keeps its place among controls measured in twips).
+QFont ToQFont(const Font& f);
+
+} // namespace tolvern

@@ -1,0 +1,77 @@
+// A message box as the user sees it: the text, the icon, the buttons in the original's order, the title,
+// and the default button; the button the user presses is the answer.
+#include "gui/QtMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+using Buttons = std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>>;
+
+Buttons ButtonsOf(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::OK:
+        return {{QMessageBox::Ok, MsgAnswer::OK}};
+    case MsgButtons::OKCancel:
+        return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MsgAnswer::Abort},
+                {QMessageBox::Retry, MsgAnswer::Retry},
+                {QMessageBox::Ignore, MsgAnswer::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgAnswer::Yes},
+                {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    case MsgButtons::YesNo:
+        return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
+    case MsgButtons::RetryCancel:
+        return {{QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgAnswer::OK}};
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MsgAnswer QtMessageBoxes::show(const Message& m) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(m.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(m.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setIcon(IconOf(m.icon));
+    const Buttons buttons = ButtonsOf(m.buttons);
+    std::vector<QPushButton*> shown;
+    for (const auto& [standard, answer] : buttons)
+        shown.push_back(box.addButton(standard));
+    const auto chosen = static_cast<std::size_t>(m.defaultButton - 1);
+    if (chosen < shown.size()) box.setDefaultButton(shown[chosen]);
+    box.exec();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (box.clickedButton() == shown[i]) return buttons[i].second;
+    // Closed without a button (only where the box has a way out): the answer of its way out.
+    return DefaultAnswer(m);
+}
+
+} // namespace tolvern

@@ -1,0 +1,257 @@
+// Text boxes. Every key that would change the text goes to the model (TextBox::userKey and userDelete),
+// so KeyPress and Change run there exactly as under test; the box then shows the model's text and caret.
+// Qt keeps only what changes no text: moving the caret, selecting, copying, the focus.
+#include "gui/ControlBinding.h"
+
+#include "gui/FormWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+// Positions: the model counts bytes of its UTF-8 text, Qt counts UTF-16 units, and a multi-line box
+// shows the model's CR LF as one line break.
+int Utf8Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Walks the model's text one shown character at a time, until `stop` says where.
+template <class Stop> std::pair<int, int> Walk(const std::string& text, bool joinCrLf, Stop stop) {
+    int bytes = 0, units = 0;
+    const int size = static_cast<int>(text.size());
+    while (bytes < size && !stop(bytes, units)) {
+        const auto lead = static_cast<unsigned char>(text[static_cast<std::size_t>(bytes)]);
+        if (joinCrLf && lead == '\r' && bytes + 1 < size && text[static_cast<std::size_t>(bytes) + 1] == '\n') {
+            bytes += 2;
+            units += 1;
+            continue;
+        }
+        const int length = Utf8Length(lead);
+        bytes += length;
+        units += length == 4 ? 2 : 1;
+    }
+    return {std::min(bytes, size), units};
+}
+
+int ShownPosition(const std::string& text, int bytes, bool joinCrLf) {
+    return Walk(text, joinCrLf, [&](int b, int) { return b >= bytes; }).second;
+}
+
+int ModelPosition(const std::string& text, int units, bool joinCrLf) {
+    return Walk(text, joinCrLf, [&](int, int u) { return u >= units; }).first;
+}
+
+QString Shown(const std::string& text, bool joinCrLf) {
+    QString shown = QString::fromStdString(text);
+    if (joinCrLf) shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shown;
+}
+
+// The keys a text as typed or pasted stands for: a line break is Enter, CR is dropped (as userType does).
+std::vector<int> KeysOf(const QString& text) {
+    std::vector<int> keys;
+    for (char32_t ch : text.toUcs4()) {
+        if (ch == '\r') continue;
+        if (ch == '\n' || ch == 0x2029)
+            keys.push_back(KeyEnter);
+        else if (ch >= 32 && ch != 127)
+            keys.push_back(static_cast<int>(ch));
+    }
+    return keys;
+}
+
+class TextBoxBinding : public ControlBinding {
+public:
+    TextBoxBinding(FormWindow& w, TextBox& c, QWidget* parent) : ControlBinding(w, c), box_(c) {
+        auto caretMoved = [this] { userMovedCaret(); };
+        if (c.multiLine) {
+            area_ = new QPlainTextEdit(parent);
+            area_->setTabChangesFocus(true);
+            area_->setAcceptDrops(false);
+            area_->setContextMenuPolicy(Qt::NoContextMenu);
+            area_->setUndoRedoEnabled(false);
+            setWidget(area_, true);
+            connect(area_, &QPlainTextEdit::cursorPositionChanged, this, caretMoved);
+            connect(area_, &QPlainTextEdit::selectionChanged, this, caretMoved);
+        } else {
+            line_ = new QLineEdit(parent);
+            line_->setContextMenuPolicy(Qt::NoContextMenu);
+            line_->setAcceptDrops(false);
+            setWidget(line_, true);
+            connect(line_, &QLineEdit::cursorPositionChanged, this, caretMoved);
+            connect(line_, &QLineEdit::selectionChanged, this, caretMoved);
+        }
+    }
+
+    void sync() override {
+        ControlBinding::sync();
+        syncing_ = true;
+        QWidget* w = widget();
+        applyColors(w, QPalette::Base);
+        const Qt::Alignment align = box_.alignment == Alignment::Right    ? Qt::AlignRight
+                                    : box_.alignment == Alignment::Center ? Qt::AlignHCenter
+                                                                          : Qt::AlignLeft;
+        const QString shown = Shown(box_.text(), multi());
+        if (line_ != nullptr) {
+            line_->setReadOnly(box_.locked);
+            line_->setAlignment(align | Qt::AlignVCenter);
+            if (line_->text() != shown) line_->setText(shown);
+        } else {
+            area_->setReadOnly(box_.locked);
+            if (box_.locked) area_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            area_->setLineWrapMode((box_.scrollBars & 1) != 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            area_->setHorizontalScrollBarPolicy((box_.scrollBars & 1) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                           : Qt::ScrollBarAlwaysOff);
+            area_->setVerticalScrollBarPolicy((box_.scrollBars & 2) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
+            if (area_->toPlainText() != shown) area_->setPlainText(shown);
+            QTextOption option = area_->document()->defaultTextOption();
+            if (option.alignment() != align) {
+                option.setAlignment(align);
+                area_->document()->setDefaultTextOption(option);
+            }
+        }
+        // The caret and selection are set only where they differ, so a selection the user is making
+        // keeps the end it grows from.
+        const auto [start, length] = shownSelection();
+        const int wantStart = ShownPosition(box_.text(), box_.selStart(), multi());
+        const int wantEnd = ShownPosition(box_.text(), box_.selStart() + box_.selLength(), multi());
+        if (start != wantStart || length != wantEnd - wantStart) setShownSelection(wantStart, wantEnd);
+        syncing_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && live()) {
+            if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event))) return true;
+            if (event->type() == QEvent::InputMethod) {
+                type(KeysOf(static_cast<QInputMethodEvent*>(event)->commitString()));
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
+private:
+    bool multi() const { return area_ != nullptr; }
+
+    // True when the key is the model's (or must not reach Qt's own editing); false lets Qt have it.
+    bool key(QKeyEvent* e) {
+        if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
+        if (e->matches(QKeySequence::Paste)) {
+            type(KeysOf(QApplication::clipboard()->text()));
+            return true;
+        }
+        if (e->matches(QKeySequence::Cut)) {
+            if (!box_.locked && box_.selLength() > 0) {
+                QApplication::clipboard()->setText(selectedText());
+                act([this] { box_.userDelete(); });
+            }
+            return true;
+        }
+        switch (e->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Escape:
+            return false;
+        case Qt::Key_Delete:
+            act([this] { box_.userDelete(); });
+            return true;
+        case Qt::Key_Backspace:
+            type({KeyBackspace});
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            type({KeyEnter});
+            return true;
+        default:
+            break;
+        }
+        const bool command = e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier);
+        if (!command) type(KeysOf(e->text()));
+        return true;
+    }
+
+    void type(const std::vector<int>& keys) {
+        if (keys.empty()) return;
+        act([this, keys] {
+            for (int k : keys)
+                box_.userKey(k);
+        });
+    }
+
+    // The selection as Qt shows it: start and length in UTF-16 units.
+    std::pair<int, int> shownSelection() const {
+        if (line_ != nullptr) {
+            if (!line_->hasSelectedText()) return {line_->cursorPosition(), 0};
+            return {line_->selectionStart(), line_->selectionLength()};
+        }
+        const QTextCursor cursor = area_->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    }
+
+    void setShownSelection(int start, int end) {
+        if (line_ != nullptr) {
+            if (end > start)
+                line_->setSelection(start, end - start);
+            else
+                line_->setCursorPosition(start);
+            return;
+        }
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        area_->setTextCursor(cursor);
+    }
+
+    QString selectedText() const {
+        if (line_ != nullptr) return line_->selectedText();
+        return area_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+    }
+
+    // The user moved the caret or selected: the model's SelStart and SelLength follow, so that the next
+    // key applies where the user sees the caret.
+    void userMovedCaret() {
+        if (syncing_ || !live()) return;
+        const auto [start, length] = shownSelection();
+        const int selStart = ModelPosition(box_.text(), start, multi());
+        const int selLength = ModelPosition(box_.text(), start + length, multi()) - selStart;
+        if (selStart == box_.selStart() && selLength == box_.selLength()) return;
+        box_.setSelStart(selStart);
+        box_.setSelLength(selLength);
+    }
+
+    TextBox& box_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* area_ = nullptr;
+    bool syncing_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> BindTextBox(FormWindow& w, TextBox& c, QWidget* parent) {
+    return std::make_unique<TextBoxBinding>(w, c, parent);
+}
+
+} // namespace tolvern

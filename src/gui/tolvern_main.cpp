@@ -1,0 +1,28 @@
+// Tolvern: the program over the folder of its executable, shown through the Qt view.
+#include "app/Tolvern.h"
+#include "gui/QtMessageBoxes.h"
+#include "gui/View.h"
+#include "platform/Desktop.h"
+#include "program/Program.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program ends when it says so (End, or its last form unloaded), not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tolvern::QtMessageBoxes messages;
+    tolvern::SystemDesktop desktop;
+    tolvern::Program program(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()), messages,
+                             desktop);
+    tolvern::RegisterTolvern(program);
+    tolvern::View view(program);
+    view.act([&program] { tolvern::StartProgram(program); });
+    if (program.ended() || program.forms.loaded().empty()) return 0;
+    return QApplication::exec();
+}
