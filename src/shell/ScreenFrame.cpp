@@ -1,0 +1,414 @@
+#include "shell/ScreenFrame.h"
+
+#include "program/Program.h"
+#include "shell/NewSelection.h"
+#include "shell/ShowScreen.h"
+#include "shell/modCompact.h"
+#include "shell/modLayout.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color PanelColor = RGB(224, 224, 224);
+constexpr Color ItemColor = RGB(192, 192, 192);
+constexpr Color HoverColor = RGB(224, 224, 224);
+constexpr Color ItemText = RGB(64, 64, 64);
+
+constexpr int Buttons = 13;
+constexpr int MenuButton = 0, BackButton = 1, ForwardButton = 2, FirstJump = 3, LastJump = 10, WebButton = 11,
+              ExitButton = 12;
+
+// The toolbar: tooltip and picture of each button (the web-address button's tooltip is the address).
+// Buttons 1 to 10 show the picture of the same name ending in "-off" while disabled.
+struct ToolbarButton {
+    const char* toolTip;
+    const char* picture;
+};
+const ToolbarButton Toolbar[Buttons] = {
+    {" Main Menu ", "menu"},
+    {" Back One Screen ", "back"},
+    {" Forward One Screen ", "forward"},
+    {" Unit Arrangement Options ", "arrangement"},
+    {" Engineering Configuration Options ", "engineering"},
+    {" Airflow Options ", "airflow"},
+    {" Unit Control Options ", "controls"},
+    {" Unit Housing Options ", "housing"},
+    {" Supplemental-Item Entry ", "supplemental"},
+    {" Display Available Units ", "units"},
+    {" Shipping ", "shipping"},
+    {"", "web"},
+    {" Exit Program ", "exit"},
+};
+
+enum Item { NewSelectionItem, OpenItem, SaveItem, CustomersItem, WorksheetItem, SubmittalItem, QuoteItem, ExitItem };
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    int top;
+    const char* font;
+};
+const MenuItem Menu[] = {
+    {"lblMenuNewSelection", " NEW SELECTION", 855, "Arial"},
+    {"lblMenuOpen", " OPEN", 1155, "Arial"},
+    {"lblMenuSave", " SAVE", 1455, "Tahoma"},
+    {"lblMenuData", " CUSTOMER LIST", 1755, "Arial"},
+    {"lblMenuPrwksht", " PRINT WKSHEET", 2145, "Arial"},
+    {"lblMenuPrwkshtnoprice", " PRINT SUBMITTAL", 2490, "Arial"},
+    {"lblMenuQuote", " PRINT QUOTE", 2820, "Arial"},
+    {"lblMenuExit", " EXIT PROGRAM", 3225, "Arial"},
+};
+
+const char* const PrintMessage = "You must make a Model Selection before attempting to print!";
+const char* const QuoteMessage = "You must make a Model Selection before attempting to create a Quotation Letter!";
+const char* const UnitTypeMessage = "You must make a Unit Type selection before creating a Quotation Letter Document!";
+
+// What the main window's jumps do to the remembered column before the screen changes.
+enum class Remember {
+    Keep,        // neither value is touched
+    Clear,       // SavedModelSlot 0 and SavedLargerHP empty
+    ClearColumn, // SavedModelSlot 0 only
+    Save         // the checked column and the larger-motor text
+};
+
+// The screens of each kind (buttons 3 to 10) of a line; 0 where the line has no such screen.
+struct LineJumps {
+    FrameLine line;
+    const char* caption; // how a caption of the line's screens begins
+    std::array<int, 8> screens;
+    std::array<Remember, 8> remember;
+};
+using R = Remember;
+const LineJumps Lines[] = {
+    {FrameLine::DF,
+     " Direct-Fired",
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Keep}},
+    {FrameLine::ID,
+     " Indirect-Fired",
+     {30, 31, 32, 33, 34, 35, 36, 37},
+     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
+    {FrameLine::AT,
+     " Air-Turnover",
+     {0, 50, 0, 51, 52, 53, 54, 55},
+     {R::Keep, R::Clear, R::Keep, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
+    {FrameLine::Vesk,
+     " Series Vesk",
+     {71, 72, 73, 74, 75, 76, 77, 78},
+     {R::Keep, R::Keep, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::Keep, R::Keep}},
+};
+
+const LineJumps* JumpsOf(FrameLine line) {
+    for (const LineJumps& l : Lines)
+        if (l.line == line) return &l;
+    return nullptr;
+}
+
+// The main window serves every line: the line is the one whose numbers ScreenNo is among. At 28 and
+// at 70 (the main menu reached by Back from the Vesk arrangement) there is none.
+const LineJumps* LineOfScreen(int screenNo) {
+    if (screenNo < 28) return JumpsOf(FrameLine::DF);
+    if (screenNo >= 29 && screenNo <= 49) return JumpsOf(FrameLine::ID);
+    if (screenNo >= 50 && screenNo <= 69) return JumpsOf(FrameLine::AT);
+    if (screenNo >= 71) return JumpsOf(FrameLine::Vesk);
+    return nullptr;
+}
+
+const LineJumps* LineOfCaption(const std::string& caption) {
+    for (const LineJumps& l : Lines)
+        if (caption.starts_with(l.caption)) return &l;
+    return nullptr;
+}
+
+void (*LoadCustomerListsLink)(Program&) = nullptr;
+
+// The first line of a text file, "" when it cannot be read.
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// One window's copy of the frame: the handlers of its controls.
+class FrameCopy {
+public:
+    FrameCopy(Program& p, Form& f, ScreenFrameOptions o) : p_(p), f_(f), o_(std::move(o)) {}
+
+    void toolbarClick(int i) {
+        Control& menu = f_.control("fraMenu");
+        if (mainWindow()) menu.move(0, 75);
+        switch (i) {
+        case MenuButton:
+            menu.zOrder(0);
+            menu.setVisible(true);
+            return;
+        case BackButton:
+        case ForwardButton:
+            if (mainWindow()) remember(Remember::Clear);
+            p_.ScreenNo += i == ForwardButton ? 1 : -1;
+            ShowScreen(p_);
+            return;
+        case WebButton:
+            if (!mainWindow()) menu.setVisible(false);
+            openWebAddress();
+            return;
+        case ExitButton:
+            p_.End();
+        default:
+            jump(i);
+        }
+    }
+
+    void itemClick(Item item) {
+        switch (item) {
+        case NewSelectionItem:
+            NewSelection(p_);
+            p_.ScreenNo = o_.newSelectionScreen;
+            // The new selection has dropped this window; only a copy that is still loaded has a panel.
+            if (stillLoaded()) hideMenu();
+            ShowScreen(p_);
+            return;
+        case OpenItem:
+        case SaveItem:
+            selectionDialog(item == SaveItem);
+            return;
+        case CustomersItem:
+            hideMenu();
+            if (!p_.forms.isRegistered("frmCustomers")) return;
+            p_.form("frmCustomers").show();
+            if (LoadCustomerListsLink) LoadCustomerListsLink(p_);
+            return;
+        case WorksheetItem:
+            print(&UnitLine::printWorksheet);
+            return;
+        case SubmittalItem:
+            print(&UnitLine::printSubmittal);
+            return;
+        case QuoteItem:
+            quote();
+            return;
+        case ExitItem:
+            p_.End();
+        }
+    }
+
+    // The hovered item turns light, the others grey; -1 turns all grey.
+    void highlight(int hovered) {
+        for (int k = 0; k < static_cast<int>(std::size(Menu)); ++k)
+            f_.control(Menu[k].name).setBackColor(k == hovered ? HoverColor : ItemColor);
+    }
+
+    void hideMenu() { f_.control("fraMenu").setVisible(false); }
+
+    bool mainWindow() const { return o_.line == FrameLine::MainWindow; }
+
+private:
+    const LineJumps* jumpLine() const {
+        switch (o_.line) {
+        case FrameLine::MainWindow:
+            return LineOfScreen(p_.ScreenNo);
+        case FrameLine::FromCaption:
+            return LineOfCaption(f_.caption());
+        default:
+            return JumpsOf(o_.line);
+        }
+    }
+
+    void jump(int i) {
+        hideMenu();
+        const LineJumps* line = jumpLine();
+        if (!line || line->screens[i - FirstJump] == 0) return;
+        if (mainWindow()) remember(line->remember[i - FirstJump]);
+        p_.ScreenNo = line->screens[i - FirstJump];
+        ShowScreen(p_);
+    }
+
+    void remember(Remember r) {
+        switch (r) {
+        case Remember::Keep:
+            return;
+        case Remember::Clear:
+            p_.SavedModelSlot = 0;
+            p_.SavedLargerHP.clear();
+            return;
+        case Remember::ClearColumn:
+            p_.SavedModelSlot = 0;
+            return;
+        case Remember::Save:
+            p_.SavedLargerHP = f_.combo("cboLargerHP").text();
+            p_.SavedModelSlot = CheckedSlot(p_);
+            return;
+        }
+    }
+
+    void openWebAddress() {
+        // The shell's failure to open the address is not the user's concern.
+        try {
+            p_.desktop.open(p_.settings.webAddress);
+        } catch (const std::exception&) {
+        }
+    }
+
+    // OPEN and SAVE: the selection-file dialog, modeless, starting in the folder the start-folder file
+    // names. A missing file or a line that names no folder leaves the dialog in its own folder.
+    void selectionDialog(bool save) {
+        if (p_.forms.isRegistered("DialogSave")) {
+            const std::string folder = FirstLine(p_.folder() / o_.startFolderFile);
+            Form& dialog = p_.form("DialogSave");
+            std::error_code error;
+            if (!folder.empty() && std::filesystem::is_directory(folder, error)) dialog.dirList("Dir1").setPath(folder);
+            dialog.show();
+            dialog.button("OKButton").setCaption(save ? "Save" : "Open");
+            dialog.setCaption(save ? "Save Selection" : "Open Selection");
+        }
+        hideMenu();
+    }
+
+    void print(std::function<void()> UnitLine::*document) {
+        hideMenu();
+        if (!o_.printItemsPrint || CheckedSlot(p_) == 0) {
+            p_.MsgBox(PrintMessage);
+            return;
+        }
+        run(document);
+    }
+
+    void quote() {
+        hideMenu();
+        if (CheckedSlot(p_) == 0) {
+            p_.MsgBox(o_.quoteMessages ? QuoteMessage : PrintMessage);
+            return;
+        }
+        if (o_.quoteMessages && p_.UnitType.empty()) p_.MsgBox(UnitTypeMessage);
+        run(&UnitLine::writeQuote);
+    }
+
+    // The document of the current line; any other UnitType does nothing.
+    void run(std::function<void()> UnitLine::*document) {
+        const UnitLine* line = p_.line(p_.UnitType);
+        if (line && line->*document) (line->*document)();
+    }
+
+    bool stillLoaded() const { return p_.forms.isLoaded(f_.name()) && &p_.forms.get(f_.name()) == &f_; }
+
+    Program& p_;
+    Form& f_;
+    ScreenFrameOptions o_;
+};
+
+std::string Picture(const char* name, const char* suffix = "") {
+    return std::string("pictures/tool-") + name + suffix + ".png";
+}
+
+void AddToolbar(Program& p, Form& f, int bottomMarkerHeight) {
+    Frame& bar = f.add<Frame>("fraButtons");
+    bar.borderStyle = 0;
+    for (int i = 0; i < Buttons; ++i) {
+        CommandButton& b = f.add<CommandButton>("cmdM", i, &bar);
+        b.graphical = true;
+        b.setToolTipText(i == WebButton ? p.settings.webAddress : Toolbar[i].toolTip);
+        b.setPicture(Picture(Toolbar[i].picture));
+        if (i >= BackButton && i <= LastJump) b.setDisabledPicture(Picture(Toolbar[i].picture, "-off"));
+    }
+    for (int j = 0; j <= Buttons; ++j)
+        f.add<Frame>("fraV", j, &bar).borderStyle = 0;
+    for (int j = 0; j <= 1; ++j) {
+        Frame& band = f.add<Frame>("fraT", j, &bar);
+        band.borderStyle = 0;
+        Shape& marker = f.add<Shape>("shpWhere", j, &band);
+        marker.setForeColor(Blue);
+        marker.borderWidth = 2;
+        marker.setWidth(375);
+        marker.setHeight(j == 0 ? 195 : bottomMarkerHeight);
+    }
+    // The design places of the toolbar are those of the screens without a layout procedure of their own.
+    LayOutToolbar(f, StandardToolbar);
+}
+
+void AddMenuPanel(Form& f) {
+    Frame& menu = f.add<Frame>("fraMenu");
+    menu.move(0, 75, 1995, 3615);
+    menu.setBackColor(PanelColor);
+    menu.setVisible(false);
+
+    Frame& head = f.add<Frame>("fraMisc", -1, &menu);
+    head.borderStyle = 0;
+    head.move(15, 0, 1965, 810);
+    head.setBackColor(PanelColor);
+    Shape& outline = f.add<Shape>("Shape2", -1, &head);
+    outline.shape = 4;
+    outline.setForeColor(Blue);
+    outline.move(60, 90, 1845, 600);
+    Image& picture = f.add<Image>("Image4", -1, &head);
+    picture.move(150, 150, 480, 480);
+    picture.setPicture("pictures/menu-options.png");
+    Label& title = f.add<Label>("lblOPTIONS", -1, &head);
+    title.move(690, 285, 1185, 255);
+    title.setCaption("Program Options");
+    title.setFont({"Tahoma", 9.75, true});
+    title.setForeColor(Blue);
+    title.transparent = true;
+    Line& underline = f.add<Line>("Line1", -1, &head);
+    underline.setPoints(60, 765, 1905, 765);
+    underline.setForeColor(Blue);
+
+    Shape& list = f.add<Shape>("Shape1", -1, &menu);
+    list.setForeColor(Blue);
+    list.move(30, 825, 1935, 2745);
+    const int separators[] = {2070, 3150};
+    for (int k = 0; k < 2; ++k) {
+        Line& line = f.add<Line>("Line" + std::to_string(k + 2), -1, &menu);
+        line.setPoints(45, separators[k], 1950, separators[k]);
+        line.setForeColor(Blue);
+    }
+    for (const MenuItem& m : Menu) {
+        Label& item = f.add<Label>(m.name, -1, &menu);
+        item.move(45, m.top, 1905, 285);
+        item.setCaption(m.caption);
+        item.setFont({m.font, 9.75, true});
+        item.setForeColor(ItemText);
+        item.setBackColor(ItemColor);
+    }
+}
+
+} // namespace
+
+void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
+    AddToolbar(p, form, options.bottomMarkerHeight);
+    AddMenuPanel(form);
+
+    auto copy = std::make_shared<FrameCopy>(p, form, options);
+    for (int i = 0; i < Buttons; ++i) {
+        Control& b = form.control("cmdM", i);
+        b.Click = [copy, i] { copy->toolbarClick(i); };
+        if (copy->mainWindow()) b.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
+    }
+    for (int k = 0; k < static_cast<int>(std::size(Menu)); ++k) {
+        Control& item = form.control(Menu[k].name);
+        item.Click = [copy, k] { copy->itemClick(static_cast<Item>(k)); };
+        item.MouseMove = [copy, k](int, int, int, int) { copy->highlight(k); };
+    }
+    Control& picture = form.control("Image4");
+    picture.Click = [copy] { copy->hideMenu(); };
+    picture.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
+}
+
+void ScreenClosed(Program& p, const Form& form) {
+    if (p.ClearingForms) return;
+    if (form.name() == "frmMain" && p.forms.isLoaded("frmAT") && p.form("frmAT").visible()) return;
+    p.End();
+}
+
+void SetLoadCustomerLists(void (*load)(Program&)) {
+    LoadCustomerListsLink = load;
+}
+
+} // namespace tolvern

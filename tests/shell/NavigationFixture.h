@@ -1,0 +1,185 @@
+// A whole program for the navigator's tests: every screen this build does not have yet stands in as a
+// plain window carrying the screen frame and the controls the navigator touches, and a test line takes
+// the place of the real unit lines, writing a candidate table and recording what the navigator called.
+#pragma once
+
+#include "shell/ScreenFrame.h"
+#include "shell/ShowScreen.h"
+#include "shell/frmElimination.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvern::test::nav {
+
+// A screen that this build does not have yet: the frame, its front frames, its focus box, its close rule.
+class StandInScreen : public Form {
+public:
+    StandInScreen(Program& p, const std::string& name, std::vector<std::string> frames, std::string box,
+                  ScreenFrameOptions options)
+        : Form(name), p_(p) {
+        AddScreenFrame(p, *this, options);
+        for (const std::string& f : frames)
+            add<Frame>(f);
+        if (!box.empty()) add<TextBox>(box);
+        add<Label>("lblpage").setVisible(false);
+    }
+
+protected:
+    void Unload(bool&) override { ScreenClosed(p_, *this); }
+
+private:
+    Program& p_;
+};
+
+// The main window as far as the navigator and the frame use it.
+class StandInMain : public Form {
+public:
+    explicit StandInMain(Program& p) : Form("frmMain"), p_(p) {
+        ScreenFrameOptions o;
+        o.line = FrameLine::MainWindow;
+        o.quoteMessages = true;
+        AddScreenFrame(p, *this, o);
+        add<Frame>("fraMainBegin");
+        Frame& select = add<Frame>("fraMainSelect");
+        Frame& columns = add<Frame>("Frame1", -1, &select);
+        for (int i = 0; i <= 10; ++i)
+            add<OptionButton>("optSelect", i, &columns);
+        add<ComboBox>("cboLargerHP", -1, &select);
+        add<Label>("lblShipMisc", 5, &select);
+        add<TextBox>("txtQty", -1, &select);
+        add<TextBox>("txtMultiplier", -1, &select);
+        add<Label>("lblpage").setVisible(false);
+    }
+
+protected:
+    void Unload(bool&) override { ScreenClosed(p_, *this); }
+
+private:
+    Program& p_;
+};
+
+struct StandIn {
+    const char* name;
+    FrameLine line;
+    std::vector<std::string> frames;
+    const char* box;
+};
+inline const StandIn StandIns[] = {
+    {"frmConfiguration", FrameLine::DF, {"fraMainUnit"}, ""},
+    {"frmDFEngineering", FrameLine::DF, {"fraMainMotor"}, "txtCFM"},
+    {"frmAirflow", FrameLine::DF, {}, ""},
+    {"frmControls", FrameLine::DF, {}, ""},
+    {"frmHousing", FrameLine::DF, {}, ""},
+    {"frmSpecials", FrameLine::FromCaption, {"fraMainSpecials"}, ""},
+    {"frmShipping", FrameLine::FromCaption, {}, ""},
+    {"frmIDConfiguration", FrameLine::ID, {}, ""},
+    {"frmIDEngineering", FrameLine::ID, {"fraIFMainMotor"}, "txtCFM"},
+    {"frmIDAirflow", FrameLine::ID, {}, ""},
+    {"frmIDControls", FrameLine::ID, {}, ""},
+    {"frmIDHousing", FrameLine::ID, {}, ""},
+    {"frmAT", FrameLine::AT, {"fraMainAT", "fraATcontrols", "fraATHousing"}, ""},
+    {"frmVeskConfiguration", FrameLine::Vesk, {"fraMainUnit"}, ""},
+    {"frmVeskEngineering", FrameLine::Vesk, {"fraMainMotor"}, "txtCFM"},
+    {"frmVeskAirflow", FrameLine::Vesk, {}, ""},
+    {"frmVeskControls", FrameLine::Vesk, {}, ""},
+    {"frmVeskHousing", FrameLine::Vesk, {}, ""},
+};
+
+// A unit line that writes candidates 1 to `candidates` (the ones in `good` "GOOD", the others eliminated
+// with a reason) and records the navigator's calls and what pricing found in slot 1.
+struct TestLine {
+    std::vector<std::string> calls;
+    bool checkPasses = true;
+    int candidates = 10;
+    std::set<int> good = {3, 5, 9};
+    std::string slot1AtPricing;
+
+    UnitLine make(Program& p) {
+        UnitLine l;
+        l.check = [this] {
+            calls.push_back("check");
+            return checkPasses;
+        };
+        l.select = [this, &p] {
+            calls.push_back("select");
+            for (ModelSlot& slot : p.ModelData)
+                slot.fill(Variant());
+            for (int s = 1; s <= candidates; ++s) {
+                p.ModelData[s][1] = "M" + std::to_string(s);
+                p.ModelData[s][2] = good.count(s) ? "GOOD" : "E1";
+                if (!good.count(s)) AddElimination(p, "Model M" + std::to_string(s) + " eliminated.\r\n\r\n");
+            }
+        };
+        l.price = [this, &p] {
+            calls.push_back("price");
+            slot1AtPricing = p.ModelData[1][1].toText();
+        };
+        l.total = [this] { calls.push_back("total"); };
+        l.fillGrid = [this, &p] {
+            calls.push_back("fillGrid");
+            p.GoodModelCount = 0;
+            for (int s = 1; s <= 10; ++s)
+                if (p.ModelData[s][2] == Variant("GOOD")) ++p.GoodModelCount;
+        };
+        l.printWorksheet = [this] { calls.push_back("printWorksheet"); };
+        l.printSubmittal = [this] { calls.push_back("printSubmittal"); };
+        l.writeQuote = [this] { calls.push_back("writeQuote"); };
+        return l;
+    }
+};
+
+// The whole program with the stand-ins and a test line for each unit type.
+struct Navigation {
+    TestProgram t;
+    Program& p = t.p();
+    TestLine df, id, at, vesk;
+
+    Navigation() {
+        if (!p.forms.isRegistered("frmMain"))
+            p.forms.registerForm("frmMain", [this] { return std::make_unique<StandInMain>(p); });
+        for (const StandIn& s : StandIns) {
+            if (p.forms.isRegistered(s.name)) continue;
+            p.forms.registerForm(s.name, [this, &s] {
+                ScreenFrameOptions o;
+                o.line = s.line;
+                return std::make_unique<StandInScreen>(p, s.name, s.frames, s.box, o);
+            });
+        }
+        p.registerLine("DF", df.make(p));
+        p.registerLine("ID", id.make(p));
+        p.registerLine("AT", at.make(p));
+        p.registerLine("Vesk", vesk.make(p));
+    }
+
+    Form& form(const std::string& name) { return p.form(name); }
+    // Shows screen n as the program would, inside one user action.
+    void show(int n) {
+        p.userAction([&] {
+            p.ScreenNo = n;
+            ShowScreen(p);
+        });
+    }
+    void click(const std::string& window, const std::string& control, int index = -1) {
+        p.userAction([&] { form(window).control(control, index).userClick(); });
+    }
+    void press(const std::string& window, int button) { click(window, "cmdM", button); }
+    // Opens the window's menu panel and clicks one of its items.
+    void item(const std::string& window, const std::string& label) {
+        press(window, 0);
+        click(window, label);
+    }
+    std::vector<std::string> visibleScreens() {
+        std::vector<std::string> names;
+        for (Form* f : p.forms.loaded())
+            if (f->visible()) names.push_back(f->name());
+        return names;
+    }
+    std::string caption(const std::string& window) { return form(window).caption(); }
+};
+
+} // namespace tolvern::test::nav
