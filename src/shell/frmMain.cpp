@@ -78,9 +78,11 @@ void frmMain::AddMainMenu() {
     auto& menu = add<Frame>("fraMainBegin");
     menu.borderStyle = 0;
 
-    AddLabel(*this, menu, "lblHeader2", 1, "Tolvern Engineering LLC Air-Handling Solutions", {"Tahoma", 12, true, true},
-             Blue)
-        .move(2415, 165, 5730, 360);
+    // A heading stays on one line, whatever the face that stands in for Tahoma.
+    auto& heading = AddLabel(*this, menu, "lblHeader2", 1, "Tolvern Engineering LLC Air-Handling Solutions",
+                             {"Tahoma", 12, true, true}, Blue);
+    heading.wordWrap = false;
+    heading.move(2415, 165, 5730, 360);
     AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
     AddLine(*this, menu, "Line4", 1, Blue, 1, -15, 4335, 8265, 4335);
 

@@ -20,7 +20,8 @@ constexpr int SystemRemoteStationItem = 388;
 
 constexpr double ConsultFactory = -9;
 
-// One price field: its label and box, the keys it takes, and what its text becomes when a key is not
+// One price field: its label (the widest starts a little left of the rest so that the faces standing in
+// for Tahoma keep it whole) and box, the keys it takes, and what its text becomes when a key is not
 // one of them or the amount is out of range (0 and below, or above the limit; no limit for the
 // multiplier, which is judged when the box is left).
 struct PriceBox {
@@ -39,7 +40,7 @@ struct PriceBox {
 const PriceBox PriceBoxes[] = {
     {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", "0123456789", "1", 1000},
     {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", "0123456789.", "", 0},
-    {"txtGrossComm", 2, "Gross Comm:", 2505, 1245, 3765, 5865, 870, 0, "", "0123456789,", "", 100000},
+    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", "0123456789,", "", 100000},
     {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", "0123456789,", "", 100000},
     {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", "", 100000},
 };
@@ -77,6 +78,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
         label.setFont({"Tahoma", 9.75, true});
         label.setForeColor(Blue);
         label.transparent = true;
+        label.wordWrap = false;
         label.move(b.labelLeft, 5970, b.labelWidth, 255);
 
         auto& box = add<TextBox>(b.box, -1, &select);
