@@ -348,10 +348,11 @@ void AddMenuPanel(Form& f) {
     outline.setForeColor(Blue);
     outline.move(60, 90, 1845, 600);
     Image& picture = f.add<Image>("Image4", -1, &head);
-    picture.move(150, 150, 480, 480);
+    picture.move(105, 165, 480, 480);
     picture.setPicture("pictures/menu-options.png");
     Label& title = f.add<Label>("lblOPTIONS", -1, &head);
-    title.move(690, 285, 1185, 255);
+    // Two lines beside the picture, as the panel's head is narrow.
+    title.move(660, 165, 1230, 480);
     title.setCaption("Program Options");
     title.setFont({"Tahoma", 9.75, true});
     title.setForeColor(Blue);
