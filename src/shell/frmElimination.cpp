@@ -25,7 +25,7 @@ frmElimination::frmElimination() : Form("frmElimination") {
     setHeight(7215);
 
     Label& note = add<Label>("lblLABEL", 6);
-    note.move(240, 120, 7860, 495);
+    note.move(240, 120, 7860, 585);
     note.setCaption("Models were selected based on your CFM.  The following Models were eliminated from your "
                     "selection for the reason indicated.");
     note.setFont({"Tahoma", 9.75, true});
@@ -33,7 +33,7 @@ frmElimination::frmElimination() : Form("frmElimination") {
     note.wordWrap = true;
 
     TextBox& list = add<TextBox>("txtElimination");
-    list.move(240, 720, 7860, 5295);
+    list.move(240, 780, 7860, 5235);
     list.multiLine = true;
     list.scrollBars = 2;
     list.locked = true;
