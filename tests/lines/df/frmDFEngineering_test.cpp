@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tolvern {
 namespace {
 
@@ -110,6 +112,9 @@ struct OutputCase {
     const char* rise;
     const char* caption;
 };
+std::ostream& operator<<(std::ostream& os, const OutputCase& c) {
+    return os << c.cfm << " x " << c.rise;
+}
 
 class HeatingOutput : public DFEngineering, public ::testing::WithParamInterface<OutputCase> {};
 
@@ -172,6 +177,9 @@ struct WidthCase {
     const char* rise;
     const char* caption;
 };
+std::ostream& operator<<(std::ostream& os, const WidthCase& c) {
+    return os << c.cfm << " x " << c.rise;
+}
 
 class WidthRule : public DFEngineering, public ::testing::WithParamInterface<WidthCase> {};
 
@@ -216,6 +224,9 @@ struct VoltageCase {
     const char* motorAfter;
     bool standardEnabled;
 };
+std::ostream& operator<<(std::ostream& os, const VoltageCase& c) {
+    return os << c.motorBefore << " then " << c.voltage;
+}
 
 class VoltageToMotor : public DFEngineering, public ::testing::WithParamInterface<VoltageCase> {
 protected:
@@ -290,6 +301,9 @@ struct FuelCase {
     const char* gasTrain;
     const char* fuel;
 };
+std::ostream& operator<<(std::ostream& os, const FuelCase& c) {
+    return os << c.gasTrain << " then " << c.fuel;
+}
 
 class FuelToGasTrain : public DFEngineering, public ::testing::WithParamInterface<FuelCase> {};
 
