@@ -157,5 +157,10 @@ TEST_F(ConfigurationToolbar, PrintItemsNeedAChosenColumn) {
     }
 }
 
+TEST_F(ConfigurationToolbar, ClosingTheWindowEndsTheProgram) {
+    press([&] { f.userClose(); });
+    EXPECT_TRUE(t.p().ended());
+}
+
 } // namespace
 } // namespace tolvern

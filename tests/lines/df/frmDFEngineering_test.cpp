@@ -408,5 +408,10 @@ TEST_F(EngineeringToolbar, PrintItemsNeedAChosenColumn) {
     }
 }
 
+TEST_F(EngineeringToolbar, ClosingTheWindowEndsTheProgram) {
+    press([&] { f.userClose(); });
+    EXPECT_TRUE(t.p().ended());
+}
+
 } // namespace
 } // namespace tolvern
