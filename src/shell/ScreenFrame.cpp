@@ -85,24 +85,18 @@ struct LineJumps {
     std::array<Remember, 8> remember;
 };
 using R = Remember;
+// clang-format off
 const LineJumps Lines[] = {
-    {FrameLine::DF,
-     " Direct-Fired",
-     {1, 2, 3, 4, 5, 6, 7, 8},
+    {FrameLine::DF, " Direct-Fired", {1, 2, 3, 4, 5, 6, 7, 8},
      {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Keep}},
-    {FrameLine::ID,
-     " Indirect-Fired",
-     {30, 31, 32, 33, 34, 35, 36, 37},
+    {FrameLine::ID, " Indirect-Fired", {30, 31, 32, 33, 34, 35, 36, 37},
      {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::AT,
-     " Air-Turnover",
-     {0, 50, 0, 51, 52, 53, 54, 55},
+    {FrameLine::AT, " Air-Turnover", {0, 50, 0, 51, 52, 53, 54, 55},
      {R::Keep, R::Clear, R::Keep, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::Vesk,
-     " Series Vesk",
-     {71, 72, 73, 74, 75, 76, 77, 78},
+    {FrameLine::Vesk, " Series Vesk", {71, 72, 73, 74, 75, 76, 77, 78},
      {R::Keep, R::Keep, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::Keep, R::Keep}},
 };
+// clang-format on
 
 const LineJumps* JumpsOf(FrameLine line) {
     for (const LineJumps& l : Lines)

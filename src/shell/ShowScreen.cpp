@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace tolvern {
 
@@ -23,25 +24,13 @@ const char* const NoCandidateMessage =
     "customized selection.";
 
 // The screens whose place the next screen takes, in this order: the last visible one wins.
-const char* const PlaceList[] = {"frmMain",
-                                 "frmAirflow",
-                                 "frmControls",
-                                 "frmHousing",
-                                 "frmConfiguration",
-                                 "frmDFEngineering",
-                                 "frmVeskAirflow",
-                                 "frmVeskControls",
-                                 "frmVeskHousing",
-                                 "frmVeskConfiguration",
-                                 "frmVeskEngineering",
-                                 "frmIDEngineering",
-                                 "frmIDConfiguration",
-                                 "frmIDAirflow",
-                                 "frmIDControls",
-                                 "frmIDHousing",
-                                 "frmShipping",
-                                 "frmAT",
-                                 "frmSpecials"};
+// clang-format off
+const char* const PlaceList[] = {
+    "frmMain", "frmAirflow", "frmControls", "frmHousing", "frmConfiguration", "frmDFEngineering",
+    "frmVeskAirflow", "frmVeskControls", "frmVeskHousing", "frmVeskConfiguration", "frmVeskEngineering",
+    "frmIDEngineering", "frmIDConfiguration", "frmIDAirflow", "frmIDControls", "frmIDHousing",
+    "frmShipping", "frmAT", "frmSpecials"};
+// clang-format on
 
 const char* const SharedScreens[] = {"frmMain", "frmSpecials", "frmShipping"};
 
@@ -50,20 +39,16 @@ const std::pair<int, int> Clamps[] = {{9, 8}, {-1, 0}, {29, 0}, {38, 37}, {49, 0
 
 struct UnitLineScreens {
     const char* unitType;
-    std::initializer_list<const char*> optionScreens;
+    std::vector<const char*> optionScreens;
     int candidateSlots; // the slots searched for a "GOOD" candidate
     bool largerMotor;   // the Choice of Units screen offers larger motors
 };
-const UnitLineScreens DF{
-    "DF", {"frmConfiguration", "frmDFEngineering", "frmAirflow", "frmControls", "frmHousing"}, 10, false};
-const UnitLineScreens ID{
-    "ID", {"frmIDConfiguration", "frmIDEngineering", "frmIDAirflow", "frmIDControls", "frmIDHousing"}, 10, true};
+// clang-format off
+const UnitLineScreens DF{"DF", {"frmConfiguration", "frmDFEngineering", "frmAirflow", "frmControls", "frmHousing"}, 10, false};
+const UnitLineScreens ID{"ID", {"frmIDConfiguration", "frmIDEngineering", "frmIDAirflow", "frmIDControls", "frmIDHousing"}, 10, true};
 const UnitLineScreens AT{"AT", {"frmAT"}, 20, true};
-const UnitLineScreens Vesk{
-    "Vesk",
-    {"frmVeskConfiguration", "frmVeskEngineering", "frmVeskAirflow", "frmVeskControls", "frmVeskHousing"},
-    10,
-    false};
+const UnitLineScreens Vesk{"Vesk", {"frmVeskConfiguration", "frmVeskEngineering", "frmVeskAirflow", "frmVeskControls", "frmVeskHousing"}, 10, false};
+// clang-format on
 
 // One screen number: its window, caption, the toolbar button its markers stand at, the frame brought to
 // the front, the control given the focus, the page label written, and whose toolbar places the markers.
@@ -78,6 +63,7 @@ struct Screen {
     const UnitLineScreens& line;
     const char* toolbar = "frmMain";
 };
+// clang-format off
 const Screen Screens[] = {
     {1, "frmConfiguration", " Direct-Fired Arrangement", 3, "fraMainUnit", nullptr, nullptr, DF},
     {2, "frmDFEngineering", " Direct-Fired Engineering", 4, "fraMainMotor", "txtCFM", nullptr, DF},
@@ -88,8 +74,7 @@ const Screen Screens[] = {
     {7, "frmMain", " Direct-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select", DF},
     {8, "frmShipping", " Direct-Fired Complete Order Information", 10, nullptr, nullptr, nullptr, DF},
     {30, "frmIDConfiguration", " Indirect-Fired Arrangement", 3, nullptr, nullptr, nullptr, ID, "frmIDEngineering"},
-    {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", ID,
-     "frmIDEngineering"},
+    {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", ID, "frmIDEngineering"},
     {32, "frmIDAirflow", " Indirect-Fired Airflow", 5, nullptr, nullptr, nullptr, ID, "frmIDEngineering"},
     {33, "frmIDControls", " Indirect-Fired Controls", 6, nullptr, nullptr, nullptr, ID, "frmIDEngineering"},
     {34, "frmIDHousing", " Indirect-Fired Housing", 7, nullptr, nullptr, nullptr, ID, "frmIDEngineering"},
@@ -111,6 +96,7 @@ const Screen Screens[] = {
     {77, "frmMain", " Series Vesk Choice of Units", 9, "fraMainSelect", "txtQty", "Select", Vesk},
     {78, "frmShipping", " Series Vesk Complete Order Information", 10, nullptr, nullptr, nullptr, Vesk},
 };
+// clang-format on
 
 // A screen of the program, nullptr while its window does not exist in this build. Referring to a
 // screen creates it, hidden, as the original toolkit did.
