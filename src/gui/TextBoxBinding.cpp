@@ -175,21 +175,26 @@ private:
         case Qt::Key_PageDown:
         case Qt::Key_Escape:
             return false;
-        case Qt::Key_Delete:
-            act([this] { box_.userDelete(); });
-            return true;
-        case Qt::Key_Backspace:
-            type({KeyBackspace});
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            type({KeyEnter});
-            return true;
         default:
             break;
         }
-        const bool command = e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier);
-        if (!command) type(KeysOf(e->text()));
+        // Qt's own editing commands (undo, delete a word ...) would change the text behind the model's back.
+        if (e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier)) return true;
+        switch (e->key()) {
+        case Qt::Key_Delete:
+            act([this] { box_.userDelete(); });
+            break;
+        case Qt::Key_Backspace:
+            type({KeyBackspace});
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            type({KeyEnter});
+            break;
+        default:
+            type(KeysOf(e->text()));
+            break;
+        }
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include "program/Program.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -30,7 +31,9 @@ void View::act(const std::function<void()>& action) {
     if (syncing_) return;
     program_.userAction(action);
     flush();
-    if (program_.ended() || program_.forms.loaded().empty()) QCoreApplication::exit(0);
+    // Only a running event loop is left: before it starts, the caller sees the end for itself.
+    if ((program_.ended() || program_.forms.loaded().empty()) && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void View::flush() {

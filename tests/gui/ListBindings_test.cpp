@@ -1,0 +1,70 @@
+// Lists and combo boxes: the model's entries, the user's pick as the model's, typing into a combo.
+#include "ViewFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tolvern::test {
+namespace {
+
+TEST_F(ViewTest, APickInADropDownListIsTheModelsChoice) {
+    auto* pick = widget<QComboBox>("cboPick");
+    EXPECT_FALSE(pick->isEditable()) << "style 2 is a list only";
+    EXPECT_EQ(pick->count(), 2);
+    emit pick->activated(1);
+    EXPECT_EQ(form().combo("cboPick").listIndex(), 1);
+    EXPECT_EQ(form().combo("cboPick").text(), "Two");
+    emit pick->activated(1); // the same entry again: Click again
+    EXPECT_EQ(log, (Log{"cboPick.Click", "cboPick.Click"}));
+}
+
+TEST_F(ViewTest, TypingIntoAComboSetsItsText) {
+    auto* kind = widget<QComboBox>("cboKind");
+    ASSERT_TRUE(kind->isEditable());
+    kind->lineEdit()->setText("10");
+    emit kind->lineEdit()->textEdited("10");
+    EXPECT_EQ(form().combo("cboKind").text(), "10");
+    EXPECT_EQ(log, Log{"cboKind.Change"});
+}
+
+TEST_F(ViewTest, ARowPickedInAListBoxIsTheModelsChoice) {
+    auto* items = widget<QListWidget>("lstItems");
+    items->setCurrentRow(1);
+    EXPECT_EQ(form().listBox("lstItems").text(), "Pear");
+    EXPECT_EQ(log, Log{"lstItems.Click"});
+    tp.p().userAction([&] { form().listBox("lstItems").setListIndex(0); });
+    view->flush();
+    EXPECT_EQ(items->currentRow(), 0);
+}
+
+TEST_F(ViewTest, FolderAndFileListsShowTheFileSystem) {
+    const auto root = tp.folder.path() / "pick";
+    std::filesystem::create_directories(root / "Jobs");
+    std::ofstream(root / "One.TLV") << "\"DF\"\r\n";
+    tp.p().userAction([&] {
+        form().dirList("dirList").setPath(root.string());
+        form().fileList("filList").setPattern("*.TLV");
+        form().fileList("filList").setPath(root.string());
+    });
+    view->flush();
+    auto* folders = widget<QListWidget>("dirList");
+    ASSERT_GT(folders->count(), 1);
+    EXPECT_EQ(folders->item(folders->count() - 1)->text(), QString("Jobs"));
+    EXPECT_EQ(folders->item(folders->count() - 2)->text(), QString("pick")) << "the open folder, above its sub-folders";
+    auto* files = widget<QListWidget>("filList");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QString("One.TLV"));
+
+    // Double-clicking a sub-folder opens it.
+    folders->setCurrentRow(folders->count() - 1);
+    emit folders->itemDoubleClicked(folders->currentItem());
+    EXPECT_EQ(form().dirList("dirList").path(), (root / "Jobs").string());
+    EXPECT_EQ(folders->item(folders->count() - 1)->text(), QString("Jobs"));
+}
+
+} // namespace
+} // namespace tolvern::test

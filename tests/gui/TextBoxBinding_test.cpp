@@ -1,0 +1,100 @@
+// Keys typed into a text box run KeyPress and Change in the model; the box shows the model's text and
+// caret, and the user's caret is where the next key goes.
+#include "ViewFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tolvern::test {
+namespace {
+
+TEST_F(ViewTest, TypedKeysRunKeyPressAndChangeInTheModel) {
+    auto* box = widget<QLineEdit>("txtName");
+    press(box, Qt::Key_A, "a");
+    press(box, Qt::Key_1, "1"); // refused by KeyPress
+    press(box, Qt::Key_B, "b");
+    EXPECT_EQ(form().textBox("txtName").text(), "AB");
+    EXPECT_EQ(box->text(), QString("AB"));
+    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_EQ(log, (Log{"txtName.KeyPress 97", "txtName.Change", "txtName.KeyPress 49", "txtName.KeyPress 98",
+                        "txtName.Change"}));
+}
+
+TEST_F(ViewTest, BackspaceGoesThroughKeyPressAndDeleteDoesNot) {
+    auto* box = widget<QLineEdit>("txtName");
+    tp.p().userAction([&] { form().textBox("txtName").setText("ABC"); });
+    view->flush();
+    box->setCursorPosition(3);
+    log.clear();
+    press(box, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(box->text(), QString("AB"));
+    box->setCursorPosition(0);
+    press(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), QString("B"));
+    EXPECT_EQ(log, (Log{"txtName.KeyPress 8", "txtName.Change", "txtName.Change"}));
+}
+
+TEST_F(ViewTest, TheUsersCaretAndSelectionAreWhereKeysGo) {
+    auto* box = widget<QLineEdit>("txtName");
+    tp.p().userAction([&] { form().textBox("txtName").setText("ABCD"); });
+    view->flush();
+    box->setCursorPosition(2);
+    press(box, Qt::Key_X, "x");
+    EXPECT_EQ(box->text(), QString("ABXCD"));
+    EXPECT_EQ(box->cursorPosition(), 3);
+    box->setSelection(1, 3); // "BXC"
+    EXPECT_EQ(form().textBox("txtName").selLength(), 3);
+    press(box, Qt::Key_Y, "y");
+    EXPECT_EQ(form().textBox("txtName").text(), "AYD");
+}
+
+TEST_F(ViewTest, WhatThePlatformWouldEditWithoutTheModelDoesNothing) {
+    auto* box = widget<QLineEdit>("txtName");
+    tp.p().userAction([&] { form().textBox("txtName").setText("ABCD"); });
+    view->flush();
+    box->setCursorPosition(4);
+    press(box, Qt::Key_Backspace, {}, Qt::ControlModifier); // would delete a word
+    press(box, Qt::Key_Z, "\x1a", Qt::ControlModifier);     // would undo
+    EXPECT_EQ(box->text(), QString("ABCD"));
+    EXPECT_EQ(form().textBox("txtName").text(), "ABCD");
+}
+
+TEST_F(ViewTest, EnterBreaksALineOfAMultiLineBox) {
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    ASSERT_NE(notes, nullptr);
+    press(notes, Qt::Key_A, "a");
+    press(notes, Qt::Key_Return, "\r");
+    press(notes, Qt::Key_B, "b");
+    EXPECT_EQ(form().textBox("txtNotes").text(), "a\r\nb");
+    EXPECT_EQ(notes->toPlainText(), QString("a\nb"));
+    EXPECT_EQ(notes->textCursor().position(), 3);
+    EXPECT_EQ(form().textBox("txtNotes").selStart(), 4) << "CR LF is two in the model, one line break on screen";
+}
+
+TEST_F(ViewTest, TextOutsideAsciiKeepsCaretsInStep) {
+    auto* box = widget<QLineEdit>("txtName");
+    press(box, Qt::Key_unknown, QString::fromUtf8("é"));
+    press(box, Qt::Key_B, "b");
+    EXPECT_EQ(form().textBox("txtName").text(), "\xC3\xA9"
+                                                "B");
+    EXPECT_EQ(box->text(), QString::fromUtf8("éB"));
+    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_EQ(form().textBox("txtName").selStart(), 3);
+}
+
+TEST_F(ViewTest, ALockedBoxHearsKeysButKeepsItsText) {
+    tp.p().userAction([&] {
+        form().textBox("txtName").locked = true;
+        form().textBox("txtName").setText("FIXED");
+    });
+    view->flush();
+    auto* box = widget<QLineEdit>("txtName");
+    EXPECT_TRUE(box->isReadOnly());
+    log.clear();
+    press(box, Qt::Key_A, "a");
+    EXPECT_EQ(box->text(), QString("FIXED"));
+    EXPECT_EQ(log, Log{"txtName.KeyPress 97"});
+}
+
+} // namespace
+} // namespace tolvern::test
