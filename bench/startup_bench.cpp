@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 
 namespace tolvern {
@@ -14,7 +16,7 @@ namespace {
 
 void StartToMainMenu(benchmark::State& state) {
     // build/bin is a complete program folder, and the start-up only reads it.
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path folder = TOLVERN_PROGRAM_FOLDER;
     for (auto _ : state) {
         ScriptedMessageBoxes messages;
         RecordingDesktop desktop;
