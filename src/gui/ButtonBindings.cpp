@@ -8,6 +8,10 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <type_traits>
 
 namespace tolvern {
 
@@ -21,6 +25,38 @@ void SetPictures(QAbstractButton* button, const QPixmap& picture, const QPixmap&
     button->setIcon(icon);
     button->setIconSize(picture.isNull() ? disabled.size() : picture.size());
 }
+
+// Option buttons and check boxes wrap a caption longer than their width onto the next line, as the
+// toolkit does, where Qt's own would run out of the control.
+template <class Button> class WrappingButton : public Button {
+public:
+    using Button::Button;
+    void setCaption(const QString& caption) {
+        if (caption == caption_) return;
+        caption_ = caption;
+        this->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr bool radio = std::is_base_of_v<QRadioButton, Button>;
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+        const QRect text = this->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+        this->style()->drawItemText(&painter, text,
+                                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                    this->palette(), this->isEnabled(), caption_, QPalette::WindowText);
+    }
+    // The caption is part of the button.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
+private:
+    QString caption_;
+};
 
 class CommandButtonBinding : public ControlBinding {
 public:
@@ -57,8 +93,9 @@ public:
             push->setAutoDefault(false);
             widget_ = push;
         } else {
-            widget_ = new QRadioButton(parent);
-            widget_->setAutoFillBackground(true);
+            radio_ = new WrappingButton<QRadioButton>(parent);
+            radio_->setAutoFillBackground(true);
+            widget_ = radio_;
         }
         widget_->setCheckable(true);
         widget_->setAutoExclusive(false);
@@ -71,7 +108,10 @@ public:
 
     void sync() override {
         ControlBinding::sync();
-        widget_->setText(QString::fromStdString(option_.caption()));
+        if (radio_ != nullptr)
+            radio_->setCaption(QString::fromStdString(option_.caption()));
+        else
+            widget_->setText(QString::fromStdString(option_.caption()));
         widget_->setChecked(option_.value());
         if (option_.graphical) {
             SetPictures(widget_, picture(option_.picture()), QPixmap());
@@ -84,12 +124,13 @@ public:
 private:
     OptionButton& option_;
     QAbstractButton* widget_;
+    WrappingButton<QRadioButton>* radio_ = nullptr;
 };
 
 class CheckBoxBinding : public ControlBinding {
 public:
     CheckBoxBinding(FormWindow& w, CheckBox& c, QWidget* parent)
-        : ControlBinding(w, c), check_(c), widget_(new QCheckBox(parent)) {
+        : ControlBinding(w, c), check_(c), widget_(new WrappingButton<QCheckBox>(parent)) {
         widget_->setAutoFillBackground(true);
         setWidget(widget_, true);
         connect(widget_, &QCheckBox::clicked, this, [this] {
@@ -100,7 +141,7 @@ public:
 
     void sync() override {
         ControlBinding::sync();
-        widget_->setText(QString::fromStdString(check_.caption()));
+        widget_->setCaption(QString::fromStdString(check_.caption()));
         applyColors(widget_, QPalette::Window);
         syncValue();
     }
@@ -113,7 +154,7 @@ private:
     }
 
     CheckBox& check_;
-    QCheckBox* widget_;
+    WrappingButton<QCheckBox>* widget_;
 };
 
 } // namespace

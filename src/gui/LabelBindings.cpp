@@ -3,6 +3,7 @@
 
 #include "gui/FormWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace tolvern {
@@ -34,7 +35,10 @@ public:
         ControlBinding::sync();
         widget_->setText(QString::fromStdString(label_.caption()));
         widget_->setAlignment(Horizontal(label_.alignment) | Qt::AlignTop);
-        widget_->setWordWrap(label_.wordWrap);
+        // A label one line high keeps its text on that line: where the face here is a little wider than
+        // the original's, the end of the caption is clipped rather than its last word wrapped out of sight.
+        const bool oneLine = widget_->height() < 2 * QFontMetrics(widget_->font()).lineSpacing();
+        widget_->setWordWrap(label_.wordWrap && !oneLine);
         // A transparent label shows its container through it.
         widget_->setAutoFillBackground(!label_.transparent);
         applyColors(widget_, QPalette::Window);

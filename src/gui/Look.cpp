@@ -12,18 +12,19 @@ namespace tolvern {
 
 namespace {
 
-// The original's fonts and the installed fonts closest to each, best first: captions measured for Arial
-// and Tahoma fit in faces of Arial's widths; the small "MS Sans Serif" reads best in a condensed sans.
+// The original's fonts and the installed fonts closest to each, best first: a face of Arial's widths
+// (Liberation Sans, Arimo), else DejaVu Sans Condensed, which is about as wide and keeps wrapped lines
+// as close together as the originals.
 struct FontChoice {
     const char* original;
     QStringList candidates;
 };
 const FontChoice FontChoices[] = {
-    {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
-    {"Tahoma", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans Condensed"}},
-    {"MS Sans Serif", {"DejaVu Sans Condensed", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}},
+    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"}},
+    {"Tahoma", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans Condensed", "Liberation Sans", "Arimo", "DejaVu Sans"}},
 };
-const QStringList OtherFonts = {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+const QStringList OtherFonts = {"Liberation Sans", "Arimo", "DejaVu Sans"};
 
 // The installed families by their plain names (Qt adds " [foundry]" where two foundries give one name).
 QStringList InstalledFamilies() {
