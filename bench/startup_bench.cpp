@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace fs = std::filesystem;
 
 namespace tolvern {
