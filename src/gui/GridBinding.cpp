@@ -46,6 +46,7 @@ public:
         widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         widget_->setSelectionMode(QAbstractItemView::NoSelection);
         widget_->setWordWrap(false);
+        widget_->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
         widget_->setCornerButtonEnabled(false);
         widget_->setGridStyle(Qt::SolidLine);
         setWidget(widget_, true);
