@@ -1,7 +1,10 @@
 #include "lines/df/RegisterDF.h"
 
+#include "lines/df/frmAirflow.h"
 #include "lines/df/frmConfiguration.h"
+#include "lines/df/frmControls.h"
 #include "lines/df/frmDFEngineering.h"
+#include "lines/df/frmHousing.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -10,5 +13,8 @@ namespace tolvern {
 void RegisterDF(Program& p) {
     p.forms.registerForm("frmConfiguration", [&p] { return std::make_unique<frmConfiguration>(p); });
     p.forms.registerForm("frmDFEngineering", [&p] { return std::make_unique<frmDFEngineering>(p); });
+    p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
+    p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
+    p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
 }
 } // namespace tolvern
