@@ -1,0 +1,188 @@
+#include "order/SupplementalItems.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvern {
+namespace {
+
+struct SupplementalItemsTest : ::testing::Test {
+    test::TestProgram t;
+    Program& p = t.p();
+    Form& specials() { return p.form("frmSpecials"); }
+    TextBox& box(const std::string& name) { return specials().textBox(name); }
+    // The user types into a box of the first tab, key by key.
+    std::string typed(const std::string& name, const std::string& keys) {
+        p.userAction([&] { box(name).userType(keys); });
+        return box(name).text();
+    }
+    // The text arrives in one change, as a paste or a selection-file reader brings it.
+    std::string set(const std::string& name, const std::string& text) {
+        p.userAction([&] { box(name).setText(text); });
+        return box(name).text();
+    }
+};
+
+struct CheckCase {
+    const char* text;
+    bool kept;
+};
+
+// A list price stays when its leading number (commas end it) is not 0 and not above one million.
+const CheckCase ListPriceCases[] = {
+    {"", false},          {"0", false},    {"0.00", false},     {"abc", false},    {"-", false},
+    {"$100", false},      {"1,500", true}, {"5,000,000", true}, {"1000000", true}, {"1000000.01", false},
+    {"1000001", false},   {"-250", true},  {"0.5", true},       {".5", true},      {"12 ft", true},
+    {"  75", true},       {"1E6", true},   {"1E7", false},      {"2D3", true},     {"-99999999", true},
+    {"1 000 001", false},
+};
+
+// A weight stays when its leading number is not 0 and not above ten thousand.
+const CheckCase WeightCases[] = {
+    {"", false},       {"0", false},    {"lbs", false},   {"10000", true}, {"10000.5", false},
+    {"10001", false},  {"9,999", true}, {"20,000", true}, {"-5", true},    {"0.25", true},
+    {"350 lbs", true}, {"1E4", true},   {"1E5", false},
+};
+
+TEST_F(SupplementalItemsTest, ListPriceChecksTable) {
+    for (int n : {1, 10}) {
+        for (const CheckCase& c : ListPriceCases) {
+            SCOPED_TRACE(ListPriceBox(n) + " \"" + c.text + "\"");
+            EXPECT_EQ(set(ListPriceBox(n), c.text), c.kept ? c.text : "");
+            set(ListPriceBox(n), "7");
+        }
+    }
+}
+
+TEST_F(SupplementalItemsTest, WeightChecksTable) {
+    for (int n : {1, 10}) {
+        for (const CheckCase& c : WeightCases) {
+            SCOPED_TRACE(WeightBox(n) + " \"" + c.text + "\"");
+            EXPECT_EQ(set(WeightBox(n), c.text), c.kept ? c.text : "");
+            set(WeightBox(n), "7");
+        }
+    }
+}
+
+// Every one of the twenty price and weight boxes has its check, the last ones included.
+TEST_F(SupplementalItemsTest, EveryPriceAndWeightBoxChecks) {
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(set(ListPriceBox(n), "1000000.5"), "");
+        EXPECT_EQ(set(ListPriceBox(n), "250"), "250");
+        EXPECT_EQ(set(WeightBox(n), "0"), "");
+        EXPECT_EQ(set(WeightBox(n), "40"), "40");
+    }
+}
+
+// The description and the static pressure keep whatever they are given.
+TEST_F(SupplementalItemsTest, DescriptionAndStaticPressureAreNotChecked) {
+    EXPECT_EQ(set(StaticPressureBox(4), "0"), "0");
+    EXPECT_EQ(set(StaticPressureBox(4), "-3 in"), "-3 in");
+    EXPECT_EQ(set(DescriptionBox(4), "0"), "0");
+}
+
+// The check runs after every key, so a value whose first key reads as 0 loses that key.
+struct KeyCase {
+    const char* keys;
+    const char* result;
+};
+const KeyCase ListPriceKeys[] = {
+    {"250", "250"},     {"-250", "250"},        {"0.5", "5"},     {"$100", "100"},
+    {"1,500", "1,500"}, {"1000000", "1000000"}, {"10000001", ""}, {"12 ft", "12 ft"},
+};
+
+TEST_F(SupplementalItemsTest, TypingKeyByKey) {
+    for (const KeyCase& c : ListPriceKeys) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(typed(ListPriceBox(3), c.keys), c.result);
+    }
+    EXPECT_EQ(typed(WeightBox(3), "-40"), "40");
+    EXPECT_EQ(typed(WeightBox(3), "100001"), "");
+}
+
+// A sign or a point typed in front of digits already there stays.
+TEST_F(SupplementalItemsTest, SignInsertedInFrontOfDigitsStays) {
+    typed(ListPriceBox(2), "250");
+    p.userAction([&] {
+        box(ListPriceBox(2)).setSelStart(0);
+        box(ListPriceBox(2)).userKey('-');
+    });
+    EXPECT_EQ(box(ListPriceBox(2)).text(), "-250");
+    typed(WeightBox(2), "5");
+    p.userAction([&] {
+        box(WeightBox(2)).setSelStart(0);
+        box(WeightBox(2)).userKey('.');
+    });
+    EXPECT_EQ(box(WeightBox(2)).text(), ".5");
+}
+
+TEST_F(SupplementalItemsTest, DescriptionTakesThirtyFiveTypedCharacters) {
+    EXPECT_EQ(typed(DescriptionBox(1), std::string(40, 'x')), std::string(35, 'x'));
+}
+
+// The selection files set the four boxes in their order; the checks clear what may not stay.
+TEST_F(SupplementalItemsTest, SetItemRunsTheChecks) {
+    SetSupplementalItem(p, 12, {"Roof curb", "0", "0.25", "20,000"});
+    SetSupplementalItem(p, 13, {"Filters", "1,250", "0.1", "10001"});
+    const SupplementalItem twelve = ReadSupplementalItem(p, 12);
+    EXPECT_EQ(twelve.description, "Roof curb");
+    EXPECT_EQ(twelve.listPrice, "");
+    EXPECT_EQ(twelve.staticPressure, "0.25");
+    EXPECT_EQ(twelve.weight, "20,000");
+    const SupplementalItem thirteen = ReadSupplementalItem(p, 13);
+    EXPECT_EQ(thirteen.listPrice, "1,250");
+    EXPECT_EQ(thirteen.weight, "");
+    EXPECT_TRUE(thirteen.described());
+    EXPECT_FALSE(ReadSupplementalItem(p, 14).described());
+}
+
+// The totals take the prices and weights without commas; the static pressure takes the leading number.
+// Items without a description count all the same.
+TEST_F(SupplementalItemsTest, ReadersSumEveryItem) {
+    SetSupplementalItem(p, 1, {"Curb", "1,500", "0.5", "1,200"});
+    SetSupplementalItem(p, 9, {"", "-250", "1,5", "30"});
+    SetSupplementalItem(p, 20, {"Damper", "5,000,000", "abc", "12 lbs"});
+    EXPECT_DOUBLE_EQ(SupplementalListPrice(p), 1500 - 250 + 5000000);
+    EXPECT_DOUBLE_EQ(SupplementalWeight(p), 1200 + 30 + 12);
+    EXPECT_DOUBLE_EQ(SupplementalStaticPressure(p), 0.5 + 1);
+}
+
+TEST_F(SupplementalItemsTest, BoxNames) {
+    EXPECT_EQ(DescriptionBox(1), "txtAdd01");
+    EXPECT_EQ(ListPriceBox(20), "txtAddPr20");
+    EXPECT_EQ(StaticPressureBox(9), "txtAddSP09");
+    EXPECT_EQ(WeightBox(11), "txtAddWt11");
+}
+
+// Items 01 to 10 lie on the first tab and 11 to 20 on the second, ten rows from the top down, the columns
+// description, static pressure, weight, list price from left to right.
+TEST_F(SupplementalItemsTest, BoxesLieInTheirFramesAndRows) {
+    struct Place {
+        int n;
+        const char* frame;
+        int top;
+    };
+    for (const Place& place : {Place{1, "fraMainSpecials", 510}, Place{10, "fraMainSpecials", 4200},
+                               Place{11, "fraSpecials2", 510}, Place{20, "fraSpecials2", 4200}}) {
+        SCOPED_TRACE(place.n);
+        int left = 0;
+        for (const std::string& name :
+             {DescriptionBox(place.n), StaticPressureBox(place.n), WeightBox(place.n), ListPriceBox(place.n)}) {
+            TextBox& b = box(name);
+            EXPECT_EQ(b.container()->name(), place.frame);
+            EXPECT_EQ(b.top(), place.top);
+            EXPECT_EQ(b.height(), 390);
+            EXPECT_GT(b.left(), left);
+            left = b.left();
+        }
+        EXPECT_EQ(box(DescriptionBox(place.n)).left(), 285);
+        EXPECT_EQ(box(ListPriceBox(place.n)).left() + box(ListPriceBox(place.n)).width(), 7830);
+    }
+}
+
+} // namespace
+} // namespace tolvern
