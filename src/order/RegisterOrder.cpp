@@ -1,5 +1,6 @@
 #include "order/RegisterOrder.h"
 
+#include "order/frmShipping.h"
 #include "order/frmSpecials.h"
 #include "program/Program.h"
 
@@ -8,5 +9,6 @@
 namespace tolvern {
 void RegisterOrder(Program& p) {
     p.forms.registerForm("frmSpecials", [&p] { return std::make_unique<frmSpecials>(p); });
+    p.forms.registerForm("frmShipping", [&p] { return std::make_unique<frmShipping>(p); });
 }
 } // namespace tolvern

@@ -1,0 +1,103 @@
+// The Complete Order screen's load and handlers: the tab switching, the one-shot ship-ahead copy, its
+// toolbar (the line from its caption) and its PRINT QUOTE, which opens the installation's quotation
+// document after a letter has been made in this run.
+#include "order/frmShipping.h"
+
+#include "order/OrderScreen.h"
+#include "program/Program.h"
+#include "shell/ScreenFrame.h"
+#include "shell/modCompact.h"
+#include "shell/modLayout.h"
+
+#include <filesystem>
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Grey = RGB(192, 192, 192);
+
+const LineCaptions Captions = {" Direct-Fired Complete Order Information", " Indirect-Fired Complete Order Information",
+                               " Air-Turnover Complete Order Information", " Series Vesk Complete Order Information"};
+
+const std::vector<std::string> Pages = {"fraProject", "FraCustomer", "fraShipping", "fraSpecial"};
+
+const char* const QuoteDocument = "rtfTemp.doc";
+
+// The ship-ahead destination takes the shipping destination's texts, box by box.
+const std::pair<const char*, const char*> ShipAheadCopy[] = {
+    {"txtShipToAddress1", "txtShipAheadAddress1"}, {"txtShipToAddress2", "txtShipAheadAddress2"},
+    {"txtShipToCity", "txtShipAheadCity"},         {"txtShipToState", "txtShipAheadState"},
+    {"txtShipToZipCode", "txtShipAheadZip"},
+};
+
+// The documents keep QuoteLetterMade; the order screens lie below them and read it by its name.
+bool QuoteLetterMade(const Program& p) {
+    Variant made;
+    return p.global("QuoteLetterMade", made) && made.toBool();
+}
+
+} // namespace
+
+frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
+    setCaption("Complete Order");
+    setBackColor(Grey);
+
+    TabStrip& tabs = add<TabStrip>("tsShipping");
+    tabs.tabs = {"Project", "Customer", "Shipping", "Special Requests"};
+    tabs.move(15, 870, 8025, 6270);
+    tabs.setFont({"Tahoma", 8.25, true});
+    tabs.setBackColor(Grey);
+    tabs.Click = [this] { tsShipping_Click(); };
+    AddPages();
+    check("chkCurbShipSame").Click = [this] { chkCurbShipSame_Click(); };
+
+    AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption, .quoteMessages = true});
+    Label& quote = label("lblMenuQuote");
+    quote.Click = [this, frameClick = quote.Click] { lblMenuQuote_Click(frameClick); };
+}
+
+void frmShipping::Load() {
+    LayOutToolbar(*this, StandardToolbar);
+    LayOutTabPages(*this, "tsShipping", Pages);
+}
+
+void frmShipping::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+void frmShipping::tsShipping_Click() {
+    ShowTabPage(*this, Pages, tabStrip("tsShipping").selectedTab());
+}
+
+// Copied once, when the box becomes checked: later changes of the shipping destination stay there, and
+// unchecking leaves the ship-ahead destination as it is. A selection file checking the box copies too.
+void frmShipping::chkCurbShipSame_Click() {
+    if (check("chkCurbShipSame").value() != 1) return;
+    combo("cboShipAhead").setText(combo("cboShipTo").text());
+    for (const auto& [from, to] : ShipAheadCopy)
+        textBox(to).setText(textBox(from).text());
+}
+
+// The frame's PRINT QUOTE (the refusals and the letter of the line), then the quotation document once a
+// letter has been made in this run, on any line. A failure of the letter ends the command at the
+// program's action boundary, which reports it.
+void frmShipping::lblMenuQuote_Click(const std::function<void()>& frameClick) {
+    const bool columnChosen = CheckedSlot(p_) != 0;
+    frameClick();
+    if (columnChosen && QuoteLetterMade(p_)) OpenQuoteDocument();
+}
+
+// The document belongs to the installation, beside the program; it is handed to the desktop's word
+// processor and never written here.
+void frmShipping::OpenQuoteDocument() {
+    const std::filesystem::path document = p_.folder() / QuoteDocument;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(document, error)) {
+        p_.MsgBox("The quotation document " + document.string() + " does not exist.");
+        return;
+    }
+    p_.desktop.open(document.string());
+}
+
+} // namespace tolvern

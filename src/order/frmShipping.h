@@ -1,0 +1,32 @@
+// The Complete Order screen: the order details of the current selection on four tabs (project, customer,
+// shipping, special requests), shared by the four unit lines, with its copy of the screen frame. The
+// documents and the selection files read its controls by name; it validates and computes nothing.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <functional>
+
+namespace tolvern {
+
+class Program;
+
+class frmShipping : public Form {
+public:
+    explicit frmShipping(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    // The controls of the four tabs (frmShippingPages.cpp).
+    void AddPages();
+    void tsShipping_Click();
+    void chkCurbShipSame_Click();
+    void lblMenuQuote_Click(const std::function<void()>& frameClick);
+    void OpenQuoteDocument();
+    Program& p_;
+};
+
+} // namespace tolvern
