@@ -1,0 +1,29 @@
+// The direct-fired Airflow screen: filter section, inlet hood, inlet and discharge dampers, discharge
+// accessory, exhaust-fan drive and auxiliary motor starter. The controls are the airflow data of the
+// selection; the check, eliminations, selection, pricing, grid, documents and selection files read them.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmAirflow : public Form {
+public:
+    explicit frmAirflow(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void chkVFDExhaust_Click();
+    void chkVFDExUnit_Click();
+    void chkSAuxMotorStart_Click();
+    void chkDAuxMotorStart_Click();
+    void HorsepowerBox_Click(const char* box, const char* list, const char* partner);
+    Program& p_;
+};
+
+} // namespace tolvern

@@ -1,0 +1,363 @@
+// The direct-fired Controls screen. Its rules keep one remote of the eleven on both pages, open the BMS
+// voltage and signal choices of the chosen BMS-ready package only, offer the three lights and kits with
+// the two digital remotes only, and allow one box of each exclusive pair. Every rule runs inside the
+// change of a value, whether the user or the selection-file reader makes it.
+#include "lines/df/frmControls.h"
+
+#include "lines/df/DFOptionGroups.h"
+#include "program/Program.h"
+#include "shell/ScreenFrame.h"
+#include "shell/modColors.h"
+#include "shell/modLayout.h"
+
+#include <string_view>
+
+namespace tolvern {
+
+using namespace dfscreens;
+
+namespace {
+
+const Font DescriptionFont{"MS Sans Serif", 8.25, false};
+
+// The tab strip lies under the toolbar; each tab's page is a borderless frame over its client area.
+constexpr int StripLeft = 45, StripTop = 885, StripWidth = 8115, StripHeight = 6390;
+const char* const Tabs[] = {"Remotes", "DRAVEX\u2122 Controls", "Misc Control Options"};
+const char* const Pages[] = {"fratb1", "fratb2", "fratb3"};
+
+constexpr int TitleLeft = 120, TitleWidth = 7785;
+constexpr int RemoteLeft = 120, RemoteWidth = 5100;
+constexpr int DescriptionLeft = 420, DescriptionWidth = 7485;
+constexpr int DescriptionOffset = 225; // from a remote's top to the text under it
+
+struct Title {
+    int page;
+    int top;
+    const char* caption;
+};
+const Title Titles[] = {
+    {1, 90, "Remote Controls:"},
+    {2, 90, "DRAVEX\u2122 Controls:"},
+    {2, 4560, "Miscellaneous Control Options:"},
+    {3, 90, "Miscellaneous Control Options:"},
+};
+
+// The eleven remotes form one choice, although they lie on two pages.
+struct Remote {
+    const char* name;
+    const char* caption;
+    int page;
+    int top;
+    const char* description; // under it; nullptr where the BMS choices stand there instead
+    int lines;
+};
+const Remote Remotes[] = {
+    {"optBasicRemote", "Basic Remote", 1, 420,
+     "(Constant discharge temperature; includes fan on/off switch, burner on/off switch, fan on light, burner "
+     "on light and discharge temperature selector.)",
+     2},
+    {"optStdRemote", "Standard Discharge Control Remote", 1, 1140,
+     "(Constant discharge temperature; includes room thermostat, on/off/auto switch, summer/winter switch, fan "
+     "on light, burner on light, clogged filter light and burner lockout light.)",
+     2},
+    {"optDeluxeRemote", "Deluxe Room Control Remote", 1, 1860,
+     "(Modulating discharge temperature controlled by Selectrastat; includes programmable thermostat, "
+     "on/off/auto switch, fan on light, burner on light, clogged filter light and burner lockout light.)",
+     2},
+    {"optBMSReady", "BMS-Ready Control Package", 1, 2580, nullptr, 0},
+    {"optBMSAMVAV", "BMS-Ready Control Package with BMS-Controlled Dampers", 1, 3195, nullptr, 0},
+    {"optSprayRemote", "Basic II (Spray) Remote", 2, 420,
+     "(Includes 55-90 dial and heat/fan/lights switch and indicator.)", 1},
+    {"optCureRemote", "Basic II (Cure) Remote", 2, 945,
+     "(Includes 120-170 dial and heat/fan/lights switch and indicator.)", 1},
+    {"optDual2Remote", "Dual #2 Remote", 2, 1470,
+     "(Includes 55-90 and 120-170 dials, lights switch and indicator, heat/fan/dravex switch and indicator.)", 2},
+    {"optDual1Remote", "Digital Dual #1 Remote", 2, 2190,
+     "(Includes 60-90/80-180 combination dial, 2 remote potentiometers, and heat/fan/dravex switch and "
+     "indicator.)",
+     2},
+    {"optDig60Remote", "Digital 60-160 Remote", 2, 2910,
+     "(Includes 60-160 dial, 1 remote potentiometer, heat/fan/lights switch and indicator and 1/0/1\" w.c. "
+     "magnahelic.)",
+     2},
+    {"optQORTRemote", "QORT Deluxe Digital Remote", 2, 3630,
+     "(Includes 60-90/80-180 combination dial, 2 remote potentiometers, adjustable timers, "
+     "heat/fan/lights/dravex switch, heat/fan/lights/dravex/cool indicator and 1/0/1\" w.c. magnahelic.)",
+     3},
+};
+// The two remotes that take the lights and the reset kit.
+const char* const DigitalRemotes[] = {"optDig60Remote", "optQORTRemote"};
+
+// Each BMS-ready package owns a voltage frame and a signal frame, side by side under it. Only the chosen
+// package's pair is open; a closed pair shows its first choices, "120 V" and "0-10V".
+struct BmsPair {
+    const char* owner;
+    int top;
+    const char* voltageFrame;
+    const char* voltages[3];
+    const char* signalFrame;
+    const char* signalLabel;
+    const char* signals[2];
+};
+const BmsPair BmsPairs[] = {
+    {"optBMSReady",
+     2820,
+     "fraBMS",
+     {"optBMS120V", "optBMS24VAC", "optBMS24VDC"},
+     "fraSigCond1",
+     "lblsigcond1",
+     {"optBMSSigCond10V", "optBMSSigCond420ma"}},
+    {"optBMSAMVAV",
+     3435,
+     "fraBMSD",
+     {"optBMSD120V", "optBMSD24VAC", "optBMSD24VDC"},
+     "fraSigCond2",
+     "lblSigCond2",
+     {"optBMSDSigCond10V", "optBMSDSigCond420ma"}},
+};
+const char* const VoltageCaptions[] = {"120 V", "24V AC", "24V DC"};
+const int VoltageLefts[] = {0, 960, 2010};
+const char* const SignalCaptions[] = {"0-10V", "4-20mA"};
+const int SignalLefts[] = {2340, 3270};
+
+// The lights and the kit of the DRAVEX page; the first two are refused with a message.
+struct RemoteLight {
+    const char* name;
+    const char* caption;
+    int top;
+    const char* refusal;
+};
+const RemoteLight RemoteLights[] = {
+    {"chkBurnerLLT", "Burner Lockout Light", 4890, "A Burner Lockout Light is not available with this remote."},
+    {"chkCloggedFL", "Clogged Filter Light", 5190, "A Clogged Filter Light is not available with this remote."},
+    {"chkRemoteRK", "Remote Reset Kit", 5490, nullptr},
+};
+
+// The boxes of the miscellaneous page, in its two columns.
+struct MiscBox {
+    const char* name;
+    const char* caption;
+    int left, top, width;
+};
+constexpr int LeftColumn = 60, RightColumn = 4035, ColumnWidth = 3960;
+const MiscBox MiscBoxes[] = {
+    {"chkCDDetector", "Carbon Dioxide Detector", LeftColumn, 810, ColumnWidth},
+    {"chkCDInterlock", "Carbon Dioxide Interlock", LeftColumn, 1110, ColumnWidth},
+    {"chkCMDetector", "Carbon Monoxide Detector", LeftColumn, 1410, ColumnWidth},
+    {"chkCMInterlock", "Carbon Monoxide Interlock", LeftColumn, 1710, ColumnWidth},
+    {"chkLightingBox", "Contractor Lighting Box Assembly", LeftColumn, 2010, ColumnWidth},
+    {"chkCEHeater", "Control Enclosure Heater", LeftColumn, 2310, 2430},
+    {"chkFailSafe", "Fail-Safe Unit/Exhaust Interlock", LeftColumn, 3030, ColumnWidth},
+    {"chkGFI", "GFI Receptacle - Unwired, mounted externally", LeftColumn, 3330, ColumnWidth},
+    {"chkGFIWired", "GFI Receptacle - Wired, mounted internally", LeftColumn, 3855, ColumnWidth},
+    {"chkFreezestat", "Low-Limit Stat (Freezestat) with Bypass Timer", RightColumn, 420, ColumnWidth},
+    {"chkPotentJB", "Manual Potentiometer ", RightColumn, 720, ColumnWidth},
+    {"chkPotentCE", "Manual Potentiometer ", RightColumn, 1440, ColumnWidth},
+    {"chkOutsideAirStat", "Outside Air Stat", RightColumn, 1965, ColumnWidth},
+    {"chkLowFireStart", "Positive Low-Fire Start ", RightColumn, 2265, ColumnWidth},
+    {"chkPropaneSwitchKit", "Propane Switch Kit", RightColumn, 2565, ColumnWidth},
+    {"chkROS", "Room Override Stat ", RightColumn, 2865, ColumnWidth},
+    {"chkSigCond10V", "Signal Conditioner 0-10V", RightColumn, 3390, ColumnWidth},
+    {"chkSigCond420ma", "Signal Conditioner 4-20mA", RightColumn, 3690, ColumnWidth},
+    {"chkSmokeDet", "Smoke Detector", RightColumn, 3990, ColumnWidth},
+};
+
+// The texts beside or under boxes and remotes, by page.
+struct Note {
+    int page;
+    int left, top, width, lines;
+    const char* text;
+};
+constexpr int LeftNote = LeftColumn + 300, RightNote = RightColumn + 300, NoteWidth = ColumnWidth - 300;
+const Note Notes[] = {
+    {1, RemoteLeft + RemoteWidth + 60, 3210, 1800, 1, "(AM and VAV only)"},
+    {2, 3000, 4890, 4905, 3,
+     "(These Miscellaneous Controls are available only on Deluxe Digital 60-160 Remote and QORT Deluxe Digital "
+     "Remote.)"},
+    {3, 2550, 2325, 1350, 1, "(Installed)"},
+    {3, LeftNote, 2535, NoteWidth, 2, "(Recommended for applications below 32 degrees F.)"},
+    {3, LeftNote, 3555, NoteWidth, 1, "(Powered by others)"},
+    {3, LeftNote, 4080, NoteWidth, 1, "(Powered by others)"},
+    {3, RightNote, 945, NoteWidth, 2, "(Mounted in Separate 4x4 Junction Box, Not Wired)"},
+    {3, RightNote, 1665, NoteWidth, 1, "(Mounted in Control Enclosure, Wired)"},
+    {3, RightNote, 3090, NoteWidth, 1, "(For use with 1014 Amplifier)"},
+};
+
+// Of each pair at most one box is checked.
+struct Pair {
+    const char* box;
+    const char* partner;
+};
+const Pair ExclusivePairs[] = {
+    {"chkGFI", "chkGFIWired"},
+    {"chkGFIWired", "chkGFI"},
+    {"chkPotentJB", "chkPotentCE"},
+    {"chkPotentCE", "chkPotentJB"},
+    {"chkSigCond10V", "chkSigCond420ma"},
+    {"chkSigCond420ma", "chkSigCond10V"},
+};
+
+Frame& AddPanel(Form& f, const char* name, Control* container, int left, int top, int width, int height) {
+    auto& panel = f.add<Frame>(name, -1, container);
+    panel.borderStyle = 0;
+    panel.move(left, top, width, height);
+    panel.setBackColor(Grey);
+    return panel;
+}
+
+void AddText(Form& f, Control& container, int left, int top, int width, int lines, const char* text) {
+    auto& l = AddCaution(f, container, left, top, width, lines, text);
+    l.setFont(DescriptionFont);
+}
+
+void SetPairOpen(Form& f, const BmsPair& pair, bool open) {
+    f.frame(pair.voltageFrame).setEnabled(open);
+    for (const char* v : pair.voltages)
+        f.option(v).setEnabled(open);
+    f.frame(pair.signalFrame).setEnabled(open);
+    for (const char* s : pair.signals)
+        f.option(s).setEnabled(open);
+    f.label(pair.signalLabel).setEnabled(open);
+}
+
+} // namespace
+
+frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    setBackColor(Grey);
+
+    auto& strip = add<TabStrip>("tsControls");
+    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
+    strip.tabs.assign(std::begin(Tabs), std::end(Tabs));
+    strip.setFont(CaptionFont);
+    strip.setBackColor(Grey);
+    strip.setVisible(false);
+    Control* pages[3];
+    for (int i = 0; i < 3; ++i)
+        pages[i] = &AddPanel(*this, Pages[i], nullptr, strip.clientLeft(), strip.clientTop(), strip.clientWidth(),
+                             strip.clientHeight());
+
+    for (const Title& t : Titles)
+        AddHeading(*this, *pages[t.page - 1], TitleLeft, t.top, TitleWidth, t.caption);
+    for (const Remote& r : Remotes) {
+        AddOption(*this, *pages[r.page - 1], r.name, RemoteLeft, r.top, RemoteWidth, 1, r.caption);
+        if (r.description)
+            AddText(*this, *pages[r.page - 1], DescriptionLeft, r.top + DescriptionOffset, DescriptionWidth, r.lines,
+                    r.description);
+    }
+    for (const BmsPair& pair : BmsPairs) {
+        auto& voltage = AddPanel(*this, pair.voltageFrame, pages[0], DescriptionLeft, pair.top, 3000, 240);
+        for (int i = 0; i < 3; ++i)
+            AddOption(*this, voltage, pair.voltages[i], VoltageLefts[i], 0, 990, 1, VoltageCaptions[i]);
+        auto& signal = AddPanel(*this, pair.signalFrame, pages[0], 3600, pair.top, 4305, 240);
+        auto& label = add<Label>(pair.signalLabel, -1, &signal);
+        label.move(0, 15, 2250, 225);
+        label.setCaption("Signal Conditioner Signal");
+        label.setFont(CaptionFont);
+        label.transparent = true;
+        for (int i = 0; i < 2; ++i)
+            AddOption(*this, signal, pair.signals[i], SignalLefts[i], 0, 960, 1, SignalCaptions[i]);
+        option(pair.voltages[0]).setValue(true);
+        option(pair.signals[0]).setValue(true);
+        SetPairOpen(*this, pair, false);
+    }
+    option("optBasicRemote").setValue(true);
+
+    for (const RemoteLight& l : RemoteLights)
+        AddCheck(*this, *pages[1], l.name, RemoteLeft, l.top, 2700, l.caption);
+
+    auto& relays = add<TextBox>("txtAuxiliaryRelay", -1, pages[2]);
+    relays.move(LeftColumn, 420, 420, 285);
+    relays.setFont(CaptionFont);
+    relays.maxLength = 2;
+    auto& relaysLabel = add<Label>("lblAuxiliaryRelay", -1, pages[2]);
+    relaysLabel.move(LeftColumn + 495, 450, 2400, 240);
+    relaysLabel.setCaption("Qty - Auxiliary Relays");
+    relaysLabel.setFont(CaptionFont);
+    relaysLabel.transparent = true;
+    for (const MiscBox& b : MiscBoxes)
+        AddCheck(*this, *pages[2], b.name, b.left, b.top, b.width, b.caption);
+    for (const Note& n : Notes)
+        AddText(*this, *pages[n.page - 1], n.left, n.top, n.width, n.lines, n.text);
+
+    for (const Remote& r : Remotes)
+        option(r.name).Click = [this, name = r.name] { Remote_Click(name); };
+    for (const RemoteLight& l : RemoteLights)
+        check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
+    for (const Pair& pair : ExclusivePairs)
+        check(pair.box).Click = [this, pair] { ExclusivePair_Click(pair.box, pair.partner); };
+    strip.Click = [this] { tsControls_Click(); };
+
+    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false});
+}
+
+void frmControls::Load() {
+    SetColorControls(*this);
+    SetFramesControls(*this);
+    // The layout gave this toolbar a lighter grey and a raised marker: it takes the other screens' look.
+    LayOutToolbar(*this, StandardToolbar);
+    TabStrip& strip = tabStrip("tsControls");
+    for (int i = 0; i < 3; ++i) {
+        Control& page = frame(Pages[i]);
+        page.move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+        page.setVisible(i == 0);
+        page.setEnabled(i == 0);
+    }
+    strip.selectTab(1);
+    strip.setVisible(true);
+}
+
+void frmControls::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+bool frmControls::DigitalRemoteChosen() const {
+    for (const char* name : DigitalRemotes)
+        if (option(name).value()) return true;
+    return false;
+}
+
+// The chosen remote clears the other ten, drops the lights unless it takes them, and opens only its own
+// BMS choices; a closed pair goes back to its first voltage and signal.
+void frmControls::Remote_Click(const char* chosen) {
+    const std::string_view name = chosen;
+    for (const Remote& r : Remotes)
+        if (r.name != name) option(r.name).setValue(false);
+    if (!DigitalRemoteChosen())
+        for (const RemoteLight& l : RemoteLights)
+            check(l.name).setValue(0);
+    for (const BmsPair& pair : BmsPairs) {
+        if (pair.owner == name) continue;
+        option(pair.voltages[0]).setValue(true);
+        option(pair.signals[0]).setValue(true);
+        SetPairOpen(*this, pair, false);
+    }
+    for (const BmsPair& pair : BmsPairs)
+        if (pair.owner == name) SetPairOpen(*this, pair, true);
+}
+
+// The lights and the reset kit come only with the two digital remotes: with any other the box is
+// cleared again, the lights with their reason.
+void frmControls::RemoteLight_Click(const char* box, const char* refusal) {
+    if (check(box).value() != 1 || DigitalRemoteChosen()) return;
+    if (refusal) p_.MsgBox(refusal);
+    check(box).setValue(0);
+}
+
+void frmControls::ExclusivePair_Click(const char* box, const char* partner) {
+    if (check(box).value() == 1) check(partner).setValue(0);
+}
+
+// Each tab shows its own page; the others are hidden and closed to the user.
+void frmControls::tsControls_Click() {
+    const int selected = tabStrip("tsControls").selectedTab();
+    if (selected < 1 || selected > 3) return;
+    for (int i = 0; i < 3; ++i) {
+        Control& page = frame(Pages[i]);
+        page.setVisible(i + 1 == selected);
+        page.setEnabled(i + 1 == selected);
+    }
+}
+
+} // namespace tolvern

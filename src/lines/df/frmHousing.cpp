@@ -1,0 +1,157 @@
+// The direct-fired Housing screen. A double-wall cabinet includes its insulation, so the screen never
+// lets both be chosen; that rule runs alike whether the user or the selection-file reader sets them. The
+// model and arrangement restrictions on it are cautions, not rules.
+#include "lines/df/frmHousing.h"
+
+#include "lines/df/DFOptionGroups.h"
+#include "program/Program.h"
+#include "shell/ScreenFrame.h"
+#include "shell/modColors.h"
+#include "shell/modLayout.h"
+
+namespace tolvern {
+
+using namespace dfscreens;
+
+namespace {
+
+using R = Row;
+const OptionGroup Groups[] = {
+    {"fraOptH",
+     0,
+     120,
+     30,
+     3840,
+     900,
+     "Curb:",
+     {{R::Option, "19\" Roof Curb                (Burner/Blower Sections Only)", "optCurb", 2},
+      {R::Initial, "Curb Not Required", "optCurbNo"}}},
+    {"fraOptH",
+     7,
+     135,
+     945,
+     3855,
+     945,
+     "Insulation:",
+     {{R::Option, "Housing Insulation (Burner/Blower Sections Only)", "optInsulation", 2},
+      {R::Initial, "Insulation Not Required ", "optInsulationNo"}}},
+    {"fraOptH",
+     13,
+     135,
+     1875,
+     3825,
+     1110,
+     "Double Wall Cabinet:",
+     {{R::Option, "Double Wall - includes Insulation   (Burner/Blower Sections Only)", "optDoubleWall", 2},
+      {R::Initial, "Double Wall Not Required ", "optDoubleWallNo"},
+      {R::Caution, "Not available on Lumo-40 or Lumo-50.", "Label4"}}},
+    {"Frame6",
+     -1,
+     135,
+     2955,
+     3810,
+     780,
+     "Extended Grease Lines:",
+     {{R::Option, "Extended Grease Lines", "optLubeLines"},
+      {R::Initial, "Extended Grease Lines Not Required", "optLubeLinesNo"}}},
+    {"fraOptH",
+     3,
+     120,
+     3735,
+     3825,
+     1305,
+     "Suspension Frame:",
+     {{R::Option, " Suspension Frame", "optSFrame"},
+      {R::Initial, " Suspension Frame Not Required", "optSFrameNo"},
+      {R::Caution,
+       "Suspension Frame is available with horizontal configuration on Lumo-05, Lumo-10, and Lumo-10B models "
+       "only.",
+       nullptr, 3}}},
+    {"fraOptH",
+     1,
+     120,
+     5040,
+     3825,
+     1410,
+     "Service Platform:",
+     {{R::Option, "Service Platform", "optServPlat"},
+      {R::Initial, "Service Platform Not Required", "optServPlatNo"},
+      {R::Caution, "Service Platform is available with upright configuration on Lumo-40 and Lumo-50 models only.",
+       nullptr, 3}}},
+    // The main frame cuts this group at its own height, and the window its right edge: its rows keep
+    // within what shows.
+    {"fraOptH",
+     8,
+     4020,
+     30,
+     4380,
+     6750,
+     "Legs and Stands:",
+     {{R::Option, "Mounting Stand for Upright Configuration", "optVertMountingStand"},
+      {R::Caution, "Lumo-05 Stand is 30\" high."},
+      {R::Caution, "Stands for Lumo-10 through Lumo-30 are 72\" high.", nullptr, 2},
+      {R::Option, "53\" Mounting Stand for Upright Configuration", "opt53Stand"},
+      {R::Caution, "(Lumo-10 or Lumo-10B only.)"},
+      {R::Option, "46\" Legs for Horizontal Configuration", "optLegs46"},
+      {R::Caution, "46\" Legs not available on Lumo-40 and Lumo-50.", nullptr, 2},
+      {R::Option, "24\" Legs - Set of 4, H Configuration    ", "optLegs24"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "36\" Legs - Set of 4, H Configuration", "optLegs36"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "48\" Legs - Set of 4, H or U Configuration", "optLegs48"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "60\" Legs - Set of 4, H or U Configuration", "optLegs60"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "72\" Legs - Set of 4, H or U Configuration", "optLegs72"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "84\" Legs - Set of 4, H or U Configuration", "optLegs84"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Option, "96\" Legs - Set of 4, U Configuration", "optLegs96"},
+      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {R::Initial, "Stand/Legs Not Required", "optStandNo"}},
+     4185},
+};
+
+const char* const InsulationIncluded = "Insulation is included in the Double Wall Selection.";
+
+} // namespace
+
+frmHousing::frmHousing(Program& p) : Form("frmHousing"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    setBackColor(Grey);
+
+    auto& panel = add<Frame>("fraMainHousing");
+    panel.borderStyle = 0;
+    panel.move(0, 840, 8296, 6301);
+    for (const OptionGroup& g : Groups)
+        AddOptionGroup(*this, panel, g);
+
+    option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
+    option("optInsulation").Click = [this] { optInsulation_Click(); };
+
+    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+}
+
+void frmHousing::Load() {
+    SetColorHousing(*this);
+    SetFramesHousing(*this);
+}
+
+void frmHousing::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+// Choosing the double wall quietly drops the separate insulation it includes.
+void frmHousing::optDoubleWall_Click() {
+    if (option("optInsulation").value() && option("optDoubleWall").value()) option("optInsulationNo").setValue(true);
+}
+
+// Insulation chosen over a double wall is refused with the reason.
+void frmHousing::optInsulation_Click() {
+    if (!option("optInsulation").value() || !option("optDoubleWall").value()) return;
+    p_.MsgBox(InsulationIncluded);
+    option("optInsulationNo").setValue(true);
+}
+
+} // namespace tolvern

@@ -1,0 +1,26 @@
+// The direct-fired Housing screen: roof curb, insulation, double-wall cabinet, extended grease lines,
+// suspension frame, service platform, and a mounting stand or legs. The controls are the housing data of
+// the selection; the check, eliminations, pricing, grid, documents and selection files read them.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmHousing : public Form {
+public:
+    explicit frmHousing(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void optDoubleWall_Click();
+    void optInsulation_Click();
+    Program& p_;
+};
+
+} // namespace tolvern
