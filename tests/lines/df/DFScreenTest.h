@@ -113,16 +113,17 @@ inline void DFScreenTest::expectLaidOut(const Control& panel) {
     std::vector<const Control*> placed;
     for (const auto& owned : form.controls()) {
         const Control& c = *owned;
-        if (!Inside(c, panel) || !c.visible() || c.kind() == ControlKind::Line) continue;
-        const Control& box = *c.container();
-        EXPECT_GE(c.left(), 0) << Named(c);
-        EXPECT_GE(c.top(), 0) << Named(c);
-        EXPECT_LE(c.left() + c.width(), box.width()) << Named(c) << " runs out of " << Named(box);
-        EXPECT_LE(c.top() + c.height(), box.height()) << Named(c) << " runs out of " << Named(box);
+        if (!Inside(c, panel) || !c.visible() || c.isContainer() || c.kind() == ControlKind::Line) continue;
         const Rect r = InWindow(c);
+        // Frames cut what they hold at their edges; a group may run past its panel, its contents may not.
+        for (const Control* k = c.container(); k; k = k->container()) {
+            const Rect box = InWindow(*k);
+            EXPECT_TRUE(r.left >= box.left && r.top >= box.top && r.right <= box.right && r.bottom <= box.bottom)
+                << Named(c) << " runs out of " << Named(*k);
+        }
         EXPECT_LE(r.right, ShownWidth) << Named(c) << " runs out of the window";
         EXPECT_LE(r.bottom, ShownHeight) << Named(c) << " runs out of the window";
-        if (!c.isContainer()) placed.push_back(&c);
+        placed.push_back(&c);
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
