@@ -7,6 +7,7 @@
 #include "program/Program.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace tolvern {
 
