@@ -1,6 +1,6 @@
-// The flex grid as a table: fixed rows and columns drawn as cells of their own colour (no header views),
-// column widths and row heights from the model, per-cell colours and bold, column alignment, and the
-// selected range highlighted.
+// The flex grid as a table: fixed rows and columns drawn as cells of their own colours (no header views),
+// column widths and row heights from the model, per-cell colours and bold, column alignment, the selected
+// range in the grid's selection colours, and the grid's background past its last row and column.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
@@ -11,15 +11,11 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <array>
 
 namespace tolvern {
 
 namespace {
 
-// The grid's own colours for the selected range and its lines (the toolkit's defaults).
-const QColor SelectedBack(10, 36, 106);
-const QColor SelectedText(255, 255, 255);
 const QColor GridLines(128, 128, 128);
 
 Qt::Alignment CellAlignment(Alignment a) {
@@ -54,16 +50,12 @@ public:
         connect(widget_, &QTableWidget::cellDoubleClicked, this, [this] { act([this] { grid_.userDblClick(); }); });
     }
 
-    // The selected range and the fixed part are plain fields of the grid that it does not announce.
-    bool stale() const override { return shownState_ != state(); }
-
     void sync() override {
         ControlBinding::sync();
         const QSignalBlocker block(widget_);
-        shownState_ = state();
         QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Base, ToQColor(grid_.backColorFixed));
-        palette.setColor(QPalette::Mid, GridLines); // the style draws the grid lines in this role
+        palette.setColor(QPalette::Base, ToQColor(grid_.backColorBkg())); // past the last row and column
+        palette.setColor(QPalette::Mid, GridLines);                       // the style draws the grid lines in this role
         widget_->setPalette(palette);
 
         widget_->setRowCount(grid_.rows());
@@ -74,14 +66,14 @@ public:
             widget_->setRowHeight(r, Pixels(grid_.rowHeight(r)));
 
         // A range of more than one cell shows highlighted, fixed cells aside.
-        const int r0 = std::min(grid_.row, grid_.rowSel), r1 = std::max(grid_.row, grid_.rowSel);
-        const int c0 = std::min(grid_.col, grid_.colSel), c1 = std::max(grid_.col, grid_.colSel);
+        const int r0 = std::min(grid_.row(), grid_.rowSel()), r1 = std::max(grid_.row(), grid_.rowSel());
+        const int c0 = std::min(grid_.col(), grid_.colSel()), c1 = std::max(grid_.col(), grid_.colSel());
         const bool range = r0 != r1 || c0 != c1;
         const QFont font = ToQFont(grid_.font());
         for (int r = 0; r < grid_.rows(); ++r)
             for (int c = 0; c < grid_.cols(); ++c) {
                 const FlexGrid::Cell& cell = grid_.cell(r, c);
-                const bool fixed = r < grid_.fixedRows || c < grid_.fixedCols;
+                const bool fixed = r < grid_.fixedRows() || c < grid_.fixedCols();
                 const bool selected = range && !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1;
                 QTableWidgetItem* item = widget_->item(r, c);
                 if (item == nullptr) {
@@ -90,9 +82,16 @@ public:
                 }
                 item->setText(QString::fromStdString(cell.text));
                 item->setTextAlignment(CellAlignment(grid_.colAlignment(c)));
-                const Color back = cell.hasBack ? cell.back : fixed ? grid_.backColorFixed : grid_.backColor();
-                item->setBackground(selected ? SelectedBack : ToQColor(back));
-                item->setForeground(selected ? SelectedText : ToQColor(cell.hasFore ? cell.fore : grid_.foreColor()));
+                const Color back = selected       ? grid_.backColorSel()
+                                   : cell.hasBack ? cell.back
+                                   : fixed        ? grid_.backColorFixed()
+                                                  : grid_.backColor();
+                const Color fore = selected       ? grid_.foreColorSel()
+                                   : cell.hasFore ? cell.fore
+                                   : fixed        ? grid_.foreColorFixed()
+                                                  : grid_.foreColor();
+                item->setBackground(ToQColor(back));
+                item->setForeground(ToQColor(fore));
                 QFont cellFont = font;
                 cellFont.setBold(font.bold() || cell.bold);
                 item->setFont(cellFont);
@@ -100,15 +99,8 @@ public:
     }
 
 private:
-    using State = std::array<long long, 7>;
-    State state() const {
-        return {grid_.row,       grid_.col,       grid_.rowSel,        grid_.colSel,
-                grid_.fixedRows, grid_.fixedCols, grid_.backColorFixed};
-    }
-
     FlexGrid& grid_;
     QTableWidget* widget_;
-    State shownState_{};
 };
 
 } // namespace

@@ -343,8 +343,22 @@ public:
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
-    int fixedRows = 1, fixedCols = 1;
-    Color backColorFixed = RGB(212, 208, 200);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+    // The grid's own colours besides backColor and foreColor: the fixed cells, the selected range, and
+    // the area past the last row and column. They start as the toolkit's system colours.
+    Color backColorFixed() const { return backColorFixed_; }
+    Color foreColorFixed() const { return foreColorFixed_; }
+    Color backColorSel() const { return backColorSel_; }
+    Color foreColorSel() const { return foreColorSel_; }
+    Color backColorBkg() const { return backColorBkg_; }
+    void setBackColorFixed(Color c);
+    void setForeColorFixed(Color c);
+    void setBackColorSel(Color c);
+    void setForeColorSel(Color c);
+    void setBackColorBkg(Color c);
     // Cells outside the grid are a programming error (std::out_of_range naming the grid).
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
@@ -355,10 +369,20 @@ public:
     void setColAlignment(int col, Alignment a);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
-    // The current cell and the selected range; the Cell* setters below apply to the current cell.
-    int row = 0, col = 0, rowSel = 0, colSel = 0;
-    const std::string& text() const { return textMatrix(row, col); }
-    void setText(const std::string& t) { setTextMatrix(row, col, t); }
+    // The current cell and the selected range, which runs from the current cell to (rowSel, colSel).
+    // Setting row or col from code makes the current cell the whole range again, as the toolkit does, so
+    // a range is set by row and col first, then rowSel and colSel. The Cell* setters apply to the current
+    // cell.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    void setRow(int r);
+    void setCol(int c);
+    void setRowSel(int r);
+    void setColSel(int c);
+    const std::string& text() const { return textMatrix(row_, col_); }
+    void setText(const std::string& t) { setTextMatrix(row_, col_, t); }
     void setCellBackColor(Color c);
     void setCellForeColor(Color c);
     void setCellFontBold(bool b);
@@ -368,7 +392,12 @@ private:
     void checkRow(int r) const; // a row or column outside the grid throws std::out_of_range
     void checkCol(int c) const;
     Cell& at(int row, int col);
-    int rows_ = 2, cols_ = 2;
+    void setColor(Color& property, Color c);
+    int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
+    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    Color backColorFixed_ = RGB(212, 208, 200), foreColorFixed_ = RGB(0, 0, 0);
+    Color backColorSel_ = RGB(10, 36, 106), foreColorSel_ = RGB(255, 255, 255);
+    Color backColorBkg_ = RGB(128, 128, 128);
     std::vector<std::vector<Cell>> cells_; // [row][col]
     std::vector<int> colWidths_, rowHeights_;
     std::vector<Alignment> colAlignments_;

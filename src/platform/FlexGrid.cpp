@@ -1,5 +1,5 @@
-// The flex grid: a table of cells with fixed rows and columns, per-cell colours and boldness, column
-// widths and alignments, row heights, the current cell and the selected range.
+// The flex grid: a table of cells with fixed rows and columns, the grid's colours, per-cell colours and
+// boldness, column widths and alignments, row heights, the current cell and the selected range.
 #include "platform/Control.h"
 
 #include "platform/Form.h"
@@ -31,8 +31,8 @@ void FlexGrid::setRows(int n) {
     rows_ = n;
     cells_.resize(static_cast<std::size_t>(n), std::vector<Cell>(static_cast<std::size_t>(cols_)));
     rowHeights_.resize(static_cast<std::size_t>(n), DefaultRowHeight);
-    row = std::min(row, std::max(n - 1, 0));
-    rowSel = std::min(rowSel, std::max(n - 1, 0));
+    row_ = std::min(row_, std::max(n - 1, 0));
+    rowSel_ = std::min(rowSel_, std::max(n - 1, 0));
     changed();
 }
 
@@ -44,8 +44,70 @@ void FlexGrid::setCols(int n) {
         r.resize(static_cast<std::size_t>(n));
     colWidths_.resize(static_cast<std::size_t>(n), DefaultColWidth);
     colAlignments_.resize(static_cast<std::size_t>(n), Alignment::Left);
-    col = std::min(col, std::max(n - 1, 0));
-    colSel = std::min(colSel, std::max(n - 1, 0));
+    col_ = std::min(col_, std::max(n - 1, 0));
+    colSel_ = std::min(colSel_, std::max(n - 1, 0));
+    changed();
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > rows_)
+        throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " fixed rows");
+    fixedRows_ = n;
+    changed();
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0 || n > cols_)
+        throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " fixed cols");
+    fixedCols_ = n;
+    changed();
+}
+
+void FlexGrid::setColor(Color& property, Color c) {
+    if (property == c) return;
+    property = c;
+    changed();
+}
+
+void FlexGrid::setBackColorFixed(Color c) {
+    setColor(backColorFixed_, c);
+}
+void FlexGrid::setForeColorFixed(Color c) {
+    setColor(foreColorFixed_, c);
+}
+void FlexGrid::setBackColorSel(Color c) {
+    setColor(backColorSel_, c);
+}
+void FlexGrid::setForeColorSel(Color c) {
+    setColor(foreColorSel_, c);
+}
+void FlexGrid::setBackColorBkg(Color c) {
+    setColor(backColorBkg_, c);
+}
+
+void FlexGrid::setRow(int r) {
+    checkRow(r);
+    row_ = rowSel_ = r;
+    colSel_ = col_;
+    changed();
+}
+
+void FlexGrid::setCol(int c) {
+    checkCol(c);
+    col_ = colSel_ = c;
+    rowSel_ = row_;
+    changed();
+}
+
+void FlexGrid::setRowSel(int r) {
+    checkRow(r);
+    rowSel_ = r;
+    changed();
+}
+
+void FlexGrid::setColSel(int c) {
+    checkCol(c);
+    colSel_ = c;
     changed();
 }
 
@@ -113,21 +175,21 @@ void FlexGrid::setRowHeight(int r, int twips) {
 }
 
 void FlexGrid::setCellBackColor(Color c) {
-    Cell& target = at(row, col);
+    Cell& target = at(row_, col_);
     target.back = c;
     target.hasBack = true;
     changed();
 }
 
 void FlexGrid::setCellForeColor(Color c) {
-    Cell& target = at(row, col);
+    Cell& target = at(row_, col_);
     target.fore = c;
     target.hasFore = true;
     changed();
 }
 
 void FlexGrid::setCellFontBold(bool b) {
-    at(row, col).bold = b;
+    at(row_, col_).bold = b;
     changed();
 }
 

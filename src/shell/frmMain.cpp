@@ -133,8 +133,8 @@ void frmMain::AddChoiceOfUnits() {
         option("optSelect", i).Click = [this] { optSelect_Click(); };
 
     auto& info = add<FlexGrid>("grdStaticInfo", -1, &select);
-    info.fixedRows = 0;
-    info.fixedCols = 0;
+    info.setFixedRows(0);
+    info.setFixedCols(0);
     info.setRows(13);
     info.setCols(2);
     info.move(45, 1365, 2205, 3435);
@@ -191,11 +191,10 @@ void frmMain::optSelect_Click() {
         FlexGrid& units = grid("grdXJSelect");
         // A column the grid does not have cannot be highlighted; the choice still counts.
         if (k < units.cols()) {
-            units.row = 0;
-            units.col = k;
-            units.rowSel = units.rows() - 1;
-            units.colSel = k;
-            controlChanged(units);
+            units.setRow(0);
+            units.setCol(k);
+            units.setRowSel(units.rows() - 1);
+            units.setColSel(k);
         }
         // The list is filled before the column counts as chosen, so filling it re-prices nothing.
         if (p_.ScreenNo == ATChoiceOfUnits)

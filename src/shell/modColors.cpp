@@ -90,10 +90,17 @@ const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Option
 
 const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
 
-// The grid of available units: white cells on the grey of the window, the chosen column light grey.
+// The grid of available units: white cells on the grey of the window, the chosen column light grey, the
+// fixed and the chosen cells' text dark red.
 void ColorUnitGrid(FlexGrid& g) {
+    constexpr Color Chosen = RGB(224, 224, 224);
+    constexpr Color DarkRed = RGB(64, 0, 0);
     g.setBackColor(RGB(255, 255, 255));
-    g.backColorFixed = Grey;
+    g.setBackColorBkg(Grey);
+    g.setBackColorFixed(Grey);
+    g.setBackColorSel(Chosen);
+    g.setForeColorFixed(DarkRed);
+    g.setForeColorSel(DarkRed);
 }
 
 } // namespace

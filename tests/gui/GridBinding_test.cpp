@@ -1,8 +1,9 @@
-// The flex grid: cells, fixed part, colours, sizes and the selected range.
+// The flex grid: cells, fixed part, the grid's colours, sizes and the selected range.
 #include "ViewFixture.h"
 
 #include "gui/Look.h"
 
+#include <QImage>
 #include <QTableWidget>
 
 namespace tolvern::test {
@@ -11,13 +12,14 @@ namespace {
 TEST_F(ViewTest, TheGridShowsCellsSizesAndColours) {
     tp.p().userAction([&] {
         FlexGrid& grid = form().grid("grdData");
-        grid.backColorFixed = RGB(192, 192, 192);
+        grid.setBackColorFixed(RGB(192, 192, 192));
+        grid.setForeColorFixed(RGB(64, 0, 0));
         grid.setColWidth(1, 1200);
         grid.setRowHeight(2, 600);
         grid.setColAlignment(2, Alignment::Right);
         grid.setTextMatrix(0, 1, "Model");
-        grid.row = grid.rowSel = 2;
-        grid.col = grid.colSel = 2;
+        grid.setRow(2);
+        grid.setCol(2);
         grid.setCellBackColor(RGB(255, 255, 0));
         grid.setCellFontBold(true);
     });
@@ -29,26 +31,65 @@ TEST_F(ViewTest, TheGridShowsCellsSizesAndColours) {
     EXPECT_EQ(table->rowHeight(2), 40);
     EXPECT_EQ(table->item(0, 1)->text(), QString("Model"));
     EXPECT_EQ(table->item(0, 1)->background().color(), QColor(192, 192, 192)) << "fixed row";
+    EXPECT_EQ(table->item(0, 1)->foreground().color(), QColor(64, 0, 0)) << "fixed row";
     EXPECT_EQ(table->item(1, 1)->background().color(), QColor(255, 255, 255)) << "the grid's own back colour";
-    EXPECT_EQ(table->item(2, 2)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(table->item(1, 1)->foreground().color(), QColor(0, 0, 0)) << "the grid's own fore colour";
+    EXPECT_EQ(table->item(2, 2)->background().color(), QColor(255, 255, 0)) << "a single current cell is no range";
     EXPECT_TRUE(table->item(2, 2)->font().bold());
     EXPECT_TRUE(Qt::Alignment(table->item(2, 2)->textAlignment()).testFlag(Qt::AlignRight));
 }
 
-TEST_F(ViewTest, TheSelectedRangeShowsHighlightedThoughTheGridDoesNotAnnounceIt) {
-    auto* table = widget<QTableWidget>("grdData");
-    const QColor plain = table->item(1, 2)->background().color();
+TEST_F(ViewTest, TheAreaPastTheCellsShowsTheGridsBackground) {
     tp.p().userAction([&] {
         FlexGrid& grid = form().grid("grdData");
-        grid.row = 0;
-        grid.col = 2;
-        grid.rowSel = 2;
-        grid.colSel = 2;
+        grid.setBackColorBkg(RGB(192, 192, 192));
+        grid.setColWidth(2, 480);
     });
     view->flush();
-    EXPECT_NE(table->item(1, 2)->background().color(), plain);
-    EXPECT_EQ(table->item(1, 2)->background(), table->item(2, 2)->background());
-    EXPECT_EQ(table->item(1, 1)->background().color(), plain) << "outside the range";
+    auto* table = widget<QTableWidget>("grdData");
+    // The columns end at 160 of the grid's 200 pixels, the rows at 48 of its 100.
+    const QImage shot = table->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(180, 10)), QColor(192, 192, 192)) << "right of the last column";
+    EXPECT_EQ(QColor(shot.pixel(10, 80)), QColor(192, 192, 192)) << "below the last row";
+    EXPECT_EQ(QColor(shot.pixel(100, 30)), QColor(255, 255, 255)) << "a cell";
+}
+
+TEST_F(ViewTest, TheSelectedRangeShowsInTheGridsSelectionColours) {
+    auto* table = widget<QTableWidget>("grdData");
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.setBackColorSel(RGB(224, 224, 224));
+        grid.setForeColorSel(RGB(64, 0, 0));
+        grid.setRow(0);
+        grid.setCol(2);
+        grid.setRowSel(2);
+        grid.setColSel(2);
+    });
+    view->flush();
+    for (int r : {1, 2}) {
+        EXPECT_EQ(table->item(r, 2)->background().color(), QColor(224, 224, 224)) << "row " << r;
+        EXPECT_EQ(table->item(r, 2)->foreground().color(), QColor(64, 0, 0)) << "row " << r;
+    }
+    EXPECT_EQ(table->item(0, 2)->background().color(), QColor(212, 208, 200)) << "fixed cells are not highlighted";
+    EXPECT_EQ(table->item(1, 1)->background().color(), QColor(255, 255, 255)) << "outside the range";
+}
+
+TEST_F(ViewTest, SettingTheCurrentCellFromCodeClearsTheHighlightedRange) {
+    auto* table = widget<QTableWidget>("grdData");
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.setRow(0);
+        grid.setCol(1);
+        grid.setRowSel(2);
+        grid.setColSel(2);
+    });
+    view->flush();
+    EXPECT_EQ(table->item(2, 2)->background().color(), QColor(10, 36, 106)) << "the toolkit's selection colour";
+    tp.p().userAction([&] { form().grid("grdData").setCol(2); });
+    view->flush();
+    for (int r : {1, 2})
+        for (int c : {1, 2})
+            EXPECT_EQ(table->item(r, c)->background().color(), QColor(255, 255, 255)) << r << "," << c;
 }
 
 TEST_F(ViewTest, AClickOnTheGridIsItsClick) {

@@ -1,7 +1,15 @@
-// The flex grid: counts that keep the cells, cell texts and formats, sizes, alignments and the current cell.
+// The flex grid: counts that keep the cells, cell texts and formats, sizes, alignments, the grid's colours,
+// and the current cell with its selected range.
 #include "platform/Form.h"
 
+#include "platform/Forms.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tolvern {
 namespace {
@@ -14,8 +22,8 @@ struct FlexGridTest : ::testing::Test {
 TEST_F(FlexGridTest, StartsWithTwoByTwoAndTheToolkitSizes) {
     EXPECT_EQ(grd.rows(), 2);
     EXPECT_EQ(grd.cols(), 2);
-    EXPECT_EQ(grd.fixedRows, 1);
-    EXPECT_EQ(grd.fixedCols, 1);
+    EXPECT_EQ(grd.fixedRows(), 1);
+    EXPECT_EQ(grd.fixedCols(), 1);
     EXPECT_EQ(grd.colWidth(1), 960);
     EXPECT_EQ(grd.rowHeight(1), 240);
     EXPECT_EQ(grd.textMatrix(1, 1), "");
@@ -42,8 +50,8 @@ TEST_F(FlexGridTest, ResizingKeepsTheCellsThatRemain) {
 
 TEST_F(FlexGridTest, CellFormatsApplyToTheCurrentCell) {
     grd.setRows(4);
-    grd.row = 2;
-    grd.col = 1;
+    grd.setRow(2);
+    grd.setCol(1);
     grd.setText("C/F");
     grd.setCellBackColor(RGB(255, 255, 0));
     grd.setCellForeColor(RGB(255, 0, 0));
@@ -62,8 +70,8 @@ TEST_F(FlexGridTest, CellFormatsApplyToTheCurrentCell) {
 TEST_F(FlexGridTest, ClearEmptiesEveryCellButKeepsTheShape) {
     grd.setRows(3);
     grd.setTextMatrix(1, 1, "x");
-    grd.row = 1;
-    grd.col = 1;
+    grd.setRow(1);
+    grd.setCol(1);
     grd.setCellFontBold(true);
     grd.setRowHeight(1, 300);
     grd.clear();
@@ -79,14 +87,112 @@ TEST_F(FlexGridTest, AlignmentsPerColumnAndTheCurrentCellFollowsAShrink) {
     EXPECT_EQ(grd.colAlignment(3), Alignment::Right);
     EXPECT_EQ(grd.colAlignment(4), Alignment::Left);
     grd.setRows(6);
-    grd.row = grd.rowSel = 5;
-    grd.col = grd.colSel = 4;
+    grd.setRow(5);
+    grd.setCol(4);
     grd.setRows(3);
     grd.setCols(2);
-    EXPECT_EQ(grd.row, 2);
-    EXPECT_EQ(grd.rowSel, 2);
-    EXPECT_EQ(grd.col, 1);
-    EXPECT_EQ(grd.colSel, 1);
+    EXPECT_EQ(grd.row(), 2);
+    EXPECT_EQ(grd.rowSel(), 2);
+    EXPECT_EQ(grd.col(), 1);
+    EXPECT_EQ(grd.colSel(), 1);
+}
+
+TEST_F(FlexGridTest, SettingRowOrColFromCodeCollapsesTheSelectedRangeToTheCurrentCell) {
+    grd.setRows(12);
+    grd.setCols(5);
+    // A whole column chosen, as the Choice of Units screen highlights one.
+    grd.setRow(0);
+    grd.setCol(3);
+    grd.setRowSel(11);
+    grd.setColSel(3);
+    EXPECT_EQ(grd.rowSel(), 11);
+    EXPECT_EQ(grd.colSel(), 3);
+    grd.setRow(4);
+    EXPECT_EQ(grd.row(), 4);
+    EXPECT_EQ(grd.rowSel(), 4);
+    EXPECT_EQ(grd.colSel(), 3);
+    grd.setRowSel(11);
+    grd.setColSel(1);
+    grd.setCol(2);
+    EXPECT_EQ(grd.col(), 2);
+    EXPECT_EQ(grd.colSel(), 2);
+    EXPECT_EQ(grd.rowSel(), 4) << "setting the column collapses the rows of the range too";
+    // Setting the far corner moves nothing else.
+    grd.setRowSel(0);
+    grd.setColSel(4);
+    EXPECT_EQ(grd.row(), 4);
+    EXPECT_EQ(grd.col(), 2);
+    EXPECT_EQ(grd.rowSel(), 0);
+}
+
+TEST_F(FlexGridTest, TheCurrentCellAndTheRangeStayInsideTheGrid) {
+    grd.setRows(3);
+    grd.setCols(3);
+    EXPECT_THROW(grd.setRow(3), std::out_of_range);
+    EXPECT_THROW(grd.setCol(-1), std::out_of_range);
+    EXPECT_THROW(grd.setRowSel(3), std::out_of_range);
+    EXPECT_THROW(grd.setColSel(3), std::out_of_range);
+    EXPECT_THROW(grd.setFixedRows(4), std::out_of_range);
+    EXPECT_EQ(grd.row(), 0);
+    EXPECT_EQ(grd.colSel(), 0);
+}
+
+TEST_F(FlexGridTest, TheGridsColoursStartAsTheToolkitsAndAreSetOneByOne) {
+    EXPECT_EQ(grd.backColor(), RGB(255, 255, 255));
+    EXPECT_EQ(grd.backColorFixed(), RGB(212, 208, 200));
+    EXPECT_EQ(grd.foreColorFixed(), RGB(0, 0, 0));
+    EXPECT_EQ(grd.backColorSel(), RGB(10, 36, 106));
+    EXPECT_EQ(grd.foreColorSel(), RGB(255, 255, 255));
+    EXPECT_EQ(grd.backColorBkg(), RGB(128, 128, 128));
+    grd.setBackColorFixed(RGB(1, 2, 3));
+    grd.setForeColorFixed(RGB(4, 5, 6));
+    grd.setBackColorSel(RGB(7, 8, 9));
+    grd.setForeColorSel(RGB(10, 11, 12));
+    grd.setBackColorBkg(RGB(13, 14, 15));
+    EXPECT_EQ(grd.backColorFixed(), RGB(1, 2, 3));
+    EXPECT_EQ(grd.foreColorFixed(), RGB(4, 5, 6));
+    EXPECT_EQ(grd.backColorSel(), RGB(7, 8, 9));
+    EXPECT_EQ(grd.foreColorSel(), RGB(10, 11, 12));
+    EXPECT_EQ(grd.backColorBkg(), RGB(13, 14, 15));
+}
+
+// Records which controls the forms report as changed, as the view hears of them.
+struct ChangeLog : FormObserver {
+    std::vector<std::string> changes;
+    void formLoaded(Form&) override {}
+    void formUnloaded(Form&) override {}
+    void formChanged(Form&) override {}
+    void controlChanged(Control& c) override { changes.push_back(c.name()); }
+};
+
+TEST(FlexGridChanges, TheCurrentCellTheRangeTheFixedPartAndTheColoursAreAnnounced) {
+    Forms forms;
+    ChangeLog log;
+    forms.setObserver(&log);
+    forms.registerForm("frmTest", [] {
+        auto f = std::make_unique<Form>("frmTest");
+        f->add<FlexGrid>("grdXJSelect").setRows(4);
+        return f;
+    });
+    FlexGrid& grd = forms.get("frmTest").grid("grdXJSelect");
+    const std::vector<std::function<void()>> steps = {
+        [&] { grd.setRow(1); },
+        [&] { grd.setCol(1); },
+        [&] { grd.setRowSel(3); },
+        [&] { grd.setColSel(0); },
+        [&] { grd.setFixedRows(0); },
+        [&] { grd.setFixedCols(0); },
+        [&] { grd.setBackColorFixed(1); },
+        [&] { grd.setForeColorFixed(1); },
+        [&] { grd.setBackColorSel(1); },
+        [&] { grd.setForeColorSel(1); },
+        [&] { grd.setBackColorBkg(1); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        log.changes.clear();
+        steps[i]();
+        EXPECT_EQ(log.changes, std::vector<std::string>{"grdXJSelect"}) << "step " << i;
+    }
 }
 
 } // namespace

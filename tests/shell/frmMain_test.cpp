@@ -231,10 +231,10 @@ TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {
     chooseColumn(2);
     EXPECT_EQ(p.SelectedSlot, 2);
     const FlexGrid& g = main.grid("grdXJSelect");
-    EXPECT_EQ(g.row, 0);
-    EXPECT_EQ(g.col, 2);
-    EXPECT_EQ(g.rowSel, g.rows() - 1);
-    EXPECT_EQ(g.colSel, 2);
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), 2);
+    EXPECT_EQ(g.rowSel(), g.rows() - 1);
+    EXPECT_EQ(g.colSel(), 2);
     EXPECT_TRUE(largerHPList().empty());
     chooseColumn(3);
     EXPECT_EQ(p.SelectedSlot, 3);

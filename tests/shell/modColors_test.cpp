@@ -84,7 +84,11 @@ TEST_F(ColorScheme, MainWindowIsGreyWithAWhiteUnitGrid) {
         EXPECT_EQ(main.control(name).backColor(), Grey) << name;
     const FlexGrid& units = main.grid("grdXJSelect");
     EXPECT_EQ(units.backColor(), RGB(255, 255, 255));
-    EXPECT_EQ(units.backColorFixed, Grey);
+    EXPECT_EQ(units.backColorBkg(), Grey);
+    EXPECT_EQ(units.backColorFixed(), Grey);
+    EXPECT_EQ(units.backColorSel(), RGB(224, 224, 224));
+    EXPECT_EQ(units.foreColorFixed(), RGB(64, 0, 0));
+    EXPECT_EQ(units.foreColorSel(), RGB(64, 0, 0));
     // The price fields keep their own light grey.
     EXPECT_EQ(main.control("txtQty").backColor(), RGB(224, 224, 224));
 }
