@@ -249,7 +249,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
     for (const BmsPair& pair : BmsPairs) {
         auto& voltage = AddPanel(*this, pair.voltageFrame, pages[0], DescriptionLeft, pair.top, 3000, 240);
         for (int i = 0; i < 3; ++i)
-            AddOption(*this, voltage, pair.voltages[i], VoltageLefts[i], 0, 990, 1, VoltageCaptions[i]);
+            AddOption(*this, voltage, pair.voltages[i], VoltageLefts[i], 0, 930, 1, VoltageCaptions[i]);
         auto& signal = AddPanel(*this, pair.signalFrame, pages[0], 3600, pair.top, 4305, 240);
         auto& label = add<Label>(pair.signalLabel, -1, &signal);
         label.move(0, 15, 2250, 225);
@@ -257,7 +257,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         label.setFont(CaptionFont);
         label.transparent = true;
         for (int i = 0; i < 2; ++i)
-            AddOption(*this, signal, pair.signals[i], SignalLefts[i], 0, 960, 1, SignalCaptions[i]);
+            AddOption(*this, signal, pair.signals[i], SignalLefts[i], 0, 900, 1, SignalCaptions[i]);
         option(pair.voltages[0]).setValue(true);
         option(pair.signals[0]).setValue(true);
         SetPairOpen(*this, pair, false);
