@@ -27,10 +27,14 @@ void SetPictures(QAbstractButton* button, const QPixmap& picture, const QPixmap&
 }
 
 // Option buttons and check boxes wrap a caption longer than their width onto the next line, as the
-// toolkit does, where Qt's own would run out of the control.
+// toolkit does, where Qt's own would run out of the control. Their background is the control's back
+// colour (Qt's buttons would fill with the button colour).
 template <class Button> class WrappingButton : public Button {
 public:
-    using Button::Button;
+    explicit WrappingButton(QWidget* parent) : Button(parent) {
+        this->setBackgroundRole(QPalette::Window);
+        this->setAutoFillBackground(true);
+    }
     void setCaption(const QString& caption) {
         if (caption == caption_) return;
         caption_ = caption;
@@ -94,7 +98,6 @@ public:
             widget_ = push;
         } else {
             radio_ = new WrappingButton<QRadioButton>(parent);
-            radio_->setAutoFillBackground(true);
             widget_ = radio_;
         }
         widget_->setCheckable(true);
@@ -114,7 +117,8 @@ public:
             widget_->setText(QString::fromStdString(option_.caption()));
         widget_->setChecked(option_.value());
         if (option_.graphical) {
-            SetPictures(widget_, picture(option_.picture()), QPixmap());
+            const bool down = option_.value() && !option_.downPicture().empty();
+            SetPictures(widget_, picture(down ? option_.downPicture() : option_.picture()), QPixmap());
             applyColors(widget_, QPalette::Button);
         } else {
             applyColors(widget_, QPalette::Window);
@@ -131,7 +135,6 @@ class CheckBoxBinding : public ControlBinding {
 public:
     CheckBoxBinding(FormWindow& w, CheckBox& c, QWidget* parent)
         : ControlBinding(w, c), check_(c), widget_(new WrappingButton<QCheckBox>(parent)) {
-        widget_->setAutoFillBackground(true);
         setWidget(widget_, true);
         connect(widget_, &QCheckBox::clicked, this, [this] {
             act([this] { check_.userClick(); });

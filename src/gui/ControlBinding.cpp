@@ -12,6 +12,12 @@
 
 namespace tolvern {
 
+namespace {
+
+const QColor DisabledText(128, 128, 128);
+
+} // namespace
+
 ControlBinding::ControlBinding(FormWindow& window, Control& control) : window_(window), control_(control) {}
 
 void ControlBinding::setWidget(QWidget* widget, bool takesFocus) {
@@ -50,11 +56,13 @@ QPixmap ControlBinding::picture(const std::string& file) const {
 
 void ControlBinding::applyColors(QWidget* w, int backRole) const {
     QPalette palette = w->palette();
-    const QColor fore = ToQColor(control_.foreColor());
     palette.setColor(static_cast<QPalette::ColorRole>(backRole), ToQColor(control_.backColor()));
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    palette.setColor(QPalette::Text, fore);
+    // A disabled control shows its text in the toolkit's grey, whatever its fore colour.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor fore = group == QPalette::Disabled ? DisabledText : ToQColor(control_.foreColor());
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, fore);
+    }
     w->setPalette(palette);
 }
 
