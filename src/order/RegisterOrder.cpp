@@ -1,8 +1,12 @@
 #include "order/RegisterOrder.h"
 
+#include "order/CustomerLists.h"
+#include "order/DialogSave.h"
+#include "order/frmCustomers.h"
 #include "order/frmShipping.h"
 #include "order/frmSpecials.h"
 #include "program/Program.h"
+#include "shell/ScreenFrame.h"
 
 #include <memory>
 
@@ -10,5 +14,8 @@ namespace tolvern {
 void RegisterOrder(Program& p) {
     p.forms.registerForm("frmSpecials", [&p] { return std::make_unique<frmSpecials>(p); });
     p.forms.registerForm("frmShipping", [&p] { return std::make_unique<frmShipping>(p); });
+    p.forms.registerForm("frmCustomers", [&p] { return std::make_unique<frmCustomers>(p); });
+    p.forms.registerForm("DialogSave", [&p] { return std::make_unique<DialogSave>(p); });
+    SetLoadCustomerLists(LoadCustomerLists);
 }
 } // namespace tolvern

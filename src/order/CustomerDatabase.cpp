@@ -1,0 +1,37 @@
+#include "order/CustomerDatabase.h"
+
+#include "program/Program.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+
+fs::path CustomerDatabasePath(const Program& p) {
+    return p.dataFolder() / CustomerDatabaseFile;
+}
+
+std::unique_ptr<Database> OpenCustomerDatabase(const Program& p) {
+    const fs::path file = CustomerDatabasePath(p);
+    std::error_code ec;
+    if (fs::exists(file, ec)) return Database::Open(file, false);
+    const fs::path schemaFile = p.dataFolder() / CustomerSchemaFile;
+    std::ifstream in(schemaFile, std::ios::binary);
+    const std::string schema((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in || schema.empty())
+        throw DatabaseError("The customer database \"" + file.string() +
+                            "\" is missing and cannot be made: its schema \"" + schemaFile.string() +
+                            "\" cannot be read.");
+    return Database::OpenOrCreate(file, schema);
+}
+
+CustomerTable OpenCustomers(const Program& p) {
+    CustomerTable t;
+    t.db = OpenCustomerDatabase(p);
+    t.rows = t.db->OpenRecordset(CustomersTable, Database::RecordsetType::Table);
+    return t;
+}
+
+} // namespace tolvern

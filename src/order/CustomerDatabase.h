@@ -1,0 +1,35 @@
+// The rep office's customer database: data/TolvernCustomers.db under the program folder with its one
+// table Customers. It is the office's own data: created empty from its schema when missing, never
+// replaced, and every change is written in a transaction.
+#pragma once
+
+#include "platform/Database.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace tolvern {
+
+class Program;
+
+inline constexpr const char* CustomerDatabaseFile = "TolvernCustomers.db";
+inline constexpr const char* CustomerSchemaFile = "customers.sql";
+inline constexpr const char* CustomersTable = "Customers";
+
+// The program's own title, which the customer window's plain messages carry.
+inline constexpr const char* ProgramTitle = "Tolvern";
+
+std::filesystem::path CustomerDatabasePath(const Program& p);
+
+// Opens the database for reading and writing, creating it from data/customers.sql when it does not exist.
+// Throws DatabaseError naming the file and the cause.
+std::unique_ptr<Database> OpenCustomerDatabase(const Program& p);
+
+// The database with Customers open as a table recordset (the recordset refers to the database).
+struct CustomerTable {
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rows;
+};
+CustomerTable OpenCustomers(const Program& p);
+
+} // namespace tolvern

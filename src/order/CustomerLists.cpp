@@ -1,0 +1,90 @@
+#include "order/CustomerLists.h"
+
+#include "order/CustomerDatabase.h"
+#include "order/frmCustomers.h"
+#include "program/Program.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+// Which box of the Complete Order screen each field fills.
+struct FieldBox {
+    const char* field;
+    const char* box;
+};
+constexpr FieldBox CustomerBoxes[] = {
+    {"Contact", "txtCustContact"},   {"Address1", "txtCustAddress1"}, {"Address2", "txtCustAddress2"},
+    {"City", "txtCustCity"},         {"State", "txtCustState"},       {"ZipCode", "txtCustZip"},
+    {"PhoneNumber", "txtCustPhone"}, {"FaxNumber", "txtCustFax"},
+};
+constexpr FieldBox ShipToBoxes[] = {
+    {"Address1", "txtShipToAddress1"}, {"Address2", "txtShipToAddress2"}, {"City", "txtShipToCity"},
+    {"State", "txtShipToState"},       {"ZipCode", "txtShipToZipCode"},
+};
+
+// One message for a database that cannot be read; when the customer window could not open it either,
+// that window has already said so.
+void Report(Program& p, const std::string& what, const DatabaseError& e) {
+    if (p.forms.isLoaded("frmCustomers") && p.form<frmCustomers>("frmCustomers").data().connectFailed()) return;
+    p.MsgBox(what + " " + e.what());
+}
+
+void Fill(ComboBox& list, const std::vector<std::string>& names) {
+    list.clear();
+    for (const std::string& name : names)
+        list.addItem(name);
+}
+
+void FillFrom(Program& p, const char* nameList, std::span<const FieldBox> boxes) {
+    Form& shipping = p.form("frmShipping");
+    const std::string chosen = shipping.combo(nameList).text();
+    try {
+        CustomerTable t = OpenCustomers(p);
+        for (t.rows->MoveFirst(); !t.rows->AtEOF(); t.rows->MoveNext()) {
+            const Variant name = t.rows->Field("CustomerName");
+            if (name.isNull() || name.toText() != chosen) continue;
+            for (const FieldBox& b : boxes) {
+                const std::string value = t.rows->Field(b.field).toText();
+                shipping.textBox(b.box).setText(value.empty() ? " " : value);
+            }
+        }
+    } catch (const DatabaseError& e) {
+        Report(p, "The address cannot be filled in from the customer list.", e);
+    }
+}
+
+} // namespace
+
+void LoadCustomerLists(Program& p) {
+    Form& shipping = p.form("frmShipping");
+    std::vector<std::string> names;
+    try {
+        CustomerTable t = OpenCustomers(p);
+        for (t.rows->MoveFirst(); !t.rows->AtEOF(); t.rows->MoveNext())
+            if (const Variant name = t.rows->Field("CustomerName"); !name.isNull()) names.push_back(name.toText());
+    } catch (const DatabaseError& e) {
+        names.clear();
+        Fill(shipping.combo("cboCustName"), names);
+        Fill(shipping.combo("cboShipTo"), names);
+        Report(p, "The customer lists are empty: the customer database cannot be read.", e);
+        return;
+    }
+    // Both lists follow the table, also when it is empty: a deleted customer is offered in neither.
+    Fill(shipping.combo("cboCustName"), names);
+    Fill(shipping.combo("cboShipTo"), names);
+}
+
+void FillCustomerFields(Program& p) {
+    FillFrom(p, "cboCustName", CustomerBoxes);
+}
+
+void FillShipToFields(Program& p) {
+    FillFrom(p, "cboShipTo", ShipToBoxes);
+}
+
+} // namespace tolvern

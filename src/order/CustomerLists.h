@@ -1,0 +1,18 @@
+// The customer lists of the Complete Order screen (frmShipping): the customer and ship-to names offered
+// from the customer database, and the address boxes filled from the row whose name is chosen.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Refills frmShipping.cboCustName and frmShipping.cboShipTo with every customer name that is not Null, in
+// the table's order. A database that cannot be read leaves both lists empty and says why once.
+void LoadCustomerLists(Program& p);
+// Fills the customer boxes of frmShipping from the row named as cboCustName's text (the last such row);
+// an empty or Null field gives a single blank. No row of that name changes nothing.
+void FillCustomerFields(Program& p);
+// Likewise the five ship-to address boxes from the row named as cboShipTo's text.
+void FillShipToFields(Program& p);
+
+} // namespace tolvern

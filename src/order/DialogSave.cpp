@@ -1,0 +1,237 @@
+#include "order/DialogSave.h"
+
+#include "order/SelectionFile.h"
+#include "program/Program.h"
+#include "shell/ShowScreen.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color Grey = RGB(192, 192, 192);
+constexpr Color Blue = RGB(32, 83, 148);
+
+// The screens an opened file leads to: Choice of Units when it held a chosen column, else Engineering.
+struct OpenedScreens {
+    const char* unitType;
+    int chosen;
+    int engineering;
+};
+constexpr OpenedScreens LineScreens[] = {
+    {"DF", 7, 2},
+    {"ID", 36, 31},
+    {"AT", 54, 50},
+    {"Vesk", 77, 72},
+};
+
+const OpenedScreens* ScreensOf(const std::string& unitType) {
+    for (const OpenedScreens& s : LineScreens)
+        if (unitType == s.unitType) return &s;
+    return nullptr;
+}
+
+bool KnownLayout(const std::string& tag) {
+    return tag == LayoutNew || tag == LayoutV2;
+}
+
+// Characters, not bytes: a name with accented letters counts each letter once.
+std::size_t CharacterCount(const std::string& s) {
+    std::size_t n = 0;
+    for (char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The name is joined to the folder of the folder list, so it may not lead anywhere else.
+bool HoldsFolder(const std::string& name) {
+    return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
+}
+
+// Lines 1 and 2 of the file, each without its first and last character; false when it has not both.
+bool ReadHeaderLines(const fs::path& file, std::string& unitType, std::string& tag) {
+    SelectionFileReader reader(file);
+    try {
+        unitType = reader.ReadValue();
+        tag = reader.ReadValue();
+    } catch (const SelectionFileError&) {
+        return false;
+    }
+    return true;
+}
+
+std::string FailureText(const fs::path& file, const std::exception& e, const char* doing) {
+    if (dynamic_cast<const SelectionFileError*>(&e) != nullptr) return e.what();
+    return "The selection file \"" + file.string() + "\" " + doing + ": " + e.what();
+}
+
+} // namespace
+
+fs::path DocumentsFolder() {
+    std::error_code ec;
+    for (const char* variable : {"HOME", "USERPROFILE"}) {
+        const char* home = std::getenv(variable);
+        if (home == nullptr || *home == '\0') continue;
+        if (fs::is_directory(fs::path(home) / "Documents", ec)) return fs::path(home) / "Documents";
+        if (fs::is_directory(home, ec)) return home;
+    }
+    return fs::current_path(ec);
+}
+
+DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
+    setCaption("Save Selection");
+    borderStyle = 3;
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    centred = true;
+    setWidth(6135);
+    setHeight(3930);
+    setBackColor(Grey);
+
+    DriveList& drive = add<DriveList>("Drive1");
+    drive.move(240, 225, 2130, 315);
+    DirList& dir = add<DirList>("Dir1");
+    dir.move(210, 660, 2115, 2340);
+    FileList& files = add<FileList>("File1");
+    files.move(2415, 210, 2115, 2820);
+    // The save rule accepts both spellings of the extension, and this file system tells them apart.
+    files.setPattern("*.TLV;*.tlv");
+
+    Label& label = add<Label>("Label1");
+    label.move(285, 3360, 1200, 405);
+    label.setCaption("Filename:");
+    label.setFont({"MS Sans Serif", 12, true});
+    label.setForeColor(Blue);
+    label.transparent = true;
+
+    TextBox& name = add<TextBox>("txtFileName");
+    name.move(1695, 3345, 4245, 405);
+    name.setFont({"MS Sans Serif", 9.75, true});
+
+    CommandButton& ok = add<CommandButton>("OKButton");
+    ok.move(4695, 120, 1215, 375);
+    ok.setCaption("OK");
+    CommandButton& cancel = add<CommandButton>("CancelButton");
+    cancel.move(4680, 600, 1215, 375);
+    cancel.setCaption("Cancel");
+
+    // Keeping the three lists in step: the drive moves the folder list, the folder list the file list.
+    drive.Change = [this, &drive, &dir, &files] {
+        try {
+            dir.setPath(drive.drive());
+            files.setPath(dir.path());
+        } catch (const std::runtime_error&) {
+            // A drive that is not ready: back to the drive of the folder shown, without a word.
+            drive.setDrive(fs::path(dir.path()).root_path().string());
+        }
+    };
+    dir.Change = [&dir, &files] { files.setPath(dir.path()); };
+    files.DblClick = [&files, &name] { name.setText(files.fileName()); };
+    // Enter moves on to the OK button; it neither saves nor opens by itself.
+    name.KeyPress = [&ok](int& key) {
+        if (key != KeyEnter) return;
+        key = 0;
+        ok.setFocus();
+    };
+    ok.Click = [this] { OKButton_Click(); };
+    cancel.Click = [this] { p_.forms.unload(Form::name()); };
+
+    dir.setPath(DocumentsFolder().string());
+}
+
+fs::path DialogSave::fullPath(const std::string& name) const {
+    return fs::path(dirList("Dir1").path()) / name;
+}
+
+// The caption of the OK button decides: exactly "Save" saves, anything else opens.
+void DialogSave::OKButton_Click() {
+    if (button("OKButton").caption() == "Save")
+        saveSelection();
+    else
+        openSelection();
+}
+
+void DialogSave::saveSelection() {
+    TextBox& box = textBox("txtFileName");
+    std::string name = box.text();
+    if (name.empty()) {
+        p_.MsgBox(NoSaveNameMessage);
+        return;
+    }
+    if (HoldsFolder(name)) {
+        p_.MsgBox(FolderInNameMessage);
+        return;
+    }
+    if (CharacterCount(name) < 5) name += ".TLV";
+    const std::string extension = name.substr(name.size() - 4);
+    if (extension != ".TLV" && extension != ".tlv") name += ".TLV";
+    box.setText(name);
+    const fs::path path = fullPath(name);
+    hide();
+
+    if (p_.UnitType.empty()) {
+        p_.MsgBox(NoUnitTypeMessage);
+        return;
+    }
+    const UnitLine* line = p_.line(p_.UnitType);
+    if (line == nullptr || !line->save) return;
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    try {
+        line->save(path);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        p_.MsgBox(FailureText(path, e, "could not be saved") +
+                  (existed ? " The file saved there before is unchanged." : ""));
+    }
+}
+
+void DialogSave::openSelection() {
+    const std::string name = textBox("txtFileName").text();
+    if (name.empty()) {
+        p_.MsgBox(NoOpenNameMessage);
+        return;
+    }
+    if (HoldsFolder(name)) {
+        p_.MsgBox(FolderInNameMessage);
+        return;
+    }
+    const fs::path path = fullPath(name);
+    std::string unitType, tag;
+    bool complete = false;
+    try {
+        complete = ReadHeaderLines(path, unitType, tag);
+    } catch (const SelectionFileError& e) {
+        // No such file, or one that cannot be read: the dialog stays, so another name can be chosen.
+        p_.MsgBox(e.what());
+        return;
+    }
+    hide();
+
+    // The header is checked before anything changes, so a stray file leaves UnitType as it was.
+    const OpenedScreens* screens = complete ? ScreensOf(unitType) : nullptr;
+    const UnitLine* line = screens != nullptr ? p_.line(unitType) : nullptr;
+    if (line == nullptr || !line->open || !KnownLayout(tag)) {
+        p_.MsgBox(InvalidFileMessage);
+        return;
+    }
+    p_.UnitType = unitType;
+    try {
+        line->open(path);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The screens keep what was read before the failure; the user stays where he was.
+        p_.MsgBox(FailureText(path, e, "cannot be read"));
+        return;
+    }
+    p_.ScreenNo = p_.SavedModelSlot != 0 ? screens->chosen : screens->engineering;
+    ShowScreen(p_);
+}
+
+} // namespace tolvern

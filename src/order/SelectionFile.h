@@ -1,0 +1,103 @@
+// The framing of every selection file (".TLV"): one value per line, CR LF line ends, Windows-1252 text,
+// the four header lines, how a reader takes a line back and how a text of several lines is rebuilt. The
+// order and meaning of the values after the header belong to each unit line's writer and reader.
+#pragma once
+
+#include "platform/Variant.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+// A selection file that cannot be written or read: the text is a whole sentence for the user, naming the
+// file (and, when reading, the line).
+struct SelectionFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The terminator written after a text of several lines: the line ";;;" between double quotes.
+inline constexpr std::string_view TextTerminator = ";;;";
+
+// The layout tags of line 2: "NEW" from the direct-fired and Vesk writers, "V2.0" from the indirect-fired
+// and air-turnover writers.
+inline constexpr std::string_view LayoutNew = "NEW";
+inline constexpr std::string_view LayoutV2 = "V2.0";
+
+// Collects the values of a file and writes them in one go: Close writes a temporary file beside the target
+// and renames it over the target, so a failed save leaves the previous file whole. A writer dropped
+// without Close changes nothing on the disk.
+class SelectionFileWriter {
+public:
+    explicit SelectionFileWriter(std::filesystem::path target);
+
+    // A text between double quotes, unchanged (a quote inside is not doubled).
+    void WriteText(std::string_view text);
+    // A whole number, bare (a check box's value, a column number).
+    void WriteNumber(long long n);
+    // An untyped cell by what it holds: a text quoted, a number bare, Empty an empty line.
+    void WriteValue(const Variant& v);
+    // A text that may hold line breaks, then the terminator line. `field` is the box's name as the user
+    // knows it: a text whose lines would not read back as typed is refused, naming the field and the line.
+    void WriteTextBlock(std::string_view text, std::string_view field);
+    // As WriteTextBlock without the terminator line, for a text that the next value ends: `terminators`
+    // are the values of the lines that may follow it.
+    void WriteMultiLineText(std::string_view text, std::string_view field,
+                            std::initializer_list<std::string_view> terminators);
+
+    // Writes the file; throws SelectionFileError saying why when it cannot, and the target stays as it was.
+    void Close();
+
+private:
+    void line(std::string_view text);
+    std::filesystem::path target_;
+    std::string bytes_; // Windows-1252, CR LF
+};
+
+// Reads a file line by line; the line last read is FileLine. Every failure is a SelectionFileError naming
+// the file and the line.
+class SelectionFileReader {
+public:
+    // Reads the whole file; throws when it is missing or cannot be read.
+    explicit SelectionFileReader(std::filesystem::path file);
+
+    // The next physical line (without its CR LF) into FileLine; past the last line throws.
+    const std::string& ReadLine();
+    // The next line's value: the line without its first and last character, whatever they are. A line
+    // shorter than two characters holds no value and throws.
+    std::string ReadValue();
+    // The next line read wholly as a number (blanks around it allowed); anything else throws.
+    double ReadNumber();
+    // The next line as a check box's state: "0" unchecked, any other line checked.
+    bool ReadCheck();
+    // Rebuilds a text of several lines up to the line whose value is one of `terminators`; that line is
+    // not part of the text and stays FileLine for the caller. The text comes back as it was written.
+    std::string ReadMultiLineValue(std::initializer_list<std::string_view> terminators = {TextTerminator});
+
+    const std::string& FileLine() const { return fileLine_; }
+    int lineNumber() const { return next_; } // 1-based number of FileLine, 0 before the first read
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    const std::filesystem::path& file() const { return file_; }
+    // Stops the reading: a SelectionFileError naming the file, the current line and `why`.
+    [[noreturn]] void Fail(std::string_view why) const;
+
+private:
+    std::filesystem::path file_;
+    std::vector<std::string> lines_; // UTF-8
+    int next_ = 0;
+    std::string fileLine_;
+};
+
+// Lines 1 to 4 of every file: UnitType, the layout tag, the model of the chosen column (an untyped cell)
+// and the quantity of frmMain.txtQty.
+void WriteHeader(SelectionFileWriter& w, Program& p, std::string_view layoutTag, const Variant& chosenModel);
+// Reads lines 1 to 4: returns the layout tag, skips the model and puts the quantity into frmMain.txtQty.
+std::string ReadHeader(SelectionFileReader& r, Program& p);
+
+} // namespace tolvern

@@ -1,0 +1,144 @@
+#include "order/frmCustomers.h"
+
+#include "order/CustomerDatabase.h"
+#include "order/CustomerLists.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+namespace {
+
+constexpr Color BoxText = RGB(64, 64, 64);
+constexpr Color White = RGB(255, 255, 255);
+constexpr int RowTop = 90;
+constexpr int RowStep = 350;
+constexpr int BoxHeight = 315;
+constexpr int BoxLeft = 1935;
+constexpr int BoxWidth = 3735;
+
+// The boxes top to bottom: txtFields(index) bound to the field, with its label (none for the second
+// address line). The state and the zip code share row 6.
+struct FieldBox {
+    int index;
+    const char* field;
+    const char* caption;
+    int row;
+    int labelLeft, labelWidth;
+    int boxLeft, boxWidth;
+};
+constexpr FieldBox FieldBoxes[] = {
+    {0, "CustomerName", "Customer Name:", 1, 120, 1755, BoxLeft, BoxWidth},
+    {10, "Contact", "Contact Name:", 2, 120, 1755, BoxLeft, BoxWidth},
+    {1, "Address1", "Address:", 3, 120, 1755, BoxLeft, BoxWidth},
+    {2, "Address2", nullptr, 4, 0, 0, BoxLeft, BoxWidth},
+    {3, "City", "City:", 5, 120, 1755, BoxLeft, BoxWidth},
+    {4, "State", "State:", 6, 120, 1755, BoxLeft, 750},
+    {5, "ZipCode", "Zip:", 6, 2850, 450, 3360, 1500},
+    {6, "PhoneNumber", "Phone Number:", 7, 120, 1755, BoxLeft, BoxWidth},
+    {7, "FaxNumber", "Fax Number:", 8, 120, 1755, BoxLeft, BoxWidth},
+    {8, "EmailAddress", "Email Address:", 9, 120, 1755, BoxLeft, BoxWidth},
+};
+
+// The buttons of the strip picButtons, left to right.
+struct StripButton {
+    const char* name;
+    const char* caption;
+};
+constexpr StripButton StripButtons[] = {
+    {"cmdAdd", "&Add"},         {"cmdUpdate", "&Update"}, {"cmdDelete", "&Delete"},
+    {"cmdRefresh", "&Refresh"}, {"cmdClose", "&Close"},
+};
+
+constexpr int ClientWidth = 5790;
+constexpr int StripTop = 3315;
+constexpr int StripHeight = 345;
+
+} // namespace
+
+frmCustomers::frmCustomers(Program& p)
+    : Form("frmCustomers"), p_(p),
+      datPrimaryRS_(*this, "datPrimaryRS", 0, StripTop + StripHeight, ClientWidth, StripHeight) {
+    setCaption("Customers");
+    borderStyle = 3;
+    minButton = false;
+    maxButton = false;
+    centred = true;
+    setWidth(5880);
+    setHeight(4380);
+
+    datPrimaryRS_.strip().setCaption(DataAccessingCaption);
+    datPrimaryRS_.setRecordSource([&p] { return OpenCustomerDatabase(p); }, CustomersTable);
+    datPrimaryRS_.MoveComplete = [this] {
+        datPrimaryRS_.strip().setCaption("Record: " + std::to_string(datPrimaryRS_.AbsolutePosition()));
+    };
+    datPrimaryRS_.Error = [this](const std::string& description) {
+        message("Data error event hit err:" + description);
+    };
+
+    for (const FieldBox& f : FieldBoxes) {
+        const int top = RowTop + (f.row - 1) * RowStep;
+        if (f.caption != nullptr) {
+            Label& label = add<Label>("lblLabels", f.index);
+            label.move(f.labelLeft, top + 45, f.labelWidth, 255);
+            label.setCaption(f.caption);
+            label.setFont({"MS Sans Serif", 8.25, true});
+        }
+        TextBox& box = add<TextBox>("txtFields", f.index);
+        box.move(f.boxLeft, top, f.boxWidth, BoxHeight);
+        box.setFont({"MS Sans Serif", 9.75, true});
+        box.setForeColor(BoxText);
+        box.setBackColor(White);
+        datPrimaryRS_.bind(box, f.field);
+    }
+
+    PictureBox& strip = add<PictureBox>("picButtons");
+    strip.move(0, StripTop, ClientWidth, StripHeight);
+    strip.borderStyle = 0;
+    int left = 59;
+    for (const StripButton& b : StripButtons) {
+        CommandButton& button = add<CommandButton>(b.name, -1, &strip);
+        button.move(left, 0, 1095, 300);
+        button.setCaption(b.caption);
+        left += 1154;
+    }
+    button("cmdAdd").Click = [this] { run(&DataControl::AddNew); };
+    // The lists of the Complete Order screen follow only what was stored.
+    button("cmdUpdate").Click = [this] {
+        if (run(&DataControl::Update)) LoadCustomerLists(p_);
+    };
+    button("cmdDelete").Click = [this] { run(&DataControl::Delete); };
+    button("cmdRefresh").Click = [this] { run(&DataControl::Refresh); };
+    button("cmdClose").Click = [this] { p_.forms.unload(name()); };
+}
+
+void frmCustomers::Load() {
+    // A database that cannot be opened is the data control's own error: one message, and the window
+    // stays with empty boxes.
+    try {
+        datPrimaryRS_.Refresh();
+    } catch (const DatabaseError& e) {
+        message("Data error event hit err:" + std::string(e.what()));
+    }
+}
+
+void frmCustomers::Unload(bool&) {
+    // Closing stores what was typed into the current row, so no typing is lost.
+    run(&DataControl::Close);
+    LoadCustomerLists(p_);
+}
+
+bool frmCustomers::run(void (DataControl::*step)()) {
+    try {
+        (datPrimaryRS_.*step)();
+    } catch (const DatabaseError& e) {
+        message(e.what());
+        return false;
+    }
+    return true;
+}
+
+void frmCustomers::message(const std::string& text) {
+    p_.MsgBox(text, MsgIcon::None, MsgButtons::OK, ProgramTitle);
+}
+
+} // namespace tolvern

@@ -1,0 +1,32 @@
+// The Customers window: the rep office's customer rows, one at a time, in boxes bound to the fields,
+// with buttons to add, store, delete and re-read rows. The Complete Order lists follow its changes.
+#pragma once
+
+#include "order/DataControl.h"
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmCustomers : public Form {
+public:
+    explicit frmCustomers(Program& p);
+    DataControl& data() { return datPrimaryRS_; }
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    // A button's step; its failure stops it and shows the failure's description.
+    bool run(void (DataControl::*step)());
+    void message(const std::string& text);
+    Program& p_;
+    DataControl datPrimaryRS_;
+};
+
+// The first message the customer window shows until the first move.
+inline constexpr const char* DataAccessingCaption = "Accessing - Please Wait";
+
+} // namespace tolvern

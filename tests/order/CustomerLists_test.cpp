@@ -1,0 +1,150 @@
+// The customer lists of the Complete Order screen and the boxes filled from a chosen name.
+#include "order/CustomerLists.h"
+
+#include "CustomerFixture.h"
+
+namespace tolvern {
+namespace {
+
+using Strings = std::vector<std::string>;
+using test::Customers;
+
+TEST_F(Customers, ListsHoldEveryNamedRowInTableOrder) {
+    addRow({{"CustomerName", "Zephyr Supply"}});
+    addRow({{"CustomerName", "Acme Heating"}});
+    addRow({{"City", "Nameless"}});
+    addRow({{"CustomerName", ""}});
+    addRow({{"CustomerName", "Acme Heating"}});
+    LoadCustomerLists(p);
+    const Strings expected = {"Zephyr Supply", "Acme Heating", "", "Acme Heating"};
+    EXPECT_EQ(custNames(), expected);
+    EXPECT_EQ(shipToNames(), expected);
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(Customers, AMissingDatabaseGivesEmptyListsAndIsMadeForLater) {
+    LoadCustomerLists(p);
+    EXPECT_TRUE(custNames().empty());
+    EXPECT_TRUE(shipToNames().empty());
+    EXPECT_TRUE(std::filesystem::exists(CustomerDatabasePath(p)));
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+// A customer deleted from the table is offered in neither list.
+TEST_F(Customers, AnEmptyTableEmptiesBothLists) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    LoadCustomerLists(p);
+    ASSERT_EQ(shipToNames(), Strings{"Acme Heating"});
+    {
+        CustomerTable table = OpenCustomers(p);
+        table.rows->Delete();
+    }
+    LoadCustomerLists(p);
+    EXPECT_TRUE(custNames().empty());
+    EXPECT_TRUE(shipToNames().empty());
+}
+
+TEST_F(Customers, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    LoadCustomerLists(p);
+    makeUnreadable();
+    p.userAction([&] { LoadCustomerLists(p); });
+    EXPECT_TRUE(custNames().empty());
+    EXPECT_TRUE(shipToNames().empty());
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The customer lists are empty: the customer database cannot be read. The database "
+                                "file \"" +
+                                    CustomerDatabasePath(p).string() + "\" cannot be opened",
+                                0),
+              0u)
+        << messages[0];
+    EXPECT_FALSE(p.ended());
+}
+
+struct CustomerFields : Customers {
+    Form& shipping() { return p.form("frmShipping"); }
+    std::string box(const char* name) { return shipping().textBox(name).text(); }
+    void choose(const char* list, const std::string& name) {
+        shipping().combo(list).setText(name);
+        if (std::string(list) == "cboCustName")
+            FillCustomerFields(p);
+        else
+            FillShipToFields(p);
+    }
+};
+
+TEST_F(CustomerFields, ChoosingACustomerFillsTheCustomerBoxes) {
+    addRow({{"CustomerName", "Acme Heating"},
+            {"Contact", "Dana Reyes"},
+            {"Address1", "12 Main St."},
+            {"Address2", "Suite 4"},
+            {"City", "Dayton"},
+            {"State", "OH"},
+            {"ZipCode", "45402"},
+            {"PhoneNumber", "937-555-0100"},
+            {"FaxNumber", "937-555-0101"},
+            {"EmailAddress", "dana@acme.example"}});
+    shipping().textBox("txtCustEmail").setText("typed@example.com");
+    choose("cboCustName", "Acme Heating");
+    const std::pair<const char*, const char*> expected[] = {
+        {"txtCustContact", "Dana Reyes"},
+        {"txtCustAddress1", "12 Main St."},
+        {"txtCustAddress2", "Suite 4"},
+        {"txtCustCity", "Dayton"},
+        {"txtCustState", "OH"},
+        {"txtCustZip", "45402"},
+        {"txtCustPhone", "937-555-0100"},
+        {"txtCustFax", "937-555-0101"},
+        {"txtCustEmail", "typed@example.com"},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(box(name), text) << name;
+}
+
+TEST_F(CustomerFields, EmptyOrNullFieldsGiveASingleBlank) {
+    addRow({{"CustomerName", "Birch Mechanical"}, {"Contact", ""}, {"City", "Akron"}});
+    choose("cboCustName", "Birch Mechanical");
+    EXPECT_EQ(box("txtCustContact"), " ");
+    EXPECT_EQ(box("txtCustAddress1"), " ");
+    EXPECT_EQ(box("txtCustCity"), "Akron");
+}
+
+TEST_F(CustomerFields, TheLastRowOfTheNameDecidesAndTheCaseCounts) {
+    addRow({{"CustomerName", "Acme Heating"}, {"City", "Dayton"}, {"Contact", "Dana"}});
+    addRow({{"CustomerName", "ACME HEATING"}, {"City", "Toledo"}});
+    addRow({{"CustomerName", "Acme Heating"}, {"City", "Columbus"}});
+    choose("cboCustName", "Acme Heating");
+    EXPECT_EQ(box("txtCustCity"), "Columbus");
+    EXPECT_EQ(box("txtCustContact"), " ");
+}
+
+TEST_F(CustomerFields, ANameNotInTheTableChangesNothing) {
+    addRow({{"CustomerName", "Acme Heating"}, {"City", "Dayton"}});
+    shipping().textBox("txtCustCity").setText("as typed");
+    choose("cboCustName", "Acme");
+    EXPECT_EQ(box("txtCustCity"), "as typed");
+}
+
+TEST_F(CustomerFields, ChoosingAShipToFillsOnlyTheFiveAddressBoxes) {
+    addRow({{"CustomerName", "Plant 7"},
+            {"Contact", "Lee"},
+            {"Address1", "400 Dock Rd."},
+            {"City", "Erie"},
+            {"State", "PA"},
+            {"ZipCode", "16501"},
+            {"PhoneNumber", "814-555-0199"}});
+    shipping().textBox("txtCustContact").setText("kept");
+    shipping().textBox("txtCustPhone").setText("kept too");
+    choose("cboShipTo", "Plant 7");
+    EXPECT_EQ(box("txtShipToAddress1"), "400 Dock Rd.");
+    EXPECT_EQ(box("txtShipToAddress2"), " ");
+    EXPECT_EQ(box("txtShipToCity"), "Erie");
+    EXPECT_EQ(box("txtShipToState"), "PA");
+    EXPECT_EQ(box("txtShipToZipCode"), "16501");
+    EXPECT_EQ(box("txtCustContact"), "kept");
+    EXPECT_EQ(box("txtCustPhone"), "kept too");
+}
+
+} // namespace
+} // namespace tolvern

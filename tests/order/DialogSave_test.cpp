@@ -1,0 +1,381 @@
+// The selection-file dialog as the OPEN and SAVE items show it: the name rules, the path, the header check
+// with its messages, the hand-over to the line's writer or reader, the screen an opened file leads to,
+// failed saves and opens, the three lists and the start folder.
+#include "order/DialogSave.h"
+
+#include "order/SelectionFile.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A program whose direct-fired line saves and opens a small file of its own: the header, then the chosen
+// column. Its selection leaves one good candidate, so an opened file with a column reaches the Choice of
+// Units screen.
+struct Dialog : ::testing::Test {
+    test::TestProgram t;
+    Program& p = t.p();
+    fs::path jobs = t.folder.path() / "jobs";
+    std::vector<fs::path> saved, opened;
+    int column = 0;
+
+    void SetUp() override {
+        fs::create_directory(jobs);
+        WriteBytes(p.folder() / "Tolvern.txt", jobs.string() + "\r\n");
+        UnitLine line;
+        line.select = [this] {
+            p.ModelData[1][1] = Variant("Lumo-150");
+            p.ModelData[1][2] = Variant("GOOD");
+        };
+        line.save = [this](const fs::path& path) {
+            saved.push_back(path);
+            SelectionFileWriter w(path);
+            WriteHeader(w, p, LayoutNew, Variant());
+            w.WriteNumber(column);
+            w.Close();
+        };
+        line.open = [this](const fs::path& path) {
+            opened.push_back(path);
+            SelectionFileReader r(path);
+            ReadHeader(r, p);
+            p.SavedModelSlot = static_cast<int>(r.ReadNumber());
+        };
+        p.registerLine("DF", line);
+    }
+
+    Form& dialog() { return p.form("DialogSave"); }
+    TextBox& name() { return dialog().textBox("txtFileName"); }
+
+    // The menu item of the main window, as the user reaches it.
+    void menuItem(const char* item) {
+        p.userAction([&] {
+            Form& main = p.form("frmMain");
+            main.button("cmdM", 0).userClick();
+            main.label(item).userClick();
+        });
+    }
+    void typeName(const std::string& text) {
+        p.userAction([&] { name().userType(text); });
+    }
+    void clickOK() {
+        p.userAction([&] { dialog().button("OKButton").userClick(); });
+    }
+    void save(const std::string& file) {
+        menuItem("lblMenuSave");
+        typeName(file);
+        clickOK();
+    }
+    void open(const std::string& file) {
+        menuItem("lblMenuOpen");
+        typeName(file);
+        clickOK();
+    }
+};
+
+TEST_F(Dialog, OpenAndSaveShowTheDialogWithTheirCaptionsInTheStartFolder) {
+    menuItem("lblMenuOpen");
+    EXPECT_TRUE(dialog().visible());
+    EXPECT_EQ(dialog().caption(), "Open Selection");
+    EXPECT_EQ(dialog().button("OKButton").caption(), "Open");
+    EXPECT_EQ(dialog().dirList("Dir1").path(), jobs.string());
+    EXPECT_EQ(dialog().fileList("File1").path(), jobs.string());
+    EXPECT_FALSE(p.form("frmMain").control("fraMenu").visible());
+    menuItem("lblMenuSave");
+    EXPECT_EQ(dialog().caption(), "Save Selection");
+    EXPECT_EQ(dialog().button("OKButton").caption(), "Save");
+}
+
+TEST_F(Dialog, TheWindowIsAFixedGreyDialogOfItsSize) {
+    Form& d = dialog();
+    EXPECT_EQ(d.caption(), "Save Selection");
+    EXPECT_EQ(d.width(), 6135);
+    EXPECT_EQ(d.height(), 3930);
+    EXPECT_EQ(d.backColor(), RGB(192, 192, 192));
+    EXPECT_EQ(d.borderStyle, 3);
+    EXPECT_FALSE(d.showInTaskbar);
+    EXPECT_TRUE(d.centred);
+    EXPECT_EQ(d.button("OKButton").caption(), "OK");
+    EXPECT_EQ(d.label("Label1").caption(), "Filename:");
+    EXPECT_EQ(d.label("Label1").foreColor(), RGB(32, 83, 148));
+    EXPECT_EQ(d.control("File1").left(), 2415);
+}
+
+TEST_F(Dialog, SavingAppendsTheExtensionByTheNameRules) {
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"job", "job.TLV"},         {"ab", "ab.TLV"},           {"abcd", "abcd.TLV"},
+        {"plant.tlv", "plant.tlv"}, {"plant.TLV", "plant.TLV"}, {"plant.Tlv", "plant.Tlv.TLV"},
+        {".TLV", ".TLV.TLV"},       {"Café", "Café.TLV"},
+    };
+    p.UnitType = "DF";
+    for (const Case& c : cases) {
+        saved.clear();
+        save(c.typed);
+        EXPECT_EQ(name().text(), c.saved);
+        ASSERT_EQ(saved.size(), 1u) << c.typed;
+        EXPECT_EQ(saved[0], jobs / c.saved);
+        EXPECT_TRUE(fs::is_regular_file(jobs / c.saved)) << c.saved;
+        EXPECT_FALSE(dialog().visible());
+    }
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(Dialog, AtTheRootThePathIsTheRootAndTheName) {
+    p.UnitType = "DF";
+    UnitLine recordOnly; // the writer records the path only
+    recordOnly.save = [this](const fs::path& path) { saved.push_back(path); };
+    p.registerLine("DF", recordOnly);
+    menuItem("lblMenuSave");
+    p.userAction([&] { dialog().dirList("Dir1").setPath("/"); });
+    typeName("job");
+    clickOK();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].string(), "/job.TLV");
+}
+
+TEST_F(Dialog, SaveRefusesAnEmptyNameAndStaysShown) {
+    p.UnitType = "DF";
+    menuItem("lblMenuSave");
+    clickOK();
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{NoSaveNameMessage});
+    EXPECT_TRUE(dialog().visible());
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(Dialog, MessagesAreCriticalTolvernMessages) {
+    menuItem("lblMenuOpen");
+    clickOK();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    const Message& m = t.messages.shown[0].message;
+    EXPECT_EQ(m.text, NoOpenNameMessage);
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(m.title, "Tolvern Message");
+    EXPECT_TRUE(dialog().visible());
+}
+
+TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
+    save("job");
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{NoUnitTypeMessage});
+    EXPECT_FALSE(dialog().visible());
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
+}
+
+TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
+    p.UnitType = "DF";
+    for (const char* typed : {"../job", "sub/job", "sub\\job"}) {
+        save(typed);
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{FolderInNameMessage}) << typed;
+        EXPECT_TRUE(dialog().visible());
+    }
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
+    p.UnitType = "DF";
+    column = 1;
+    save("chosen");
+    column = 0;
+    save("unchosen");
+
+    p.UnitType = "";
+    open("chosen.TLV");
+    EXPECT_EQ(opened, std::vector<fs::path>{jobs / "chosen.TLV"});
+    EXPECT_EQ(p.UnitType, "DF");
+    EXPECT_EQ(p.ScreenNo, 7);
+    EXPECT_TRUE(p.form("frmMain").visible());
+
+    open("unchosen.TLV");
+    EXPECT_EQ(p.ScreenNo, 2);
+    EXPECT_TRUE(p.form("frmDFEngineering").visible());
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(Dialog, OpenUsesTheNameAsTyped) {
+    p.UnitType = "DF";
+    save("job");
+    open("job");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog().visible());
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_NE(t.messages.shown[0].message.text.find("job\" cannot be opened"), std::string::npos);
+}
+
+// The header decides before anything changes: a file that is no selection of a known line says so and
+// leaves the unit type as it was.
+TEST_F(Dialog, HeaderChecks) {
+    struct Case {
+        const char* file;
+        bool read;
+    };
+    const Case cases[] = {
+        {"\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true},
+        {"\"DF\"\r\n\"V2.0\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true},
+        {"\"DF\"\r\n\"V1.0\"\r\n", false},
+        {"\"XX\"\r\n\"NEW\"\r\n", false},
+        {"DF\r\n\"NEW\"\r\n", false},
+        {"\"df\"\r\n\"NEW\"\r\n", false},
+        {"\"DF\"\r\n", false},
+        {"", false},
+        {"\"ID\"\r\n\"V2.0\"\r\n", false}, // no reader of that line in this program
+    };
+    for (const Case& c : cases) {
+        WriteBytes(jobs / "case.TLV", c.file);
+        opened.clear();
+        p.UnitType = "AT";
+        p.ScreenNo = 0;
+        open("case.TLV");
+        EXPECT_FALSE(dialog().visible());
+        if (c.read) {
+            EXPECT_EQ(opened.size(), 1u) << c.file;
+            EXPECT_EQ(p.UnitType, "DF");
+            EXPECT_EQ(p.ScreenNo, 2);
+            EXPECT_TRUE(t.takeMessages().empty());
+        } else {
+            EXPECT_TRUE(opened.empty()) << c.file;
+            EXPECT_EQ(p.UnitType, "AT") << c.file;
+            EXPECT_EQ(p.ScreenNo, 0);
+            EXPECT_EQ(t.takeMessages(), std::vector<std::string>{InvalidFileMessage}) << c.file;
+        }
+    }
+}
+
+TEST_F(Dialog, AFileThatCannotBeReadSaysWhereAndStaysOnTheScreen) {
+    WriteBytes(jobs / "short.TLV", "\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n");
+    p.ScreenNo = 0;
+    open("short.TLV");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(p.ScreenNo, 0);
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection file \"" + (jobs / "short.TLV").string() +
+                                                         "\" cannot be read: line 5 is missing: the file ends "
+                                                         "before all of its values."});
+}
+
+TEST_F(Dialog, AMissingFileGivesAMessageAndKeepsTheDialog) {
+    p.UnitType = "DF";
+    open("nothing.TLV");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog().visible());
+    EXPECT_EQ(p.UnitType, "DF");
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection file \"" + (jobs / "nothing.TLV").string() +
+                                                         "\" cannot be opened: No such file or directory."});
+}
+
+TEST_F(Dialog, AFailedSaveLeavesThePreviousFileWholeAndSaysWhy) {
+    p.UnitType = "DF";
+    column = 1;
+    save("plant");
+    const std::string before = Bytes(jobs / "plant.TLV");
+    fs::create_directory(jobs / ".plant.TLV.saving"); // the new file cannot be made
+    column = 0;
+    save("plant");
+    EXPECT_EQ(Bytes(jobs / "plant.TLV"), before);
+    const auto messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The selection could not be saved as \"" + (jobs / "plant.TLV").string() + "\"", 0), 0u)
+        << messages[0];
+    EXPECT_NE(messages[0].find("(Is a directory). The file saved there before is unchanged."), std::string::npos)
+        << messages[0];
+}
+
+TEST_F(Dialog, TheFileListShowsSelectionFilesOfBothSpellings) {
+    for (const char* f : {"b.TLV", "a.tlv", "c.txt", "d.Tlv", ".hidden.TLV"})
+        WriteBytes(jobs / f, "");
+    menuItem("lblMenuOpen");
+    EXPECT_EQ(dialog().fileList("File1").list(), (std::vector<std::string>{"a.tlv", "b.TLV"}));
+}
+
+TEST_F(Dialog, TheListsFollowEachOther) {
+    fs::create_directories(jobs / "plant" / "north");
+    WriteBytes(jobs / "plant" / "north" / "north.TLV", "");
+    menuItem("lblMenuOpen");
+    Form& d = dialog();
+    EXPECT_EQ(d.driveList("Drive1").list(), std::vector<std::string>{"/"});
+    p.userAction([&] { d.dirList("Dir1").userOpen((jobs / "plant" / "north").string()); });
+    EXPECT_EQ(d.fileList("File1").path(), (jobs / "plant" / "north").string());
+    EXPECT_EQ(d.fileList("File1").list(), std::vector<std::string>{"north.TLV"});
+    p.userAction([&] { d.fileList("File1").userChoose("north.TLV"); });
+    EXPECT_EQ(name().text(), "");
+    p.userAction([&] { d.fileList("File1").userDblClick(); });
+    EXPECT_EQ(name().text(), "north.TLV");
+}
+
+TEST_F(Dialog, EnterInTheNameBoxMovesToOKWithoutOpening) {
+    WriteBytes(jobs / "job.TLV", "\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n");
+    menuItem("lblMenuOpen");
+    typeName("job.TLV");
+    p.userAction([&] { name().userKey(KeyEnter); });
+    EXPECT_TRUE(dialog().button("OKButton").hasFocus());
+    EXPECT_EQ(name().text(), "job.TLV");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog().visible());
+}
+
+TEST_F(Dialog, CancelUnloadsTheDialogAndTheNextOneStartsEmpty) {
+    menuItem("lblMenuSave");
+    typeName("job");
+    p.userAction([&] { dialog().button("CancelButton").userClick(); });
+    EXPECT_FALSE(p.forms.isLoaded("DialogSave"));
+    menuItem("lblMenuSave");
+    EXPECT_EQ(name().text(), "");
+}
+
+TEST_F(Dialog, AHiddenDialogKeepsItsNameAndFolderUntilShownAgain) {
+    p.UnitType = "DF";
+    save("job");
+    EXPECT_TRUE(p.forms.isLoaded("DialogSave"));
+    fs::remove(p.folder() / "Tolvern.txt");
+    menuItem("lblMenuOpen");
+    EXPECT_EQ(name().text(), "job.TLV");
+    EXPECT_EQ(dialog().dirList("Dir1").path(), jobs.string());
+}
+
+// Without a usable start folder the dialog starts in the user's documents folder.
+TEST_F(Dialog, StartFolderFallsBackToTheDocumentsFolder) {
+    const char* oldHome = std::getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    const fs::path home = t.folder.path() / "home";
+    fs::create_directories(home / "Documents");
+    ::setenv("HOME", home.c_str(), 1);
+    struct Restore {
+        std::string home;
+        ~Restore() { ::setenv("HOME", home.c_str(), 1); }
+    } restore{saved};
+
+    for (const char* line : {"/no/such/folder", ""}) {
+        WriteBytes(p.folder() / "Tolvern.txt", std::string(line) + "\r\n");
+        p.forms.unload("DialogSave");
+        menuItem("lblMenuOpen");
+        EXPECT_EQ(dialog().dirList("Dir1").path(), (home / "Documents").string()) << line;
+    }
+    fs::remove(p.folder() / "Tolvern.txt");
+    fs::remove(home / "Documents");
+    p.forms.unload("DialogSave");
+    menuItem("lblMenuSave");
+    EXPECT_EQ(dialog().dirList("Dir1").path(), home.string());
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,396 @@
+// The framing of selection files: values and their lines, Windows-1252 and CR LF on the disk, texts of
+// several lines written and rebuilt, the reading failures that name the file and the line, and saves that
+// fail without harming the file saved before.
+#include "order/SelectionFile.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct SelectionFileTest : ::testing::Test {
+    test::TempFolder folder;
+    fs::path file = folder.path() / "job.TLV";
+};
+
+TEST_F(SelectionFileTest, EachValueIsALineEndedByCrLf) {
+    SelectionFileWriter w(file);
+    w.WriteText("Ship Via PPA");
+    w.WriteText("");
+    w.WriteText("say \"hi\"");
+    w.WriteNumber(1);
+    w.WriteNumber(-3);
+    w.WriteValue(Variant("Lumo-150"));
+    w.WriteValue(Variant(0.5));
+    w.WriteValue(Variant(12000));
+    w.WriteValue(Variant());
+    w.Close();
+    EXPECT_EQ(Bytes(file),
+              "\"Ship Via PPA\"\r\n\"\"\r\n\"say \"hi\"\"\r\n1\r\n-3\r\n\"Lumo-150\"\r\n.5\r\n12000\r\n\r\n");
+}
+
+TEST_F(SelectionFileTest, TextIsWindows1252OnTheDisk) {
+    SelectionFileWriter w(file);
+    w.WriteText("Café – 5 €");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"Caf\xE9 \x96 5 \x80\"\r\n");
+    SelectionFileReader r(file);
+    EXPECT_EQ(r.ReadValue(), "Café – 5 €");
+}
+
+TEST_F(SelectionFileTest, EveryByteOfTheCodePageReadsBackAsItWasWritten) {
+    std::string all;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != '"') all += static_cast<char>(b);
+    WriteBytes(file, "\"" + all + "\"\r\n");
+    SelectionFileReader r(file);
+    const std::string text = r.ReadValue();
+    SelectionFileWriter w(file);
+    w.WriteText(text);
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"" + all + "\"\r\n");
+}
+
+TEST_F(SelectionFileTest, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileStays) {
+    WriteBytes(file, "\"DF\"\r\n");
+    SelectionFileWriter w(file);
+    try {
+        w.WriteText("Arrow → here");
+        FAIL() << "no refusal";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"→\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+}
+
+// Texts that go through a save and an open unchanged, line breaks and quotes included.
+const std::vector<std::string> RoundTripTexts = {
+    "",
+    "abc",
+    "first\r\nsecond",
+    "abc\r\n",
+    "\r\n",
+    "\r\nafter a blank line",
+    "a\r\n\r\nb",
+    "\"quoted\"",
+    "\"opens\r\ncloses\"",
+    ";;;x",
+    "x;;;;y\r\nsecond",
+    "12 Main St.\r\nSuite 4\r\nDock B",
+};
+
+TEST_F(SelectionFileTest, ATextOfSeveralLinesReadsBackAsTyped) {
+    for (const std::string& text : RoundTripTexts) {
+        SelectionFileWriter w(file);
+        w.WriteTextBlock(text, "Freight Bill To");
+        w.WriteText("next value");
+        w.Close();
+        SelectionFileReader r(file);
+        EXPECT_EQ(r.ReadMultiLineValue(), text);
+        EXPECT_EQ(r.FileLine(), "\";;;\"");
+        EXPECT_EQ(r.ReadValue(), "next value") << text;
+    }
+}
+
+TEST_F(SelectionFileTest, SavingAndOpeningAgainDoesNotGrowTheText) {
+    std::string text = "line one\r\nline two";
+    for (int round = 0; round < 3; ++round) {
+        SelectionFileWriter w(file);
+        w.WriteTextBlock(text, "Notes");
+        w.Close();
+        text = SelectionFileReader(file).ReadMultiLineValue();
+    }
+    EXPECT_EQ(text, "line one\r\nline two");
+}
+
+TEST_F(SelectionFileTest, ATextOfTwoLinesIsWrittenOverThreeLines) {
+    SelectionFileWriter w(file);
+    w.WriteTextBlock("first\r\nsecond", "Notes");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"first\r\nsecond\"\r\n\";;;\"\r\n");
+}
+
+// The older program's files: each line read adds a line break, and the last one is the writer's own.
+TEST_F(SelectionFileTest, TextsOfTheOlderProgramAreRebuiltLineByLine) {
+    struct Case {
+        std::string file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"\"first\r\nsecond\"\r\n\";;;\"\r\n", "first\r\nsecond"},
+        {"\"abc\"\r\n\";;;\"\r\n", "abc"},
+        {"\"\"\r\n\";;;\"\r\n", ""},
+        {"\"abc\r\n\"\r\n\";;;\"\r\n", "abc\r\n"},
+        {"\"a\r\n\r\nb\"\r\n\";;;\"\r\n", "a\r\n\r\nb"},
+        {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", "one"}, // a typed terminator ends the text there
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, c.file);
+        SelectionFileReader r(file);
+        EXPECT_EQ(r.ReadMultiLineValue(), c.text) << c.file;
+    }
+}
+
+TEST_F(SelectionFileTest, TheLineThatEndsATextStaysForTheCaller) {
+    WriteBytes(file, "\"Deliver after 3 pm\r\nCall first\"\r\n\"Propane Fuel\"\r\n\"HHL\"\r\n");
+    SelectionFileReader r(file);
+    EXPECT_EQ(r.ReadMultiLineValue({"Propane Fuel", "Natural Gas Fuel"}), "Deliver after 3 pm\r\nCall first");
+    EXPECT_EQ(r.FileLine(), "\"Propane Fuel\"");
+    EXPECT_EQ(r.lineNumber(), 3);
+    EXPECT_EQ(r.ReadValue(), "HHL");
+}
+
+TEST_F(SelectionFileTest, ATextThatWouldNotReadBackIsRefusedNamingTheFieldAndLine) {
+    struct Case {
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"first\r\nx;;;y\r\nlast", "x;;;y"},
+        {";;;", ";;;"},
+        {"first\r\n\"quoted middle\"\r\nlast", "\"quoted middle\""},
+        {"first\r\n\"\r\nlast", "\""},
+        {"ends in a quote\"\r\nlast", "ends in a quote\""},
+    };
+    WriteBytes(file, "previous");
+    for (const Case& c : cases) {
+        SelectionFileWriter w(file);
+        try {
+            w.WriteTextBlock(c.text, "Special Shipping");
+            FAIL() << "no refusal for " << c.text;
+        } catch (const SelectionFileError& e) {
+            const std::string why = e.what();
+            EXPECT_NE(why.find("\"" + c.line + "\" of Special Shipping"), std::string::npos) << why;
+        }
+    }
+    EXPECT_EQ(Bytes(file), "previous");
+}
+
+TEST_F(SelectionFileTest, TheNotesTextIsCheckedAgainstTheFuelLineThatFollowsIt) {
+    SelectionFileWriter w(file);
+    EXPECT_THROW(w.WriteMultiLineText("a\r\n(Propane Fuel)\r\nb", "Notes", {"Propane Fuel", "Natural Gas Fuel"}),
+                 SelectionFileError);
+    EXPECT_NO_THROW(w.WriteMultiLineText("a\r\n(Propane Fuel)\r\nb", "Notes", {";;;"}));
+}
+
+TEST_F(SelectionFileTest, ChecksAndNumbersAreReadFromTheWholeLine) {
+    WriteBytes(file, "0\r\n1\r\n2\r\n 12 \r\n-3.5\r\n12abc\r\n");
+    SelectionFileReader r(file);
+    EXPECT_FALSE(r.ReadCheck());
+    EXPECT_TRUE(r.ReadCheck());
+    EXPECT_TRUE(r.ReadCheck());
+    EXPECT_EQ(r.ReadNumber(), 12);
+    EXPECT_EQ(r.ReadNumber(), -3.5);
+    try {
+        r.ReadNumber();
+        FAIL() << "12abc read as a number";
+    } catch (const SelectionFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "The selection file \"" + file.string() +
+                                             "\" cannot be read: line 6 holds \"12abc\" where a number belongs.");
+    }
+}
+
+TEST_F(SelectionFileTest, ReadingFailuresNameTheFileAndTheLine) {
+    WriteBytes(file, "\"DF\"\r\nx\r\n");
+    SelectionFileReader r(file);
+    EXPECT_EQ(r.ReadValue(), "DF");
+    try {
+        r.ReadValue();
+        FAIL() << "a one-character line read as a value";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2 holds \"x\""), std::string::npos) << e.what();
+    }
+    try {
+        r.ReadLine();
+        FAIL() << "read past the end";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string() + "\" cannot be read: line 3 is missing"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SelectionFileTest, ATextWithoutItsTerminatorStopsAtTheEndOfTheFile) {
+    WriteBytes(file, "\"DF\"\r\n\"notes\r\nmore notes\"\r\n");
+    SelectionFileReader r(file);
+    r.ReadLine();
+    try {
+        r.ReadMultiLineValue();
+        FAIL() << "no end of text";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 4 is missing: the text that begins at line 2 has no end"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SelectionFileTest, AMissingFileCannotBeOpened) {
+    try {
+        SelectionFileReader r(folder.path() / "none.TLV");
+        FAIL() << "a missing file opened";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("none.TLV\" cannot be opened"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SelectionFileReader r(folder.path()), SelectionFileError);
+}
+
+TEST_F(SelectionFileTest, ALastLineWithoutItsLineEndIsStillALine) {
+    WriteBytes(file, "\"DF\"\r\n\"NEW\"");
+    SelectionFileReader r(file);
+    EXPECT_EQ(r.lineCount(), 2);
+    r.ReadLine();
+    EXPECT_EQ(r.ReadValue(), "NEW");
+}
+
+TEST_F(SelectionFileTest, AWriterDroppedWithoutCloseChangesNothing) {
+    WriteBytes(file, "previous");
+    {
+        SelectionFileWriter w(file);
+        w.WriteText("DF");
+    }
+    EXPECT_EQ(Bytes(file), "previous");
+}
+
+TEST_F(SelectionFileTest, ASaveLeavesNoTemporaryFileBehind) {
+    WriteBytes(file, "previous");
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// The new file cannot even be started: the previous one stays whole and the message says why.
+TEST_F(SelectionFileTest, ASaveThatCannotWriteItsNewFileLeavesThePreviousOneWhole) {
+    WriteBytes(file, "previous");
+    fs::create_directory(folder.path() / ".job.TLV.saving");
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    try {
+        w.Close();
+        FAIL() << "the save did not fail";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("The selection could not be saved as \"" + file.string() +
+                                             "\": a new file cannot be made in the folder"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(file), "previous");
+}
+
+TEST_F(SelectionFileTest, ASaveOverAFolderFailsAndLeavesNoNewFile) {
+    fs::create_directory(file);
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    EXPECT_THROW(w.Close(), SelectionFileError);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_FALSE(fs::exists(folder.path() / ".job.TLV.saving"));
+}
+
+// A folder nobody may write into: by its mode, or where the tests run with every right, by the file
+// system's immutable flag. Gives up (false) where neither holds.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
+        ::chmod(folder.c_str(), 0555);
+        if (!writable()) return;
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) {
+            const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        ::chmod(folder_.c_str(), 0755);
+    }
+    bool holds() const { return !writable(); }
+
+private:
+    bool writable() const {
+        const fs::path probe = folder_ / ".probe";
+        const bool made = std::ofstream(probe).is_open();
+        std::error_code ec;
+        fs::remove(probe, ec);
+        return made;
+    }
+    fs::path folder_;
+    bool immutable_ = false;
+};
+
+TEST_F(SelectionFileTest, ASaveIntoAReadOnlyFolderLeavesThePreviousFileWholeAndSaysWhy) {
+    const fs::path jobs = folder.path() / "jobs";
+    fs::create_directory(jobs);
+    const fs::path target = jobs / "plant.TLV";
+    WriteBytes(target, "\"DF\"\r\n\"NEW\"\r\n");
+    ReadOnlyFolder readOnly(jobs);
+    if (!readOnly.holds()) GTEST_SKIP() << "this file system lets every folder be written";
+    SelectionFileWriter w(target);
+    w.WriteText("ID");
+    try {
+        w.Close();
+        FAIL() << "the save did not fail";
+    } catch (const SelectionFileError& e) {
+        const std::string why = e.what();
+        EXPECT_NE(why.find("a new file cannot be made in the folder \"" + jobs.string() + "\""), std::string::npos)
+            << why;
+        EXPECT_TRUE(why.find("Permission denied") != std::string::npos ||
+                    why.find("Operation not permitted") != std::string::npos)
+            << why;
+    }
+    EXPECT_EQ(Bytes(target), "\"DF\"\r\n\"NEW\"\r\n");
+}
+
+TEST(SelectionFileHeader, TheFourHeaderLinesGoOutAndComeBack) {
+    test::TestProgram t;
+    Program& p = t.p();
+    p.UnitType = "DF";
+    p.form("frmMain").textBox("txtQty").setText("2");
+    const fs::path file = t.folder.path() / "header.TLV";
+    SelectionFileWriter w(file);
+    WriteHeader(w, p, LayoutNew, Variant("Lumo-150"));
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n\"NEW\"\r\n\"Lumo-150\"\r\n\"2\"\r\n");
+
+    p.form("frmMain").textBox("txtQty").setText("7");
+    SelectionFileReader r(file);
+    EXPECT_EQ(ReadHeader(r, p), "NEW");
+    EXPECT_EQ(p.form("frmMain").textBox("txtQty").text(), "2");
+    EXPECT_EQ(r.lineNumber(), 4);
+}
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,288 @@
+// The Customers window over a temporary customer database: its layout, adding, editing and deleting
+// customers with the Complete Order lists after each, its move buttons and position caption, closing
+// with typing kept, and a database that cannot be opened.
+#include "order/frmCustomers.h"
+
+#include "CustomerFixture.h"
+#include "order/CustomerLists.h"
+
+namespace tolvern {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct CustomerWindow : test::Customers {
+    Form& w() { return p.form("frmCustomers"); }
+    // CUSTOMER LIST of the main window's menu panel, as the user reaches it.
+    void customerList() {
+        p.userAction([&] {
+            Form& main = p.form("frmMain");
+            main.button("cmdM", 0).userClick();
+            main.label("lblMenuData").userClick();
+        });
+    }
+    void click(const std::string& button) {
+        p.userAction([&] { w().control(button).userClick(); });
+    }
+    void type(int field, const std::string& text) {
+        p.userAction([&] { w().textBox("txtFields", field).userType(text); });
+    }
+    std::string field(int index) { return w().textBox("txtFields", index).text(); }
+    std::string position() { return w().label("datPrimaryRS").caption(); }
+    void addCustomer(const std::string& name, const std::string& city) {
+        click("cmdAdd");
+        type(0, name);
+        type(3, city);
+        click("cmdUpdate");
+    }
+};
+
+TEST_F(CustomerWindow, TheWindowHasItsBoxesLabelsAndButtons) {
+    Form& f = w();
+    EXPECT_EQ(f.caption(), "Customers");
+    EXPECT_EQ(f.width(), 5880);
+    EXPECT_EQ(f.height(), 4380);
+    EXPECT_EQ(f.borderStyle, 3);
+    EXPECT_FALSE(f.minButton);
+    EXPECT_FALSE(f.maxButton);
+    const std::pair<int, const char*> labels[] = {{0, "Customer Name:"}, {10, "Contact Name:"}, {1, "Address:"},
+                                                  {3, "City:"},          {4, "State:"},         {5, "Zip:"},
+                                                  {6, "Phone Number:"},  {7, "Fax Number:"},    {8, "Email Address:"}};
+    for (const auto& [index, caption] : labels) {
+        EXPECT_EQ(f.label("lblLabels", index).caption(), caption);
+        EXPECT_NEAR(f.label("lblLabels", index).top(), f.textBox("txtFields", index).top(), 100) << caption;
+    }
+    EXPECT_EQ(f.find("lblLabels", 2), nullptr);
+    EXPECT_EQ(f.find("txtFields", 9), nullptr);
+    // Top to bottom: name, contact, address, second address line, city, state with zip, phone, fax, e-mail.
+    const int order[] = {0, 10, 1, 2, 3, 4, 6, 7, 8};
+    for (int k = 1; k < 9; ++k)
+        EXPECT_GT(f.textBox("txtFields", order[k]).top(), f.textBox("txtFields", order[k - 1]).top()) << k;
+    EXPECT_EQ(f.textBox("txtFields", 5).top(), f.textBox("txtFields", 4).top());
+    EXPECT_LT(f.textBox("txtFields", 4).width(), f.textBox("txtFields", 3).width());
+    EXPECT_EQ(f.textBox("txtFields", 0).font(), (Font{"MS Sans Serif", 9.75, true}));
+    EXPECT_EQ(f.textBox("txtFields", 0).foreColor(), RGB(64, 64, 64));
+    EXPECT_EQ(f.textBox("txtFields", 0).backColor(), RGB(255, 255, 255));
+    const char* const buttons[][2] = {{"cmdAdd", "&Add"},
+                                      {"cmdUpdate", "&Update"},
+                                      {"cmdDelete", "&Delete"},
+                                      {"cmdRefresh", "&Refresh"},
+                                      {"cmdClose", "&Close"}};
+    int left = -1;
+    for (const auto& b : buttons) {
+        EXPECT_EQ(f.button(b[0]).caption(), b[1]);
+        EXPECT_EQ(f.button(b[0]).container(), &f.control("picButtons"));
+        EXPECT_GT(f.button(b[0]).left(), left);
+        left = f.button(b[0]).left();
+    }
+    EXPECT_GT(f.control("datPrimaryRS").top(), f.control("picButtons").top());
+}
+
+TEST_F(CustomerWindow, CustomerListShowsTheWindowOverAnEmptyNewDatabase) {
+    customerList();
+    EXPECT_TRUE(w().visible());
+    EXPECT_TRUE(std::filesystem::exists(CustomerDatabasePath(p)));
+    EXPECT_EQ(position(), "Record: -1");
+    EXPECT_FALSE(w().textBox("txtFields", 0).enabled());
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(CustomerWindow, AddingACustomerStoresItAndTheListsOfferIt) {
+    customerList();
+    click("cmdAdd");
+    EXPECT_EQ(position(), "Record: 1");
+    EXPECT_TRUE(w().textBox("txtFields", 0).enabled());
+    type(0, "Acme Heating");
+    type(10, "Dana Reyes");
+    type(1, "12 Main St.");
+    type(3, "Dayton");
+    type(4, "OH");
+    type(5, "45402");
+    type(8, "dana@acme.example");
+    EXPECT_TRUE(custNames().empty()); // nothing stored yet
+    click("cmdUpdate");
+    EXPECT_EQ(stored("CustomerName"), Strings{"Acme Heating"});
+    EXPECT_EQ(stored("Contact"), Strings{"Dana Reyes"});
+    EXPECT_EQ(stored("EmailAddress"), Strings{"dana@acme.example"});
+    EXPECT_EQ(stored("Address2"), Strings{"<Null>"});
+    EXPECT_EQ(custNames(), Strings{"Acme Heating"});
+    EXPECT_EQ(shipToNames(), Strings{"Acme Heating"});
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(CustomerWindow, EditingACustomerChangesItsRowAndTheLists) {
+    addRow({{"CustomerName", "Acme Heating"}, {"City", "Dayton"}});
+    addRow({{"CustomerName", "Birch Mechanical"}, {"City", "Akron"}});
+    customerList();
+    EXPECT_EQ(position(), "Record: 1");
+    EXPECT_EQ(field(0), "Acme Heating");
+    EXPECT_EQ(field(3), "Dayton");
+    type(0, "Acme Heating & Air");
+    type(3, "Columbus");
+    click("cmdUpdate");
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Acme Heating & Air", "Birch Mechanical"}));
+    EXPECT_EQ(stored("City"), (Strings{"Columbus", "Akron"}));
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating & Air", "Birch Mechanical"}));
+    EXPECT_EQ(shipToNames(), (Strings{"Acme Heating & Air", "Birch Mechanical"}));
+}
+
+TEST_F(CustomerWindow, DeletingMovesToTheNextRowOrTheLastAndTheListsFollow) {
+    for (const char* name : {"Acme Heating", "Birch Mechanical", "Cedar Controls"})
+        addRow({{"CustomerName", name}});
+    customerList();
+    click("datPrimaryRSNext");
+    EXPECT_EQ(field(0), "Birch Mechanical");
+    click("cmdDelete");
+    EXPECT_EQ(field(0), "Cedar Controls");
+    EXPECT_EQ(position(), "Record: 2");
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Acme Heating", "Cedar Controls"}));
+    click("cmdDelete"); // the last row: the one before it becomes current
+    EXPECT_EQ(field(0), "Acme Heating");
+    EXPECT_EQ(position(), "Record: 1");
+    click("cmdUpdate");
+    EXPECT_EQ(custNames(), Strings{"Acme Heating"});
+    click("cmdDelete"); // the only row: no row is left, and that is no failure
+    EXPECT_EQ(position(), "Record: -1");
+    EXPECT_EQ(field(0), "");
+    EXPECT_FALSE(w().textBox("txtFields", 0).enabled());
+    EXPECT_TRUE(t.takeMessages().empty());
+    click("cmdClose");
+    EXPECT_TRUE(custNames().empty());
+    EXPECT_TRUE(shipToNames().empty());
+}
+
+TEST_F(CustomerWindow, DeletingWithoutARowSaysWhy) {
+    customerList();
+    click("cmdDelete");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The table \"Customers\" has no current row.");
+    EXPECT_EQ(t.messages.shown.size(), 0u);
+}
+
+TEST_F(CustomerWindow, ButtonErrorsArePlainMessagesWithTheProgramTitle) {
+    customerList();
+    p.userAction([&] { w().button("cmdDelete").userClick(); });
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0].message.icon, MsgIcon::None);
+    EXPECT_EQ(t.messages.shown[0].message.buttons, MsgButtons::OK);
+    EXPECT_EQ(t.messages.shown[0].message.title, ProgramTitle);
+}
+
+TEST_F(CustomerWindow, TheMoveButtonsWalkTheRowsAndTheCaptionFollows) {
+    for (const char* name : {"Acme Heating", "Birch Mechanical", "Cedar Controls"})
+        addRow({{"CustomerName", name}});
+    customerList();
+    const std::pair<const char*, const char*> steps[] = {
+        {"datPrimaryRSLast", "Record: 3"},     {"datPrimaryRSNext", "Record: 3"},
+        {"datPrimaryRSPrevious", "Record: 2"}, {"datPrimaryRSFirst", "Record: 1"},
+        {"datPrimaryRSPrevious", "Record: 1"},
+    };
+    for (const auto& [button, caption] : steps) {
+        click(button);
+        EXPECT_EQ(position(), caption) << button;
+    }
+    EXPECT_EQ(field(0), "Acme Heating");
+}
+
+TEST_F(CustomerWindow, MovingAwayStoresWhatWasTyped) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    addRow({{"CustomerName", "Birch Mechanical"}});
+    customerList();
+    type(6, "937-555-0100");
+    click("datPrimaryRSNext");
+    EXPECT_EQ(stored("PhoneNumber"), (Strings{"937-555-0100", "<Null>"}));
+}
+
+TEST_F(CustomerWindow, ClosingKeepsTheTypingAndRefreshesTheLists) {
+    customerList();
+    click("cmdAdd");
+    type(0, "Cedar Controls");
+    click("cmdClose");
+    EXPECT_FALSE(p.forms.isLoaded("frmCustomers"));
+    EXPECT_EQ(stored("CustomerName"), Strings{"Cedar Controls"});
+    EXPECT_EQ(custNames(), Strings{"Cedar Controls"});
+    EXPECT_EQ(shipToNames(), Strings{"Cedar Controls"});
+}
+
+TEST_F(CustomerWindow, ANewRowNobodyTypedIntoIsNoRow) {
+    customerList();
+    click("cmdAdd");
+    click("cmdClose");
+    EXPECT_TRUE(stored("CustomerName").empty());
+}
+
+TEST_F(CustomerWindow, RefreshReadsTheRowsAgain) {
+    customerList();
+    addRow({{"CustomerName", "Written Elsewhere"}});
+    EXPECT_EQ(position(), "Record: -1");
+    click("cmdRefresh");
+    EXPECT_EQ(position(), "Record: 1");
+    EXPECT_EQ(field(0), "Written Elsewhere");
+}
+
+TEST_F(CustomerWindow, AddEditDeleteWithTheListsAfterEach) {
+    customerList();
+    addCustomer("Acme Heating", "Dayton");
+    addCustomer("Birch Mechanical", "Akron");
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Birch Mechanical"}));
+    click("datPrimaryRSFirst");
+    type(0, "Acme Heating & Air");
+    click("cmdUpdate");
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating & Air", "Birch Mechanical"}));
+    p.form("frmShipping").combo("cboShipTo").setText("Acme Heating & Air");
+    FillShipToFields(p);
+    EXPECT_EQ(p.form("frmShipping").textBox("txtShipToCity").text(), "Dayton");
+    click("cmdDelete");
+    click("cmdUpdate");
+    EXPECT_EQ(custNames(), Strings{"Birch Mechanical"});
+    EXPECT_EQ(shipToNames(), Strings{"Birch Mechanical"});
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+TEST_F(CustomerWindow, ShowingItAgainKeepsItsRow) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    addRow({{"CustomerName", "Birch Mechanical"}});
+    customerList();
+    click("datPrimaryRSLast");
+    customerList();
+    EXPECT_EQ(field(0), "Birch Mechanical");
+}
+
+// A database that cannot be opened: the window says so once, shows no row, and the program runs on.
+TEST_F(CustomerWindow, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    LoadCustomerLists(p);
+    makeUnreadable();
+    customerList();
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Data error event hit err:The database file \"" + CustomerDatabasePath(p).string() +
+                                    "\" cannot be opened",
+                                0),
+              0u)
+        << messages[0];
+    EXPECT_TRUE(w().visible());
+    EXPECT_EQ(position(), DataAccessingCaption);
+    EXPECT_FALSE(w().textBox("txtFields", 0).enabled());
+    EXPECT_TRUE(custNames().empty());
+    EXPECT_TRUE(shipToNames().empty());
+    click("cmdClose");
+    EXPECT_TRUE(t.takeMessages().empty());
+    EXPECT_FALSE(p.ended());
+}
+
+TEST_F(CustomerWindow, AButtonOverAnUnreadableDatabaseNamesTheCause) {
+    makeUnreadable();
+    customerList();
+    t.takeMessages();
+    click("cmdAdd");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The database file \"" + CustomerDatabasePath(p).string() + "\" cannot be opened", 0),
+              0u)
+        << messages[0];
+}
+
+} // namespace
+} // namespace tolvern
