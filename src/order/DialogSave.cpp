@@ -1,5 +1,6 @@
 #include "order/DialogSave.h"
 
+#include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
 #include "program/Program.h"
 #include "shell/ShowScreen.h"
@@ -88,8 +89,7 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     maxButton = false;
     showInTaskbar = false;
     centred = true;
-    setWidth(6135);
-    setHeight(3930);
+    SetInsideSize(*this, 6135, 3930);
     setBackColor(Grey);
 
     DriveList& drive = add<DriveList>("Drive1");

@@ -2,6 +2,7 @@
 
 #include "order/CustomerDatabase.h"
 #include "order/CustomerLists.h"
+#include "order/DialogFrame.h"
 #include "program/Program.h"
 
 namespace tolvern {
@@ -10,11 +11,13 @@ namespace {
 
 constexpr Color BoxText = RGB(64, 64, 64);
 constexpr Color White = RGB(255, 255, 255);
-constexpr int RowTop = 90;
-constexpr int RowStep = 350;
+constexpr int ClientWidth = 5880;
+constexpr int ClientHeight = 4380;
+constexpr int RowTop = 120;
+constexpr int RowStep = 380;
 constexpr int BoxHeight = 315;
 constexpr int BoxLeft = 1935;
-constexpr int BoxWidth = 3735;
+constexpr int BoxWidth = 3825;
 
 // The boxes top to bottom: txtFields(index) bound to the field, with its label (none for the second
 // address line). The state and the zip code share row 6.
@@ -49,9 +52,8 @@ constexpr StripButton StripButtons[] = {
     {"cmdRefresh", "&Refresh"}, {"cmdClose", "&Close"},
 };
 
-constexpr int ClientWidth = 5790;
-constexpr int StripTop = 3315;
 constexpr int StripHeight = 345;
+constexpr int StripTop = ClientHeight - 2 * StripHeight; // the buttons, then the data control along the bottom
 
 } // namespace
 
@@ -63,8 +65,7 @@ frmCustomers::frmCustomers(Program& p)
     minButton = false;
     maxButton = false;
     centred = true;
-    setWidth(5880);
-    setHeight(4380);
+    SetInsideSize(*this, ClientWidth, ClientHeight);
 
     datPrimaryRS_.strip().setCaption(DataAccessingCaption);
     datPrimaryRS_.setRecordSource([&p] { return OpenCustomerDatabase(p); }, CustomersTable);
@@ -94,12 +95,12 @@ frmCustomers::frmCustomers(Program& p)
     PictureBox& strip = add<PictureBox>("picButtons");
     strip.move(0, StripTop, ClientWidth, StripHeight);
     strip.borderStyle = 0;
-    int left = 59;
+    int left = 60;
     for (const StripButton& b : StripButtons) {
         CommandButton& button = add<CommandButton>(b.name, -1, &strip);
-        button.move(left, 0, 1095, 300);
+        button.move(left, 15, 1095, 315);
         button.setCaption(b.caption);
-        left += 1154;
+        left += 1155;
     }
     button("cmdAdd").Click = [this] { run(&DataControl::AddNew); };
     // The lists of the Complete Order screen follow only what was stored.

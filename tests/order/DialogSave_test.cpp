@@ -3,6 +3,7 @@
 // failed saves and opens, the three lists and the start folder.
 #include "order/DialogSave.h"
 
+#include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
 #include "support/TestProgram.h"
 
@@ -106,8 +107,8 @@ TEST_F(Dialog, OpenAndSaveShowTheDialogWithTheirCaptionsInTheStartFolder) {
 TEST_F(Dialog, TheWindowIsAFixedGreyDialogOfItsSize) {
     Form& d = dialog();
     EXPECT_EQ(d.caption(), "Save Selection");
-    EXPECT_EQ(d.width(), 6135);
-    EXPECT_EQ(d.height(), 3930);
+    EXPECT_EQ(d.width(), 6135 + DialogFrameWidth);
+    EXPECT_EQ(d.height(), 3930 + DialogFrameHeight);
     EXPECT_EQ(d.backColor(), RGB(192, 192, 192));
     EXPECT_EQ(d.borderStyle, 3);
     EXPECT_FALSE(d.showInTaskbar);

@@ -5,6 +5,7 @@
 
 #include "CustomerFixture.h"
 #include "order/CustomerLists.h"
+#include "order/DialogFrame.h"
 
 namespace tolvern {
 namespace {
@@ -40,8 +41,8 @@ struct CustomerWindow : test::Customers {
 TEST_F(CustomerWindow, TheWindowHasItsBoxesLabelsAndButtons) {
     Form& f = w();
     EXPECT_EQ(f.caption(), "Customers");
-    EXPECT_EQ(f.width(), 5880);
-    EXPECT_EQ(f.height(), 4380);
+    EXPECT_EQ(f.width(), 5880 + DialogFrameWidth);
+    EXPECT_EQ(f.height(), 4380 + DialogFrameHeight);
     EXPECT_EQ(f.borderStyle, 3);
     EXPECT_FALSE(f.minButton);
     EXPECT_FALSE(f.maxButton);
