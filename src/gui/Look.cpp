@@ -6,51 +6,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace tolvern {
 
 namespace {
 
-// The original's fonts and the installed fonts closest to each, best first: a face of Arial's widths
-// (Liberation Sans, Arimo), else DejaVu Sans Condensed, which is about as wide and keeps wrapped lines
-// as close together as the originals.
-struct FontChoice {
-    const char* original;
-    QStringList candidates;
-};
-const FontChoice FontChoices[] = {
-    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"}},
-    {"Tahoma", {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"}},
-    {"MS Sans Serif", {"DejaVu Sans Condensed", "Liberation Sans", "Arimo", "DejaVu Sans"}},
-};
-const QStringList OtherFonts = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+// The installed fonts closest to the original's Arial, Tahoma and MS Sans Serif, best first: a face of
+// Arial's widths (Liberation Sans, Arimo) for all three. At the screens' sizes Tahoma sets its captions
+// about as wide as Arial does, and the screens' controls are that tight: DejaVu Sans Condensed, a little
+// wider in bold, would push a dozen captions past their controls. Liberation Sans also keeps lines as
+// close together as the originals (at most 1.2 em), so a label two lines high shows both lines whole.
+const QStringList SansFonts = {"Liberation Sans", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"};
 
-// The installed families by their plain names (Qt adds " [foundry]" where two foundries give one name).
-QStringList InstalledFamilies() {
-    QStringList names;
-    for (QString family : QFontDatabase::families()) {
-        if (const auto foundry = family.indexOf(QLatin1String(" [")); foundry > 0) family.truncate(foundry);
-        names.append(family);
-    }
-    return names;
-}
-
-QString InstalledFamily(const std::string& original) {
-    static std::map<std::string, QString> chosen;
-    if (auto it = chosen.find(original); it != chosen.end()) return it->second;
-    static const QStringList installed = InstalledFamilies();
-    const QStringList* candidates = &OtherFonts;
-    for (const FontChoice& choice : FontChoices)
-        if (QString::fromStdString(original).compare(QLatin1String(choice.original), Qt::CaseInsensitive) == 0)
-            candidates = &choice.candidates;
-    QString family = QStringLiteral("Sans Serif");
-    for (const QString& candidate : *candidates)
-        if (installed.contains(candidate, Qt::CaseInsensitive)) {
-            family = candidate;
-            break;
+QString InstalledFamily() {
+    static const QString family = [] {
+        QStringList installed;
+        for (QString name : QFontDatabase::families()) {
+            // Qt adds " [foundry]" where two foundries give one name.
+            if (const auto foundry = name.indexOf(QLatin1String(" [")); foundry > 0) name.truncate(foundry);
+            installed.append(name);
         }
-    chosen.emplace(original, family);
+        for (const QString& candidate : SansFonts)
+            if (installed.contains(candidate, Qt::CaseInsensitive)) return candidate;
+        return QStringLiteral("Sans Serif");
+    }();
     return family;
 }
 
@@ -69,7 +48,7 @@ QColor ToQColor(Color c) {
 }
 
 QFont ToQFont(const Font& f) {
-    QFont font(InstalledFamily(f.name));
+    QFont font(InstalledFamily());
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
     font.setBold(f.bold);
     font.setItalic(f.italic);

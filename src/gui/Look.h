@@ -1,5 +1,5 @@
 // How the model's measures and looks become Qt's: twips to pixels, colours, and the original's fonts
-// mapped to the sans fonts installed here.
+// mapped to the sans font installed here that sets text as wide as they did.
 #pragma once
 
 #include "platform/Control.h"
