@@ -6,6 +6,7 @@
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -52,16 +53,21 @@ bool HoldsFolder(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
 }
 
-// Lines 1 and 2 of the file, each without its first and last character; false when it has not both.
-bool ReadHeaderLines(const fs::path& file, std::string& unitType, std::string& tag) {
+struct Header {
+    std::string unitType, tag;
+};
+
+// Lines 1 and 2 of the file, each without its first and last character; nothing when it has not both.
+std::optional<Header> ReadHeaderLines(const fs::path& file) {
     SelectionFileReader reader(file);
     try {
-        unitType = reader.ReadValue();
-        tag = reader.ReadValue();
+        Header h;
+        h.unitType = reader.ReadValue();
+        h.tag = reader.ReadValue();
+        return h;
     } catch (const SelectionFileError&) {
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 std::string FailureText(const fs::path& file, const std::exception& e, const char* doing) {
@@ -120,7 +126,7 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     cancel.setCaption("Cancel");
 
     // Keeping the three lists in step: the drive moves the folder list, the folder list the file list.
-    drive.Change = [this, &drive, &dir, &files] {
+    drive.Change = [&drive, &dir, &files] {
         try {
             dir.setPath(drive.drive());
             files.setPath(dir.path());
@@ -202,10 +208,9 @@ void DialogSave::openSelection() {
         return;
     }
     const fs::path path = fullPath(name);
-    std::string unitType, tag;
-    bool complete = false;
+    std::optional<Header> header;
     try {
-        complete = ReadHeaderLines(path, unitType, tag);
+        header = ReadHeaderLines(path);
     } catch (const SelectionFileError& e) {
         // No such file, or one that cannot be read: the dialog stays, so another name can be chosen.
         p_.MsgBox(e.what());
@@ -214,13 +219,13 @@ void DialogSave::openSelection() {
     hide();
 
     // The header is checked before anything changes, so a stray file leaves UnitType as it was.
-    const OpenedScreens* screens = complete ? ScreensOf(unitType) : nullptr;
-    const UnitLine* line = screens != nullptr ? p_.line(unitType) : nullptr;
-    if (line == nullptr || !line->open || !KnownLayout(tag)) {
+    const OpenedScreens* screens = header ? ScreensOf(header->unitType) : nullptr;
+    const UnitLine* line = screens != nullptr ? p_.line(header->unitType) : nullptr;
+    if (line == nullptr || !line->open || !KnownLayout(header->tag)) {
         p_.MsgBox(InvalidFileMessage);
         return;
     }
-    p_.UnitType = unitType;
+    p_.UnitType = header->unitType;
     try {
         line->open(path);
     } catch (const ProgramEnded&) {

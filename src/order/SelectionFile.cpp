@@ -19,7 +19,8 @@ namespace tolvern {
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
-constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024; // far beyond any selection, short of a stray file
+constexpr std::uintmax_t LargestFile =
+    std::uintmax_t{16} * 1024 * 1024; // far beyond any selection, short of a stray file
 
 // The characters of bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves free stand for the
 // control characters of the same number, as Windows converts them, so they too come back unchanged.
