@@ -1,8 +1,9 @@
-// The Complete Order screen's load and handlers: the tab switching, the one-shot ship-ahead copy, its
-// toolbar (the line from its caption) and its PRINT QUOTE, which opens the installation's quotation
-// document after a letter has been made in this run.
+// The Complete Order screen's load and handlers: the customer lists, the tab switching, the one-shot
+// ship-ahead copy, its toolbar (the line from its caption) and its PRINT QUOTE, which opens the
+// installation's quotation document after a letter has been made in this run.
 #include "order/frmShipping.h"
 
+#include "order/CustomerLists.h"
 #include "order/OrderScreen.h"
 #include "program/Program.h"
 #include "shell/ScreenFrame.h"
@@ -51,6 +52,8 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     tabs.Click = [this] { tsShipping_Click(); };
     AddPages();
     check("chkCurbShipSame").Click = [this] { chkCurbShipSame_Click(); };
+    combo("cboCustName").Click = [this] { FillCustomerFields(p_); };
+    combo("cboShipTo").Click = [this] { FillShipToFields(p_); };
 
     AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption, .quoteMessages = true});
     Label& quote = label("lblMenuQuote");
@@ -58,6 +61,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
 }
 
 void frmShipping::Load() {
+    LoadCustomerLists(p_);
     LayOutToolbar(*this, StandardToolbar);
     LayOutTabPages(*this, "tsShipping", Pages);
 }

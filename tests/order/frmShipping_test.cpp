@@ -1,5 +1,6 @@
 #include "order/frmShipping.h"
 
+#include "order/CustomerDatabase.h"
 #include "order/OrderFixture.h"
 
 #include <fstream>
@@ -155,6 +156,30 @@ TEST_F(ShippingTest, CheckingFromCodeCopiesToo) {
     });
     EXPECT_EQ(shipping().combo("cboShipAhead").text(), "Site A");
     EXPECT_EQ(text("txtShipAheadCity"), "Akron");
+}
+
+// The name lists come from the customer database when the screen loads; a chosen shipping destination
+// fills its address, which the ship-ahead copy then takes.
+TEST_F(ShippingTest, ChosenShippingDestinationFeedsTheShipAheadCopy) {
+    {
+        CustomerTable customers = OpenCustomers(p);
+        customers.rows->AddNew();
+        customers.rows->setField("CustomerName", "Harbor Foods Inc.");
+        customers.rows->setField("Address1", "400 Dock Rd");
+        customers.rows->setField("City", "Duluth");
+        customers.rows->setField("State", "MN");
+        customers.rows->setField("ZipCode", "55802");
+        customers.rows->Update();
+    }
+    EXPECT_EQ(shipping().combo("cboCustName").list(), std::vector<std::string>{"Harbor Foods Inc."});
+    selectTab("frmShipping", "tsShipping", 3);
+    p.userAction([&] { shipping().combo("cboShipTo").userChoose("Harbor Foods Inc."); });
+    click("frmShipping", "chkCurbShipSame");
+    EXPECT_EQ(shipping().combo("cboShipAhead").text(), "Harbor Foods Inc.");
+    EXPECT_EQ(text("txtShipAheadAddress1"), "400 Dock Rd");
+    EXPECT_EQ(text("txtShipAheadCity"), "Duluth");
+    EXPECT_EQ(text("txtShipAheadState"), "MN");
+    EXPECT_EQ(text("txtShipAheadZip"), "55802");
 }
 
 struct JumpCase {
