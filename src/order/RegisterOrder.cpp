@@ -6,7 +6,6 @@
 #include "order/frmShipping.h"
 #include "order/frmSpecials.h"
 #include "program/Program.h"
-#include "shell/ScreenFrame.h"
 
 #include <memory>
 
@@ -16,6 +15,6 @@ void RegisterOrder(Program& p) {
     p.forms.registerForm("frmShipping", [&p] { return std::make_unique<frmShipping>(p); });
     p.forms.registerForm("frmCustomers", [&p] { return std::make_unique<frmCustomers>(p); });
     p.forms.registerForm("DialogSave", [&p] { return std::make_unique<DialogSave>(p); });
-    SetLoadCustomerLists(LoadCustomerLists);
+    p.LoadCustomerLists = [&p] { LoadCustomerLists(p); };
 }
 } // namespace tolvern

@@ -32,12 +32,6 @@ const std::pair<const char*, const char*> ShipAheadCopy[] = {
     {"txtShipToZipCode", "txtShipAheadZip"},
 };
 
-// The documents keep QuoteLetterMade; the order screens lie below them and read it by its name.
-bool QuoteLetterMade(const Program& p) {
-    Variant made;
-    return p.global("QuoteLetterMade", made) && made.toBool();
-}
-
 } // namespace
 
 frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
@@ -89,7 +83,7 @@ void frmShipping::chkCurbShipSame_Click() {
 void frmShipping::lblMenuQuote_Click(const std::function<void()>& frameClick) {
     const bool columnChosen = CheckedSlot(p_) != 0;
     frameClick();
-    if (columnChosen && QuoteLetterMade(p_)) OpenQuoteDocument();
+    if (columnChosen && p_.QuoteLetterMade) OpenQuoteDocument();
 }
 
 // The document belongs to the installation, beside the program; it is handed to the desktop's word

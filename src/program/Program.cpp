@@ -42,6 +42,8 @@ constexpr GlobalRow Globals[] = {
     {"AddedSections", [](const Program& p) { return Variant(p.AddedSections); }},
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
+    {"QuoteSlot", [](const Program& p) { return Variant(p.QuoteSlot); }},
+    {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 
 } // namespace

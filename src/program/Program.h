@@ -61,6 +61,9 @@ public:
     double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
     int AddedSections = 0;
     double SupplementalSP = 0, AltitudeFactor = 0;
+    // The quotation letter's state: the column quoted, and whether a letter was made in this run.
+    int QuoteSlot = 0;
+    bool QuoteLetterMade = false;
 
     // A global by its name, ignoring letter case, for the driver; false when there is no such global.
     bool global(std::string_view name, Variant& out) const;
@@ -71,6 +74,10 @@ public:
     Forms forms;
     Form& form(std::string_view name) { return forms.get(name); }
     template <class F> F& form(std::string_view name) { return forms.get<F>(name); }
+
+    // The order windows' refill of the customer lists, which the CUSTOMER LIST item runs after showing the
+    // customer window; set when the order windows register (the shell cannot call up to them).
+    std::function<void()> LoadCustomerLists;
 
     // --- unit lines ---
     void registerLine(const std::string& unitType, UnitLine line);

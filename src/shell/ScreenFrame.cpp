@@ -120,8 +120,6 @@ const LineJumps* LineOfCaption(const std::string& caption) {
     return nullptr;
 }
 
-void (*LoadCustomerListsLink)(Program&) = nullptr;
-
 // The first line of a text file, "" when it cannot be read.
 std::string FirstLine(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -178,7 +176,7 @@ public:
             hideMenu();
             if (!p_.forms.isRegistered("frmCustomers")) return;
             p_.form("frmCustomers").show();
-            if (LoadCustomerListsLink) LoadCustomerListsLink(p_);
+            if (p_.LoadCustomerLists) p_.LoadCustomerLists();
             return;
         case WorksheetItem:
             print(&UnitLine::printWorksheet);
@@ -255,10 +253,13 @@ private:
     // names. A missing file or a line that names no folder leaves the dialog in its own folder.
     void selectionDialog(bool save) {
         if (p_.forms.isRegistered("DialogSave")) {
-            const std::string folder = FirstLine(p_.folder() / o_.startFolderFile);
+            const std::string line = FirstLine(p_.folder() / o_.startFolderFile);
+            // A relative folder is the program folder's, not whatever folder the program was started in.
+            const std::filesystem::path folder = line.empty() ? std::filesystem::path() : p_.folder() / line;
             Form& dialog = p_.form("DialogSave");
             std::error_code error;
-            if (!folder.empty() && std::filesystem::is_directory(folder, error)) dialog.dirList("Dir1").setPath(folder);
+            if (!line.empty() && std::filesystem::is_directory(folder, error))
+                dialog.dirList("Dir1").setPath(folder.lexically_normal().string());
             dialog.show();
             dialog.button("OKButton").setCaption(save ? "Save" : "Open");
             dialog.setCaption(save ? "Save Selection" : "Open Selection");
@@ -400,10 +401,6 @@ void ScreenClosed(Program& p, const Form& form) {
     if (p.ClearingForms) return;
     if (form.name() == "frmMain" && p.forms.isLoaded("frmAT") && p.form("frmAT").visible()) return;
     p.End();
-}
-
-void SetLoadCustomerLists(void (*load)(Program&)) {
-    LoadCustomerListsLink = load;
 }
 
 } // namespace tolvern

@@ -47,8 +47,4 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options = 
 // may go alone while the air-turnover screen is visible.
 void ScreenClosed(Program& p, const Form& form);
 
-// The order windows' procedure that the CUSTOMER LIST item runs after it shows the customer window
-// (LoadCustomerLists). The order layer sets it when it registers its windows: the shell cannot call up.
-void SetLoadCustomerLists(void (*load)(Program&));
-
 } // namespace tolvern

@@ -229,10 +229,9 @@ TEST_F(ShippingTest, PrintWorksheetNeedsAColumnAndAUnitType) {
 // PRINT QUOTE: the quotation document is opened once a letter has been made in this run (the documents'
 // QuoteLetterMade), on any line, after the letter of the line.
 struct QuoteTest : ShippingTest {
-    bool letterMade = false;
+    bool& letterMade = p.QuoteLetterMade;
     std::filesystem::path document = p.folder() / "rtfTemp.doc";
     QuoteTest() {
-        p.registerGlobal("QuoteLetterMade", [this] { return Variant(letterMade); });
         UnitLine df = *p.line("DF");
         df.writeQuote = [this] {
             calls.push_back("DF quote");

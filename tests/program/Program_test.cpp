@@ -75,11 +75,11 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
 TEST(Program, ShowsRegisteredGlobalsAsTheyStandWhenRead) {
     test::TestProgram t(false);
     Program& p = t.p();
-    int quoteSlot = 0;
-    p.registerGlobal("QuoteSlot", [&] { return Variant(quoteSlot); });
-    quoteSlot = 3;
+    int itemLineCount = 0;
+    p.registerGlobal("ItemLineCount", [&] { return Variant(itemLineCount); });
+    itemLineCount = 3;
     Variant v;
-    ASSERT_TRUE(p.global("quoteslot", v));
+    ASSERT_TRUE(p.global("itemlinecount", v));
     EXPECT_EQ(v, Variant(3));
 }
 

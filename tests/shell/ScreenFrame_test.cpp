@@ -317,6 +317,17 @@ TEST(ScreenFrame, OpenAndSaveShowTheSelectionFileDialogInTheStartFolder) {
     EXPECT_TRUE(n.t.takeMessages().empty());
 }
 
+TEST(ScreenFrame, ARelativeStartFolderIsTheProgramFolders) {
+    Navigation n;
+    if (!n.p.forms.isRegistered("DialogSave"))
+        n.p.forms.registerForm("DialogSave", [] { return std::make_unique<StandInDialog>(); });
+    fs::create_directory(n.p.folder() / "jobs");
+    std::ofstream(n.p.folder() / "Tolvern.txt", std::ios::binary) << "jobs\r\n";
+    n.show(0);
+    n.item("frmMain", "lblMenuOpen");
+    EXPECT_EQ(fs::path(n.form("DialogSave").dirList("Dir1").path()), n.p.folder() / "jobs");
+}
+
 TEST(ScreenFrame, AStartFolderFileNamingNoFolderStillOpensTheDialog) {
     for (const char* content : std::initializer_list<const char*>{"", "/no/such/folder\r\n", nullptr}) {
         Navigation n;
@@ -330,19 +341,16 @@ TEST(ScreenFrame, AStartFolderFileNamingNoFolderStillOpensTheDialog) {
     }
 }
 
-int customerListLoads = 0;
-
 TEST(ScreenFrame, CustomerListShowsTheCustomerWindowAndRefillsTheLists) {
     Navigation n;
     if (!n.p.forms.isRegistered("frmCustomers"))
         n.p.forms.registerForm("frmCustomers", [] { return std::make_unique<Form>("frmCustomers"); });
-    SetLoadCustomerLists([](Program&) { ++customerListLoads; });
-    customerListLoads = 0;
+    int customerListLoads = 0;
+    n.p.LoadCustomerLists = [&] { ++customerListLoads; };
     n.show(0);
     n.item("frmMain", "lblMenuData");
     EXPECT_TRUE(n.form("frmCustomers").visible());
     EXPECT_EQ(customerListLoads, 1);
-    SetLoadCustomerLists(nullptr);
 }
 
 TEST(ScreenFrame, ClosingAScreenEndsTheProgram) {
