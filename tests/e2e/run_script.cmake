@@ -1,7 +1,7 @@
 # Plays one driver script over a fresh copy of the program folder and compares its output.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(COPY ${BIN}/data DESTINATION ${WORK})
+file(COPY ${BIN}/data DESTINATION ${WORK} PATTERN TolvernCustomers.db EXCLUDE)
 execute_process(COMMAND ${DRIVE} --folder ${WORK} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)

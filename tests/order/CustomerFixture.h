@@ -21,9 +21,6 @@ struct Customers : ::testing::Test {
     TestProgram t;
     Program& p = t.p();
 
-    // The built program folder may hold a database someone used: every test starts without one.
-    void SetUp() override { std::filesystem::remove(CustomerDatabasePath(p)); }
-
     void addRow(const Row& row) {
         CustomerTable table = OpenCustomers(p);
         table.rows->AddNew();

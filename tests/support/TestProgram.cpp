@@ -29,6 +29,8 @@ TempFolder::~TempFolder() {
 
 TestProgram::TestProgram(bool registerAll) {
     fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
+    // The office's customers, if someone ran the program from the build, are not part of a fresh install.
+    fs::remove(folder.path() / "data" / "TolvernCustomers.db");
     program = std::make_unique<Program>(folder.path(), messages, desktop);
     if (registerAll) RegisterTolvern(*program);
 }

@@ -26,7 +26,7 @@ private:
 };
 
 struct TestProgram {
-    // Copies the built data folder into a fresh temporary folder; `registerAll` registers every window
+    // Copies the built data folder (less any customer database) into a fresh temporary folder; `registerAll` registers every window
     // and unit line, as the executable does.
     explicit TestProgram(bool registerAll = true);
     TempFolder folder;
