@@ -255,8 +255,10 @@ void frmDFEngineering::SelectAllOnFocus(TextBox& box) {
 }
 
 // Output = airflow x rise x 1.08, grouped by thousands; one blank while either box reads as 0.
+// The airflow may be typed with a thousands comma, as everywhere else it is read: "12,000" is 12000 CFM,
+// not 12, or the output (which the input check takes as the unit's heating) would be a thousandth of it.
 void frmDFEngineering::ShowHeatingOutput() {
-    const double cfm = Val(textBox("txtCFM").text());
+    const double cfm = ValNoCommas(textBox("txtCFM").text());
     const double rise = Val(textBox("txtTempRise").text());
     label("lblBTUH").setCaption(cfm != 0 && rise != 0 ? Format(cfm * rise * 1.08, "###,###,###") : " ");
 }

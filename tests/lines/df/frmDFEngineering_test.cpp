@@ -132,7 +132,7 @@ TEST_P(HeatingOutput, FollowsWhatTheProgramSets) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeatingOutput,
                          ::testing::Values(OutputCase{"50", "50", "2,700"}, OutputCase{"11", "5", "59"},
-                                           OutputCase{"15", "4.321", "70"}, OutputCase{"10,000", "70", "756"},
+                                           OutputCase{"15", "4.321", "70"}, OutputCase{"10,000", "70", "756,000"},
                                            OutputCase{"-50", "50", "-2,700"}, OutputCase{"0.1", "1", ""},
                                            OutputCase{"5000", "", " "}, OutputCase{"5000", "abc", " "},
                                            OutputCase{"", "70", " "}, OutputCase{"1 500", "70", "113,400"},
