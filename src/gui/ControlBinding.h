@@ -27,8 +27,6 @@ public:
 
     // Brings the widget up to date with every property of the control.
     virtual void sync();
-    // True when the control holds something new that it does not announce (the grid's selected range).
-    virtual bool stale() const { return false; }
 
 protected:
     // The widget this binding drives; `takesFocus` as the control can hold the focus.

@@ -161,12 +161,6 @@ void FormWindow::restack(const Control* container) {
         w->raise();
 }
 
-void FormWindow::syncUnannounced() {
-    if (form_ == nullptr) return;
-    for (auto& [control, binding] : bindings_)
-        if (binding->stale()) binding->sync();
-}
-
 void FormWindow::syncFocus() {
     if (form_ == nullptr || isHidden()) return;
     Control* active = form_->activeControl();

@@ -29,11 +29,10 @@ public:
     void act(const std::function<void()>& action);
 
     // Catching up with the model: the window's own properties; one control (bound when it is new); the
-    // stacking of a container's controls; the state the model changes without telling; the focus.
+    // stacking of a container's controls; the focus.
     void syncForm();
     void syncControl(Control& control);
     void restack(const Control* container);
-    void syncUnannounced();
     void syncFocus();
 
     QWidget* widget(const Control& control) const;

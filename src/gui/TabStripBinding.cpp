@@ -43,20 +43,18 @@ public:
         });
     }
 
-    bool stale() const override { return shownTabs_ != strip_.tabs; }
-
     void sync() override {
         ControlBinding::sync();
         const QSignalBlocker block(tabs_);
         applyColors(widget_, QPalette::Window);
         tabs_->setFont(widget_->font());
         tabs_->setGeometry(0, 0, widget_->width(), Pixels(TabsHeight));
-        if (shownTabs_ != strip_.tabs) {
+        if (shownTabs_ != strip_.tabs()) {
             while (tabs_->count() > 0)
                 tabs_->removeTab(0);
-            for (const std::string& caption : strip_.tabs)
+            for (const std::string& caption : strip_.tabs())
                 tabs_->addTab(QString::fromStdString(caption));
-            shownTabs_ = strip_.tabs;
+            shownTabs_ = strip_.tabs();
         }
         tabs_->setCurrentIndex(strip_.selectedTab() - 1);
     }

@@ -60,8 +60,6 @@ void View::flush() {
             if (FormWindow* w = window(*form)) w->syncForm();
     }
     for (FormWindow* w : windows())
-        w->syncUnannounced();
-    for (FormWindow* w : windows())
         w->syncFocus();
 }
 

@@ -39,7 +39,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     setBackColor(Grey);
 
     TabStrip& tabs = add<TabStrip>("tsShipping");
-    tabs.tabs = {"Project", "Customer", "Shipping", "Special Requests"};
+    tabs.setTabs({"Project", "Customer", "Shipping", "Special Requests"});
     tabs.move(15, 870, 8025, 6270);
     tabs.setFont({"Tahoma", 8.25, true});
     tabs.setBackColor(Grey);

@@ -26,7 +26,7 @@ frmSpecials::frmSpecials(Program& p) : Form("frmSpecials"), p_(p) {
     setBackColor(Grey);
 
     TabStrip& tabs = add<TabStrip>("tsSpecials");
-    tabs.tabs = {"Supplemental Items #1", "Supplemental Items #2"};
+    tabs.setTabs({"Supplemental Items #1", "Supplemental Items #2"});
     tabs.move(15, 870, 8025, 6270);
     tabs.setFont({"Tahoma", 8.25, true});
     tabs.setBackColor(Grey);

@@ -261,9 +261,15 @@ Shape::Shape(Form& f, std::string name, int index, Control* container)
 TabStrip::TabStrip(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::TabStrip, std::move(name), index, container) {}
 
+void TabStrip::setTabs(std::vector<std::string> captions) {
+    tabs_ = std::move(captions);
+    selected_ = 1;
+    changed();
+}
+
 void TabStrip::selectTab(int i) {
     if (i == selected_) return;
-    if (i < 1 || i > static_cast<int>(tabs.size()))
+    if (i < 1 || i > static_cast<int>(tabs_.size()))
         throw std::out_of_range(form().name() + "." + name() + " has no tab " + std::to_string(i));
     selected_ = i;
     changed();
@@ -271,7 +277,7 @@ void TabStrip::selectTab(int i) {
 }
 
 void TabStrip::userSelectTab(int i) {
-    if (!acceptsUser() || i < 1 || i > static_cast<int>(tabs.size())) return;
+    if (!acceptsUser() || i < 1 || i > static_cast<int>(tabs_.size())) return;
     setFocus();
     if (i != selected_) {
         selected_ = i;

@@ -406,10 +406,12 @@ private:
 class TabStrip : public Control {
 public:
     TabStrip(Form& f, std::string name, int index, Control* container);
-    std::vector<std::string> tabs;                // captions; tab i is tabs[i - 1]
-    int selectedTab() const { return selected_; } // 1-based
-    void selectTab(int i);                        // fires Click when it changes
-    void userSelectTab(int i);                    // the user's pick fires Click
+    // The tabs' captions; tab i is tabs()[i - 1].
+    const std::vector<std::string>& tabs() const { return tabs_; }
+    void setTabs(std::vector<std::string> captions); // the first tab is selected again
+    int selectedTab() const { return selected_; }    // 1-based
+    void selectTab(int i);                           // fires Click when it changes
+    void userSelectTab(int i);                       // the user's pick fires Click
     // The client area under the tabs, in the container's twips.
     int clientLeft() const { return left() + 45; }
     int clientTop() const { return top() + 360; }
@@ -417,6 +419,7 @@ public:
     int clientHeight() const { return height() - 405; }
 
 private:
+    std::vector<std::string> tabs_;
     int selected_ = 1;
 };
 

@@ -349,7 +349,7 @@ private:
             auto* t = As<TabStrip>(control(ref));
             if (t == nullptr) throw ScriptError{std::string(ref) + " is not a tab strip"};
             auto n = Number(number);
-            if (!n || *n < 1 || *n > static_cast<int>(t->tabs.size()))
+            if (!n || *n < 1 || *n > static_cast<int>(t->tabs().size()))
                 throw ScriptError{std::string(ref) + " has no tab " + std::string(number)};
             t->userSelectTab(*n);
         });

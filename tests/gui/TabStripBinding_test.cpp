@@ -21,5 +21,15 @@ TEST_F(ViewTest, TheUsersTabIsTheModelsTab) {
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+TEST_F(ViewTest, TabsSetByCodeReachTheShownStrip) {
+    auto* tabs = widget("tsPages")->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tp.p().userAction([&] { form().tabStrip("tsPages").setTabs({"Gas", "Oil", "Electric"}); });
+    view->flush();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), QString("Electric"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
 } // namespace
 } // namespace tolvern::test

@@ -136,7 +136,7 @@ public:
 
         auto& tabs = add<TabStrip>("tsPages");
         tabs.move(150, 4800, 3000, 1200);
-        tabs.tabs = {"First", "Second"};
+        tabs.setTabs({"First", "Second"});
         tabs.Click = note("tsPages.Click");
 
         add<DriveList>("drvList").move(3600, 4800, 1500, 315);

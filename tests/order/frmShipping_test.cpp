@@ -32,7 +32,7 @@ const char* const Pages[] = {"fraProject", "FraCustomer", "fraShipping", "fraSpe
 TEST_F(ShippingTest, LoadsOnTheProjectTabWithItsStartValues) {
     Form& f = shipping();
     EXPECT_EQ(f.caption(), "Complete Order");
-    EXPECT_EQ(f.tabStrip("tsShipping").tabs,
+    EXPECT_EQ(f.tabStrip("tsShipping").tabs(),
               (std::vector<std::string>{"Project", "Customer", "Shipping", "Special Requests"}));
     EXPECT_EQ(f.tabStrip("tsShipping").selectedTab(), 1);
     EXPECT_TRUE(f.control("fraProject").visible());

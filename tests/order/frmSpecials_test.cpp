@@ -25,7 +25,7 @@ TEST_F(SpecialsTest, LoadsEmptyOnTheFirstTabNamingNoLine) {
         for (const std::string& box : {DescriptionBox(n), ListPriceBox(n), StaticPressureBox(n), WeightBox(n)})
             EXPECT_EQ(f.textBox(box).text(), "") << box;
     TabStrip& tabs = f.tabStrip("tsSpecials");
-    EXPECT_EQ(tabs.tabs, (std::vector<std::string>{"Supplemental Items #1", "Supplemental Items #2"}));
+    EXPECT_EQ(tabs.tabs(), (std::vector<std::string>{"Supplemental Items #1", "Supplemental Items #2"}));
     EXPECT_EQ(tabs.selectedTab(), 1);
     EXPECT_TRUE(pageShown("fraMainSpecials"));
     EXPECT_FALSE(f.control("fraSpecials2").visible());

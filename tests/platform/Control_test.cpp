@@ -221,7 +221,7 @@ TEST_F(ControlTest, AnAutoSizedLabelTakesTheWidthOfItsCaption) {
 
 TEST_F(ControlTest, TabStripClickFiresOnAChangeFromCodeAndOnEveryUserPick) {
     TabStrip& tabs = form.add<TabStrip>("tabOptions");
-    tabs.tabs = {"Controls", "Options", "Extras"};
+    tabs.setTabs({"Controls", "Options", "Extras"});
     record(tabs);
     EXPECT_EQ(tabs.selectedTab(), 1);
     tabs.selectTab(1);
@@ -232,6 +232,10 @@ TEST_F(ControlTest, TabStripClickFiresOnAChangeFromCodeAndOnEveryUserPick) {
     EXPECT_EQ(tabs.selectedTab(), 3);
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_THROW(tabs.selectTab(4), std::out_of_range);
+    tabs.setTabs({"Gas", "Oil"});
+    EXPECT_EQ(tabs.tabs(), (std::vector<std::string>{"Gas", "Oil"}));
+    EXPECT_EQ(tabs.selectedTab(), 1);
+    EXPECT_THROW(tabs.selectTab(3), std::out_of_range);
     tabs.move(100, 200, 5000, 3000);
     EXPECT_EQ(tabs.clientTop(), 560);
     EXPECT_EQ(tabs.clientWidth(), 4910);

@@ -45,7 +45,7 @@ public:
         grid.setTextMatrix(1, 0, "a|b");
         grid.setTextMatrix(1, 2, "x\\y");
         auto& tabs = add<TabStrip>("tabT");
-        tabs.tabs = {"Gas", "Oil"};
+        tabs.setTabs({"Gas", "Oil"});
         tabs.Click = [this] { label("lblSeen").setCaption("tab " + std::to_string(tabStrip("tabT").selectedTab())); };
     }
 };

@@ -229,7 +229,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
 
     auto& strip = add<TabStrip>("tsControls");
     strip.move(StripLeft, StripTop, StripWidth, StripHeight);
-    strip.tabs.assign(std::begin(Tabs), std::end(Tabs));
+    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
     strip.setFont(CaptionFont);
     strip.setBackColor(Grey);
     strip.setVisible(false);

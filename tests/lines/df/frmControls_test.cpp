@@ -105,7 +105,7 @@ protected:
 
 TEST_F(Controls, StartsOnTheRemotesPageWithTheBasicRemote) {
     EXPECT_TRUE(strip().visible());
-    EXPECT_EQ(strip().tabs, (Strings{"Remotes", "DRAVEX\u2122 Controls", "Misc Control Options"}));
+    EXPECT_EQ(strip().tabs(), (Strings{"Remotes", "DRAVEX\u2122 Controls", "Misc Control Options"}));
     EXPECT_EQ(strip().selectedTab(), 1);
     for (const char* page : {"fratb1", "fratb2", "fratb3"}) {
         const bool first = page == std::string("fratb1");
