@@ -27,7 +27,7 @@ enum class Kind {
     Box,       // a one-line text box; `text` is its start value, `limit` its length limit
     Lines,     // a multi-line text box
     Scrolling, // a multi-line text box with a vertical scroll bar
-    Combo,     // an editable combo box
+    Combo,     // an editable combo box with a sorted list
     Option,    // an option button, `text` its caption
     SetOption, // an option button set when the screen loads
     Check,     // a check box
@@ -226,6 +226,7 @@ void frmShipping::AddPages() {
             combo.setFont(BoxFont);
             combo.setForeColor(DarkGrey);
             combo.setBackColor(White);
+            combo.sorted = true;
             c = &combo;
             break;
         }

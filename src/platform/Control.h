@@ -232,6 +232,10 @@ public:
     const std::vector<std::string>& list() const { return items_; }
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& listItem(int i) const;
+    // Set at design time: an entry added without an index takes its place in alphabetical order, letter
+    // case aside; one added at an index goes there all the same.
+    bool sorted = false;
+    // Adds at `index`; without one, at the end (or in its order, in a sorted list).
     void addItem(const std::string& item, int index = -1);
     void removeItem(int index);
     void clear();

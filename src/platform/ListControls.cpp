@@ -68,6 +68,9 @@ const std::string& ListControl::listItem(int i) const {
 }
 
 void ListControl::addItem(const std::string& item, int index) {
+    // Among entries equal but for case, the new one goes last.
+    if (index < 0 && sorted)
+        index = static_cast<int>(std::upper_bound(items_.begin(), items_.end(), item, LessNoCase) - items_.begin());
     if (index < 0) index = listCount();
     if (index > listCount()) throw std::out_of_range(FullName(*this) + " cannot add at " + std::to_string(index));
     items_.insert(items_.begin() + index, item);

@@ -9,14 +9,17 @@ namespace {
 using Strings = std::vector<std::string>;
 using test::Customers;
 
-TEST_F(Customers, ListsHoldEveryNamedRowInTableOrder) {
+// The rows come in table order; the lists keep their names alphabetical, letter case aside.
+TEST_F(Customers, ListsHoldEveryNamedRowSortedByName) {
     addRow({{"CustomerName", "Zephyr Supply"}});
     addRow({{"CustomerName", "Acme Heating"}});
     addRow({{"City", "Nameless"}});
+    addRow({{"CustomerName", "birch Mechanical"}});
     addRow({{"CustomerName", ""}});
     addRow({{"CustomerName", "Acme Heating"}});
+    addRow({{"CustomerName", "Cedar Air"}});
     LoadCustomerLists(p);
-    const Strings expected = {"Zephyr Supply", "Acme Heating", "", "Acme Heating"};
+    const Strings expected = {"", "Acme Heating", "Acme Heating", "birch Mechanical", "Cedar Air", "Zephyr Supply"};
     EXPECT_EQ(custNames(), expected);
     EXPECT_EQ(shipToNames(), expected);
     EXPECT_TRUE(t.takeMessages().empty());

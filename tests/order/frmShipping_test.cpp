@@ -48,6 +48,8 @@ TEST_F(ShippingTest, LoadsOnTheProjectTabWithItsStartValues) {
     for (const char* empty : {"txtProject", "txtCallAheadPhone", "txtShipAheadZip", "txtNotes", "txtRepContact"})
         EXPECT_EQ(text(empty), "") << empty;
     EXPECT_EQ(f.combo("cboShipAhead").listCount(), 0);
+    for (const char* name : {"cboCustName", "cboShipTo", "cboShipAhead"})
+        EXPECT_TRUE(f.combo(name).sorted) << name;
 }
 
 TEST_F(ShippingTest, EachTabShowsItsPage) {

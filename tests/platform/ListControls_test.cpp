@@ -45,6 +45,36 @@ TEST_F(ListTest, EntriesAreAddedInsertedAndRemovedKeepingTheChosenOne) {
     EXPECT_EQ(lst.listCount(), 0);
 }
 
+// A sorted list places each entry in alphabetical order, letter case aside, unless it is given a place.
+TEST_F(ListTest, ASortedListKeepsItsEntriesInOrderWithoutRegardToCase) {
+    struct Case {
+        std::vector<std::string> added;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"Zephyr", "acme", "Birch", "Acme", "birch"}, {"acme", "Acme", "Birch", "birch", "Zephyr"}},
+        {{"b", "", "a b", "ab", "A"}, {"", "A", "a b", "ab", "b"}},
+        {{"Ölhaus", "Zeta", "10", "9"}, {"10", "9", "Zeta", "Ölhaus"}},
+    };
+    for (const Case& c : cases) {
+        Form f{"frmTest"};
+        ComboBox& cbo = f.add<ComboBox>("cboCustName");
+        cbo.sorted = true;
+        for (const std::string& item : c.added)
+            cbo.addItem(item);
+        EXPECT_EQ(cbo.list(), c.shown);
+    }
+    ListBox& lst = form.add<ListBox>("lstNames");
+    lst.sorted = true;
+    lst.addItem("Cedar");
+    lst.addItem("Ash");
+    lst.setListIndex(1);
+    lst.addItem("Birch");
+    EXPECT_EQ(lst.text(), "Cedar");
+    lst.addItem("Zelkova", 0);
+    EXPECT_EQ(lst.list(), (std::vector<std::string>{"Zelkova", "Ash", "Birch", "Cedar"}));
+}
+
 TEST_F(ListTest, ChoosingAnEntryFiresClickFromCodeOnChangeAndFromTheUserAlways) {
     ListBox& lst = form.add<ListBox>("lstModels");
     record(lst);
