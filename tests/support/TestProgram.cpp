@@ -37,7 +37,8 @@ TestProgram::TestProgram(bool registerAll) {
 
 std::vector<std::string> TestProgram::takeMessages() {
     std::vector<std::string> texts;
-    for (const auto& s : messages.shown) texts.push_back(s.message.text);
+    for (const auto& s : messages.shown)
+        texts.push_back(s.message.text);
     messages.shown.clear();
     return texts;
 }

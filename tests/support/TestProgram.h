@@ -26,8 +26,8 @@ private:
 };
 
 struct TestProgram {
-    // Copies the built data folder (less any customer database) into a fresh temporary folder; `registerAll` registers every window
-    // and unit line, as the executable does.
+    // Copies the built data folder (less any customer database) into a fresh temporary folder; `registerAll` registers
+    // every window and unit line, as the executable does.
     explicit TestProgram(bool registerAll = true);
     TempFolder folder;
     ScriptedMessageBoxes messages;
