@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -234,11 +235,11 @@ int TextWidth(const std::string& text, const Font& font) {
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) perMille += WidthPerMille(c, font.bold);
     // One point is 20 twips.
-    return static_cast<int>(perMille * font.size * 20 / 1000 + 0.5);
+    return static_cast<int>(std::lround(perMille * font.size * 20 / 1000));
 }
 
 int TextHeight(const Font& font) {
-    return static_cast<int>(font.size * 20 * 1.2 + 0.5);
+    return static_cast<int>(std::lround(font.size * 20 * 1.2));
 }
 
 Frame::Frame(Form& f, std::string name, int index, Control* container)
