@@ -114,6 +114,8 @@ public:
     // Whether a user can reach the control: it, every container around it and its form are visible and
     // enabled (the form's own visibility aside, so hidden screens can be driven in tests).
     bool acceptsUser() const;
+    // Whether the control is of a kind that can hold the focus (labels, frames and figures cannot).
+    bool takesFocus() const;
 
     // Events; a screen sets the handlers it has, the others stay empty.
     std::function<void()> Click;
@@ -131,8 +133,6 @@ public:
     void userMouseMove(int x, int y);
 
 protected:
-    // A user's click or pick moves the focus to the controls that can hold it.
-    bool takesFocus() const;
     // After the caption or the font changed, before the view hears of it.
     virtual void captionChanged() {}
     void changed(); // tells the form's observer that something the view shows has changed

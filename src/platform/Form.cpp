@@ -107,15 +107,24 @@ void Form::setBackColor(Color c) {
 }
 
 void Form::show() {
-    if (visible_) return;
+    if (visible_ && (owner_ == nullptr || owner_->active() == this)) return;
     visible_ = true;
     changed();
+    if (owner_ != nullptr) owner_->activate(*this);
 }
 
 void Form::hide() {
     if (!visible_) return;
     visible_ = false;
     changed();
+    if (owner_ != nullptr) owner_->deactivate(*this);
+}
+
+void Form::setVisible(bool v) {
+    if (!v)
+        hide();
+    else if (!visible_)
+        show();
 }
 
 void Form::setEnabled(bool v) {
@@ -183,6 +192,10 @@ void Form::setActiveControl(Control* c) {
     active_ = c;
     changed();
     if (c != nullptr && c->GotFocus) c->GotFocus();
+}
+
+void Form::userActivate() {
+    if (visible_ && enabled_ && owner_ != nullptr) owner_->activate(*this);
 }
 
 void Form::userClose() {

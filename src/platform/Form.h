@@ -1,5 +1,5 @@
 // A window of the headless toolkit: its controls (found by name without regard to letter case), its
-// properties, and its Load and Unload handlers. Forms are created and dropped by Forms.
+// properties, and its Load, Unload, Activate and Deactivate handlers. Forms are created and dropped by Forms.
 #pragma once
 
 #include "platform/Control.h"
@@ -39,9 +39,13 @@ public:
     Color backColor() const { return backColor_; }
     void setBackColor(Color c);
     bool visible() const { return visible_; }
+    // Shows the form and makes it the program's active window, also when it was shown already.
     void show();
+    // Hiding the active window leaves the program without one: its Deactivate runs, and the desktop
+    // hands the activation on (the view reports that as the user's activation).
     void hide();
-    void setVisible(bool v) { v ? show() : hide(); }
+    // True shows a hidden form as show() does; a form shown already stays as it is.
+    void setVisible(bool v);
     // A disabled form ignores every user action on its controls.
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
@@ -94,6 +98,9 @@ public:
 
     // The window's close box, as the user clicks it: asks Unload (which may cancel) and drops the form.
     void userClose();
+    // The user switches to this window (clicks it, or picks it on the desktop): a shown, enabled form
+    // becomes the program's active window.
+    void userActivate();
 
     // Tells the observer that a property of the form or of one of its controls changed; silent until the
     // form's Load has run (the observer learns the whole form from formLoaded).
@@ -106,6 +113,12 @@ protected:
     virtual void Load() {}
     // Runs when the form is unloaded; setting cancel keeps it loaded.
     virtual void Unload(bool& cancel) { (void)cancel; }
+    // Run when the form becomes the program's active window, and when it stops being that because
+    // another form of the program became active or it was hidden (not when it is unloaded).
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    // Runs when the form itself takes the focus: on becoming active while none of its controls can.
+    virtual void GotFocus() {}
 
 private:
     std::string name_;

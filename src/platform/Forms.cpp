@@ -34,6 +34,7 @@ Form& Forms::get(std::string_view name) {
         form.Load();
     } catch (...) {
         // A form whose Load failed is not loaded: the next reference tries afresh.
+        if (active_ == &form) active_ = nullptr;
         if (Entry* again = entry(name); again != nullptr && again->instance.get() == &form)
             dropped_.push_back(std::move(again->instance));
         throw;
@@ -73,6 +74,8 @@ bool Forms::unload(std::string_view name) {
     if (e == nullptr || e->instance.get() != &form) return true;
     if (form.loaded_ && observer_ != nullptr) observer_->formUnloaded(form);
     form.loaded_ = false;
+    // An unloaded form hears no Deactivate, as the toolkit's did not.
+    if (active_ == &form) active_ = nullptr;
     dropped_.push_back(std::move(e->instance));
     return true;
 }
@@ -86,6 +89,29 @@ std::vector<Form*> Forms::loaded() const {
     for (const Entry* e : live)
         forms.push_back(e->instance.get());
     return forms;
+}
+
+void Forms::activate(Form& form) {
+    if (active_ == &form) return;
+    // No form is active while the old one hears Deactivate: a handler that activates a form wins, and
+    // this one then gets nothing.
+    Form* old = active_;
+    active_ = nullptr;
+    if (old != nullptr) old->Deactivate();
+    if (active_ != nullptr) return;
+    active_ = &form;
+    form.Activate();
+    if (active_ != &form) return;
+    const auto& controls = form.controls();
+    if (std::none_of(controls.begin(), controls.end(),
+                     [](const auto& c) { return c->takesFocus() && c->acceptsUser(); }))
+        form.GotFocus();
+}
+
+void Forms::deactivate(Form& form) {
+    if (active_ != &form) return;
+    active_ = nullptr;
+    form.Deactivate();
 }
 
 void Forms::collect() {

@@ -44,6 +44,15 @@ public:
     bool unload(std::string_view name);
     // Loaded forms, in the order they were created.
     std::vector<Form*> loaded() const;
+
+    // The program's active window: the form last shown or switched to, until another takes its place,
+    // it is hidden or it is unloaded; nullptr when there is none.
+    Form* active() const { return active_; }
+    // Makes the form the active window: Deactivate of the one before, then the form's Activate, then its
+    // own GotFocus when none of its controls can take the focus.
+    void activate(Form& form);
+    // The form stops being the active window (it was hidden): its Deactivate runs.
+    void deactivate(Form& form);
     // Frees the forms unloaded since the last call; called when no handler is running.
     void collect();
 
@@ -63,6 +72,7 @@ private:
     std::vector<std::unique_ptr<Form>> dropped_;
     long long nextOrder_ = 0;
     FormObserver* observer_ = nullptr;
+    Form* active_ = nullptr;
 };
 
 } // namespace tolvern

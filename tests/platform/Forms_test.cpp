@@ -1,10 +1,12 @@
 // The life of forms: created hidden on first reference with Load first, unloaded (or not) by their
-// Unload, created afresh after, and what the observer hears along the way.
+// Unload, created afresh after, which one is the active window, and what the observer hears along the way.
 #include "platform/Forms.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -171,6 +173,123 @@ TEST_F(FormsTest, TheObserverHearsEveryVisibleChangeOnce) {
     f.textBox("txtCFM").setFont(Font{"Arial", 10});
     EXPECT_EQ(observer.heard, (std::vector<std::string>{"form frmSmall", "form frmSmall", "form frmSmall",
                                                         "control txtCFM", "control txtCFM"}));
+}
+
+// A window that writes down its activation; `withBox` gives it a text box that can take the focus.
+class frmWindow : public Form {
+public:
+    frmWindow(std::string name, std::vector<std::string>& log, bool withBox) : Form(std::move(name)), log_(log) {
+        add<Label>("lblNote");
+        if (withBox) add<TextBox>("txtCFM");
+    }
+    std::function<void()> onDeactivate;
+
+protected:
+    void Activate() override { log_.push_back(name() + " Activate"); }
+    void Deactivate() override {
+        log_.push_back(name() + " Deactivate");
+        if (onDeactivate) onDeactivate();
+    }
+    void GotFocus() override { log_.push_back(name() + " GotFocus"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+struct ActivationTest : ::testing::Test {
+    using Log = std::vector<std::string>;
+    Log log;
+    Forms forms;
+    RecordingObserver observer;
+    ActivationTest() {
+        for (const char* name : {"frmA", "frmB", "frmC"})
+            forms.registerForm(name, [this, name] { return std::make_unique<frmWindow>(name, log, true); });
+        forms.registerForm("frmBare", [this] { return std::make_unique<frmWindow>("frmBare", log, false); });
+    }
+    frmWindow& w(const char* name) { return forms.get<frmWindow>(name); }
+    // What was logged since the last look.
+    Log taken() { return std::exchange(log, {}); }
+};
+
+TEST_F(ActivationTest, ShowingAFormDeactivatesTheActiveOneThenActivatesIt) {
+    EXPECT_EQ(forms.active(), nullptr);
+    w("frmA").show();
+    EXPECT_EQ(taken(), Log{"frmA Activate"});
+    w("frmB").show();
+    EXPECT_EQ(taken(), (Log{"frmA Deactivate", "frmB Activate"}));
+    EXPECT_EQ(forms.active(), &w("frmB"));
+    // Show brings a form that is shown already to the front; setting Visible does not.
+    w("frmA").show();
+    EXPECT_EQ(taken(), (Log{"frmB Deactivate", "frmA Activate"}));
+    w("frmA").show();
+    w("frmB").setVisible(true);
+    EXPECT_TRUE(taken().empty());
+    EXPECT_EQ(forms.active(), &w("frmA"));
+    // Loading a form does not activate it.
+    w("frmC");
+    EXPECT_TRUE(taken().empty());
+}
+
+TEST_F(ActivationTest, TheUserSwitchesOnlyToShownEnabledWindows) {
+    w("frmA").show();
+    w("frmB").show();
+    taken();
+    w("frmA").userActivate();
+    w("frmA").userActivate();
+    EXPECT_EQ(taken(), (Log{"frmB Deactivate", "frmA Activate"}));
+    w("frmC").userActivate(); // loaded but hidden
+    w("frmB").setEnabled(false);
+    w("frmB").userActivate();
+    EXPECT_TRUE(taken().empty());
+    EXPECT_EQ(forms.active(), &w("frmA"));
+}
+
+TEST_F(ActivationTest, HidingTheActiveFormDeactivatesItAndUnloadingItDoesNot) {
+    w("frmA").show();
+    w("frmB").show();
+    taken();
+    w("frmA").hide(); // not the active one
+    EXPECT_TRUE(taken().empty());
+    w("frmB").hide();
+    EXPECT_EQ(taken(), Log{"frmB Deactivate"});
+    EXPECT_EQ(forms.active(), nullptr);
+    w("frmC").show();
+    EXPECT_EQ(taken(), Log{"frmC Activate"});
+    forms.unload("frmC");
+    EXPECT_EQ(forms.active(), nullptr);
+    w("frmA").show();
+    EXPECT_EQ(taken(), Log{"frmA Activate"});
+}
+
+TEST_F(ActivationTest, AFormWhoseControlsCannotTakeTheFocusGetsItItself) {
+    w("frmBare").show();
+    EXPECT_EQ(taken(), (Log{"frmBare Activate", "frmBare GotFocus"}));
+    w("frmA").textBox("txtCFM").setEnabled(false);
+    w("frmA").show();
+    EXPECT_EQ(taken(), (Log{"frmBare Deactivate", "frmA Activate", "frmA GotFocus"}));
+    w("frmA").textBox("txtCFM").setEnabled(true);
+    w("frmBare").show();
+    w("frmA").userActivate();
+    EXPECT_EQ(taken(),
+              (Log{"frmA Deactivate", "frmBare Activate", "frmBare GotFocus", "frmBare Deactivate", "frmA Activate"}));
+}
+
+TEST_F(ActivationTest, ADeactivateHandlerThatActivatesAnotherFormWins) {
+    w("frmA").show();
+    w("frmA").onDeactivate = [this] { w("frmC").show(); };
+    taken();
+    w("frmB").show();
+    EXPECT_EQ(taken(), (Log{"frmA Deactivate", "frmC Activate"}));
+    EXPECT_EQ(forms.active(), &w("frmC"));
+}
+
+TEST_F(ActivationTest, ShowingAShownFormThatIsNotActiveTellsTheObserverOnce) {
+    w("frmA").show();
+    w("frmB").show();
+    forms.setObserver(&observer);
+    w("frmA").show();
+    w("frmA").show();
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"form frmA"}));
 }
 
 } // namespace
