@@ -118,15 +118,15 @@ void FormWindow::syncForm() {
     client_->setPalette(back);
     setEnabled(f.enabled());
 
-    if (f.visible() && isHidden()) {
+    if (f.visible() && isHidden())
         show();
-        // A window shown comes to the front with the focus (the offscreen platform has no front).
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            raise();
-            activateWindow();
-        }
-    } else if (!f.visible() && !isHidden()) {
+    else if (!f.visible() && !isHidden())
         hide();
+    // The program's active window comes to the front with the focus (the offscreen platform has no front).
+    if (f.visible() && f.owner() != nullptr && f.owner()->active() == &f && !isActiveWindow() &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
     }
     syncing_ = false;
 }
@@ -179,6 +179,17 @@ QWidget* FormWindow::widget(const Control& control) const {
 ControlBinding* FormWindow::binding(const Control& control) const {
     auto it = bindings_.find(&control);
     return it == bindings_.end() ? nullptr : it->second.get();
+}
+
+// The user switched to this window (or the desktop handed it the activation): the form becomes the
+// program's active window. What the desktop reports while the view itself shows and hides windows is the
+// view's own doing, which act ignores: the model has decided that already.
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && form_ != nullptr) {
+        Form& f = *form_;
+        act([&f] { f.userActivate(); });
+    }
+    return QWidget::event(event);
 }
 
 // The close box asks the form; the form's Unload decides, and the window goes when the form does.

@@ -161,6 +161,45 @@ TEST_F(ViewTest, TheCloseBoxAsksTheFormWhichDecides) {
     EXPECT_TRUE(view->windows().empty());
 }
 
+// A second window that notes when it becomes the program's active window and when it stops being that.
+class frmOther : public Form {
+public:
+    explicit frmOther(Log& log) : Form("frmOther"), log_(log) {
+        move(10500, 1500, 3000, 2000);
+        add<CommandButton>("cmdOK").move(150, 150, 1200, 450);
+    }
+
+protected:
+    void Activate() override { log_.push_back("frmOther.Activate"); }
+    void Deactivate() override { log_.push_back("frmOther.Deactivate"); }
+
+private:
+    Log& log_;
+};
+
+TEST_F(ViewTest, TheWindowTheUserActivatesIsTheActiveForm) {
+    Program& p = tp.p();
+    p.forms.registerForm("frmOther", [this] { return std::make_unique<frmOther>(log); });
+    QCoreApplication::processEvents(); // the desktop's activation of the window shown first
+    p.userAction([&] { p.form("frmOther").show(); });
+    view->flush();
+    QCoreApplication::processEvents();
+    Form& other = p.form("frmOther");
+    EXPECT_EQ(p.forms.active(), &other);
+    EXPECT_EQ(log, Log{"frmOther.Activate"});
+
+    window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window()->isActiveWindow());
+    EXPECT_EQ(p.forms.active(), &form());
+    EXPECT_EQ(log, (Log{"frmOther.Activate", "frmOther.Deactivate"}));
+
+    view->window(other)->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.forms.active(), &other);
+    EXPECT_EQ(log, (Log{"frmOther.Activate", "frmOther.Deactivate", "frmOther.Activate"}));
+}
+
 TEST_F(ViewTest, AFormLoadedBeforeTheViewGetsItsWindow) {
     view.reset();
     view = std::make_unique<View>(tp.p());
