@@ -36,6 +36,12 @@ void AddOrderScreenFrame(Program& p, Form& f, const LineCaptions& captions, cons
     }
 }
 
+void SetLineButtons(Form& f, const LineCaptions& captions) {
+    const bool enabled = f.caption() != captions[ATColumn];
+    f.button("cmdM", ArrangementButton).setEnabled(enabled);
+    f.button("cmdM", AirflowButton).setEnabled(enabled);
+}
+
 void LayOutTabPages(Form& f, const std::string& tabStrip, const std::vector<std::string>& pages) {
     TabStrip& strip = f.tabStrip(tabStrip);
     for (const std::string& name : pages) {

@@ -22,6 +22,10 @@ using LineCaptions = std::array<const char*, 4>;
 // has a screen of the button's kind; otherwise it does nothing at all.
 void AddOrderScreenFrame(Program& p, Form& f, const LineCaptions& captions, const ScreenFrameOptions& options);
 
+// The Arrangement and Airflow toolbar buttons off while the caption names the air-turnover line, which
+// has neither screen, and on for any other caption: the rule of the screen's activation.
+void SetLineButtons(Form& f, const LineCaptions& captions);
+
 // Lays the tab pages over the client area of the tab strip, without a border, and shows the first.
 void LayOutTabPages(Form& f, const std::string& tabStrip, const std::vector<std::string>& pages);
 

@@ -128,6 +128,12 @@ void frmCustomers::Unload(bool&) {
     LoadCustomerLists(p_);
 }
 
+// Moving between rows stores them without a word to the lists; leaving the window brings the lists up
+// to date with whatever was stored meanwhile.
+void frmCustomers::Deactivate() {
+    LoadCustomerLists(p_);
+}
+
 bool frmCustomers::run(void (DataControl::*step)()) {
     try {
         (datPrimaryRS_.*step)();

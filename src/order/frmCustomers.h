@@ -17,6 +17,7 @@ public:
 protected:
     void Load() override;
     void Unload(bool& cancel) override;
+    void Deactivate() override;
 
 private:
     // A button's step; its failure stops it and shows the failure's description.

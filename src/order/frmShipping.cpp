@@ -64,6 +64,12 @@ void frmShipping::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
+// The air-turnover screens turn off this screen's Arrangement and Airflow buttons; showing it for another
+// line turns them on again, so the buttons always suit the line the caption names.
+void frmShipping::Activate() {
+    SetLineButtons(*this, Captions);
+}
+
 void frmShipping::tsShipping_Click() {
     ShowTabPage(*this, Pages, tabStrip("tsShipping").selectedTab());
 }

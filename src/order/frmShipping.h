@@ -18,6 +18,7 @@ public:
 protected:
     void Load() override;
     void Unload(bool& cancel) override;
+    void Activate() override;
 
 private:
     // The controls of the four tabs (frmShippingPages.cpp).

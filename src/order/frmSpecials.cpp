@@ -45,6 +45,10 @@ void frmSpecials::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
+void frmSpecials::Activate() {
+    SetLineButtons(*this, Captions);
+}
+
 void frmSpecials::tsSpecials_Click() {
     ShowTabPage(*this, Pages, tabStrip("tsSpecials").selectedTab());
 }

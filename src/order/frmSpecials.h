@@ -15,6 +15,7 @@ public:
 protected:
     void Load() override;
     void Unload(bool& cancel) override;
+    void Activate() override;
 
 private:
     void tsSpecials_Click();

@@ -6,6 +6,7 @@
 #include "CustomerFixture.h"
 #include "order/CustomerLists.h"
 #include "order/DialogFrame.h"
+#include "shell/ShowScreen.h"
 
 namespace tolvern {
 namespace {
@@ -193,6 +194,31 @@ TEST_F(CustomerWindow, MovingAwayStoresWhatWasTyped) {
     type(6, "937-555-0100");
     click("datPrimaryRSNext");
     EXPECT_EQ(stored("PhoneNumber"), (Strings{"937-555-0100", "<Null>"}));
+}
+
+// Rows stored by moving away reach the lists once the user leaves the window for the Complete Order
+// screen, which stays open behind it.
+TEST_F(CustomerWindow, LeavingTheWindowRefreshesTheLists) {
+    addRow({{"CustomerName", "Birch Mechanical"}});
+    addRow({{"CustomerName", "Acme Heating"}});
+    Form& shipping = p.form("frmShipping");
+    p.userAction([&] {
+        p.ScreenNo = 8;
+        ShowScreen(p);
+        shipping.button("cmdM", 0).userClick();
+        shipping.label("lblMenuData").userClick();
+    });
+    EXPECT_EQ(p.forms.active(), &w());
+    type(0, "Cedar Controls");
+    click("datPrimaryRSNext");
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Cedar Controls", "Acme Heating"}));
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Birch Mechanical"}));
+
+    p.userAction([&] { shipping.userActivate(); });
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Cedar Controls"}));
+    EXPECT_EQ(shipToNames(), (Strings{"Acme Heating", "Cedar Controls"}));
+    EXPECT_TRUE(w().visible());
+    EXPECT_TRUE(t.takeMessages().empty());
 }
 
 TEST_F(CustomerWindow, ClosingKeepsTheTypingAndRefreshesTheLists) {

@@ -205,6 +205,21 @@ TEST_F(ShippingTest, ToolbarGoesByTheCaption) {
     }
 }
 
+// Showing the screen for a line makes Arrangement and Airflow right for it: off on the air-turnover line,
+// which has neither screen, on for the others.
+TEST_F(ShippingTest, ArrangementAndAirflowSuitTheLineShown) {
+    const std::pair<int, bool> shown[] = {{55, false}, {8, true}, {55, false}, {37, true}, {55, false}, {78, true}};
+    for (const auto& [screenNo, on] : shown) {
+        SCOPED_TRACE(screenNo);
+        show(0); // another line is chosen on the main menu
+        show(screenNo);
+        EXPECT_EQ(p.forms.active(), &shipping());
+        EXPECT_EQ(shipping().button("cmdM", 3).enabled(), on);
+        EXPECT_EQ(shipping().button("cmdM", 5).enabled(), on);
+        EXPECT_TRUE(shipping().button("cmdM", 6).enabled());
+    }
+}
+
 TEST_F(ShippingTest, JumpButtonsDoNothingWithTheDesignCaption) {
     p.ScreenNo = 8;
     press("frmShipping", 0);

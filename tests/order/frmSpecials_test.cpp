@@ -129,6 +129,39 @@ TEST_F(SpecialsTest, JumpButtonsGoByTheCaption) {
     }
 }
 
+// Each time the screen becomes the active window, Arrangement and Airflow are off for the air-turnover
+// line and on for any other.
+TEST_F(SpecialsTest, ArrangementAndAirflowAreOffWhileTheScreenServesTheAirTurnoverLine) {
+    const std::pair<int, bool> shown[] = {{53, false}, {6, true}, {53, false}, {35, true}, {53, false}, {76, true}};
+    for (const auto& [screenNo, on] : shown) {
+        SCOPED_TRACE(screenNo);
+        show(0); // another line is chosen on the main menu
+        show(screenNo);
+        EXPECT_EQ(p.forms.active(), &specials());
+        EXPECT_EQ(specials().button("cmdM", 3).enabled(), on);
+        EXPECT_EQ(specials().button("cmdM", 5).enabled(), on);
+        EXPECT_TRUE(specials().button("cmdM", 4).enabled());
+    }
+}
+
+// Back from the customer window, the air-turnover screen keeps the two buttons off.
+TEST_F(SpecialsTest, SwitchingBackToTheScreenAppliesTheRuleAgain) {
+    show(53);
+    item("frmSpecials", "lblMenuData");
+    EXPECT_EQ(p.forms.active(), &form("frmCustomers"));
+    p.userAction([&] { specials().userActivate(); });
+    EXPECT_EQ(p.forms.active(), &specials());
+    EXPECT_FALSE(specials().button("cmdM", 3).enabled());
+    // A caption given while the screen is behind another window counts when the user switches to it.
+    p.userAction([&] {
+        form("frmCustomers").show();
+        specials().setCaption(" Direct-Fired Supplemental Items");
+        specials().userActivate();
+    });
+    EXPECT_TRUE(specials().button("cmdM", 3).enabled());
+    EXPECT_TRUE(specials().button("cmdM", 5).enabled());
+}
+
 TEST_F(SpecialsTest, JumpButtonsDoNothingBeforeTheNavigatorNamesALine) {
     p.ScreenNo = 6;
     press("frmSpecials", 0);

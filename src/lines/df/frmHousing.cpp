@@ -142,6 +142,12 @@ void frmHousing::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
+// The window itself holds the focus only while none of its controls can; the double-wall caution then
+// turns black.
+void frmHousing::GotFocus() {
+    label("Label4").setForeColor(RGB(0, 0, 0));
+}
+
 // Choosing the double wall quietly drops the separate insulation it includes.
 void frmHousing::optDoubleWall_Click() {
     if (option("optInsulation").value() && option("optDoubleWall").value()) option("optInsulationNo").setValue(true);

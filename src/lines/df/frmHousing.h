@@ -16,6 +16,7 @@ public:
 protected:
     void Load() override;
     void Unload(bool& cancel) override;
+    void GotFocus() override;
 
 private:
     void optDoubleWall_Click();

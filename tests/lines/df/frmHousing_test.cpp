@@ -162,6 +162,22 @@ TEST_F(Housing, ClearingFromCodeRunsNoRule) {
     EXPECT_TRUE(messages().empty());
 }
 
+// The window takes the focus itself only when none of its controls can; the double-wall caution then
+// turns black. With its option buttons enabled, as they always are in use, the caution keeps its grey.
+TEST_F(Housing, TheCautionTurnsBlackOnlyWhenTheWindowItselfTakesTheFocus) {
+    showHere();
+    EXPECT_EQ(p.forms.active(), &f());
+    EXPECT_EQ(f().label("Label4").foreColor(), test::DarkGrey);
+
+    act([&] {
+        p.form("frmMain").show();
+        for (const char* reachable : {"fraMainHousing", "fraButtons"})
+            f().control(reachable).setEnabled(false);
+        f().userActivate();
+    });
+    EXPECT_EQ(f().label("Label4").foreColor(), RGB(0, 0, 0));
+}
+
 // --- lifetime ---
 
 TEST_F(Housing, ANewSelectionBringsTheScreenBackAsDesigned) {
