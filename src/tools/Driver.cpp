@@ -292,6 +292,10 @@ private:
     void close(std::string_view args) {
         act([&] { form(one(args)).userClose(); });
     }
+    // The user switches to a window, as a click on it would.
+    void activate(std::string_view args) {
+        act([&] { form(one(args)).userActivate(); });
+    }
     void type(std::string_view args) {
         auto [ref, text] = RefAndText(args);
         act([&] {
@@ -467,11 +471,11 @@ private:
 };
 
 const Player::Action Player::Actions[] = {
-    {"start", &Player::start},     {"click", &Player::click},   {"dblclick", &Player::dblclick},
-    {"close", &Player::close},     {"type", &Player::type},     {"key", &Player::key},
-    {"leave", &Player::leave},     {"choose", &Player::choose}, {"tab", &Player::tab},
-    {"answer", &Player::answer},   {"show", &Player::show},     {"grid", &Player::grid},
-    {"windows", &Player::windows},
+    {"start", &Player::start},     {"click", &Player::click},       {"dblclick", &Player::dblclick},
+    {"close", &Player::close},     {"type", &Player::type},         {"key", &Player::key},
+    {"leave", &Player::leave},     {"choose", &Player::choose},     {"tab", &Player::tab},
+    {"answer", &Player::answer},   {"show", &Player::show},         {"grid", &Player::grid},
+    {"windows", &Player::windows}, {"activate", &Player::activate},
 };
 
 void Player::perform(std::string_view line) {

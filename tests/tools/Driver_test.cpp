@@ -44,10 +44,15 @@ public:
         grid.setTextMatrix(0, 1, "CFM");
         grid.setTextMatrix(1, 0, "a|b");
         grid.setTextMatrix(1, 2, "x\\y");
+        add<Label>("lblActive");
         auto& tabs = add<TabStrip>("tabT");
         tabs.setTabs({"Gas", "Oil"});
         tabs.Click = [this] { label("lblSeen").setCaption("tab " + std::to_string(tabStrip("tabT").selectedTab())); };
     }
+
+protected:
+    void Activate() override { label("lblActive").setCaption("active"); }
+    void Deactivate() override { label("lblActive").setCaption("inactive"); }
 };
 
 struct Drive {
@@ -231,6 +236,19 @@ TEST(Driver, ActsAsTheUser) {
                      "frmSplash \"\"\n");
 }
 
+// The start window takes the activation from the probe; the user switches back to it.
+TEST(Driver, ActivateSwitchesToAWindow) {
+    const Drive d = Play("show frmProbe.lblActive\n"
+                         "start\n"
+                         "show frmProbe.lblActive\n"
+                         "activate frmProbe\n"
+                         "show frmProbe.lblActive\n");
+    EXPECT_EQ(d.code, 0);
+    EXPECT_EQ(d.out, "frmProbe.lblActive = active\n"
+                     "frmProbe.lblActive = inactive\n"
+                     "frmProbe.lblActive = active\n");
+}
+
 TEST(Driver, ALineThatNamesNothingKnownStopsTheRunWithCode2) {
     const std::pair<const char*, const char*> cases[] = {
         {"bogus frmProbe.txtA", "there is no action bogus"},
@@ -240,6 +258,7 @@ TEST(Driver, ALineThatNamesNothingKnownStopsTheRunWithCode2) {
         {"click frmProbe.txtA(1)", "frmProbe has no control txtA(1) (txtA has no index)"},
         {"click frmProbe", "frmProbe is not FORM.CONTROL"},
         {"close frmNone", "there is no form frmNone"},
+        {"activate frmNone", "there is no form frmNone"},
         {"show NoSuchGlobal", "there is no global NoSuchGlobal"},
         {"show frmProbe.txtA.Value", "frmProbe.txtA has no property Value"},
         {"show frmProbe.cboZ.List(3)", "frmProbe.cboZ has no property List(3)"},
