@@ -1,4 +1,4 @@
-// Registers the direct-fired line: its option screens and its entry points for the navigator.
+// Registers the direct-fired line with the program: its option screens, each created on first use.
 #pragma once
 namespace tolvern {
 class Program;

@@ -7,6 +7,8 @@
 #include "shell/ScreenFrame.h"
 #include "shell/modLayout.h"
 
+#include <cmath>
+
 namespace tolvern {
 
 namespace {
@@ -257,10 +259,18 @@ void frmDFEngineering::SelectAllOnFocus(TextBox& box) {
 // Output = airflow x rise x 1.08, grouped by thousands; one blank while either box reads as 0.
 // The airflow may be typed with a thousands comma, as everywhere else it is read: "12,000" is 12000 CFM,
 // not 12, or the output (which the input check takes as the unit's heating) would be a thousandth of it.
+// A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
+// wider than any output, so it reads as the reset an output too wide gets.
 void frmDFEngineering::ShowHeatingOutput() {
     const double cfm = ValNoCommas(textBox("txtCFM").text());
     const double rise = Val(textBox("txtTempRise").text());
-    label("lblBTUH").setCaption(cfm != 0 && rise != 0 ? Format(cfm * rise * 1.08, "###,###,###") : " ");
+    Label& btuh = label("lblBTUH");
+    if (cfm == 0 || rise == 0) {
+        btuh.setCaption(" ");
+        return;
+    }
+    const double output = cfm * rise * 1.08;
+    btuh.setCaption(std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset);
 }
 
 // The label has sized itself to its caption; an output too wide for the left column is replaced.

@@ -190,11 +190,11 @@ TEST_P(WidthRule, WhenTheUserTypes) {
     EXPECT_LT(f.label("lblBTUH").width(), 1470);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WidthRule,
-                         ::testing::Values(WidthCase{"99999", "500", "53,999,460"},
-                                           WidthCase{"99999", "-500", "- - reset - -"},
-                                           WidthCase{"999999", "999", "- - reset - -"},
-                                           WidthCase{"999999", "1E300", "- - reset - -"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WidthRule,
+    ::testing::Values(WidthCase{"99999", "500", "53,999,460"}, WidthCase{"99999", "-500", "- - reset - -"},
+                      WidthCase{"999999", "999", "- - reset - -"}, WidthCase{"999999", "1E300", "- - reset - -"},
+                      WidthCase{"1E300", "1E300", "- - reset - -"}, WidthCase{"-1E300", "1E300", "- - reset - -"}));
 
 TEST_F(DFEngineering, AnOutputTooWideIsReplacedAndShownBlackAndBold) {
     Label& l = f.label("lblBTUH");
