@@ -48,9 +48,10 @@ std::size_t CharacterCount(const std::string& s) {
     return n;
 }
 
-// The name is joined to the folder of the folder list, so it may not lead anywhere else.
+// The name is joined to the folder of the folder list, so it may not lead anywhere else: no separator,
+// and no drive of its own (where names have drives, "C:job" would leave the folder).
 bool HoldsFolder(const std::string& name) {
-    return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
+    return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos || fs::path(name).has_root_name();
 }
 
 struct Header {
@@ -189,6 +190,9 @@ void DialogSave::saveSelection() {
     const bool existed = fs::exists(path, ec);
     try {
         line->save(path);
+        // The folder list shows the same folder when the dialog comes back, so only a fresh look at the
+        // folder puts the new file into the file list.
+        fileList("File1").refresh();
     } catch (const ProgramEnded&) {
         throw;
     } catch (const std::exception& e) {

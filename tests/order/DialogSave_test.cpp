@@ -307,6 +307,16 @@ TEST_F(Dialog, TheFileListShowsSelectionFilesOfBothSpellings) {
     EXPECT_EQ(dialog().fileList("File1").list(), (std::vector<std::string>{"a.tlv", "b.TLV"}));
 }
 
+// The folder list stays on the same folder, so the file list must look again for the file just saved.
+TEST_F(Dialog, AFileJustSavedIsListedWhenTheDialogComesBack) {
+    p.UnitType = "DF";
+    menuItem("lblMenuOpen");
+    EXPECT_TRUE(dialog().fileList("File1").list().empty());
+    save("plant");
+    menuItem("lblMenuOpen");
+    EXPECT_EQ(dialog().fileList("File1").list(), std::vector<std::string>{"plant.TLV"});
+}
+
 TEST_F(Dialog, TheListsFollowEachOther) {
     fs::create_directories(jobs / "plant" / "north");
     WriteBytes(jobs / "plant" / "north" / "north.TLV", "");

@@ -61,6 +61,39 @@ TEST_F(SelectionFileTest, TextIsWindows1252OnTheDisk) {
     EXPECT_EQ(r.ReadValue(), "Café – 5 €");
 }
 
+// What the user types reaches the disk as one byte a character and comes back into the boxes unchanged.
+TEST(SelectionFileText, TypedAccentsAndSymbolsAreOneByteEachAndReadBackIdentical) {
+    test::TestProgram t;
+    Program& p = t.p();
+    Form& shipping = p.form("frmShipping");
+    p.userAction([&] {
+        shipping.textBox("txtProject").userType("Café ™");
+        shipping.tabStrip("tsShipping").userSelectTab(4);
+        shipping.textBox("txtNotes").userType("Crème brûlée™\nsecond é");
+    });
+    const std::string project = shipping.textBox("txtProject").text();
+    const std::string notes = shipping.textBox("txtNotes").text();
+    ASSERT_EQ(project, "Café ™");
+    ASSERT_EQ(notes, "Crème brûlée™\r\nsecond é");
+
+    const fs::path file = t.folder.path() / "accents.TLV";
+    SelectionFileWriter w(file);
+    w.WriteText(project);
+    w.WriteTextBlock(notes, "Notes");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"Caf\xE9 \x99\"\r\n\"Cr\xE8me br\xFBl\xE9\x65\x99\r\nsecond \xE9\"\r\n\";;;\"\r\n");
+
+    p.userAction([&] {
+        shipping.textBox("txtProject").setText("");
+        shipping.textBox("txtNotes").setText("");
+        SelectionFileReader r(file);
+        shipping.textBox("txtProject").setText(r.ReadValue());
+        shipping.textBox("txtNotes").setText(r.ReadMultiLineValue());
+    });
+    EXPECT_EQ(shipping.textBox("txtProject").text(), project);
+    EXPECT_EQ(shipping.textBox("txtNotes").text(), notes);
+}
+
 TEST_F(SelectionFileTest, EveryByteOfTheCodePageReadsBackAsItWasWritten) {
     std::string all;
     for (int b = 0x20; b <= 0xFF; ++b)
