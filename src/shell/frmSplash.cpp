@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -33,10 +32,12 @@ const char* const DFScreens[] = {"frmAirflow", "frmControls", "frmHousing"};
 }
 
 // A number as the original's text conversion writes it ("0.5", "1.25"), for a multiplier read as a number.
+// Written without the C library's formatting, whose decimal point follows the desktop's locale ("0,5"),
+// which the multiplier box would read as 0.
 std::string NumberAsText(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    return std::string(buffer,
+                       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr);
 }
 
 // A database value that is a number, or a text that is wholly one; false for Null, any other text and the

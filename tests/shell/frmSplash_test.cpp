@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <clocale>
 #include <fstream>
 #include <string>
 
@@ -258,6 +259,25 @@ TEST_F(Splash, KeepsAMultiplierStoredAsTextAsItIs) {
     EXPECT_EQ(p.RepMultiplier, ".55");
     EXPECT_EQ(p.form("frmMain").textBox("txtMultiplier").text(), ".55");
     EXPECT_EQ(p.CanMult, 1.3);
+}
+
+// The desktop's locale, which the Qt view takes on, may write numbers with a decimal comma; the multiplier
+// box must still read the rep office's multiplier.
+TEST_F(Splash, WritesTheMultiplierWithAPointWhateverTheLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = true;
+            break;
+        }
+    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    setReps("('Y', 'Rep', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0.55, 1)");
+    StartProgram(p);
+    accept();
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(p.RepMultiplier, "0.55");
+    EXPECT_EQ(p.form("frmMain").textBox("txtMultiplier").text(), "0.55");
 }
 
 TEST_F(Splash, EndsWithoutAUsableRepOffice) {
