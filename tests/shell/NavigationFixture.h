@@ -16,18 +16,13 @@
 
 namespace tolvern::test::nav {
 
-// A screen that this build does not have yet: the frame, its front frames, its focus box, its close rule.
+struct StandIn;
+
+// A screen that this build does not have yet: the frame, its front frames, and the boxes, option groups and
+// labels the navigator touches, and its close rule.
 class StandInScreen : public Form {
 public:
-    StandInScreen(Program& p, const std::string& name, std::vector<std::string> frames, std::string box,
-                  ScreenFrameOptions options)
-        : Form(name), p_(p) {
-        AddScreenFrame(p, *this, options);
-        for (const std::string& f : frames)
-            add<Frame>(f);
-        if (!box.empty()) add<TextBox>(box);
-        add<Label>("lblpage").setVisible(false);
-    }
+    StandInScreen(Program& p, const StandIn& s, ScreenFrameOptions options);
 
 protected:
     void Unload(bool&) override { ScreenClosed(p_, *this); }
@@ -63,32 +58,62 @@ private:
     Program& p_;
 };
 
+using Names = std::vector<std::string>;
 struct StandIn {
     const char* name;
     FrameLine line;
-    std::vector<std::string> frames;
-    const char* box;
+    Names frames;
+    Names boxes = {};
+    std::vector<Names> groups = {}; // each group in a frame of its own
+    std::vector<std::pair<std::string, int>> labels = {};
 };
+// clang-format off
 inline const StandIn StandIns[] = {
-    {"frmConfiguration", FrameLine::DF, {"fraMainUnit"}, ""},
-    {"frmDFEngineering", FrameLine::DF, {"fraMainMotor"}, "txtCFM"},
-    {"frmAirflow", FrameLine::DF, {}, ""},
-    {"frmControls", FrameLine::DF, {}, ""},
-    {"frmHousing", FrameLine::DF, {}, ""},
-    {"frmSpecials", FrameLine::FromCaption, {"fraMainSpecials"}, ""},
-    {"frmShipping", FrameLine::FromCaption, {}, ""},
-    {"frmIDConfiguration", FrameLine::ID, {}, ""},
-    {"frmIDEngineering", FrameLine::ID, {"fraIFMainMotor"}, "txtCFM"},
-    {"frmIDAirflow", FrameLine::ID, {}, ""},
-    {"frmIDControls", FrameLine::ID, {}, ""},
-    {"frmIDHousing", FrameLine::ID, {}, ""},
-    {"frmAT", FrameLine::AT, {"fraMainAT", "fraATcontrols", "fraATHousing"}, ""},
-    {"frmVeskConfiguration", FrameLine::Vesk, {"fraMainUnit"}, ""},
-    {"frmVeskEngineering", FrameLine::Vesk, {"fraMainMotor"}, "txtCFM"},
-    {"frmVeskAirflow", FrameLine::Vesk, {}, ""},
-    {"frmVeskControls", FrameLine::Vesk, {}, ""},
-    {"frmVeskHousing", FrameLine::Vesk, {}, ""},
+    {"frmConfiguration", FrameLine::DF, {"fraMainUnit"}},
+    {"frmDFEngineering", FrameLine::DF, {"fraMainMotor"}, {"txtCFM"}},
+    {"frmAirflow", FrameLine::DF, {}},
+    {"frmControls", FrameLine::DF, {}},
+    {"frmHousing", FrameLine::DF, {}},
+    {"frmSpecials", FrameLine::FromCaption, {"fraMainSpecials"}},
+    {"frmShipping", FrameLine::FromCaption, {}},
+    {"frmIDConfiguration", FrameLine::ID, {}},
+    {"frmIDEngineering", FrameLine::ID, {"fraIFMainMotor"}, {"txtCFM"}},
+    {"frmIDAirflow", FrameLine::ID, {}},
+    {"frmIDControls", FrameLine::ID, {}},
+    {"frmIDHousing", FrameLine::ID, {}},
+    {"frmAT", FrameLine::AT, {"fraMainAT", "fraATcontrols", "fraATHousing"}},
+    {"frmVeskConfiguration", FrameLine::Vesk, {"fraMainUnit"}, {},
+     {{"optFanBurner", "optBurnerOnly", "optFanOnly"}}},
+    {"frmVeskEngineering", FrameLine::Vesk, {"fraMainMotor"}, {"txtCFM", "txtInletGas", "txtTempRise", "txtESP"},
+     {{"optFuelNat", "optFuelLP"}, {"optInletHighReg", "optInletHighRegOther", "optInletHighRegNo"},
+      {"optInletWC", "optInletPSI"}, {"optGasTrainStd", "optGasTrainFM", "optGasTrainIRI"},
+      {"optBurnerNo", "optCM248", "optMN1", "optMN2", "optCanadian"},
+      {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"},
+      {"optNoMotorKitAdds", "optCapacitor", "optSoftStart", "optVFD"}},
+     {{"lblESP", 3}, {"lblTempRise", 0}}},
+    {"frmVeskAirflow", FrameLine::Vesk, {}},
+    {"frmVeskControls", FrameLine::Vesk, {}},
+    {"frmVeskHousing", FrameLine::Vesk, {}},
 };
+// clang-format on
+
+inline StandInScreen::StandInScreen(Program& p, const StandIn& s, ScreenFrameOptions options) : Form(s.name), p_(p) {
+    AddScreenFrame(p, *this, options);
+    for (const std::string& f : s.frames)
+        add<Frame>(f);
+    for (const std::string& b : s.boxes)
+        add<TextBox>(b);
+    // Each group starts with its first button set, as a screen's design sets one.
+    for (size_t g = 0; g < s.groups.size(); ++g) {
+        Frame& group = add<Frame>("fraGroup", static_cast<int>(g));
+        for (const std::string& o : s.groups[g])
+            add<OptionButton>(o, -1, &group);
+        option(s.groups[g].front()).setValue(true);
+    }
+    for (const auto& [name, index] : s.labels)
+        add<Label>(name, index);
+    add<Label>("lblpage").setVisible(false);
+}
 
 // A unit line that writes candidates 1 to `candidates` (the ones in `good` "GOOD", the others eliminated
 // with a reason) and records the navigator's calls and what pricing found in slot 1.
@@ -147,7 +172,7 @@ struct Navigation {
             p.forms.registerForm(s.name, [this, &s] {
                 ScreenFrameOptions o;
                 o.line = s.line;
-                return std::make_unique<StandInScreen>(p, s.name, s.frames, s.box, o);
+                return std::make_unique<StandInScreen>(p, s, o);
             });
         }
         p.registerLine("DF", df.make(p));
