@@ -204,7 +204,10 @@ void frmMain::optSelect_Click() {
         p_.SelectedSlot = k;
     }
     // A column restored from a selection file, or from leaving for Complete Order, takes its motor back.
-    if ((p_.ScreenNo == IDChoiceOfUnits || p_.ScreenNo == ATChoiceOfUnits) && p_.SavedModelSlot != 0) {
+    // A remembered text that names no motor (a file of another line, or one that kept none) would price
+    // the column with a motor of 0 HP: the column then keeps the motor its list shows.
+    if ((p_.ScreenNo == IDChoiceOfUnits || p_.ScreenNo == ATChoiceOfUnits) && p_.SavedModelSlot != 0 &&
+        Val(p_.SavedLargerHP) > 0) {
         combo("cboLargerHP").setText(p_.SavedLargerHP);
         cboLargerHP_Click();
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,34 @@ TEST_F(MainWindow, LoadSetsTheVersionAndPutsTheMainMenuInFront) {
     EXPECT_EQ(text("txtQty"), "1");
     for (int k = 0; k <= 10; ++k)
         EXPECT_FALSE(main.option("optSelect", k).visible()) << k;
+}
+
+// A stand-in indirect-fired screen that notes, as it loads, how far the main window's Load has gone.
+struct NotingScreen : Form {
+    NotingScreen(const std::string& name, std::function<void(const std::string&)> note)
+        : Form(name), note_(std::move(note)) {}
+    void Load() override { note_(name()); }
+    std::function<void(const std::string&)> note_;
+};
+
+TEST(MainWindowLoad, ColoursThenLaysOutThenLoadsTheIndirectFiredScreensThenSetsTheVersion) {
+    test::TestProgram t;
+    Program& p = t.p();
+    std::vector<std::string> notes;
+    const auto note = [&](const std::string& screen) {
+        Form& main = p.form("frmMain");
+        notes.push_back(screen + (main.control("fraMenu").backColor() == RGB(192, 192, 192) ? " coloured" : "") +
+                        (main.control("fraMainSelect").top() == 840 ? " laid out" : "") +
+                        (p.VersionName.empty() ? "" : " versioned"));
+    };
+    for (const char* name : {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"})
+        p.forms.registerForm(name, [name, note] { return std::make_unique<NotingScreen>(name, note); });
+    Form& main = p.form("frmMain");
+    EXPECT_EQ(notes, (std::vector<std::string>{"frmIDEngineering coloured laid out", "frmIDAirflow coloured laid out",
+                                               "frmIDHousing coloured laid out", "frmIDControls coloured laid out"}));
+    for (const char* name : {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"})
+        EXPECT_FALSE(p.form(name).visible()) << name;
+    EXPECT_EQ(main.label("lblVersionNumber").caption(), "Version 14A - July 10, 2015");
 }
 
 TEST_F(MainWindow, UnitLineButtonsShowTheirOwnPictures) {
@@ -179,6 +209,13 @@ TEST_F(MainWindow, RepPricesFollowTheBoxesInTheRowsOfTheLineOnShow) {
         {"Vesk", "Vesk-36", 10000, -9, 500, 200, "1", "0.5", "", "", "", 6, 7, "$5,350", "$5,350"},
         {"DF", "Lumo-05", 0, 0, 0, 0, "1", "0.5", "", "", "", 5, 6, "$", "$"},
         {"DF", "Lumo-05", -9, 0, 0, 0, "2", "0.5", "300", "", "", 5, 6, "C/F", "C/F"},
+        // Amounts round to whole dollars, halves away from zero, on the value to 15 digits: 0.47 x 2150 is
+        // 1010.5, held as 1010.4999..., and 0.5 x 12345 is 6172.5.
+        {"DF", "Lumo-30", 2150, 0, 0, 0, "1", "0.47", "", "", "", 5, 6, "$1,011", "$1,011"},
+        {"ID", "Oskel-100", 12345, 0, 0, 0, "3", "0.5", "1,500", "750", "2,500", 8, 9, "$6,173", "$23,268"},
+        // The network and remote-station items count once per order: 0.35 x 11252 = 3938.2, and
+        // 3 x 3500.35 + 100 + 350.35 + 87.5 = 11038.9.
+        {"Vesk", "Vesk-24", 10001, 1001, 0, 250, "3", "0.35", "100", "", "", 6, 7, "$3,938", "$11,039"},
         // Past the range of the original's 32-bit amounts.
         {"DF", "Lumo-50", 5000000, 0, 0, 0, "1000", "0.99", "", "", "", 5, 6, "$4,950,000", "$4,950,000,000"},
     };
@@ -222,6 +259,13 @@ TEST_F(MainWindow, MultiplierIsUsedAsTypedUntilTheBoxIsLeft) {
     act([&] { main.textBox("txtFreight").setText("1,000"); });
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$6,000");
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$7,000");
+    // Leaving the box judges the multiplier with its commas removed (.5), the prices read it up to the
+    // comma (nothing).
+    act([&] { main.textBox("txtMultiplier").setText(".,5"); });
+    leave();
+    EXPECT_EQ(text("txtMultiplier"), ".,5");
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$");
+    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$1,000");
 }
 
 TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {
@@ -281,18 +325,41 @@ TEST_F(MainWindow, ALargerMotorNeedsAChosenColumn) {
     EXPECT_TRUE(id.calls.empty());
 }
 
-TEST_F(MainWindow, ASavedColumnGivesEveryChosenColumnTheSavedMotor) {
-    RecordedLine id;
-    p.registerLine("ID", id.line());
-    p.ScreenNo = 36;
-    p.SavedModelSlot = 2;
-    p.SavedLargerHP = "5";
-    fillColumns({{"Oskel-100", 30000, 1}, {"Oskel-150", 40000, 2}});
-    chooseColumn(1);
-    EXPECT_EQ(p.SelectedSlot, 1);
-    EXPECT_EQ(main.combo("cboLargerHP").text(), "5");
-    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 5);
-    EXPECT_EQ(id.calls, (std::vector<std::string>{"price", "total", "fill"}));
+// While a column is remembered, every column chosen takes the remembered motor; a remembered text that
+// names no motor (a direct-fired file keeps none) leaves the column its standard motor, never 0 HP.
+TEST(MainWindowSavedColumn, EveryChosenColumnTakesTheSavedMotor) {
+    struct Case {
+        const char* saved;
+        const char* listText;
+        double motorHP;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"5", "5", 5, {"price", "total", "fill"}},
+        {"", "1", 1, {}},
+    };
+    for (const Case& c : cases) {
+        test::TestProgram t;
+        Program& p = t.p();
+        Form& main = p.form("frmMain");
+        RecordedLine id;
+        p.registerLine("ID", id.line());
+        p.ScreenNo = 36;
+        p.SavedModelSlot = 2;
+        p.SavedLargerHP = c.saved;
+        p.GoodModelCount = 2;
+        for (int k = 1; k <= 2; ++k) {
+            p.ModelData[k][0] = k;
+            p.ModelData[k][1] = k == 1 ? "Oskel-100" : "Oskel-150";
+            p.ModelData[k][MotorHPItem] = k;
+            main.option("optSelect", k).setVisible(true);
+        }
+        p.userAction([&] { main.option("optSelect", 1).userClick(); });
+        EXPECT_EQ(p.SelectedSlot, 1) << "saved " << c.saved;
+        EXPECT_EQ(main.combo("cboLargerHP").text(), c.listText) << "saved " << c.saved;
+        EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), c.motorHP) << "saved " << c.saved;
+        EXPECT_EQ(id.calls, c.calls) << "saved " << c.saved;
+    }
 }
 
 TEST_F(MainWindow, ASavedColumnChangesNoMotorOnTheDirectFiredScreen) {
