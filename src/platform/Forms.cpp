@@ -93,6 +93,10 @@ std::vector<Form*> Forms::loaded() const {
 
 void Forms::activate(Form& form) {
     if (active_ == &form) return;
+    // An unloaded instance that a handler still holds is no window of the program any more: made the
+    // active one, it would be remembered past the moment it is freed.
+    const Entry* e = entry(form.name());
+    if (e == nullptr || e->instance.get() != &form) return;
     // No form is active while the old one hears Deactivate: a handler that activates a form wins, and
     // this one then gets nothing.
     Form* old = active_;

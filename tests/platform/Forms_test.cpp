@@ -283,6 +283,21 @@ TEST_F(ActivationTest, ADeactivateHandlerThatActivatesAnotherFormWins) {
     EXPECT_EQ(forms.active(), &w("frmC"));
 }
 
+TEST_F(ActivationTest, AnUnloadedFormThatAHandlerStillHoldsNeverBecomesTheActiveWindow) {
+    frmWindow& a = w("frmA");
+    a.show();
+    forms.unload("frmA");
+    taken();
+    a.show(); // the handler that unloaded it goes on with the old instance
+    a.userActivate();
+    EXPECT_EQ(forms.active(), nullptr);
+    EXPECT_TRUE(taken().empty());
+    forms.collect();
+    w("frmB").show();
+    EXPECT_EQ(taken(), Log{"frmB Activate"});
+    EXPECT_EQ(forms.active(), &w("frmB"));
+}
+
 TEST_F(ActivationTest, ShowingAShownFormThatIsNotActiveTellsTheObserverOnce) {
     w("frmA").show();
     w("frmB").show();
