@@ -436,14 +436,14 @@ void Recordset::FindFirst(std::string_view criteria) {
     savePending();
     const long long at = find(criteria, 0);
     noMatch_ = at < 0;
-    if (!noMatch_) pos_ = at;
+    pos_ = noMatch_ ? RecordCount() : at;
 }
 
 void Recordset::FindNext(std::string_view criteria) {
     savePending();
     const long long at = find(criteria, pos_ + 1);
     noMatch_ = at < 0;
-    if (!noMatch_) pos_ = at;
+    pos_ = noMatch_ ? RecordCount() : at;
 }
 
 void Recordset::MoveFirst() {

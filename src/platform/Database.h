@@ -73,9 +73,11 @@ public:
     ~Recordset();
 
     // Positions on the first row that matches (FindNext: the first after the current row); NoMatch tells
-    // whether one did, and a miss leaves the position where it was. Text values compare without regard
-    // to letter case, as the original engine did; a number compares as a number with a field that holds
-    // one (also as text). The criteria are evaluated on the rows read, never pasted into SQL.
+    // whether one did. A miss leaves no current row (EOF): reading a field then fails rather than giving
+    // the values of the row the recordset stood on, so a lookup that finds nothing can never read another
+    // row's values. Text values compare without regard to letter case, as the original engine did; a
+    // number compares as a number with a field that holds one (also as text). The criteria are evaluated
+    // on the rows read, never pasted into SQL.
     void FindFirst(std::string_view criteria);
     void FindNext(std::string_view criteria);
     bool NoMatch() const { return noMatch_; }

@@ -159,14 +159,23 @@ TEST_F(DatabaseTest, AQuoteInsideAValueNeverChangesTheSearch) {
     EXPECT_EQ(db->OpenRecordset("Units")->RecordCount(), 4);
 }
 
-TEST_F(DatabaseTest, AMissLeavesTheRowWhereItWas) {
+TEST_F(DatabaseTest, AMissNeverLetsAFieldOfAnotherRowBeRead) {
     auto db = open(true);
     auto rs = db->OpenRecordset("Units");
     rs->MoveLast();
     rs->FindFirst("Model = 'none'");
     EXPECT_TRUE(rs->NoMatch());
-    EXPECT_EQ(rs->AbsolutePosition(), 3);
-    EXPECT_EQ(rs->Field("Model"), Variant("DF-30"));
+    EXPECT_TRUE(rs->AtEOF());
+    EXPECT_EQ(rs->AbsolutePosition(), -1);
+    EXPECT_THROW(rs->Field("Model"), DatabaseError);
+    // The same after a hit: FindNext past the last match leaves no row behind either.
+    rs->FindFirst("Model = 'DF-20'");
+    ASSERT_FALSE(rs->NoMatch());
+    rs->FindNext("Model = 'DF-20'");
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_THROW(rs->Field("PRICE"), DatabaseError);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Field("Model"), Variant("DF-10"));
     EXPECT_THROW(rs->FindFirst("Nope = 1"), DatabaseError);
 }
 
