@@ -241,6 +241,9 @@ double ValNoCommas(std::string_view text) {
 
 double RoundHalfEven(double value, int digits) {
     if (!std::isfinite(value)) return value;
+    // From 1E+15 up a double holds a whole number and at most a few binary places: taken to 15 digits,
+    // the whole number itself would change.
+    if (std::fabs(value) >= 1e15) return digits > 0 ? value : std::nearbyint(value);
     Decimal d = ToDecimal(value);
     Round(d, digits, Halves::ToEven);
     return ToDouble(d);

@@ -92,6 +92,13 @@ TEST(RoundHalfEven, TiesGoToTheEvenNeighbourAsTheDecimalsRead) {
         EXPECT_EQ(RoundHalfEven(c.value, c.digits), c.rounded) << c.value << " at " << c.digits;
 }
 
+TEST(RoundHalfEven, WholeNumbersPastFifteenDigitsStayDigitForDigit) {
+    EXPECT_EQ(RoundHalfEven(4503599627370497.0), 4503599627370497.0);
+    EXPECT_EQ(RoundHalfEven(-4503599627370497.0, 2), -4503599627370497.0);
+    EXPECT_EQ(RoundHalfEven(1e15 + 0.5), 1e15);
+    EXPECT_EQ(RoundHalfEven(1e15 + 1.5), 1e15 + 2);
+}
+
 struct NumberToText {
     double number;
     std::string text;
