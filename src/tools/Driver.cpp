@@ -184,12 +184,13 @@ const ControlPropertyRow ControlProperties[] = {
      }},
 };
 
-// The main value `show REF` prints: the text of a text or combo box, the value of an option button or
-// check box, the caption of anything else.
+// The main value `show REF` prints: the text of a text, combo or list box, the value of an option button
+// or check box, the caption of anything else.
 const char* MainProperty(const Control& c) {
     switch (c.kind()) {
     case ControlKind::TextBox:
     case ControlKind::ComboBox:
+    case ControlKind::ListBox:
         return "Text";
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:

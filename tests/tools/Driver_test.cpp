@@ -38,6 +38,9 @@ public:
         auto& combo = add<ComboBox>("cboZ");
         for (const char* item : {"Alpha", "Beta", "Gamma"})
             combo.addItem(item);
+        auto& list = add<ListBox>("lstW");
+        for (const char* item : {"North", "South"})
+            list.addItem(item);
         auto& grid = add<FlexGrid>("grdG");
         grid.setRows(2);
         grid.setCols(3);
@@ -160,6 +163,8 @@ TEST(Driver, ShowsControlsFormsGlobalsAndModelData) {
                          "show frmProbe.cboZ.ListIndex\n"
                          "show frmProbe.cboZ.ListCount\n"
                          "show frmProbe.cboZ.List(2)\n"
+                         "choose frmProbe.lstW South\n"
+                         "show frmProbe.lstW\n"
                          "show frmProbe.lblSeen.ForeColor\n"
                          "show frmProbe.txtA.BackColor\n"
                          "show frmProbe.Caption\n"
@@ -192,6 +197,7 @@ TEST(Driver, ShowsControlsFormsGlobalsAndModelData) {
                      "frmProbe.cboZ.ListIndex = 1\n"
                      "frmProbe.cboZ.ListCount = 3\n"
                      "frmProbe.cboZ.List(2) = Gamma\n"
+                     "frmProbe.lstW = South\n"
                      "frmProbe.lblSeen.ForeColor = RGB(32,83,148)\n"
                      "frmProbe.txtA.BackColor = RGB(255,255,255)\n"
                      "frmProbe.Caption = Probe\n"
