@@ -2,6 +2,8 @@
 // caret, and the user's caret is where the next key goes.
 #include "ViewFixture.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -80,6 +82,24 @@ TEST_F(ViewTest, TextOutsideAsciiKeepsCaretsInStep) {
     EXPECT_EQ(box->text(), QString::fromUtf8("éB"));
     EXPECT_EQ(box->cursorPosition(), 2);
     EXPECT_EQ(form().textBox("txtName").selStart(), 3);
+}
+
+TEST_F(ViewTest, EveryCharacterOutsideAsciiIsOneKeyOfItsOwnCode) {
+    auto* box = widget<QLineEdit>("txtName");
+    press(box, Qt::Key_unknown, QString::fromUtf8("€"), Qt::ControlModifier | Qt::AltModifier); // AltGr
+    press(box, Qt::Key_unknown, QString::fromUtf8("😀"));                                        // two UTF-16 units
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ü"));
+    QApplication::sendEvent(box, &composed);
+    EXPECT_EQ(form().textBox("txtName").text(), "€😀ü");
+    EXPECT_EQ(box->text(), QString::fromUtf8("€😀ü"));
+    EXPECT_EQ(log, (Log{"txtName.KeyPress 8364", "txtName.Change", "txtName.KeyPress 128512", "txtName.Change",
+                        "txtName.KeyPress 252", "txtName.Change"}));
+    press(box, Qt::Key_Left);
+    press(box, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(form().textBox("txtName").text(), "€ü");
+    EXPECT_EQ(box->text(), QString::fromUtf8("€ü"));
+    EXPECT_EQ(box->cursorPosition(), 1);
 }
 
 TEST_F(ViewTest, ALockedBoxHearsKeysButKeepsItsText) {
