@@ -1,5 +1,6 @@
 #include "shell/ScreenFrame.h"
 
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
@@ -126,7 +127,7 @@ std::string FirstLine(const std::filesystem::path& file) {
     std::string line;
     std::getline(in, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return TextFileText(line);
 }
 
 // One window's copy of the frame: the handlers of its controls.

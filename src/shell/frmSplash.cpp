@@ -4,6 +4,7 @@
 #include "shell/frmSplash.h"
 
 #include "platform/Database.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/ShowScreen.h"
 
@@ -138,7 +139,7 @@ void frmSplash::Load() {
         if (line == EndOfText) break;
         text += line.empty() ? "\r\n\r\n" : line;
     }
-    textBox("txtAgreement").setText(text);
+    textBox("txtAgreement").setText(TextFileText(text));
 }
 
 void frmSplash::cmdStart_Click() {

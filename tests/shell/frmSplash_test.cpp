@@ -169,6 +169,9 @@ TEST_F(Splash, ShowsTheConditionsTextByItsRules) {
         {"One.\r\n\r\nTwo.\r\nEND OF TEXT\r\n", "One.\r\n\r\nTwo."},
         {" END OF TEXT\nend of text\nEND OF TEXT \nEND OF TEXT\n", " END OF TEXTend of textEND OF TEXT "},
         {lines150, first100},
+        // The older program's files are Windows-1252; a file in UTF-8 is kept as it is.
+        {"Caf\xE9 \x99\nEND OF TEXT\n", "Caf\u00E9 \u2122"},
+        {"Caf\u00E9 \u2122\nEND OF TEXT\n", "Caf\u00E9 \u2122"},
     };
     for (const auto& [file, shown] : cases) {
         SCOPED_TRACE(file.substr(0, 40));

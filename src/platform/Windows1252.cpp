@@ -1,0 +1,74 @@
+#include "platform/Windows1252.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvern {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves free stand for the
+// control characters of the same number, as Windows converts them, so they too come back unchanged.
+constexpr std::array<char32_t, 32> High1252 = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string FromWindows1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        AppendUtf8(out, u >= 0x80 && u < 0xA0 ? High1252[u - 0x80] : char32_t(u));
+    }
+    return out;
+}
+
+char32_t NextCharacter(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > s.size()) {
+        ++i;
+        return BrokenCharacter;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return BrokenCharacter;
+        }
+        c = c << 6 | (next & 0x3F);
+    }
+    i += length;
+    return c;
+}
+
+int Windows1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    const auto* at = std::find(High1252.begin(), High1252.end(), c);
+    return at == High1252.end() ? -1 : static_cast<int>(0x80 + (at - High1252.begin()));
+}
+
+std::string TextFileText(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();)
+        if (NextCharacter(bytes, i) == BrokenCharacter) return FromWindows1252(bytes);
+    return std::string(bytes);
+}
+
+} // namespace tolvern

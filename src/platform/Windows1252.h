@@ -1,0 +1,20 @@
+// Text as the older program kept it on disk (Windows-1252) and as this program holds it (UTF-8).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvern {
+
+// The UTF-8 text of Windows-1252 bytes.
+std::string FromWindows1252(std::string_view bytes);
+// The next character of a UTF-8 text, BrokenCharacter for a broken sequence; `i` moves past it.
+inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;
+char32_t NextCharacter(std::string_view text, std::size_t& i);
+// The Windows-1252 byte of a character, -1 when that code page has none.
+int Windows1252Byte(char32_t c);
+// A text file's contents as text: kept when it is valid UTF-8 (plain ASCII included), else read as the
+// Windows-1252 the older program wrote.
+std::string TextFileText(std::string_view bytes);
+
+} // namespace tolvern
