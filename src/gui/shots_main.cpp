@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
+    // as its files and database hold them, whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
 
     QStringList args = QCoreApplication::arguments().mid(1);
     fs::path folder = PathOf(QCoreApplication::applicationDirPath());

@@ -8,11 +8,16 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 #include <filesystem>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
+    // as its files and database hold them, whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
     // The program ends when it says so (End, or its last form unloaded), not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
