@@ -36,10 +36,7 @@ ComboBox& EmptiedList(Program& p) {
 bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
     auto db = p.OpenProductDatabase();
     auto rs = db->OpenRecordset("MaxMotorSize");
-    std::string quoted;
-    for (char c : model)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    rs->FindFirst("Model = '" + quoted + "'");
+    rs->FindFirst("Model = " + CriteriaText(model));
     const Variant found = rs->NoMatch() ? Variant::Null() : rs->Field("MaxHP");
     rs->Close();
     db->Close();
