@@ -3,7 +3,6 @@
 // records which document it was asked for.
 #pragma once
 
-#include "shell/ShowScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +28,12 @@ struct OrderScreens : ::testing::Test {
     }
 
     Form& form(const std::string& name) { return p.form(name); }
-    void show(int screenNo) {
-        p.userAction([&] {
-            p.ScreenNo = screenNo;
-            ShowScreen(p);
-        });
-    }
+    void show(int screenNo) { t.show(screenNo); }
     void click(const std::string& window, const std::string& control, int index = -1) {
-        p.userAction([&] { form(window).control(control, index).userClick(); });
+        t.click(window, control, index);
     }
-    void press(const std::string& window, int button) { click(window, "cmdM", button); }
-    // Opens the window's menu panel and clicks one of its items.
-    void item(const std::string& window, const std::string& label) {
-        press(window, 0);
-        click(window, label);
-    }
+    void press(const std::string& window, int button) { t.press(window, button); }
+    void item(const std::string& window, const std::string& label) { t.item(window, label); }
     bool menuOpen(const std::string& window) { return form(window).control("fraMenu").visible(); }
     // Checks a column of the Choice of Units screen, as the user would have before leaving it.
     void chooseColumn(int column) {

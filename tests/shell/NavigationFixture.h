@@ -4,7 +4,6 @@
 #pragma once
 
 #include "shell/ScreenFrame.h"
-#include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
 #include "support/TestProgram.h"
 
@@ -182,22 +181,12 @@ struct Navigation {
     }
 
     Form& form(const std::string& name) { return p.form(name); }
-    // Shows screen n as the program would, inside one user action.
-    void show(int n) {
-        p.userAction([&] {
-            p.ScreenNo = n;
-            ShowScreen(p);
-        });
-    }
+    void show(int n) { t.show(n); }
     void click(const std::string& window, const std::string& control, int index = -1) {
-        p.userAction([&] { form(window).control(control, index).userClick(); });
+        t.click(window, control, index);
     }
-    void press(const std::string& window, int button) { click(window, "cmdM", button); }
-    // Opens the window's menu panel and clicks one of its items.
-    void item(const std::string& window, const std::string& label) {
-        press(window, 0);
-        click(window, label);
-    }
+    void press(const std::string& window, int button) { t.press(window, button); }
+    void item(const std::string& window, const std::string& label) { t.item(window, label); }
     std::vector<std::string> visibleScreens() {
         std::vector<std::string> names;
         for (Form* f : p.forms.loaded())

@@ -1,6 +1,7 @@
 #include "support/TestProgram.h"
 
 #include "app/Tolvern.h"
+#include "shell/ShowScreen.h"
 
 #include <cstdlib>
 #include <random>
@@ -33,6 +34,22 @@ TestProgram::TestProgram(bool registerAll) {
     fs::remove(folder.path() / "data" / "TolvernCustomers.db");
     program = std::make_unique<Program>(folder.path(), messages, desktop);
     if (registerAll) RegisterTolvern(*program);
+}
+
+void TestProgram::show(int screenNo) {
+    program->userAction([&] {
+        program->ScreenNo = screenNo;
+        ShowScreen(*program);
+    });
+}
+
+void TestProgram::click(const std::string& window, const std::string& control, int index) {
+    program->userAction([&] { program->form(window).control(control, index).userClick(); });
+}
+
+void TestProgram::item(const std::string& window, const std::string& label) {
+    press(window, 0);
+    click(window, label);
 }
 
 std::vector<std::string> TestProgram::takeMessages() {

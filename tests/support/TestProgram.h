@@ -36,6 +36,13 @@ struct TestProgram {
     Program& p() { return *program; }
     // The texts of the message boxes shown so far, and forgets them.
     std::vector<std::string> takeMessages();
+
+    // A user's actions, each one user action: the navigator showing screen n, a click on a window's
+    // control, a toolbar button, and an item of the window's menu panel (the panel opened first).
+    void show(int screenNo);
+    void click(const std::string& window, const std::string& control, int index = -1);
+    void press(const std::string& window, int button) { click(window, "cmdM", button); }
+    void item(const std::string& window, const std::string& label);
 };
 
 } // namespace tolvern::test

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "program/Program.h"
-#include "shell/ShowScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -76,19 +75,11 @@ protected:
 
     // One user action, as the view runs it.
     void act(const std::function<void()>& action) { p.userAction(action); }
-    void click(const std::string& control, int index = -1) {
-        act([&] { f().control(control, index).userClick(); });
-    }
-    void press(int button) { click("cmdM", button); }
-    void item(const char* label) {
-        press(0);
-        click(label);
-    }
+    void click(const std::string& control, int index = -1) { t.click(name_, control, index); }
+    void press(int button) { t.press(name_, button); }
+    void item(const char* label) { t.item(name_, label); }
     // The screen as the navigator shows it.
-    void showHere() {
-        p.ScreenNo = screenNo_;
-        act([&] { ShowScreen(p); });
-    }
+    void showHere() { t.show(screenNo_); }
     bool opt(const char* name) { return f().option(name).value(); }
     int chk(const char* name) { return f().check(name).value(); }
     std::vector<std::string> messages() { return t.takeMessages(); }
