@@ -185,7 +185,11 @@ void DialogSave::saveSelection() {
         return;
     }
     const UnitLine* line = p_.line(p_.UnitType);
-    if (line == nullptr || !line->save) return;
+    if (line == nullptr || !line->save) {
+        // Saying nothing would let the user believe the job was kept.
+        p_.MsgBox(CannotSaveLineMessage + p_.UnitType + " selections.");
+        return;
+    }
     std::error_code ec;
     const bool existed = fs::exists(path, ec);
     try {

@@ -32,6 +32,7 @@ std::filesystem::path DocumentsFolder();
 inline constexpr const char* NoSaveNameMessage = "You must enter a filename before saving!";
 inline constexpr const char* NoOpenNameMessage = "You must enter a filename to retrieve!";
 inline constexpr const char* NoUnitTypeMessage = "You must make a Unit Type selection before saving a job!";
+inline const std::string CannotSaveLineMessage = "The selection was not saved: this program cannot save ";
 inline constexpr const char* InvalidFileMessage = "Save file is invalid. Please select a valid .TLV file.";
 inline constexpr const char* FolderInNameMessage =
     "A file name cannot hold a folder. Please choose the folder in the folder list and type the name alone.";

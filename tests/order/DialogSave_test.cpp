@@ -183,6 +183,13 @@ TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
     EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
 }
 
+TEST_F(Dialog, SavingALineThatCannotBeSavedSaysSo) {
+    p.UnitType = "Vesk";
+    save("job");
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{CannotSaveLineMessage + "Vesk selections."});
+    EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
+}
+
 TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
     p.UnitType = "DF";
     for (const char* typed : {"../job", "sub/job", "sub\\job"}) {
