@@ -19,14 +19,8 @@ namespace fs = std::filesystem;
 namespace tolvern {
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using test::Bytes;
+using test::WriteBytes;
 
 // A program whose direct-fired line saves and opens a small file of its own: the header, then the chosen
 // column. Its selection leaves one good candidate, so an opened file with a column reaches the Choice of

@@ -22,14 +22,8 @@ namespace fs = std::filesystem;
 namespace tolvern {
 namespace {
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using test::Bytes;
+using test::WriteBytes;
 
 struct SelectionFileTest : ::testing::Test {
     test::TempFolder folder;

@@ -4,6 +4,8 @@
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -15,6 +17,15 @@ fs::path BuiltProgramFolder() {
     const char* bin = std::getenv("TOLVERN_BIN");
     if (!bin) throw std::runtime_error("TOLVERN_BIN is not set: run the tests through ctest");
     return bin;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 TempFolder::TempFolder() {

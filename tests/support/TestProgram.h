@@ -15,6 +15,10 @@ namespace tolvern::test {
 // The build's program folder (TOLVERN_BIN), holding data/.
 std::filesystem::path BuiltProgramFolder();
 
+// A file's bytes, as they stand on the disk; and a file written with exactly these bytes.
+std::string Bytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
 class TempFolder {
 public:
     TempFolder();
