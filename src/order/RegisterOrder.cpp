@@ -2,9 +2,9 @@
 
 #include "order/CustomerLists.h"
 #include "order/DialogSave.h"
+#include "order/SupplementalItemsScreen.h"
 #include "order/frmCustomers.h"
 #include "order/frmShipping.h"
-#include "order/frmSpecials.h"
 #include "program/Program.h"
 
 #include <memory>

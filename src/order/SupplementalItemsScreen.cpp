@@ -1,6 +1,6 @@
 // The Supplemental Items screen. It computes nothing from its items; the navigator gives it the caption of
 // the line it serves, and its toolbar and activation rule go by that caption.
-#include "order/frmSpecials.h"
+#include "order/SupplementalItemsScreen.h"
 
 #include "order/OrderScreen.h"
 #include "order/SupplementalItems.h"

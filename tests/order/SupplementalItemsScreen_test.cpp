@@ -1,4 +1,4 @@
-#include "order/frmSpecials.h"
+#include "order/SupplementalItemsScreen.h"
 
 #include "order/OrderFixture.h"
 #include "order/SupplementalItems.h"
