@@ -146,6 +146,13 @@ bool ReadsWhollyAsNumber(std::string_view text) {
 
 } // namespace
 
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    if (!ReadsWhollyAsNumber(text)) return std::nullopt;
+    const double value = ValNoCommas(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 double Variant::toDouble() const {
     switch (kind_) {
     case Kind::Number:

@@ -2,6 +2,7 @@
 // Every cell that the original kept untyped (ModelData, database fields, selection-file values) is one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,11 @@ private:
 double Val(std::string_view text);
 // Val after every "," is removed.
 double ValNoCommas(std::string_view text);
+
+// The whole text as one number, or nothing: blanks around it, an optional sign, digits with "," between
+// them, one point and an optional exponent, or a "&H" / "&O" whole number. A blank text, any other text and
+// a number past the range of numbers read as nothing.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // Rounds halves to the even neighbour, at `digits` places after the point.
 double RoundHalfEven(double value, int digits = 0);
