@@ -1,0 +1,229 @@
+// Typing into a document as Word types at its insertion point, and handing the document to the user.
+#include "platform/WordApplication.h"
+
+#include "platform/Windows1252.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace tolvern {
+
+namespace fs = std::filesystem;
+
+std::string WordParagraph::text() const {
+    std::string all;
+    for (const WordRun& run : runs)
+        all += run.text;
+    return all;
+}
+
+// --- the application and its collections -------------------------------------------------------------
+
+WordApplication::WordApplication(Desktop& desktop, fs::path folder) : desktop_(desktop), folder_(std::move(folder)) {}
+
+WordDocument& WordApplication::active() {
+    if (!active_) throw WordError("This command is not available because no document is open.");
+    return *active_;
+}
+
+WordSelection& WordApplication::Selection() {
+    active();
+    return selection_;
+}
+
+WordDocument& WordDocuments::Add() {
+    auto& all = application_.all_;
+    all.push_back(std::make_unique<WordDocument>(application_));
+    application_.active_ = all.back().get();
+    return *all.back();
+}
+
+WordDocument& WordDocuments::Add(short /*documentType*/, bool /*visible*/) {
+    return Add();
+}
+
+int WordDocuments::Count() const {
+    return static_cast<int>(application_.all_.size());
+}
+
+void WordDocument::Activate() {
+    application_.active_ = this;
+}
+
+void WordDocument::setFormat(const WordCharacterFormat& format) {
+    format_ = format;
+    // The open paragraph's mark has the font in force until the paragraph ends.
+    paragraphs_.back().markFormat = format;
+}
+
+// --- formatting ---------------------------------------------------------------------------------------
+
+const std::string& WordFont::Name() const {
+    return application_.active().format_.fontName;
+}
+
+void WordFont::setName(const std::string& name) {
+    if (name.empty()) throw WordError("Font name cannot be empty.");
+    WordDocument& document = application_.active();
+    document.setFormat({name, document.format_.fontSize});
+}
+
+float WordFont::Size() const {
+    return application_.active().format_.fontSize;
+}
+
+void WordFont::setSize(float points) {
+    if (!(points >= 1 && points <= 1638)) throw WordError("The font size is out of range.");
+    WordDocument& document = application_.active();
+    document.setFormat({document.format_.fontName, std::round(points * 2) / 2});
+}
+
+WordParagraph& WordParagraphFormat::paragraph() const {
+    return application_.active().paragraphs_.back();
+}
+
+namespace {
+
+float Spacing(float points) {
+    if (!(points >= 0 && points <= 1584)) throw WordError("The paragraph spacing is out of range.");
+    return points;
+}
+
+} // namespace
+
+float WordParagraphFormat::SpaceBefore() const {
+    return paragraph().spaceBefore;
+}
+void WordParagraphFormat::setSpaceBefore(float points) {
+    paragraph().spaceBefore = Spacing(points);
+}
+float WordParagraphFormat::SpaceAfter() const {
+    return paragraph().spaceAfter;
+}
+void WordParagraphFormat::setSpaceAfter(float points) {
+    paragraph().spaceAfter = Spacing(points);
+}
+int WordParagraphFormat::Alignment() const {
+    return paragraph().alignment;
+}
+
+void WordParagraphFormat::setAlignment(int alignment) {
+    if (alignment < 0 || alignment > 3) throw WordError("The paragraph alignment is out of range.");
+    paragraph().alignment = alignment;
+}
+
+// --- typing -------------------------------------------------------------------------------------------
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Whether a document can hold the character: the other control characters and the code points that are
+// no characters have no place in a document's text.
+bool Storable(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\v';
+    return c < 0xD800 || (c > 0xDFFF && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+void WordSelection::TypeText(std::string_view text) {
+    WordDocument& document = application_.active();
+    std::string pending;
+    const auto flush = [&] {
+        if (pending.empty()) return;
+        auto& runs = document.paragraphs_.back().runs;
+        if (runs.empty() || runs.back().format != document.format_) runs.push_back({"", document.format_});
+        runs.back().text += pending;
+        pending.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            // A carriage return and the line feed after it are one paragraph mark, as Word takes them.
+            const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+            i += pair ? 2 : 1;
+            flush();
+            TypeParagraph();
+            continue;
+        }
+        const char32_t c = NextCharacter(text, i);
+        if (c == BrokenCharacter)
+            AppendUtf8(pending, 0xFFFD);
+        else if (Storable(c))
+            AppendUtf8(pending, c);
+    }
+    flush();
+}
+
+void WordSelection::TypeParagraph() {
+    WordDocument& document = application_.active();
+    const WordParagraph& ended = document.paragraphs_.back();
+    WordParagraph next{{}, ended.spaceBefore, ended.spaceAfter, ended.alignment, document.format_};
+    document.paragraphs_.push_back(std::move(next));
+}
+
+// --- showing the documents ----------------------------------------------------------------------------
+
+void WordApplication::ShowDocuments() {
+    if (!visible_) return;
+    for (auto& document : all_) {
+        if (!document->path_.empty()) continue;
+        write(*document);
+        desktop_.open(document->path_.string());
+    }
+}
+
+namespace {
+
+std::string CannotWrite(const fs::path& path, const std::string& cause) {
+    return "The letter cannot be written to " + path.string() + ": " + cause;
+}
+
+} // namespace
+
+void WordApplication::write(WordDocument& document) {
+    const std::string bytes = document.PackageBytes();
+    std::error_code error;
+    const fs::path folder = folder_.empty() ? fs::temp_directory_path(error) : folder_;
+    if (error) throw WordError("The temporary folder cannot be found: " + error.message());
+    // The lowest free number: the file is created only when no file has that name, so nothing is overwritten.
+    for (int n = 1; n <= 9999; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Tolvern Quote %04d.docx", n);
+        const fs::path file = folder / name;
+        std::FILE* out = std::fopen(file.c_str(), "wbx");
+        if (!out && errno == EEXIST) continue;
+        if (!out) throw WordError(CannotWrite(file, std::strerror(errno)));
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        const int cause = errno;
+        if (std::fclose(out) != 0 || !written) {
+            const int reported = written ? errno : cause;
+            fs::remove(file, error);
+            throw WordError(CannotWrite(file, std::strerror(reported)));
+        }
+        document.path_ = file;
+        return;
+    }
+    throw WordError(
+        CannotWrite(folder, "every name from \"Tolvern Quote 0001.docx\" to \"Tolvern Quote 9999.docx\" is taken"));
+}
+
+} // namespace tolvern
