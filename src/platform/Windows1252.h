@@ -8,6 +8,8 @@ namespace tolvern {
 
 // The UTF-8 text of Windows-1252 bytes.
 std::string FromWindows1252(std::string_view bytes);
+// A character appended to a text as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 // The next character of a UTF-8 text, BrokenCharacter for a broken sequence; `i` moves past it.
 inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;
 char32_t NextCharacter(std::string_view text, std::size_t& i);

@@ -162,6 +162,19 @@ struct WordFixture : ::testing::Test {
         selection.ParagraphFormat().setSpaceAfter(0);
         return selection;
     }
+    // Then the head of a letter: two empty lines, the date and its blanks in the default font, the version at
+    // 8 points; the date line ends at 10 points.
+    WordSelection& typeHead() {
+        WordSelection& s = start();
+        s.TypeParagraph();
+        s.TypeParagraph();
+        s.TypeText("12/17/2026" + std::string(90, ' '));
+        s.Font().setSize(8);
+        s.TypeText("V2.0");
+        s.Font().setSize(10);
+        s.TypeParagraph();
+        return s;
+    }
     // Shows the documents and reads back the paragraphs of the one written last.
     std::vector<WordParagraph> shown() {
         word.ShowDocuments();
@@ -193,14 +206,7 @@ void ExpectParagraphs(const std::vector<WordParagraph>& read, const std::vector<
 }
 
 TEST_F(WordFixture, ALetterHeadReadsBackWithItsFontsSizesAndSpacing) {
-    WordSelection& s = start();
-    s.TypeParagraph();
-    s.TypeParagraph();
-    s.TypeText("12/17/2026" + std::string(90, ' '));
-    s.Font().setSize(8);
-    s.TypeText("V2.0");
-    s.Font().setSize(10);
-    s.TypeParagraph();
+    WordSelection& s = typeHead();
     s.Font().setName("Arial");
     s.TypeText("To: ");
     s.TypeText("\tPat Quill");
@@ -333,13 +339,7 @@ TEST_F(WordFixture, RefusedCallsAndFailedWritesSayWhy) {
 // A letter-like document opens in a real word processor: LibreOffice converts it to a PDF with its text.
 TEST_F(WordFixture, LibreOfficeOpensTheLetter) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-    WordSelection& s = start();
-    s.TypeParagraph();
-    s.TypeText("12/17/2026" + std::string(90, ' '));
-    s.Font().setSize(8);
-    s.TypeText("V2.0");
-    s.Font().setSize(10);
-    s.TypeParagraph();
+    WordSelection& s = typeHead();
     s.TypeParagraph();
     s.TypeText("To: \tPat Quill");
     s.TypeParagraph();
