@@ -6,8 +6,9 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace tolvern {
@@ -184,12 +185,15 @@ void PdfDocument::DrawToFile(const std::filesystem::path& file) {
     HPDF_ResetError(doc_);
     const std::string name = "The PDF file \"" + file.string() + "\" could not be written: ";
     if (bytes.empty()) throw PdfError(name + "the PDF writer failed.");
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw PdfError(name + ErrnoText() + ".");
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    const int cause = errno; // a full disk may only show when the buffer is flushed, or at the close
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) throw PdfError(name + std::strerror(written ? errno : cause) + ".");
+    // A full disk may only show when the buffer is flushed.
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw PdfError(name + ErrnoText() + ".");
+    out.close();
+    if (!out) throw PdfError(name + ErrnoText() + ".");
 }
 
 float PdfDocument::TextWidth(std::string_view text, PdfFont font, float size) {
@@ -225,15 +229,11 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
     if (found == images.end()) {
         const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
         std::vector<HPDF_BYTE> bytes;
-        std::FILE* in = std::fopen(file.c_str(), "rb");
+        errno = 0;
+        std::ifstream in(file, std::ios::binary);
         if (!in) throw PdfError(name + ErrnoText() + ".");
-        std::array<HPDF_BYTE, 65536> chunk;
-        std::size_t got = 0;
-        while ((got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0)
-            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-        const bool failed = std::ferror(in) != 0;
-        std::fclose(in);
-        if (failed) throw PdfError(name + ErrnoText() + ".");
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) throw PdfError(name + ErrnoText() + ".");
         HPDF_Image image =
             HPDF_LoadJpegImageFromMem(document_.doc_, bytes.data(), static_cast<HPDF_UINT>(bytes.size()));
         if (!image) {
@@ -241,12 +241,9 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
             throw PdfError(name + "it is not a JPEG picture.");
         }
         const auto dpi = JpegDotsPerInch(bytes);
-        found =
-            images
-                .emplace(file,
-                         PdfDocument::State::Image{image, static_cast<float>(HPDF_Image_GetWidth(image)) * 72 / dpi[0],
-                                                   static_cast<float>(HPDF_Image_GetHeight(image)) * 72 / dpi[1]})
-                .first;
+        const float width = static_cast<float>(HPDF_Image_GetWidth(image)) * 72 / dpi[0];
+        const float height = static_cast<float>(HPDF_Image_GetHeight(image)) * 72 / dpi[1];
+        found = images.emplace(file, PdfDocument::State::Image{image, width, height}).first;
     }
     const float w = found->second.width * scale / 100, h = found->second.height * scale / 100;
     HPDF_Page_DrawImage(page_, found->second.handle, PageX(x), PageY(y) - h, w, h);

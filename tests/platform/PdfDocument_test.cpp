@@ -206,8 +206,9 @@ TEST_F(PdfDocumentTest, AWordWiderThanItsAreaIsBrokenNeverDropped) {
 }
 
 TEST_F(PdfDocumentTest, TextIsWrittenInWindows1252) {
-    const auto lines = TextLines(Area("Café 5 € año – “Jalapeño” Ω", 400, 20));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Café 5 € año – “Jalapeño” ?"}));
+    // A character Windows-1252 lacks, and a byte that is no UTF-8, print as a question mark.
+    const auto lines = TextLines(Area("Café 5 € año – “Jalapeño” Ω \xFF", 400, 20));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Café 5 € año – “Jalapeño” ? ?"}));
     EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e")); // Helvetica's accented letters are as wide
 }
 
