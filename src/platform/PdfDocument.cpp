@@ -196,12 +196,12 @@ void PdfDocument::DrawToFile(const std::filesystem::path& file) {
     if (!out) throw PdfError(name + ErrnoText() + ".");
 }
 
-float PdfDocument::TextWidth(std::string_view text, PdfFont font, float size) {
+float PdfDocument::TextWidth(std::string_view text, PdfFont font, float size) const {
     const auto glyphs = Glyphs(text);
     return state_->width(font, glyphs, {0, glyphs.size()}, PointSize(size));
 }
 
-float PdfDocument::TextHeight(std::string_view text, float width, PdfFont font, float size) {
+float PdfDocument::TextHeight(std::string_view text, float width, PdfFont font, float size) const {
     size = PointSize(size);
     const auto lines = state_->Lines(Glyphs(text), font, size, width);
     return lines.empty() ? 0 : static_cast<float>(lines.size() - 1) * LineSpacing * size + size;

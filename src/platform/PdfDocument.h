@@ -46,9 +46,10 @@ public:
     // An unfilled box: its black border only.
     void AddRectangle(float x, float y, float width, float height, float borderWidth = 1);
     // A text in black, wrapped at word boundaries to `width` (a word wider than the area is broken), lines
-    // separated by CR LF or LF, each aligned in the area. Lines below the area's bottom are not drawn: the
-    // result is the text from the first line not drawn (empty when all of it was drawn), so a caller can
-    // carry it on to another area.
+    // separated by CR LF, LF or CR, each aligned in the area. Lines stand 1.2 font sizes apart; a line whose
+    // top plus the font size lies below the area's bottom is not drawn, nor any after it: the result is the
+    // text from the first line not drawn (empty when all of it was drawn), so a caller can carry it on to
+    // another area.
     std::string AddTextArea(std::string_view text, float x, float y, float width, float height,
                             PdfAlign align = PdfAlign::Left, PdfFont font = PdfFont::Helvetica,
                             float size = PdfDefaultFontSize);
@@ -75,11 +76,11 @@ public:
     void DrawToFile(const std::filesystem::path& file);
 
     // The width of one line of text, in points.
-    float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize);
+    float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize) const;
     // The height a text area of this width needs to show all of the text, in points (0 for an empty text):
     // the text fits an area exactly when this is not above the area's height.
     float TextHeight(std::string_view text, float width, PdfFont font = PdfFont::Helvetica,
-                     float size = PdfDefaultFontSize);
+                     float size = PdfDefaultFontSize) const;
 
 private:
     friend class PdfPage;
