@@ -2,6 +2,8 @@
 // pricing, the grids, the documents and the selection files read one candidate the same way.
 #pragma once
 
+#include "platform/Variant.h"
+
 namespace tolvern {
 
 constexpr int EspOrBaseHPItem = 0; // DF: entered ESP; ID, AT: standard motor HP; Vesk: ESP with accessory drops
@@ -22,5 +24,9 @@ constexpr int GasTrainSizeNP2Item = 375;
 
 // What StatusItem holds while a candidate stands.
 inline constexpr const char* GoodStatus = "GOOD";
+// Whether a slot's StatusItem says its candidate still stands.
+inline bool IsGood(const Variant& status) {
+    return status.isText() && status.toText() == GoodStatus;
+}
 
 } // namespace tolvern

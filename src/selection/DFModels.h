@@ -9,6 +9,9 @@
 
 namespace tolvern {
 
+// The direct-fired selection and its eliminations work over candidate slots 1 to this.
+constexpr int DFLastSlot = 10;
+
 struct DFModel {
     std::string_view name;
     double lowCFM, highCFM;       // the airflow band, both ends included

@@ -7,7 +7,6 @@
 #include "selection/AltitudeFactor.h"
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
-#include "shell/frmElimination.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +17,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr int LastSlot = 10;
 constexpr int SupplementalItems = 20;
 constexpr double InletDamperDrop = 0.1;
 constexpr double DischargeDamperDrop = 0.1;
@@ -26,11 +24,6 @@ constexpr double MoistureLimiterDrop = 0.04;
 
 Form& Engineering(Program& p) {
     return p.form("frmDFEngineering");
-}
-
-bool Standing(const Program& p, int slot) {
-    const Variant& status = p.ModelData[slot][StatusItem];
-    return status.isText() && status.toText() == GoodStatus;
 }
 
 // The airflow as the whole number the drops and the chart steps are taken from. It is read without its
@@ -95,9 +88,10 @@ void SetMotorHP(Program& p, int slot, const DFModel& m) {
         p.ModelData[slot][MotorHPItem] = *hp;
         return;
     }
-    p.ModelData[slot][StatusItem] = "BAD";
-    AddElimination(p, "Model " + std::string(m.name) + " was eliminated because no motor HP is listed for " +
-                          Format(step, "###,###") + " CFM. Please Contact Factory for a customized selection.\r\n\r\n");
+    EliminateDFModel(p, slot, "BAD",
+                     " was eliminated because no motor HP is listed for " +
+                         Format(static_cast<double>(step), "###,###") +
+                         " CFM. Please Contact Factory for a customized selection.");
 }
 
 } // namespace
@@ -115,7 +109,7 @@ void FillDFModels(Program& p) {
 
 void MakeDFSelection(Program& p) {
     Form& main = p.form("frmMain");
-    for (int i = 1; i <= LastSlot; ++i)
+    for (int i = 1; i <= DFLastSlot; ++i)
         main.option("optSelect", i).setVisible(false);
     for (ModelSlot& slot : p.ModelData)
         slot.fill(Variant());
@@ -123,8 +117,8 @@ void MakeDFSelection(Program& p) {
     ElimDFModelsByMBH(p);
     p.SelCFM = WholeCFM(p);
     const std::string esp = Engineering(p).textBox("txtESP").text();
-    for (int slot = 1; slot <= LastSlot; ++slot) {
-        if (!Standing(p, slot)) continue;
+    for (int slot = 1; slot <= DFLastSlot; ++slot) {
+        if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         auto& item = p.ModelData[slot];
         item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()));
         item[EspOrBaseHPItem] = Val(esp);
@@ -133,8 +127,9 @@ void MakeDFSelection(Program& p) {
         item[TSPItem] = (item[ISPItem].toDouble() + Val(esp) + p.SupplementalSP) / p.AltitudeFactor;
     }
     ElimDFModelsByESP(p);
-    for (int slot = 1; slot <= LastSlot; ++slot)
-        if (Standing(p, slot)) SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()));
+    for (int slot = 1; slot <= DFLastSlot; ++slot)
+        if (IsGood(p.ModelData[slot][StatusItem]))
+            SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()));
 }
 
 } // namespace tolvern
