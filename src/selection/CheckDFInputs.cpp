@@ -16,6 +16,7 @@ namespace {
 
 constexpr double InchesPerPSI = 28;
 constexpr double MaxGasCFH = 6500;
+constexpr double MaxAltitude = 30000;
 
 // The entries of the direct-fired screens as the rules read them.
 struct Entries {
@@ -167,6 +168,13 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.airflowTicked("chkVFDExUnit") && e.eng("optVol5753"); },
      "You selected VFD for Unit (Powered by Unit) with a 575/3/60 Voltage. Please contact Tolvern for a customized "
      "selection."},
+    // The static pressures are divided by the altitude factor, which is 0 at about 31,949 ft and negative above.
+    {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitude; }, nullptr, Kind::Refusal,
+     [](const Entries& e) {
+         return "Your altitude is " + e.text("txtAltitude") +
+                " feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a "
+                "selection.";
+     }},
 };
 // clang-format on
 
