@@ -42,6 +42,7 @@ constexpr GlobalRow Globals[] = {
     {"AddedSections", [](const Program& p) { return Variant(p.AddedSections); }},
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
+    {"SelCFM", [](const Program& p) { return Variant(p.SelCFM); }},
     {"QuoteSlot", [](const Program& p) { return Variant(p.QuoteSlot); }},
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };

@@ -6,6 +6,8 @@
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
 #include "program/Program.h"
+#include "selection/CheckDFInputs.h"
+#include "selection/modDFSelection.h"
 
 #include <memory>
 
@@ -16,5 +18,13 @@ void RegisterDF(Program& p) {
     p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
+    UnitLine df;
+    df.check = [&p] {
+        short flag = 0;
+        CheckDFInputs(p, flag);
+        return flag == 0;
+    };
+    df.select = [&p] { MakeDFSelection(p); };
+    p.registerLine("DF", std::move(df));
 }
 } // namespace tolvern
