@@ -4,6 +4,7 @@
 #pragma once
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace tolvern::test {
 constexpr int ShownWidth = 8205;
 constexpr int ShownHeight = 7320;
 
-constexpr Color Grey = RGB(192, 192, 192);
-constexpr Color DarkGrey = RGB(64, 64, 64);
+constexpr Color Grey = palette::Grey;
+constexpr Color DarkGrey = palette::DarkGrey;
 
 inline const std::string PrintMessage = "You must make a Model Selection before attempting to print!";
 
