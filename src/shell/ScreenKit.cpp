@@ -79,6 +79,10 @@ Control& Make(Form& f, const Element& e, const char* labels) {
             label.setBackColor(Grey);
         else
             label.transparent = true;
+        if (e.flags & Sizing) {
+            label.borderStyle = 1;
+            label.wordWrap = false;
+        }
         return label;
     }
     case Kind::Rule: {
@@ -144,6 +148,8 @@ void Build(Form& f, std::span<const Element> table, const char* labels) {
             c.move(e.left, e.top, e.width, e.height);
         if (e.flags & Disabled) c.setEnabled(false);
         if (e.flags & Set) static_cast<OptionButton&>(c).setValue(true);
+        // It keeps its design size until its caption first changes.
+        if (e.flags & Sizing) static_cast<Label&>(c).autoSize = true;
     }
 }
 

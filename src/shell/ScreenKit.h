@@ -36,6 +36,7 @@ enum Flag : unsigned {
     Sorted = 16,   // a combo box that keeps its list in order
     Disabled = 32, // closed to the user at first
     Opaque = 64,   // a label on the grey instead of transparent
+    Sizing = 128,  // a bordered one-line label that takes the size of its caption once the caption changes
 };
 
 struct Element {

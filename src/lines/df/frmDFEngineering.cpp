@@ -75,7 +75,7 @@ const Element Elements[] = {
     {K::Box, "txtESP", "fraMainMotor", 75, 2415, 1350, 345, "", Right, 0, Tahoma(12)},
     {K::Box, "txtAltitude", "fraMainMotor", 75, 3105, 1350, 345, "0", Right, 0, Tahoma(12)},
     {K::Box, "txtInletDFGas", "fraOptInletGas", 0, 30, 675, 435, "", Right, 3, Tahoma(14.25)},
-    {K::Caption, "lblBTUH", "fraMainMotor", 120, 4110, 1350, 345, "00000", Opaque, 0, Tahoma(12), Black},
+    {K::Caption, "lblBTUH", "fraMainMotor", 120, 4110, 1350, 345, "00000", Opaque | Sizing, 0, Tahoma(12), Black},
     {K::Option, "optVol2083", "fraOptVoltage", 0, 15, 1215, 225, " 208/3/60"},
     {K::Option, "optVol2301", "fraOptVoltage", 1575, 15, 1215, 225, " 230/1/60"},
     {K::Option, "optVol2303", "fraOptVoltage", 0, 240, 1215, 225, " 230/3/60"},
@@ -84,8 +84,9 @@ const Element Elements[] = {
     {K::Option, "optVol2081", "fraOptVoltage", 1275, 480, 1215, 225, " 208/1/60"},
     {K::Option, "optMtrODPHigh", "fraOptMotorType", 15, 15, 3375, 225, " ODP - Premium Efficiency ", Set},
     {K::Option, "optMtrTEFCHigh", "fraOptMotorType", 15, 240, 3375, 225, " TEFC - Premium Efficiency "},
-    {K::Option, "optMtrODPStd", "fraOptMotorType", 15, 465, 3375, 225, " ODP - Standard Efficiency "},
-    {K::Option, "optMtrTEFCStd", "fraOptMotorType", 15, 690, 3375, 225, " TEFC - Standard Efficiency "},
+    // Three-phase voltage is set at first, so only the premium motors can be chosen.
+    {K::Option, "optMtrODPStd", "fraOptMotorType", 15, 465, 3375, 225, " ODP - Standard Efficiency ", Disabled},
+    {K::Option, "optMtrTEFCStd", "fraOptMotorType", 15, 690, 3375, 225, " TEFC - Standard Efficiency ", Disabled},
     {K::Option, "optFuelNat", "fraOptFuelType", 0, 45, 2000, 225, " Natural Gas ", Set},
     {K::Option, "optFuelPropane", "fraOptFuelType", 0, 285, 2000, 225, " LP Gas"},
     {K::Option, "optInletWC", "fraInlet", 15, 15, 1200, 225, " W.C. ", Set},
@@ -124,21 +125,12 @@ const VoltageSpec Voltages[] = {
 
 frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p) {
     Build(*this, Elements);
-    auto& btuh = label("lblBTUH");
-    btuh.borderStyle = 1;
-    btuh.wordWrap = false;
-    // It keeps its design size until its caption first changes.
-    btuh.autoSize = true;
-
-    // Three-phase voltage is set at first, so only the premium motors can be chosen.
-    option("optMtrODPStd").setEnabled(false);
-    option("optMtrTEFCStd").setEnabled(false);
     // 208/1/60 comes only from a selection file that records it.
     option("optVol2081").setVisible(false);
 
     textBox("txtCFM").Change = [this] { ShowHeatingOutput(); };
     textBox("txtTempRise").Change = [this] { ShowHeatingOutput(); };
-    btuh.Change = [this] { lblBTUH_Change(); };
+    label("lblBTUH").Change = [this] { lblBTUH_Change(); };
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"}) {
         auto& box = textBox(name);
         box.GotFocus = [this, &box] { SelectAllOnFocus(box); };
