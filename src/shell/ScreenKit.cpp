@@ -48,6 +48,24 @@ template <class T> T& Add(Form& f, const Element& e, const char* labels) {
     return f.add<T>(array, NextIndex(f, array), container);
 }
 
+// Options and check boxes: a caption on the grey.
+template <class T> T& Choice(Form& f, const Element& e, const char* labels) {
+    auto& c = Add<T>(f, e, labels);
+    c.setCaption(e.text);
+    c.setFont(CaptionFont);
+    c.setBackColor(Grey);
+    return c;
+}
+
+// Text and combo boxes: dark grey type on white.
+template <class T> T& Entry(Form& f, const Element& e, const char* labels) {
+    auto& c = Add<T>(f, e, labels);
+    c.setFont(BoxFont);
+    c.setForeColor(DarkGrey);
+    c.setBackColor(White);
+    return c;
+}
+
 Control& Make(Form& f, const Element& e, const char* labels) {
     switch (e.kind) {
     case Kind::Frame:
@@ -91,30 +109,18 @@ Control& Make(Form& f, const Element& e, const char* labels) {
         return rule;
     }
     case Kind::Option:
+        return Choice<OptionButton>(f, e, labels);
     case Kind::Picture: {
-        auto& option = Add<OptionButton>(f, e, labels);
-        if (e.kind == Kind::Picture) {
-            option.graphical = true;
-            option.setPicture(e.text);
-        } else {
-            option.setCaption(e.text);
-            option.setFont(CaptionFont);
-        }
-        option.setBackColor(Grey);
-        return option;
+        auto& picture = Add<OptionButton>(f, e, labels);
+        picture.graphical = true;
+        picture.setPicture(e.text);
+        picture.setBackColor(Grey);
+        return picture;
     }
-    case Kind::Check: {
-        auto& check = Add<CheckBox>(f, e, labels);
-        check.setCaption(e.text);
-        check.setFont(CaptionFont);
-        check.setBackColor(Grey);
-        return check;
-    }
+    case Kind::Check:
+        return Choice<CheckBox>(f, e, labels);
     case Kind::Box: {
-        auto& box = Add<TextBox>(f, e, labels);
-        box.setFont(BoxFont);
-        box.setForeColor(DarkGrey);
-        box.setBackColor(White);
+        auto& box = Entry<TextBox>(f, e, labels);
         box.maxLength = e.limit;
         box.multiLine = e.flags & (Lines | Scrolling);
         if (e.flags & Scrolling) box.scrollBars = 2;
@@ -123,10 +129,7 @@ Control& Make(Form& f, const Element& e, const char* labels) {
         return box;
     }
     case Kind::Combo: {
-        auto& combo = Add<ComboBox>(f, e, labels);
-        combo.setFont(BoxFont);
-        combo.setForeColor(DarkGrey);
-        combo.setBackColor(White);
+        auto& combo = Entry<ComboBox>(f, e, labels);
         combo.sorted = e.flags & Sorted;
         return combo;
     }

@@ -53,7 +53,8 @@ struct Element {
 };
 
 // Makes the controls of `table` in its order. Labels without a name join the control array `labels`;
-// without one, headings join `lblHeading`, cautions `lblCaution` and rules `linHeading`.
+// without one, headings join `lblHeading` and the other labels `lblCaution`. Rules without a name join
+// `linHeading`, so a heading and the rule under it share their index.
 void Build(Form& f, std::span<const Element> table, const char* labels = nullptr);
 
 // A row of a stacked group: an option (Set: the one that declines, set at first) or a caution under the
