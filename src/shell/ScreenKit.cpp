@@ -156,11 +156,12 @@ void Build(Form& f, std::span<const Element> table, const char* labels) {
     }
 }
 
-void Build(Form& f, const char* panel, std::span<const OptionGroup> groups) {
-    std::vector<Element> table;
+void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
+    std::vector<Element> table{panel};
     for (const OptionGroup& g : groups) {
         const int width = g.shownWidth ? g.shownWidth : g.width;
-        table.push_back({Kind::Frame, g.frame, panel, g.left, g.top, g.width, g.height, "", 0, 0, {}, {}, g.index});
+        table.push_back(
+            {Kind::Frame, g.frame, panel.name, g.left, g.top, g.width, g.height, "", 0, 0, {}, {}, g.index});
         table.push_back({Kind::Heading, nullptr, g.frame, 30, 0, width - 60, HeadingHeight, g.heading});
         table.push_back({Kind::Rule, nullptr, g.frame, 30, HeadingHeight, width - 60, 0});
         int top = FirstRowTop;

@@ -75,8 +75,8 @@ struct OptionGroup {
     std::initializer_list<GroupRow> rows;
     int shownWidth = 0; // where the window cuts the group off, the width its rows keep within; 0: all of it
 };
-// Makes the groups inside the control `panel`.
-void Build(Form& f, const char* panel, std::span<const OptionGroup> groups);
+// Makes the panel, then the groups inside it.
+void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups);
 
 // One line of caption or caution text, in twips; options stand this far from their group's left edge,
 // their cautions start under the caption text.

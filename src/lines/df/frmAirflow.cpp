@@ -20,6 +20,7 @@ using namespace palette;
 namespace {
 
 using K = Kind;
+const Element Panel{K::Frame, "fraMainAir", nullptr, 0, 840, 8296, 7500};
 const OptionGroup Groups[] = {
     {"fraOptA",
      4,
@@ -134,9 +135,7 @@ frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
     add<CheckBox>("chkVFDUnit").move(1200, 7770, 1695, 255);
     check("chkVFDUnit").setCaption("VFD for Unit");
 
-    const Element panel{K::Frame, "fraMainAir", nullptr, 0, 840, 8296, 7500};
-    Build(*this, {&panel, 1});
-    Build(*this, "fraMainAir", Groups);
+    Build(*this, Panel, Groups);
     Build(*this, Drives);
 
     check("chkVFDExhaust").Click = [this] { chkVFDExhaust_Click(); };

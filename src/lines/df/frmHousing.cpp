@@ -18,6 +18,7 @@ using namespace palette;
 namespace {
 
 using K = Kind;
+const Element Panel{K::Frame, "fraMainHousing", nullptr, 0, 840, 8296, 6301};
 const OptionGroup Groups[] = {
     {"fraOptH",
      0,
@@ -123,9 +124,7 @@ frmHousing::frmHousing(Program& p) : Form("frmHousing"), p_(p) {
     maxButton = false;
     setBackColor(Grey);
 
-    const Element panel{K::Frame, "fraMainHousing", nullptr, 0, 840, 8296, 6301};
-    Build(*this, {&panel, 1});
-    Build(*this, "fraMainHousing", Groups);
+    Build(*this, Panel, Groups);
 
     option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
     option("optInsulation").Click = [this] { optInsulation_Click(); };
