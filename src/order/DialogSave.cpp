@@ -3,6 +3,7 @@
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
@@ -14,8 +15,8 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Grey = palette::Grey;
+constexpr Color Blue = palette::Blue;
 
 // The screens an opened file leads to: Choice of Units when it held a chosen column, else Engineering.
 struct OpenedScreens {
@@ -111,13 +112,13 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     Label& label = add<Label>("Label1");
     label.move(285, 3360, 1200, 405);
     label.setCaption("Filename:");
-    label.setFont({"MS Sans Serif", 12, true});
+    label.setFont(palette::SansSerif(12));
     label.setForeColor(Blue);
     label.transparent = true;
 
     TextBox& name = add<TextBox>("txtFileName");
     name.move(1695, 3345, 4245, 405);
-    name.setFont({"MS Sans Serif", 9.75, true});
+    name.setFont(palette::SansSerif(9.75));
 
     CommandButton& ok = add<CommandButton>("OKButton");
     ok.move(4695, 120, 1215, 375);

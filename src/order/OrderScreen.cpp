@@ -3,12 +3,13 @@
 #include "order/OrderScreen.h"
 
 #include "platform/Form.h"
+#include "shell/Palette.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
+constexpr Color Grey = palette::Grey;
 constexpr int FirstJump = 3, LastJump = 10;
 constexpr int ATColumn = 2;
 constexpr int ArrangementButton = 3, AirflowButton = 5;

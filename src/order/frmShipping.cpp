@@ -6,6 +6,7 @@
 #include "order/CustomerLists.h"
 #include "order/OrderScreen.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/modCompact.h"
 #include "shell/modLayout.h"
@@ -16,7 +17,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
+constexpr Color Grey = palette::Grey;
 
 const LineCaptions Captions = {" Direct-Fired Complete Order Information", " Indirect-Fired Complete Order Information",
                                " Air-Turnover Complete Order Information", " Series Vesk Complete Order Information"};
@@ -41,7 +42,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     TabStrip& tabs = add<TabStrip>("tsShipping");
     tabs.setTabs({"Project", "Customer", "Shipping", "Special Requests"});
     tabs.move(15, 870, 8025, 6270);
-    tabs.setFont({"Tahoma", 8.25, true});
+    tabs.setFont(palette::Tahoma(8.25));
     tabs.setBackColor(Grey);
     tabs.Click = [this] { tsShipping_Click(); };
     AddPages();

@@ -3,6 +3,7 @@
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 #include "shell/modCompact.h"
 #include "shell/modLayout.h"
@@ -16,11 +17,11 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 constexpr Color PanelColor = RGB(224, 224, 224);
-constexpr Color ItemColor = RGB(192, 192, 192);
+constexpr Color ItemColor = palette::Grey;
 constexpr Color HoverColor = RGB(224, 224, 224);
-constexpr Color ItemText = RGB(64, 64, 64);
+constexpr Color ItemText = palette::DarkGrey;
 
 constexpr int Buttons = 13;
 constexpr int MenuButton = 0, BackButton = 1, ForwardButton = 2, FirstJump = 3, LastJump = 10, WebButton = 11,
@@ -350,7 +351,7 @@ void AddMenuPanel(Form& f) {
     // Two lines beside the picture, as the panel's head is narrow.
     title.move(660, 165, 1230, 480);
     title.setCaption("Program Options");
-    title.setFont({"Tahoma", 9.75, true});
+    title.setFont(palette::Tahoma(9.75));
     title.setForeColor(Blue);
     title.transparent = true;
     Line& underline = f.add<Line>("Line1", -1, &head);

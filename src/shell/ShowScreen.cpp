@@ -1,6 +1,7 @@
 #include "shell/ShowScreen.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
@@ -192,7 +193,7 @@ const char* const OtherMotors[] = {"optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFC
 const char* const MotorKits[] = {"optCapacitor", "optSoftStart", "optVFD", "optNoMotorKitAdds"};
 const char* const OtherMotorKits[] = {"optCapacitor", "optSoftStart", "optVFD"};
 // clang-format on
-constexpr Color InUse = RGB(32, 83, 148);
+constexpr Color InUse = palette::Blue;
 constexpr Color OutOfUse = RGB(224, 224, 224);
 
 template <size_t N> void Enable(Form& f, const char* const (&names)[N], bool enabled) {

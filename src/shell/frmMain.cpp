@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
@@ -14,7 +15,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 constexpr Color Grey = RGB(128, 128, 128);
 
 constexpr int MotorHPItem = 7;
@@ -80,7 +81,7 @@ void frmMain::AddMainMenu() {
 
     // A heading stays on one line, whatever the face that stands in for Tahoma.
     auto& heading = AddLabel(*this, menu, "lblHeader2", 1, "Tolvern Engineering LLC Air-Handling Solutions",
-                             {"Tahoma", 12, true, true}, Blue);
+                             palette::Tahoma(12, true, true), Blue);
     heading.wordWrap = false;
     heading.move(2415, 165, 5730, 360);
     AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
@@ -91,9 +92,9 @@ void frmMain::AddMainMenu() {
         b.graphical = true;
         b.setPicture(m.picture);
         b.move(m.left, m.top, 990, m.height);
-        AddLabel(*this, menu, "lblHeader2", m.seriesIndex, m.series, {"Tahoma", 20.25, true}, Blue)
+        AddLabel(*this, menu, "lblHeader2", m.seriesIndex, m.series, palette::Tahoma(20.25), Blue)
             .move(m.seriesLeft, m.seriesTop, 3600, 495);
-        AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", {"Tahoma", 11.25, true}, Grey)
+        AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", palette::Tahoma(11.25), Grey)
             .move(m.programLeft, m.programTop, 2700, 300);
     }
     button("cmdDF").Click = [this] { StartLine("DF", 1); };
@@ -104,7 +105,7 @@ void frmMain::AddMainMenu() {
     button("cmdIF").Click = [this] { StartLine("ID", 30); };
     button("cmdAT").Click = [this] { StartLine("AT", 50); };
 
-    auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", {"Tahoma", 9}, Blue);
+    auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", palette::Tahoma(9, false), Blue);
     version.alignment = Alignment::Right;
     version.move(90, 4380, 7965, 270);
 }
@@ -124,7 +125,7 @@ void frmMain::AddChoiceOfUnits() {
         auto& o = add<OptionButton>("optSelect", i, &columns);
         o.graphical = true;
         o.setCaption("opt" + std::to_string(i));
-        o.setFont({"Tahoma", 9.75, true});
+        o.setFont(palette::Tahoma(9.75));
         o.setForeColor(Blue);
         o.move(lefts[(i - 1) % 5], i <= 5 ? 15 : 630, 1400, 600);
         o.setVisible(false);
@@ -144,7 +145,7 @@ void frmMain::AddChoiceOfUnits() {
     units.setCols(20);
     units.move(2400, 1350, 5715, 4350);
 
-    auto& larger = AddLabel(*this, select, "lblShipMisc", 5, "Select Larger HP Motor:", {"Tahoma", 8.25, true}, Blue);
+    auto& larger = AddLabel(*this, select, "lblShipMisc", 5, "Select Larger HP Motor:", palette::Tahoma(8.25), Blue);
     larger.alignment = Alignment::Right;
     larger.move(15, 4830, 1200, 435);
     auto& list = add<ComboBox>("cboLargerHP", -1, &select);

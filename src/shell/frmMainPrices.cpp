@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 
 constexpr int ModelItem = 1;
 constexpr int ListPriceItem = 200;
@@ -75,7 +76,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
     for (const PriceBox& b : PriceBoxes) {
         auto& label = add<Label>("lblShipMisc", b.labelIndex, &select);
         label.setCaption(b.caption);
-        label.setFont({"Tahoma", 9.75, true});
+        label.setFont(palette::Tahoma(9.75));
         label.setForeColor(Blue);
         label.transparent = true;
         label.wordWrap = false;
@@ -84,8 +85,8 @@ void frmMain::AddPriceBoxes(Frame& select) {
         auto& box = add<TextBox>(b.box, -1, &select);
         box.move(b.left, b.top, b.width, 360);
         box.alignment = Alignment::Right;
-        box.setFont({"Tahoma", 9.75, true});
-        box.setForeColor(RGB(0, 0, 0));
+        box.setFont(palette::Tahoma(9.75));
+        box.setForeColor(palette::Black);
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);

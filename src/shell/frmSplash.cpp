@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
 #include <charconv>
@@ -88,8 +89,8 @@ frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
     centred = true;
     move(0, 0, 7290, 5310);
 
-    const Color white = RGB(255, 255, 255);
-    const Font bold{"MS Sans Serif", 8.25, true};
+    const Color white = palette::White;
+    const Font bold = palette::SansSerif(8.25);
 
     auto& a = add<PictureBox>("a");
     a.move(0, 0, 7290, 5310);

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
+constexpr Color Grey = palette::Grey;
 
 // One control, or the elements first to last of a control array.
 struct Painted {
@@ -95,7 +96,7 @@ const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}},
 void ColorUnitGrid(FlexGrid& g) {
     constexpr Color Chosen = RGB(224, 224, 224);
     constexpr Color DarkRed = RGB(64, 0, 0);
-    g.setBackColor(RGB(255, 255, 255));
+    g.setBackColor(palette::White);
     g.setBackColorBkg(Grey);
     g.setBackColorFixed(Grey);
     g.setBackColorSel(Chosen);

@@ -1,6 +1,7 @@
 #include "shell/modLayout.h"
 
 #include "platform/Form.h"
+#include "shell/Palette.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -24,7 +25,7 @@ struct ScreenLayout {
     std::initializer_list<MainFrame> mainFrames;
 };
 
-const ToolbarLayout LowMarkerToolbar{RGB(192, 192, 192), 150, 170, -135};
+const ToolbarLayout LowMarkerToolbar{palette::Grey, 150, 170, -135};
 const ToolbarLayout ControlsToolbar{RGB(224, 224, 224), 150, 170, -135};
 
 const ScreenLayout Main{StandardToolbar, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};

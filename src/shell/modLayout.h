@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "shell/Palette.h"
 
 namespace tolvern {
 
@@ -18,7 +19,7 @@ struct ToolbarLayout {
 
 // The toolbar of the DF and Vesk screens, of the screens without a layout procedure of their own and of
 // the second pass of the two controls screens.
-inline constexpr ToolbarLayout StandardToolbar{RGB(192, 192, 192), 150, 170, -45};
+inline constexpr ToolbarLayout StandardToolbar{palette::Grey, 150, 170, -45};
 
 // The window's size, the thirteen buttons with their separators and bands, and the two markers at the
 // first button. Screens without a layout procedure call this from their Load with StandardToolbar.
