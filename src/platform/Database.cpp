@@ -494,6 +494,10 @@ void Database::Close() {
     db_ = nullptr;
 }
 
+void Database::EndRead() {
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 std::optional<Variant> Database::Lookup(std::string_view table, std::string_view criteria, std::string_view field) {
     if (!db_) throw DatabaseError("The database " + Quoted(PathText(file_)) + " is closed.");
     const auto terms = ParseCriteria(criteria);
@@ -515,6 +519,7 @@ std::optional<Variant> Database::Lookup(std::string_view table, std::string_view
     if (prepared == lookups_->statements.end())
         prepared = lookups_->statements.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
     Statement& statement = *prepared->second;
+    if (readOnly_ && sqlite3_get_autocommit(db_)) Statement(*this, "BEGIN").step();
     statement.reset();
     for (std::size_t i = 0; i < params.size(); ++i)
         statement.bind(static_cast<int>(i + 1), params[i]);

@@ -57,7 +57,10 @@ public:
     // columns are checked against the schema, every value is bound, and each distinct statement is
     // prepared once, so a look-up reads only the rows an index on the key columns leads to. Throws
     // DatabaseError for a missing table or field and for criteria that cannot be read.
+    // On a read-only database the look-ups share one read, begun by the first, so hundreds of them cost one
+    // lock and one check for changes; EndRead ends it, and another program can write again.
     std::optional<Variant> Lookup(std::string_view table, std::string_view criteria, std::string_view field);
+    void EndRead();
 
     sqlite3* handle() const { return db_; }
     const std::filesystem::path& file() const { return file_; }

@@ -126,6 +126,9 @@ void Program::userAction(const std::function<void()>& action) {
         throw;
     }
     actionDepth_ = 0;
+    // The look-ups of one action read the price book as it stood when they began; between actions another
+    // program may write it.
+    if (productDatabase_) productDatabase_->EndRead();
     if (failed) MsgBox("The action could not be completed: " + cause);
     forms.collect();
 }

@@ -211,9 +211,8 @@ TEST(NumberText, SignedFormPutsABlankInPlaceOfAPlusSign) {
 }
 
 TEST(NumberText, ConvertedFormWritesAZeroBeforeALeadingPoint) {
-    const std::vector<NumberToText> cases = {{0.5, "0.5"},   {-0.25, "-0.25"}, {1.25, "1.25"},
-                                             {0, "0"},       {-9, "-9"},       {1e15, "1E+15"},
-                                             {1.5e-5, "1.5E-05"}};
+    const std::vector<NumberToText> cases = {{0.5, "0.5"}, {-0.25, "-0.25"}, {1.25, "1.25"},     {0, "0"},
+                                             {-9, "-9"},   {1e15, "1E+15"},  {1.5e-5, "1.5E-05"}};
     for (const auto& c : cases)
         EXPECT_EQ(ConvertedNumberText(c.number), c.text) << c.number;
 }

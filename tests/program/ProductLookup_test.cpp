@@ -110,10 +110,10 @@ TEST_F(Lookup, AppliesTheRulesOnMissesMarkersAndTexts) {
     } cases[] = {
         {"Model = 'Lumo-20'", 4000, 1200, std::nullopt},
         {"Model = 'O''Brien-1'", 987, 80.5, std::nullopt}, // 987.2; Fits is Null
-        {"CFM = 14000", -9, 0, 12},                         // the consult-factory marker is never divided
-        {"Model = 'Lumo-40'", 0, 0, 7},                     // no charge; a Null weight
-        {"Model = 'Lumo-30'", -9, 0, std::nullopt},         // texts where numbers belong
-        {"Model = 'Nope'", -9, 0, std::nullopt},            // no row
+        {"CFM = 14000", -9, 0, 12},                        // the consult-factory marker is never divided
+        {"Model = 'Lumo-40'", 0, 0, 7},                    // no charge; a Null weight
+        {"Model = 'Lumo-30'", -9, 0, std::nullopt},        // texts where numbers belong
+        {"Model = 'Nope'", -9, 0, std::nullopt},           // no row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.criteria);
