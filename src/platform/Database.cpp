@@ -385,40 +385,50 @@ TableInfo ReadTableInfo(const Database& db, std::string_view table) {
     return info;
 }
 
-// One term as SQL that gives what Holds gives, written so an index on the column can find the rows: a
-// text compares with the texts of the column without regard to letter case, a number with its numbers;
-// only where SQLite would judge a pair otherwise (a text that reads as a number, a text in a numeric
-// column) does the term fall back on Holds, and then only for the column's texts. The comparison is one
-// of the parser's own; every value is a parameter.
-std::string Condition(const ColumnInfo& column, const CriteriaTerm& term, std::vector<Variant>& params) {
-    const std::string c = SqlName(column.name);
-    const auto exact = [&] {
-        params.push_back(Variant(term.op));
-        params.push_back(term.value);
-        return "tolvern_holds(" + c + ", ?, ?)";
-    };
-    if (term.op == "Like") return exact();
-    const std::string op = " " + term.op + " ";
-    std::string texts;
-    if (term.value.isText() && column.affinity != Affinity::Numeric) {
-        params.push_back(term.value);
-        texts = c + op + "? COLLATE NOCASE";
-        if (column.affinity == Affinity::None) texts += " AND typeof(" + c + ") = 'text'";
-    } else {
-        // Texts sort after numbers, so this range is the column's texts.
-        texts = c + " >= '' AND " + exact();
-    }
-    const auto number = NumberValue(term.value);
-    if (!number || column.affinity == Affinity::Text) return "(" + texts + ")";
-    params.push_back(Variant(*number));
-    return "((" + texts + ") OR (" + c + op + "? AND typeof(" + c + ") IN ('integer', 'real')))";
+// How one term runs as SQL so that it gives what Holds gives, and an index on the column can find the
+// rows: the column's texts are compared in SQL without regard to letter case ('C') or, where SQLite would
+// judge the pair otherwise (a number against a text that reads as one, a text in a numeric column, a Like
+// pattern), by Holds ('H'); its numbers are compared in SQL as numbers.
+struct TermPlan {
+    const ColumnInfo& column;
+    char texts;
+    bool numbers;
+};
+
+TermPlan PlanOf(const ColumnInfo& column, const CriteriaTerm& term) {
+    if (term.op == "Like") return {column, 'H', false};
+    const bool compare = term.value.isText() && column.affinity != Affinity::Numeric;
+    const bool numbers = column.affinity != Affinity::Text && NumberValue(term.value).has_value();
+    return {column, compare ? 'C' : 'H', numbers};
+}
+
+// The comparison is one of the parser's own; every value is a parameter.
+std::string ConditionSql(const TermPlan& plan, const std::string& op) {
+    const std::string c = SqlName(plan.column.name);
+    const std::string holds = "tolvern_holds(" + c + ", ?, ?)";
+    if (op == "Like") return holds;
+    // Texts sort after numbers, so the range from '' on is the column's texts.
+    std::string texts = plan.texts == 'C' ? c + " " + op + " ? COLLATE NOCASE" : c + " >= '' AND " + holds;
+    if (plan.texts == 'C' && plan.column.affinity == Affinity::None) texts += " AND typeof(" + c + ") = 'text'";
+    if (!plan.numbers) return "(" + texts + ")";
+    return "((" + texts + ") OR (" + c + " " + op + " ? AND typeof(" + c + ") IN ('integer', 'real')))";
+}
+
+void AddParams(const TermPlan& plan, const CriteriaTerm& term, std::vector<Variant>& params) {
+    if (plan.texts == 'H') params.push_back(Variant(term.op));
+    params.push_back(term.value);
+    if (plan.numbers) params.push_back(Variant(*NumberValue(term.value)));
 }
 
 } // namespace
 
 // The look-ups' knowledge of the schema and their statements, each prepared once.
 struct LookupStatements {
-    std::map<std::string, TableInfo, std::less<>> tables;
+    struct NoCaseOrder {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return LessNoCase(a, b); }
+    };
+    std::map<std::string, TableInfo, NoCaseOrder> tables;
     std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements;
 };
 
@@ -450,8 +460,9 @@ std::unique_ptr<Database> Database::Open(const fs::path& file, bool readOnly, st
         throw DatabaseError("The database file " + Quoted(PathText(file)) + " is not a file that can be read.",
                             DatabaseFailure::Unreadable);
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(PathText(file).c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection, so SQLite's own locking of it is left out.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(PathText(file).c_str(), &db, flags, nullptr);
     // The wait comes first: the very first read may meet another program's lock.
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, LockWaitMs);
     // Opening is lazy: reading the catalogue tells a database from any other file.
@@ -501,23 +512,33 @@ void Database::EndRead() {
 std::optional<Variant> Database::Lookup(std::string_view table, std::string_view criteria, std::string_view field) {
     if (!db_) throw DatabaseError("The database " + Quoted(PathText(file_)) + " is closed.");
     const auto terms = ParseCriteria(criteria);
-    std::string key(table);
-    for (char& c : key)
-        c = LowerAscii(c);
-    auto known = lookups_->tables.find(key);
-    if (known == lookups_->tables.end()) known = lookups_->tables.emplace(key, ReadTableInfo(*this, table)).first;
+    auto known = lookups_->tables.find(table);
+    if (known == lookups_->tables.end())
+        known = lookups_->tables.emplace(std::string(table), ReadTableInfo(*this, table)).first;
     const TableInfo& info = known->second;
+    const ColumnInfo& result = info.column(field);
 
+    // Look-ups alike but for their values share one statement, found by the plan of their terms.
+    std::vector<TermPlan> plans;
+    std::string key = info.name + '\n' + result.name;
+    for (const CriteriaTerm& term : terms) {
+        plans.push_back(PlanOf(info.column(term.column), term));
+        key += '\n' + plans.back().column.name + ' ' + term.op + ' ' + plans.back().texts +
+               (plans.back().numbers ? "N" : "");
+    }
+    auto prepared = lookups_->statements.find(key);
+    if (prepared == lookups_->statements.end()) {
+        std::string sql = "SELECT " + SqlName(result.name) + " FROM " + SqlName(info.name) + " WHERE ";
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            sql += (i ? " AND " : "") + ConditionSql(plans[i], terms[i].op);
+        // The table's order, as FindFirst walks it.
+        sql += " ORDER BY rowid LIMIT 1";
+        prepared = lookups_->statements.emplace(key, std::make_unique<Statement>(*this, sql)).first;
+    }
     std::vector<Variant> params;
-    std::string sql = "SELECT " + SqlName(info.column(field).name) + " FROM " + SqlName(info.name) + " WHERE ";
     for (std::size_t i = 0; i < terms.size(); ++i)
-        sql += (i ? " AND " : "") + Condition(info.column(terms[i].column), terms[i], params);
-    // The table's order, as FindFirst walks it.
-    sql += " ORDER BY rowid LIMIT 1";
+        AddParams(plans[i], terms[i], params);
 
-    auto prepared = lookups_->statements.find(sql);
-    if (prepared == lookups_->statements.end())
-        prepared = lookups_->statements.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
     Statement& statement = *prepared->second;
     if (readOnly_ && sqlite3_get_autocommit(db_)) Statement(*this, "BEGIN").step();
     statement.reset();

@@ -131,6 +131,21 @@ TEST_F(Lookup, AppliesTheRulesOnMissesMarkersAndTexts) {
     EXPECT_EQ(DividedPrice(p, 0), 0);
 }
 
+// The look-ups of one action share one read of the book; once the action ends, another program can write it.
+TEST_F(Lookup, AnotherProgramCanWriteTheBookBetweenActions) {
+    double before = 0, after = 0;
+    p.userAction([&] { before = LookupWeight(p, "Prices", "Model = 'Lumo-20'", "Weight"); });
+    sqlite3* db = nullptr;
+    sqlite3_open((p.dataFolder() / "Tolvern.db").c_str(), &db);
+    const int rc = sqlite3_exec(db, "UPDATE Prices SET Weight = 1300 WHERE rowid = 1", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(rc, SQLITE_OK);
+    p.userAction([&] { after = LookupWeight(p, "Prices", "Model = 'Lumo-20'", "Weight"); });
+    EXPECT_EQ(before, 1200);
+    EXPECT_EQ(after, 1300);
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
 TEST_F(Lookup, NamesWhatItCannotFind) {
     try {
         LookupField(p, "NoSuchTable", "Model = 'x'", "Price");
