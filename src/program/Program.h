@@ -43,6 +43,7 @@ class Program {
 public:
     // `folder` is the program folder (it holds data/); the services outlive the program.
     Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop);
+    ~Program();
 
     // --- globals ---
     std::string UnitType;
@@ -91,8 +92,9 @@ public:
     Settings settings;
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
-    // The product database, read-only, opened with the connect string of the settings.
-    std::unique_ptr<Database> OpenProductDatabase() const;
+    // The product database, read-only, opened with the connect string of the settings on first use and
+    // kept open for the run; every product look-up reads it. Throws DatabaseError while it cannot be opened.
+    Database& ProductDatabase();
 
     // A message box in the original's style; the title defaults to "Tolvern Message".
     MsgAnswer MsgBox(const std::string& text, MsgIcon icon = MsgIcon::Critical, MsgButtons buttons = MsgButtons::OK,
@@ -111,6 +113,7 @@ private:
     int actionDepth_ = 0;
     std::map<std::string, UnitLine, std::less<>> lines_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;
+    std::unique_ptr<Database> productDatabase_;
 };
 
 } // namespace tolvern

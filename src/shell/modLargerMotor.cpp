@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Form.h"
+#include "program/ProductLookup.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -34,14 +35,9 @@ ComboBox& EmptiedList(Program& p) {
 
 // The largest motor offered for the model; false when the table has no row for it or the row no value.
 bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
-    auto db = p.OpenProductDatabase();
-    auto rs = db->OpenRecordset("MaxMotorSize");
-    rs->FindFirst("Model = " + CriteriaText(model));
-    const Variant found = rs->NoMatch() ? Variant::Null() : rs->Field("MaxHP");
-    rs->Close();
-    db->Close();
-    if (found.isNull() || found.isEmpty()) return false;
-    maxHP = found.toDouble();
+    const auto found = LookupNumber(p, "MaxMotorSize", "Model = " + CriteriaText(model), "MaxHP");
+    if (!found) return false;
+    maxHP = *found;
     return true;
 }
 
