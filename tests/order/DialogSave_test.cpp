@@ -289,16 +289,14 @@ TEST_F(Dialog, AFailedSaveLeavesThePreviousFileWholeAndSaysWhy) {
     column = 1;
     save("plant");
     const std::string before = Bytes(jobs / "plant.TLV");
-    fs::create_directory(jobs / ".plant.TLV.saving"); // the new file cannot be made
+    fs::permissions(jobs / "plant.TLV", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     column = 0;
     save("plant");
     EXPECT_EQ(Bytes(jobs / "plant.TLV"), before);
-    const auto messages = t.takeMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("The selection could not be saved as \"" + (jobs / "plant.TLV").string() + "\"", 0), 0u)
-        << messages[0];
-    EXPECT_NE(messages[0].find("(Is a directory). The file saved there before is unchanged."), std::string::npos)
-        << messages[0];
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "plant.TLV").string() +
+                                       "\": the file is read-only. Please save under another "
+                                       "name. The file saved there before is unchanged."});
 }
 
 TEST_F(Dialog, TheFileListShowsSelectionFilesOfBothSpellings) {
