@@ -1,5 +1,6 @@
-// Text boxes. Every key that would change the text goes to the model (TextBox::userKey and userDelete),
-// so KeyPress and Change run there exactly as under test; the box then shows the model's text and caret.
+// Text boxes. Every key that would change the text goes to the model (TextBox::userKey, userDelete and
+// userPaste), so KeyPress and Change run there exactly as under test; the box then shows the model's text
+// and caret.
 // Qt keeps only what changes no text: moving the caret, selecting, copying, the focus.
 #include "gui/ControlBinding.h"
 
@@ -60,7 +61,7 @@ QString Shown(const std::string& text, bool joinCrLf) {
     return shown;
 }
 
-// The keys a text as typed or pasted stands for: a line break is Enter, CR is dropped (as userType does).
+// The keys a text as typed stands for: a line break is Enter, CR is dropped (as userType does).
 std::vector<int> KeysOf(const QString& text) {
     std::vector<int> keys;
     for (char32_t ch : text.toUcs4()) {
@@ -152,7 +153,11 @@ private:
     bool key(QKeyEvent* e) {
         if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
         if (e->matches(QKeySequence::Paste)) {
-            type(KeysOf(QApplication::clipboard()->text()));
+            // One change of the model for the whole paste, as the toolkit makes it: a long text fed key by
+            // key would cost a change (and a redraw) per character.
+            QString pasted = QApplication::clipboard()->text();
+            pasted.replace(QChar(0x2029), QLatin1Char('\n'));
+            act([this, text = pasted.toStdString()] { box_.userPaste(text); });
             return true;
         }
         if (e->matches(QKeySequence::Cut)) {

@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,6 +101,33 @@ TEST_F(ViewTest, EveryCharacterOutsideAsciiIsOneKeyOfItsOwnCode) {
     EXPECT_EQ(form().textBox("txtName").text(), "€ü");
     EXPECT_EQ(box->text(), QString::fromUtf8("€ü"));
     EXPECT_EQ(box->cursorPosition(), 1);
+}
+
+// A paste is one KeyPress for the paste key and one change of the model, whatever its length; a one-line
+// box takes the first line.
+TEST_F(ViewTest, APasteIsOneChangeOfTheModel) {
+    auto* name = widget<QLineEdit>("txtName");
+    QApplication::clipboard()->setText("ab1\ncd");
+    press(name, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(form().textBox("txtName").text(), "ab1") << "no KeyPress per character";
+    EXPECT_EQ(name->text(), QString("ab1"));
+    EXPECT_EQ(log, (Log{"txtName.KeyPress 22", "txtName.Change"}));
+
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    int changes = 0;
+    form().textBox("txtNotes").Change = [&changes] { ++changes; };
+    std::string line(99, 'n');
+    std::string pasted;
+    while (pasted.size() < 1024 * 1024)
+        pasted += line + "\n";
+    QApplication::clipboard()->setText(QString::fromStdString(pasted));
+    press(notes, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(changes, 1);
+    std::string inModel;
+    for (char c : pasted)
+        inModel += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(form().textBox("txtNotes").text() == inModel) << "the text is exact";
+    EXPECT_EQ(notes->toPlainText().size(), static_cast<qsizetype>(pasted.size()));
 }
 
 TEST_F(ViewTest, ALockedBoxHearsKeysButKeepsItsText) {
