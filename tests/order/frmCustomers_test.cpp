@@ -8,6 +8,8 @@
 #include "order/DialogFrame.h"
 #include "shell/ShowScreen.h"
 
+#include <sqlite3.h>
+
 namespace tolvern {
 namespace {
 
@@ -230,6 +232,34 @@ TEST_F(CustomerWindow, ClosingKeepsTheTypingAndRefreshesTheLists) {
     EXPECT_EQ(stored("CustomerName"), Strings{"Cedar Controls"});
     EXPECT_EQ(custNames(), Strings{"Cedar Controls"});
     EXPECT_EQ(shipToNames(), Strings{"Cedar Controls"});
+}
+
+// Another program holds the customer database locked while the window closes: the typing stays in the
+// window, the message names the cause, and closing again once the lock is gone stores it.
+TEST_F(CustomerWindow, ClosingOverALockedDatabaseKeepsTheWindowAndTheTyping) {
+    customerList();
+    click("cmdAdd");
+    type(0, "Cedar Controls");
+    type(3, "Toledo");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    click("cmdClose");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("locked"), std::string::npos) << messages[0];
+    EXPECT_TRUE(w().visible());
+    EXPECT_EQ(field(0), "Cedar Controls");
+    EXPECT_EQ(field(3), "Toledo");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    p.userAction([&] { w().userClose(); });
+    EXPECT_FALSE(p.forms.isLoaded("frmCustomers"));
+    EXPECT_EQ(stored("CustomerName"), Strings{"Cedar Controls"});
+    EXPECT_EQ(stored("City"), Strings{"Toledo"});
+    EXPECT_EQ(custNames(), Strings{"Cedar Controls"});
+    EXPECT_TRUE(t.takeMessages().empty());
 }
 
 TEST_F(CustomerWindow, ANewRowNobodyTypedIntoIsNoRow) {
