@@ -170,7 +170,7 @@ TEST_F(CustomerWindow, ButtonErrorsArePlainMessagesWithTheProgramTitle) {
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].message.icon, MsgIcon::None);
     EXPECT_EQ(t.messages.shown[0].message.buttons, MsgButtons::OK);
-    EXPECT_EQ(t.messages.shown[0].message.title, ProgramTitle);
+    EXPECT_EQ(t.messages.shown[0].message.title, "Tolvern");
 }
 
 TEST_F(CustomerWindow, TheMoveButtonsWalkTheRowsAndTheCaptionFollows) {
@@ -320,7 +320,7 @@ TEST_F(CustomerWindow, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
               0u)
         << messages[0];
     EXPECT_TRUE(w().visible());
-    EXPECT_EQ(position(), DataAccessingCaption);
+    EXPECT_EQ(position(), "Accessing - Please Wait");
     EXPECT_FALSE(w().textBox("txtFields", 0).enabled());
     EXPECT_TRUE(custNames().empty());
     EXPECT_TRUE(shipToNames().empty());
