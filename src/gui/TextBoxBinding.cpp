@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace tolvern {
@@ -118,7 +119,7 @@ public:
                                                                            : Qt::ScrollBarAlwaysOff);
             area_->setVerticalScrollBarPolicy((box_.scrollBars & 2) != 0 ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
-            if (area_->toPlainText() != shown) area_->setPlainText(shown);
+            showText(shown);
             QTextOption option = area_->document()->defaultTextOption();
             if (option.alignment() != align) {
                 option.setAlignment(align);
@@ -209,6 +210,24 @@ private:
             for (int k : keys)
                 box_.userKey(k);
         });
+    }
+
+    // Puts only what differs into the box: a key in a long note changes a character of the shown
+    // document rather than laying the whole text out again.
+    void showText(const QString& shown) {
+        const QString current = area_->toPlainText();
+        if (current == shown) return;
+        const qsizetype most = std::min(current.size(), shown.size());
+        qsizetype head = 0;
+        while (head < most && current[head] == shown[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head && current[current.size() - 1 - tail] == shown[shown.size() - 1 - tail])
+            ++tail;
+        QTextCursor cursor(area_->document());
+        cursor.setPosition(static_cast<int>(head));
+        cursor.setPosition(static_cast<int>(current.size() - tail), QTextCursor::KeepAnchor);
+        cursor.insertText(shown.mid(head, shown.size() - head - tail));
     }
 
     // The selection as Qt shows it: start and length in UTF-16 units.

@@ -80,6 +80,8 @@ void TextBox::userKey(int keyAscii) {
             int from = selStart_ - 1;
             while (from > 0 && IsContinuationByte(text_[static_cast<std::size_t>(from)]))
                 --from;
+            // A line break is one character to the user: CR LF goes as one.
+            if (from > 0 && std::string_view(text_).substr(static_cast<std::size_t>(from) - 1, 2) == "\r\n") --from;
             selLength_ = selStart_ - from;
             selStart_ = from;
             replaceSelection("");
@@ -101,6 +103,7 @@ void TextBox::userDelete() {
     int to = selStart_ + 1;
     while (to < static_cast<int>(text_.size()) && IsContinuationByte(text_[static_cast<std::size_t>(to)]))
         ++to;
+    if (std::string_view(text_).substr(static_cast<std::size_t>(selStart_), 2) == "\r\n") to = selStart_ + 2;
     selLength_ = to - selStart_;
     replaceSelection("");
 }

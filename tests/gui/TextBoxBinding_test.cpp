@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace tolvern::test {
 namespace {
@@ -72,6 +73,25 @@ TEST_F(ViewTest, EnterBreaksALineOfAMultiLineBox) {
     EXPECT_EQ(notes->toPlainText(), QString("a\nb"));
     EXPECT_EQ(notes->textCursor().position(), 3);
     EXPECT_EQ(form().textBox("txtNotes").selStart(), 4) << "CR LF is two in the model, one line break on screen";
+}
+
+// Keys in the middle of a note, across a line break, and a text set from code: the box shows what the
+// model holds after each.
+TEST_F(ViewTest, ANoteShowsEachChangeOfTheModel) {
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    tp.p().userAction([&] { form().textBox("txtNotes").setText("ab\r\ncd\r\nab"); });
+    view->flush();
+    QTextCursor cursor = notes->textCursor();
+    cursor.setPosition(3);
+    notes->setTextCursor(cursor);
+    press(notes, Qt::Key_Backspace, "\b");
+    press(notes, Qt::Key_X, "x");
+    EXPECT_EQ(form().textBox("txtNotes").text(), "abxcd\r\nab");
+    EXPECT_EQ(notes->toPlainText(), QString("abxcd\nab"));
+    EXPECT_EQ(notes->textCursor().position(), 3);
+    tp.p().userAction([&] { form().textBox("txtNotes").setText("b"); });
+    view->flush();
+    EXPECT_EQ(notes->toPlainText(), QString("b"));
 }
 
 TEST_F(ViewTest, TextOutsideAsciiKeepsCaretsInStep) {

@@ -167,6 +167,21 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
     }
 }
 
+// A line break is one character to the user: Backspace after it and Delete before it remove CR LF whole.
+TEST_F(TextBoxTest, BackspaceAndDeleteTakeALineBreakWhole) {
+    txt.multiLine = true;
+    txt.setText("ab\r\ncd");
+    txt.setSelStart(4);
+    txt.userKey(KeyBackspace);
+    EXPECT_EQ(txt.text(), "abcd");
+    EXPECT_EQ(txt.selStart(), 2);
+    txt.setText("ab\r\ncd");
+    txt.setSelStart(2);
+    txt.userDelete();
+    EXPECT_EQ(txt.text(), "abcd");
+    EXPECT_EQ(txt.selStart(), 2);
+}
+
 TEST_F(TextBoxTest, ALockedBoxHearsKeysButKeepsItsText) {
     int keys = 0;
     txt.KeyPress = [&](int&) { ++keys; };
