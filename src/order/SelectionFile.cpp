@@ -161,8 +161,14 @@ int MakeTemporary(const fs::path& target, ::mode_t mode, fs::path& made) {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0;; ++attempt) {
-        made = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                       std::to_string(counter++) + "-" + std::to_string(random()) + ".saving");
+        std::string name = ".";
+        name += target.filename().string();
+        for (const unsigned part : {static_cast<unsigned>(::getpid()), counter++, random()}) {
+            name += '.';
+            name += std::to_string(part);
+        }
+        name += ".saving";
+        made = target.parent_path() / name;
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
     }
