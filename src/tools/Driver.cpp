@@ -339,6 +339,17 @@ private:
                 throw ScriptError{std::string(ref) + " is not a text or combo box"};
         });
     }
+    // The user pastes the text into a text box: one change, however long.
+    void paste(std::string_view args) {
+        auto [ref, text] = RefAndText(args);
+        act([&] {
+            auto* t = As<TextBox>(control(ref));
+            if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
+            reachable(ref);
+            if (!t->hasFocus()) t->setFocus();
+            t->userPaste(TextArgument(text));
+        });
+    }
     void key(std::string_view args) {
         auto [ref, keyName] = RefAndText(args);
         act([&] {
@@ -515,7 +526,7 @@ const Player::Action Player::Actions[] = {
     {"close", &Player::close},     {"type", &Player::type},         {"key", &Player::key},
     {"leave", &Player::leave},     {"choose", &Player::choose},     {"tab", &Player::tab},
     {"answer", &Player::answer},   {"show", &Player::show},         {"grid", &Player::grid},
-    {"windows", &Player::windows}, {"activate", &Player::activate},
+    {"windows", &Player::windows}, {"activate", &Player::activate}, {"paste", &Player::paste},
 };
 
 void Player::perform(std::string_view line) {
