@@ -234,9 +234,10 @@ TEST_F(CustomerWindow, ClosingKeepsTheTypingAndRefreshesTheLists) {
     EXPECT_EQ(shipToNames(), Strings{"Cedar Controls"});
 }
 
-// Another program holds the customer database locked while the window closes: the typing stays in the
-// window, the message names the cause, and closing again once the lock is gone stores it.
-TEST_F(CustomerWindow, ClosingOverALockedDatabaseKeepsTheWindowAndTheTyping) {
+// Another program holds the customer database locked while the user moves on and closes: the typing
+// stays in the window, each message names the cause, and closing again once the lock is gone stores it.
+TEST_F(CustomerWindow, ALockedDatabaseKeepsTheWindowAndTheTyping) {
+    addRow({{"CustomerName", "Acme Heating"}});
     customerList();
     click("cmdAdd");
     type(0, "Cedar Controls");
@@ -244,6 +245,11 @@ TEST_F(CustomerWindow, ClosingOverALockedDatabaseKeepsTheWindowAndTheTyping) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    click("datPrimaryRSFirst");
+    EXPECT_EQ(field(0), "Cedar Controls");
+    EXPECT_EQ(field(3), "Toledo");
+    EXPECT_EQ(position(), "Record: 2");
+    ASSERT_EQ(t.takeMessages().size(), 1u);
     click("cmdClose");
     const Strings messages = t.takeMessages();
     ASSERT_EQ(messages.size(), 1u);
@@ -256,9 +262,9 @@ TEST_F(CustomerWindow, ClosingOverALockedDatabaseKeepsTheWindowAndTheTyping) {
     sqlite3_close(other);
     p.userAction([&] { w().userClose(); });
     EXPECT_FALSE(p.forms.isLoaded("frmCustomers"));
-    EXPECT_EQ(stored("CustomerName"), Strings{"Cedar Controls"});
-    EXPECT_EQ(stored("City"), Strings{"Toledo"});
-    EXPECT_EQ(custNames(), Strings{"Cedar Controls"});
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Acme Heating", "Cedar Controls"}));
+    EXPECT_EQ(stored("City"), (Strings{"<Null>", "Toledo"}));
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Cedar Controls"}));
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
