@@ -197,9 +197,11 @@ void SelectionFileWriter::Close() {
 
     fs::path temporary;
     Descriptor out(MakeTemporary(folder / target_.filename(), mode, temporary));
-    if (out.fd < 0)
+    if (out.fd < 0) {
+        const int error = errno;
         throw SelectionFileError(failed + "a new file cannot be made in the folder " + Quoted(folder) + " (" +
-                                 Cause(errno) + ").");
+                                 Cause(error) + ").");
+    }
     auto fail = [&](const std::string& what, int error) {
         ::close(out.release());
         ::unlink(temporary.c_str());
@@ -208,19 +210,26 @@ void SelectionFileWriter::Close() {
     for (std::size_t done = 0; done < bytes_.size();) {
         const ::ssize_t n = ::write(out.fd, bytes_.data() + done, bytes_.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw fail("the new file could not be written", errno);
+        if (const int error = errno; n < 0) throw fail("the new file could not be written", error);
         done += static_cast<std::size_t>(n);
     }
-    if (replaces && ::fchmod(out.fd, mode) != 0)
-        throw fail("the new file cannot take the old one's permissions", errno);
+    if (replaces && ::fchmod(out.fd, mode) != 0) {
+        const int error = errno;
+        throw fail("the new file cannot take the old one's permissions", error);
+    }
     // On the disk before it takes the old file's place: a crash leaves the old file or the new one whole.
-    if (::fsync(out.fd) != 0) throw fail("the new file could not be written", errno);
-    if (::close(out.release()) != 0) throw fail("the new file could not be written", errno);
+    if (::fsync(out.fd) != 0 || ::close(out.release()) != 0) {
+        const int error = errno;
+        throw fail("the new file could not be written", error);
+    }
     if (const int error = SyncFolder(folder); error != 0) throw fail("the folder could not be written", error);
-    if (::rename(temporary.c_str(), target_.c_str()) != 0)
-        throw fail("the new file cannot take the place of the old one", errno);
-    if (const int error = SyncFolder(folder); error != 0)
-        throw SelectionFileError(failed + "the folder could not be written (" + Cause(error) + ").");
+    if (::rename(temporary.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        throw fail("the new file cannot take the place of the old one", error);
+    }
+    // The new file is in place and whole; a folder that then cannot be put on the disk leaves it there
+    // all the same, so the save is not reported as failed.
+    SyncFolder(folder);
 }
 
 // ---- reading ----
