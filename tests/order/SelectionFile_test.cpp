@@ -417,6 +417,19 @@ TEST_F(SelectionFileTest, AReadOnlyFileIsNotReplacedAndTheMessageNamesIt) {
     EXPECT_EQ(FilesIn(folder.path()), 1u);
 }
 
+// A link someone planted beside the job, under the name a temporary file would take, leads nowhere.
+TEST_F(SelectionFileTest, ALinkPlantedBesideTheFileIsNotFollowed) {
+    const fs::path victim = folder.path() / "victim.txt";
+    WriteBytes(victim, "keep");
+    fs::create_symlink(victim, folder.path() / ".job.TLV.saving");
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.Close();
+    EXPECT_EQ(Bytes(victim), "keep");
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / ".job.TLV.saving"));
+}
+
 // Two saves of one job at the same moment (two windows, two programs): each makes a file of its own, and
 // what is left is one of the two, whole.
 TEST_F(SelectionFileTest, TwoSavesAtOnceLeaveOneWholeFile) {
