@@ -59,7 +59,8 @@ struct Header {
     std::string unitType, tag;
 };
 
-// Lines 1 and 2 of the file, each without its first and last character; nothing when it has not both.
+// Lines 1 and 2 of the file, each without its first and last character; nothing when a line holds no
+// value. A file that ends before them throws, naming the file and the missing line.
 std::optional<Header> ReadHeaderLines(const fs::path& file) {
     SelectionFileReader reader(file);
     try {
@@ -68,6 +69,7 @@ std::optional<Header> ReadHeaderLines(const fs::path& file) {
         h.tag = reader.ReadValue();
         return h;
     } catch (const SelectionFileError&) {
+        if (reader.lineNumber() > reader.lineCount()) throw;
         return std::nullopt;
     }
 }

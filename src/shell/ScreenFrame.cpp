@@ -1,5 +1,6 @@
 #include "shell/ScreenFrame.h"
 
+#include "platform/NoCase.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
@@ -244,6 +245,11 @@ private:
     }
 
     void openWebAddress() {
+        // The setting is text anyone can edit: only a web page goes to the desktop, never a file or a
+        // program it would start.
+        const std::string_view address = p_.settings.webAddress;
+        auto startsWith = [address](std::string_view s) { return EqualsNoCase(address.substr(0, s.size()), s); };
+        if (!startsWith("http://") && !startsWith("https://")) return;
         // The shell's failure to open the address is not the user's concern.
         try {
             p_.desktop.open(p_.settings.webAddress);

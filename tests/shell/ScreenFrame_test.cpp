@@ -215,6 +215,22 @@ TEST(ScreenFrame, WebAddressButtonOpensTheSetting) {
     EXPECT_EQ(n.t.desktop.opened, (Strings{n.p.settings.webAddress, n.p.settings.webAddress}));
 }
 
+// Only a web page goes to the desktop: an address that would open a file or start a program does nothing.
+TEST(ScreenFrame, OnlyAWebAddressIsOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.tolvern.com", true}, {"HTTP://www.tolvern.com", true}, {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},         {"www.tolvern.com", false},       {"", false},
+    };
+    for (const auto& [address, opened] : cases) {
+        Navigation n;
+        n.p.settings.webAddress = address;
+        n.show(0);
+        n.press("frmMain", 0);
+        n.press("frmMain", 11);
+        EXPECT_EQ(n.t.desktop.opened, opened ? Strings{address} : Strings{}) << address;
+    }
+}
+
 TEST(ScreenFrame, ExitButtonAndExitItemEndTheProgram) {
     for (const char* control : {"cmdM", "lblMenuExit"}) {
         Navigation n;
