@@ -4,6 +4,9 @@
 
 #include "platform/Control.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace tolvern {
 
 class Form;
@@ -24,10 +27,22 @@ inline constexpr ToolbarLayout StandardToolbar{RGB(192, 192, 192), 150, 170, -45
 // first button. Screens without a layout procedure call this from their Load with StandardToolbar.
 void LayOutToolbar(Form& f, const ToolbarLayout& t);
 
-// The layout procedures of the screens: the toolbar, the menu panel and the main frames.
+struct MainFrame {
+    std::string_view name;
+    int height;
+};
+
+// What differs between the screens' layouts: the toolbar and the main frames' heights.
+struct ScreenLayout {
+    ToolbarLayout toolbar;
+    std::initializer_list<MainFrame> mainFrames;
+};
+
+// A screen's layout procedure: the toolbar, the menu panel and the main frames. The lines keep their
+// screens' layouts and apply them with this.
+void ApplyLayout(Form& f, const ScreenLayout& s);
+
+// The main window's layout, with the main menu in front.
 void SetFramesMain(Form& frmMain);
-void SetFramesAirflow(Form& frmAirflow);
-void SetFramesControls(Form& frmControls);
-void SetFramesHousing(Form& frmHousing);
 
 } // namespace tolvern

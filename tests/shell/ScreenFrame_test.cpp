@@ -277,7 +277,7 @@ TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     n.form("frmMain").option("optSelect", 1).setValue(true);
     ScreenFrameOptions o;
     o.printItemsPrint = false;
-    o.line = FrameLine::DF;
+    o.line = FrameLine::OfWindow;
     FramedWindow w(n.p, o);
     w.control("fraMenu").setVisible(true);
     n.p.userAction([&] { w.control("lblMenuPrwkshtnoprice").userClick(); });

@@ -4,9 +4,10 @@
 #include "lines/df/frmAirflow.h"
 
 #include "lines/df/DFOptionGroups.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/ScreenFrame.h"
-#include "shell/modColors.h"
 #include "shell/modLayout.h"
 
 #include <iterator>
@@ -164,7 +165,7 @@ frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
     check("chkSAuxMotorStart").Click = [this] { chkSAuxMotorStart_Click(); };
     check("chkDAuxMotorStart").Click = [this] { chkDAuxMotorStart_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
 
 void frmAirflow::Load() {

@@ -75,7 +75,7 @@ frmConfiguration::frmConfiguration(Program& p) : Form("frmConfiguration"), p_(p)
     note.setForeColor(RGB(64, 64, 64));
     note.setBackColor(Grey);
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF});
+    AddScreenFrame(p, *this);
     for (int i = 0; i <= 12; ++i) {
         auto& b = button("cmdM", i);
         b.Click = [this, frameClick = b.Click] { cmdM_Click(frameClick); };

@@ -5,9 +5,10 @@
 #include "lines/df/frmControls.h"
 
 #include "lines/df/DFOptionGroups.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/ScreenFrame.h"
-#include "shell/modColors.h"
 #include "shell/modLayout.h"
 
 #include <string_view>
@@ -289,7 +290,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         check(pair.box).Click = [this, pair] { ExclusivePair_Click(pair.box, pair.partner); };
     strip.Click = [this] { tsControls_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false});
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
 
 void frmControls::Load() {
