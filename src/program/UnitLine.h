@@ -112,6 +112,8 @@ struct UnitLine : UnitLineEntries {
     // the line's screens.
     std::vector<std::string> loadedWithMain;
     std::function<void(Program&)> mainWindowColors;
+    // Windows of the line that, while visible, let the main window close without ending the program.
+    std::vector<std::string> letMainWindowClose;
     // Runs on every screen change, whatever the line of the screen: the line's own toolbar rules.
     std::function<void(Program&)> toolbarStates;
 };

@@ -351,7 +351,10 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
 
 void ScreenClosed(Program& p, const Form& form) {
     if (p.ClearingForms) return;
-    if (form.name() == "frmMain" && p.forms.isLoaded("frmAT") && p.form("frmAT").visible()) return;
+    if (form.name() == "frmMain")
+        for (const UnitLine& line : p.lines())
+            for (const std::string& window : line.letMainWindowClose)
+                if (p.forms.isLoaded(window) && p.form(window).visible()) return;
     p.End();
 }
 

@@ -125,6 +125,9 @@ void ShowMainMenu(Program& p, std::pair<int, int> place) {
     main->setCaption(MainCaption);
     for (const char* name : PlaceList)
         if (std::string_view(name) != "frmMain") Hide(p, name);
+    for (const UnitLine& line : p.lines())
+        for (const LineScreen& s : line.screens)
+            if (s.window != "frmMain") Hide(p, s.window);
 }
 
 void ShowOptionScreen(Program& p, const UnitLine& line, const LineScreen& s, std::pair<int, int> place) {

@@ -19,7 +19,7 @@ struct ToolbarLayout {
     int bottomMarkerTop; // the marker in the band below the buttons
 };
 
-// The toolbar of the DF and Vesk screens, of the screens without a layout procedure of their own and of
+// The toolbar of most option screens, of the screens without a layout procedure of their own and of
 // the second pass of the two controls screens.
 inline constexpr ToolbarLayout StandardToolbar{RGB(192, 192, 192), 150, 170, -45};
 

@@ -292,6 +292,31 @@ TEST(ShowScreen, AnAirTurnoverCandidateInSlotFifteenPasses) {
     EXPECT_EQ(n.t.takeMessages().size(), 1u);
 }
 
+// The only candidate in the last slot a line searches still reaches Choice of Units.
+TEST(ShowScreen, TheOnlyCandidateInTheLastSlotPasses) {
+    struct Case {
+        int screenNo;
+        test::nav::TestLine Navigation::*line;
+        int slot;
+    };
+    const Case cases[] = {
+        {7, &Navigation::df, 10},
+        {36, &Navigation::id, 10},
+        {54, &Navigation::at, 20},
+        {77, &Navigation::vesk, 10},
+    };
+    for (const Case& c : cases) {
+        Navigation n;
+        (n.*c.line).candidates = c.slot;
+        (n.*c.line).good = {c.slot};
+        n.show(0);
+        n.show(c.screenNo);
+        EXPECT_TRUE(n.t.takeMessages().empty()) << c.screenNo;
+        EXPECT_EQ(n.visibleScreens(), Strings{"frmMain"}) << c.screenNo;
+        EXPECT_EQ(n.p.ModelData[1][1], Variant("M" + std::to_string(c.slot))) << c.screenNo;
+    }
+}
+
 TEST(ShowScreen, TheSavedColumnIsCheckedAgainAndKept) {
     Navigation n;
     n.show(0);

@@ -47,6 +47,8 @@ UnitLine ATLine() {
     l.menuButton = {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720};
     l.firstScreen = 50;
     l.toolbarStates = ATToolbarStates;
+    // The air-turnover screen stands on its own: the main window may close beside it.
+    l.letMainWindowClose = {"frmAT"};
     return l;
 }
 

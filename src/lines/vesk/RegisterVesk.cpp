@@ -3,7 +3,6 @@
 #include "lines/vesk/ApplyVeskSections.h"
 
 #include "program/Program.h"
-#include <limits>
 
 namespace tolvern {
 
@@ -34,7 +33,7 @@ UnitLine VeskLine() {
     l.jumps = {{{71, R::Keep}, {72, R::Keep}, {73, R::ClearColumn}, {74, R::ClearColumn}, {75, R::ClearColumn},
                 {76, R::ClearColumn}, {77, R::Keep}, {78, R::Keep}}};
     // clang-format on
-    l.numbers = {71, std::numeric_limits<int>::max()};
+    l.numbers = {71, 79};
     l.clamps = {{79, 78}};
     // Back from the arrangement screen: the main menu, with the toolbar left on.
     l.mainMenuScreen = 70;
