@@ -1,7 +1,6 @@
 #include "lines/vesk/RegisterVesk.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
-
 #include "program/Program.h"
 
 namespace tolvern {
