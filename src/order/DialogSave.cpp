@@ -18,25 +18,6 @@ namespace {
 constexpr Color Grey = palette::Grey;
 constexpr Color Blue = palette::Blue;
 
-// The screens an opened file leads to: Choice of Units when it held a chosen column, else Engineering.
-struct OpenedScreens {
-    const char* unitType;
-    int chosen;
-    int engineering;
-};
-constexpr OpenedScreens LineScreens[] = {
-    {"DF", 7, 2},
-    {"ID", 36, 31},
-    {"AT", 54, 50},
-    {"Vesk", 77, 72},
-};
-
-const OpenedScreens* ScreensOf(const std::string& unitType) {
-    for (const OpenedScreens& s : LineScreens)
-        if (unitType == s.unitType) return &s;
-    return nullptr;
-}
-
 bool KnownLayout(const std::string& tag) {
     return tag == LayoutNew || tag == LayoutV2;
 }
@@ -230,8 +211,7 @@ void DialogSave::openSelection() {
     hide();
 
     // The header is checked before anything changes, so a stray file leaves UnitType as it was.
-    const OpenedScreens* screens = header ? ScreensOf(header->unitType) : nullptr;
-    const UnitLine* line = screens != nullptr ? p_.line(header->unitType) : nullptr;
+    const UnitLine* line = header ? p_.line(header->unitType) : nullptr;
     if (line == nullptr || !line->open || !KnownLayout(header->tag)) {
         p_.MsgBox(InvalidFileMessage);
         return;
@@ -246,7 +226,8 @@ void DialogSave::openSelection() {
         p_.MsgBox(FailureText(path, e, "cannot be read"));
         return;
     }
-    p_.ScreenNo = p_.SavedModelSlot != 0 ? screens->chosen : screens->engineering;
+    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering.
+    p_.ScreenNo = p_.SavedModelSlot != 0 ? line->choiceOfUnits : line->engineering;
     ShowScreen(p_);
 }
 

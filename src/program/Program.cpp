@@ -74,13 +74,31 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
     extraGlobals_.emplace_back(name, std::move(read));
 }
 
-void Program::registerLine(const std::string& unitType, UnitLine line) {
-    lines_[unitType] = std::move(line);
+void Program::registerLine(UnitLine line) {
+    for (UnitLine& l : lines_)
+        if (l.unitType == line.unitType) {
+            l = std::move(line);
+            return;
+        }
+    lines_.push_back(std::move(line));
+}
+
+void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries) {
+    for (UnitLine& l : lines_)
+        if (l.unitType == unitType) {
+            static_cast<UnitLineEntries&>(l) = entries;
+            return;
+        }
+    UnitLine line;
+    static_cast<UnitLineEntries&>(line) = entries;
+    line.unitType = unitType;
+    lines_.push_back(std::move(line));
 }
 
 const UnitLine* Program::line(std::string_view unitType) const {
-    auto it = lines_.find(unitType);
-    return it == lines_.end() ? nullptr : &it->second;
+    for (const UnitLine& l : lines_)
+        if (l.unitType == unitType) return &l;
+    return nullptr;
 }
 
 Database& Program::ProductDatabase() {

@@ -5,6 +5,7 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
+#include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,43 @@ TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     open("unchosen.TLV");
     EXPECT_EQ(p.ScreenNo, 2);
     EXPECT_TRUE(p.form("frmDFEngineering").visible());
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
+// A line the program knows only by its registered descriptor: its writer and reader do the work, and an
+// opened file leads to the Choice of Units and Engineering screens the line registered.
+TEST_F(Dialog, AnOpenedFileLeadsToTheScreensItsLineRegistered) {
+    p.forms.registerForm("frmXLEngineering", [this] {
+        auto f = std::make_unique<Form>("frmXLEngineering");
+        AddScreenFrame(p, *f);
+        return f;
+    });
+    UnitLine xl;
+    static_cast<UnitLineEntries&>(xl) = *p.line("DF"); // the fixture's writer, reader and selection
+    xl.unitType = "XL";
+    xl.screens = {{91, "frmXLEngineering", " Stand-In Engineering", 4},
+                  {93, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"}};
+    xl.choiceOfUnits = 93;
+    xl.engineering = 91;
+    p.registerLine(xl);
+
+    p.UnitType = "XL";
+    column = 1;
+    save("chosen");
+    column = 0;
+    save("unchosen");
+    p.UnitType = "";
+    open("chosen.TLV");
+    EXPECT_EQ(p.UnitType, "XL");
+    EXPECT_EQ(p.ScreenNo, 93);
+    EXPECT_TRUE(p.form("frmMain").visible());
+    EXPECT_EQ(p.form("frmMain").caption(), " Stand-In Choice of Units");
+
+    open("unchosen.TLV");
+    EXPECT_EQ(p.ScreenNo, 91);
+    EXPECT_TRUE(p.form("frmXLEngineering").visible());
+    EXPECT_FALSE(p.form("frmMain").visible());
+    EXPECT_EQ(saved, (std::vector<fs::path>{jobs / "chosen.TLV", jobs / "unchosen.TLV"}));
     EXPECT_TRUE(t.takeMessages().empty());
 }
 

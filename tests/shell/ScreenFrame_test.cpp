@@ -286,6 +286,26 @@ TEST(ScreenFrame, PrintItemsNeedACheckedColumnAndPrintTheLinesDocument) {
     }
 }
 
+// Column 10, the last, counts as a chosen column for the print items and the Shipping jump.
+TEST(ScreenFrame, TheLastColumnCountsAsChosen) {
+    Navigation n;
+    n.show(0);
+    n.p.UnitType = "DF";
+    n.form("frmMain").option("optSelect", 10).setValue(true);
+    n.item("frmMain", "lblMenuPrwksht");
+    n.item("frmMain", "lblMenuPrwkshtnoprice");
+    EXPECT_EQ(n.df.calls, (Strings{"printWorksheet", "printSubmittal"}));
+    EXPECT_TRUE(n.t.takeMessages().empty());
+
+    n.show(36);
+    n.p.ScreenNo = 0; // checked without the line's larger-motor handling, which is not the frame's
+    n.form("frmMain").option("optSelect", 10).setValue(true);
+    n.p.ScreenNo = 36;
+    n.press("frmMain", 10);
+    EXPECT_EQ(n.p.ScreenNo, 37);
+    EXPECT_EQ(n.p.SavedModelSlot, 10);
+}
+
 TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     Navigation n;
     n.show(0);
@@ -293,7 +313,7 @@ TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     n.form("frmMain").option("optSelect", 1).setValue(true);
     ScreenFrameOptions o;
     o.printItemsPrint = false;
-    o.line = FrameLine::DF;
+    o.line = FrameLine::OfWindow;
     FramedWindow w(n.p, o);
     w.control("fraMenu").setVisible(true);
     n.p.userAction([&] { w.control("lblMenuPrwkshtnoprice").userClick(); });

@@ -1,4 +1,4 @@
-#include "shell/modLargerMotor.h"
+#include "lines/id/modIDLargerMotor.h"
 
 #include "platform/Database.h"
 #include "platform/Form.h"
@@ -17,20 +17,9 @@ constexpr int ModelItem = 1;
 constexpr int MotorHPItem = 7;
 
 constexpr std::array<double, 15> IDLadder{1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75};
-constexpr std::array<double, 7> ATLadder{1, 2, 3, 5, 7.5, 10, 15};
-
-constexpr int IDChoiceOfUnits = 36;
-constexpr int ATChoiceOfUnits = 54;
 
 bool OnLadder(const auto& ladder, double hp) {
     return std::find(ladder.begin(), ladder.end(), hp) != ladder.end();
-}
-
-ComboBox& EmptiedList(Program& p) {
-    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
-    list.clear();
-    list.setText("");
-    return list;
 }
 
 // The largest motor offered for the model; false when the table has no row for it or the row no value.
@@ -48,7 +37,7 @@ void FillIDLargerHP(Program& p, int slot) {
     const double base = data[EspOrBaseHPItem].toDouble();
     double maxHP = 0;
     const bool known = MaxMotorHP(p, data[ModelItem].toText(), maxHP);
-    ComboBox& list = EmptiedList(p);
+    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
     if (known && base >= maxHP) {
         list.addItem(NumberText(base));
         list.setText(NumberText(base));
@@ -63,30 +52,6 @@ void FillIDLargerHP(Program& p, int slot) {
         if (skipSmall && (hp == 1.5 || hp == 2)) continue;
         list.addItem(NumberText(hp));
     }
-}
-
-void FillATLargerHP(Program& p, int slot) {
-    const ModelSlot& data = p.ModelData.at(slot);
-    const double base = data[EspOrBaseHPItem].toDouble();
-    const bool noFilter = p.form("frmAT").option("optFilterNo").value();
-    ComboBox& list = EmptiedList(p);
-    if (noFilter) {
-        list.addItem(NumberText(base));
-        list.setText(NumberText(base));
-    }
-    const auto step = std::find(ATLadder.begin(), ATLadder.end(), base);
-    if (step != ATLadder.end() && step + 1 != ATLadder.end()) list.addItem(NumberText(*(step + 1)));
-    // With a filter section the pricing chooses the motor itself, so the list shows the one in use.
-    if (!noFilter) list.setText(NumberText(data[MotorHPItem].toDouble()));
-}
-
-void RepriceLargerMotor(Program& p) {
-    const char* unitType = p.ScreenNo == IDChoiceOfUnits ? "ID" : p.ScreenNo == ATChoiceOfUnits ? "AT" : nullptr;
-    if (unitType == nullptr) return;
-    const UnitLine* line = p.line(unitType);
-    if (line == nullptr) return;
-    for (const auto* step : {&line->price, &line->total, &line->fillGrid})
-        if (*step) (*step)();
 }
 
 } // namespace tolvern
