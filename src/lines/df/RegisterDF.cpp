@@ -5,6 +5,8 @@
 #include "lines/df/frmControls.h"
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
+#include "lines/df/modDFPricing.h"
+#include "lines/df/modDFTotals.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -16,5 +18,9 @@ void RegisterDF(Program& p) {
     p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
+    UnitLine line;
+    line.price = [&p] { PriceDFUnits(p); };
+    line.total = [&p] { TotalDFPrices(p); };
+    p.registerLine("DF", std::move(line));
 }
 } // namespace tolvern
