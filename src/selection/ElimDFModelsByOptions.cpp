@@ -265,12 +265,7 @@ void UnavailableOption(const Pass& s, const Unavailable& row) {
         const Control& c = s.p.form(row.form).control(control);
         const bool chosen =
             c.kind() == ControlKind::CheckBox ? s.ticked(row.form, control) : s.option(row.form, control);
-        if (chosen) {
-            // The propane switch kit is the one option that gives no "not available" sentence.
-            s.eliminate(row.code,
-                        std::string(row.reason) + (row.code == std::string("Bad (Ctrl)") ? "" : NotAvailable));
-            return;
-        }
+        if (chosen) return s.eliminate(row.code, row.reason);
     }
 }
 
