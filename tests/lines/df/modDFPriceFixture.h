@@ -104,6 +104,10 @@ protected:
             if (text.empty()) b.userDelete(); // select all, then Delete
         });
     }
+    // A tab of the Controls screen: 1 remotes, 2 DRAVEX controls, 3 miscellaneous options.
+    void controlsTab(int tab) {
+        p.userAction([&] { p.form("frmControls").tabStrip("tsControls").userSelectTab(tab); });
+    }
     void choose(const char* form, const char* combo, const std::string& text) {
         p.userAction([&] { p.form(form).combo(combo).userType(text); });
     }
