@@ -6,6 +6,8 @@
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
 #include "lines/df/modDFColors.h"
+#include "lines/df/modDFPricing.h"
+#include "lines/df/modDFTotals.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -47,6 +49,20 @@ UnitLine DFLine() {
     return l;
 }
 
+// The procedures the navigator, the dialog and the menu panel call for this line.
+UnitLineEntries DFEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckDFInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeDFSelection(p); };
+    e.price = [&p] { PriceDFUnits(p); };
+    e.total = [&p] { TotalDFPrices(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterDF(Program& p) {
@@ -56,13 +72,6 @@ void RegisterDF(Program& p) {
     p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
-    UnitLine df;
-    df.check = [&p] {
-        short flag = 0;
-        CheckDFInputs(p, flag);
-        return flag == 0;
-    };
-    df.select = [&p] { MakeDFSelection(p); };
-    p.registerLine("DF", std::move(df));
+    p.registerLine("DF", DFEntries(p));
 }
 } // namespace tolvern
