@@ -5,9 +5,11 @@
 #include "lines/df/frmControls.h"
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
+#include "lines/df/modDFQuoteLetter.h"
 #include "program/Program.h"
 
 #include <memory>
+#include <utility>
 
 namespace tolvern {
 void RegisterDF(Program& p) {
@@ -16,5 +18,8 @@ void RegisterDF(Program& p) {
     p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
+    UnitLine line;
+    line.writeQuote = [&p] { WriteDFQuoteLetter(p); };
+    p.registerLine("DF", std::move(line));
 }
 } // namespace tolvern
