@@ -3,6 +3,7 @@
 #include "lines/df/modDFQuoteLetter.h"
 
 #include "documents/QuoteLetter.h"
+#include "lines/df/DFItems.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -16,11 +17,10 @@ namespace tolvern {
 
 namespace {
 
-// The items of the quoted column that the letter reads.
-constexpr int ModelItem = 1;
-constexpr int TSPItem = 4;
-constexpr int MotorHPItem = 7;
-constexpr int CanadianItem = 282;
+using df::CanadianItem;
+using df::ModelItem;
+using df::MotorHPItem;
+using df::TSPItem;
 
 // One alternative of a feature line: typed when its option button is set or its check box checked
 // (always when it names no control) and, when it names models, only on those. A combo's text and " HP)"

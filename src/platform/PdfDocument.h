@@ -1,0 +1,93 @@
+// The PDF writer the worksheets and submittals draw on: US Letter pages with 54-point margins, positions in
+// points from the top-left corner of the content area (y downwards), the standard Helvetica fonts, wrapped
+// and clipped text areas. Built on libharu.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _HPDF_Doc_Rec;
+struct _HPDF_Dict_Rec;
+
+namespace tolvern {
+
+// A picture that cannot be read, a file that cannot be written: the text names the path and the cause.
+struct PdfError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class PdfFont { Helvetica, HelveticaBold, HelveticaBoldOblique };
+enum class PdfAlign { Left, Center, Right };
+
+// A font size not above 0 (the documents pass -1) means the document's default size.
+inline constexpr float PdfDefaultFontSize = 12;
+
+class PdfDocument;
+
+// One page: everything drawn on it stays in the order drawn. Texts are UTF-8; a character that
+// Windows-1252 has no byte for prints as "?".
+class PdfPage {
+public:
+    // Width, height of the page and its margin, in points.
+    static constexpr float Width = 612, Height = 792, Margin = 54;
+    // The content area inside the margins.
+    static constexpr float ContentWidth = Width - 2 * Margin, ContentHeight = Height - 2 * Margin;
+
+    // A JPEG picture with its top-left corner at (x, y); at scale 100 (percent) it takes its own size: its
+    // pixels at the resolution its file states, or one pixel a point when it states none. Throws PdfError
+    // naming the file when it cannot be read or is no JPEG.
+    void AddImage(const std::filesystem::path& file, float x, float y, float scale = 100);
+    // A solid black line.
+    void AddLine(float x1, float y1, float x2, float y2, float lineWidth = 1);
+    // An unfilled box: its black border only.
+    void AddRectangle(float x, float y, float width, float height, float borderWidth = 1);
+    // A text in black, wrapped at word boundaries to `width` (a word wider than the area is broken), lines
+    // separated by CR LF, LF or CR, each aligned in the area. Lines stand 1.2 font sizes apart; a line whose
+    // top plus the font size lies below the area's bottom is not drawn, nor any after it: the result is the
+    // text from the first line not drawn (empty when all of it was drawn), so a caller can carry it on to
+    // another area.
+    std::string AddTextArea(std::string_view text, float x, float y, float width, float height,
+                            PdfAlign align = PdfAlign::Left, PdfFont font = PdfFont::Helvetica,
+                            float size = PdfDefaultFontSize);
+
+private:
+    friend class PdfDocument;
+    PdfPage(PdfDocument& document, _HPDF_Dict_Rec* page) : document_(document), page_(page) {}
+    PdfDocument& document_;
+    _HPDF_Dict_Rec* page_;
+};
+
+class PdfDocument {
+public:
+    PdfDocument();
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // A new last page; earlier pages stay as they are drawn. The page lives as long as the document.
+    PdfPage& AddPage();
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Writes the document to the file, overwriting it. Throws PdfError naming the path and the cause (a
+    // folder that cannot be written, a file another program holds, a full disk).
+    void DrawToFile(const std::filesystem::path& file);
+
+    // The width of one line of text, in points.
+    float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize) const;
+    // The height a text area of this width needs to show all of the text, in points (0 for an empty text):
+    // the text fits an area exactly when this is not above the area's height.
+    float TextHeight(std::string_view text, float width, PdfFont font = PdfFont::Helvetica,
+                     float size = PdfDefaultFontSize) const;
+
+private:
+    friend class PdfPage;
+    struct State;
+    _HPDF_Doc_Rec* doc_;
+    std::unique_ptr<State> state_;
+    std::vector<std::unique_ptr<PdfPage>> pages_;
+};
+
+} // namespace tolvern

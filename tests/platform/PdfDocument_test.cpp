@@ -1,0 +1,358 @@
+#include "platform/PdfDocument.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace tolvern {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command) {
+    std::string out;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+std::string Quoted(const fs::path& file) {
+    return "'" + file.string() + "'";
+}
+
+// A word of a written PDF as a reader sees it, in points from the top-left corner of the page.
+struct Word {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+// The words of a PDF, page by page in reading order (pdftotext -bbox).
+std::vector<Word> Words(const fs::path& pdf) {
+    const std::string html =
+        Output("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null"); // quiet about pages without text
+    std::vector<Word> words;
+    int page = 0;
+    const std::regex token(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (std::sregex_iterator it(html.begin(), html.end(), token), end; it != end; ++it) {
+        const auto& m = *it;
+        if (m.str(0) == "<page ") {
+            ++page;
+            continue;
+        }
+        std::string text = std::regex_replace(m.str(5), std::regex("&amp;"), "&");
+        text = std::regex_replace(text, std::regex("&quot;"), "\"");
+        words.push_back(
+            {page, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)), text});
+    }
+    return words;
+}
+
+const Word& Find(const std::vector<Word>& words, const std::string& text) {
+    for (const auto& w : words)
+        if (w.text == text) return w;
+    throw std::runtime_error("no word " + text);
+}
+
+// The words of each text line, top to bottom (words whose tops lie within a point of each other).
+std::vector<std::string> TextLines(const std::vector<Word>& words) {
+    std::vector<std::string> lines;
+    double y = -100;
+    for (const auto& w : words) {
+        if (std::abs(w.yMin - y) > 1) {
+            lines.emplace_back();
+            y = w.yMin;
+        } else {
+            lines.back() += ' ';
+        }
+        lines.back() += w.text;
+    }
+    return lines;
+}
+
+class PdfDocumentTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    PdfDocument pdf;
+    fs::path file = folder.path() / "out put.pdf";
+
+    // Draws one text area on a new page of a fresh document and gives back the words written.
+    std::vector<Word> Area(std::string_view text, float width, float height, PdfAlign align = PdfAlign::Left,
+                           PdfFont font = PdfFont::Helvetica, float size = -1, std::string* rest = nullptr) {
+        PdfDocument doc;
+        const std::string notDrawn = doc.AddPage().AddTextArea(text, 100, 200, width, height, align, font, size);
+        if (rest) *rest = notDrawn;
+        doc.DrawToFile(file);
+        return Words(file);
+    }
+    fs::path HeaderPicture() const { return test::BuiltProgramFolder() / "data" / "Tolvern page header.jpg"; }
+};
+
+TEST_F(PdfDocumentTest, PagesAreLetterSizeAndPositionsCountFromTheContentAreasTopLeft) {
+    pdf.AddPage().AddTextArea("First", 0, 0, 200, 20);
+    pdf.AddPage().AddTextArea("Second", 100, 300, 200, 20, PdfAlign::Left, PdfFont::HelveticaBold, 9);
+    pdf.DrawToFile(file);
+    EXPECT_EQ(pdf.PageCount(), 2);
+
+    const std::string info = Output("pdfinfo " + Quoted(file));
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+
+    const auto words = Words(file);
+    const Word& first = Find(words, "First");
+    EXPECT_EQ(first.page, 1);
+    EXPECT_NEAR(first.xMin, 54, 0.5);
+    // The letters stand in the middle of the first line's pitch (1.2 sizes) from the area's top.
+    EXPECT_NEAR((first.yMin + first.yMax) / 2, 54 + 0.6 * 12, 0.3);
+    EXPECT_NEAR(first.yMax - first.yMin, 12, 1.5);
+    const Word& second = Find(words, "Second");
+    EXPECT_EQ(second.page, 2);
+    EXPECT_NEAR(second.xMin, 154, 0.5);
+    EXPECT_NEAR((second.yMin + second.yMax) / 2, 354 + 0.6 * 9, 0.3);
+    EXPECT_NEAR(second.yMax - second.yMin, 9, 1.5);
+}
+
+TEST_F(PdfDocumentTest, TextWrapsAtWordBoundariesAndKeepsItsLineBreaks) {
+    const float alphaBeta = pdf.TextWidth("alpha beta");
+    EXPECT_NEAR(alphaBeta, pdf.TextWidth("alpha") + pdf.TextWidth(" ") + pdf.TextWidth("beta"), 0.01);
+    EXPECT_EQ(TextLines(Area("alpha beta beta alpha gamma", alphaBeta + 1, 200)),
+              (std::vector<std::string>{"alpha beta", "beta alpha", "gamma"}));
+    // Just too narrow for "alpha beta": "beta" goes down whole.
+    EXPECT_EQ(TextLines(Area("alpha beta gamma", alphaBeta - 1, 200)),
+              (std::vector<std::string>{"alpha", "beta", "gamma"}));
+
+    const auto words = Area("one\r\ntwo\nthree\r\n\r\nfive", 300, 200);
+    EXPECT_EQ(TextLines(words), (std::vector<std::string>{"one", "two", "three", "five"}));
+    const double pitch = Find(words, "two").yMin - Find(words, "one").yMin;
+    EXPECT_NEAR(pitch, 14.4, 0.2);
+    EXPECT_NEAR(Find(words, "five").yMin - Find(words, "three").yMin, 2 * pitch, 0.2);
+    EXPECT_FLOAT_EQ(pdf.TextHeight("one\r\ntwo\nthree\r\n\r\nfive", 300), 4 * 14.4f + 12);
+    EXPECT_FLOAT_EQ(pdf.TextHeight("one\r\n", 300), 12); // a closing line break opens no line
+    EXPECT_FLOAT_EQ(pdf.TextHeight("", 300), 0);
+}
+
+TEST_F(PdfDocumentTest, LeadingAndInnerBlanksStay) {
+    const auto words = Area("ab\r\n  with BMS", 300, 100, PdfAlign::Left, PdfFont::Helvetica, 9);
+    EXPECT_NEAR(Find(words, "with").xMin - Find(words, "ab").xMin, pdf.TextWidth("  ", PdfFont::Helvetica, 9), 0.3);
+}
+
+TEST_F(PdfDocumentTest, LinesAlignInTheirArea) {
+    struct Case {
+        PdfAlign align;
+        double left; // of the word, on the page
+    };
+    const float w = pdf.TextWidth("Centred", PdfFont::HelveticaBold, 10);
+    for (const Case& c : {Case{PdfAlign::Left, 154}, Case{PdfAlign::Center, 154 + (120 - w) / 2},
+                          Case{PdfAlign::Right, 154 + 120 - w}}) {
+        const Word word = Find(Area("Centred", 120, 20, c.align, PdfFont::HelveticaBold, 10), "Centred");
+        EXPECT_NEAR(word.xMin, c.left, 0.5) << static_cast<int>(c.align);
+        EXPECT_NEAR(word.xMax - word.xMin, w, 0.5);
+    }
+}
+
+TEST_F(PdfDocumentTest, LinesBelowTheAreaAreNotDrawnAndComeBackToTheCaller) {
+    const std::string five = "Rep:\r\n\r\n\r\nContact:\r\nProj Status:";
+    std::string rest = "unset";
+    // Five lines of 12 points need 69.6 points.
+    EXPECT_EQ(TextLines(Area(five, 80, 70, PdfAlign::Left, PdfFont::Helvetica, -1, &rest)),
+              (std::vector<std::string>{"Rep:", "Contact:", "Proj Status:"}));
+    EXPECT_EQ(rest, "");
+    EXPECT_EQ(TextLines(Area(five, 80, 69, PdfAlign::Left, PdfFont::Helvetica, -1, &rest)),
+              (std::vector<std::string>{"Rep:", "Contact:"}));
+    EXPECT_EQ(rest, "Proj Status:");
+    EXPECT_FLOAT_EQ(pdf.TextHeight(five, 80), 69.6f);
+
+    // An item row: one line of 9 points in 15; a wrapped line carries on from the word that did not fit.
+    const std::string row = "Manual Potientiometer (Mounted in Sep 4x4 Junct Box, Not Wired)";
+    ASSERT_LT(pdf.TextWidth("Manual Potientiometer (Mounted", PdfFont::Helvetica, 9), 140);
+    ASSERT_GT(pdf.TextWidth("Manual Potientiometer (Mounted in", PdfFont::Helvetica, 9), 140);
+    EXPECT_EQ(TextLines(Area(row, 140, 15, PdfAlign::Left, PdfFont::Helvetica, 9, &rest)),
+              (std::vector<std::string>{"Manual Potientiometer (Mounted"}));
+    EXPECT_EQ(rest, "in Sep 4x4 Junct Box, Not Wired)");
+    // A text taller than its font still shows its first line: 40 points in 40.
+    EXPECT_EQ(TextLines(Area("SUBMITTAL", 240, 40, PdfAlign::Left, PdfFont::HelveticaBoldOblique, 40, &rest)),
+              (std::vector<std::string>{"SUBMITTAL"}));
+    // Only blank lines left over: nothing was lost.
+    Area("Notes: \r\n\r\n", 100, 15, PdfAlign::Left, PdfFont::Helvetica, -1, &rest);
+    EXPECT_EQ(rest, "");
+}
+
+TEST_F(PdfDocumentTest, AWordWiderThanItsAreaIsBrokenNeverDropped) {
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const auto words = Area("A " + word + " end", 40, 300);
+    const auto lines = TextLines(words);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "A");
+    EXPECT_EQ(lines.back(), "end");
+    std::string joined;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        EXPECT_LE(pdf.TextWidth(lines[i]), 40.01f) << lines[i];
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, word);
+    // An area narrower than one letter still shows every letter.
+    EXPECT_EQ(TextLines(Area("WM", 1, 100)), (std::vector<std::string>{"W", "M"}));
+}
+
+TEST_F(PdfDocumentTest, TextIsWrittenInWindows1252) {
+    // A character Windows-1252 lacks, and a byte that is no UTF-8, print as a question mark.
+    const auto lines = TextLines(Area("Café 5 € año – “Jalapeño” Ω \xFF", 400, 20));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Café 5 € año – “Jalapeño” ? ?"}));
+    EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e")); // Helvetica's accented letters are as wide
+}
+
+TEST_F(PdfDocumentTest, TheThreeStandardFontsAreUsedByName) {
+    auto& page = pdf.AddPage();
+    page.AddTextArea("Plain", 0, 0, 100, 20);
+    page.AddTextArea("Bold", 0, 20, 100, 20, PdfAlign::Left, PdfFont::HelveticaBold);
+    page.AddTextArea("Oblique", 0, 40, 100, 20, PdfAlign::Left, PdfFont::HelveticaBoldOblique);
+    pdf.DrawToFile(file);
+    const std::string fonts = Output("pdffonts " + Quoted(file));
+    for (const char* name : {"Helvetica ", "Helvetica-Bold ", "Helvetica-BoldOblique "})
+        EXPECT_NE(fonts.find(name), std::string::npos) << name << fonts;
+    EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{"Plain", "Bold", "Oblique"}));
+}
+
+// The page rendered at one pixel a point, as grey levels.
+struct Rendered {
+    int width = 0, height = 0;
+    std::string pixels;
+    bool dark(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
+};
+
+Rendered Render(const fs::path& pdf, const fs::path& stem) {
+    Output("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf) + " " + Quoted(stem));
+    std::istringstream in(test::Bytes(stem.string() + ".pgm"));
+    std::string magic;
+    int maxValue = 0;
+    Rendered r;
+    in >> magic >> r.width >> r.height >> maxValue;
+    in.get();
+    r.pixels.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+}
+
+TEST_F(PdfDocumentTest, LinesAndBoxesAreDrawnWhereAsked) {
+    auto& page = pdf.AddPage();
+    page.AddLine(0, 50, 504, 50);
+    page.AddRectangle(0, 540, 504, 130);
+    pdf.DrawToFile(file);
+    const Rendered r = Render(file, folder.path() / "page");
+    ASSERT_EQ(r.width, 612);
+    ASSERT_EQ(r.height, 792);
+    EXPECT_TRUE(r.dark(300, 104));  // the rule at 54 + 50
+    EXPECT_FALSE(r.dark(300, 110)); // nothing below it
+    EXPECT_TRUE(r.dark(54, 650));   // the box's left and right sides
+    EXPECT_TRUE(r.dark(558, 650));
+    EXPECT_TRUE(r.dark(300, 594)); // its top and bottom
+    EXPECT_TRUE(r.dark(300, 724));
+    EXPECT_FALSE(r.dark(300, 650)); // an outline only
+}
+
+TEST_F(PdfDocumentTest, APictureIsEmbeddedOnceAtItsOwnSize) {
+    pdf.AddPage().AddImage(HeaderPicture(), 0, -20);
+    pdf.AddPage().AddImage(HeaderPicture(), 0, -20, 50);
+    pdf.DrawToFile(file);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream list(Output("pdfimages -list " + Quoted(file)));
+    std::string line;
+    std::getline(list, line);
+    std::getline(list, line);
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        rows.emplace_back(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>());
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][8], "jpeg");
+    EXPECT_EQ(rows[0][10], rows[1][10]) << "one object for both pages";
+    // The header picture states its resolution: at scale 100 it spans the content area's width.
+    const double points = std::stod(rows[0][3]) * 72 / std::stod(rows[0][12]);
+    EXPECT_NEAR(points, PdfPage::ContentWidth, 1);
+    EXPECT_NEAR(std::stod(rows[1][12]), 2 * std::stod(rows[0][12]), 1); // half the size: twice the density
+    // Its bottom stays above the page band's text at y 40.
+    const double height = std::stod(rows[0][4]) * 72 / std::stod(rows[0][13]);
+    EXPECT_LT(-20 + height, 40);
+}
+
+TEST_F(PdfDocumentTest, FailuresNameThePathAndTheCause) {
+    fs::create_directory(folder.path() / "a folder");
+    test::WriteBytes(folder.path() / "not a picture.jpg", "GIF89a");
+    pdf.AddPage().AddTextArea("x", 0, 0, 10, 20);
+    struct Case {
+        fs::path path;
+        std::string cause;
+    };
+    for (const Case& c : {Case{folder.path() / "a folder", "Is a directory"},
+                          Case{folder.path() / "missing" / "out.pdf", "No such file or directory"},
+                          Case{"/dev/full", "No space left on device"}}) {
+        try {
+            pdf.DrawToFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const PdfError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + c.path.string() + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+        }
+    }
+    for (const Case& c : {Case{folder.path() / "no picture.jpg", "No such file or directory"},
+                          Case{folder.path() / "not a picture.jpg", "not a JPEG"}}) {
+        try {
+            pdf.AddPage().AddImage(c.path, 0, 0);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const PdfError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + c.path.string() + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+        }
+    }
+    // The document is still whole after the failures.
+    pdf.DrawToFile(file);
+    EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{"x"}));
+}
+
+// The important-notes text as a worksheet's last page puts it together: lines joined as they stand, an empty
+// line a paragraph break, up to "END OF TEXT".
+TEST_F(PdfDocumentTest, TheSampleImportantNotesFitTheirPage) {
+    const std::string bytes = test::Bytes(test::BuiltProgramFolder() / "data" / "TOLVERN-QN-OP.TXT");
+    std::string text =
+        "Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant.\r\n\r\n";
+    std::istringstream in(bytes);
+    std::string line;
+    int read = 0;
+    bool ended = false;
+    while (!ended && read < 100 && std::getline(in, line)) {
+        ++read;
+        ASSERT_TRUE(!line.empty() && line.back() == '\r') << "CR LF line ends";
+        line.pop_back();
+        if (line.empty())
+            text += "\r\n\r\n";
+        else if (line == "END OF TEXT")
+            ended = true;
+        else
+            text += line;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_LE(pdf.TextHeight(text, 475), 670);
+
+    auto& page = pdf.AddPage();
+    page.AddImage(HeaderPicture(), 0, -20);
+    page.AddLine(0, 50, 504, 50);
+    EXPECT_EQ(page.AddTextArea(text, 0, 80, 475, 670), "");
+    pdf.DrawToFile(file);
+    const std::string shown = Output("pdftotext -layout " + Quoted(file) + " -");
+    EXPECT_NE(shown.find("Important Notes:"), std::string::npos);
+    EXPECT_NE(shown.find("Warranty"), std::string::npos);
+}
+
+} // namespace
+} // namespace tolvern
