@@ -144,6 +144,86 @@ TEST_F(DFQuoteLetterTest, TheUnitSentenceShowsItsNumbersByTheirPatterns) {
     }
 }
 
+// A Word the letters do not know: only its message, nothing typed or opened, and the letter counts as made.
+TEST_F(DFQuoteLetterTest, AnUnknownWordVersionIsRefusedWithItsMessageOnly) {
+    wordVersion = "16.0";
+    printQuote();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    const Message& m = t.messages.shown[0].message;
+    EXPECT_EQ(m.text, "Unsupported Version of Word. Version is: 16.0");
+    EXPECT_EQ(m.title, "Install New Version");
+    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(p.QuoteLetterMade);
+    EXPECT_TRUE(t.desktop.opened.empty());
+    ASSERT_EQ(p.WordApps.size(), 1u);
+    EXPECT_TRUE(p.WordApps[0]->Visible());
+    EXPECT_EQ(p.WordApps[0]->Documents().Count(), 0);
+}
+
+TEST_F(DFQuoteLetterTest, ALetterThatCannotBeWrittenGivesOneMessageWithItsCause) {
+    fs::remove(letters);
+    WriteBytes(letters, "not a folder");
+    printQuote();
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The action could not be completed: The letter cannot be "
+                                       "written to " +
+                                       (letters / "Tolvern Quote 0001.docx").string() + ": Not a directory"});
+    EXPECT_TRUE(t.desktop.opened.empty());
+    EXPECT_TRUE(p.QuoteLetterMade);
+}
+
+// Each letter is a new document, and the earlier ones stay with the word processor that has them open.
+TEST_F(DFQuoteLetterTest, EveryLetterIsANewDocumentAndTheEarlierOnesStay) {
+    printQuote();
+    unit("Lumo-40", 1.5, 10);
+    printQuote();
+    ASSERT_EQ(t.desktop.opened.size(), 2u);
+    EXPECT_EQ(fs::path(t.desktop.opened[0]).filename(), "Tolvern Quote 0001.docx");
+    EXPECT_EQ(fs::path(t.desktop.opened[1]).filename(), "Tolvern Quote 0002.docx");
+    ASSERT_EQ(p.WordApps.size(), 2u);
+    EXPECT_EQ(p.WordSel, &p.WordApps[1]->Selection());
+    const auto quoted = [](const std::vector<WordParagraph>& paragraphs, const std::string& model) {
+        return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const WordParagraph& q) {
+            return q.text().find("model " + model) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(quoted(ReadDocx(t.desktop.opened[0]), "Lumo-20"));
+    EXPECT_TRUE(quoted(ReadDocx(t.desktop.opened[1]), "Lumo-40"));
+}
+
+// Complete Order's PRINT QUOTE types the letter of the line, then goes on to the quotation document.
+TEST_F(DFQuoteLetterTest, CompleteOrderOpensTheLetterThenTheQuotationDocument) {
+    const fs::path document = p.folder() / "rtfTemp.doc";
+    WriteBytes(document, "{\\rtf1 quotation}");
+    t.show(8);
+    t.item("frmShipping", "lblMenuQuote");
+    EXPECT_TRUE(t.takeMessages().empty());
+    ASSERT_EQ(t.desktop.opened.size(), 2u);
+    EXPECT_EQ(fs::path(t.desktop.opened[0]).parent_path(), letters);
+    EXPECT_EQ(t.desktop.opened[1], document.string());
+}
+
+// The written letter opens in a real word processor, which lays it out as text on a page.
+TEST_F(DFQuoteLetterTest, LibreOfficeConvertsTheLetter) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    customer("Suite 4", "Montréal");
+    printQuote();
+    ASSERT_EQ(t.desktop.opened.size(), 1u);
+    const fs::path out = t.folder.path() / "pdf";
+    const std::string home = (t.folder.path() / "office").string();
+    const std::string command = "HOME='" + home + "' soffice -env:UserInstallation=file://" + home +
+                                " --headless --convert-to pdf --outdir '" + out.string() + "' '" + t.desktop.opened[0] +
+                                "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path pdf = out / "Tolvern Quote 0001.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + (out / "text").string() + "'").c_str()), 0);
+    const std::string text = Bytes(out / "text");
+    for (const char* shown : {"Version 14A", "R&D <Ltd> & Söhne", "Montréal, QC", "Lumo-20", "15,000 CFM at 1.25 TSP",
+                              "- 100% Outside Air (MUA)", "Total Quotation", "Sincerely,", "Important Notes:"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+}
+
 // A user's choice on a screen: an option set, a box checked, or a text typed into a box or combo.
 struct Step {
     const char* form;
