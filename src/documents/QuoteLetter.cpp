@@ -127,11 +127,6 @@ void TypePriceSummary(Program& p, WordSelection& s) {
     }
 }
 
-void TypeParagraphs(WordSelection& s, int count) {
-    for (int i = 0; i < count; ++i)
-        s.TypeParagraph();
-}
-
 } // namespace
 
 bool StartQuoteLetter(Program& p) {
@@ -234,6 +229,11 @@ void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body
         throw;
     }
     word.ShowDocuments();
+}
+
+void TypeParagraphs(WordSelection& s, int count) {
+    for (int i = 0; i < count; ++i)
+        s.TypeParagraph();
 }
 
 void TypeListLine(WordSelection& s, std::string_view text) {

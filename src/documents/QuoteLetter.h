@@ -29,6 +29,8 @@ void WriteQuoteLetterClosing(Program& p);
 // on to the user action, so the user sees what was typed and one message with the cause.
 void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body);
 
+// Ends the line `count` times: the line, then count - 1 empty ones.
+void TypeParagraphs(WordSelection& s, int count);
 // One line of a letter's list: a tab, the text, the end of the paragraph.
 void TypeListLine(WordSelection& s, std::string_view text);
 

@@ -189,11 +189,6 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-void TypeParagraphs(WordSelection& s, int count) {
-    for (int i = 0; i < count; ++i)
-        s.TypeParagraph();
-}
-
 void TypeAddressAndGreeting(Program& p, WordSelection& s) {
     const Form& shipping = p.form("frmShipping");
     const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
