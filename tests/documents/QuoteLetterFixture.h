@@ -5,12 +5,14 @@
 
 #include "order/SupplementalItems.h"
 #include "platform/WordApplication.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "support/TestProgram.h"
 #include "support/WordReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,7 +52,7 @@ struct QuoteLetterFixture : ::testing::Test {
     }
     // Checks column `slot` of the Choice of Units screen, whose unit lists at `listPrice`.
     void quoteColumn(int slot, double listPrice) {
-        p.ModelData[slot][200] = listPrice;
+        p.ModelData[slot][ListPriceItem] = listPrice;
         p.form("frmMain").option("optSelect", slot).setValue(true);
     }
     void priceFields(const std::string& qty, const std::string& mult, const std::string& freight,

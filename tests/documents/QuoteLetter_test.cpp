@@ -162,6 +162,7 @@ TEST_F(QuoteLetterTest, PriceSummaryOfEachLayout) {
         SCOPED_TRACE(c.name);
         p.UnitType = c.unitType;
         quoteColumn(1, c.list);
+        // The Vesk network hardware, network software and system remote station.
         p.ModelData[1][327] = c.hardware;
         p.ModelData[1][329] = c.software;
         p.ModelData[1][388] = c.station;

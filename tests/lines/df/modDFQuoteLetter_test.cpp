@@ -1,6 +1,7 @@
 #include "lines/df/modDFQuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
+#include "lines/df/DFItems.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ struct DFQuoteLetterTest : QuoteLetterFixture {
     }
     void unit(const std::string& model, const Variant& tsp, const Variant& motorHP) {
         ModelSlot& slot = p.ModelData[1];
-        slot[1] = model;
-        slot[4] = tsp;
-        slot[7] = motorHP;
+        slot[df::ModelItem] = model;
+        slot[df::TSPItem] = tsp;
+        slot[df::MotorHPItem] = motorHP;
     }
     void customer(const std::string& address2, const std::string& city) {
         setText("frmShipping", "txtCustContact", "Pat Quill");
@@ -294,7 +295,7 @@ struct DFQuoteLetterOptions : DFQuoteLetterTest, ::testing::WithParamInterface<O
 TEST_P(DFQuoteLetterOptions, TypeTheirLinesInTheirPlaces) {
     const OptionCase& c = GetParam();
     unit(c.model, 1.25, 7.5);
-    p.ModelData[1][282] = c.canadaPrice;
+    p.ModelData[1][df::CanadianItem] = c.canadaPrice;
     for (const Step& step : c.steps) {
         Form& f = p.form(step.form);
         const std::string_view control = step.control;
