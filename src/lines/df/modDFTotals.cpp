@@ -60,8 +60,7 @@ void TotalDFPrices(Program& p) {
         ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
         slot[ListPriceItem] = 0;
         slot[TotalWeightItem] = 0;
-        const Variant& status = slot[StatusItem];
-        if (!status.isText() || status.toText() != "GOOD") continue;
+        if (!IsGood(slot[StatusItem])) continue;
         if (!supplemental) supplemental = Supplemental{SupplementalListPrice(p), SupplementalWeight(p)};
         slot[ListPriceItem] = ListPrice(slot, supplemental->price);
         double weight = 0;
