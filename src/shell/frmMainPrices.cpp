@@ -2,6 +2,7 @@
 // start-up, their key, range and format rules, and the rep prices they give every column of the grid.
 #include "shell/frmMain.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 
@@ -12,9 +13,6 @@ namespace tolvern {
 namespace {
 
 constexpr Color Blue = palette::Blue;
-
-constexpr int ModelItem = 1;
-constexpr int ListPriceItem = 200;
 
 constexpr double ConsultFactory = -9;
 

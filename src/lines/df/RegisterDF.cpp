@@ -46,6 +46,7 @@ UnitLine DFLine() {
     l.repRows = {"Lumo", 5, 6};
     l.menuButton = {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020};
     l.firstScreen = 1;
+    l.loadedWithSplash = {"frmAirflow", "frmControls", "frmHousing"};
     l.mainWindowColors = SetColorDFEngineering;
     return l;
 }
