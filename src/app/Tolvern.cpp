@@ -1,6 +1,7 @@
 #include "app/Tolvern.h"
 
 #include "lines/df/RegisterDF.h"
+#include "lines/id/RegisterID.h"
 #include "order/RegisterOrder.h"
 #include "shell/RegisterShell.h"
 
@@ -9,5 +10,6 @@ void RegisterTolvern(Program& p) {
     RegisterShell(p);
     RegisterOrder(p);
     RegisterDF(p);
+    RegisterID(p);
 }
 } // namespace tolvern
