@@ -55,29 +55,6 @@ const ColorScheme Main{false,
                        Options::None,
                        {}};
 
-const ColorScheme DFEngineering{false,
-                                {{"fraMainMotor"},
-                                 {"fraOptVoltage"},
-                                 {"fraOptFuelType"},
-                                 {"fraOptGasTrain"},
-                                 {"fraOptInletGas"},
-                                 {"fraOptMotorType"},
-                                 {"fraInlet"},
-                                 {"fraOptUnitLocation"}},
-                                Options::AllBut,
-                                {"optAM", "optCanada", "optFR", "optMUA", "optMtrTEFCHigh", "optSprayBooth",
-                                 "optSprayBooth2Pos", "optUS", "optUnpainted", "optVAV", "optVol5753",
-                                 "optWhitePaint"}};
-
-const ColorScheme Airflow{true,
-                          {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
-                          Options::Listed,
-                          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
-
-const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
-
-const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
-
 // The grid of available units: white cells on the grey of the window, the chosen column light grey, the
 // fixed and the chosen cells' text dark red.
 void ColorUnitGrid(FlexGrid& g) {
@@ -96,17 +73,8 @@ void ColorUnitGrid(FlexGrid& g) {
 void SetColorMain(Program& p, Form& frmMain) {
     ApplyColors(frmMain, Main);
     ColorUnitGrid(frmMain.grid("grdXJSelect"));
-    if (p.forms.isRegistered("frmDFEngineering")) ApplyColors(p.form("frmDFEngineering"), DFEngineering);
-}
-
-void SetColorAirflow(Form& frmAirflow) {
-    ApplyColors(frmAirflow, Airflow);
-}
-void SetColorControls(Form& frmControls) {
-    ApplyColors(frmControls, Controls);
-}
-void SetColorHousing(Form& frmHousing) {
-    ApplyColors(frmHousing, Housing);
+    for (const UnitLine& line : p.lines())
+        if (line.mainWindowColors) line.mainWindowColors(p);
 }
 
 } // namespace tolvern

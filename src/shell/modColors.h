@@ -1,5 +1,6 @@
 // The colour scheme: each screen's Load turns its menu panel, main frames and most option buttons to one
-// grey, so every screen shows the same plain look; the main window's also colours its two grids.
+// grey, so every screen shows the same plain look; the main window's also colours its two grids. The lines
+// keep their screens' schemes and apply them with ApplyColors.
 #pragma once
 
 #include <initializer_list>
@@ -30,10 +31,7 @@ struct ColorScheme {
 
 void ApplyColors(Form& f, const ColorScheme& s);
 
-// The main window and the DF engineering screen (created hidden when it is not loaded yet).
+// The main window, then what each registered line colours with it.
 void SetColorMain(Program& p, Form& frmMain);
-void SetColorAirflow(Form& frmAirflow);
-void SetColorControls(Form& frmControls);
-void SetColorHousing(Form& frmHousing);
 
 } // namespace tolvern

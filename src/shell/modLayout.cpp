@@ -14,13 +14,7 @@ constexpr int ButtonPitch = 630;
 constexpr int MainFrameTop = 840;
 constexpr int ScreenWidth = 8295;
 
-const ToolbarLayout LowMarkerToolbar{palette::Grey, 150, 170, -135};
-const ToolbarLayout ControlsToolbar{RGB(224, 224, 224), 150, 170, -135};
-
 const ScreenLayout Main{StandardToolbar, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
-const ScreenLayout Airflow{LowMarkerToolbar, {{"fraMainAir", 7500}}};
-const ScreenLayout Controls{ControlsToolbar, {}};
-const ScreenLayout Housing{LowMarkerToolbar, {{"fraMainHousing", 6301}}};
 
 } // namespace
 
@@ -62,16 +56,6 @@ void LayOutToolbar(Form& f, const ToolbarLayout& t) {
 void SetFramesMain(Form& frmMain) {
     frmMain.control("fraMainBegin").zOrder(0);
     ApplyLayout(frmMain, Main);
-}
-
-void SetFramesAirflow(Form& frmAirflow) {
-    ApplyLayout(frmAirflow, Airflow);
-}
-void SetFramesControls(Form& frmControls) {
-    ApplyLayout(frmControls, Controls);
-}
-void SetFramesHousing(Form& frmHousing) {
-    ApplyLayout(frmHousing, Housing);
 }
 
 } // namespace tolvern

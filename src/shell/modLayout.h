@@ -20,13 +20,13 @@ struct ToolbarLayout {
     int bottomMarkerTop; // the marker in the band below the buttons
 };
 
-// The toolbar of the DF and Vesk screens, of the screens without a layout procedure of their own and of
+// The toolbar of most option screens, of the screens without a layout procedure of their own and of
 // the second pass of the two controls screens.
 inline constexpr ToolbarLayout StandardToolbar{palette::Grey, 150, 170, -45};
 
 // The toolbar of the indirect-fired option screens and the air-turnover screen: wider separators and a
 // higher top band.
-inline constexpr ToolbarLayout WideSeparatorToolbar{palette::Grey, 160, 180, -45};
+inline constexpr ToolbarLayout WideSeparatorToolbar{RGB(192, 192, 192), 160, 180, -45};
 
 // The window's size, the thirteen buttons with their separators and bands, and the two markers at the
 // first button. Screens without a layout procedure call this from their Load with StandardToolbar.
@@ -47,10 +47,7 @@ struct ScreenLayout {
 // screens' layouts and apply them with this.
 void ApplyLayout(Form& f, const ScreenLayout& s);
 
-// The layout procedures of the screens: the toolbar, the menu panel and the main frames.
+// The main window's layout, with the main menu in front.
 void SetFramesMain(Form& frmMain);
-void SetFramesAirflow(Form& frmAirflow);
-void SetFramesControls(Form& frmControls);
-void SetFramesHousing(Form& frmHousing);
 
 } // namespace tolvern

@@ -124,7 +124,7 @@ frmIDAirflow::frmIDAirflow(Program& p) : Form("frmIDAirflow"), p_(p) {
     for (const FilterSpec& filter : FilterButtons)
         option(filter.name).Click = [this, extraSet = filter.extraSet] { FilterToExtraSets(extraSet); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::ID, .printItemsPrint = false});
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
 
 void frmIDAirflow::Load() {

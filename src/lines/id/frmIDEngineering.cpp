@@ -197,7 +197,7 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form("frmIDEngineering"), p_(p)
     for (const FuelSpec& fuel : Fuels)
         option(fuel.name).Click = [this, fuel] { FuelToBurnerAndInlet(fuel.oilBurner, fuel.gasInlet); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::ID, .toolbarHoverResetsMenu = true, .printItemsPrint = false});
+    AddScreenFrame(p, *this, {.toolbarHoverResetsMenu = true, .printItemsPrint = false});
 }
 
 void frmIDEngineering::Load() {
