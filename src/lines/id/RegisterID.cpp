@@ -2,6 +2,7 @@
 
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
+#include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
@@ -54,5 +55,6 @@ void RegisterID(Program& p) {
     p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
     p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
+    p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
 }
 } // namespace tolvern
