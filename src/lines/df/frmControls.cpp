@@ -277,11 +277,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
     maxButton = false;
     setBackColor(Grey);
 
-    auto& strip = add<TabStrip>("tsControls");
-    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
-    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
-    strip.setFont(CaptionFont);
-    strip.setBackColor(Grey);
+    auto& strip = AddTabStrip(*this, "tsControls", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
     strip.setVisible(false);
     Build(*this, Elements(strip));
     for (const BmsPair& pair : BmsPairs)
@@ -304,9 +300,9 @@ void frmControls::Load() {
     // The layout gave this toolbar a lighter grey and a raised marker: it takes the other screens' look.
     LayOutToolbar(*this, StandardToolbar);
     TabStrip& strip = tabStrip("tsControls");
+    FitPages(*this, strip, Pages);
     for (int i = 0; i < 3; ++i) {
         Control& page = frame(Pages[i]);
-        page.move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
         page.setVisible(i == 0);
         page.setEnabled(i == 0);
     }

@@ -215,11 +215,7 @@ frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
     setCaption("Brandmoor Indirect Fired Solutions");
     setBackColor(Grey);
 
-    auto& strip = add<TabStrip>("tsControls");
-    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
-    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
-    strip.setFont(CaptionFont);
-    strip.setBackColor(Grey);
+    auto& strip = AddTabStrip(*this, "tsControls", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
     Build(*this, Elements());
 
     strip.Click = [this] { tsControls_Click(); };
@@ -235,9 +231,7 @@ frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
 void frmIDControls::Load() {
     SetColorIDControls(*this);
     SetFramesIDControls(*this);
-    const TabStrip& strip = tabStrip("tsControls");
-    for (const char* name : Pages)
-        frame(name).move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    FitPages(*this, tabStrip("tsControls"), Pages);
     for (const char* name : {"fraMainControl", "fraSOO"}) {
         frame(name).setVisible(false);
         frame(name).setEnabled(false);
