@@ -1,7 +1,14 @@
 #include "lines/id/RegisterID.h"
 
+#include "lines/id/frmIDAirflow.h"
+#include "lines/id/frmIDConfiguration.h"
+#include "lines/id/frmIDControls.h"
+#include "lines/id/frmIDEngineering.h"
+#include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
+
+#include <memory>
 
 namespace tolvern {
 
@@ -46,5 +53,10 @@ UnitLine IDLine() {
 
 void RegisterID(Program& p) {
     p.registerLine(IDLine());
+    p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
+    p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
+    p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
+    p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
+    p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
 }
 } // namespace tolvern
