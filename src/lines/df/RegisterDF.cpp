@@ -5,6 +5,7 @@
 #include "lines/df/frmControls.h"
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
+#include "lines/df/modDFSaveRetrieve.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -25,6 +26,8 @@ void RegisterDF(Program& p) {
         return flag == 0;
     };
     df.select = [&p] { MakeDFSelection(p); };
+    df.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
+    df.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
     p.registerLine("DF", std::move(df));
 }
 } // namespace tolvern
