@@ -230,5 +230,308 @@ TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) 
 INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a file written by hand in the direct-fired layout ----
+
+const fs::path Golden = fs::path("lines/df/data/LAKESIDE.TLV");
+
+// The file line of a position of the hand-written file: its notes and its freight bill-to address take two
+// lines each.
+int LineOf(int position) {
+    return position <= 40 ? position : position <= 173 ? position + 1 : position + 2;
+}
+
+std::vector<std::string> GoldenLines() {
+    std::vector<std::string> lines;
+    std::string bytes = Bytes(Golden);
+    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+// A job on the Engineering screen, and a file put into its jobs folder to be opened.
+struct Opening : ::testing::Test {
+    Job j;
+    void put(const std::string& name, const std::string& bytes) { WriteBytes(j.jobs() / name, bytes); }
+    void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
+    std::string state(const std::string& control) { return j.screens().at(control); }
+};
+
+TEST_F(Opening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
+    ASSERT_EQ(GoldenLines().size(), 216u);
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(j.p.ScreenNo, 2);
+    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    const std::pair<const char*, const char*> expected[] = {
+        {"frmMain.txtQty", "2"},
+        {"frmConfiguration.OptUnitHTL", "1"},
+        {"frmDFEngineering.txtCFM", "6000"},
+        {"frmDFEngineering.txtAltitude", "3500"},
+        {"frmDFEngineering.lblBTUH", "388,800"},
+        {"frmDFEngineering.optVol2083", "1"},
+        {"frmDFEngineering.optFuelPropane", "1"},
+        {"frmDFEngineering.optGasTrainIRI", "1"},
+        {"frmDFEngineering.optInletHighReg", "1"},
+        {"frmDFEngineering.optMtrTEFCHigh", "1"},
+        {"frmDFEngineering.optLocateOut", "1"},
+        {"frmDFEngineering.optMUA", "1"},
+        {"frmMain.txtFreight", "1,250"},
+        {"frmShipping.cboCustName", "Lakeside Bakery"},
+        {"frmShipping.txtNotes", "Crane on site\r\nCall before noon"},
+        {"frmShipping.optCollect", "1"},
+        {"frmShipping.txtFreightBillTo", "Lakeside Bakery\r\nAccounts Payable"},
+        {"frmShipping.chkCurbShipSame", "0"},
+        {"frmShipping.cboShipAhead", "Erie Yard"},
+        {"frmShipping.txtSpecialShipping", "Split 50/50 with the Erie office"},
+        {"frmShipping.optRelease", "1"},
+        {"frmShipping.optTermsNet30", "1"},
+        {"frmShipping.opt24Hours", "1"},
+        {"frmShipping.optNoTax", "1"},
+        {"frmAirflow.optInlet", "1"},
+        {"frmAirflow.optDisDampNo", "1"},
+        {"frmAirflow.optHoodNoFilters", "1"},
+        {"frmAirflow.optFiltDisposable", "1"},
+        {"frmAirflow.optHead3Way", "1"},
+        {"frmAirflow.chkVFDExhaust", "1"},
+        {"frmAirflow.cboVFDhp", "5"},
+        {"frmAirflow.chkDAuxMotorStart", "1"},
+        {"frmAirflow.cboDAuxMotorHP", "2"},
+        {"frmControls.optStdRemote", "1"},
+        {"frmControls.txtAuxiliaryRelay", "3"},
+        {"frmControls.chkFailSafe", "1"},
+        {"frmControls.chkFreezestat", "0"},
+        {"frmControls.chkCMDetector", "1"},
+        {"frmControls.chkCMInterlock", "1"},
+        {"frmControls.chkSigCond10V", "1"},
+        {"frmControls.chkPotentJB", "1"},
+        {"frmHousing.optCurb", "1"},
+        {"frmHousing.optInsulation", "1"},
+        {"frmHousing.optLegs36", "1"},
+        {"frmSpecials.txtAdd01", "Seismic restraint kit"},
+        {"frmSpecials.txtAddPr01", "2,400"},
+        {"frmSpecials.txtAddSP01", ".1"},
+        {"frmSpecials.txtAddWt01", "95"},
+        {"frmSpecials.txtAdd02", ""},
+    };
+    for (const auto& [control, value] : expected)
+        EXPECT_EQ(state(control), value) << control;
+
+    test::SaveJob(j.t, Eng, "AGAIN");
+    EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
+}
+
+// Texts of the older program and the choices it no longer sells, each read into the hand-written file.
+struct OlderText {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines; // file line, its new text
+    std::vector<std::pair<const char*, const char*>> expected;
+    std::vector<std::string> messages;
+};
+
+const OlderText OlderTexts[] = {
+    {"StandardODPMotorOnThreePhaseIsUpgraded",
+     {{LineOf(16), "\"Voltage 460/3/60\""}, {LineOf(44), "\"ODP/STD\""}},
+     {{"frmDFEngineering.optMtrODPHigh", "1"}},
+     {ODPStandardMessage}},
+    {"StandardTEFCMotorOnThreePhaseIsUpgraded",
+     {{LineOf(16), "\"Voltage 575/3/60\""}, {LineOf(44), "\"TEFC/STD\""}},
+     {{"frmDFEngineering.optMtrTEFCHigh", "1"}},
+     {TEFCStandardMessage}},
+    {"StandardMotorOnSinglePhaseStays",
+     {{LineOf(16), "\"Voltage 230/1/60\""}, {LineOf(44), "\"ODP/STD\""}},
+     {{"frmDFEngineering.optMtrODPStd", "1"}, {"frmDFEngineering.optVol2301", "1"}},
+     {}},
+    {"TheUnitDriveIsDropped", {{LineOf(203), "\"VFD Unit\""}}, {{"frmAirflow.chkVFDUnit", "0"}}, {VFDUnitMessage}},
+    {"NoRemoteIsTheBMSPackage", {{LineOf(51), "\"No Remote\""}}, {{"frmControls.optBMSReady", "1"}}, {}},
+    {"ASignalConditionerIsTheOneForZeroToTenVolts",
+     {{LineOf(193), "\"Signal Conditioner\""}},
+     {{"frmControls.chkSigCond10V", "1"}},
+     {}},
+    {"AnEmptyAltitudeIsZero", {{LineOf(9), "\"\""}}, {{"frmDFEngineering.txtAltitude", "0"}}, {}},
+    {"AGrayedCurbBoxReadsChecked", {{LineOf(175), "2"}}, {{"frmShipping.chkCurbShipSame", "1"}}, {}},
+    {"TwoQuotesInADescriptionAreOne",
+     {{LineOf(68), "\"6\"\" flex \"duct\""}},
+     {{"frmSpecials.txtAdd01", "6\" flex \"duct"}},
+     {}},
+};
+
+class OlderTextTest : public Opening, public ::testing::WithParamInterface<OlderText> {};
+
+TEST_P(OlderTextTest, ReadsAsTheOlderProgramReadIt) {
+    std::vector<std::string> lines = GoldenLines();
+    for (const auto& [line, text] : GetParam().lines)
+        lines[static_cast<std::size_t>(line - 1)] = text;
+    put("OLD.TLV", Joined(lines));
+    open("OLD.TLV");
+    for (const auto& [control, value] : GetParam().expected)
+        EXPECT_EQ(state(control), value) << control;
+    EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, OlderTextTest, ::testing::ValuesIn(OlderTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
+// candidates do not reach checks none.
+TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
+    for (const auto& [column, checked] : {std::pair{1, 1}, {2, 0}, {9, 0}}) {
+        std::vector<std::string> lines = GoldenLines();
+        lines[static_cast<std::size_t>(LineOf(43) - 1)] = "\"No High Gas Pressure Regulator\"";
+        lines[static_cast<std::size_t>(LineOf(188) - 1)] = std::to_string(column);
+        put("COLUMN.TLV", Joined(lines));
+        open("COLUMN.TLV");
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
+        EXPECT_EQ(j.p.ScreenNo, 7) << column;
+        EXPECT_EQ(j.p.SavedModelSlot, column);
+        EXPECT_EQ(CheckedSlot(j.p), checked) << column << " of " << j.p.GoodModelCount;
+        EXPECT_EQ(j.p.GoodModelCount, 1);
+    }
+}
+
+TEST_F(Opening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
+    std::vector<std::string> lines = GoldenLines();
+    lines[static_cast<std::size_t>(LineOf(171) - 1)] = "\"No Ship Via Selected\"";
+    lines.erase(lines.begin() + LineOf(172) - 1);
+    put("NOSHIP.TLV", Joined(lines));
+    open("NOSHIP.TLV");
+    EXPECT_EQ(state("frmShipping.txtFreightBillTo"), "Lakeside Bakery\r\nAccounts Payable");
+    EXPECT_EQ(state("frmShipping.optCollect"), "0");
+    EXPECT_EQ(state("frmShipping.txtCounty"), "Erie");
+    EXPECT_EQ(state("frmControls.chkRemoteRK"), "0");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
+// ---- damaged files ----
+
+struct Damage {
+    const char* name;
+    std::function<std::string()> bytes;
+    int line; // the line the message names; 0: the dialog refuses the header
+};
+
+std::string CutAfter(int lines) {
+    auto all = GoldenLines();
+    all.resize(static_cast<std::size_t>(lines));
+    return Joined(all);
+}
+
+std::string Replaced(int line, const std::string& text) {
+    auto all = GoldenLines();
+    all[static_cast<std::size_t>(line - 1)] = text;
+    return Joined(all);
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+const std::string Megabyte(1024 * 1024, 'x');
+
+const Damage Damages[] = {
+    {"CutAfterTheHeader", [] { return CutAfter(4); }, 5},
+    {"CutInsideTheNotes", [] { return CutAfter(40); }, 41},
+    {"CutAmongTheSupplementalItems", [] { return CutAfter(99); }, 100},
+    {"CutAfterTheChosenColumn", [] { return CutAfter(LineOf(188)); }, LineOf(188) + 1},
+    {"CutBeforeTheLastLine", [] { return CutAfter(215); }, 216},
+    {"TextForTheChosenColumn", [] { return Replaced(LineOf(188), "\"three\""); }, LineOf(188)},
+    {"TextForTheCurbBox", [] { return Replaced(LineOf(175), "checked"); }, LineOf(175)},
+    {"UnknownLegs", [] { return Replaced(LineOf(66), "\"Legs 99\""); }, LineOf(66)},
+    {"UnknownCheckText", [] { return Replaced(LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
+    {"AColumnOf15", [] { return Replaced(LineOf(188), "15"); }, LineOf(188)},
+    {"AQuotedColumnOf15", [] { return Replaced(LineOf(67), "\"15\""); }, LineOf(67)},
+    {"AMegabyteLineForTheAirflow", [] { return Replaced(6, "\"" + Megabyte + "\""); }, 6},
+    {"AMegabyteLineForAChoice", [] { return Replaced(LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
+    {"AMegabyteLineInTheNotes", [] { return Replaced(40, "\"" + Megabyte); }, 42},
+    {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
+    {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+};
+
+class DamagedFile : public Opening, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
+    j.set(Eng, "txtCFM", "5000");
+    j.click(Hsg, "optLegs48");
+    j.p.SavedModelSlot = 0;
+    j.t.show(2);
+    j.t.takeMessages();
+    const auto before = j.screens();
+    const auto candidates = j.p.ModelData;
+    put("BAD.TLV", GetParam().bytes());
+    open("BAD.TLV");
+
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    if (GetParam().line == 0) {
+        EXPECT_EQ(shown[0], "Save file is invalid. Please select a valid .TLV file.");
+    } else {
+        EXPECT_NE(shown[0].find("BAD.TLV"), std::string::npos) << shown[0];
+        EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
+        if (GetParam().line > 0)
+            EXPECT_NE(shown[0].find("line " + std::to_string(GetParam().line) + " "), std::string::npos) << shown[0];
+        else
+            EXPECT_NE(shown[0].find("line "), std::string::npos) << shown[0];
+    }
+    EXPECT_EQ(j.p.ScreenNo, 2);
+    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    EXPECT_TRUE(j.p.ModelData == candidates);
+    EXPECT_EQ(j.screens(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- texts the file cannot carry ----
+
+struct Refusal {
+    const char* name;
+    std::function<void(Job&)> make;
+    const char* named; // what the message names
+};
+
+const Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); },
+     "the Notes box"},
+    {"ABillToLineOfTheTerminator", [](Job& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
+     "the Freight Bill To Address box"},
+    {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
+     "the Split Commission Instructions box"},
+    {"TwoQuotesSideBySideInADescription",
+     [](Job& j) { j.p.userAction([&] {
+                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                  }); },
+     "supplemental item 3"},
+};
+
+class SaveRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
+    Job j;
+    test::SaveJob(j.t, Eng, "KEEP");
+    const std::string previous = Bytes(j.jobs() / "KEEP.TLV");
+    GetParam().make(j);
+    j.t.takeMessages();
+    test::SaveJob(j.t, Eng, "KEEP");
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(GetParam().named), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
+    EXPECT_EQ(Bytes(j.jobs() / "KEEP.TLV"), previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, SaveRefusal, ::testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tolvern
