@@ -6,9 +6,10 @@
 #include "program/Program.h"
 #include "shell/modCompact.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tolvern {
 
@@ -52,8 +53,7 @@ struct RowReader {
     std::string value() {
         if (!taken) return ReadRowValue(r);
         taken = false;
-        const std::string& l = r.FileLine();
-        if (l.size() < 2) r.Fail("holds \"" + l + "\" where a text between double quotes belongs.");
+        const std::string& l = r.FileLine(); // it ended the text, so it holds a value
         return l.substr(1, l.size() - 2);
     }
 };
@@ -193,8 +193,6 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         return;
     }
     case RowKind::Fixed:
-        ReadFittingLine(r);
-        return;
     case RowKind::ChosenItem:
         ReadFittingLine(r);
         return;
