@@ -14,9 +14,6 @@ namespace {
 
 constexpr Color Grey = palette::Grey;
 
-const LineCaptions Captions = {" Direct-Fired Supplemental Items", " Indirect-Fired Supplemental Items",
-                               " Air-Turnover Supplemental Items", " Series Vesk Supplemental Items"};
-
 const std::vector<std::string> Pages = {"fraMainSpecials", "fraSpecials2"};
 
 } // namespace
@@ -34,7 +31,7 @@ frmSpecials::frmSpecials(Program& p) : Form("frmSpecials"), p_(p) {
     tabs.Click = [this] { tsSpecials_Click(); };
     AddSupplementalItemBoxes(*this, add<Frame>(Pages[0]), add<Frame>(Pages[1]));
 
-    AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption});
+    AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption});
 }
 
 void frmSpecials::Load() {
@@ -47,7 +44,7 @@ void frmSpecials::Unload(bool&) {
 }
 
 void frmSpecials::Activate() {
-    SetLineButtons(*this, Captions);
+    SetLineButtons(p_, *this);
 }
 
 void frmSpecials::tsSpecials_Click() {

@@ -123,9 +123,14 @@ void frmCustomers::Load() {
     }
 }
 
-void frmCustomers::Unload(bool&) {
-    // Closing stores what was typed into the current row, so no typing is lost.
-    run(&DataControl::Close);
+void frmCustomers::Unload(bool& cancel) {
+    // Closing stores what was typed into the current row, so no typing is lost. When the row cannot be
+    // stored (the database locked or read-only), the message says why and the window stays with the
+    // typing, so the user can close again once the database is free.
+    if (!run(&DataControl::Close)) {
+        cancel = true;
+        return;
+    }
     LoadCustomerLists(p_);
 }
 

@@ -19,9 +19,6 @@ namespace {
 
 constexpr Color Grey = palette::Grey;
 
-const LineCaptions Captions = {" Direct-Fired Complete Order Information", " Indirect-Fired Complete Order Information",
-                               " Air-Turnover Complete Order Information", " Series Vesk Complete Order Information"};
-
 const std::vector<std::string> Pages = {"fraProject", "FraCustomer", "fraShipping", "fraSpecial"};
 
 const char* const QuoteDocument = "rtfTemp.doc";
@@ -50,7 +47,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     combo("cboCustName").Click = [this] { FillCustomerFields(p_); };
     combo("cboShipTo").Click = [this] { FillShipToFields(p_); };
 
-    AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption, .quoteMessages = true});
+    AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption, .quoteMessages = true});
     Label& quote = label("lblMenuQuote");
     quote.Click = [this, frameClick = quote.Click] { lblMenuQuote_Click(frameClick); };
 }
@@ -68,7 +65,7 @@ void frmShipping::Unload(bool&) {
 // The air-turnover screens turn off this screen's Arrangement and Airflow buttons; showing it for another
 // line turns them on again, so the buttons always suit the line the caption names.
 void frmShipping::Activate() {
-    SetLineButtons(*this, Captions);
+    SetLineButtons(p_, *this);
 }
 
 void frmShipping::tsShipping_Click() {

@@ -7,6 +7,7 @@
 #include "selection/AltitudeFactor.h"
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
+#include "selection/ElimDFModelsByOptions.h"
 
 #include <cmath>
 #include <cstdint>
@@ -130,6 +131,7 @@ void MakeDFSelection(Program& p) {
     for (int slot = 1; slot <= DFLastSlot; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem]))
             SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()));
+    ElimDFModelsByOptions(p);
 }
 
 } // namespace tolvern

@@ -1,5 +1,6 @@
 #include "shell/ScreenFrame.h"
 
+#include "platform/NoCase.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
@@ -8,7 +9,6 @@
 #include "shell/modCompact.h"
 #include "shell/modLayout.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,57 +70,6 @@ const MenuItem Menu[] = {
 const char* const PrintMessage = "You must make a Model Selection before attempting to print!";
 const char* const QuoteMessage = "You must make a Model Selection before attempting to create a Quotation Letter!";
 const char* const UnitTypeMessage = "You must make a Unit Type selection before creating a Quotation Letter Document!";
-
-// What the main window's jumps do to the remembered column before the screen changes.
-enum class Remember {
-    Keep,        // neither value is touched
-    Clear,       // SavedModelSlot 0 and SavedLargerHP empty
-    ClearColumn, // SavedModelSlot 0 only
-    Save         // the checked column and the larger-motor text
-};
-
-// The screens of each kind (buttons 3 to 10) of a line; 0 where the line has no such screen.
-struct LineJumps {
-    FrameLine line;
-    const char* caption; // how a caption of the line's screens begins
-    std::array<int, 8> screens;
-    std::array<Remember, 8> remember;
-};
-using R = Remember;
-// clang-format off
-const LineJumps Lines[] = {
-    {FrameLine::DF, " Direct-Fired", {1, 2, 3, 4, 5, 6, 7, 8},
-     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Keep}},
-    {FrameLine::ID, " Indirect-Fired", {30, 31, 32, 33, 34, 35, 36, 37},
-     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::AT, " Air-Turnover", {0, 50, 0, 51, 52, 53, 54, 55},
-     {R::Keep, R::Clear, R::Keep, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::Vesk, " Series Vesk", {71, 72, 73, 74, 75, 76, 77, 78},
-     {R::Keep, R::Keep, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::Keep, R::Keep}},
-};
-// clang-format on
-
-const LineJumps* JumpsOf(FrameLine line) {
-    for (const LineJumps& l : Lines)
-        if (l.line == line) return &l;
-    return nullptr;
-}
-
-// The main window serves every line: the line is the one whose numbers ScreenNo is among. At 28 and
-// at 70 (the main menu reached by Back from the Vesk arrangement) there is none.
-const LineJumps* LineOfScreen(int screenNo) {
-    if (screenNo < 28) return JumpsOf(FrameLine::DF);
-    if (screenNo >= 29 && screenNo <= 49) return JumpsOf(FrameLine::ID);
-    if (screenNo >= 50 && screenNo <= 69) return JumpsOf(FrameLine::AT);
-    if (screenNo >= 71) return JumpsOf(FrameLine::Vesk);
-    return nullptr;
-}
-
-const LineJumps* LineOfCaption(const std::string& caption) {
-    for (const LineJumps& l : Lines)
-        if (caption.starts_with(l.caption)) return &l;
-    return nullptr;
-}
 
 // The first line of a text file, "" when it cannot be read.
 std::string FirstLine(const std::filesystem::path& file) {
@@ -205,23 +154,26 @@ public:
     bool mainWindow() const { return o_.line == FrameLine::MainWindow; }
 
 private:
-    const LineJumps* jumpLine() const {
+    const UnitLine* jumpLine() const {
         switch (o_.line) {
         case FrameLine::MainWindow:
-            return LineOfScreen(p_.ScreenNo);
+            return LineOfScreenNo(p_, p_.ScreenNo);
         case FrameLine::FromCaption:
-            return LineOfCaption(f_.caption());
-        default:
-            return JumpsOf(o_.line);
+            return LineOfCaption(p_, f_.caption());
+        case FrameLine::OfWindow:
+            return LineOfWindow(p_, f_.name());
         }
+        return nullptr;
     }
 
     void jump(int i) {
         hideMenu();
-        const LineJumps* line = jumpLine();
-        if (!line || line->screens[i - FirstJump] == 0) return;
-        if (mainWindow()) remember(line->remember[i - FirstJump]);
-        p_.ScreenNo = line->screens[i - FirstJump];
+        const UnitLine* line = jumpLine();
+        if (!line) return;
+        const LineJump jump = line->jumps[i - FirstJump];
+        if (jump.screen == 0) return;
+        if (mainWindow()) remember(jump.remember);
+        p_.ScreenNo = jump.screen;
         ShowScreen(p_);
     }
 
@@ -244,6 +196,11 @@ private:
     }
 
     void openWebAddress() {
+        // The setting is text anyone can edit: only a web page goes to the desktop, never a file or a
+        // program it would start.
+        const std::string_view address = p_.settings.webAddress;
+        auto startsWith = [address](std::string_view s) { return EqualsNoCase(address.substr(0, s.size()), s); };
+        if (!startsWith("http://") && !startsWith("https://")) return;
         // The shell's failure to open the address is not the user's concern.
         try {
             p_.desktop.open(p_.settings.webAddress);
@@ -401,7 +358,10 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
 
 void ScreenClosed(Program& p, const Form& form) {
     if (p.ClearingForms) return;
-    if (form.name() == "frmMain" && p.forms.isLoaded("frmAT") && p.form("frmAT").visible()) return;
+    if (form.name() == "frmMain")
+        for (const UnitLine& line : p.lines())
+            for (const std::string& window : line.letMainWindowClose)
+                if (p.forms.isLoaded(window) && p.form(window).visible()) return;
     p.End();
 }
 

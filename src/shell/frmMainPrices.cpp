@@ -15,9 +15,6 @@ constexpr Color Blue = palette::Blue;
 
 constexpr int ModelItem = 1;
 constexpr int ListPriceItem = 200;
-constexpr int NetworkHardwareItem = 327;
-constexpr int NetworkSoftwareItem = 329;
-constexpr int SystemRemoteStationItem = 388;
 
 constexpr double ConsultFactory = -9;
 
@@ -46,18 +43,14 @@ const PriceBox PriceBoxes[] = {
     {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", "", 100000},
 };
 
-// The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to.
-struct RepRows {
-    std::string_view series;
-    int repPrice, finalRepPrice;
-};
-const RepRows RepRowsBySeries[] = {{"Lumo", 5, 6}, {"Tarvo", 6, 7}, {"Vesk", 6, 7}};
-const RepRows IDRepRows{"Oskel", 8, 9};
-
-const RepRows& RowsFor(const std::string& model) {
-    for (const RepRows& r : RepRowsBySeries)
-        if (model.starts_with(r.series)) return r;
-    return IDRepRows;
+// The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
+// while no registered line says which rows another designation takes.
+const RepRows* RowsFor(const Program& p, const std::string& model) {
+    for (const UnitLine& line : p.lines())
+        if (!line.repRows.series.empty() && model.starts_with(line.repRows.series)) return &line.repRows;
+    for (const UnitLine& line : p.lines())
+        if (line.repRows.otherwise) return &line.repRows;
+    return nullptr;
 }
 
 // A price item as the rep prices count it: consult-factory items are left out of any sum.
@@ -116,34 +109,36 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 }
 
+std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
+    const double startup = ValNoCommas(main.textBox("txtStartup").text());
+    const double qty = ValNoCommas(main.textBox("txtQty").text());
+    const double freight = ValNoCommas(main.textBox("txtFreight").text());
+    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
+    // The multiplier stops at a comma: it is a plain decimal, never grouped.
+    const double mult = Val(main.textBox("txtMultiplier").text());
+    const ModelSlot& s = p.ModelData.at(slot);
+    if (s[ListPriceItem].toDouble() == ConsultFactory) return std::nullopt;
+    const double list = s[ListPriceItem].toDouble();
+    // Some lines' items are bought once per order, not per unit.
+    double perOrder = 0;
+    if (const UnitLine* line = p.line(p.UnitType))
+        for (int item : line->perOrderItems)
+            perOrder += Counted(s[item]);
+    return RepPrices{mult * (list + perOrder), qty * mult * list + freight + startup + mult * perOrder + grossComm};
+}
+
 // Rewrites the rep price and the final rep price of every column from the price fields as they stand.
 // A column whose list price is the consult-factory marker has no price to show.
 void frmMain::UpdateRepPrices() {
-    const double startup = ValNoCommas(textBox("txtStartup").text());
-    const double qty = ValNoCommas(textBox("txtQty").text());
-    const double freight = ValNoCommas(textBox("txtFreight").text());
-    const double grossComm = ValNoCommas(textBox("txtGrossComm").text());
-    // The multiplier stops at a comma: it is a plain decimal, never grouped.
-    const double mult = Val(textBox("txtMultiplier").text());
-    const RepRows& rows = RowsFor(p_.ModelData[1][ModelItem].toText());
-    const bool vesk = p_.UnitType == "Vesk";
-
+    const RepRows* rows = RowsFor(p_, p_.ModelData[1][ModelItem].toText());
+    if (!rows) return;
     FlexGrid& units = grid("grdXJSelect");
     for (int pass = 0; pass < 2; ++pass) {
         const bool finalPrice = pass == 0;
         for (int k = 1; k <= p_.GoodModelCount; ++k) {
-            const ModelSlot& slot = p_.ModelData.at(k);
-            std::string text = "C/F";
-            if (slot[ListPriceItem].toDouble() != ConsultFactory) {
-                const double list = slot[ListPriceItem].toDouble();
-                // Vesk network and remote-station items are bought once per order, not per unit.
-                const double perOrder = vesk ? Counted(slot[NetworkHardwareItem]) + Counted(slot[NetworkSoftwareItem]) +
-                                                   Counted(slot[SystemRemoteStationItem])
-                                             : 0;
-                text = finalPrice ? Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)
-                                  : Money(mult * (list + perOrder));
-            }
-            units.setTextMatrix(finalPrice ? rows.finalRepPrice : rows.repPrice, k, text);
+            const std::optional<RepPrices> prices = ColumnRepPrices(p_, *this, k);
+            const std::string text = !prices ? "C/F" : Money(finalPrice ? prices->finalRepPrice : prices->repPrice);
+            units.setTextMatrix(finalPrice ? rows->finalRepPrice : rows->repPrice, k, text);
         }
     }
 }

@@ -15,23 +15,6 @@ namespace {
 
 constexpr Color Grey = palette::Grey;
 
-// One control, or the elements first to last of a control array.
-struct Painted {
-    std::string_view name;
-    int first = -1;
-    int last = -1;
-};
-
-enum class Options { None, Listed, AllBut };
-
-// What one procedure turns grey on one window.
-struct ColorScheme {
-    bool window;
-    std::initializer_list<Painted> controls;
-    Options options;
-    std::initializer_list<std::string_view> optionNames;
-};
-
 bool Listed(std::initializer_list<std::string_view> names, const std::string& name) {
     return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
         return std::equal(n.begin(), n.end(), name.begin(), name.end(),
@@ -39,7 +22,9 @@ bool Listed(std::initializer_list<std::string_view> names, const std::string& na
     });
 }
 
-void Apply(Form& f, const ColorScheme& s) {
+} // namespace
+
+void ApplyColors(Form& f, const ColorScheme& s) {
     if (s.window) f.setBackColor(Grey);
     for (const Painted& c : s.controls) {
         if (c.first < 0) {
@@ -63,33 +48,12 @@ void Apply(Form& f, const ColorScheme& s) {
     }
 }
 
+namespace {
+
 const ColorScheme Main{false,
                        {{"fraMenu"}, {"fraMisc"}, {"fraMainBegin"}, {"fraMainSelect"}, {"Frame1"}, {"grdStaticInfo"}},
                        Options::None,
                        {}};
-
-const ColorScheme DFEngineering{false,
-                                {{"fraMainMotor"},
-                                 {"fraOptVoltage"},
-                                 {"fraOptFuelType"},
-                                 {"fraOptGasTrain"},
-                                 {"fraOptInletGas"},
-                                 {"fraOptMotorType"},
-                                 {"fraInlet"},
-                                 {"fraOptUnitLocation"}},
-                                Options::AllBut,
-                                {"optAM", "optCanada", "optFR", "optMUA", "optMtrTEFCHigh", "optSprayBooth",
-                                 "optSprayBooth2Pos", "optUS", "optUnpainted", "optVAV", "optVol5753",
-                                 "optWhitePaint"}};
-
-const ColorScheme Airflow{true,
-                          {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
-                          Options::Listed,
-                          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
-
-const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
-
-const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
 
 // The grid of available units: white cells on the grey of the window, the chosen column light grey, the
 // fixed and the chosen cells' text dark red.
@@ -107,19 +71,10 @@ void ColorUnitGrid(FlexGrid& g) {
 } // namespace
 
 void SetColorMain(Program& p, Form& frmMain) {
-    Apply(frmMain, Main);
+    ApplyColors(frmMain, Main);
     ColorUnitGrid(frmMain.grid("grdXJSelect"));
-    if (p.forms.isRegistered("frmDFEngineering")) Apply(p.form("frmDFEngineering"), DFEngineering);
-}
-
-void SetColorAirflow(Form& frmAirflow) {
-    Apply(frmAirflow, Airflow);
-}
-void SetColorControls(Form& frmControls) {
-    Apply(frmControls, Controls);
-}
-void SetColorHousing(Form& frmHousing) {
-    Apply(frmHousing, Housing);
+    for (const UnitLine& line : p.lines())
+        if (line.mainWindowColors) line.mainWindowColors(p);
 }
 
 } // namespace tolvern

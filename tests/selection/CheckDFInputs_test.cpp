@@ -146,11 +146,14 @@ TEST(CheckDFInputs, WritesTheHeatingValues) {
     u.choiceOfUnits();
     EXPECT_EQ(u.p.OutputBTUH, 907200);
     EXPECT_DOUBLE_EQ(u.p.GasCFH, 907.2);
-    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 7);
+    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 14);
     EXPECT_EQ(u.p.InputBTUH, 123);
     Psi(u, "2.5", "optInletHighRegNo");
-    u.choiceOfUnits();
+    ASSERT_TRUE(u.p.line("DF")->check());
     EXPECT_DOUBLE_EQ(u.p.InletGasWC, 70);
+    // The option eliminations that end the selection convert P.S.I. with 27.584 each.
+    u.choiceOfUnits();
+    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 2.5 * 27.584);
 }
 
 // A blank output keeps the capacity of the last check; an output too large for the program is refused

@@ -3,11 +3,12 @@
 // or the selection-file reader checks a box. The model restrictions on it are cautions, not rules.
 #include "lines/df/frmAirflow.h"
 
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
-#include "shell/modColors.h"
 #include "shell/modLayout.h"
 
 #include <iterator>
@@ -143,7 +144,7 @@ frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
     check("chkSAuxMotorStart").Click = [this] { chkSAuxMotorStart_Click(); };
     check("chkDAuxMotorStart").Click = [this] { chkDAuxMotorStart_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
 
 void frmAirflow::Load() {

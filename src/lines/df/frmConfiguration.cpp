@@ -41,7 +41,7 @@ frmConfiguration::frmConfiguration(Program& p) : Form("frmConfiguration"), p_(p)
     Build(*this, Elements);
     option("OptUnitHBL").setDownPicture("pictures/ArrangementHBLDown.png");
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF});
+    AddScreenFrame(p, *this);
     for (int i = 0; i <= 12; ++i) {
         auto& b = button("cmdM", i);
         b.Click = [this, frameClick = b.Click] { cmdM_Click(frameClick); };

@@ -4,11 +4,12 @@
 // change of a value, whether the user or the selection-file reader makes it.
 #include "lines/df/frmControls.h"
 
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
-#include "shell/modColors.h"
 #include "shell/modLayout.h"
 
 #include <string_view>
@@ -298,7 +299,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         check(pair.box).Click = [this, pair] { ExclusivePair_Click(pair.box, pair.partner); };
     strip.Click = [this] { tsControls_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false});
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
 
 void frmControls::Load() {

@@ -140,7 +140,7 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p)
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };
     option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF});
+    AddScreenFrame(p, *this);
 }
 
 void frmDFEngineering::Load() {

@@ -3,11 +3,12 @@
 // model and arrangement restrictions on it are cautions, not rules.
 #include "lines/df/frmHousing.h"
 
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
-#include "shell/modColors.h"
 #include "shell/modLayout.h"
 
 namespace tolvern {
@@ -129,7 +130,7 @@ frmHousing::frmHousing(Program& p) : Form("frmHousing"), p_(p) {
     option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
     option("optInsulation").Click = [this] { optInsulation_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
 
 void frmHousing::Load() {
