@@ -3,6 +3,7 @@
 #include "order/CustomerLists.h"
 #include "order/SelectionFile.h"
 #include "platform/Variant.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/modDFSelection.h"
 #include "shell/frmElimination.h"
@@ -274,7 +275,7 @@ SelectionRow StepRow(const RowStep& step) {
 const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "DF"},
     {K::Fixed, nullptr, "NEW"},
-    Item(1),
+    Item(ModelItem),
     Box(Main, "txtQty"),
     {K::Choice, "frmConfiguration", nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VTL", "optUnitVTL"}, {"VTR", "optUnitVTR"}}, "no arrangement selected"},
@@ -282,12 +283,12 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtTempRise"),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
-    Item(4),
+    Item(TSPItem),
     Box(Engineering, "lblBTUH"),
-    Item(198),
+    Item(GasTrainSizeItem),
     Box(Engineering, "txtInletDFGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
-    Item(7),
+    Item(MotorHPItem),
     {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
         {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
         {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},

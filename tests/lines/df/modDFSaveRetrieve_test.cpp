@@ -235,6 +235,57 @@ TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) 
 INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The lines of a job as saved, for the writer's own rules.
+std::vector<std::string> SavedLines(Job& j) {
+    test::SaveJob(j.t, Main, "LINES");
+    std::vector<std::string> lines;
+    const std::string bytes = Bytes(j.jobs() / "LINES.TLV");
+    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    return lines;
+}
+
+// Positions 3, 10, 12 and 15 carry the checked column's model, pressure, gas train and motor (slot 0's
+// empty items when none is checked), and the column itself stands quoted at 67 and bare at 188.
+TEST(DFSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
+    for (int column : {0, 1}) {
+        Job j;
+        j.choose(column);
+        const auto& slot = j.p.ModelData[static_cast<std::size_t>(column)];
+        const auto lines = SavedLines(j);
+        ASSERT_EQ(lines.size(), 213u) << "no way of shipping: no spacer after it";
+        EXPECT_EQ(lines[2], column ? "\"" + slot[1].toText() + "\"" : "");
+        EXPECT_EQ(lines[9], slot[4].toText());
+        EXPECT_EQ(lines[11], slot[198].toText());
+        EXPECT_EQ(lines[14], slot[7].toText());
+        EXPECT_EQ(lines[66], "\"" + std::to_string(column) + "\"");
+        EXPECT_EQ(lines[186], std::to_string(column));
+        if (column) {
+            EXPECT_EQ(lines[2], "\"Lumo-10\"");
+            EXPECT_FALSE(lines[9].empty());
+        }
+    }
+}
+
+// An item without a description is no item: four empty texts, whatever its other boxes hold; a
+// described item keeps its empty boxes. Every row writes its line when nothing of it is chosen.
+TEST(DFSelectionWriter, ItemsAndEmptyChoicesKeepEveryLaterValueInItsPlace) {
+    Job j;
+    j.p.userAction([&] {
+        SetSupplementalItem(j.p, 1, {"Filter rack", "", "", ""});
+        SetSupplementalItem(j.p, 2, {"", "500", ".1", "40"});
+    });
+    j.p.userAction([&] { j.p.form(Air).option("optHoodNo").setValue(false); });
+    const auto lines = SavedLines(j);
+    ASSERT_EQ(lines.size(), 213u);
+    EXPECT_EQ(lines[47], "\"\"") << "no hood chosen";
+    const std::vector<std::string> items(lines.begin() + 67, lines.begin() + 75);
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"\"Filter rack\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""}));
+    EXPECT_EQ(lines[149], "\";;;\"");
+    EXPECT_EQ(lines[212], "\"No Remote Reset Kit\"");
+}
+
 // ---- a file written by hand in the direct-fired layout ----
 
 const fs::path Golden = fs::path("lines/df/data/LAKESIDE.TLV");
