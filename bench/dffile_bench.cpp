@@ -1,6 +1,7 @@
 // Time from OK in the Open Selection dialog to the direct-fired Choice of Units screen of the opened job:
 // the header check, the whole file read and set into the screens, the selection, compaction, prices and
-// totals of the reader, and the navigator's check, selection, prices, totals and grid. Target: under 20 ms.
+// totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has one).
+// Target: under 20 ms.
 #include "app/Tolvern.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "order/SupplementalItems.h"

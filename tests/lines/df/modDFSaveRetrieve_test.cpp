@@ -551,6 +551,17 @@ TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// From the main menu, a damaged file leaves the program on the main menu with no unit line chosen.
+TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
+    test::TestProgram t;
+    t.show(0);
+    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(99));
+    test::OpenJob(t, Main, "BAD.TLV");
+    EXPECT_EQ(t.takeMessages().size(), 1u);
+    EXPECT_EQ(t.p().UnitType, "");
+    EXPECT_EQ(t.p().ScreenNo, 0);
+}
+
 // ---- texts the file cannot carry ----
 
 struct Refusal {
