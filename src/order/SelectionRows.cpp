@@ -1,3 +1,4 @@
+// The writer and reader loops of the selection-file rows, and what each kind of row writes and reads.
 #include "order/SelectionRows.h"
 
 #include "order/SelectionFile.h"

@@ -1,3 +1,4 @@
+// The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
 #include "order/CustomerLists.h"

@@ -384,6 +384,18 @@ TEST_F(Opening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAgainB
     EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
 }
 
+// The file's double wall is set before its insulation: a screen showing a double wall does not refuse
+// the insulation of a file that has none.
+TEST_F(Opening, InsulationIsKeptOverTheDoubleWallOfTheScreen) {
+    j.click(Hsg, "optDoubleWall");
+    j.t.takeMessages();
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    EXPECT_EQ(state("frmHousing.optInsulation"), "1");
+    EXPECT_EQ(state("frmHousing.optDoubleWallNo"), "1");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 // Texts of the older program and the choices it no longer sells, each read into the hand-written file.
 struct OlderText {
     const char* name;
