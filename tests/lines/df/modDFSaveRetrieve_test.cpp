@@ -236,13 +236,17 @@ INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The lines of a job as saved, for the writer's own rules.
-std::vector<std::string> SavedLines(Job& j) {
-    test::SaveJob(j.t, Main, "LINES");
+std::vector<std::string> LinesOf(const fs::path& file) {
     std::vector<std::string> lines;
-    const std::string bytes = Bytes(j.jobs() / "LINES.TLV");
+    const std::string bytes = Bytes(file);
     for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
         lines.push_back(bytes.substr(from, at - from));
     return lines;
+}
+
+std::vector<std::string> SavedLines(Job& j) {
+    test::SaveJob(j.t, Main, "LINES");
+    return LinesOf(j.jobs() / "LINES.TLV");
 }
 
 // Positions 3, 10, 12 and 15 carry the checked column's model, pressure, gas train and motor (slot 0's
@@ -297,11 +301,7 @@ int LineOf(int position) {
 }
 
 std::vector<std::string> GoldenLines() {
-    std::vector<std::string> lines;
-    std::string bytes = Bytes(Golden);
-    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(bytes.substr(from, at - from));
-    return lines;
+    return LinesOf(Golden);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
