@@ -216,13 +216,15 @@ void DialogSave::openSelection() {
         p_.MsgBox(InvalidFileMessage);
         return;
     }
+    const std::string unitType = p_.UnitType;
     p_.UnitType = header->unitType;
     try {
         line->open(path);
     } catch (const ProgramEnded&) {
         throw;
     } catch (const std::exception& e) {
-        // The screens keep what was read before the failure; the user stays where he was.
+        // The user stays where he was, with the job he had.
+        p_.UnitType = unitType;
         p_.MsgBox(FailureText(path, e, "cannot be read"));
         return;
     }

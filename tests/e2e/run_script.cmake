@@ -2,6 +2,9 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${BIN}/data DESTINATION ${WORK} PATTERN TolvernCustomers.db EXCLUDE)
+# The selection-file dialog starts in the run's own folder of jobs, never in the user's documents.
+file(MAKE_DIRECTORY ${WORK}/jobs)
+file(WRITE ${WORK}/Tolvern.txt "jobs\r\n")
 execute_process(COMMAND ${DRIVE} --folder ${WORK} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)

@@ -8,6 +8,7 @@
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFQuoteLetter.h"
+#include "lines/df/modDFSaveRetrieve.h"
 #include "lines/df/modDFTotals.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
@@ -63,6 +64,8 @@ UnitLineEntries DFEntries(Program& p) {
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
     e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
     return e;
 }
 

@@ -1,0 +1,83 @@
+// Time from OK in the Open Selection dialog to the direct-fired Choice of Units screen of the opened job:
+// the header check, the whole file read and set into the screens, the selection, compaction, prices and
+// totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has one).
+// Target: under 20 ms.
+#include "app/Tolvern.h"
+#include "lines/df/modDFSaveRetrieve.h"
+#include "order/SupplementalItems.h"
+#include "program/Program.h"
+#include "shell/NewSelection.h"
+#include "shell/ShowScreen.h"
+#include "shell/frmSplash.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+// A copy of the program folder of its own: opening a job refills the customer lists, which makes the
+// customer database when it is missing.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("tolvern-bench-" + std::to_string(std::random_device{}()));
+    Folder() {
+        fs::create_directories(path);
+        fs::copy(fs::path(TOLVERN_PROGRAM_FOLDER) / "data", path / "data", fs::copy_options::recursive);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void SetText(Program& p, const char* window, const char* box, const std::string& text) {
+    p.userAction([&] { p.form(window).textBox(box).setText(text); });
+}
+
+// A job with a column checked, saved once; each iteration starts afresh and opens it.
+void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
+    Folder folder;
+    ScriptedMessageBoxes messages;
+    RecordingDesktop desktop;
+    Program p(folder.path, messages, desktop);
+    RegisterTolvern(p);
+    StartProgram(p);
+    p.userAction([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+    p.userAction([&] { p.form("frmMain").button("cmdDF").userClick(); });
+    SetText(p, "frmDFEngineering", "txtCFM", "4000");
+    SetText(p, "frmDFEngineering", "txtTempRise", "100");
+    SetText(p, "frmDFEngineering", "txtESP", ".5");
+    SetText(p, "frmDFEngineering", "txtInletDFGas", "7");
+    SetText(p, "frmShipping", "txtNotes", "Crane on site\r\nCall before noon\r\nDock 4");
+    p.userAction([&] { SetSupplementalItem(p, 1, {"Roof curb adapter", "1,500", ".25", "120"}); });
+    p.userAction([&] {
+        p.ScreenNo = 7;
+        ShowScreen(p);
+        p.form("frmMain").option("optSelect", 1).setValue(true);
+    });
+    p.userAction([&] { SaveDFSelection(p, folder.path / "JOB.TLV"); });
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.userAction([&] {
+            NewSelection(p);
+            Form& dialog = p.form("DialogSave");
+            dialog.dirList("Dir1").setPath(folder.path.string());
+            dialog.button("OKButton").setCaption("Open");
+            dialog.textBox("txtFileName").setText("JOB.TLV");
+        });
+        state.ResumeTiming();
+        p.userAction([&] { p.form("DialogSave").button("OKButton").userClick(); });
+        if (p.ScreenNo != 7 || !messages.shown.empty() || p.ModelData[1][2] != Variant("GOOD")) {
+            state.SkipWithError("the opened job did not reach its Choice of Units screen");
+            break;
+        }
+    }
+}
+BENCHMARK(OpenSavedJobToChoiceOfUnits)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,467 @@
+// The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
+#include "lines/df/modDFSaveRetrieve.h"
+
+#include "order/CustomerLists.h"
+#include "order/SelectionFile.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "selection/modDFSelection.h"
+#include "shell/frmElimination.h"
+#include "shell/modCompact.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace tolvern {
+
+namespace {
+
+using K = RowKind;
+constexpr const char* Engineering = "frmDFEngineering";
+constexpr const char* Airflow = "frmAirflow";
+constexpr const char* Controls = "frmControls";
+constexpr const char* Housing = "frmHousing";
+constexpr const char* Shipping = "frmShipping";
+constexpr const char* Main = "frmMain";
+
+// ---- rows that the steps below write and read among their own values ----
+
+const SelectionRow MotorRow{K::Choice,
+                            Engineering,
+                            nullptr,
+                            {{"ODP/STD", "optMtrODPStd"},
+                             {"ODP/HIGH", "optMtrODPHigh"},
+                             {"TEFC/STD", "optMtrTEFCStd"},
+                             {"TEFC/HIGH", "optMtrTEFCHigh"}},
+                            ""};
+const SelectionRow InsulationRow{
+    K::Choice, Housing, "optInsulationNo", {{"Insulation", "optInsulation"}}, "No Insulation"};
+const SelectionRow DoubleWallRow{
+    K::Choice, Housing, "optDoubleWallNo", {{"Double Wall", "optDoubleWall"}}, "No Double Wall"};
+const SelectionRow FreightRow{K::Choice,
+                              Shipping,
+                              nullptr,
+                              {{"Ship Via Pickup", "OptPickup"},
+                               {"Ship Via Collect", "optCollect"},
+                               {"Ship Via PPA", "optPPA"},
+                               {"Ship Via 3rd Party", "Opt3RDParty"}},
+                              "No Ship Via Selected"};
+const SelectionRow VFDUnitRow{K::Choice, Airflow, nullptr, {{"VFD Unit", "chkVFDUnit"}}, "No VFD Unit"};
+const SelectionRow BMSVoltageRow{K::Choice,
+                                 Controls,
+                                 nullptr,
+                                 {{"BMS 24VAC", "optBMS24VAC"},
+                                  {"BMS 24VDC", "optBMS24VDC"},
+                                  {"BMS 120V", "optBMS120V"},
+                                  {"BMSD 24VAC", "optBMSD24VAC"},
+                                  {"BMSD 24VDC", "optBMSD24VDC"},
+                                  {"BMSD 120V", "optBMSD120V"}},
+                                 "NO BMS V"};
+const SelectionRow BMSSignalRow{K::Choice,
+                                Controls,
+                                nullptr,
+                                {{"BMS SIGNAL COND 10V", "optBMSSigCond10V"},
+                                 {"BMS SIGNAL COND 420ma", "optBMSSigCond420ma"},
+                                 {"BMSD SIGNAL COND 10V", "optBMSDSigCond10V"},
+                                 {"BMSD SIGNAL COND 420ma", "optBMSDSigCond420ma"}},
+                                "NO BMS SIGNAL COND"};
+
+bool Set(Program& p, const char* window, const char* control) {
+    return ControlSet(p.form(window), control);
+}
+
+std::string Text(Program& p, const char* window, const char* control) {
+    return ControlText(p.form(window), control);
+}
+
+// ---- the steps that are not plain values ----
+
+// An empty altitude comes back as 0 ft.
+const RowStep Altitude{
+    [](Program& p, SelectionFileWriter& w) { w.WriteText(Text(p, Engineering, "txtAltitude")); },
+    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+        const std::string feet = ReadRowValue(r);
+        s.push_back([&p, feet] { p.form(Engineering).textBox("txtAltitude").setText(feet.empty() ? "0" : feet); });
+    },
+    {{Engineering, "txtAltitude"}}};
+
+// The customer lists are filled before the names are set, so a name picks its row as the user's would.
+const RowStep RefillCustomerLists{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { LoadCustomerLists(p); }); },
+    {}};
+
+// Standard-efficiency motors are sold for single phase only: on three phase the premium motor of the
+// same enclosure takes the place of the one saved, and the user is told. The voltage is set by then.
+const RowStep Motor{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, MotorRow); },
+                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                        const std::string motor = ReadRowValue(r);
+                        if (!motor.empty() && motor != "ODP/STD" && motor != "ODP/HIGH" && motor != "TEFC/STD" &&
+                            motor != "TEFC/HIGH")
+                            FailChoice(r, motor);
+                        s.push_back([&p, motor] {
+                            Form& f = p.form(Engineering);
+                            const bool singlePhase = f.option("optVol2081").value() || f.option("optVol2301").value();
+                            if (motor == "ODP/STD" || motor == "TEFC/STD") {
+                                const bool odp = motor == "ODP/STD";
+                                if (singlePhase) {
+                                    f.option(odp ? "optMtrODPStd" : "optMtrTEFCStd").setValue(true);
+                                    return;
+                                }
+                                f.option(odp ? "optMtrODPHigh" : "optMtrTEFCHigh").setValue(true);
+                                p.MsgBox(odp ? ODPStandardMessage : TEFCStandardMessage);
+                            } else if (motor == "ODP/HIGH") {
+                                f.option("optMtrODPHigh").setValue(true);
+                            } else if (motor == "TEFC/HIGH") {
+                                f.option("optMtrTEFCHigh").setValue(true);
+                            }
+                        });
+                    },
+                    {{Engineering, "optMtrODPStd"},
+                     {Engineering, "optMtrODPHigh"},
+                     {Engineering, "optMtrTEFCStd"},
+                     {Engineering, "optMtrTEFCHigh"}}};
+
+// The box's own text when it begins with a number above 0, else the text for none.
+const RowStep AuxiliaryRelay{[](Program& p, SelectionFileWriter& w) {
+                                 const std::string relays = Text(p, Controls, "txtAuxiliaryRelay");
+                                 w.WriteText(Val(relays) > 0 ? relays : "No Auxiliary Relay");
+                             },
+                             [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                 std::string relays = ReadRowValue(r);
+                                 if (relays == "No Auxiliary Relay") relays.clear();
+                                 s.push_back(
+                                     [&p, relays] { p.form(Controls).textBox("txtAuxiliaryRelay").setText(relays); });
+                             },
+                             {{Controls, "txtAuxiliaryRelay"}}};
+
+// A double wall includes its insulation, and the screen refuses insulation over a double wall: the double
+// wall is set first, so the file's insulation choice meets the file's double wall, not the screen's.
+const RowStep Walls{[](Program& p, SelectionFileWriter& w) {
+                        WriteRow(p, w, InsulationRow);
+                        WriteRow(p, w, DoubleWallRow);
+                    },
+                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                        StagedSettings insulation;
+                        ReadRow(p, r, InsulationRow, insulation);
+                        ReadRow(p, r, DoubleWallRow, s);
+                        for (auto& set : insulation)
+                            s.push_back(std::move(set));
+                    },
+                    {{Housing, "optInsulation"},
+                     {Housing, "optInsulationNo"},
+                     {Housing, "optDoubleWall"},
+                     {Housing, "optDoubleWallNo"}}};
+
+// "Terms Net 30", or the other terms as typed.
+const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
+                        w.WriteText(Set(p, Shipping, "optTermsNet30") ? "Terms Net 30"
+                                                                      : Text(p, Shipping, "txtTermsOther"));
+                    },
+                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                        const std::string terms = ReadRowValue(r);
+                        s.push_back([&p, terms] {
+                            Form& f = p.form(Shipping);
+                            if (terms == "Terms Net 30") {
+                                f.option("optTermsNet30").setValue(true);
+                                return;
+                            }
+                            f.option("optTermsOther").setValue(true);
+                            f.textBox("txtTermsOther").setText(terms);
+                        });
+                    },
+                    {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
+
+// A chosen way of shipping is followed by an empty line; none chosen, by nothing.
+const RowStep Freight{
+    [](Program& p, SelectionFileWriter& w) {
+        WriteRow(p, w, FreightRow);
+        for (const RowOption& o : FreightRow.options)
+            if (Set(p, Shipping, o.control)) w.WriteText("");
+    },
+    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+        ReadRow(p, r, FreightRow, s);
+        if (r.FileLine() != "\"" + std::string(FreightRow.elseText) + "\"") r.ReadLine();
+    },
+    {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
+
+std::vector<std::pair<const char*, const char*>> OptionControls(const SelectionRow& row) {
+    std::vector<std::pair<const char*, const char*>> controls;
+    for (const RowOption& o : row.options)
+        controls.emplace_back(row.window, o.control);
+    return controls;
+}
+
+// The BMS frames: the one the chosen remote opened is written, so a BMSD voltage or signal is kept (the
+// other frame always has a button set and would hide it).
+RowStep BMSChoice(const SelectionRow& row) {
+    return {
+        [&row](Program& p, SelectionFileWriter& w) {
+            if (!Set(p, Controls, "optBMSAMVAV")) {
+                WriteRow(p, w, row);
+                return;
+            }
+            SelectionRow open = row;
+            std::erase_if(open.options, [](const RowOption& o) { return std::string_view(o.text).find("BMSD") != 0; });
+            WriteRow(p, w, open);
+        },
+        [&row](Program& p, SelectionFileReader& r, StagedSettings& s) { ReadRow(p, r, row, s); }, OptionControls(row)};
+}
+const RowStep BMSVoltage = BMSChoice(BMSVoltageRow);
+const RowStep BMSSignal = BMSChoice(BMSSignalRow);
+
+// The unit VFD is no longer sold: a saved one is dropped, and the user is told.
+const RowStep VFDUnit{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VFDUnitRow); },
+                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                          const std::string vfd = ReadRowValue(r);
+                          if (vfd != "VFD Unit" && vfd != "No VFD Unit") FailChoice(r, vfd);
+                          s.push_back([&p, dropped = vfd == "VFD Unit"] {
+                              p.form(Airflow).check("chkVFDUnit").setValue(0);
+                              if (dropped) p.MsgBox(VFDUnitMessage);
+                          });
+                      },
+                      {{Airflow, "chkVFDUnit"}}};
+
+std::vector<std::pair<const char*, const char*>>
+ListControls(const std::vector<std::pair<const char*, const char*>>& boxes) {
+    std::vector<std::pair<const char*, const char*>> controls;
+    for (const auto& [box, list] : boxes)
+        controls.emplace_back(Airflow, list);
+    return controls;
+}
+
+// A horsepower list beside its check box: the list of the first checked box is written, else `none`; on
+// reading it goes to the list of the box the file checked, and is dropped when it checked none.
+RowStep Horsepower(std::vector<std::pair<const char*, const char*>> boxes, const char* none) {
+    return {[boxes, none](Program& p, SelectionFileWriter& w) {
+                for (const auto& [box, list] : boxes)
+                    if (Set(p, Airflow, box)) return w.WriteText(Text(p, Airflow, list));
+                w.WriteText(none);
+            },
+            [boxes](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                s.push_back([&p, boxes, hp = ReadRowValue(r)] {
+                    Form& f = p.form(Airflow);
+                    for (const auto& [box, list] : boxes)
+                        if (f.check(box).value() == 1) return f.combo(list).setText(hp);
+                });
+            },
+            ListControls(boxes)};
+}
+const RowStep ExhaustHorsepower = Horsepower({{"chkVFDExhaust", "cboVFDhp"}, {"chkVFDExUnit", "cboVFDExHP"}}, "");
+const RowStep SingleStarterHorsepower = Horsepower({{"chkSAuxMotorStart", "cboSAuxMotorHP"}}, "N/A");
+const RowStep DualStarterHorsepower = Horsepower({{"chkDAuxMotorStart", "cboDAuxMotorHP"}}, "N/A");
+
+// A check box written as one of two texts.
+SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
+    return {K::Choice, window, nullptr, {{checked, box}}, unchecked};
+}
+// An option button written as one of two texts; the second sets `other`.
+SelectionRow Either(const char* window, const char* option, const char* set, const char* other, const char* otherText) {
+    return {K::Choice, window, other, {{set, option}}, otherText};
+}
+SelectionRow Box(const char* window, const char* control) {
+    return {K::Text, window, control};
+}
+// The ModelData item of the checked column.
+SelectionRow Item(int item) {
+    return {K::ChosenItem, nullptr, nullptr, {}, nullptr, item};
+}
+SelectionRow StepRow(const RowStep& step) {
+    return {K::Step, nullptr, nullptr, {}, nullptr, 0, &step};
+}
+
+// clang-format off
+const SelectionRow Rows[] = {
+    {K::Fixed, nullptr, "DF"},
+    {K::Fixed, nullptr, "NEW"},
+    Item(ModelItem),
+    Box(Main, "txtQty"),
+    {K::Choice, "frmConfiguration", nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
+        {"VT", "optUnitVT"}, {"VTL", "optUnitVTL"}, {"VTR", "optUnitVTR"}}, "no arrangement selected"},
+    Box(Engineering, "txtCFM"),
+    Box(Engineering, "txtTempRise"),
+    Box(Engineering, "txtESP"),
+    StepRow(Altitude),
+    Item(TSPItem),
+    Box(Engineering, "lblBTUH"),
+    Item(GasTrainSizeItem),
+    Box(Engineering, "txtInletDFGas"),
+    Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
+    Item(MotorHPItem),
+    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
+        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
+        {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},
+    Box(Main, "txtMultiplier"),
+    Box(Main, "txtGrossComm"),
+    Box(Main, "txtFreight"),
+    Box(Main, "txtStartup"),
+    StepRow(RefillCustomerLists),
+    Box(Shipping, "cboCustName"),
+    Box(Shipping, "txtCustAddress1"),
+    Box(Shipping, "txtCustAddress2"),
+    Box(Shipping, "txtCustCity"),
+    Box(Shipping, "txtCustState"),
+    Box(Shipping, "txtCustZip"),
+    Box(Shipping, "txtCustPhone"),
+    Box(Shipping, "txtCustFax"),
+    Box(Shipping, "txtCustContact"),
+    Box(Shipping, "txtRepName"),
+    Box(Shipping, "txtRepContact"),
+    Box(Shipping, "txtProject"),
+    Box(Shipping, "txtPONumber"),
+    Box(Shipping, "cboShipTo"),
+    Box(Shipping, "txtShipToAddress1"),
+    Box(Shipping, "txtShipToAddress2"),
+    Box(Shipping, "txtShipToCity"),
+    Box(Shipping, "txtShipToState"),
+    Box(Shipping, "txtShipToZipCode"),
+    {K::TextBefore, Shipping, "txtNotes", {{"Propane Fuel", nullptr}, {"Natural Gas Fuel", nullptr}}, "the Notes box"},
+    {K::Choice, Engineering, nullptr, {{"Propane Fuel", "optFuelPropane"}, {"Natural Gas Fuel", "optFuelNat"}}, "NA"},
+    {K::Choice, Engineering, nullptr, {{"Std Gas Train", "optGasTrainStd"}, {"FM Gas Train", "optGasTrainFM"},
+        {"IRI Gas Train", "optGasTrainIRI"}}, "Gas Train N/A"},
+    {K::Choice, Engineering, nullptr, {{"High Gas Pressure Regulator", "optInletHighReg"},
+        {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
+        {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, ""},
+    StepRow(Motor),
+    Either(Engineering, "optLocateIn", "Indoor", "optLocateOut", "Outdoor"),
+    {K::Choice, Airflow, "optInletNo", {{"Motorized Inlet Damper", "optInlet"}, {"No Inlet Damper", "optInletNo"}}, ""},
+    {K::Choice, Airflow, "optDisDampNo", {{"Motorized Discharge Damper", "optDisDampMtr"},
+        {"No Discharge Damper", "optDisDampNo"}}, ""},
+    {K::Choice, Airflow, nullptr, {{"Hood with Washable Filters", "optHoodWashable"},
+        {"Hood without Filters", "optHoodNoFilters"},
+        {"Hood without Filters with Moisture Limiter", "optHoodMoistureLimiter"},
+        {"Hood without Filters or Birdscreen", "optHoodWOF"}, {"No Hood", "optHoodNo"}}, ""},
+    {K::Choice, Airflow, nullptr, {{"Filters Permanent", "optFiltPerm"}, {"Filters Disposable", "optFiltDisposable"},
+        {"No Filters", "optFiltNo"}}, ""},
+    {K::Choice, Airflow, "OptNoHeadSplashPlate", {{"Discharge Head One Way", "optHead1Way"},
+        {"Discharge Head Three Way", "optHead3Way"}, {"Discharge Head Splash Plate", "optHeadSplashPlate"}},
+        "No Head Splash Plate"},
+    {K::Choice, Controls, nullptr, {{"BMS Ready", "optBMSReady"}, {"BMS Ready AM VAV", "optBMSAMVAV"},
+        {"Basic Remote", "optBasicRemote"}, {"Standard Remote", "optStdRemote"}, {"Deluxe Remote", "optDeluxeRemote"},
+        {"Spray Remote", "optSprayRemote"}, {"Cure Remote", "optCureRemote"}, {"Dual #2 Remote", "optDual2Remote"},
+        {"Digital Dual #1 Remote", "optDual1Remote"}, {"Digital 60-160 Remote", "optDig60Remote"},
+        {"QORT Digital Remote", "optQORTRemote"}, {"No Remote", "optBMSReady"}}, ""},
+    StepRow(AuxiliaryRelay),
+    Check(Controls, "chkFailSafe", "Fail Safe Unit", "No Fail Safe Unit"),
+    Check(Controls, "chkFreezestat", "Freezestat", "No Freezestat"),
+    Check(Controls, "chkOutsideAirStat", "Outside Air Stat", "No Outside Air Stat"),
+    Check(Controls, "chkLowFireStart", "Low Fire Start", "No Low Fire Start"),
+    Check(Controls, "chkPropaneSwitchKit", "Propane Switch Kit", "No Propane Switch Kit"),
+    Check(Controls, "chkCEHeater", "CE Heater", "No CE Heater"),
+    Either(Engineering, "optCanada", "Canada Destination", "optUS", "US Destination"),
+    Either(Housing, "optCurb", "Curb", "optCurbNo", "No Curb"),
+    StepRow(Walls),
+    Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
+    Either(Housing, "optSFrame", "Suspension Frame", "optSFrameNo", "No Suspension Frame"),
+    Either(Housing, "optServPlat", "Service Platform", "optServPlatNo", "No Service Platform"),
+    {K::Choice, Housing, "optStandNo", {{"Vertical Mounting Stand", "optVertMountingStand"}, {"Stand 53", "opt53Stand"},
+        {"Legs 46", "optLegs46"}, {"Legs 24", "optLegs24"}, {"Legs 36", "optLegs36"}, {"Legs 48", "optLegs48"},
+        {"Legs 60", "optLegs60"}, {"Legs 72", "optLegs72"}, {"Legs 84", "optLegs84"}, {"Legs 96", "optLegs96"},
+        {"No Stand", "optStandNo"}}, ""},
+    {K::ChosenColumn},
+    {K::SupplementalItems},
+    {K::Fixed, nullptr, ""},
+    {K::Fixed, nullptr, ""},
+    {K::Fixed, nullptr, ";;;"},
+    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
+        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
+    Box(Shipping, "txtProjectContact"),
+    Box(Shipping, "txtProjectAddress1"),
+    Box(Shipping, "txtProjectAddress2"),
+    Box(Shipping, "txtProjectCity"),
+    Box(Shipping, "txtProjectState"),
+    Box(Shipping, "txtProjectZip"),
+    Box(Shipping, "txtProjectPhone"),
+    Box(Shipping, "txtProjectFax"),
+    Box(Shipping, "txtProjectEmail"),
+    Box(Shipping, "txtSimilarTo"),
+    Box(Shipping, "txtRepEmail"),
+    Box(Shipping, "txtShipDate"),
+    Box(Shipping, "txtTotalQty"),
+    StepRow(Terms),
+    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
+        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
+    Box(Shipping, "txtCallAheadContact"),
+    Box(Shipping, "txtCallAheadPhone"),
+    Box(Shipping, "txtCallAheadEmail"),
+    Box(Shipping, "txtCustEmail"),
+    StepRow(Freight),
+    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
+    {K::CheckState, Shipping, "chkCurbShipSame"},
+    Box(Shipping, "cboShipAhead"),
+    Box(Shipping, "txtShipAheadAddress1"),
+    Box(Shipping, "txtShipAheadAddress2"),
+    Box(Shipping, "txtShipAheadCity"),
+    Box(Shipping, "txtShipAheadState"),
+    Box(Shipping, "txtShipAheadZip"),
+    Box(Shipping, "txtTag"),
+    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
+    Box(Shipping, "txtCounty"),
+    Box(Shipping, "txtBuildingUse"),
+    Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
+    {K::ChosenColumnNumber},
+    {K::Choice, Engineering, nullptr, {{"AM", "optAM"}, {"FR", "optFR"}, {"MUA", "optMUA"}, {"VAV", "optVAV"},
+        {"SC", "optSprayBooth"}, {"SC2", "optSprayBooth2Pos"}}, ""},
+    Check(Controls, "chkCDDetector", "CD Detector", "NO CD Detector"),
+    Check(Controls, "chkCMDetector", "CM Detector", "NO CM Detector"),
+    Check(Controls, "chkGFI", "GFI", "NO GFI"),
+    {K::Choice, Controls, nullptr, {{"Signal Conditioner 0-10V", "chkSigCond10V"},
+        {"Signal Conditioner 4-20mA", "chkSigCond420ma"}, {"Signal Conditioner", "chkSigCond10V"}},
+        "NO Signal Conditioner"},
+    Check(Controls, "chkSmokeDet", "Smoke Detector", "No Smoke Detector"),
+    Either(Engineering, "optUnpainted", "Unpainted", "optWhitePaint", "White Paint"),
+    Check(Controls, "chkLightingBox", "LIGHTING BOX", "NO LIGHTING BOX"),
+    Check(Controls, "chkCDInterlock", "CARBON DIOXIDE INTERLOCK", "NO CARBON DIOXIDE INTERLOCK"),
+    {K::Choice, Controls, nullptr, {{"POTENTIOMETER CE", "chkPotentCE"}, {"POTENTIOMETER JB", "chkPotentJB"}},
+        "NO POTENTIOMETER"},
+    Check(Controls, "chkROS", "ROOM OVERRIDE STAT", "NO ROOM OVERRIDE STAT"),
+    StepRow(BMSVoltage),
+    StepRow(BMSSignal),
+    {K::Choice, Airflow, nullptr, {{"VFD Exhaust", "chkVFDExhaust"}, {"VFD EX UNIT", "chkVFDExUnit"}},
+        "NO VFD Exhaust"},
+    StepRow(VFDUnit),
+    StepRow(ExhaustHorsepower),
+    Check(Airflow, "chkSAuxMotorStart", "SINGLE AUX MOTOR STARTER", "NO SINGLE AUX MOTOR STARTER"),
+    StepRow(SingleStarterHorsepower),
+    Check(Airflow, "chkDAuxMotorStart", "DUAL AUX MOTOR STARTER", "NO DUAL AUX MOTOR STARTER"),
+    StepRow(DualStarterHorsepower),
+    Check(Controls, "chkGFIWired", "GFI WIRED", "NO GFI WIRED"),
+    Check(Controls, "chkCMInterlock", "CM INTERLOCK", "NO CM INTERLOCK"),
+    Check("frmConfiguration", "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
+    Check(Controls, "chkBurnerLLT", "Burner Lockout Light", "No Burner Lockout Light"),
+    Check(Controls, "chkCloggedFL", "Clogged Filter Light", "No Clogged Filter Light"),
+    Check(Controls, "chkRemoteRK", "Remote Reset Kit", "No Remote Reset Kit"),
+};
+// clang-format on
+
+} // namespace
+
+SelectionRows DFSelectionRows() {
+    return Rows;
+}
+
+void SaveDFSelection(Program& p, const std::filesystem::path& path) {
+    SelectionFileWriter w(path);
+    WriteRows(p, w, Rows);
+    w.Close();
+}
+
+void OpenDFSelection(Program& p, const std::filesystem::path& path) {
+    StagedSettings staged;
+    {
+        SelectionFileReader r(path);
+        staged = ReadRows(p, r, Rows);
+    }
+    ApplySettings(staged);
+    StartEliminations(p);
+    MakeDFSelection(p);
+    CompactModelData(p);
+    if (const UnitLine* line = p.line("DF")) {
+        if (line->price) line->price();
+        if (line->total) line->total();
+    }
+}
+
+} // namespace tolvern

@@ -1,0 +1,325 @@
+// The writer and reader loops of the selection-file rows, and what each kind of row writes and reads.
+#include "order/SelectionRows.h"
+
+#include "order/SelectionFile.h"
+#include "order/SupplementalItems.h"
+#include "platform/Variant.h"
+#include "program/Program.h"
+#include "shell/modCompact.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int LargestColumn = 10;
+// What one text box can hold; a longer value is no value of a selection file.
+constexpr std::size_t LongestValue = 65535;
+constexpr std::size_t ShownLength = 60;
+
+// A value as a message shows it: a long one cut short.
+std::string Shown(const std::string& value) {
+    return value.size() <= ShownLength ? value : value.substr(0, ShownLength) + "...";
+}
+
+const std::string& Fits(const SelectionFileReader& r, const std::string& text) {
+    if (text.size() > LongestValue)
+        r.Fail("holds a value of " + std::to_string(text.size()) +
+               " characters, more than any box of this program holds.");
+    return text;
+}
+
+const std::string& ReadFittingLine(SelectionFileReader& r) {
+    return Fits(r, r.ReadLine());
+}
+
+// A line read wholly as a number; anything else stops the reading.
+double ReadNumberLine(SelectionFileReader& r) {
+    const std::string& line = ReadFittingLine(r);
+    const std::optional<double> n = ReadWholeNumber(line);
+    if (!n) r.Fail("holds \"" + Shown(line) + "\" where a number belongs.");
+    return *n;
+}
+
+// The reader's place in the file: after a text ended by the next row's value, that value's line has
+// already been read, and the next row takes it instead of reading on.
+struct RowReader {
+    SelectionFileReader& r;
+    bool taken = false;
+
+    std::string value() {
+        if (!taken) return ReadRowValue(r);
+        taken = false;
+        const std::string& l = r.FileLine(); // it ended the text, so it holds a value
+        return l.substr(1, l.size() - 2);
+    }
+};
+
+bool IsCheckBox(const Form& f, const char* control) {
+    return f.control(control).kind() == ControlKind::CheckBox;
+}
+
+// Sets a choice's control as the user's click would: an option button is set, a check box checked.
+void SetChoice(Form& f, const char* control) {
+    if (IsCheckBox(f, control))
+        f.check(control).setValue(1);
+    else
+        f.option(control).setValue(true);
+}
+
+const RowOption* OptionOfText(const SelectionRow& row, const std::string& text) {
+    for (const RowOption& o : row.options)
+        if (text == o.text) return &o;
+    return nullptr;
+}
+
+void StageChoice(Program& p, const SelectionFileReader& r, const SelectionRow& row, const std::string& value,
+                 StagedSettings& staged) {
+    const std::string window = row.window;
+    if (const RowOption* o = OptionOfText(row, value)) {
+        staged.push_back([&p, window, control = o->control] { SetChoice(p.form(window), control); });
+        return;
+    }
+    if (row.elseText == nullptr || value != row.elseText) FailChoice(r, value);
+    // None of the listed choices: the row's check boxes are cleared and its other control set.
+    staged.push_back([&p, window, row] {
+        Form& f = p.form(window);
+        for (const RowOption& o : row.options)
+            if (IsCheckBox(f, o.control)) f.check(o.control).setValue(0);
+        if (row.control != nullptr) SetChoice(f, row.control);
+    });
+}
+
+std::string ChoiceText(Program& p, const SelectionRow& row) {
+    const Form& f = p.form(row.window);
+    for (const RowOption& o : row.options)
+        if (ControlSet(f, o.control)) return o.text;
+    return row.elseText;
+}
+
+// Runs `use` with the texts that may end a text ended by the next value: the options of its own row.
+template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
+    const auto& o = row.options;
+    switch (o.size()) {
+    case 1:
+        return use({o[0].text});
+    case 2:
+        return use({o[0].text, o[1].text});
+    case 3:
+        return use({o[0].text, o[1].text, o[2].text});
+    default:
+        throw std::logic_error("a text ended by the next value takes one to three ending texts");
+    }
+}
+
+int CheckColumn(const SelectionFileReader& r, std::optional<double> n, const std::string& text) {
+    if (!n || *n != std::floor(*n) || *n < 0 || *n > LargestColumn)
+        r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to 10 belongs.");
+    return static_cast<int>(*n);
+}
+
+// The older program wrote a description's double quotes as typed and read two side by side back as one.
+std::string ReduceQuotePairs(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+    }
+    return out;
+}
+
+void WriteSupplementalItems(Program& p, SelectionFileWriter& w) {
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        const SupplementalItem item = ReadSupplementalItem(p, n);
+        if (!item.described()) {
+            for (int i = 0; i < 4; ++i)
+                w.WriteText("");
+            continue;
+        }
+        if (item.description.find("\"\"") != std::string::npos)
+            throw std::runtime_error("the description of supplemental item " + std::to_string(n) + ", \"" +
+                                     item.description +
+                                     "\", holds two double quotes side by side, which the file would give back "
+                                     "as one. Please change that description.");
+        for (const std::string* text : {&item.description, &item.listPrice, &item.staticPressure, &item.weight})
+            w.WriteText(*text);
+    }
+}
+
+void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged) {
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        SupplementalItem item;
+        item.description = ReduceQuotePairs(rr.value());
+        item.listPrice = rr.value();
+        item.staticPressure = rr.value();
+        item.weight = rr.value();
+        staged.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
+    }
+}
+
+void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings& staged) {
+    SelectionFileReader& r = rr.r;
+    const std::string window = row.window ? row.window : "";
+    const std::string control = row.control ? row.control : "";
+    switch (row.kind) {
+    case RowKind::Text:
+        staged.push_back(
+            [&p, window, control, text = rr.value()] { SetControlText(p.form(window), control.c_str(), text); });
+        return;
+    case RowKind::Choice:
+        StageChoice(p, r, row, rr.value(), staged);
+        return;
+    case RowKind::TextBlock:
+        staged.push_back([&p, window, control, text = Fits(r, r.ReadMultiLineValue())] {
+            SetControlText(p.form(window), control.c_str(), text);
+        });
+        return;
+    case RowKind::TextBefore: {
+        std::string text =
+            WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
+        Fits(r, text);
+        staged.push_back(
+            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+        rr.taken = true;
+        return;
+    }
+    case RowKind::CheckState: {
+        const double state = ReadNumberLine(r);
+        staged.push_back(
+            [&p, window, control, checked = state != 0] { p.form(window).check(control).setValue(checked ? 1 : 0); });
+        return;
+    }
+    case RowKind::Fixed:
+    case RowKind::ChosenItem:
+        ReadFittingLine(r);
+        return;
+    case RowKind::ChosenColumn: {
+        const std::string column = rr.value();
+        CheckColumn(r, ReadWholeNumber(column), column);
+        return;
+    }
+    case RowKind::ChosenColumnNumber: {
+        const double n = ReadNumberLine(r);
+        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine())] { p.SavedModelSlot = column; });
+        return;
+    }
+    case RowKind::SupplementalItems:
+        ReadSupplementalItems(p, rr, staged);
+        return;
+    case RowKind::Step:
+        if (row.step->read) row.step->read(p, r, staged);
+        return;
+    }
+}
+
+} // namespace
+
+std::string ReadRowValue(SelectionFileReader& r) {
+    const std::string& l = ReadFittingLine(r);
+    if (l.size() < 2) r.Fail("holds \"" + l + "\" where a text between double quotes belongs.");
+    return l.substr(1, l.size() - 2);
+}
+
+void FailChoice(const SelectionFileReader& r, const std::string& value) {
+    r.Fail("holds \"" + Shown(value) + "\", which is not one of the choices that belong there.");
+}
+
+std::string ControlText(const Form& f, const char* control) {
+    const Control& c = f.control(control);
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        return f.textBox(control).text();
+    case ControlKind::ComboBox:
+        return f.combo(control).text();
+    default:
+        return c.caption();
+    }
+}
+
+void SetControlText(Form& f, const char* control, const std::string& text) {
+    Control& c = f.control(control);
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        f.textBox(control).setText(text);
+        return;
+    case ControlKind::ComboBox:
+        f.combo(control).setText(text);
+        return;
+    default:
+        c.setCaption(text);
+    }
+}
+
+bool ControlSet(const Form& f, const char* control) {
+    return IsCheckBox(f, control) ? f.check(control).value() == 1 : f.option(control).value();
+}
+
+void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    switch (row.kind) {
+    case RowKind::Text:
+        w.WriteText(ControlText(p.form(row.window), row.control));
+        return;
+    case RowKind::Choice:
+        w.WriteText(ChoiceText(p, row));
+        return;
+    case RowKind::TextBlock:
+        w.WriteTextBlock(ControlText(p.form(row.window), row.control), row.elseText);
+        return;
+    case RowKind::TextBefore: {
+        const std::string text = ControlText(p.form(row.window), row.control);
+        WithTerminators(
+            row, [&](std::initializer_list<std::string_view> t) { w.WriteMultiLineText(text, row.elseText, t); });
+        return;
+    }
+    case RowKind::CheckState:
+        w.WriteNumber(p.form(row.window).check(row.control).value());
+        return;
+    case RowKind::Fixed:
+        w.WriteText(row.control);
+        return;
+    case RowKind::ChosenItem:
+        w.WriteValue(p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)]);
+        return;
+    case RowKind::ChosenColumn:
+        w.WriteText(std::to_string(CheckedSlot(p)));
+        return;
+    case RowKind::ChosenColumnNumber:
+        w.WriteNumber(CheckedSlot(p));
+        return;
+    case RowKind::SupplementalItems:
+        WriteSupplementalItems(p, w);
+        return;
+    case RowKind::Step:
+        if (row.step->write) row.step->write(p, w);
+        return;
+    }
+}
+
+void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged) {
+    RowReader rr{r};
+    ReadOne(p, rr, row, staged);
+}
+
+void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows) {
+    for (const SelectionRow& row : rows)
+        WriteRow(p, w, row);
+}
+
+StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows) {
+    StagedSettings staged;
+    RowReader rr{r};
+    for (const SelectionRow& row : rows)
+        ReadOne(p, rr, row, staged);
+    return staged;
+}
+
+void ApplySettings(const StagedSettings& staged) {
+    for (const auto& set : staged)
+        set();
+}
+
+} // namespace tolvern

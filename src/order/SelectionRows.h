@@ -1,0 +1,91 @@
+// A unit line's selection file as a table of rows: each row one value of the file (or a few, for a text of
+// several lines or a step of the line's own), the window and control it comes from, and how it is read
+// back. One writer loop and one reader loop walk a line's table; the reader stages what it read and
+// changes the screens only once the whole file has been read, so a damaged file changes nothing.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+
+class Form;
+class Program;
+class SelectionFileReader;
+class SelectionFileWriter;
+
+// What a reading will do to the screens, in the file's order, once the whole file has been read.
+using StagedSettings = std::vector<std::function<void()>>;
+
+enum class RowKind {
+    Text,               // a text box's or combo box's text, a label's caption: quoted as it stands, read back into it
+    Choice,             // an option group or a set of check boxes as one text: the first set control's text
+    TextBlock,          // a text of several lines, then the ";;;" line
+    TextBefore,         // a text of several lines ended by the next row's value (one of its `options` texts); the
+                        // next row, a Text or a Choice, takes that line
+    CheckState,         // a check box's state as a bare number (0, 1, 2 grayed); "0" reads unchecked, others checked
+    Fixed,              // the text `control`, as it stands; read and passed over
+    ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
+    ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
+    ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
+    SupplementalItems,  // the twenty supplemental items, four texts each
+    Step,               // not a plain value: the row's own writer and reader
+};
+
+// One choice of a Choice row: the text written when `control` is set and the control its text sets.
+struct RowOption {
+    const char* text;
+    const char* control;
+};
+
+// A step that is not a plain value, with the controls it reads and sets (a round trip compares them).
+struct RowStep {
+    std::function<void(Program&, SelectionFileWriter&)> write;
+    std::function<void(Program&, SelectionFileReader&, StagedSettings&)> read;
+    std::vector<std::pair<const char*, const char*>> controls; // window, control
+};
+
+struct SelectionRow {
+    RowKind kind;
+    const char* window = nullptr;
+    // Text, TextBlock, TextBefore, CheckState: the control. Choice: the control that the else text (and
+    // the empty text of a group that had none set) sets, nullptr when it sets none. Fixed: the text.
+    const char* control = nullptr;
+    // Choice: tested in this order, the first set one is written; a later one naming a control already
+    // listed is an older program's text, read but never written.
+    std::vector<RowOption> options = {};
+    // Choice: written when none is set. An option group that always has one set has "" here: the empty
+    // text still keeps the line, so no later value shifts. Any accepted text that no option names
+    // unchecks the row's check boxes. TextBlock, TextBefore: the box's name in a refusal.
+    const char* elseText = nullptr;
+    int item = 0; // ChosenItem
+    const RowStep* step = nullptr;
+};
+
+using SelectionRows = std::span<const SelectionRow>;
+
+// The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
+// the first value that does not fit its row; the screens are untouched until ApplySettings.
+void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows);
+StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows);
+void ApplySettings(const StagedSettings& staged);
+
+// One row, for a line's step that writes or reads a plain row among its own values.
+void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);
+void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged);
+
+// For a line's own steps: the next line's value, refused when it is longer than any box can hold; and the
+// refusal of a value that none of a row's choices has.
+std::string ReadRowValue(SelectionFileReader& r);
+[[noreturn]] void FailChoice(const SelectionFileReader& r, const std::string& value);
+
+// A text box's or combo box's text, or a label's caption, and its setting from code (its handler runs).
+std::string ControlText(const Form& f, const char* control);
+void SetControlText(Form& f, const char* control, const std::string& text);
+// Whether an option button or check box counts as set (a grayed box does not).
+bool ControlSet(const Form& f, const char* control);
+
+} // namespace tolvern

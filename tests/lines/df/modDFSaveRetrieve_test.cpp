@@ -1,0 +1,619 @@
+// The direct-fired selection file: jobs saved through the dialog and opened again after NEW SELECTION come
+// back control for control and byte for byte; a file written by hand in the direct-fired layout opens to
+// the screens it describes and is written again as it was; older texts are read as the older program
+// read them; damaged files are refused whole, naming the file and the line.
+#include "lines/df/modDFSaveRetrieve.h"
+
+#include "order/SelectionFile.h"
+#include "order/SupplementalItems.h"
+#include "shell/modCompact.h"
+#include "support/SelectionRoundTrip.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+using test::Bytes;
+using test::WriteBytes;
+
+constexpr const char* Eng = "frmDFEngineering";
+constexpr const char* Air = "frmAirflow";
+constexpr const char* Ctl = "frmControls";
+constexpr const char* Hsg = "frmHousing";
+constexpr const char* Cfg = "frmConfiguration";
+constexpr const char* Shp = "frmShipping";
+constexpr const char* Main = "frmMain";
+
+// A direct-fired job as the user makes it. Until the grid is registered, a stand-in counts the columns it
+// would show, so the checked column can come back.
+struct Job {
+    test::TestProgram t;
+    Program& p = t.p();
+
+    Job() {
+        UnitLine df = *p.line("DF");
+        if (!df.fillGrid)
+            df.fillGrid = [this] {
+                p.GoodModelCount = 0;
+                for (int k = 1; k <= 10; ++k)
+                    if (p.ModelData[k][2] == Variant("GOOD")) p.GoodModelCount = k;
+            };
+        p.registerLine("DF", df);
+        t.show(0);
+        t.click(Main, "cmdDF");
+        t.click("frmConfiguration", "cmdM", 2);
+        set(Eng, "txtCFM", "4000");
+        set(Eng, "txtTempRise", "100");
+        set(Eng, "txtESP", ".5");
+        set(Eng, "txtInletDFGas", "7");
+    }
+    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
+    void click(const char* window, const char* option) {
+        p.userAction([&] { p.form(window).option(option).setValue(true); });
+    }
+    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
+    void set(const char* window, const char* control, const std::string& text) {
+        p.userAction([&] { SetControlText(p.form(window), control, text); });
+    }
+    void check(const char* window, const char* box) {
+        p.userAction([&] { p.form(window).check(box).setValue(1); });
+    }
+    // Forward to Choice of Units and the column checked (0: none); a job with a column has its candidates.
+    void choose(int column) {
+        t.show(7);
+        if (column == 0) {
+            t.takeMessages();
+            return;
+        }
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+        ASSERT_EQ(p.ScreenNo, 7);
+        p.userAction([&] { p.form(Main).option("optSelect", column).setValue(true); });
+    }
+    std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
+    fs::path jobs() { return test::JobsFolder(t); }
+};
+
+struct Configuration {
+    const char* name;
+    std::function<void(Job&)> make;
+    int column;
+};
+
+void EveryGroupElsewhere(Job& j) {
+    j.click(Cfg, "optUnitVTR");
+    j.check(Cfg, "chkOppHand");
+    j.click(Eng, "optVol2301");
+    j.click(Eng, "optMtrTEFCStd");
+    j.click(Eng, "optFuelPropane");
+    j.click(Eng, "optGasTrainFM");
+    j.click(Eng, "optInletHighRegOther");
+    j.click(Eng, "optInletPSI");
+    j.set(Eng, "txtInletDFGas", "2");
+    j.click(Eng, "optLocateOut");
+    j.click(Eng, "optCanada");
+    j.click(Eng, "optWhitePaint");
+    j.click(Eng, "optVAV");
+    j.set(Eng, "txtAltitude", "1200");
+    for (const char* o : {"optInlet", "optDisDampMtr", "optHoodMoistureLimiter", "optFiltPerm", "optHead1Way"})
+        j.click(Air, o);
+    j.check(Air, "chkVFDExUnit");
+    j.set(Air, "cboVFDExHP", "7.5");
+    j.check(Air, "chkDAuxMotorStart");
+    j.set(Air, "cboDAuxMotorHP", "3");
+    j.click(Ctl, "optDig60Remote");
+    for (const char* c :
+         {"chkBurnerLLT", "chkCloggedFL", "chkRemoteRK", "chkFailSafe", "chkFreezestat", "chkOutsideAirStat",
+          "chkLowFireStart", "chkPropaneSwitchKit", "chkCEHeater", "chkCDDetector", "chkCDInterlock", "chkCMDetector",
+          "chkCMInterlock", "chkGFIWired", "chkLightingBox", "chkPotentJB", "chkSigCond420ma", "chkSmokeDet", "chkROS"})
+        j.check(Ctl, c);
+    j.set(Ctl, "txtAuxiliaryRelay", "2");
+    for (const char* o : {"optCurb", "optDoubleWall", "optLubeLines", "optSFrame", "optServPlat", "optLegs24"})
+        j.click(Hsg, o);
+}
+
+void OrderData(Job& j) {
+    j.set(Main, "txtQty", "3");
+    j.set(Main, "txtMultiplier", "0.55");
+    j.set(Main, "txtGrossComm", "1,200");
+    j.set(Main, "txtFreight", "850");
+    j.set(Main, "txtStartup", "400");
+    const std::pair<const char*, const char*> boxes[] = {
+        {"cboCustName", "Harbor Foods Inc."},
+        {"txtCustAddress1", "12 Dock St."},
+        {"txtCustAddress2", "Suite 4"},
+        {"txtCustCity", "Duluth"},
+        {"txtCustState", "MN"},
+        {"txtCustZip", "55802"},
+        {"txtCustPhone", "218-555-0101"},
+        {"txtCustFax", "218-555-0102"},
+        {"txtCustContact", "Dana Whitfield"},
+        {"txtCustEmail", "dana@harbor.example"},
+        {"txtPONumber", "PO-118"},
+        {"txtTotalQty", "2"},
+        {"txtRepName", "Sam Ortega"},
+        {"txtRepContact", "Sam"},
+        {"txtRepEmail", "sam@rep.example"},
+        {"txtProject", "Cold Storage, Phase 2"},
+        {"txtProjectContact", "Lee"},
+        {"txtProjectAddress1", "1 Pier Rd."},
+        {"txtProjectAddress2", "Bay 3"},
+        {"txtProjectCity", "Superior"},
+        {"txtProjectState", "WI"},
+        {"txtProjectZip", "54880"},
+        {"txtProjectPhone", "715-555-0100"},
+        {"txtProjectFax", "715-555-0109"},
+        {"txtProjectEmail", "lee@site.example"},
+        {"txtSimilarTo", "Job 4411"},
+        {"txtShipDate", "week of June 9"},
+        {"txtCounty", "Douglas"},
+        {"txtBuildingUse", "Warehouse"},
+        {"txtCallAheadContact", "Pat"},
+        {"txtCallAheadPhone", "715-555-0111"},
+        {"txtCallAheadEmail", "pat@x.example"},
+        {"cboShipTo", "Harbor Foods Site"},
+        {"txtShipToAddress1", "1 Pier Rd."},
+        {"txtShipToAddress2", "Gate B"},
+        {"txtShipToCity", "Superior"},
+        {"txtShipToState", "WI"},
+        {"txtShipToZipCode", "54880"},
+        {"txtTag", "MAU-1"},
+        {"txtFreightBillTo", "Harbor Foods\r\nAccounts Payable\r\nPO Box 9"}};
+    for (const auto& [box, text] : boxes)
+        j.set(Shp, box, text);
+    j.check(Shp, "chkCurbShipSame");
+    j.set(Shp, "txtShipAheadAddress2", "Curb to gate A");
+    for (const char* o : {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "optNoTax"})
+        j.click(Shp, o);
+    j.set(Shp, "txtTermsOther", "Net 60");
+}
+
+void SeveralLines(Job& j) {
+    j.set(Shp, "txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n\r\n");
+    j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Superior office");
+    j.set(Shp, "txtFreightBillTo", "\r\nsecond line only");
+}
+
+void Supplemental(Job& j) {
+    const SupplementalItem items[] = {
+        {"Roof curb adapter", "1,500", ".25", "120"}, {"6\" flex connector", "75", "", "8"}, {"  ", "", "", ""}};
+    const int numbers[] = {1, 2, 20};
+    for (int i = 0; i < 3; ++i)
+        j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
+}
+
+const Configuration Configurations[] = {
+    {"Defaults", [](Job&) {}, 0},
+    {"DefaultsWithAColumn", [](Job&) {}, 1},
+    {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
+    {"BMSReadyWithExhaustDrive",
+     [](Job& j) {
+         j.click(Ctl, "optBMSReady");
+         j.click(Ctl, "optBMS24VAC");
+         j.click(Ctl, "optBMSSigCond420ma");
+         j.check(Air, "chkVFDExhaust");
+         j.set(Air, "cboVFDhp", "2");
+         j.check(Air, "chkSAuxMotorStart");
+         j.set(Air, "cboSAuxMotorHP", "1.5");
+         j.click(Hsg, "optInsulation");
+         j.click(Hsg, "optLegs46");
+         j.check(Ctl, "chkPotentCE");
+         j.check(Ctl, "chkGFI");
+     },
+     1},
+    {"BMSWithDampersKeepsItsVoltageAndSignal",
+     [](Job& j) {
+         j.click(Ctl, "optBMSAMVAV");
+         j.click(Ctl, "optBMSD24VDC");
+         j.click(Ctl, "optBMSDSigCond420ma");
+     },
+     0},
+    {"NotesOfSeveralLines", SeveralLines, 1},
+    {"SupplementalItems", Supplemental, 1},
+    {"OrderData", OrderData, 1},
+};
+
+class RoundTrip : public ::testing::TestWithParam<Configuration> {};
+
+TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) {
+    Job j;
+    GetParam().make(j);
+    j.choose(GetParam().column);
+    ASSERT_EQ(CheckedSlot(j.p), GetParam().column);
+    const std::string saved = test::ExpectRoundTrip(j.t, DFSelectionRows(), Main);
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(j.p.ScreenNo, GetParam().column != 0 ? 7 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lines of a job as saved, for the writer's own rules.
+std::vector<std::string> LinesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    const std::string bytes = Bytes(file);
+    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    return lines;
+}
+
+std::vector<std::string> SavedLines(Job& j) {
+    test::SaveJob(j.t, Main, "LINES");
+    return LinesOf(j.jobs() / "LINES.TLV");
+}
+
+// Positions 3, 10, 12 and 15 carry the checked column's model, pressure, gas train and motor (slot 0's
+// empty items when none is checked), and the column itself stands quoted at 67 and bare at 188.
+TEST(DFSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
+    for (int column : {0, 1}) {
+        Job j;
+        j.choose(column);
+        const auto& slot = j.p.ModelData[static_cast<std::size_t>(column)];
+        const auto lines = SavedLines(j);
+        ASSERT_EQ(lines.size(), 213u) << "no way of shipping: no spacer after it";
+        EXPECT_EQ(lines[2], column ? "\"" + slot[1].toText() + "\"" : "");
+        EXPECT_EQ(lines[9], slot[4].toText());
+        EXPECT_EQ(lines[11], slot[198].toText());
+        EXPECT_EQ(lines[14], slot[7].toText());
+        EXPECT_EQ(lines[66], "\"" + std::to_string(column) + "\"");
+        EXPECT_EQ(lines[186], std::to_string(column));
+        if (column) {
+            EXPECT_EQ(lines[2], "\"Lumo-10\"");
+            EXPECT_FALSE(lines[9].empty());
+        }
+    }
+}
+
+// An item without a description is no item: four empty texts, whatever its other boxes hold; a
+// described item keeps its empty boxes. Every row writes its line when nothing of it is chosen.
+TEST(DFSelectionWriter, ItemsAndEmptyChoicesKeepEveryLaterValueInItsPlace) {
+    Job j;
+    j.p.userAction([&] {
+        SetSupplementalItem(j.p, 1, {"Filter rack", "", "", ""});
+        SetSupplementalItem(j.p, 2, {"", "500", ".1", "40"});
+    });
+    j.p.userAction([&] { j.p.form(Air).option("optHoodNo").setValue(false); });
+    const auto lines = SavedLines(j);
+    ASSERT_EQ(lines.size(), 213u);
+    EXPECT_EQ(lines[47], "\"\"") << "no hood chosen";
+    const std::vector<std::string> items(lines.begin() + 67, lines.begin() + 75);
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"\"Filter rack\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""}));
+    EXPECT_EQ(lines[149], "\";;;\"");
+    EXPECT_EQ(lines[212], "\"No Remote Reset Kit\"");
+}
+
+// ---- a file written by hand in the direct-fired layout ----
+
+const fs::path Golden = fs::path("lines/df/data/LAKESIDE.TLV");
+
+// The file line of a position of the hand-written file: its notes and its freight bill-to address take two
+// lines each.
+int LineOf(int position) {
+    return position <= 40 ? position : position <= 173 ? position + 1 : position + 2;
+}
+
+std::vector<std::string> GoldenLines() {
+    return LinesOf(Golden);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+// A job on the Engineering screen, and a file put into its jobs folder to be opened.
+struct Opening : ::testing::Test {
+    Job j;
+    void put(const std::string& name, const std::string& bytes) { WriteBytes(j.jobs() / name, bytes); }
+    void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
+    std::string state(const std::string& control) { return j.screens().at(control); }
+};
+
+TEST_F(Opening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
+    ASSERT_EQ(GoldenLines().size(), 216u);
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(j.p.ScreenNo, 2);
+    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    const std::pair<const char*, const char*> expected[] = {
+        {"frmMain.txtQty", "2"},
+        {"frmConfiguration.OptUnitHTL", "1"},
+        {"frmDFEngineering.txtCFM", "6000"},
+        {"frmDFEngineering.txtAltitude", "3500"},
+        {"frmDFEngineering.lblBTUH", "388,800"},
+        {"frmDFEngineering.optVol2083", "1"},
+        {"frmDFEngineering.optFuelPropane", "1"},
+        {"frmDFEngineering.optGasTrainIRI", "1"},
+        {"frmDFEngineering.optInletHighReg", "1"},
+        {"frmDFEngineering.optMtrTEFCHigh", "1"},
+        {"frmDFEngineering.optLocateOut", "1"},
+        {"frmDFEngineering.optMUA", "1"},
+        {"frmMain.txtFreight", "1,250"},
+        {"frmShipping.cboCustName", "Lakeside Bakery"},
+        {"frmShipping.txtNotes", "Crane on site\r\nCall before noon"},
+        {"frmShipping.optCollect", "1"},
+        {"frmShipping.txtFreightBillTo", "Lakeside Bakery\r\nAccounts Payable"},
+        {"frmShipping.chkCurbShipSame", "0"},
+        {"frmShipping.cboShipAhead", "Erie Yard"},
+        {"frmShipping.txtSpecialShipping", "Split 50/50 with the Erie office"},
+        {"frmShipping.optRelease", "1"},
+        {"frmShipping.optTermsNet30", "1"},
+        {"frmShipping.opt24Hours", "1"},
+        {"frmShipping.optNoTax", "1"},
+        {"frmAirflow.optInlet", "1"},
+        {"frmAirflow.optDisDampNo", "1"},
+        {"frmAirflow.optHoodNoFilters", "1"},
+        {"frmAirflow.optFiltDisposable", "1"},
+        {"frmAirflow.optHead3Way", "1"},
+        {"frmAirflow.chkVFDExhaust", "1"},
+        {"frmAirflow.cboVFDhp", "5"},
+        {"frmAirflow.chkDAuxMotorStart", "1"},
+        {"frmAirflow.cboDAuxMotorHP", "2"},
+        {"frmControls.optStdRemote", "1"},
+        {"frmControls.txtAuxiliaryRelay", "3"},
+        {"frmControls.chkFailSafe", "1"},
+        {"frmControls.chkFreezestat", "0"},
+        {"frmControls.chkCMDetector", "1"},
+        {"frmControls.chkCMInterlock", "1"},
+        {"frmControls.chkSigCond10V", "1"},
+        {"frmControls.chkPotentJB", "1"},
+        {"frmHousing.optCurb", "1"},
+        {"frmHousing.optInsulation", "1"},
+        {"frmHousing.optLegs36", "1"},
+        {"frmSpecials.txtAdd01", "Seismic restraint kit"},
+        {"frmSpecials.txtAddPr01", "2,400"},
+        {"frmSpecials.txtAddSP01", ".1"},
+        {"frmSpecials.txtAddWt01", "95"},
+        {"frmSpecials.txtAdd02", ""},
+    };
+    for (const auto& [control, value] : expected)
+        EXPECT_EQ(state(control), value) << control;
+
+    test::SaveJob(j.t, Eng, "AGAIN");
+    EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
+}
+
+// The file's double wall is set before its insulation: a screen showing a double wall does not refuse
+// the insulation of a file that has none.
+TEST_F(Opening, InsulationIsKeptOverTheDoubleWallOfTheScreen) {
+    j.click(Hsg, "optDoubleWall");
+    j.t.takeMessages();
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    EXPECT_EQ(state("frmHousing.optInsulation"), "1");
+    EXPECT_EQ(state("frmHousing.optDoubleWallNo"), "1");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
+// Texts of the older program and the choices it no longer sells, each read into the hand-written file.
+struct OlderText {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines; // file line, its new text
+    std::vector<std::pair<const char*, const char*>> expected;
+    std::vector<std::string> messages;
+};
+
+const OlderText OlderTexts[] = {
+    {"StandardODPMotorOnThreePhaseIsUpgraded",
+     {{LineOf(16), "\"Voltage 460/3/60\""}, {LineOf(44), "\"ODP/STD\""}},
+     {{"frmDFEngineering.optMtrODPHigh", "1"}},
+     {ODPStandardMessage}},
+    {"StandardTEFCMotorOnThreePhaseIsUpgraded",
+     {{LineOf(16), "\"Voltage 575/3/60\""}, {LineOf(44), "\"TEFC/STD\""}},
+     {{"frmDFEngineering.optMtrTEFCHigh", "1"}},
+     {TEFCStandardMessage}},
+    {"StandardMotorOnSinglePhaseStays",
+     {{LineOf(16), "\"Voltage 230/1/60\""}, {LineOf(44), "\"ODP/STD\""}},
+     {{"frmDFEngineering.optMtrODPStd", "1"}, {"frmDFEngineering.optVol2301", "1"}},
+     {}},
+    {"TheUnitDriveIsDropped", {{LineOf(203), "\"VFD Unit\""}}, {{"frmAirflow.chkVFDUnit", "0"}}, {VFDUnitMessage}},
+    {"NoRemoteIsTheBMSPackage", {{LineOf(51), "\"No Remote\""}}, {{"frmControls.optBMSReady", "1"}}, {}},
+    {"ASignalConditionerIsTheOneForZeroToTenVolts",
+     {{LineOf(193), "\"Signal Conditioner\""}},
+     {{"frmControls.chkSigCond10V", "1"}},
+     {}},
+    {"AnEmptyAltitudeIsZero", {{LineOf(9), "\"\""}}, {{"frmDFEngineering.txtAltitude", "0"}}, {}},
+    {"AGrayedCurbBoxReadsChecked", {{LineOf(175), "2"}}, {{"frmShipping.chkCurbShipSame", "1"}}, {}},
+    {"TwoQuotesInADescriptionAreOne",
+     {{LineOf(68), "\"6\"\" flex \"duct\""}},
+     {{"frmSpecials.txtAdd01", "6\" flex \"duct"}},
+     {}},
+};
+
+class OlderTextTest : public Opening, public ::testing::WithParamInterface<OlderText> {};
+
+TEST_P(OlderTextTest, ReadsAsTheOlderProgramReadIt) {
+    std::vector<std::string> lines = GoldenLines();
+    for (const auto& [line, text] : GetParam().lines)
+        lines[static_cast<std::size_t>(line - 1)] = text;
+    put("OLD.TLV", Joined(lines));
+    open("OLD.TLV");
+    for (const auto& [control, value] : GetParam().expected)
+        EXPECT_EQ(state(control), value) << control;
+    EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, OlderTextTest, ::testing::ValuesIn(OlderTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
+// candidates do not reach checks none.
+TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
+    for (const auto& [column, checked] : {std::pair{1, 1}, {2, 0}, {9, 0}}) {
+        std::vector<std::string> lines = GoldenLines();
+        // The hand-written unit as the Lumo-10 takes it.
+        for (const auto& [position, text] : {std::pair{43, "\"No High Gas Pressure Regulator\""},
+                                             {66, "\"No Stand\""},
+                                             {202, "\"NO VFD Exhaust\""},
+                                             {204, "\"\""}})
+            lines[static_cast<std::size_t>(LineOf(position) - 1)] = text;
+        lines[static_cast<std::size_t>(LineOf(188) - 1)] = std::to_string(column);
+        put("COLUMN.TLV", Joined(lines));
+        open("COLUMN.TLV");
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
+        EXPECT_EQ(j.p.ScreenNo, 7) << column;
+        EXPECT_EQ(j.p.SavedModelSlot, column);
+        EXPECT_EQ(CheckedSlot(j.p), checked) << column << " of " << j.p.GoodModelCount;
+        EXPECT_EQ(j.p.GoodModelCount, 1);
+    }
+}
+
+TEST_F(Opening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
+    std::vector<std::string> lines = GoldenLines();
+    lines[static_cast<std::size_t>(LineOf(171) - 1)] = "\"No Ship Via Selected\"";
+    lines.erase(lines.begin() + LineOf(172) - 1);
+    put("NOSHIP.TLV", Joined(lines));
+    open("NOSHIP.TLV");
+    EXPECT_EQ(state("frmShipping.txtFreightBillTo"), "Lakeside Bakery\r\nAccounts Payable");
+    EXPECT_EQ(state("frmShipping.optCollect"), "0");
+    EXPECT_EQ(state("frmShipping.txtCounty"), "Erie");
+    EXPECT_EQ(state("frmControls.chkRemoteRK"), "0");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
+// ---- damaged files ----
+
+struct Damage {
+    const char* name;
+    std::function<std::string()> bytes;
+    int line; // the line the message names; -1: some line; 0: the dialog refuses the file in its own words
+};
+
+std::string CutAfter(int lines) {
+    auto all = GoldenLines();
+    all.resize(static_cast<std::size_t>(lines));
+    return Joined(all);
+}
+
+std::string Replaced(int line, const std::string& text) {
+    auto all = GoldenLines();
+    all[static_cast<std::size_t>(line - 1)] = text;
+    return Joined(all);
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+const std::string Megabyte(1024 * 1024, 'x');
+
+const Damage Damages[] = {
+    {"CutAfterTheHeader", [] { return CutAfter(4); }, 5},
+    {"CutInsideTheNotes", [] { return CutAfter(40); }, 41},
+    {"CutAmongTheSupplementalItems", [] { return CutAfter(99); }, 100},
+    {"CutAfterTheChosenColumn", [] { return CutAfter(LineOf(188)); }, LineOf(188) + 1},
+    {"CutBeforeTheLastLine", [] { return CutAfter(215); }, 216},
+    {"TextForTheChosenColumn", [] { return Replaced(LineOf(188), "\"three\""); }, LineOf(188)},
+    {"TextForTheCurbBox", [] { return Replaced(LineOf(175), "checked"); }, LineOf(175)},
+    {"UnknownLegs", [] { return Replaced(LineOf(66), "\"Legs 99\""); }, LineOf(66)},
+    {"UnknownCheckText", [] { return Replaced(LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
+    {"AColumnOf15", [] { return Replaced(LineOf(188), "15"); }, LineOf(188)},
+    {"AQuotedColumnOf15", [] { return Replaced(LineOf(67), "\"15\""); }, LineOf(67)},
+    {"AMegabyteLineForTheAirflow", [] { return Replaced(6, "\"" + Megabyte + "\""); }, 6},
+    {"AMegabyteLineForAChoice", [] { return Replaced(LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
+    {"AMegabyteLineInTheNotes", [] { return Replaced(40, "\"" + Megabyte); }, 42},
+    {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
+    {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+};
+
+class DamagedFile : public Opening, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
+    j.set(Eng, "txtCFM", "5000");
+    j.click(Hsg, "optLegs48");
+    j.p.SavedModelSlot = 0;
+    j.t.show(2);
+    j.t.takeMessages();
+    const auto before = j.screens();
+    const auto candidates = j.p.ModelData;
+    put("BAD.TLV", GetParam().bytes());
+    open("BAD.TLV");
+
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    if (GetParam().line != 0) {
+        EXPECT_NE(shown[0].find("BAD.TLV"), std::string::npos) << shown[0];
+        EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
+        if (GetParam().line > 0)
+            EXPECT_NE(shown[0].find("line " + std::to_string(GetParam().line) + " "), std::string::npos) << shown[0];
+        else
+            EXPECT_NE(shown[0].find("line "), std::string::npos) << shown[0];
+    }
+    EXPECT_EQ(j.p.ScreenNo, 2);
+    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    EXPECT_TRUE(j.p.ModelData == candidates);
+    EXPECT_EQ(j.screens(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// From the main menu, a damaged file leaves the program on the main menu with no unit line chosen.
+TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
+    test::TestProgram t;
+    t.show(0);
+    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(99));
+    test::OpenJob(t, Main, "BAD.TLV");
+    EXPECT_EQ(t.takeMessages().size(), 1u);
+    EXPECT_EQ(t.p().UnitType, "");
+    EXPECT_EQ(t.p().ScreenNo, 0);
+}
+
+// ---- texts the file cannot carry ----
+
+struct Refusal {
+    const char* name;
+    std::function<void(Job&)> make;
+    const char* named; // what the message names
+};
+
+const Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); },
+     "the Notes box"},
+    {"ABillToLineOfTheTerminator", [](Job& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
+     "the Freight Bill To Address box"},
+    {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
+     "the Split Commission Instructions box"},
+    {"TwoQuotesSideBySideInADescription",
+     [](Job& j) { j.p.userAction([&] {
+                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                  }); },
+     "supplemental item 3"},
+};
+
+class SaveRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
+    Job j;
+    test::SaveJob(j.t, Eng, "KEEP");
+    const std::string previous = Bytes(j.jobs() / "KEEP.TLV");
+    GetParam().make(j);
+    j.t.takeMessages();
+    test::SaveJob(j.t, Eng, "KEEP");
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(GetParam().named), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
+    EXPECT_EQ(Bytes(j.jobs() / "KEEP.TLV"), previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, SaveRefusal, ::testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,129 @@
+#include "support/SelectionRoundTrip.h"
+
+#include "order/SupplementalItems.h"
+#include "shell/modCompact.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace tolvern::test {
+
+namespace {
+
+std::string State(Program& p, const char* window, const char* control) {
+    const Form& f = p.form(window);
+    switch (f.control(control).kind()) {
+    case ControlKind::CheckBox:
+        return std::to_string(f.check(control).value());
+    case ControlKind::OptionButton:
+        return f.option(control).value() ? "1" : "0";
+    default:
+        return ControlText(f, control);
+    }
+}
+
+void Menu(TestProgram& t, const std::string& window, const char* item) {
+    t.item(window, item);
+}
+
+void Dialog(TestProgram& t, const std::string& name) {
+    Program& p = t.p();
+    p.userAction([&] { p.form("DialogSave").textBox("txtFileName").userType(name); });
+    t.click("DialogSave", "OKButton");
+}
+
+} // namespace
+
+std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows) {
+    std::map<std::string, std::string> states;
+    auto add = [&](const char* window, const char* control) {
+        if (window && control) states[std::string(window) + "." + control] = State(p, window, control);
+    };
+    for (const SelectionRow& row : rows) {
+        switch (row.kind) {
+        case RowKind::Text:
+        case RowKind::TextBlock:
+        case RowKind::TextBefore:
+        case RowKind::CheckState:
+            add(row.window, row.control);
+            break;
+        case RowKind::Choice:
+            add(row.window, row.control);
+            for (const RowOption& o : row.options)
+                add(row.window, o.control);
+            break;
+        case RowKind::SupplementalItems:
+            for (int n = 1; n <= SupplementalItemCount; ++n)
+                for (const std::string& box : {DescriptionBox(n), ListPriceBox(n), StaticPressureBox(n), WeightBox(n)})
+                    add("frmSpecials", box.c_str());
+            break;
+        case RowKind::Step:
+            for (const auto& [window, control] : row.step->controls)
+                add(window, control);
+            break;
+        default:
+            break;
+        }
+    }
+    return states;
+}
+
+fs::path JobsFolder(TestProgram& t) {
+    const fs::path jobs = t.p().folder() / "jobs";
+    if (!fs::exists(jobs)) {
+        fs::create_directory(jobs);
+        WriteBytes(t.p().folder() / "Tolvern.txt", "jobs\r\n");
+    }
+    return jobs;
+}
+
+void SaveJob(TestProgram& t, const std::string& window, const std::string& name) {
+    JobsFolder(t);
+    Menu(t, window, "lblMenuSave");
+    Dialog(t, name);
+}
+
+void OpenJob(TestProgram& t, const std::string& window, const std::string& name) {
+    JobsFolder(t);
+    Menu(t, window, "lblMenuOpen");
+    Dialog(t, name);
+}
+
+void StartNewSelection(TestProgram& t, const std::string& window) {
+    Menu(t, window, "lblMenuNewSelection");
+}
+
+std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::string& window, const std::string& name) {
+    Program& p = t.p();
+    const auto controls = RowControlStates(p, rows);
+    const auto candidates = p.ModelData;
+    const int column = CheckedSlot(p);
+
+    SaveJob(t, window, name);
+    const fs::path file = JobsFolder(t) / (name + ".TLV");
+    const std::string saved = Bytes(file);
+    EXPECT_FALSE(saved.empty()) << "nothing saved";
+    StartNewSelection(t, window);
+    OpenJob(t, "frmMain", name + ".TLV");
+
+    const auto back = RowControlStates(p, rows);
+    for (const auto& [control, state] : controls)
+        EXPECT_EQ(back.at(control), state) << control;
+    EXPECT_EQ(p.SavedModelSlot, column);
+    EXPECT_EQ(CheckedSlot(p), column);
+    // The candidates of a job with a checked column: the Choice of Units screen made them before and after.
+    if (column != 0) {
+        for (std::size_t slot = 0; slot < candidates.size(); ++slot)
+            for (std::size_t item = 0; item < candidates[slot].size(); ++item)
+                EXPECT_TRUE(p.ModelData[slot][item] == candidates[slot][item])
+                    << "ModelData(" << slot << "," << item << ") is " << p.ModelData[slot][item].toText() << ", was "
+                    << candidates[slot][item].toText();
+    }
+
+    SaveJob(t, column != 0 ? "frmMain" : window, name + "-again");
+    EXPECT_EQ(Bytes(JobsFolder(t) / (name + "-again.TLV")), saved);
+    return saved;
+}
+
+} // namespace tolvern::test

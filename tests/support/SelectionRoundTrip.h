@@ -1,0 +1,31 @@
+// The round trip of a unit line's selection file, for every line's tests: the job saved as the user saves
+// it (SAVE on the menu panel), NEW SELECTION, the file opened (OPEN), and every control its rows name, the
+// candidates and the checked column compared with what they were; then saved again, byte for byte.
+#pragma once
+
+#include "order/SelectionRows.h"
+#include "support/TestProgram.h"
+
+#include <map>
+#include <string>
+
+namespace tolvern::test {
+
+// The state of every control the rows write and read, by "window.control": a check box's value, "1" or
+// "0" for an option button, a box's or combo's text, a label's caption.
+std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows);
+
+// The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and
+// named by the start-folder file): `window` is the screen whose menu panel the user opens.
+std::filesystem::path JobsFolder(TestProgram& t);
+void SaveJob(TestProgram& t, const std::string& window, const std::string& name);
+void OpenJob(TestProgram& t, const std::string& window, const std::string& name);
+void StartNewSelection(TestProgram& t, const std::string& window);
+
+// Saves the job shown on `window` as `name`, starts NEW SELECTION, opens the file and expects the screens,
+// the candidates, SavedModelSlot and the checked column to be back; then expects a second save to write
+// the same bytes. Returns the bytes of the file.
+std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::string& window,
+                            const std::string& name = "job");
+
+} // namespace tolvern::test
