@@ -11,6 +11,13 @@ namespace tolvern {
 class Program;
 struct UnitLine;
 
+// The rep price and the final rep price of the candidate in `slot`, as the price fields of the main window
+// stand: what every line's grid shows in its two rep price rows.
+struct RepPriceTexts {
+    std::string repPrice, finalRepPrice;
+};
+RepPriceTexts RepPrices(Program& p, int slot);
+
 class frmMain : public Form {
 public:
     explicit frmMain(Program& p);

@@ -109,38 +109,36 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 }
 
-// Rewrites the rep price and the final rep price of every column from the price fields as they stand.
-// A column whose list price is the consult-factory marker has no price to show.
-void frmMain::UpdateRepPrices() {
-    const double startup = ValNoCommas(textBox("txtStartup").text());
-    const double qty = ValNoCommas(textBox("txtQty").text());
-    const double freight = ValNoCommas(textBox("txtFreight").text());
-    const double grossComm = ValNoCommas(textBox("txtGrossComm").text());
+RepPriceTexts RepPrices(Program& p, int slot) {
+    Form& main = p.form("frmMain");
+    const double startup = ValNoCommas(main.textBox("txtStartup").text());
+    const double qty = ValNoCommas(main.textBox("txtQty").text());
+    const double freight = ValNoCommas(main.textBox("txtFreight").text());
+    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
     // The multiplier stops at a comma: it is a plain decimal, never grouped.
-    const double mult = Val(textBox("txtMultiplier").text());
+    const double mult = Val(main.textBox("txtMultiplier").text());
+    const ModelSlot& item = p.ModelData.at(slot);
+    // A column whose list price is the consult-factory marker has no price to show.
+    const double list = item[ListPriceItem].toDouble();
+    if (list == ConsultFactory) return {"C/F", "C/F"};
+    // Some lines' items are bought once per order, not per unit.
+    double perOrder = 0;
+    if (const UnitLine* line = p.line(p.UnitType))
+        for (int i : line->perOrderItems)
+            perOrder += Counted(item[i]);
+    return {Money(mult * (list + perOrder)),
+            Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)};
+}
+
+// Rewrites the rep price and the final rep price of every column from the price fields as they stand.
+void frmMain::UpdateRepPrices() {
     const RepRows* rows = RowsFor(p_, p_.ModelData[1][ModelItem].toText());
     if (!rows) return;
-    // Some lines' items are bought once per order, not per unit.
-    const UnitLine* line = p_.line(p_.UnitType);
-    const std::vector<int> noItems;
-    const std::vector<int>& perOrderItems = line ? line->perOrderItems : noItems;
-
     FlexGrid& units = grid("grdXJSelect");
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool finalPrice = pass == 0;
-        for (int k = 1; k <= p_.GoodModelCount; ++k) {
-            const ModelSlot& slot = p_.ModelData.at(k);
-            std::string text = "C/F";
-            if (slot[ListPriceItem].toDouble() != ConsultFactory) {
-                const double list = slot[ListPriceItem].toDouble();
-                double perOrder = 0;
-                for (int item : perOrderItems)
-                    perOrder += Counted(slot[item]);
-                text = finalPrice ? Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)
-                                  : Money(mult * (list + perOrder));
-            }
-            units.setTextMatrix(finalPrice ? rows->finalRepPrice : rows->repPrice, k, text);
-        }
+    for (int k = 1; k <= p_.GoodModelCount; ++k) {
+        const RepPriceTexts texts = RepPrices(p_, k);
+        units.setTextMatrix(rows->finalRepPrice, k, texts.finalRepPrice);
+        units.setTextMatrix(rows->repPrice, k, texts.repPrice);
     }
 }
 
