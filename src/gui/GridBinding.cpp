@@ -45,6 +45,9 @@ public:
         widget_->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
         widget_->setCornerButtonEnabled(false);
         widget_->setGridStyle(Qt::SolidLine);
+        // The toolkit's single border: one line, so that the columns have the grid's whole width.
+        widget_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        widget_->setLineWidth(1);
         setWidget(widget_, true);
         connect(widget_, &QTableWidget::cellClicked, this, [this] { act([this] { grid_.userClick(); }); });
         connect(widget_, &QTableWidget::cellDoubleClicked, this, [this] { act([this] { grid_.userDblClick(); }); });
@@ -57,6 +60,12 @@ public:
         palette.setColor(QPalette::Base, ToQColor(grid_.backColorBkg())); // past the last row and column
         palette.setColor(QPalette::Mid, GridLines);                       // the style draws the grid lines in this role
         widget_->setPalette(palette);
+
+        using Bars = FlexGrid::ScrollBars;
+        const bool across = grid_.scrollBars == Bars::Horizontal || grid_.scrollBars == Bars::Both;
+        const bool down = grid_.scrollBars == Bars::Vertical || grid_.scrollBars == Bars::Both;
+        widget_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 
         widget_->setRowCount(grid_.rows());
         widget_->setColumnCount(grid_.cols());
