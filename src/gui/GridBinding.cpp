@@ -6,6 +6,7 @@
 #include "gui/FormWindow.h"
 #include "gui/Look.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -17,6 +18,8 @@ namespace tolvern {
 namespace {
 
 const QColor GridLines(128, 128, 128);
+// The room the style leaves between a cell's edge and its text.
+constexpr int CellPadding = 3;
 
 Qt::Alignment CellAlignment(Alignment a) {
     switch (a) {
@@ -104,6 +107,11 @@ public:
                 QFont cellFont = font;
                 cellFont.setBold(font.bold() || cell.bold);
                 item->setFont(cellFont);
+                // A text wider than its column is cut at the cell's edge, as in the toolkit; the cell then
+                // offers the whole text when the pointer rests on it.
+                const int room = widget_->columnWidth(c) - 2 * CellPadding;
+                const bool cut = QFontMetrics(cellFont).horizontalAdvance(item->text()) > room;
+                item->setToolTip(cut ? item->text() : QString());
             }
     }
 

@@ -114,6 +114,19 @@ TEST_F(ViewTest, AGridScrollsOnlyWhereItHasScrollBars) {
     EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+TEST_F(ViewTest, ATextCutAtItsColumnsEdgeIsOfferedWhole) {
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.setColWidth(1, 600);
+        grid.setTextMatrix(1, 1, "Carbon Diox Interlock");
+        grid.setTextMatrix(2, 1, "$5");
+    });
+    view->flush();
+    auto* table = widget<QTableWidget>("grdData");
+    EXPECT_EQ(table->item(1, 1)->toolTip(), QString("Carbon Diox Interlock"));
+    EXPECT_EQ(table->item(2, 1)->toolTip(), QString());
+}
+
 TEST_F(ViewTest, AClickOnTheGridIsItsClick) {
     tp.p().userAction([&] { form().grid("grdData").Click = [this] { log.push_back("grdData.Click"); }; });
     emit widget<QTableWidget>("grdData")->cellClicked(1, 1);
