@@ -95,10 +95,13 @@ void CountCandidates(Program& p, Form& main) {
     }
 }
 
-// An empty grid of the candidates' columns and its working rows.
+// An empty grid of the candidates' columns and its working rows. No column of the new candidates is chosen
+// yet, so none stays highlighted from the grid's last fill.
 void SetUpUnitGrid(const Program& p, FlexGrid& units) {
     units.setCols(p.GoodModelCount + 1);
     units.setRows(WorkingRows);
+    units.setRow(0);
+    units.setCol(0);
     units.setColWidth(0, 1400);
     units.setColAlignment(0, Alignment::Left);
     for (int c = 1; c <= p.GoodModelCount; ++c)

@@ -246,6 +246,13 @@ TEST(FillDFGrid, AChosenColumnAndTheRepPriceFields) {
     g.typeMain("txtMultiplier", "");
     EXPECT_EQ(g.row("Rep Price(ea)"), (Texts{"$", "$"}));
     EXPECT_EQ(g.row("Final Rep Price"), (Texts{"$1,850", "$1,850"}));
+
+    // Forward again: the new grid has no column chosen, so none shows highlighted.
+    g.p.ScreenNo = 6;
+    g.choiceOfUnits();
+    EXPECT_EQ(g.p.form("frmMain").option("optSelect", 2).value(), false);
+    EXPECT_EQ(units.rowSel(), units.row());
+    EXPECT_EQ(units.colSel(), units.col());
 }
 
 } // namespace
