@@ -11,7 +11,7 @@ CREATE TABLE DFSelection (
     TSP1 NUMERIC
 );
 
-CREATE INDEX DFSelectionModelCFM ON DFSelection (Model, CFM);
+CREATE INDEX DFSelectionModelCFM ON DFSelection (Model COLLATE NOCASE, CFM);
 
 INSERT INTO DFSelection (Model, CFM, TSP0, TSP25, TSP5, TSP75, TSP1)
 VALUES

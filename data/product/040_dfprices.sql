@@ -57,7 +57,7 @@ INSERT INTO LumoConfigs VALUES
     ('-VAV', 'NA', 2600), ('-VAV', '208/230', 4900), ('-VAV', '460', 4300);
 
 CREATE TABLE DFBaseUnit (Model TEXT, CFM NUMERIC, HP NUMERIC, VOLT TEXT, HPrice NUMERIC, VPrice NUMERIC);
-CREATE INDEX DFBaseUnitKey ON DFBaseUnit (Model, CFM, HP, VOLT);
+CREATE INDEX DFBaseUnitKey ON DFBaseUnit (Model COLLATE NOCASE, VOLT COLLATE NOCASE, CFM, HP);
 -- The smaller models by motor and voltage class; the Lumo-05 is built for make-up air only.
 INSERT INTO DFBaseUnit (Model, CFM, HP, VOLT, HPrice, VPrice)
 SELECT m.Model || c.Suffix, s.CFM, h.HP, c.VOLT,
@@ -76,7 +76,7 @@ WHERE m.Large = 1 AND c.VOLT = 'NA';
 -- Motor adds of the smaller models over the ODP premium motor, by motor, chart step and model.
 CREATE TABLE DFMotors40to410 (HP NUMERIC, CFM NUMERIC, MODEL TEXT, "3TEFC-Hi" NUMERIC, "5753ODP-HI" NUMERIC,
                               "5753TEFC-Hi" NUMERIC, "1ODP-Std" NUMERIC);
-CREATE INDEX DFMotors40to410Key ON DFMotors40to410 (HP, CFM, MODEL);
+CREATE INDEX DFMotors40to410Key ON DFMotors40to410 (MODEL COLLATE NOCASE, HP, CFM);
 INSERT INTO DFMotors40to410 (HP, CFM, MODEL, "3TEFC-Hi", "5753ODP-HI", "5753TEFC-Hi", "1ODP-Std")
 SELECT h.HP, s.CFM, m.Model, round(60 + h.HP * 38), round(90 + h.HP * 30), round(140 + h.HP * 55),
        round(120 + h.HP * 70)
@@ -85,7 +85,7 @@ WHERE m.Large = 0;
 
 -- Motors of the largest models, by motor and supply.
 CREATE TABLE DFMotors700 (HP NUMERIC, VOLT TEXT, "3ODP-Hi" NUMERIC, "3TEFC-Hi" NUMERIC);
-CREATE INDEX DFMotors700Key ON DFMotors700 (HP, VOLT);
+CREATE INDEX DFMotors700Key ON DFMotors700 (VOLT COLLATE NOCASE, HP);
 INSERT INTO DFMotors700 (HP, VOLT, "3ODP-Hi", "3TEFC-Hi")
 SELECT h.HP, v.VOLT, round((250 + h.HP * 42) * (CASE WHEN v.VOLT = '575/3/60' THEN 1.08 ELSE 1 END)),
        round((400 + h.HP * 60) * (CASE WHEN v.VOLT = '575/3/60' THEN 1.08 ELSE 1 END))
@@ -93,21 +93,21 @@ FROM LumoHP h, LumoVolts v;
 
 -- The unit's own drive, by motor and supply.
 CREATE TABLE DFVFDUnit (HP NUMERIC, VOLT TEXT, PRICE NUMERIC);
-CREATE INDEX DFVFDUnitKey ON DFVFDUnit (HP, VOLT);
+CREATE INDEX DFVFDUnitKey ON DFVFDUnit (VOLT COLLATE NOCASE, HP);
 INSERT INTO DFVFDUnit (HP, VOLT, PRICE)
 SELECT h.HP, v.VOLT, round((900 + h.HP * 95) * (CASE WHEN v.Phase = 1 THEN 1.3 ELSE 1 END))
 FROM LumoHP h, LumoVolts v;
 
 -- An exhaust-fan drive powered by others, by exhaust motor and supply.
 CREATE TABLE DFVFDKitPBO (HP NUMERIC, VOLT TEXT, PRICE NUMERIC);
-CREATE INDEX DFVFDKitPBOKey ON DFVFDKitPBO (HP, VOLT);
+CREATE INDEX DFVFDKitPBOKey ON DFVFDKitPBO (VOLT COLLATE NOCASE, HP);
 INSERT INTO DFVFDKitPBO (HP, VOLT, PRICE)
 SELECT e.HP, v.VOLT, round((750 + e.HP * 85) * (CASE WHEN v.Phase = 1 THEN 1.3 ELSE 1 END))
 FROM ExhaustHP e, LumoVolts v;
 
 -- The kit that powers an exhaust-fan drive from the unit, by unit motor, exhaust motor and supply class.
 CREATE TABLE DFVFDKitPBU (HP NUMERIC, VFDHP NUMERIC, VOLT TEXT, PRICE NUMERIC);
-CREATE INDEX DFVFDKitPBUKey ON DFVFDKitPBU (HP, VFDHP, VOLT);
+CREATE INDEX DFVFDKitPBUKey ON DFVFDKitPBU (VOLT COLLATE NOCASE, HP, VFDHP);
 INSERT INTO DFVFDKitPBU (HP, VFDHP, VOLT, PRICE)
 SELECT h.HP, e.HP, k.VOLT, round(1100 + h.HP * 20 + e.HP * 80 + k.Adder)
 FROM LumoHP h, ExhaustHP e, (SELECT '460/3' AS VOLT, 0 AS Adder UNION ALL SELECT '208-230/3', 60
@@ -115,7 +115,7 @@ FROM LumoHP h, ExhaustHP e, (SELECT '460/3' AS VOLT, 0 AS Adder UNION ALL SELECT
 
 -- Auxiliary motor starters, by motor, supply (the unit's voltage text) and single or dual.
 CREATE TABLE DFAuxMotorStarters (HP NUMERIC, VOLT TEXT, TYPE TEXT, PRICE NUMERIC);
-CREATE INDEX DFAuxMotorStartersKey ON DFAuxMotorStarters (HP, VOLT, TYPE);
+CREATE INDEX DFAuxMotorStartersKey ON DFAuxMotorStarters (VOLT COLLATE NOCASE, TYPE COLLATE NOCASE, HP);
 INSERT INTO DFAuxMotorStarters (HP, VOLT, TYPE, PRICE)
 SELECT h.HP, v.VOLT, t.TYPE, round((t.Base + h.HP * t.PerHP) * (CASE WHEN v.Phase = 1 THEN 1.2 ELSE 1 END))
 FROM StarterHP h, LumoVolts v, (SELECT 'SINGLE' AS TYPE, 380 AS Base, 45 AS PerHP
@@ -123,8 +123,8 @@ FROM StarterHP h, LumoVolts v, (SELECT 'SINGLE' AS TYPE, 380 AS Base, 45 AS PerH
 
 -- Options by model, and the control options, which cost the same on every model (model 'ALL').
 CREATE TABLE DFOptions (Model TEXT, OPTION TEXT, PRICE NUMERIC);
-CREATE INDEX DFOptionsKey ON DFOptions (Model, OPTION);
-CREATE INDEX DFOptionsOption ON DFOptions (OPTION);
+CREATE INDEX DFOptionsKey ON DFOptions (Model COLLATE NOCASE, OPTION COLLATE NOCASE);
+CREATE INDEX DFOptionsOption ON DFOptions (OPTION COLLATE NOCASE);
 
 -- Which models carry an option.
 CREATE TEMP TABLE Offered (Scope TEXT, Model TEXT);
@@ -197,7 +197,7 @@ CREATE TABLE DFWeights (Model TEXT, BaseWeight NUMERIC, FilterWeight NUMERIC, Ho
                         StandWeight NUMERIC, Legs46Weight NUMERIC, Legs24Weight NUMERIC, Legs36Weight NUMERIC,
                         Legs48Weight NUMERIC, Legs60Weight NUMERIC, Legs72Weight NUMERIC, Legs84Weight NUMERIC,
                         Legs96Weight NUMERIC);
-CREATE INDEX DFWeightsKey ON DFWeights (Model);
+CREATE INDEX DFWeightsKey ON DFWeights (Model COLLATE NOCASE);
 INSERT INTO DFWeights
 SELECT Model, Weight, round(Weight * 0.12), round(Weight * 0.10), round(Weight * 0.05), round(Weight * 0.04),
        round(Weight * 0.06), round(Weight * 0.09), round(Weight * 0.03), round(Weight * 0.14),

@@ -6,6 +6,7 @@
 #include "gui/FormWindow.h"
 #include "gui/Look.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -17,6 +18,8 @@ namespace tolvern {
 namespace {
 
 const QColor GridLines(128, 128, 128);
+// The room the style leaves between a cell's edge and its text.
+constexpr int CellPadding = 3;
 
 Qt::Alignment CellAlignment(Alignment a) {
     switch (a) {
@@ -45,6 +48,9 @@ public:
         widget_->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
         widget_->setCornerButtonEnabled(false);
         widget_->setGridStyle(Qt::SolidLine);
+        // The toolkit's single border: one line, so that the columns have the grid's whole width.
+        widget_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        widget_->setLineWidth(1);
         setWidget(widget_, true);
         connect(widget_, &QTableWidget::cellClicked, this, [this] { act([this] { grid_.userClick(); }); });
         connect(widget_, &QTableWidget::cellDoubleClicked, this, [this] { act([this] { grid_.userDblClick(); }); });
@@ -57,6 +63,12 @@ public:
         palette.setColor(QPalette::Base, ToQColor(grid_.backColorBkg())); // past the last row and column
         palette.setColor(QPalette::Mid, GridLines);                       // the style draws the grid lines in this role
         widget_->setPalette(palette);
+
+        using Bars = FlexGrid::ScrollBars;
+        const bool across = grid_.scrollBars == Bars::Horizontal || grid_.scrollBars == Bars::Both;
+        const bool down = grid_.scrollBars == Bars::Vertical || grid_.scrollBars == Bars::Both;
+        widget_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 
         widget_->setRowCount(grid_.rows());
         widget_->setColumnCount(grid_.cols());
@@ -95,6 +107,11 @@ public:
                 QFont cellFont = font;
                 cellFont.setBold(font.bold() || cell.bold);
                 item->setFont(cellFont);
+                // A text wider than its column is cut at the cell's edge, as in the toolkit; the cell then
+                // offers the whole text when the pointer rests on it.
+                const int room = widget_->columnWidth(c) - 2 * CellPadding;
+                const bool cut = QFontMetrics(cellFont).horizontalAdvance(item->text()) > room;
+                item->setToolTip(cut ? item->text() : QString());
             }
     }
 

@@ -394,6 +394,9 @@ public:
     void setCellForeColor(Color c);
     void setCellFontBold(bool b);
     void clear(); // every cell's text and formatting; the counts and sizes stay
+    // The scroll bars the grid offers where its cells do not fit, numbered as the toolkit numbers them.
+    enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+    ScrollBars scrollBars = ScrollBars::Both;
 
 private:
     void checkRow(int r) const; // a row or column outside the grid throws std::out_of_range

@@ -112,6 +112,8 @@ void frmMain::AddChoiceOfUnits() {
     info.setRows(13);
     info.setCols(2);
     info.move(45, 1365, 2205, 3435);
+    // The summary is a panel of its thirteen rows, never scrolled.
+    info.scrollBars = FlexGrid::ScrollBars::None;
     AddLine(*this, select, "Line5", -1, Grey, 2, 2310, 1335, 2295, 5760);
     auto& units = add<FlexGrid>("grdXJSelect", -1, &select);
     units.setRows(12);

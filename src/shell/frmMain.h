@@ -20,6 +20,11 @@ struct RepPrices {
     double finalRepPrice;
 };
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot);
+// The same as the texts the two rep price rows of every line's grid show: "C/F" for a consult-factory column.
+struct RepPriceTexts {
+    std::string repPrice, finalRepPrice;
+};
+RepPriceTexts ColumnRepPriceTexts(Program& p, int slot);
 
 class frmMain : public Form {
 public:

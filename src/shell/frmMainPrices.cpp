@@ -125,19 +125,21 @@ std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int
     return RepPrices{mult * (list + perOrder), qty * mult * list + freight + startup + mult * perOrder + grossComm};
 }
 
+RepPriceTexts ColumnRepPriceTexts(Program& p, int slot) {
+    const std::optional<RepPrices> prices = ColumnRepPrices(p, p.forms.get("frmMain"), slot);
+    if (!prices) return {"C/F", "C/F"};
+    return {Money(prices->repPrice), Money(prices->finalRepPrice)};
+}
+
 // Rewrites the rep price and the final rep price of every column from the price fields as they stand.
-// A column whose list price is the consult-factory marker has no price to show.
 void frmMain::UpdateRepPrices() {
     const RepRows* rows = RowsFor(p_, p_.ModelData[1][ModelItem].toText());
     if (!rows) return;
     FlexGrid& units = grid("grdXJSelect");
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool finalPrice = pass == 0;
-        for (int k = 1; k <= p_.GoodModelCount; ++k) {
-            const std::optional<RepPrices> prices = ColumnRepPrices(p_, *this, k);
-            const std::string text = !prices ? "C/F" : Money(finalPrice ? prices->finalRepPrice : prices->repPrice);
-            units.setTextMatrix(finalPrice ? rows->finalRepPrice : rows->repPrice, k, text);
-        }
+    for (int k = 1; k <= p_.GoodModelCount; ++k) {
+        const RepPriceTexts texts = ColumnRepPriceTexts(p_, k);
+        units.setTextMatrix(rows->finalRepPrice, k, texts.finalRepPrice);
+        units.setTextMatrix(rows->repPrice, k, texts.repPrice);
     }
 }
 

@@ -92,6 +92,41 @@ TEST_F(ViewTest, SettingTheCurrentCellFromCodeClearsTheHighlightedRange) {
             EXPECT_EQ(table->item(r, c)->background().color(), QColor(255, 255, 255)) << r << "," << c;
 }
 
+TEST_F(ViewTest, AGridScrollsOnlyWhereItHasScrollBars) {
+    auto* table = widget<QTableWidget>("grdData");
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.setRows(20);
+        for (int c = 0; c < 3; ++c)
+            grid.setColWidth(c, 1200);
+    });
+    view->flush();
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << "more rows than fit scroll";
+    EXPECT_EQ(table->frameWidth(), 1) << "a single line of border";
+
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.scrollBars = FlexGrid::ScrollBars::None;
+        grid.setTextMatrix(0, 0, "Model"); // a change the view hears of
+    });
+    view->flush();
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(ViewTest, ATextCutAtItsColumnsEdgeIsOfferedWhole) {
+    tp.p().userAction([&] {
+        FlexGrid& grid = form().grid("grdData");
+        grid.setColWidth(1, 600);
+        grid.setTextMatrix(1, 1, "Carbon Diox Interlock");
+        grid.setTextMatrix(2, 1, "$5");
+    });
+    view->flush();
+    auto* table = widget<QTableWidget>("grdData");
+    EXPECT_EQ(table->item(1, 1)->toolTip(), QString("Carbon Diox Interlock"));
+    EXPECT_EQ(table->item(2, 1)->toolTip(), QString());
+}
+
 TEST_F(ViewTest, AClickOnTheGridIsItsClick) {
     tp.p().userAction([&] { form().grid("grdData").Click = [this] { log.push_back("grdData.Click"); }; });
     emit widget<QTableWidget>("grdData")->cellClicked(1, 1);

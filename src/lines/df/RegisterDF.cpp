@@ -6,6 +6,7 @@
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
 #include "lines/df/modDFColors.h"
+#include "lines/df/modDFFillGrid.h"
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFSaveRetrieve.h"
@@ -63,6 +64,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.select = [&p] { MakeDFSelection(p); };
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
+    e.fillGrid = [&p] { FillDFGrid(p); };
     e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
