@@ -32,7 +32,7 @@ std::vector<std::string> ReadImportantNotes(const Program& p) {
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) {
         const std::string cause = errno != 0 ? std::strerror(errno) : "it cannot be read";
-        throw DocumentPartMissing("the important notes \"" + file.string() + "\" (" + cause + ")");
+        throw DocumentPartMissing("The important notes \"" + file.string() + "\" could not be read: " + cause + ".");
     }
     std::istringstream text(TextFileText(bytes));
     std::vector<std::string> lines;

@@ -11,8 +11,8 @@ namespace tolvern {
 
 class Program;
 
-// A part a document is made without (a notes file or a picture that cannot be read); the text says which
-// part, its path and the cause, as in: the important notes "…/TOLVERN-QN-OP.TXT" (No such file or directory).
+// A part a document is made without: the text names the file and the cause, as in: The important notes
+// "…/TOLVERN-QN-OP.TXT" could not be read: No such file or directory.
 struct DocumentPartMissing : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

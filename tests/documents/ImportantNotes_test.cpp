@@ -66,8 +66,8 @@ TEST_F(ImportantNotesTest, AMissingFileNamesItselfAndTheCause) {
         AppendImportantNotesText(p, "x");
         FAIL() << "no failure";
     } catch (const DocumentPartMissing& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "the important notes \"" + ImportantNotesFile(p).string() + "\" (No such file or directory)");
+        EXPECT_EQ(std::string(e.what()), "The important notes \"" + ImportantNotesFile(p).string() +
+                                             "\" could not be read: No such file or directory.");
     }
 }
 
