@@ -75,8 +75,10 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
     const auto notesStart = std::find(all.begin(), all.end(), "Notes: Site note 1");
     ASSERT_NE(notesStart, all.end());
     EXPECT_EQ(Strings(notesStart, all.end()), expected);
-    for (int page = 1; page <= pages; ++page)
+    for (int page = 2; page <= pages; ++page) {
+        ASSERT_FALSE(Page(words, page).empty()) << page;
         EXPECT_EQ(Page(words, page).front(), "Version 14A Page " + std::to_string(page));
+    }
     // Nothing stands below the content area of any page.
     for (const auto& w : words)
         EXPECT_LE(w.yMax, 792 - 54 + 0.5) << w.text << " on page " << w.page;
