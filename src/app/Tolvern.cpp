@@ -1,13 +1,21 @@
 #include "app/Tolvern.h"
 
+#include "lines/at/RegisterAT.h"
 #include "lines/df/RegisterDF.h"
+#include "lines/id/RegisterID.h"
+#include "lines/vesk/RegisterVesk.h"
 #include "order/RegisterOrder.h"
 #include "shell/RegisterShell.h"
 
 namespace tolvern {
+// The unit lines come before the windows, which are built from what the lines register; their order is
+// the order of their buttons on the main menu.
 void RegisterTolvern(Program& p) {
+    RegisterDF(p);
+    RegisterVesk(p);
+    RegisterID(p);
+    RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);
-    RegisterDF(p);
 }
 } // namespace tolvern

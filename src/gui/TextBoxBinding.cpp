@@ -1,5 +1,6 @@
-// Text boxes. Every key that would change the text goes to the model (TextBox::userKey and userDelete),
-// so KeyPress and Change run there exactly as under test; the box then shows the model's text and caret.
+// Text boxes. Every key that would change the text goes to the model (TextBox::userKey, userDelete and
+// userPaste), so KeyPress and Change run there exactly as under test; the box then shows the model's text
+// and caret.
 // Qt keeps only what changes no text: moving the caret, selecting, copying, the focus.
 #include "gui/ControlBinding.h"
 
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace tolvern {
@@ -60,7 +62,7 @@ QString Shown(const std::string& text, bool joinCrLf) {
     return shown;
 }
 
-// The keys a text as typed or pasted stands for: a line break is Enter, CR is dropped (as userType does).
+// The keys a text as typed stands for: a line break is Enter, CR is dropped (as userType does).
 std::vector<int> KeysOf(const QString& text) {
     std::vector<int> keys;
     for (char32_t ch : text.toUcs4()) {
@@ -117,7 +119,7 @@ public:
                                                                            : Qt::ScrollBarAlwaysOff);
             area_->setVerticalScrollBarPolicy((box_.scrollBars & 2) != 0 ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
-            if (area_->toPlainText() != shown) area_->setPlainText(shown);
+            showText(shown);
             QTextOption option = area_->document()->defaultTextOption();
             if (option.alignment() != align) {
                 option.setAlignment(align);
@@ -152,7 +154,11 @@ private:
     bool key(QKeyEvent* e) {
         if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
         if (e->matches(QKeySequence::Paste)) {
-            type(KeysOf(QApplication::clipboard()->text()));
+            // One change of the model for the whole paste, as the toolkit makes it: a long text fed key by
+            // key would cost a change (and a redraw) per character.
+            QString pasted = QApplication::clipboard()->text();
+            pasted.replace(QChar(0x2029), QLatin1Char('\n'));
+            act([this, text = pasted.toStdString()] { box_.userPaste(text); });
             return true;
         }
         if (e->matches(QKeySequence::Cut)) {
@@ -204,6 +210,24 @@ private:
             for (int k : keys)
                 box_.userKey(k);
         });
+    }
+
+    // Puts only what differs into the box: a key in a long note changes a character of the shown
+    // document rather than laying the whole text out again.
+    void showText(const QString& shown) {
+        const QString current = area_->toPlainText();
+        if (current == shown) return;
+        const qsizetype most = std::min(current.size(), shown.size());
+        qsizetype head = 0;
+        while (head < most && current[head] == shown[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head && current[current.size() - 1 - tail] == shown[shown.size() - 1 - tail])
+            ++tail;
+        QTextCursor cursor(area_->document());
+        cursor.setPosition(static_cast<int>(head));
+        cursor.setPosition(static_cast<int>(current.size() - tail), QTextCursor::KeepAnchor);
+        cursor.insertText(shown.mid(head, shown.size() - head - tail));
     }
 
     // The selection as Qt shows it: start and length in UTF-16 units.

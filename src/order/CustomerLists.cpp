@@ -4,6 +4,7 @@
 #include "order/frmCustomers.h"
 #include "program/Program.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,28 +35,38 @@ void Report(Program& p, const std::string& what, const DatabaseError& e) {
     p.MsgBox(what + " " + e.what());
 }
 
+// Refills a list; the name shown in its box stays, as it is the customer of this order, whatever the
+// table now holds.
 void Fill(ComboBox& list, const std::vector<std::string>& names) {
+    const std::string shown = list.text();
     list.clear();
     for (const std::string& name : names)
         list.addItem(name);
+    list.setText(shown);
 }
 
+// The boxes change only once every field of the row is read: a failure midway would leave the address
+// of one customer mixed with another's.
 void FillFrom(Program& p, const char* nameList, std::span<const FieldBox> boxes) {
     Form& shipping = p.form("frmShipping");
     const std::string chosen = shipping.combo(nameList).text();
+    std::optional<std::vector<std::string>> values;
     try {
         CustomerTable t = OpenCustomers(p);
         for (t.rows->MoveFirst(); !t.rows->AtEOF(); t.rows->MoveNext()) {
             const Variant name = t.rows->Field("CustomerName");
             if (name.isNull() || name.toText() != chosen) continue;
-            for (const FieldBox& b : boxes) {
-                const std::string value = t.rows->Field(b.field).toText();
-                shipping.textBox(b.box).setText(value.empty() ? " " : value);
-            }
+            values.emplace();
+            for (const FieldBox& b : boxes)
+                values->push_back(t.rows->Field(b.field).toText());
         }
     } catch (const DatabaseError& e) {
         Report(p, "The address cannot be filled in from the customer list.", e);
+        return;
     }
+    if (!values) return;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        shipping.textBox(boxes[i].box).setText((*values)[i].empty() ? " " : (*values)[i]);
 }
 
 } // namespace

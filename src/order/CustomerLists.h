@@ -7,10 +7,12 @@ namespace tolvern {
 class Program;
 
 // Refills frmShipping.cboCustName and frmShipping.cboShipTo with every customer name that is not Null, in
-// the table's order. A database that cannot be read leaves both lists empty and says why once.
+// the table's order; the names shown in both boxes stay. A database that cannot be read leaves both lists
+// empty and says why once.
 void LoadCustomerLists(Program& p);
 // Fills the customer boxes of frmShipping from the row named as cboCustName's text (the last such row);
-// an empty or Null field gives a single blank. No row of that name changes nothing.
+// an empty or Null field gives a single blank. No row of that name, or a field that cannot be read,
+// changes nothing.
 void FillCustomerFields(Program& p);
 // Likewise the five ship-to address boxes from the row named as cboShipTo's text.
 void FillShipToFields(Program& p);

@@ -3,6 +3,7 @@
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
@@ -14,27 +15,8 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
-constexpr Color Blue = RGB(32, 83, 148);
-
-// The screens an opened file leads to: Choice of Units when it held a chosen column, else Engineering.
-struct OpenedScreens {
-    const char* unitType;
-    int chosen;
-    int engineering;
-};
-constexpr OpenedScreens LineScreens[] = {
-    {"DF", 7, 2},
-    {"ID", 36, 31},
-    {"AT", 54, 50},
-    {"Vesk", 77, 72},
-};
-
-const OpenedScreens* ScreensOf(const std::string& unitType) {
-    for (const OpenedScreens& s : LineScreens)
-        if (unitType == s.unitType) return &s;
-    return nullptr;
-}
+constexpr Color Grey = palette::Grey;
+constexpr Color Blue = palette::Blue;
 
 bool KnownLayout(const std::string& tag) {
     return tag == LayoutNew || tag == LayoutV2;
@@ -58,7 +40,8 @@ struct Header {
     std::string unitType, tag;
 };
 
-// Lines 1 and 2 of the file, each without its first and last character; nothing when it has not both.
+// Lines 1 and 2 of the file, each without its first and last character; nothing when a line holds no
+// value. A file that ends before them throws, naming the file and the missing line.
 std::optional<Header> ReadHeaderLines(const fs::path& file) {
     SelectionFileReader reader(file);
     try {
@@ -67,6 +50,7 @@ std::optional<Header> ReadHeaderLines(const fs::path& file) {
         h.tag = reader.ReadValue();
         return h;
     } catch (const SelectionFileError&) {
+        if (reader.lineNumber() > reader.lineCount()) throw;
         return std::nullopt;
     }
 }
@@ -111,13 +95,13 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     Label& label = add<Label>("Label1");
     label.move(285, 3360, 1200, 405);
     label.setCaption("Filename:");
-    label.setFont({"MS Sans Serif", 12, true});
+    label.setFont(palette::SansSerif(12));
     label.setForeColor(Blue);
     label.transparent = true;
 
     TextBox& name = add<TextBox>("txtFileName");
     name.move(1695, 3345, 4245, 405);
-    name.setFont({"MS Sans Serif", 9.75, true});
+    name.setFont(palette::SansSerif(9.75));
 
     CommandButton& ok = add<CommandButton>("OKButton");
     ok.move(4695, 120, 1215, 375);
@@ -227,8 +211,7 @@ void DialogSave::openSelection() {
     hide();
 
     // The header is checked before anything changes, so a stray file leaves UnitType as it was.
-    const OpenedScreens* screens = header ? ScreensOf(header->unitType) : nullptr;
-    const UnitLine* line = screens != nullptr ? p_.line(header->unitType) : nullptr;
+    const UnitLine* line = header ? p_.line(header->unitType) : nullptr;
     if (line == nullptr || !line->open || !KnownLayout(header->tag)) {
         p_.MsgBox(InvalidFileMessage);
         return;
@@ -243,7 +226,8 @@ void DialogSave::openSelection() {
         p_.MsgBox(FailureText(path, e, "cannot be read"));
         return;
     }
-    p_.ScreenNo = p_.SavedModelSlot != 0 ? screens->chosen : screens->engineering;
+    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering.
+    p_.ScreenNo = p_.SavedModelSlot != 0 ? line->choiceOfUnits : line->engineering;
     ShowScreen(p_);
 }
 

@@ -3,43 +3,53 @@
 #include "order/OrderScreen.h"
 
 #include "platform/Form.h"
+#include "program/Program.h"
+#include "shell/Palette.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
+constexpr Color Grey = palette::Grey;
 constexpr int FirstJump = 3, LastJump = 10;
-constexpr int ATColumn = 2;
-constexpr int ArrangementButton = 3, AirflowButton = 5;
 
-// The air-turnover line has no Arrangement and no Airflow screen.
-bool HasJumpTarget(const std::string& caption, const LineCaptions& captions, int button) {
-    for (int line = 0; line < static_cast<int>(captions.size()); ++line)
-        if (caption == captions[line])
-            return line != ATColumn || (button != ArrangementButton && button != AirflowButton);
-    return false;
+// The line that gives this window exactly its caption; nullptr for any other caption.
+const UnitLine* LineOfOrderScreen(const Program& p, const Form& f) {
+    for (const UnitLine& line : p.lines())
+        for (const LineScreen& s : line.screens)
+            if (s.window == f.name() && s.caption == f.caption()) return &line;
+    return nullptr;
+}
+
+bool HasJumpTarget(const Program& p, const Form& f, int button) {
+    const UnitLine* line = LineOfOrderScreen(p, f);
+    return line && line->jumps[button - FirstJump].screen != 0;
 }
 
 } // namespace
 
-void AddOrderScreenFrame(Program& p, Form& f, const LineCaptions& captions, const ScreenFrameOptions& options) {
+void AddOrderScreenFrame(Program& p, Form& f, const ScreenFrameOptions& options) {
     AddScreenFrame(p, f, options);
     for (int i = 0; i <= 12; ++i) {
         CommandButton& b = f.button("cmdM", i);
-        b.Click = [&f, captions, i, frameClick = b.Click] {
+        b.Click = [&p, &f, i, frameClick = b.Click] {
             f.control("fraMenu").move(0, 75);
             f.control("fraMisc").move(15, 0);
-            if (i >= FirstJump && i <= LastJump && !HasJumpTarget(f.caption(), captions, i)) return;
+            if (i >= FirstJump && i <= LastJump && !HasJumpTarget(p, f, i)) return;
             frameClick();
         };
     }
 }
 
-void SetLineButtons(Form& f, const LineCaptions& captions) {
-    const bool enabled = f.caption() != captions[ATColumn];
-    f.button("cmdM", ArrangementButton).setEnabled(enabled);
-    f.button("cmdM", AirflowButton).setEnabled(enabled);
+// Only the kinds that some line lacks change: the others keep whatever their screens set.
+void SetLineButtons(Program& p, Form& f) {
+    const UnitLine* shown = LineOfOrderScreen(p, f);
+    for (int i = FirstJump; i <= LastJump; ++i) {
+        bool someLineLacks = false;
+        for (const UnitLine& line : p.lines())
+            someLineLacks = someLineLacks || (!line.screens.empty() && line.jumps[i - FirstJump].screen == 0);
+        if (someLineLacks) f.button("cmdM", i).setEnabled(!shown || shown->jumps[i - FirstJump].screen != 0);
+    }
 }
 
 void LayOutTabPages(Form& f, const std::string& tabStrip, const std::vector<std::string>& pages) {

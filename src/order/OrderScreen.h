@@ -4,7 +4,6 @@
 
 #include "shell/ScreenFrame.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,15 @@ namespace tolvern {
 class Form;
 class Program;
 
-// The screen's captions on the direct-fired, indirect-fired, air-turnover and Vesk lines, as the
-// navigator sets them.
-using LineCaptions = std::array<const char*, 4>;
-
 // Adds the frame with the order screens' differences: every toolbar press first puts the menu panel back
-// in its place, and a jump button acts only while the caption is exactly one of `captions` and the line
-// has a screen of the button's kind; otherwise it does nothing at all.
-void AddOrderScreenFrame(Program& p, Form& f, const LineCaptions& captions, const ScreenFrameOptions& options);
+// in its place, and a jump button acts only while the caption is exactly the one a registered line gives
+// this window and that line has a screen of the button's kind; otherwise it does nothing at all.
+void AddOrderScreenFrame(Program& p, Form& f, const ScreenFrameOptions& options);
 
-// The Arrangement and Airflow toolbar buttons off while the caption names the air-turnover line, which
-// has neither screen, and on for any other caption: the rule of the screen's activation.
-void SetLineButtons(Form& f, const LineCaptions& captions);
+// The jump buttons of the kinds of screen that the line named by the caption has not (the air-turnover
+// line's Arrangement and Airflow) off; those kinds on for a line that has them and for any caption no line
+// gives: the rule of the screen's activation.
+void SetLineButtons(Program& p, Form& f);
 
 // Lays the tab pages over the client area of the tab strip, without a border, and shows the first.
 void LayOutTabPages(Form& f, const std::string& tabStrip, const std::vector<std::string>& pages);

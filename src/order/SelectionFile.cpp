@@ -6,11 +6,18 @@
 #include "program/Program.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -61,16 +68,17 @@ std::string Cause(int error) {
 
 SelectionFileWriter::SelectionFileWriter(fs::path target) : target_(std::move(target)) {}
 
-void SelectionFileWriter::line(std::string_view text) {
+void SelectionFileWriter::line(std::string_view text, std::string_view field) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
         const int b = c == BrokenCharacter ? -1 : Windows1252Byte(c);
+        // The field, not the text: a note of many pages would make a message nobody can read.
         if (b < 0)
-            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the text \"" +
-                                     std::string(text) + "\" holds the character \"" +
-                                     std::string(text.substr(start, i - start)) +
+            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
+                                     (field.empty() ? std::string("a text") : std::string(field)) +
+                                     " holds the character \"" + std::string(text.substr(start, i - start)) +
                                      "\", which a selection file cannot hold. Please change that text.");
         bytes += static_cast<char>(b);
     }
@@ -78,15 +86,15 @@ void SelectionFileWriter::line(std::string_view text) {
     bytes_ += CrLf;
 }
 
-void SelectionFileWriter::WriteText(std::string_view text) {
-    line("\"" + std::string(text) + "\"");
+void SelectionFileWriter::WriteText(std::string_view text, std::string_view field) {
+    line("\"" + std::string(text) + "\"", field);
 }
 
 void SelectionFileWriter::WriteNumber(long long n) {
     line(std::to_string(n));
 }
 
-void SelectionFileWriter::WriteValue(const Variant& v) {
+void SelectionFileWriter::WriteValue(const Variant& v, std::string_view field) {
     switch (v.kind()) {
     case Variant::Kind::Empty:
         line("");
@@ -101,7 +109,7 @@ void SelectionFileWriter::WriteValue(const Variant& v) {
         line(NumberText(v.toDouble()));
         return;
     case Variant::Kind::Text:
-        WriteText(v.toText());
+        WriteText(v.toText(), field);
         return;
     }
 }
@@ -129,34 +137,99 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                      " would lose a double quote at its start or end when the file is opened. "
                                      "Please change that line.");
     }
-    line(written);
+    line(written, field);
 }
 
-void SelectionFileWriter::Close() {
-    const fs::path folder = target_.parent_path();
-    const fs::path temporary = folder / ("." + target_.filename().string() + ".saving");
-    const std::string failed = "The selection could not be saved as " + Quoted(target_) + ": ";
-    std::error_code ec;
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw SelectionFileError(failed + "a new file cannot be made in the folder " + Quoted(folder) + " (" +
-                                     Cause(errno) + ").");
-        out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-        out.close();
-        if (!out) {
-            const std::string why = Cause(errno);
-            fs::remove(temporary, ec);
-            throw SelectionFileError(failed + "the new file could not be written (" + why + ").");
+namespace {
+
+// An open file descriptor, closed once.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int d) : fd(d) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() { return std::exchange(fd, -1); }
+};
+
+// A new file beside `target`, made under a name nobody else holds: O_EXCL never opens, and O_NOFOLLOW
+// never follows, what another program or a planted link put there. Its name goes into `made`; -1 with
+// errno when none can be made.
+int MakeTemporary(const fs::path& target, ::mode_t mode, fs::path& made) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0;; ++attempt) {
+        std::string name = ".";
+        name += target.filename().string();
+        for (const unsigned part : {static_cast<unsigned>(::getpid()), counter++, random()}) {
+            name += '.';
+            name += std::to_string(part);
         }
+        name += ".saving";
+        made = target.parent_path() / name;
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
     }
-    fs::rename(temporary, target_, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw SelectionFileError(failed + "the new file cannot take the place of the old one (" + ec.message() + ").");
+}
+
+// Puts the folder's list of names on the disk, so a rename in it survives a crash.
+int SyncFolder(const fs::path& folder) {
+    const Descriptor d(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.fd < 0 || ::fsync(d.fd) != 0) return errno;
+    return 0;
+}
+
+} // namespace
+
+void SelectionFileWriter::Close() {
+    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+    const std::string failed = "The selection could not be saved as " + Quoted(target_) + ": ";
+    // The new file takes over the old one's permissions; a file marked read-only is the user's wish that it
+    // stay as it is, whoever saves (permissions alone would not stop an administrator).
+    struct ::stat old {};
+    const bool replaces = ::stat(target_.c_str(), &old) == 0;
+    if (replaces && S_ISDIR(old.st_mode)) throw SelectionFileError(failed + "a folder of that name is there.");
+    if (replaces && (old.st_mode & 0222) == 0)
+        throw SelectionFileError(failed + "the file is read-only. Please save under another name.");
+    const ::mode_t mode = replaces ? old.st_mode & 07777 : 0666;
+
+    fs::path temporary;
+    Descriptor out(MakeTemporary(folder / target_.filename(), mode, temporary));
+    if (out.fd < 0) {
+        const int error = errno;
+        throw SelectionFileError(failed + "a new file cannot be made in the folder " + Quoted(folder) + " (" +
+                                 Cause(error) + ").");
     }
+    auto fail = [&](const std::string& what, int error) {
+        ::close(out.release());
+        ::unlink(temporary.c_str());
+        return SelectionFileError(failed + what + " (" + Cause(error) + ").");
+    };
+    for (std::size_t done = 0; done < bytes_.size();) {
+        const ::ssize_t n = ::write(out.fd, bytes_.data() + done, bytes_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (const int error = errno; n < 0) throw fail("the new file could not be written", error);
+        done += static_cast<std::size_t>(n);
+    }
+    if (replaces && ::fchmod(out.fd, mode) != 0) {
+        const int error = errno;
+        throw fail("the new file cannot take the old one's permissions", error);
+    }
+    // On the disk before it takes the old file's place: a crash leaves the old file or the new one whole.
+    if (::fsync(out.fd) != 0 || ::close(out.release()) != 0) {
+        const int error = errno;
+        throw fail("the new file could not be written", error);
+    }
+    if (const int error = SyncFolder(folder); error != 0) throw fail("the folder could not be written", error);
+    if (::rename(temporary.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        throw fail("the new file cannot take the place of the old one", error);
+    }
+    // The new file is in place and whole; a folder that then cannot be put on the disk leaves it there
+    // all the same, so the save is not reported as failed.
+    SyncFolder(folder);
 }
 
 // ---- reading ----
@@ -241,10 +314,10 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
 // ---- header ----
 
 void WriteHeader(SelectionFileWriter& w, Program& p, std::string_view layoutTag, const Variant& chosenModel) {
-    w.WriteText(p.UnitType);
+    w.WriteText(p.UnitType, "the unit type");
     w.WriteText(layoutTag);
-    w.WriteValue(chosenModel);
-    w.WriteText(p.form("frmMain").textBox("txtQty").text());
+    w.WriteValue(chosenModel, "the chosen model");
+    w.WriteText(p.form("frmMain").textBox("txtQty").text(), "Qty");
 }
 
 std::string ReadHeader(SelectionFileReader& r, Program& p) {

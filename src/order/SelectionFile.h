@@ -30,19 +30,20 @@ inline constexpr std::string_view TextTerminator = ";;;";
 inline constexpr std::string_view LayoutNew = "NEW";
 inline constexpr std::string_view LayoutV2 = "V2.0";
 
-// Collects the values of a file and writes them in one go: Close writes a temporary file beside the target
-// and renames it over the target, so a failed save leaves the previous file whole. A writer dropped
-// without Close changes nothing on the disk.
+// Collects the values of a file and writes them in one go: Close writes a new file of its own beside the
+// target, puts it on the disk and renames it over the target, so a failed save, a crash or a second save
+// at the same time leaves one whole file. A writer dropped without Close changes nothing on the disk.
 class SelectionFileWriter {
 public:
     explicit SelectionFileWriter(std::filesystem::path target);
 
-    // A text between double quotes, unchanged (a quote inside is not doubled).
-    void WriteText(std::string_view text);
+    // A text between double quotes, unchanged (a quote inside is not doubled). `field` names the box to
+    // the user when the text holds a character the file cannot.
+    void WriteText(std::string_view text, std::string_view field = {});
     // A whole number, bare (a check box's value, a column number).
     void WriteNumber(long long n);
     // An untyped cell by what it holds: a text quoted, a number bare, Empty an empty line.
-    void WriteValue(const Variant& v);
+    void WriteValue(const Variant& v, std::string_view field = {});
     // A text that may hold line breaks, then the terminator line. `field` is the box's name as the user
     // knows it: a text whose lines would not read back as typed is refused, naming the field and the line.
     void WriteTextBlock(std::string_view text, std::string_view field);
@@ -51,11 +52,12 @@ public:
     void WriteMultiLineText(std::string_view text, std::string_view field,
                             std::initializer_list<std::string_view> terminators);
 
-    // Writes the file; throws SelectionFileError saying why when it cannot, and the target stays as it was.
+    // Writes the file with the old one's permissions; throws SelectionFileError saying why when it cannot
+    // (a read-only file is not replaced), and the target stays as it was.
     void Close();
 
 private:
-    void line(std::string_view text);
+    void line(std::string_view text, std::string_view field = {});
     std::filesystem::path target_;
     std::string bytes_; // Windows-1252, CR LF
 };

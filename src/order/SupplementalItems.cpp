@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 #include <cstdio>
 #include <iterator>
@@ -37,11 +38,11 @@ const Column Columns[] = {
     {"txtAddPr", "List Price:", 6765, 1065, 0, ListPriceBound},
 };
 
-const Font BoxFont{"Tahoma", 11.25, true};
-const Font CaptionFont{"Tahoma", 9.75, true};
-constexpr Color BoxText = RGB(64, 64, 64);
-constexpr Color CaptionText = RGB(32, 83, 148);
-constexpr Color White = RGB(255, 255, 255);
+const Font BoxFont = palette::Tahoma(11.25);
+const Font CaptionFont = palette::Tahoma(9.75);
+constexpr Color BoxText = palette::DarkGrey;
+constexpr Color CaptionText = palette::Blue;
+constexpr Color White = palette::White;
 
 std::string BoxName(const char* prefix, int n) {
     char number[4];

@@ -4,6 +4,7 @@
 
 #include "order/OrderScreen.h"
 #include "order/SupplementalItems.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/modLayout.h"
 
@@ -11,10 +12,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
-
-const LineCaptions Captions = {" Direct-Fired Supplemental Items", " Indirect-Fired Supplemental Items",
-                               " Air-Turnover Supplemental Items", " Series Vesk Supplemental Items"};
+constexpr Color Grey = palette::Grey;
 
 const std::vector<std::string> Pages = {"fraMainSpecials", "fraSpecials2"};
 
@@ -28,12 +26,12 @@ frmSpecials::frmSpecials(Program& p) : Form("frmSpecials"), p_(p) {
     TabStrip& tabs = add<TabStrip>("tsSpecials");
     tabs.setTabs({"Supplemental Items #1", "Supplemental Items #2"});
     tabs.move(15, 870, 8025, 6270);
-    tabs.setFont({"Tahoma", 8.25, true});
+    tabs.setFont(palette::Tahoma(8.25));
     tabs.setBackColor(Grey);
     tabs.Click = [this] { tsSpecials_Click(); };
     AddSupplementalItemBoxes(*this, add<Frame>(Pages[0]), add<Frame>(Pages[1]));
 
-    AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption});
+    AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption});
 }
 
 void frmSpecials::Load() {
@@ -46,7 +44,7 @@ void frmSpecials::Unload(bool&) {
 }
 
 void frmSpecials::Activate() {
-    SetLineButtons(*this, Captions);
+    SetLineButtons(p_, *this);
 }
 
 void frmSpecials::tsSpecials_Click() {

@@ -4,13 +4,14 @@
 #include "order/CustomerLists.h"
 #include "order/DialogFrame.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr Color BoxText = RGB(64, 64, 64);
-constexpr Color White = RGB(255, 255, 255);
+constexpr Color BoxText = palette::DarkGrey;
+constexpr Color White = palette::White;
 constexpr int ClientWidth = 5880;
 constexpr int ClientHeight = 4380;
 constexpr int RowTop = 120;
@@ -82,11 +83,11 @@ frmCustomers::frmCustomers(Program& p)
             Label& label = add<Label>("lblLabels", f.index);
             label.move(f.labelLeft, top + 45, f.labelWidth, 255);
             label.setCaption(f.caption);
-            label.setFont({"MS Sans Serif", 8.25, true});
+            label.setFont(palette::SansSerif(8.25));
         }
         TextBox& box = add<TextBox>("txtFields", f.index);
         box.move(f.boxLeft, top, f.boxWidth, BoxHeight);
-        box.setFont({"MS Sans Serif", 9.75, true});
+        box.setFont(palette::SansSerif(9.75));
         box.setForeColor(BoxText);
         box.setBackColor(White);
         datPrimaryRS_.bind(box, f.field);
@@ -122,9 +123,14 @@ void frmCustomers::Load() {
     }
 }
 
-void frmCustomers::Unload(bool&) {
-    // Closing stores what was typed into the current row, so no typing is lost.
-    run(&DataControl::Close);
+void frmCustomers::Unload(bool& cancel) {
+    // Closing stores what was typed into the current row, so no typing is lost. When the row cannot be
+    // stored (the database locked or read-only), the message says why and the window stays with the
+    // typing, so the user can close again once the database is free.
+    if (!run(&DataControl::Close)) {
+        cancel = true;
+        return;
+    }
     LoadCustomerLists(p_);
 }
 

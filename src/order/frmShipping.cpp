@@ -6,6 +6,7 @@
 #include "order/CustomerLists.h"
 #include "order/OrderScreen.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/modCompact.h"
 #include "shell/modLayout.h"
@@ -16,10 +17,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
-
-const LineCaptions Captions = {" Direct-Fired Complete Order Information", " Indirect-Fired Complete Order Information",
-                               " Air-Turnover Complete Order Information", " Series Vesk Complete Order Information"};
+constexpr Color Grey = palette::Grey;
 
 const std::vector<std::string> Pages = {"fraProject", "FraCustomer", "fraShipping", "fraSpecial"};
 
@@ -41,7 +39,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     TabStrip& tabs = add<TabStrip>("tsShipping");
     tabs.setTabs({"Project", "Customer", "Shipping", "Special Requests"});
     tabs.move(15, 870, 8025, 6270);
-    tabs.setFont({"Tahoma", 8.25, true});
+    tabs.setFont(palette::Tahoma(8.25));
     tabs.setBackColor(Grey);
     tabs.Click = [this] { tsShipping_Click(); };
     AddPages();
@@ -49,7 +47,7 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     combo("cboCustName").Click = [this] { FillCustomerFields(p_); };
     combo("cboShipTo").Click = [this] { FillShipToFields(p_); };
 
-    AddOrderScreenFrame(p, *this, Captions, {.line = FrameLine::FromCaption, .quoteMessages = true});
+    AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption, .quoteMessages = true});
     Label& quote = label("lblMenuQuote");
     quote.Click = [this, frameClick = quote.Click] { lblMenuQuote_Click(frameClick); };
 }
@@ -67,7 +65,7 @@ void frmShipping::Unload(bool&) {
 // The air-turnover screens turn off this screen's Arrangement and Airflow buttons; showing it for another
 // line turns them on again, so the buttons always suit the line the caption names.
 void frmShipping::Activate() {
-    SetLineButtons(*this, Captions);
+    SetLineButtons(p_, *this);
 }
 
 void frmShipping::tsShipping_Click() {

@@ -61,6 +61,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 // Key codes the toolkit passes to KeyPress for the non-printing keys it reports.
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
+constexpr int KeyPaste = 22; // Ctrl+V
 
 class Control {
 public:
@@ -217,11 +218,13 @@ public:
     void userDelete(); // the Delete key: no KeyPress
     // Focus, select all, then each character of `text` as userKey ("\n" is the Enter key, "\r" is skipped).
     void userType(const std::string& text);
+    // The user pastes `text` in place of the selection: KeyPress for KeyPaste, then one change and one
+    // Change, however long the text.
+    void userPaste(const std::string& text);
 
 private:
     // Puts `typed` in place of the selection, as far as MaxLength lets the user; then Change.
     void replaceSelection(const std::string& typed);
-    void setTextByUser(std::string t, int caret);
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
 };

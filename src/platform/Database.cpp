@@ -1,13 +1,14 @@
 // The database stand-in on SQLite: a recordset reads its table's rows when it opens, finds rows by
-// evaluating parsed criteria on them, and writes each change in a transaction of its own.
+// evaluating parsed criteria on them, and writes each change in a transaction of its own; a look-up turns
+// the same criteria into SQL with bound values, so an index on the key columns finds its row.
 #include "platform/Database.h"
 
 #include "platform/NoCase.h"
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -39,11 +40,48 @@ std::string Why(sqlite3* db, int rc) {
     return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
+// How long a database locked by another program is waited for before the lock counts as a failure.
+constexpr int LockWaitMs = 2000;
+
+DatabaseFailure FailureOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseFailure::Locked;
+    case SQLITE_NOTADB:
+        return DatabaseFailure::NotADatabase;
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DatabaseFailure::Unreadable;
+    default:
+        return DatabaseFailure::Other;
+    }
+}
+
+// A value SQLite hands over (a field, a function's argument) as a Variant; NULL is Variant::Null().
+Variant ValueOf(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return Variant::Null();
+    case SQLITE_INTEGER:
+        return Variant(static_cast<long long>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_value_double(value));
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return Variant(std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+    }
+}
+
 // One prepared statement, finalized when it goes; a failure names the database file.
 class Statement {
 public:
     Statement(const Database& db, const std::string& sql) : db_(db) {
-        if (sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) fail();
+        const int rc = sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -64,35 +102,29 @@ public:
         } else {
             rc = sqlite3_bind_null(stmt_, index);
         }
-        if (rc != SQLITE_OK) fail();
+        if (rc != SQLITE_OK) fail(rc);
     }
     // True while there is a row to read.
     bool step() {
         const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
         return rc == SQLITE_ROW;
+    }
+    // Ready to run again with new values.
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
     }
     int columnCount() const { return sqlite3_column_count(stmt_); }
     std::string columnName(int index) const { return sqlite3_column_name(stmt_, index); }
     long long integer(int index) const { return sqlite3_column_int64(stmt_, index); }
-    Variant value(int index) const {
-        switch (sqlite3_column_type(stmt_, index)) {
-        case SQLITE_NULL:
-            return Variant::Null();
-        case SQLITE_INTEGER:
-            return Variant(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
-        case SQLITE_FLOAT:
-            return Variant(sqlite3_column_double(stmt_, index));
-        default:
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-            return Variant(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))));
-        }
-    }
+    Variant value(int index) const { return ValueOf(sqlite3_column_value(stmt_, index)); }
 
 private:
-    [[noreturn]] void fail() const {
+    [[noreturn]] void fail(int rc) const {
         throw DatabaseError("The database " + Quoted(PathText(db_.file())) +
-                            " failed: " + sqlite3_errmsg(db_.handle()) + ".");
+                                " failed: " + sqlite3_errmsg(db_.handle()) + ".",
+                            FailureOf(rc));
     }
     const Database& db_;
     sqlite3_stmt* stmt_ = nullptr;
@@ -127,19 +159,6 @@ bool IsDigit(char c) {
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-// The whole text as a number (blanks around it allowed), or nothing.
-std::optional<double> NumberOf(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double number = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 class CriteriaReader {
@@ -220,7 +239,7 @@ private:
             while (IsDigit(peek()))
                 ++at_;
         }
-        const auto number = NumberOf(text_.substr(start, at_ - start));
+        const auto number = ReadWholeNumber(text_.substr(start, at_ - start));
         if (!number || (!atEnd() && !IsBlank(peek()))) fail("a value must be a number or a text in ' '");
         return *number;
     }
@@ -266,8 +285,8 @@ int CompareNumbers(double a, double b) {
 std::optional<int> Compare(const Variant& field, const Variant& value) {
     if (field.isNull() || field.isEmpty()) return std::nullopt;
     if (field.isText() && value.isText()) return CompareNoCase(field.toText(), value.toText());
-    const auto a = field.isText() ? NumberOf(field.toText()) : std::optional<double>(field.toDouble());
-    const auto b = value.isText() ? NumberOf(value.toText()) : std::optional<double>(value.toDouble());
+    const auto a = NumberValue(field);
+    const auto b = NumberValue(value);
     if (!a || !b) return std::nullopt;
     return CompareNumbers(*a, *b);
 }
@@ -308,7 +327,110 @@ bool Holds(const Variant& field, const CriteriaTerm& term) {
     return *order >= 0;
 }
 
+// tolvern_holds(field, comparison, value) in SQL: the recordset's own test of one term, for the terms a
+// plain SQL comparison would judge otherwise (a text that reads as a number, a Like pattern).
+void HoldsFunction(sqlite3_context* context, int /*count*/, sqlite3_value** args) {
+    const CriteriaTerm term{{}, ValueOf(args[1]).toText(), ValueOf(args[2])};
+    sqlite3_result_int(context, Holds(ValueOf(args[0]), term) ? 1 : 0);
+}
+
+// The table's name as the schema spells it; the name is looked up, never pasted into SQL.
+std::string TableName(const Database& db, std::string_view table) {
+    if (!db.handle()) throw DatabaseError("The database " + Quoted(PathText(db.file())) + " is closed.");
+    Statement lookup(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    lookup.bind(1, Variant(table));
+    if (!lookup.step())
+        throw DatabaseError("The database " + Quoted(PathText(db.file())) + " has no table " + Quoted(table) + ".",
+                            DatabaseFailure::NoTable);
+    return lookup.value(0).toText();
+}
+
+// What SQLite does to a value compared with a column, by the column's declared type: a text column holds
+// only texts, a numeric one turns a text that looks like a number into one, a column without a type
+// keeps every value as it was given.
+enum class Affinity { Text, Numeric, None };
+
+Affinity AffinityOf(std::string type) {
+    for (char& c : type)
+        c = LowerAscii(c);
+    const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("int")) return Affinity::Numeric;
+    if (has("char") || has("clob") || has("text")) return Affinity::Text;
+    if (type.empty() || has("blob")) return Affinity::None;
+    return Affinity::Numeric;
+}
+
+struct ColumnInfo {
+    std::string name;
+    Affinity affinity;
+};
+
+struct TableInfo {
+    std::string name;
+    std::vector<ColumnInfo> columns;
+
+    const ColumnInfo& column(std::string_view name_) const {
+        for (const ColumnInfo& c : columns)
+            if (EqualsNoCase(c.name, name_)) return c;
+        throw DatabaseError("The table " + Quoted(name) + " has no field " + Quoted(name_) + ".");
+    }
+};
+
+TableInfo ReadTableInfo(const Database& db, std::string_view table) {
+    TableInfo info{TableName(db, table), {}};
+    Statement columns(db, "SELECT name, type FROM pragma_table_info(?1)");
+    columns.bind(1, Variant(info.name));
+    while (columns.step())
+        info.columns.push_back({columns.value(0).toText(), AffinityOf(columns.value(1).toText())});
+    return info;
+}
+
+// How one term runs as SQL so that it gives what Holds gives, and an index on the column can find the
+// rows: the column's texts are compared in SQL without regard to letter case ('C') or, where SQLite would
+// judge the pair otherwise (a number against a text that reads as one, a text in a numeric column, a Like
+// pattern), by Holds ('H'); its numbers are compared in SQL as numbers.
+struct TermPlan {
+    const ColumnInfo& column;
+    char texts;
+    bool numbers;
+};
+
+TermPlan PlanOf(const ColumnInfo& column, const CriteriaTerm& term) {
+    if (term.op == "Like") return {column, 'H', false};
+    const bool compare = term.value.isText() && column.affinity != Affinity::Numeric;
+    const bool numbers = column.affinity != Affinity::Text && NumberValue(term.value).has_value();
+    return {column, compare ? 'C' : 'H', numbers};
+}
+
+// The comparison is one of the parser's own; every value is a parameter.
+std::string ConditionSql(const TermPlan& plan, const std::string& op) {
+    const std::string c = SqlName(plan.column.name);
+    const std::string holds = "tolvern_holds(" + c + ", ?, ?)";
+    if (op == "Like") return holds;
+    // Texts sort after numbers, so the range from '' on is the column's texts.
+    std::string texts = plan.texts == 'C' ? c + " " + op + " ? COLLATE NOCASE" : c + " >= '' AND " + holds;
+    if (plan.texts == 'C' && plan.column.affinity == Affinity::None) texts += " AND typeof(" + c + ") = 'text'";
+    if (!plan.numbers) return "(" + texts + ")";
+    return "((" + texts + ") OR (" + c + " " + op + " ? AND typeof(" + c + ") IN ('integer', 'real')))";
+}
+
+void AddParams(const TermPlan& plan, const CriteriaTerm& term, std::vector<Variant>& params) {
+    if (plan.texts == 'H') params.push_back(Variant(term.op));
+    params.push_back(term.value);
+    if (plan.numbers) params.push_back(Variant(*NumberValue(term.value)));
+}
+
 } // namespace
+
+// The look-ups' knowledge of the schema and their statements, each prepared once.
+struct LookupStatements {
+    struct NoCaseOrder {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return LessNoCase(a, b); }
+    };
+    std::map<std::string, TableInfo, NoCaseOrder> tables;
+    std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements;
+};
 
 std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria) {
     return CriteriaReader(criteria).terms();
@@ -323,21 +445,34 @@ std::string CriteriaText(std::string_view text) {
 
 // ---- Database ----
 
+Database::Database(sqlite3* db, std::filesystem::path file, bool readOnly)
+    : db_(db), file_(std::move(file)), readOnly_(readOnly), lookups_(std::make_unique<LookupStatements>()) {
+    sqlite3_create_function_v2(db_, "tolvern_holds", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HoldsFunction,
+                               nullptr, nullptr, nullptr);
+}
+
 std::unique_ptr<Database> Database::Open(const fs::path& file, bool readOnly, std::string_view /*connect*/) {
     std::error_code ec;
+    if (!fs::exists(file, ec))
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " does not exist.",
+                            DatabaseFailure::Missing);
     if (!fs::is_regular_file(file, ec))
-        throw DatabaseError("The database file " + Quoted(PathText(file)) + " does not exist.");
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " is not a file that can be read.",
+                            DatabaseFailure::Unreadable);
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(PathText(file).c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection, so SQLite's own locking of it is left out.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(PathText(file).c_str(), &db, flags, nullptr);
+    // The wait comes first: the very first read may meet another program's lock.
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, LockWaitMs);
     // Opening is lazy: reading the catalogue tells a database from any other file.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = Why(db, rc);
         sqlite3_close(db);
-        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be opened: " + why + ".");
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be opened: " + why + ".",
+                            FailureOf(rc));
     }
-    sqlite3_busy_timeout(db, 2000);
     return std::unique_ptr<Database>(new Database(db, file, readOnly));
 }
 
@@ -347,14 +482,15 @@ std::unique_ptr<Database> Database::OpenOrCreate(const fs::path& file, std::stri
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(PathText(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::string script = "BEGIN;\n" + std::string(schemaSql) + "\n;COMMIT;";
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, LockWaitMs);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = Why(db, rc);
         sqlite3_close(db);
         fs::remove(file, ec);
-        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be created: " + why + ".");
+        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be created: " + why + ".",
+                            FailureOf(rc));
     }
-    sqlite3_busy_timeout(db, 2000);
     return std::unique_ptr<Database>(new Database(db, file, false));
 }
 
@@ -363,8 +499,55 @@ Database::~Database() {
 }
 
 void Database::Close() {
+    lookups_->statements.clear();
+    lookups_->tables.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void Database::EndRead() {
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::optional<Variant> Database::Lookup(std::string_view table, std::string_view criteria, std::string_view field) {
+    if (!db_) throw DatabaseError("The database " + Quoted(PathText(file_)) + " is closed.");
+    const auto terms = ParseCriteria(criteria);
+    auto known = lookups_->tables.find(table);
+    if (known == lookups_->tables.end())
+        known = lookups_->tables.emplace(std::string(table), ReadTableInfo(*this, table)).first;
+    const TableInfo& info = known->second;
+    const ColumnInfo& result = info.column(field);
+
+    // Look-ups alike but for their values share one statement, found by the plan of their terms.
+    std::vector<TermPlan> plans;
+    std::string key = info.name + '\n' + result.name;
+    for (const CriteriaTerm& term : terms) {
+        plans.push_back(PlanOf(info.column(term.column), term));
+        key += '\n' + plans.back().column.name + ' ' + term.op + ' ' + plans.back().texts +
+               (plans.back().numbers ? "N" : "");
+    }
+    auto prepared = lookups_->statements.find(key);
+    if (prepared == lookups_->statements.end()) {
+        std::string sql = "SELECT " + SqlName(result.name) + " FROM " + SqlName(info.name) + " WHERE ";
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            sql += (i ? " AND " : "") + ConditionSql(plans[i], terms[i].op);
+        // The table's order, as FindFirst walks it.
+        sql += " ORDER BY rowid LIMIT 1";
+        prepared = lookups_->statements.emplace(key, std::make_unique<Statement>(*this, sql)).first;
+    }
+    std::vector<Variant> params;
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        AddParams(plans[i], terms[i], params);
+
+    Statement& statement = *prepared->second;
+    if (readOnly_ && sqlite3_get_autocommit(db_)) Statement(*this, "BEGIN").step();
+    statement.reset();
+    for (std::size_t i = 0; i < params.size(); ++i)
+        statement.bind(static_cast<int>(i + 1), params[i]);
+    std::optional<Variant> value;
+    if (statement.step()) value = statement.value(0);
+    statement.reset();
+    return value;
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view table, RecordsetType /*type*/) {
@@ -373,14 +556,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view table, Recor
 
 // ---- Recordset ----
 
-Recordset::Recordset(Database& db, std::string table) : db_(db) {
-    if (!db.handle()) throw DatabaseError("The database " + Quoted(PathText(db.file())) + " is closed.");
-    // The name is looked up, never pasted: only a table that exists reaches a statement, quoted.
-    Statement lookup(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    lookup.bind(1, Variant(table));
-    if (!lookup.step())
-        throw DatabaseError("The database " + Quoted(PathText(db.file())) + " has no table " + Quoted(table) + ".");
-    table_ = lookup.value(0).toText();
+Recordset::Recordset(Database& db, std::string table) : db_(db), table_(TableName(db, table)) {
     Requery();
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,18 +17,25 @@ struct sqlite3;
 
 namespace tolvern {
 
+// Why a database failed, so a message can name the cause the user can act on.
+enum class DatabaseFailure { Other, Missing, NotADatabase, Locked, Unreadable, NoTable };
+
 // A database that cannot be opened, a table that is missing, a criteria text that cannot be read.
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, DatabaseFailure cause = DatabaseFailure::Other)
+        : std::runtime_error(what), cause(cause) {}
+    DatabaseFailure cause;
 };
 
 class Recordset;
+struct LookupStatements;
 
 class Database {
 public:
     // Opens an existing database file. The connect string (";pwd=...") is accepted as the original
-    // passed it; SQLite files carry no password. Throws DatabaseError when the file is missing or not a
-    // database. A read-only database refuses every write with a DatabaseError.
+    // passed it; SQLite files carry no password. Throws DatabaseError when the file is missing, not a
+    // database, locked past the wait or cannot be read; a lock held for a moment by another program is
+    // waited for. A read-only database refuses every write with a DatabaseError.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
                                           std::string_view connect = {});
     // Opens the file for reading and writing, creating it from the schema text when it does not exist yet
@@ -44,15 +52,25 @@ public:
     bool readOnly() const { return readOnly_; }
     void Close();
 
+    // The field of the first row of the table, in its order, that matches the criteria, as FindFirst on a
+    // recordset of the table would find it; nothing when no row matches. Runs as SQL: the table and
+    // columns are checked against the schema, every value is bound, and each distinct statement is
+    // prepared once, so a look-up reads only the rows an index on the key columns leads to. Throws
+    // DatabaseError for a missing table or field and for criteria that cannot be read.
+    // On a read-only database the look-ups share one read, begun by the first, so hundreds of them cost one
+    // lock and one check for changes; EndRead ends it, and another program can write again.
+    std::optional<Variant> Lookup(std::string_view table, std::string_view criteria, std::string_view field);
+    void EndRead();
+
     sqlite3* handle() const { return db_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    Database(sqlite3* db, std::filesystem::path file, bool readOnly)
-        : db_(db), file_(std::move(file)), readOnly_(readOnly) {}
+    Database(sqlite3* db, std::filesystem::path file, bool readOnly);
     sqlite3* db_;
     std::filesystem::path file_;
     bool readOnly_;
+    std::unique_ptr<LookupStatements> lookups_;
 };
 
 // One term of a criteria text: column, comparison ("=", "<>", "<", "<=", ">", ">=", "Like") and value.

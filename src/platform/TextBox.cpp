@@ -80,9 +80,11 @@ void TextBox::userKey(int keyAscii) {
             int from = selStart_ - 1;
             while (from > 0 && IsContinuationByte(text_[static_cast<std::size_t>(from)]))
                 --from;
-            std::string t = text_;
-            t.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(selStart_ - from));
-            setTextByUser(std::move(t), from);
+            // A line break is one character to the user: CR LF goes as one.
+            if (from > 0 && std::string_view(text_).substr(static_cast<std::size_t>(from) - 1, 2) == "\r\n") --from;
+            selLength_ = selStart_ - from;
+            selStart_ = from;
+            replaceSelection("");
         }
     } else if (keyAscii == KeyEnter) {
         if (multiLine) replaceSelection("\r\n");
@@ -101,9 +103,9 @@ void TextBox::userDelete() {
     int to = selStart_ + 1;
     while (to < static_cast<int>(text_.size()) && IsContinuationByte(text_[static_cast<std::size_t>(to)]))
         ++to;
-    std::string t = text_;
-    t.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(to - selStart_));
-    setTextByUser(std::move(t), selStart_);
+    if (std::string_view(text_).substr(static_cast<std::size_t>(selStart_), 2) == "\r\n") to = selStart_ + 2;
+    selLength_ = to - selStart_;
+    replaceSelection("");
 }
 
 void TextBox::userType(const std::string& text) {
@@ -131,20 +133,50 @@ void TextBox::userType(const std::string& text) {
     }
 }
 
-void TextBox::replaceSelection(const std::string& typed) {
-    const std::string_view selected =
-        std::string_view(text_).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-    if (maxLength > 0 && !typed.empty() && CharCount(text_) - CharCount(selected) + CharCount(typed) > maxLength)
-        return;
-    std::string t = text_;
-    t.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), typed);
-    setTextByUser(std::move(t), selStart_ + static_cast<int>(typed.size()));
+// A pasted text goes in as the toolkit puts it: one KeyPress for the paste key (a handler may cancel it),
+// no KeyPress per character, then one change of the text and one Change.
+void TextBox::userPaste(const std::string& text) {
+    if (!acceptsUser()) return;
+    int key = KeyPaste;
+    if (KeyPress) KeyPress(key);
+    if (key == 0 || locked) return;
+    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
+    // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. Other
+    // control characters are no text to type.
+    std::string pasted;
+    pasted.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (!multiLine) break;
+            pasted += "\r\n";
+        } else if (static_cast<unsigned char>(c) >= 32 && c != 127) {
+            pasted += c;
+        }
+    }
+    // MaxLength keeps as much of the paste as fits, whole characters only.
+    if (maxLength > 0) {
+        const auto selected =
+            std::string_view(text_).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+        int room = std::max(0, maxLength - CharCount(text_) + CharCount(selected));
+        std::size_t end = 0;
+        for (; end < pasted.size(); ++end)
+            if (!IsContinuationByte(pasted[end]) && room-- == 0) break;
+        pasted.resize(end);
+    }
+    replaceSelection(pasted);
 }
 
-void TextBox::setTextByUser(std::string t, int caret) {
-    const bool differs = t != text_;
-    text_ = std::move(t);
-    selStart_ = caret;
+// Changes the text in place, so a key costs what the key changes and not a copy of the whole text.
+void TextBox::replaceSelection(const std::string& typed) {
+    const auto start = static_cast<std::size_t>(selStart_), length = static_cast<std::size_t>(selLength_);
+    const std::string_view selected = std::string_view(text_).substr(start, length);
+    if (maxLength > 0 && !typed.empty() && CharCount(text_) - CharCount(selected) + CharCount(typed) > maxLength)
+        return;
+    const bool differs = selected != typed;
+    text_.replace(start, length, typed);
+    selStart_ += static_cast<int>(typed.size());
     selLength_ = 0;
     changed();
     if (differs) fire(Change);

@@ -148,9 +148,25 @@ bool ReadsWhollyAsNumber(std::string_view text) {
 
 std::optional<double> ReadWholeNumber(std::string_view text) {
     if (!ReadsWhollyAsNumber(text)) return std::nullopt;
-    const double value = ValNoCommas(text);
-    if (!std::isfinite(value)) return std::nullopt;
+    std::string plain;
+    for (char c : text) {
+        if (c == ',' || c == '+' || IsBlank(c)) continue;
+        plain += (c == 'D' || c == 'd') ? 'e' : c;
+    }
+    if (plain[0] == '&') {
+        const double value = Val(plain);
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
+    // Val reads a number past the range as 0; here it is no number at all.
+    double value = 0;
+    if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc()) return std::nullopt;
     return value;
+}
+
+std::optional<double> NumberValue(const Variant& value) {
+    if (value.isNumber() && std::isfinite(value.toDouble())) return value.toDouble();
+    if (value.isText()) return ReadWholeNumber(value.toText());
+    return std::nullopt;
 }
 
 double Variant::toDouble() const {
@@ -280,6 +296,13 @@ std::string NumberText(double value) {
     return text;
 }
 
+std::string ConvertedNumberText(double value) {
+    std::string text = NumberText(value);
+    const std::size_t point = text[0] == '-' ? 1 : 0;
+    if (point < text.size() && text[point] == '.') text.insert(point, "0");
+    return text;
+}
+
 std::string SignedNumberText(double value) {
     return (value < 0 ? "" : " ") + NumberText(value);
 }
@@ -349,7 +372,8 @@ std::string Format(const Variant& value, std::string_view pattern) {
     if (value.isNull()) return "";
     if (value.isText()) {
         std::string text = value.toText();
-        return ReadsWhollyAsNumber(text) ? Format(ValNoCommas(text), pattern) : text;
+        const auto number = ReadWholeNumber(text);
+        return number ? Format(*number, pattern) : text;
     }
     return Format(value.toDouble(), pattern);
 }

@@ -56,10 +56,15 @@ double Val(std::string_view text);
 // Val after every "," is removed.
 double ValNoCommas(std::string_view text);
 
-// The whole text as one number, or nothing: blanks around it, an optional sign, digits with "," between
-// them, one point and an optional exponent, or a "&H" / "&O" whole number. A blank text, any other text and
-// a number past the range of numbers read as nothing.
+// The whole text as one number, or nothing. It reads: blanks and tabs around it; then either one optional
+// "+" or "-" directly before digits with "," only between two digits of the whole part, at most one ".",
+// at least one digit, and an optional exponent ("E", "e", "D" or "d", an optional sign, digits); or a
+// "&H" / "&O" hexadecimal or octal whole number without a sign. A blank text, any other text (a blank
+// inside, a sign alone, "inf", "nan") and a number past the range of a double read as nothing.
 std::optional<double> ReadWholeNumber(std::string_view text);
+// A value where a number belongs: a finite number as it is, a text by ReadWholeNumber; nothing for Empty,
+// Null, a boolean, an infinity and any other text.
+std::optional<double> NumberValue(const Variant& value);
 
 // Rounds halves to the even neighbour, at `digits` places after the point.
 double RoundHalfEven(double value, int digits = 0);
@@ -67,6 +72,9 @@ double RoundHalfEven(double value, int digits = 0);
 // A number as the original prints it: up to 15 significant digits, no leading zero before the point
 // (".75"), "-" for negatives; from 1E+15 up and below .0001 in exponent form ("1E+15", "1.5E-05").
 std::string NumberText(double value);
+// A number as the original's conversion of a number to text writes it: NumberText with a "0" before a
+// leading point ("0.5", "-0.25"), whatever the desktop's locale.
+std::string ConvertedNumberText(double value);
 // NumberText with one blank in the place of the sign of a value that is not negative (" 5", "-5"),
 // as the messages insert numbers.
 std::string SignedNumberText(double value);

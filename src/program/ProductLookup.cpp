@@ -1,3 +1,4 @@
+// The product look-ups on the one product database of the run, and the rules for a row that is not there.
 #include "program/ProductLookup.h"
 
 #include "platform/Database.h"
@@ -7,20 +8,13 @@ namespace tolvern {
 
 std::optional<Variant> LookupField(Program& p, std::string_view table, std::string_view criteria,
                                    std::string_view field) {
-    auto db = p.OpenProductDatabase();
-    auto rs = db->OpenRecordset(table);
-    rs->FindFirst(criteria);
-    if (rs->NoMatch()) return std::nullopt;
-    return rs->Field(field);
+    return p.ProductDatabase().Lookup(table, criteria, field);
 }
 
 std::optional<double> LookupNumber(Program& p, std::string_view table, std::string_view criteria,
                                    std::string_view field) {
     const auto value = LookupField(p, table, criteria, field);
-    if (!value) return std::nullopt;
-    if (value->isNumber()) return value->toDouble();
-    if (value->isText()) return ReadWholeNumber(value->toText());
-    return std::nullopt;
+    return value ? NumberValue(*value) : std::nullopt;
 }
 
 double LookupPrice(Program& p, std::string_view table, std::string_view criteria, std::string_view field) {

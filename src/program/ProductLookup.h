@@ -14,7 +14,9 @@ namespace tolvern {
 class Program;
 
 // The field of the first row of `table` that matches `criteria`; nothing when no row matches, so a caller
-// can never read another row's values. A NULL field is Variant::Null().
+// can never read another row's values. A NULL field is Variant::Null(). Text compares without regard to
+// letter case; a number compares as a number with a field that holds one, also as text. A missing table
+// or field, or criteria that cannot be read, throws DatabaseError.
 std::optional<Variant> LookupField(Program& p, std::string_view table, std::string_view criteria,
                                    std::string_view field);
 

@@ -42,6 +42,7 @@ constexpr GlobalRow Globals[] = {
     {"AddedSections", [](const Program& p) { return Variant(p.AddedSections); }},
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
+    {"SelCFM", [](const Program& p) { return Variant(p.SelCFM); }},
     {"QuoteSlot", [](const Program& p) { return Variant(p.QuoteSlot); }},
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
@@ -50,6 +51,8 @@ constexpr GlobalRow Globals[] = {
 
 Program::Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop)
     : messages(messages), desktop(desktop), settings(Settings::Read(folder)), folder_(std::move(folder)) {}
+
+Program::~Program() = default;
 
 bool Program::global(std::string_view name, Variant& out) const {
     for (const GlobalRow& row : Globals) {
@@ -71,18 +74,38 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
     extraGlobals_.emplace_back(name, std::move(read));
 }
 
-void Program::registerLine(const std::string& unitType, UnitLine line) {
-    lines_[unitType] = std::move(line);
+void Program::registerLine(UnitLine line) {
+    for (UnitLine& l : lines_)
+        if (l.unitType == line.unitType) {
+            l = std::move(line);
+            return;
+        }
+    lines_.push_back(std::move(line));
+}
+
+void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries) {
+    for (UnitLine& l : lines_)
+        if (l.unitType == unitType) {
+            static_cast<UnitLineEntries&>(l) = entries;
+            return;
+        }
+    UnitLine line;
+    static_cast<UnitLineEntries&>(line) = entries;
+    line.unitType = unitType;
+    lines_.push_back(std::move(line));
 }
 
 const UnitLine* Program::line(std::string_view unitType) const {
-    auto it = lines_.find(unitType);
-    return it == lines_.end() ? nullptr : &it->second;
+    for (const UnitLine& l : lines_)
+        if (l.unitType == unitType) return &l;
+    return nullptr;
 }
 
-std::unique_ptr<Database> Program::OpenProductDatabase() const {
+Database& Program::ProductDatabase() {
     // The original's "\data\Tolvern.mdb" is the SQLite file Tolvern.db here; it is never written.
-    return Database::Open(dataFolder() / "Tolvern.db", true, settings.connectString());
+    if (!productDatabase_)
+        productDatabase_ = Database::Open(dataFolder() / "Tolvern.db", true, settings.connectString());
+    return *productDatabase_;
 }
 
 MsgAnswer Program::MsgBox(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
@@ -122,6 +145,9 @@ void Program::userAction(const std::function<void()>& action) {
         throw;
     }
     actionDepth_ = 0;
+    // The look-ups of one action read the price book as it stood when they began; between actions another
+    // program may write it.
+    if (productDatabase_) productDatabase_->EndRead();
     if (failed) MsgBox("The action could not be completed: " + cause);
     forms.collect();
 }

@@ -8,11 +8,12 @@
 #include "platform/PdfDocument.h"
 #include "platform/Variant.h"
 #include "program/Settings.h"
+#include "program/UnitLine.h"
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,24 +27,11 @@ constexpr int ModelSlots = 21;  // slots 0 to 20
 constexpr int ModelItems = 426; // items 0 to 425
 using ModelSlot = std::array<Variant, ModelItems>;
 
-// What the navigator and the menu panel call of one unit line.
-struct UnitLine {
-    std::function<bool()> check; // the input check; false stops the Choice of Units chain
-    std::function<void()> select;
-    std::function<void()> price;
-    std::function<void()> total;
-    std::function<void()> fillGrid;
-    std::function<void(const std::filesystem::path&)> save;
-    std::function<void(const std::filesystem::path&)> open;
-    std::function<void()> printWorksheet;
-    std::function<void()> printSubmittal;
-    std::function<void()> writeQuote;
-};
-
 class Program {
 public:
     // `folder` is the program folder (it holds data/); the services outlive the program.
     Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop);
+    ~Program();
 
     // --- globals ---
     std::string UnitType;
@@ -62,6 +50,7 @@ public:
     double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
     int AddedSections = 0;
     double SupplementalSP = 0, AltitudeFactor = 0;
+    int SelCFM = 0; // the entered airflow of the current selection, whole CFM
     // The quotation letter's state: the column quoted, and whether a letter was made in this run.
     int QuoteSlot = 0;
     bool QuoteLetterMade = false;
@@ -88,9 +77,14 @@ public:
     std::function<void()> LoadCustomerLists;
 
     // --- unit lines ---
-    void registerLine(const std::string& unitType, UnitLine line);
+    // A line's descriptor, under its unitType; it replaces one registered before under the same type.
+    void registerLine(UnitLine line);
+    // A line's procedures, kept with the descriptor registered under that type (or alone when none is).
+    void registerLine(const std::string& unitType, const UnitLineEntries& entries);
     // The line of that unit type, nullptr when none is registered.
     const UnitLine* line(std::string_view unitType) const;
+    // Every registered line, in the order of registration.
+    const std::deque<UnitLine>& lines() const { return lines_; }
 
     // --- services ---
     MessageBoxes& messages;
@@ -98,8 +92,9 @@ public:
     Settings settings;
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
-    // The product database, read-only, opened with the connect string of the settings.
-    std::unique_ptr<Database> OpenProductDatabase() const;
+    // The product database, read-only, opened with the connect string of the settings on first use and
+    // kept open for the run; every product look-up reads it. Throws DatabaseError while it cannot be opened.
+    Database& ProductDatabase();
 
     // A message box in the original's style; the title defaults to "Tolvern Message".
     MsgAnswer MsgBox(const std::string& text, MsgIcon icon = MsgIcon::Critical, MsgButtons buttons = MsgButtons::OK,
@@ -116,8 +111,9 @@ private:
     std::filesystem::path folder_;
     bool ended_ = false;
     int actionDepth_ = 0;
-    std::map<std::string, UnitLine, std::less<>> lines_;
+    std::deque<UnitLine> lines_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;
+    std::unique_ptr<Database> productDatabase_;
 };
 
 } // namespace tolvern

@@ -30,7 +30,9 @@ Settings Settings::Read(const std::filesystem::path& programFolder) {
         {"WebAddress", &Settings::webAddress},
     };
     std::string line;
-    while (std::getline(file, line)) {
+    for (bool first = true; std::getline(file, line); first = false) {
+        // A file saved by an editor that marks UTF-8 with a byte-order mark keeps its first setting.
+        if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
         const std::string_view key = Trimmed(std::string_view(line).substr(0, equals));

@@ -49,7 +49,7 @@ void NewSelection(Program& p) {
         for (const char* name : Screens)
             if (p.forms.isLoaded(name)) p.forms.unload(name);
         if (!p.forms.isRegistered("frmMain")) return;
-        // Loading the main window again runs its Load: colours, layout, the hidden ID screens, the version.
+        // Loading the main window again runs its Load: colours, layout, the screens loaded with it, the version.
         p.form("frmMain").textBox("txtMultiplier").setText(p.RepMultiplier);
     }
     Form& main = p.form("frmMain");

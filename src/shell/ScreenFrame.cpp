@@ -1,13 +1,14 @@
 #include "shell/ScreenFrame.h"
 
+#include "platform/NoCase.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 #include "shell/modCompact.h"
 #include "shell/modLayout.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,11 +17,11 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 constexpr Color PanelColor = RGB(224, 224, 224);
-constexpr Color ItemColor = RGB(192, 192, 192);
+constexpr Color ItemColor = palette::Grey;
 constexpr Color HoverColor = RGB(224, 224, 224);
-constexpr Color ItemText = RGB(64, 64, 64);
+constexpr Color ItemText = palette::DarkGrey;
 
 constexpr int Buttons = 13;
 constexpr int MenuButton = 0, BackButton = 1, ForwardButton = 2, FirstJump = 3, LastJump = 10, WebButton = 11,
@@ -69,57 +70,6 @@ const MenuItem Menu[] = {
 const char* const PrintMessage = "You must make a Model Selection before attempting to print!";
 const char* const QuoteMessage = "You must make a Model Selection before attempting to create a Quotation Letter!";
 const char* const UnitTypeMessage = "You must make a Unit Type selection before creating a Quotation Letter Document!";
-
-// What the main window's jumps do to the remembered column before the screen changes.
-enum class Remember {
-    Keep,        // neither value is touched
-    Clear,       // SavedModelSlot 0 and SavedLargerHP empty
-    ClearColumn, // SavedModelSlot 0 only
-    Save         // the checked column and the larger-motor text
-};
-
-// The screens of each kind (buttons 3 to 10) of a line; 0 where the line has no such screen.
-struct LineJumps {
-    FrameLine line;
-    const char* caption; // how a caption of the line's screens begins
-    std::array<int, 8> screens;
-    std::array<Remember, 8> remember;
-};
-using R = Remember;
-// clang-format off
-const LineJumps Lines[] = {
-    {FrameLine::DF, " Direct-Fired", {1, 2, 3, 4, 5, 6, 7, 8},
-     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Keep}},
-    {FrameLine::ID, " Indirect-Fired", {30, 31, 32, 33, 34, 35, 36, 37},
-     {R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::AT, " Air-Turnover", {0, 50, 0, 51, 52, 53, 54, 55},
-     {R::Keep, R::Clear, R::Keep, R::Clear, R::Clear, R::Clear, R::Keep, R::Save}},
-    {FrameLine::Vesk, " Series Vesk", {71, 72, 73, 74, 75, 76, 77, 78},
-     {R::Keep, R::Keep, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::ClearColumn, R::Keep, R::Keep}},
-};
-// clang-format on
-
-const LineJumps* JumpsOf(FrameLine line) {
-    for (const LineJumps& l : Lines)
-        if (l.line == line) return &l;
-    return nullptr;
-}
-
-// The main window serves every line: the line is the one whose numbers ScreenNo is among. At 28 and
-// at 70 (the main menu reached by Back from the Vesk arrangement) there is none.
-const LineJumps* LineOfScreen(int screenNo) {
-    if (screenNo < 28) return JumpsOf(FrameLine::DF);
-    if (screenNo >= 29 && screenNo <= 49) return JumpsOf(FrameLine::ID);
-    if (screenNo >= 50 && screenNo <= 69) return JumpsOf(FrameLine::AT);
-    if (screenNo >= 71) return JumpsOf(FrameLine::Vesk);
-    return nullptr;
-}
-
-const LineJumps* LineOfCaption(const std::string& caption) {
-    for (const LineJumps& l : Lines)
-        if (caption.starts_with(l.caption)) return &l;
-    return nullptr;
-}
 
 // The first line of a text file, "" when it cannot be read.
 std::string FirstLine(const std::filesystem::path& file) {
@@ -204,23 +154,26 @@ public:
     bool mainWindow() const { return o_.line == FrameLine::MainWindow; }
 
 private:
-    const LineJumps* jumpLine() const {
+    const UnitLine* jumpLine() const {
         switch (o_.line) {
         case FrameLine::MainWindow:
-            return LineOfScreen(p_.ScreenNo);
+            return LineOfScreenNo(p_, p_.ScreenNo);
         case FrameLine::FromCaption:
-            return LineOfCaption(f_.caption());
-        default:
-            return JumpsOf(o_.line);
+            return LineOfCaption(p_, f_.caption());
+        case FrameLine::OfWindow:
+            return LineOfWindow(p_, f_.name());
         }
+        return nullptr;
     }
 
     void jump(int i) {
         hideMenu();
-        const LineJumps* line = jumpLine();
-        if (!line || line->screens[i - FirstJump] == 0) return;
-        if (mainWindow()) remember(line->remember[i - FirstJump]);
-        p_.ScreenNo = line->screens[i - FirstJump];
+        const UnitLine* line = jumpLine();
+        if (!line) return;
+        const LineJump jump = line->jumps[i - FirstJump];
+        if (jump.screen == 0) return;
+        if (mainWindow()) remember(jump.remember);
+        p_.ScreenNo = jump.screen;
         ShowScreen(p_);
     }
 
@@ -243,6 +196,11 @@ private:
     }
 
     void openWebAddress() {
+        // The setting is text anyone can edit: only a web page goes to the desktop, never a file or a
+        // program it would start.
+        const std::string_view address = p_.settings.webAddress;
+        auto startsWith = [address](std::string_view s) { return EqualsNoCase(address.substr(0, s.size()), s); };
+        if (!startsWith("http://") && !startsWith("https://")) return;
         // The shell's failure to open the address is not the user's concern.
         try {
             p_.desktop.open(p_.settings.webAddress);
@@ -350,7 +308,7 @@ void AddMenuPanel(Form& f) {
     // Two lines beside the picture, as the panel's head is narrow.
     title.move(660, 165, 1230, 480);
     title.setCaption("Program Options");
-    title.setFont({"Tahoma", 9.75, true});
+    title.setFont(palette::Tahoma(9.75));
     title.setForeColor(Blue);
     title.transparent = true;
     Line& underline = f.add<Line>("Line1", -1, &head);
@@ -400,7 +358,10 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
 
 void ScreenClosed(Program& p, const Form& form) {
     if (p.ClearingForms) return;
-    if (form.name() == "frmMain" && p.forms.isLoaded("frmAT") && p.form("frmAT").visible()) return;
+    if (form.name() == "frmMain")
+        for (const UnitLine& line : p.lines())
+            for (const std::string& window : line.letMainWindowClose)
+                if (p.forms.isLoaded(window) && p.form(window).visible()) return;
     p.End();
 }
 

@@ -11,11 +11,8 @@ class Program;
 
 // How the jump buttons (cmdM(3) to cmdM(10)) find the unit line whose screen they show.
 enum class FrameLine {
-    DF,
-    ID,
-    AT,
-    Vesk,
-    FromCaption, // the shared order screens: the line their caption names (" Direct-Fired ...")
+    OfWindow,    // a line's own screen: the line that shows this window
+    FromCaption, // the shared order screens: the line their caption begins with
     MainWindow   // the main window: the line of ScreenNo, and the remembered column (see below)
 };
 
@@ -24,7 +21,7 @@ enum class FrameLine {
 // Forward and the jumps, keeps the panel open when the web-address button is pressed, resets the menu
 // highlight when the pointer moves over a toolbar button, and uses the quotation-letter messages.
 struct ScreenFrameOptions {
-    FrameLine line = FrameLine::FromCaption;
+    FrameLine line = FrameLine::OfWindow;
     // False: PRINT WKSHEET and PRINT SUBMITTAL only show the print message, whatever column is checked.
     bool printItemsPrint = true;
     // PRINT QUOTE refuses with the quotation-letter messages (no column checked; no unit type chosen)
@@ -44,7 +41,7 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options = 
 
 // The frame's close rule, for the Unload of every screen that carries the frame: closing the window ends
 // the program, except while a new selection unloads the screens (ClearingForms), and the main window
-// may go alone while the air-turnover screen is visible.
+// may go alone while a window that a line lets it close beside (the air-turnover screen) is visible.
 void ScreenClosed(Program& p, const Form& form);
 
 } // namespace tolvern

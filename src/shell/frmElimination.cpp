@@ -1,12 +1,13 @@
 #include "shell/frmElimination.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 
 TextBox& List(Program& p) {
     return p.form("frmElimination").textBox("txtElimination");
@@ -28,7 +29,7 @@ frmElimination::frmElimination() : Form("frmElimination") {
     note.move(240, 120, 7860, 585);
     note.setCaption("Models were selected based on your CFM.  The following Models were eliminated from your "
                     "selection for the reason indicated.");
-    note.setFont({"Tahoma", 9.75, true});
+    note.setFont(palette::Tahoma(9.75));
     note.setForeColor(Blue);
     note.wordWrap = true;
 
@@ -37,7 +38,7 @@ frmElimination::frmElimination() : Form("frmElimination") {
     list.multiLine = true;
     list.scrollBars = 2;
     list.locked = true;
-    list.setFont({"Tahoma", 9, true});
+    list.setFont(palette::Tahoma(9));
     list.setText(EliminationsStart);
 
     CommandButton& close = add<CommandButton>("cmdClose");

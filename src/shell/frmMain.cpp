@@ -3,42 +3,21 @@
 #include "shell/frmMain.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
 #include "shell/modColors.h"
-#include "shell/modLargerMotor.h"
 #include "shell/modLayout.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 constexpr Color Grey = RGB(128, 128, 128);
 
 constexpr int MotorHPItem = 7;
-constexpr int IDChoiceOfUnits = 36;
-constexpr int ATChoiceOfUnits = 54;
-
-const char* const IDScreens[] = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
-
-// One unit line on the main menu: its picture button and the two labels beside it.
-struct MenuLine {
-    const char* button;
-    int left, top, height;
-    const char* picture;
-    int seriesIndex, seriesLeft, seriesTop;
-    const char* series;
-    int programIndex, programLeft, programTop;
-};
-
-const MenuLine MenuLines[] = {
-    {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020},
-    {"cmdVesk", 585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530, "Vesk-Series", 0, 1650, 1920},
-    {"cmdIF", 600, 2480, 570, "pictures/UnitLineID.png", 7, 1650, 2415, "Oskel-Series", 6, 1665, 2820},
-    {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720},
-};
 
 Label& AddLabel(Form& f, Control& container, const char* name, int index, const std::string& caption, Font font,
                 Color color) {
@@ -80,31 +59,27 @@ void frmMain::AddMainMenu() {
 
     // A heading stays on one line, whatever the face that stands in for Tahoma.
     auto& heading = AddLabel(*this, menu, "lblHeader2", 1, "Tolvern Engineering LLC Air-Handling Solutions",
-                             {"Tahoma", 12, true, true}, Blue);
+                             palette::Tahoma(12, true, true), Blue);
     heading.wordWrap = false;
     heading.move(2415, 165, 5730, 360);
     AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
     AddLine(*this, menu, "Line4", 1, Blue, 1, -15, 4335, 8265, 4335);
 
-    for (const MenuLine& m : MenuLines) {
+    for (const UnitLine& line : p_.lines()) {
+        const MenuButton& m = line.menuButton;
+        if (m.button.empty()) continue;
         auto& b = add<CommandButton>(m.button, -1, &menu);
         b.graphical = true;
         b.setPicture(m.picture);
         b.move(m.left, m.top, 990, m.height);
-        AddLabel(*this, menu, "lblHeader2", m.seriesIndex, m.series, {"Tahoma", 20.25, true}, Blue)
+        AddLabel(*this, menu, "lblHeader2", m.seriesIndex, m.series, palette::Tahoma(20.25), Blue)
             .move(m.seriesLeft, m.seriesTop, 3600, 495);
-        AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", {"Tahoma", 11.25, true}, Grey)
+        AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", palette::Tahoma(11.25), Grey)
             .move(m.programLeft, m.programTop, 2700, 300);
+        b.Click = [this, unitType = line.unitType] { StartLine(unitType); };
     }
-    button("cmdDF").Click = [this] { StartLine("DF", 1); };
-    button("cmdVesk").Click = [this] {
-        p_.VeskSections = "BOTH";
-        StartLine("Vesk", 71);
-    };
-    button("cmdIF").Click = [this] { StartLine("ID", 30); };
-    button("cmdAT").Click = [this] { StartLine("AT", 50); };
 
-    auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", {"Tahoma", 9}, Blue);
+    auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", palette::Tahoma(9, false), Blue);
     version.alignment = Alignment::Right;
     version.move(90, 4380, 7965, 270);
 }
@@ -124,7 +99,7 @@ void frmMain::AddChoiceOfUnits() {
         auto& o = add<OptionButton>("optSelect", i, &columns);
         o.graphical = true;
         o.setCaption("opt" + std::to_string(i));
-        o.setFont({"Tahoma", 9.75, true});
+        o.setFont(palette::Tahoma(9.75));
         o.setForeColor(Blue);
         o.move(lefts[(i - 1) % 5], i <= 5 ? 15 : 630, 1400, 600);
         o.setVisible(false);
@@ -144,7 +119,7 @@ void frmMain::AddChoiceOfUnits() {
     units.setCols(20);
     units.move(2400, 1350, 5715, 4350);
 
-    auto& larger = AddLabel(*this, select, "lblShipMisc", 5, "Select Larger HP Motor:", {"Tahoma", 8.25, true}, Blue);
+    auto& larger = AddLabel(*this, select, "lblShipMisc", 5, "Select Larger HP Motor:", palette::Tahoma(8.25), Blue);
     larger.alignment = Alignment::Right;
     larger.move(15, 4830, 1200, 435);
     auto& list = add<ComboBox>("cboLargerHP", -1, &select);
@@ -163,8 +138,9 @@ void frmMain::AddChoiceOfUnits() {
 void frmMain::Load() {
     SetColorMain(p_, *this);
     SetFramesMain(*this);
-    for (const char* name : IDScreens)
-        if (p_.forms.isRegistered(name)) p_.forms.get(name);
+    for (const UnitLine& line : p_.lines())
+        for (const std::string& name : line.loadedWithMain)
+            if (p_.forms.isRegistered(name)) p_.forms.get(name);
     p_.VersionName = "Version 14A";
     label("lblVersionNumber").setCaption(p_.VersionName + " - July 10, 2015");
 }
@@ -175,10 +151,19 @@ void frmMain::Unload(bool&) {
 
 // A unit line starts at its first screen; what an earlier selection left (candidates, price fields, the
 // chosen column) stays as it was.
-void frmMain::StartLine(const std::string& unitType, int screenNo) {
+void frmMain::StartLine(const std::string& unitType) {
+    const UnitLine* line = p_.line(unitType);
+    if (!line) return;
+    if (line->started) line->started(p_);
     p_.UnitType = unitType;
-    p_.ScreenNo = screenNo;
+    p_.ScreenNo = line->firstScreen;
     ShowScreen(p_);
+}
+
+// The line whose Choice of Units screen shows, when it offers larger motors; nullptr otherwise.
+const UnitLine* frmMain::LargerMotorLine() const {
+    const UnitLine* line = LineOfScreenNo(p_, p_.ScreenNo);
+    return line && line->choiceOfUnits == p_.ScreenNo && line->fillLargerMotors ? line : nullptr;
 }
 
 // The chosen column is whichever button is checked, whatever button was clicked.
@@ -187,6 +172,7 @@ void frmMain::optSelect_Click() {
     int k = 0;
     for (int i = 1; i <= 10 && k == 0; ++i)
         if (option("optSelect", i).value()) k = i;
+    const UnitLine* line = LargerMotorLine();
     if (k != 0) {
         FlexGrid& units = grid("grdXJSelect");
         // A column the grid does not have cannot be highlighted; the choice still counts.
@@ -196,18 +182,27 @@ void frmMain::optSelect_Click() {
             units.setRowSel(units.rows() - 1);
             units.setColSel(k);
         }
-        // The list is filled before the column counts as chosen, so filling it re-prices nothing.
-        if (p_.ScreenNo == ATChoiceOfUnits)
-            FillATLargerHP(p_, k);
-        else if (p_.ScreenNo == IDChoiceOfUnits)
-            FillIDLargerHP(p_, k);
+        // The list is filled before the column counts as chosen, so filling it re-prices nothing. A list
+        // that cannot be filled leaves no column chosen, so the buttons and SelectedSlot still agree.
+        if (line) {
+            ComboBox& list = combo("cboLargerHP");
+            list.clear();
+            list.setText("");
+            try {
+                line->fillLargerMotors(p_, k);
+            } catch (...) {
+                option("optSelect", k).setValue(false);
+                throw;
+            }
+        }
         p_.SelectedSlot = k;
     }
-    // A column restored from a selection file, or from leaving for Complete Order, takes its motor back.
-    // A remembered text that names no motor (a file of another line, or one that kept none) would price
-    // the column with a motor of 0 HP: the column then keeps the motor its list shows.
-    if ((p_.ScreenNo == IDChoiceOfUnits || p_.ScreenNo == ATChoiceOfUnits) && p_.SavedModelSlot != 0 &&
-        Val(p_.SavedLargerHP) > 0) {
+    // The column restored from a selection file, or from leaving for Complete Order, takes its motor back,
+    // once; any other column keeps its own motor. A remembered text that names no motor (a file of another
+    // line, or one that kept none) would price the column with a motor of 0 HP: the column then keeps the
+    // motor its list shows.
+    if (line && k != 0 && k == p_.SavedModelSlot && Val(p_.SavedLargerHP) > 0) {
+        p_.SavedModelSlot = 0;
         combo("cboLargerHP").setText(p_.SavedLargerHP);
         cboLargerHP_Click();
     }
@@ -216,7 +211,10 @@ void frmMain::optSelect_Click() {
 void frmMain::cboLargerHP_Click() {
     if (p_.SelectedSlot == 0) return;
     p_.ModelData.at(p_.SelectedSlot)[MotorHPItem] = Val(combo("cboLargerHP").text());
-    RepriceLargerMotor(p_);
+    // The line is priced again so that the chosen motor shows in the prices.
+    if (const UnitLine* line = LargerMotorLine())
+        for (const auto* step : {&line->price, &line->total, &line->fillGrid})
+            if (*step) (*step)();
 }
 
 } // namespace tolvern

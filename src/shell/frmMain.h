@@ -9,6 +9,7 @@
 namespace tolvern {
 
 class Program;
+struct UnitLine;
 
 class frmMain : public Form {
 public:
@@ -22,7 +23,8 @@ private:
     void AddMainMenu();
     void AddChoiceOfUnits();
     void AddPriceBoxes(Frame& select);
-    void StartLine(const std::string& unitType, int screenNo);
+    void StartLine(const std::string& unitType);
+    const UnitLine* LargerMotorLine() const;
     void optSelect_Click();
     void cboLargerHP_Click();
     void UpdateRepPrices();

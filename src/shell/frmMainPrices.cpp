@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 #include <string_view>
 
@@ -10,13 +11,10 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Blue = RGB(32, 83, 148);
+constexpr Color Blue = palette::Blue;
 
 constexpr int ModelItem = 1;
 constexpr int ListPriceItem = 200;
-constexpr int NetworkHardwareItem = 327;
-constexpr int NetworkSoftwareItem = 329;
-constexpr int SystemRemoteStationItem = 388;
 
 constexpr double ConsultFactory = -9;
 
@@ -45,18 +43,14 @@ const PriceBox PriceBoxes[] = {
     {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", "", 100000},
 };
 
-// The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to.
-struct RepRows {
-    std::string_view series;
-    int repPrice, finalRepPrice;
-};
-const RepRows RepRowsBySeries[] = {{"Lumo", 5, 6}, {"Tarvo", 6, 7}, {"Vesk", 6, 7}};
-const RepRows IDRepRows{"Oskel", 8, 9};
-
-const RepRows& RowsFor(const std::string& model) {
-    for (const RepRows& r : RepRowsBySeries)
-        if (model.starts_with(r.series)) return r;
-    return IDRepRows;
+// The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
+// while no registered line says which rows another designation takes.
+const RepRows* RowsFor(const Program& p, const std::string& model) {
+    for (const UnitLine& line : p.lines())
+        if (!line.repRows.series.empty() && model.starts_with(line.repRows.series)) return &line.repRows;
+    for (const UnitLine& line : p.lines())
+        if (line.repRows.otherwise) return &line.repRows;
+    return nullptr;
 }
 
 // A price item as the rep prices count it: consult-factory items are left out of any sum.
@@ -75,7 +69,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
     for (const PriceBox& b : PriceBoxes) {
         auto& label = add<Label>("lblShipMisc", b.labelIndex, &select);
         label.setCaption(b.caption);
-        label.setFont({"Tahoma", 9.75, true});
+        label.setFont(palette::Tahoma(9.75));
         label.setForeColor(Blue);
         label.transparent = true;
         label.wordWrap = false;
@@ -84,8 +78,8 @@ void frmMain::AddPriceBoxes(Frame& select) {
         auto& box = add<TextBox>(b.box, -1, &select);
         box.move(b.left, b.top, b.width, 360);
         box.alignment = Alignment::Right;
-        box.setFont({"Tahoma", 9.75, true});
-        box.setForeColor(RGB(0, 0, 0));
+        box.setFont(palette::Tahoma(9.75));
+        box.setForeColor(palette::Black);
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);
@@ -124,8 +118,12 @@ void frmMain::UpdateRepPrices() {
     const double grossComm = ValNoCommas(textBox("txtGrossComm").text());
     // The multiplier stops at a comma: it is a plain decimal, never grouped.
     const double mult = Val(textBox("txtMultiplier").text());
-    const RepRows& rows = RowsFor(p_.ModelData[1][ModelItem].toText());
-    const bool vesk = p_.UnitType == "Vesk";
+    const RepRows* rows = RowsFor(p_, p_.ModelData[1][ModelItem].toText());
+    if (!rows) return;
+    // Some lines' items are bought once per order, not per unit.
+    const UnitLine* line = p_.line(p_.UnitType);
+    const std::vector<int> noItems;
+    const std::vector<int>& perOrderItems = line ? line->perOrderItems : noItems;
 
     FlexGrid& units = grid("grdXJSelect");
     for (int pass = 0; pass < 2; ++pass) {
@@ -135,14 +133,13 @@ void frmMain::UpdateRepPrices() {
             std::string text = "C/F";
             if (slot[ListPriceItem].toDouble() != ConsultFactory) {
                 const double list = slot[ListPriceItem].toDouble();
-                // Vesk network and remote-station items are bought once per order, not per unit.
-                const double perOrder = vesk ? Counted(slot[NetworkHardwareItem]) + Counted(slot[NetworkSoftwareItem]) +
-                                                   Counted(slot[SystemRemoteStationItem])
-                                             : 0;
+                double perOrder = 0;
+                for (int item : perOrderItems)
+                    perOrder += Counted(slot[item]);
                 text = finalPrice ? Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)
                                   : Money(mult * (list + perOrder));
             }
-            units.setTextMatrix(finalPrice ? rows.finalRepPrice : rows.repPrice, k, text);
+            units.setTextMatrix(finalPrice ? rows->finalRepPrice : rows->repPrice, k, text);
         }
     }
 }

@@ -6,10 +6,9 @@
 #include "platform/Database.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -32,32 +31,33 @@ const char* const DFScreens[] = {"frmAirflow", "frmControls", "frmHousing"};
     p.End();
 }
 
-// A number as the original's text conversion writes it ("0.5", "1.25"), for a multiplier read as a number.
-// Written without the C library's formatting, whose decimal point follows the desktop's locale ("0,5"),
-// which the multiplier box would read as 0.
-std::string NumberAsText(double value) {
-    char buffer[32];
-    return std::string(buffer,
-                       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr);
+// The product database's failure in the words the user can act on.
+std::string WhyNotOpened(const DatabaseError& e) {
+    switch (e.cause) {
+    case DatabaseFailure::Missing:
+        return "could not be found";
+    case DatabaseFailure::NotADatabase:
+        return "is not a database";
+    case DatabaseFailure::Locked:
+        return "is locked by another program";
+    default:
+        return "could not be read";
+    }
 }
 
-// A database value that is a number, or a text that is wholly one; false for Null, any other text and the
-// infinities and not-a-number that the reading would accept.
-bool AsNumber(const Variant& v, double& out) {
-    if (v.isNumber()) {
-        out = v.toDouble();
-        return true;
+// The next line of a text file without its line end; CR LF, a lone LF and a lone CR each end a line.
+bool ReadTextLine(std::istream& in, std::string& line) {
+    line.clear();
+    if (in.peek() == std::char_traits<char>::eof()) return false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') break;
+        if (c == '\r') {
+            if (in.peek() == '\n') in.get();
+            break;
+        }
+        line += static_cast<char>(c);
     }
-    if (!v.isText()) return false;
-    const std::string text = v.toText();
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return false;
-    const auto last = text.find_last_not_of(" \t");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    auto [stop, error] = std::from_chars(begin, end, out);
-    return error == std::errc() && stop == end && std::isfinite(out);
+    return true;
 }
 
 struct RepOffice {
@@ -88,8 +88,8 @@ frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
     centred = true;
     move(0, 0, 7290, 5310);
 
-    const Color white = RGB(255, 255, 255);
-    const Font bold{"MS Sans Serif", 8.25, true};
+    const Color white = palette::White;
+    const Font bold = palette::SansSerif(8.25);
 
     auto& a = add<PictureBox>("a");
     a.move(0, 0, 7290, 5310);
@@ -131,11 +131,10 @@ void frmSplash::Load() {
     if (!in) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
     std::string text, line;
     for (int n = 1; n <= ConditionsLines; ++n) {
-        if (!std::getline(in, line)) {
+        if (!ReadTextLine(in, line)) {
             if (in.bad()) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
             Refuse(p_, "The conditions file " + file.string() + " ends before its line " + EndOfText + ".");
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line == EndOfText) break;
         text += line.empty() ? "\r\n\r\n" : line;
     }
@@ -146,35 +145,33 @@ void frmSplash::cmdStart_Click() {
     const std::string file = (p_.dataFolder() / "Tolvern.db").string();
     RepOffice rep;
     {
-        std::unique_ptr<Database> db;
+        Database* db = nullptr;
         try {
-            db = p_.OpenProductDatabase();
-        } catch (const DatabaseError&) {
-            Refuse(p_, "The product database " + file + " could not be opened.");
+            db = &p_.ProductDatabase();
+        } catch (const DatabaseError& e) {
+            Refuse(p_, "The product database " + file + " " + WhyNotOpened(e) + ".");
         }
         std::unique_ptr<Recordset> reps;
-        try {
-            reps = db->OpenRecordset("tolvernreps");
-        } catch (const DatabaseError&) {
-            Refuse(p_, "The product database " + file + " has no table tolvernreps.");
-        }
         bool found = false;
         try {
+            reps = db->OpenRecordset("tolvernreps");
             found = FindSelectedRep(*reps, rep);
         } catch (const DatabaseError& e) {
-            Refuse(p_, "The table tolvernreps of " + file + " could not be read: " + e.what() + ".");
+            // Only a table that is not there is missing; one that is there but fails says why.
+            if (e.cause == DatabaseFailure::NoTable)
+                Refuse(p_, "The product database " + file + " has no table tolvernreps.");
+            Refuse(p_, "The table tolvernreps of " + file + " could not be read: " + e.what());
         }
         reps->Close();
-        db->Close();
         if (!found) Refuse(p_, "No rep office in the table tolvernreps of " + file + " is marked \"Y\" as selected.");
     }
 
     // Every value is checked before any is set, so a refused row leaves nothing half-read.
-    double multiplier = 0, canMult = 0;
+    const auto multiplier = NumberValue(rep.multiplier);
+    const auto canMult = NumberValue(rep.canMult);
     if (rep.name.isNull()) Refuse(p_, "The selected rep office in " + file + " has no RepName.");
-    if (!AsNumber(rep.multiplier, multiplier))
-        Refuse(p_, "The Multiplier of the selected rep office in " + file + " is not a number.");
-    if (!AsNumber(rep.canMult, canMult) || canMult <= 0)
+    if (!multiplier) Refuse(p_, "The Multiplier of the selected rep office in " + file + " is not a number.");
+    if (!canMult || *canMult <= 0)
         Refuse(p_, "The CanMult of the selected rep office in " + file + " is not a number above 0.");
 
     p_.RepName = rep.name;
@@ -185,11 +182,11 @@ void frmSplash::cmdStart_Click() {
     p_.RepZipCode = rep.zipCode;
     p_.RepPhone = rep.phone;
     p_.RepFax = rep.fax;
-    p_.RepMultiplier = rep.multiplier.isNumber() ? NumberAsText(multiplier) : rep.multiplier.toText();
+    p_.RepMultiplier = rep.multiplier.isNumber() ? ConvertedNumberText(*multiplier) : rep.multiplier.toText();
     // The Complete Order screen comes with the order screens; until they are registered there is no box.
     if (p_.forms.isRegistered("frmShipping")) p_.form("frmShipping").textBox("txtRepName").setText(rep.name.toText());
     p_.form("frmMain").textBox("txtMultiplier").setText(p_.RepMultiplier);
-    p_.CanMult = canMult;
+    p_.CanMult = *canMult;
 
     p_.forms.unload("frmSplash");
     p_.ScreenNo = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,24 +13,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr Color Grey = RGB(192, 192, 192);
-
-// One control, or the elements first to last of a control array.
-struct Painted {
-    std::string_view name;
-    int first = -1;
-    int last = -1;
-};
-
-enum class Options { None, Listed, AllBut };
-
-// What one procedure turns grey on one window.
-struct ColorScheme {
-    bool window;
-    std::initializer_list<Painted> controls;
-    Options options;
-    std::initializer_list<std::string_view> optionNames;
-};
+constexpr Color Grey = palette::Grey;
 
 bool Listed(std::initializer_list<std::string_view> names, const std::string& name) {
     return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
@@ -38,7 +22,9 @@ bool Listed(std::initializer_list<std::string_view> names, const std::string& na
     });
 }
 
-void Apply(Form& f, const ColorScheme& s) {
+} // namespace
+
+void ApplyColors(Form& f, const ColorScheme& s) {
     if (s.window) f.setBackColor(Grey);
     for (const Painted& c : s.controls) {
         if (c.first < 0) {
@@ -62,40 +48,19 @@ void Apply(Form& f, const ColorScheme& s) {
     }
 }
 
+namespace {
+
 const ColorScheme Main{false,
                        {{"fraMenu"}, {"fraMisc"}, {"fraMainBegin"}, {"fraMainSelect"}, {"Frame1"}, {"grdStaticInfo"}},
                        Options::None,
                        {}};
-
-const ColorScheme DFEngineering{false,
-                                {{"fraMainMotor"},
-                                 {"fraOptVoltage"},
-                                 {"fraOptFuelType"},
-                                 {"fraOptGasTrain"},
-                                 {"fraOptInletGas"},
-                                 {"fraOptMotorType"},
-                                 {"fraInlet"},
-                                 {"fraOptUnitLocation"}},
-                                Options::AllBut,
-                                {"optAM", "optCanada", "optFR", "optMUA", "optMtrTEFCHigh", "optSprayBooth",
-                                 "optSprayBooth2Pos", "optUS", "optUnpainted", "optVAV", "optVol5753",
-                                 "optWhitePaint"}};
-
-const ColorScheme Airflow{true,
-                          {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
-                          Options::Listed,
-                          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
-
-const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
-
-const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
 
 // The grid of available units: white cells on the grey of the window, the chosen column light grey, the
 // fixed and the chosen cells' text dark red.
 void ColorUnitGrid(FlexGrid& g) {
     constexpr Color Chosen = RGB(224, 224, 224);
     constexpr Color DarkRed = RGB(64, 0, 0);
-    g.setBackColor(RGB(255, 255, 255));
+    g.setBackColor(palette::White);
     g.setBackColorBkg(Grey);
     g.setBackColorFixed(Grey);
     g.setBackColorSel(Chosen);
@@ -106,19 +71,10 @@ void ColorUnitGrid(FlexGrid& g) {
 } // namespace
 
 void SetColorMain(Program& p, Form& frmMain) {
-    Apply(frmMain, Main);
+    ApplyColors(frmMain, Main);
     ColorUnitGrid(frmMain.grid("grdXJSelect"));
-    if (p.forms.isRegistered("frmDFEngineering")) Apply(p.form("frmDFEngineering"), DFEngineering);
-}
-
-void SetColorAirflow(Form& frmAirflow) {
-    Apply(frmAirflow, Airflow);
-}
-void SetColorControls(Form& frmControls) {
-    Apply(frmControls, Controls);
-}
-void SetColorHousing(Form& frmHousing) {
-    Apply(frmHousing, Housing);
+    for (const UnitLine& line : p.lines())
+        if (line.mainWindowColors) line.mainWindowColors(p);
 }
 
 } // namespace tolvern

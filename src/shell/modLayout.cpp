@@ -1,6 +1,7 @@
 #include "shell/modLayout.h"
 
 #include "platform/Form.h"
+#include "shell/Palette.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -13,34 +14,17 @@ constexpr int ButtonPitch = 630;
 constexpr int MainFrameTop = 840;
 constexpr int ScreenWidth = 8295;
 
-struct MainFrame {
-    std::string_view name;
-    int height;
-};
-
-// What differs between the screens' layouts.
-struct ScreenLayout {
-    ToolbarLayout toolbar;
-    std::initializer_list<MainFrame> mainFrames;
-};
-
-const ToolbarLayout LowMarkerToolbar{RGB(192, 192, 192), 150, 170, -135};
-const ToolbarLayout ControlsToolbar{RGB(224, 224, 224), 150, 170, -135};
-
 const ScreenLayout Main{StandardToolbar, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
-const ScreenLayout Airflow{LowMarkerToolbar, {{"fraMainAir", 7500}}};
-const ScreenLayout Controls{ControlsToolbar, {}};
-const ScreenLayout Housing{LowMarkerToolbar, {{"fraMainHousing", 6301}}};
 
-void Apply(Form& f, const ScreenLayout& s) {
+} // namespace
+
+void ApplyLayout(Form& f, const ScreenLayout& s) {
     LayOutToolbar(f, s.toolbar);
     for (const MainFrame& m : s.mainFrames)
         f.control(m.name).move(0, MainFrameTop, ScreenWidth + 1, m.height);
     f.control("fraMenu").move(0, 75);
     f.control("fraMisc").move(15, 0);
 }
-
-} // namespace
 
 void LayOutToolbar(Form& f, const ToolbarLayout& t) {
     f.move(0, 0, ScreenWidth, 6000);
@@ -71,17 +55,7 @@ void LayOutToolbar(Form& f, const ToolbarLayout& t) {
 
 void SetFramesMain(Form& frmMain) {
     frmMain.control("fraMainBegin").zOrder(0);
-    Apply(frmMain, Main);
-}
-
-void SetFramesAirflow(Form& frmAirflow) {
-    Apply(frmAirflow, Airflow);
-}
-void SetFramesControls(Form& frmControls) {
-    Apply(frmControls, Controls);
-}
-void SetFramesHousing(Form& frmHousing) {
-    Apply(frmHousing, Housing);
+    ApplyLayout(frmMain, Main);
 }
 
 } // namespace tolvern

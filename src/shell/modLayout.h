@@ -3,6 +3,10 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "shell/Palette.h"
+
+#include <initializer_list>
+#include <string_view>
 
 namespace tolvern {
 
@@ -16,18 +20,30 @@ struct ToolbarLayout {
     int bottomMarkerTop; // the marker in the band below the buttons
 };
 
-// The toolbar of the DF and Vesk screens, of the screens without a layout procedure of their own and of
+// The toolbar of most option screens, of the screens without a layout procedure of their own and of
 // the second pass of the two controls screens.
-inline constexpr ToolbarLayout StandardToolbar{RGB(192, 192, 192), 150, 170, -45};
+inline constexpr ToolbarLayout StandardToolbar{palette::Grey, 150, 170, -45};
 
 // The window's size, the thirteen buttons with their separators and bands, and the two markers at the
 // first button. Screens without a layout procedure call this from their Load with StandardToolbar.
 void LayOutToolbar(Form& f, const ToolbarLayout& t);
 
-// The layout procedures of the screens: the toolbar, the menu panel and the main frames.
+struct MainFrame {
+    std::string_view name;
+    int height;
+};
+
+// What differs between the screens' layouts: the toolbar and the main frames' heights.
+struct ScreenLayout {
+    ToolbarLayout toolbar;
+    std::initializer_list<MainFrame> mainFrames;
+};
+
+// A screen's layout procedure: the toolbar, the menu panel and the main frames. The lines keep their
+// screens' layouts and apply them with this.
+void ApplyLayout(Form& f, const ScreenLayout& s);
+
+// The main window's layout, with the main menu in front.
 void SetFramesMain(Form& frmMain);
-void SetFramesAirflow(Form& frmAirflow);
-void SetFramesControls(Form& frmControls);
-void SetFramesHousing(Form& frmHousing);
 
 } // namespace tolvern

@@ -22,6 +22,11 @@ struct ScriptError {
     std::string why;
 };
 
+// A user action on a control or window the user cannot reach: nothing changes, the run goes on.
+struct Ignored {
+    std::string why; // "REF why"
+};
+
 // Printed values stay on one line: CR, LF, tab and backslash are written \r, \n, \t and \\.
 std::string Escape(std::string_view s) {
     std::string out;
@@ -112,6 +117,27 @@ std::optional<Indexed> ParseIndexed(std::string_view s) {
 
 std::string RefText(const Indexed& r) {
     return r.index < 0 ? r.name : r.name + "(" + std::to_string(r.index) + ")";
+}
+
+// Why the user cannot reach the control, or nothing when he can: it, a container around it or its window
+// is hidden or disabled.
+std::optional<std::string> Unreachable(const Control& c) {
+    for (const Control* k = &c; k != nullptr; k = k->container()) {
+        const std::string where = k == &c ? "" : " inside " + RefText({k->name(), k->index()}) + ", which";
+        if (!k->visible()) return (k == &c ? "is" : "is" + where + " is") + std::string(" hidden");
+        if (!k->enabled()) return (k == &c ? "is" : "is" + where + " is") + std::string(" disabled");
+    }
+    if (!c.form().visible()) return "is on " + c.form().name() + ", which is not shown";
+    if (!c.form().enabled()) return "is on " + c.form().name() + ", which is disabled";
+    return std::nullopt;
+}
+
+// Why the user cannot close the window, or nothing when he can.
+std::optional<std::string> Unclosable(const Form& f) {
+    if (!f.visible()) return "is not shown";
+    if (!f.enabled()) return "is disabled";
+    if (!f.controlBox) return "has no close box";
+    return std::nullopt;
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
@@ -285,13 +311,17 @@ private:
         StartProgram(p_);
     }
     void click(std::string_view args) {
-        act([&] { control(one(args)).userClick(); });
+        act([&] { reachable(one(args)).userClick(); });
     }
     void dblclick(std::string_view args) {
-        act([&] { control(one(args)).userDblClick(); });
+        act([&] { reachable(one(args)).userDblClick(); });
     }
     void close(std::string_view args) {
-        act([&] { form(one(args)).userClose(); });
+        act([&] {
+            Form& f = form(one(args));
+            if (auto why = Unclosable(f)) throw Ignored{std::string(args) + " " + *why};
+            f.userClose();
+        });
     }
     // The user switches to a window, as a click on it would.
     void activate(std::string_view args) {
@@ -300,13 +330,24 @@ private:
     void type(std::string_view args) {
         auto [ref, text] = RefAndText(args);
         act([&] {
-            Control& c = control(ref);
+            Control& c = reachable(ref);
             if (auto* t = As<TextBox>(c))
                 t->userType(TextArgument(text));
             else if (auto* b = As<ComboBox>(c))
                 b->userType(TextArgument(text));
             else
                 throw ScriptError{std::string(ref) + " is not a text or combo box"};
+        });
+    }
+    // The user pastes the text into a text box: one change, however long.
+    void paste(std::string_view args) {
+        auto [ref, text] = RefAndText(args);
+        act([&] {
+            auto* t = As<TextBox>(control(ref));
+            if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
+            reachable(ref);
+            if (!t->hasFocus()) t->setFocus();
+            t->userPaste(TextArgument(text));
         });
     }
     void key(std::string_view args) {
@@ -320,7 +361,7 @@ private:
                 if (EqualsNoCase(k, named.name)) code = named.code;
             if (!code) code = OneCharacter(k);
             if (!code) throw ScriptError{"there is no key " + k};
-            if (!t->acceptsUser()) return;
+            reachable(ref);
             if (!t->hasFocus()) t->setFocus();
             if (EqualsNoCase(k, "{DELETE}"))
                 t->userDelete();
@@ -345,6 +386,7 @@ private:
             if (l == nullptr) throw ScriptError{std::string(ref) + " is not a list"};
             const std::string item = TextArgument(entry);
             if (l->findItem(item) < 0) throw ScriptError{std::string(ref) + " has no entry \"" + item + "\""};
+            reachable(ref);
             l->userChoose(item);
         });
     }
@@ -356,6 +398,7 @@ private:
             auto n = Number(number);
             if (!n || *n < 1 || *n > static_cast<int>(t->tabs().size()))
                 throw ScriptError{std::string(ref) + " has no tab " + std::string(number)};
+            reachable(ref);
             t->userSelectTab(*n);
         });
     }
@@ -423,6 +466,13 @@ private:
         return controlOf(form(ref.substr(0, dot)), ref.substr(dot + 1));
     }
 
+    // The control, when the user can reach it; else the action is ignored, saying why.
+    Control& reachable(std::string_view ref) {
+        Control& c = control(ref);
+        if (auto why = Unreachable(c)) throw Ignored{std::string(ref) + " " + *why};
+        return c;
+    }
+
     std::string property(Control& c, std::string_view part) {
         auto prop = ParseIndexed(part);
         for (const ControlPropertyRow& row : ControlProperties) {
@@ -476,7 +526,7 @@ const Player::Action Player::Actions[] = {
     {"close", &Player::close},     {"type", &Player::type},         {"key", &Player::key},
     {"leave", &Player::leave},     {"choose", &Player::choose},     {"tab", &Player::tab},
     {"answer", &Player::answer},   {"show", &Player::show},         {"grid", &Player::grid},
-    {"windows", &Player::windows}, {"activate", &Player::activate},
+    {"windows", &Player::windows}, {"activate", &Player::activate}, {"paste", &Player::paste},
 };
 
 void Player::perform(std::string_view line) {
@@ -514,6 +564,8 @@ int Driver::run(std::istream& script) {
         } catch (const ScriptError& e) {
             out_ << "ERROR line " << n << ": " << e.why << "\n";
             return 2;
+        } catch (const Ignored& e) {
+            out_ << "IGNORED line " << n << ": " << e.why << "\n";
         }
         if (program_->ended()) {
             out_ << "END\n";

@@ -3,9 +3,11 @@
 #include "ViewFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace tolvern::test {
 namespace {
@@ -73,6 +75,25 @@ TEST_F(ViewTest, EnterBreaksALineOfAMultiLineBox) {
     EXPECT_EQ(form().textBox("txtNotes").selStart(), 4) << "CR LF is two in the model, one line break on screen";
 }
 
+// Keys in the middle of a note, across a line break, and a text set from code: the box shows what the
+// model holds after each.
+TEST_F(ViewTest, ANoteShowsEachChangeOfTheModel) {
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    tp.p().userAction([&] { form().textBox("txtNotes").setText("ab\r\ncd\r\nab"); });
+    view->flush();
+    QTextCursor cursor = notes->textCursor();
+    cursor.setPosition(3);
+    notes->setTextCursor(cursor);
+    press(notes, Qt::Key_Backspace, "\b");
+    press(notes, Qt::Key_X, "x");
+    EXPECT_EQ(form().textBox("txtNotes").text(), "abxcd\r\nab");
+    EXPECT_EQ(notes->toPlainText(), QString("abxcd\nab"));
+    EXPECT_EQ(notes->textCursor().position(), 3);
+    tp.p().userAction([&] { form().textBox("txtNotes").setText("b"); });
+    view->flush();
+    EXPECT_EQ(notes->toPlainText(), QString("b"));
+}
+
 TEST_F(ViewTest, TextOutsideAsciiKeepsCaretsInStep) {
     auto* box = widget<QLineEdit>("txtName");
     press(box, Qt::Key_unknown, QString::fromUtf8("é"));
@@ -100,6 +121,33 @@ TEST_F(ViewTest, EveryCharacterOutsideAsciiIsOneKeyOfItsOwnCode) {
     EXPECT_EQ(form().textBox("txtName").text(), "€ü");
     EXPECT_EQ(box->text(), QString::fromUtf8("€ü"));
     EXPECT_EQ(box->cursorPosition(), 1);
+}
+
+// A paste is one KeyPress for the paste key and one change of the model, whatever its length; a one-line
+// box takes the first line.
+TEST_F(ViewTest, APasteIsOneChangeOfTheModel) {
+    auto* name = widget<QLineEdit>("txtName");
+    QApplication::clipboard()->setText("ab1\ncd");
+    press(name, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(form().textBox("txtName").text(), "ab1") << "no KeyPress per character";
+    EXPECT_EQ(name->text(), QString("ab1"));
+    EXPECT_EQ(log, (Log{"txtName.KeyPress 22", "txtName.Change"}));
+
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    int changes = 0;
+    form().textBox("txtNotes").Change = [&changes] { ++changes; };
+    std::string line(99, 'n');
+    std::string pasted;
+    while (pasted.size() < 1024 * 1024)
+        pasted += line + "\n";
+    QApplication::clipboard()->setText(QString::fromStdString(pasted));
+    press(notes, Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(changes, 1);
+    std::string inModel;
+    for (char c : pasted)
+        inModel += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(form().textBox("txtNotes").text() == inModel) << "the text is exact";
+    EXPECT_EQ(notes->toPlainText().size(), static_cast<qsizetype>(pasted.size()));
 }
 
 TEST_F(ViewTest, ALockedBoxHearsKeysButKeepsItsText) {

@@ -3,6 +3,8 @@
 
 #include "CustomerFixture.h"
 
+#include <sqlite3.h>
+
 namespace tolvern {
 namespace {
 
@@ -63,6 +65,27 @@ TEST_F(Customers, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
               0u)
         << messages[0];
     EXPECT_FALSE(p.ended());
+}
+
+// Refilling the lists keeps the names the order shows, chosen or typed, also when the table cannot be read.
+TEST_F(Customers, RefillingKeepsTheNamesShown) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    LoadCustomerLists(p);
+    Form& shipping = p.form("frmShipping");
+    p.userAction([&] {
+        shipping.combo("cboCustName").setListIndex(0);
+        shipping.combo("cboShipTo").setText("Plant 2, typed");
+    });
+    addRow({{"CustomerName", "Birch Mechanical"}});
+    LoadCustomerLists(p);
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Birch Mechanical"}));
+    EXPECT_EQ(shipping.combo("cboCustName").text(), "Acme Heating");
+    EXPECT_EQ(shipping.combo("cboShipTo").text(), "Plant 2, typed");
+    makeUnreadable();
+    p.userAction([&] { LoadCustomerLists(p); });
+    t.takeMessages();
+    EXPECT_EQ(shipping.combo("cboCustName").text(), "Acme Heating");
+    EXPECT_EQ(shipping.combo("cboShipTo").text(), "Plant 2, typed");
 }
 
 struct CustomerFields : Customers {
@@ -127,6 +150,27 @@ TEST_F(CustomerFields, ANameNotInTheTableChangesNothing) {
     shipping().textBox("txtCustCity").setText("as typed");
     choose("cboCustName", "Acme");
     EXPECT_EQ(box("txtCustCity"), "as typed");
+}
+
+// A field that cannot be read stops the filling before any box changes: no address is half one
+// customer's, half another's.
+TEST_F(CustomerFields, AFieldThatCannotBeReadChangesNoBox) {
+    addRow({{"CustomerName", "Acme Heating"}, {"City", "Dayton"}, {"FaxNumber", "937-555-0101"}});
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Customers DROP COLUMN FaxNumber", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    shipping().textBox("txtCustCity").setText("Akron");
+    shipping().textBox("txtCustFax").setText("330-555-0150");
+    p.userAction([&] { choose("cboCustName", "Acme Heating"); });
+    EXPECT_EQ(box("txtCustCity"), "Akron");
+    EXPECT_EQ(box("txtCustFax"), "330-555-0150");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The address cannot be filled in from the customer list. ", 0), 0u) << messages[0];
 }
 
 TEST_F(CustomerFields, ChoosingAShipToFillsOnlyTheFiveAddressBoxes) {

@@ -5,6 +5,7 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
+#include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ TEST_F(Dialog, SavingAppendsTheExtensionByTheNameRules) {
     const Case cases[] = {
         {"job", "job.TLV"},         {"ab", "ab.TLV"},           {"abcd", "abcd.TLV"},
         {"plant.tlv", "plant.tlv"}, {"plant.TLV", "plant.TLV"}, {"plant.Tlv", "plant.Tlv.TLV"},
-        {".TLV", ".TLV.TLV"},       {"Café", "Café.TLV"},
+        {".TLV", ".TLV.TLV"},       {"Café", "Café.TLV"},       {"a.TLV", "a.TLV"},
+        {"a.tlv", "a.tlv"},         {"abcde", "abcde.TLV"},
     };
     p.UnitType = "DF";
     for (const Case& c : cases) {
@@ -153,7 +155,7 @@ TEST_F(Dialog, SaveRefusesAnEmptyNameAndStaysShown) {
     p.UnitType = "DF";
     menuItem("lblMenuSave");
     clickOK();
-    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{NoSaveNameMessage});
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"You must enter a filename before saving!"});
     EXPECT_TRUE(dialog().visible());
     EXPECT_TRUE(saved.empty());
 }
@@ -163,7 +165,7 @@ TEST_F(Dialog, MessagesAreCriticalTolvernMessages) {
     clickOK();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     const Message& m = t.messages.shown[0].message;
-    EXPECT_EQ(m.text, NoOpenNameMessage);
+    EXPECT_EQ(m.text, "You must enter a filename to retrieve!");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(m.title, "Tolvern Message");
     EXPECT_TRUE(dialog().visible());
@@ -171,7 +173,7 @@ TEST_F(Dialog, MessagesAreCriticalTolvernMessages) {
 
 TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
     save("job");
-    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{NoUnitTypeMessage});
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"You must make a Unit Type selection before saving a job!"});
     EXPECT_FALSE(dialog().visible());
     EXPECT_TRUE(saved.empty());
     EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
@@ -180,7 +182,8 @@ TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
 TEST_F(Dialog, SavingALineThatCannotBeSavedSaysSo) {
     p.UnitType = "Vesk";
     save("job");
-    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{CannotSaveLineMessage + "Vesk selections."});
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection was not saved: this program cannot save Vesk selections."});
     EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
 }
 
@@ -188,7 +191,9 @@ TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
     p.UnitType = "DF";
     for (const char* typed : {"../job", "sub/job", "sub\\job"}) {
         save(typed);
-        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{FolderInNameMessage}) << typed;
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"A file name cannot hold a folder. Please choose the "
+                                                             "folder in the folder list and type the name alone."})
+            << typed;
         EXPECT_TRUE(dialog().visible());
     }
     EXPECT_TRUE(saved.empty());
@@ -214,6 +219,43 @@ TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// A line the program knows only by its registered descriptor: its writer and reader do the work, and an
+// opened file leads to the Choice of Units and Engineering screens the line registered.
+TEST_F(Dialog, AnOpenedFileLeadsToTheScreensItsLineRegistered) {
+    p.forms.registerForm("frmXLEngineering", [this] {
+        auto f = std::make_unique<Form>("frmXLEngineering");
+        AddScreenFrame(p, *f);
+        return f;
+    });
+    UnitLine xl;
+    static_cast<UnitLineEntries&>(xl) = *p.line("DF"); // the fixture's writer, reader and selection
+    xl.unitType = "XL";
+    xl.screens = {{91, "frmXLEngineering", " Stand-In Engineering", 4},
+                  {93, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"}};
+    xl.choiceOfUnits = 93;
+    xl.engineering = 91;
+    p.registerLine(xl);
+
+    p.UnitType = "XL";
+    column = 1;
+    save("chosen");
+    column = 0;
+    save("unchosen");
+    p.UnitType = "";
+    open("chosen.TLV");
+    EXPECT_EQ(p.UnitType, "XL");
+    EXPECT_EQ(p.ScreenNo, 93);
+    EXPECT_TRUE(p.form("frmMain").visible());
+    EXPECT_EQ(p.form("frmMain").caption(), " Stand-In Choice of Units");
+
+    open("unchosen.TLV");
+    EXPECT_EQ(p.ScreenNo, 91);
+    EXPECT_TRUE(p.form("frmXLEngineering").visible());
+    EXPECT_FALSE(p.form("frmMain").visible());
+    EXPECT_EQ(saved, (std::vector<fs::path>{jobs / "chosen.TLV", jobs / "unchosen.TLV"}));
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
 TEST_F(Dialog, OpenUsesTheNameAsTyped) {
     p.UnitType = "DF";
     save("job");
@@ -227,20 +269,26 @@ TEST_F(Dialog, OpenUsesTheNameAsTyped) {
 // The header decides before anything changes: a file that is no selection of a known line says so and
 // leaves the unit type as it was.
 TEST_F(Dialog, HeaderChecks) {
+    const std::string invalid = "Save file is invalid. Please select a valid .TLV file.";
+    const std::string tooShort = "\" cannot be read: line 2 is missing: the file ends before all of its values.";
     struct Case {
         const char* file;
         bool read;
+        std::string message; // a file too short for its header keeps the dialog and names the file
     };
     const Case cases[] = {
-        {"\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true},
-        {"\"DF\"\r\n\"V2.0\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true},
-        {"\"DF\"\r\n\"V1.0\"\r\n", false},
-        {"\"XX\"\r\n\"NEW\"\r\n", false},
-        {"DF\r\n\"NEW\"\r\n", false},
-        {"\"df\"\r\n\"NEW\"\r\n", false},
-        {"\"DF\"\r\n", false},
-        {"", false},
-        {"\"ID\"\r\n\"V2.0\"\r\n", false}, // no reader of that line in this program
+        {"\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true, ""},
+        {"\"DF\"\r\n\"V2.0\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true, ""},
+        {"\"DF\"\r\n\"V1.0\"\r\n", false, invalid},
+        {"\"XX\"\r\n\"NEW\"\r\n", false, invalid},
+        {"DF\r\n\"NEW\"\r\n", false, invalid},
+        {"\"df\"\r\n\"NEW\"\r\n", false, invalid},
+        {"\"DF\"\r\n\"N\r\n", false, invalid},
+        {"\"DF\"\r\n", false, "The selection file \"" + (jobs / "case.TLV").string() + tooShort},
+        {"", false,
+         "The selection file \"" + (jobs / "case.TLV").string() +
+             "\" cannot be read: line 1 is missing: the file ends before all of its values."},
+        {"\"ID\"\r\n\"V2.0\"\r\n", false, invalid}, // no reader of that line in this program
     };
     for (const Case& c : cases) {
         WriteBytes(jobs / "case.TLV", c.file);
@@ -248,7 +296,7 @@ TEST_F(Dialog, HeaderChecks) {
         p.UnitType = "AT";
         p.ScreenNo = 0;
         open("case.TLV");
-        EXPECT_FALSE(dialog().visible());
+        EXPECT_EQ(dialog().visible(), c.message != invalid && !c.read) << c.file;
         if (c.read) {
             EXPECT_EQ(opened.size(), 1u) << c.file;
             EXPECT_EQ(p.UnitType, "DF");
@@ -258,7 +306,7 @@ TEST_F(Dialog, HeaderChecks) {
             EXPECT_TRUE(opened.empty()) << c.file;
             EXPECT_EQ(p.UnitType, "AT") << c.file;
             EXPECT_EQ(p.ScreenNo, 0);
-            EXPECT_EQ(t.takeMessages(), std::vector<std::string>{InvalidFileMessage}) << c.file;
+            EXPECT_EQ(t.takeMessages(), std::vector<std::string>{c.message}) << c.file;
         }
     }
 }
@@ -289,16 +337,14 @@ TEST_F(Dialog, AFailedSaveLeavesThePreviousFileWholeAndSaysWhy) {
     column = 1;
     save("plant");
     const std::string before = Bytes(jobs / "plant.TLV");
-    fs::create_directory(jobs / ".plant.TLV.saving"); // the new file cannot be made
+    fs::permissions(jobs / "plant.TLV", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     column = 0;
     save("plant");
     EXPECT_EQ(Bytes(jobs / "plant.TLV"), before);
-    const auto messages = t.takeMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("The selection could not be saved as \"" + (jobs / "plant.TLV").string() + "\"", 0), 0u)
-        << messages[0];
-    EXPECT_NE(messages[0].find("(Is a directory). The file saved there before is unchanged."), std::string::npos)
-        << messages[0];
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "plant.TLV").string() +
+                                       "\": the file is read-only. Please save under another "
+                                       "name. The file saved there before is unchanged."});
 }
 
 TEST_F(Dialog, TheFileListShowsSelectionFilesOfBothSpellings) {

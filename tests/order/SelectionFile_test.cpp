@@ -10,12 +10,15 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -105,10 +108,12 @@ TEST_F(SelectionFileTest, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileStay
     WriteBytes(file, "\"DF\"\r\n");
     SelectionFileWriter w(file);
     try {
-        w.WriteText("Arrow → here");
+        w.WriteText(std::string(5000, 'n') + "Arrow → here", "Notes");
         FAIL() << "no refusal";
     } catch (const SelectionFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"→\""), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "The selection could not be saved as \"" + file.string() +
+                                             "\": Notes holds the character \"→\", which a selection file "
+                                             "cannot hold. Please change that text.");
     }
     EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
 }
@@ -291,6 +296,31 @@ TEST_F(SelectionFileTest, ALastLineWithoutItsLineEndIsStillALine) {
     EXPECT_EQ(r.ReadValue(), "NEW");
 }
 
+// A large job (pages of notes) opens; only a file beyond any selection is turned away unread.
+TEST_F(SelectionFileTest, ALargeFileOpensAndOnlyOneBeyondTheCapIsRefused) {
+    const std::size_t cap = std::size_t{16} * 1024 * 1024;
+    std::string note;
+    while (note.size() + 100 < cap - 1000)
+        note += std::string(98, 'n') + "\r\n";
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.WriteTextBlock(note, "Notes");
+    w.Close();
+    ASSERT_LT(fs::file_size(file), cap);
+    SelectionFileReader r(file);
+    r.ReadLine();
+    EXPECT_EQ(r.ReadMultiLineValue(), note);
+
+    fs::resize_file(file, cap + 1);
+    try {
+        SelectionFileReader tooLarge(file);
+        FAIL() << "the file was read";
+    } catch (const SelectionFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "The selection file \"" + file.string() +
+                                             "\" cannot be opened: it is far too large to be a selection file.");
+    }
+}
+
 TEST_F(SelectionFileTest, AWriterDroppedWithoutCloseChangesNothing) {
     WriteBytes(file, "previous");
     {
@@ -309,23 +339,45 @@ TEST_F(SelectionFileTest, ASaveLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
-// The new file cannot even be started: the previous one stays whole and the message says why.
-TEST_F(SelectionFileTest, ASaveThatCannotWriteItsNewFileLeavesThePreviousOneWhole) {
+// The disk takes no more than 64 bytes of any file this process writes (as a full disk would): the write
+// fails with the system's own cause, and SIGXFSZ, which would end the process, is ignored meanwhile.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+std::size_t FilesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST_F(SelectionFileTest, ASaveInterruptedByAFullDiskLeavesThePreviousFileWholeAndSaysWhy) {
     WriteBytes(file, "previous");
-    fs::create_directory(folder.path() / ".job.TLV.saving");
     SelectionFileWriter w(file);
-    w.WriteText("DF");
+    w.WriteTextBlock(std::string(1000, 'x'), "Notes");
     try {
+        FullDisk full;
         w.Close();
         FAIL() << "the save did not fail";
     } catch (const SelectionFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("The selection could not be saved as \"" + file.string() +
-                                             "\": a new file cannot be made in the folder"),
-                  std::string::npos)
-            << e.what();
-        EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "The selection could not be saved as \"" + file.string() +
+                                             "\": the new file could not be written (File too large).");
     }
     EXPECT_EQ(Bytes(file), "previous");
+    EXPECT_EQ(FilesIn(folder.path()), 1u) << "the half-written file is gone";
 }
 
 TEST_F(SelectionFileTest, ASaveOverAFolderFailsAndLeavesNoNewFile) {
@@ -334,7 +386,67 @@ TEST_F(SelectionFileTest, ASaveOverAFolderFailsAndLeavesNoNewFile) {
     w.WriteText("DF");
     EXPECT_THROW(w.Close(), SelectionFileError);
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_FALSE(fs::exists(folder.path() / ".job.TLV.saving"));
+    EXPECT_EQ(FilesIn(folder.path()), 1u);
+}
+
+TEST_F(SelectionFileTest, TheSavedFileKeepsThePermissionsOfTheOneItReplaces) {
+    WriteBytes(file, "previous");
+    ::chmod(file.c_str(), 0640);
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SelectionFileTest, AReadOnlyFileIsNotReplacedAndTheMessageNamesIt) {
+    WriteBytes(file, "previous");
+    ::chmod(file.c_str(), 0444);
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    try {
+        w.Close();
+        FAIL() << "the read-only file was replaced";
+    } catch (const SelectionFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "The selection could not be saved as \"" + file.string() +
+                                             "\": the file is read-only. Please save under another name.");
+    }
+    EXPECT_EQ(Bytes(file), "previous");
+    EXPECT_EQ(FilesIn(folder.path()), 1u);
+}
+
+// A link someone planted beside the job, under the name a temporary file would take, leads nowhere.
+TEST_F(SelectionFileTest, ALinkPlantedBesideTheFileIsNotFollowed) {
+    const fs::path victim = folder.path() / "victim.txt";
+    WriteBytes(victim, "keep");
+    fs::create_symlink(victim, folder.path() / ".job.TLV.saving");
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.Close();
+    EXPECT_EQ(Bytes(victim), "keep");
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / ".job.TLV.saving"));
+}
+
+// Two saves of one job at the same moment (two windows, two programs): each makes a file of its own, and
+// what is left is one of the two, whole.
+TEST_F(SelectionFileTest, TwoSavesAtOnceLeaveOneWholeFile) {
+    const std::string first(200000, 'a'), second(150000, 'b');
+    auto save = [this](const std::string& text) {
+        for (int i = 0; i < 20; ++i) {
+            SelectionFileWriter w(file);
+            w.WriteText(text);
+            w.Close();
+        }
+    };
+    std::thread one(save, first), two(save, second);
+    one.join();
+    two.join();
+    const std::string left = Bytes(file);
+    EXPECT_TRUE(left == "\"" + first + "\"\r\n" || left == "\"" + second + "\"\r\n") << left.size();
+    EXPECT_EQ(FilesIn(folder.path()), 1u);
 }
 
 // A folder nobody may write into: by its mode, or where the tests run with every right, by the file

@@ -8,6 +8,8 @@
 #include "order/DialogFrame.h"
 #include "shell/ShowScreen.h"
 
+#include <sqlite3.h>
+
 namespace tolvern {
 namespace {
 
@@ -168,7 +170,7 @@ TEST_F(CustomerWindow, ButtonErrorsArePlainMessagesWithTheProgramTitle) {
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].message.icon, MsgIcon::None);
     EXPECT_EQ(t.messages.shown[0].message.buttons, MsgButtons::OK);
-    EXPECT_EQ(t.messages.shown[0].message.title, ProgramTitle);
+    EXPECT_EQ(t.messages.shown[0].message.title, "Tolvern");
 }
 
 TEST_F(CustomerWindow, TheMoveButtonsWalkTheRowsAndTheCaptionFollows) {
@@ -232,6 +234,40 @@ TEST_F(CustomerWindow, ClosingKeepsTheTypingAndRefreshesTheLists) {
     EXPECT_EQ(shipToNames(), Strings{"Cedar Controls"});
 }
 
+// Another program holds the customer database locked while the user moves on and closes: the typing
+// stays in the window, each message names the cause, and closing again once the lock is gone stores it.
+TEST_F(CustomerWindow, ALockedDatabaseKeepsTheWindowAndTheTyping) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    customerList();
+    click("cmdAdd");
+    type(0, "Cedar Controls");
+    type(3, "Toledo");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    click("datPrimaryRSFirst");
+    EXPECT_EQ(field(0), "Cedar Controls");
+    EXPECT_EQ(field(3), "Toledo");
+    EXPECT_EQ(position(), "Record: 2");
+    ASSERT_EQ(t.takeMessages().size(), 1u);
+    click("cmdClose");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("locked"), std::string::npos) << messages[0];
+    EXPECT_TRUE(w().visible());
+    EXPECT_EQ(field(0), "Cedar Controls");
+    EXPECT_EQ(field(3), "Toledo");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    p.userAction([&] { w().userClose(); });
+    EXPECT_FALSE(p.forms.isLoaded("frmCustomers"));
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Acme Heating", "Cedar Controls"}));
+    EXPECT_EQ(stored("City"), (Strings{"<Null>", "Toledo"}));
+    EXPECT_EQ(custNames(), (Strings{"Acme Heating", "Cedar Controls"}));
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
 TEST_F(CustomerWindow, ANewRowNobodyTypedIntoIsNoRow) {
     customerList();
     click("cmdAdd");
@@ -290,7 +326,7 @@ TEST_F(CustomerWindow, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
               0u)
         << messages[0];
     EXPECT_TRUE(w().visible());
-    EXPECT_EQ(position(), DataAccessingCaption);
+    EXPECT_EQ(position(), "Accessing - Please Wait");
     EXPECT_FALSE(w().textBox("txtFields", 0).enabled());
     EXPECT_TRUE(custNames().empty());
     EXPECT_TRUE(shipToNames().empty());

@@ -100,6 +100,25 @@ TEST_F(ShippingTest, BoxesRefuseTypingPastTheirLimit) {
     }
 }
 
+// A long note pasted at once is one change of the screen, kept exactly.
+TEST_F(ShippingTest, AMegabyteOfNotesPastesAsOneChange) {
+    std::string pasted, kept;
+    while (pasted.size() < 1024 * 1024) {
+        pasted += "Ship with the curb, crane on site at 7:00; call the site foreman first.\n";
+        kept += "Ship with the curb, crane on site at 7:00; call the site foreman first.\r\n";
+    }
+    selectTab("frmShipping", "tsShipping", 4);
+    TextBox& notes = shipping().textBox("txtNotes");
+    int changes = 0;
+    notes.Change = [&changes, screen = notes.Change] {
+        ++changes;
+        if (screen) screen();
+    };
+    p.userAction([&] { notes.userPaste(pasted); });
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(notes.text() == kept);
+}
+
 // Each frame is its own option group: a choice in one leaves the others as they are.
 TEST_F(ShippingTest, OptionGroupsAreIndependent) {
     selectTab("frmShipping", "tsShipping", 1);

@@ -128,6 +128,60 @@ TEST_F(TextBoxTest, MaxLengthLimitsTypingNotCode) {
     EXPECT_EQ(txt.text(), "123456");
 }
 
+// A paste replaces the selection in one change: line breaks by the box's kind, MaxLength keeping whole
+// characters, one KeyPress for the paste key that may refuse it.
+TEST_F(TextBoxTest, APasteIsOneChange) {
+    struct Case {
+        bool multiLine;
+        int maxLength;
+        bool refused;
+        const char* pasted;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, 0, false, "a\tb\r\nsecond", "[ab]"},
+        {true, 0, false, "a\r\nb\nc", "[a\r\nb\r\nc]"},
+        {false, 5, false, "x°y°z", "[x°y]"},
+        {false, 0, true, "no", "[.]"},
+        {false, 0, false, "", "[]"},
+    };
+    for (const Case& c : cases) {
+        Form f{"frmPaste"};
+        TextBox& box = f.add<TextBox>("txtNotes");
+        box.multiLine = c.multiLine;
+        box.maxLength = c.maxLength;
+        box.setText("[.]");
+        box.setSelStart(1);
+        box.setSelLength(1);
+        std::vector<int> keys;
+        box.KeyPress = [&](int& key) {
+            keys.push_back(key);
+            if (c.refused) key = 0;
+        };
+        int changes = 0;
+        box.Change = [&changes] { ++changes; };
+        box.userPaste(c.pasted);
+        EXPECT_EQ(box.text(), c.text) << c.pasted;
+        EXPECT_EQ(changes, c.refused ? 0 : 1) << c.pasted;
+        EXPECT_EQ(keys, std::vector<int>{KeyPaste}) << c.pasted;
+    }
+}
+
+// A line break is one character to the user: Backspace after it and Delete before it remove CR LF whole.
+TEST_F(TextBoxTest, BackspaceAndDeleteTakeALineBreakWhole) {
+    txt.multiLine = true;
+    txt.setText("ab\r\ncd");
+    txt.setSelStart(4);
+    txt.userKey(KeyBackspace);
+    EXPECT_EQ(txt.text(), "abcd");
+    EXPECT_EQ(txt.selStart(), 2);
+    txt.setText("ab\r\ncd");
+    txt.setSelStart(2);
+    txt.userDelete();
+    EXPECT_EQ(txt.text(), "abcd");
+    EXPECT_EQ(txt.selStart(), 2);
+}
+
 TEST_F(TextBoxTest, ALockedBoxHearsKeysButKeepsItsText) {
     int keys = 0;
     txt.KeyPress = [&](int&) { ++keys; };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tolvern {
@@ -99,6 +100,72 @@ TEST(RoundHalfEven, WholeNumbersPastFifteenDigitsStayDigitForDigit) {
     EXPECT_EQ(RoundHalfEven(1e15 + 1.5), 1e15 + 2);
 }
 
+// One reader for every text that must be a number as a whole: database fields, criteria values, the rep
+// office's multipliers, texts formatted by a pattern.
+TEST(ReadWholeNumber, ReadsATextThatIsOneNumberAndNothingElse) {
+    const struct {
+        std::string text;
+        std::optional<double> number;
+    } cases[] = {
+        {"12", 12},
+        {" 12\t", 12},
+        {"+12", 12},
+        {"-12.5", -12.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"007", 7},
+        {"1,200", 1200},
+        {"1,234,567.5", 1234567.5},
+        {"1e3", 1000},
+        {"1.5E-2", 0.015},
+        {"2D2", 200},
+        {"-1e+2", -100},
+        {"&H1F", 31},
+        {" &o17 ", 15},
+        {"1e308", 1e308},
+        // Nothing: blank, a sign or point alone, a blank or a second sign inside, text around the number.
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"- 5", std::nullopt},
+        {"+-5", std::nullopt},
+        {"--5", std::nullopt},
+        {"1 000", std::nullopt},
+        {",5", std::nullopt},
+        {"5,", std::nullopt},
+        {"1,2.5,0", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e", std::nullopt},
+        {"12abc", std::nullopt},
+        {"$12", std::nullopt},
+        {"5\r", std::nullopt},
+        {"\n5", std::nullopt},
+        {"&H", std::nullopt},
+        {"-&H10", std::nullopt},
+        {"&HG", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        // Past the range of a double: no number, never 0 or an infinity.
+        {"1e999", std::nullopt},
+        {"-1e999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadWholeNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
+TEST(ReadWholeNumber, AValueWhereANumberBelongs) {
+    EXPECT_EQ(NumberValue(Variant(2.5)), 2.5);
+    EXPECT_EQ(NumberValue(Variant(" 1,200 ")), 1200);
+    EXPECT_EQ(NumberValue(Variant("1.0x")), std::nullopt);
+    EXPECT_EQ(NumberValue(Variant()), std::nullopt);
+    EXPECT_EQ(NumberValue(Variant::Null()), std::nullopt);
+    EXPECT_EQ(NumberValue(Variant(true)), std::nullopt);
+    EXPECT_EQ(NumberValue(Variant(std::numeric_limits<double>::infinity())), std::nullopt);
+    EXPECT_EQ(NumberValue(Variant(std::nan(""))), std::nullopt);
+}
+
 struct NumberToText {
     double number;
     std::string text;
@@ -141,6 +208,13 @@ TEST(NumberText, SignedFormPutsABlankInPlaceOfAPlusSign) {
     const std::vector<NumberToText> cases = {{5, " 5"}, {-5, "-5"}, {0.5, " .5"}, {0, " 0"}, {-0.25, "-.25"}};
     for (const auto& c : cases)
         EXPECT_EQ(SignedNumberText(c.number), c.text) << c.number;
+}
+
+TEST(NumberText, ConvertedFormWritesAZeroBeforeALeadingPoint) {
+    const std::vector<NumberToText> cases = {{0.5, "0.5"}, {-0.25, "-0.25"}, {1.25, "1.25"},     {0, "0"},
+                                             {-9, "-9"},   {1e15, "1E+15"},  {1.5e-5, "1.5E-05"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertedNumberText(c.number), c.text) << c.number;
 }
 
 TEST(NumberText, NeverFailsOnValuesOutsideTheNumbers) {
@@ -256,6 +330,7 @@ TEST(Format, VariantsPrintAsTheirKindAsks) {
         {Variant("  "), "###,###", "  "},
         {Variant("."), "#.##", "."},
         {Variant("1E"), "#.##", "1E"},
+        {Variant("1e999"), "###,###", "1e999"},
         {Variant(2.0), "##.##", "2."},
         {Variant(-9), "$###,###", "-$9"},
         {Variant(true), "###,###", "-1"},

@@ -185,15 +185,19 @@ TEST(Program, MessageBoxesHaveTheProgramsTitleAndGetTheUsersAnswer) {
     EXPECT_EQ(t.messages.shown[1].message.icon, MsgIcon::Critical);
 }
 
-TEST(Program, OpensTheProductDatabaseOfItsDataFolderReadOnly) {
+TEST(Program, OpensTheProductDatabaseOfItsDataFolderReadOnlyOnceForTheRun) {
     test::TestProgram t(false);
-    auto db = t.p().OpenProductDatabase();
-    EXPECT_TRUE(db->readOnly());
-    EXPECT_EQ(db->file(), t.folder.path() / "data" / "Tolvern.db");
-    EXPECT_GT(db->OpenRecordset("tolvernreps")->RecordCount(), 0);
+    const auto file = t.folder.path() / "data" / "Tolvern.db";
+    std::filesystem::rename(file, file.string() + ".away");
+    // Not there yet: the next use tries again.
+    EXPECT_THROW(t.p().ProductDatabase(), DatabaseError);
+    std::filesystem::rename(file.string() + ".away", file);
 
-    std::filesystem::remove(t.folder.path() / "data" / "Tolvern.db");
-    EXPECT_THROW(t.p().OpenProductDatabase(), DatabaseError);
+    Database& db = t.p().ProductDatabase();
+    EXPECT_TRUE(db.readOnly());
+    EXPECT_EQ(db.file(), file);
+    EXPECT_GT(db.OpenRecordset("tolvernreps")->RecordCount(), 0);
+    EXPECT_EQ(&t.p().ProductDatabase(), &db);
 }
 
 TEST(Program, ReadsTheSettingsOfItsFolder) {

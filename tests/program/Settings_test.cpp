@@ -30,6 +30,11 @@ TEST(Settings, ReadsKeyValueLines) {
         {"DatabasePassword=\nWebAddress=   \n", "tarnish", "http://www.tolvern.com"},
         {"[Tolvern]\nPassword=x\nDatabasePassword\n; DatabasePassword=y\n", "tarnish", "http://www.tolvern.com"},
         {"DatabasePassword=one\nDatabasePassword=two", "two", "http://www.tolvern.com"},
+        // An editor's UTF-8 byte-order mark before the first key.
+        {"\xEF\xBB\xBF"
+         "DatabasePassword=marked\r\nWebAddress=http://example.test\r\n",
+         "marked", "http://example.test"},
+        {"\xEF\xBB\xBF\nDatabasePassword=second", "second", "http://www.tolvern.com"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

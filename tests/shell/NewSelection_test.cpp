@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 struct Probe : Form {
     Probe(Program& p, bool& clearing) : Form("frmControls"), p_(p), clearing_(clearing) {
         ScreenFrameOptions o;
-        o.line = FrameLine::DF;
+        o.line = FrameLine::OfWindow;
         AddScreenFrame(p, *this, o);
     }
     void Unload(bool&) override {

@@ -215,6 +215,22 @@ TEST(ScreenFrame, WebAddressButtonOpensTheSetting) {
     EXPECT_EQ(n.t.desktop.opened, (Strings{n.p.settings.webAddress, n.p.settings.webAddress}));
 }
 
+// Only a web page goes to the desktop: an address that would open a file or start a program does nothing.
+TEST(ScreenFrame, OnlyAWebAddressIsOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.tolvern.com", true}, {"HTTP://www.tolvern.com", true}, {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},         {"www.tolvern.com", false},       {"", false},
+    };
+    for (const auto& [address, opened] : cases) {
+        Navigation n;
+        n.p.settings.webAddress = address;
+        n.show(0);
+        n.press("frmMain", 0);
+        n.press("frmMain", 11);
+        EXPECT_EQ(n.t.desktop.opened, opened ? Strings{address} : Strings{}) << address;
+    }
+}
+
 TEST(ScreenFrame, ExitButtonAndExitItemEndTheProgram) {
     for (const char* control : {"cmdM", "lblMenuExit"}) {
         Navigation n;
@@ -270,6 +286,26 @@ TEST(ScreenFrame, PrintItemsNeedACheckedColumnAndPrintTheLinesDocument) {
     }
 }
 
+// Column 10, the last, counts as a chosen column for the print items and the Shipping jump.
+TEST(ScreenFrame, TheLastColumnCountsAsChosen) {
+    Navigation n;
+    n.show(0);
+    n.p.UnitType = "DF";
+    n.form("frmMain").option("optSelect", 10).setValue(true);
+    n.item("frmMain", "lblMenuPrwksht");
+    n.item("frmMain", "lblMenuPrwkshtnoprice");
+    EXPECT_EQ(n.df.calls, (Strings{"printWorksheet", "printSubmittal"}));
+    EXPECT_TRUE(n.t.takeMessages().empty());
+
+    n.show(36);
+    n.p.ScreenNo = 0; // checked without the line's larger-motor handling, which is not the frame's
+    n.form("frmMain").option("optSelect", 10).setValue(true);
+    n.p.ScreenNo = 36;
+    n.press("frmMain", 10);
+    EXPECT_EQ(n.p.ScreenNo, 37);
+    EXPECT_EQ(n.p.SavedModelSlot, 10);
+}
+
 TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     Navigation n;
     n.show(0);
@@ -277,7 +313,7 @@ TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     n.form("frmMain").option("optSelect", 1).setValue(true);
     ScreenFrameOptions o;
     o.printItemsPrint = false;
-    o.line = FrameLine::DF;
+    o.line = FrameLine::OfWindow;
     FramedWindow w(n.p, o);
     w.control("fraMenu").setVisible(true);
     n.p.userAction([&] { w.control("lblMenuPrwkshtnoprice").userClick(); });

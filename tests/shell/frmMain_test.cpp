@@ -325,18 +325,20 @@ TEST_F(MainWindow, ALargerMotorNeedsAChosenColumn) {
     EXPECT_TRUE(id.calls.empty());
 }
 
-// While a column is remembered, every column chosen takes the remembered motor; a remembered text that
-// names no motor (a direct-fired file keeps none) leaves the column its standard motor, never 0 HP.
-TEST(MainWindowSavedColumn, EveryChosenColumnTakesTheSavedMotor) {
+// The remembered motor goes back to the remembered column only, and once: another column keeps its own
+// motor. A remembered text that names no motor (a direct-fired file keeps none) leaves the column its
+// standard motor, never 0 HP.
+TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
+    using Calls = std::vector<std::string>;
     struct Case {
         const char* saved;
-        const char* listText;
-        double motorHP;
-        std::vector<std::string> calls;
+        const char* listText; // column 2's list after it is chosen
+        double motorHP;       // column 2's motor
+        Calls calls;
     };
     const Case cases[] = {
         {"5", "5", 5, {"price", "total", "fill"}},
-        {"", "1", 1, {}},
+        {"", "2", 2, {}},
     };
     for (const Case& c : cases) {
         test::TestProgram t;
@@ -347,18 +349,32 @@ TEST(MainWindowSavedColumn, EveryChosenColumnTakesTheSavedMotor) {
         p.ScreenNo = 36;
         p.SavedModelSlot = 2;
         p.SavedLargerHP = c.saved;
-        p.GoodModelCount = 2;
-        for (int k = 1; k <= 2; ++k) {
+        p.GoodModelCount = 3;
+        for (int k = 1; k <= 3; ++k) {
             p.ModelData[k][0] = k;
-            p.ModelData[k][1] = k == 1 ? "Oskel-100" : "Oskel-150";
+            p.ModelData[k][1] = "Oskel-" + std::to_string(k) + "00";
             p.ModelData[k][MotorHPItem] = k;
             main.option("optSelect", k).setVisible(true);
         }
-        p.userAction([&] { main.option("optSelect", 1).userClick(); });
+        const auto choose = [&](int k) { p.userAction([&] { main.option("optSelect", k).userClick(); }); };
+        choose(1);
         EXPECT_EQ(p.SelectedSlot, 1) << "saved " << c.saved;
+        EXPECT_EQ(main.combo("cboLargerHP").text(), "1") << "saved " << c.saved;
+        EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 1) << "saved " << c.saved;
+        EXPECT_TRUE(id.calls.empty()) << "saved " << c.saved;
+
+        choose(2);
+        EXPECT_EQ(p.SelectedSlot, 2) << "saved " << c.saved;
         EXPECT_EQ(main.combo("cboLargerHP").text(), c.listText) << "saved " << c.saved;
-        EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), c.motorHP) << "saved " << c.saved;
+        EXPECT_EQ(p.ModelData[2][MotorHPItem].toDouble(), c.motorHP) << "saved " << c.saved;
         EXPECT_EQ(id.calls, c.calls) << "saved " << c.saved;
+
+        // Once back, the column is the user's again: choosing it anew re-prices nothing.
+        choose(3);
+        choose(2);
+        EXPECT_EQ(p.ModelData[3][MotorHPItem].toDouble(), 3) << "saved " << c.saved;
+        EXPECT_EQ(id.calls, c.calls) << "saved " << c.saved;
+        EXPECT_TRUE(t.takeMessages().empty());
     }
 }
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <clocale>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -167,6 +169,9 @@ TEST_F(Splash, ShowsTheConditionsTextByItsRules) {
         {"One.\n\nTwo.\nEND OF TEXT\n", "One.\r\n\r\nTwo."},
         {"One.\n\n\nTwo.\nEND OF TEXT", "One.\r\n\r\n\r\n\r\nTwo."},
         {"One.\r\n\r\nTwo.\r\nEND OF TEXT\r\n", "One.\r\n\r\nTwo."},
+        // Line ends of an older Macintosh editor: a lone CR.
+        {"One.\r\rTwo, \rthree.\rEND OF TEXT\r", "One.\r\n\r\nTwo, three."},
+        {"One.\r\n\rTwo.\nEND OF TEXT", "One.\r\n\r\nTwo."},
         {" END OF TEXT\nend of text\nEND OF TEXT \nEND OF TEXT\n", " END OF TEXTend of textEND OF TEXT "},
         {lines150, first100},
         // The older program's files are Windows-1252; a file in UTF-8 is kept as it is.
@@ -289,9 +294,18 @@ TEST_F(Splash, EndsWithoutAUsableRepOffice) {
     };
     const Case cases[] = {
         {"no database", [](const Start& s) { fs::remove(s.database()); },
-         "The product database FILE could not be opened. The program will now end."},
-        {"not a database", [](const Start& s) { std::ofstream(s.database(), std::ios::binary) << "not a database"; },
-         "The product database FILE could not be opened. The program will now end."},
+         "The product database FILE could not be found. The program will now end."},
+        {"not a database",
+         [](const Start& s) {
+             std::ofstream(s.database(), std::ios::binary) << std::string(4096, 'x') << "not a database";
+         },
+         "The product database FILE is not a database. The program will now end."},
+        {"a folder",
+         [](const Start& s) {
+             fs::remove(s.database());
+             fs::create_directory(s.database());
+         },
+         "The product database FILE could not be read. The program will now end."},
         {"no reps table", [](const Start& s) { s.changeDatabase("DROP TABLE tolvernreps"); },
          "The product database FILE has no table tolvernreps. The program will now end."},
         {"no row marked Y",
@@ -317,6 +331,13 @@ TEST_F(Splash, EndsWithoutAUsableRepOffice) {
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
         {"CanMult nan", [&](const Start& s) { s.setReps(row("'R'", "0.5", "'nan'")); },
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
+        // 9e999 is stored as an infinite number, not as a text.
+        {"CanMult infinite", [&](const Start& s) { s.setReps(row("'R'", "0.5", "9e999")); },
+         "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
+        {"Multiplier infinite", [&](const Start& s) { s.setReps(row("'R'", "-9e999", "1")); },
+         "The Multiplier of the selected rep office in FILE is not a number. The program will now end."},
+        {"Multiplier with a blank after its sign", [&](const Start& s) { s.setReps(row("'R'", "'- 0.5'", "1")); },
+         "The Multiplier of the selected rep office in FILE is not a number. The program will now end."},
         {"CanMult 0", [&](const Start& s) { s.setReps(row("'R'", "0.5", "0")); },
          "The CanMult of the selected rep office in FILE is not a number above 0. The program will now end."},
         {"CanMult negative", [&](const Start& s) { s.setReps(row("'R'", "0.5", "-1.25")); },
@@ -347,7 +368,62 @@ TEST_F(Splash, ATableWithoutItsColumnsIsNamedWithTheCause) {
     const std::string& text = t.messages.shown[0].message.text;
     EXPECT_EQ(text.rfind("The table tolvernreps of " + database().string() + " could not be read: ", 0), 0u) << text;
     EXPECT_NE(text.find("Selected"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\"Selected\". The program will now end.")) << text;
     EXPECT_TRUE(p.ended());
+}
+
+// A reps table whose rows are damaged on the disk is there: the message says it could not be read.
+TEST_F(Splash, ATableThatCannotBeReadIsNotCalledMissing) {
+    fs::remove(database());
+    changeDatabase("PRAGMA page_size = 4096; " + RepsTable +
+                   "INSERT INTO tolvernreps VALUES ('Y', 'Rep', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0.5, 1)");
+    // Page 1 holds the catalogue, page 2 the table's rows.
+    std::string bytes = test::Bytes(database());
+    ASSERT_GE(bytes.size(), 8192u);
+    bytes.replace(4096, 4096, std::string(4096, '\xFF'));
+    test::WriteBytes(database(), bytes);
+    StartProgram(p);
+    accept();
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    const std::string& text = t.messages.shown[0].message.text;
+    EXPECT_EQ(text.rfind("The table tolvernreps of " + database().string() + " could not be read: ", 0), 0u) << text;
+    EXPECT_TRUE(p.ended());
+}
+
+// Another program writing the product database holds it locked; the start-up waits for it a while.
+struct Lock {
+    explicit Lock(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~Lock() { release(); }
+    void release() {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    sqlite3* db = nullptr;
+};
+
+TEST_F(Splash, WaitsForADatabaseLockedForAMoment) {
+    StartProgram(p);
+    Lock lock(database());
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lock.release();
+    });
+    accept();
+    writer.join();
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_FALSE(p.ended());
+    EXPECT_EQ(p.RepName, Variant("Northwind Mechanical Sales"));
+}
+
+TEST_F(Splash, SaysADatabaseThatStaysLockedIsLocked) {
+    StartProgram(p);
+    Lock lock(database());
+    accept();
+    expectTheEnd("The product database FILE is locked by another program. The program will now end.", database());
 }
 
 } // namespace

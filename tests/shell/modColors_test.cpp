@@ -1,6 +1,8 @@
 // The colour scheme: what each procedure turns grey, and what it leaves as the screen was designed.
 #include "shell/modColors.h"
 
+#include "lines/df/modDFColors.h"
+
 #include "support/TestProgram.h"
 
 #include "platform/Form.h"

@@ -4,6 +4,7 @@
 
 #include "support/TestProgram.h"
 
+#include "lines/df/modDFLayout.h"
 #include "platform/Form.h"
 #include "shell/ScreenFrame.h"
 

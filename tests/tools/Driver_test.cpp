@@ -188,7 +188,8 @@ TEST(Driver, ShowsControlsFormsGlobalsAndModelData) {
                              p.ModelData[1][200] = -9;
                          });
     EXPECT_EQ(d.code, 0);
-    EXPECT_EQ(d.out, "frmProbe.optX(0) = True\n"
+    EXPECT_EQ(d.out, "IGNORED line 2: frmProbe.optX(1) is disabled\n"
+                     "frmProbe.optX(0) = True\n"
                      "frmProbe.optX(1) = False\n"
                      "frmProbe.optX(1).Enabled = False\n"
                      "frmProbe.chkY = 1\n"
@@ -240,6 +241,40 @@ TEST(Driver, ActsAsTheUser) {
                      "a|b |  | x\\\\y\n"
                      "frmProbe \"Probe\"\n"
                      "frmSplash \"\"\n");
+}
+
+// What the user cannot reach is not acted on: the line says why and the script goes on.
+TEST(Driver, IgnoresWhatTheUserCannotReach) {
+    struct Case {
+        const char* line;
+        std::function<void(Program&)> prepare;
+        const char* printed;
+    };
+    auto probe = [](Program& p) -> Form& { return p.form("frmProbe"); };
+    const Case cases[] = {
+        {"click frmProbe.optX(1)", {}, "frmProbe.optX(1) is disabled"},
+        {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").setVisible(false); },
+         "frmProbe.txtA is hidden"},
+        {"key frmProbe.txtA a", [&](Program& p) { probe(p).textBox("txtA").setEnabled(false); },
+         "frmProbe.txtA is disabled"},
+        {"choose frmProbe.cboZ Beta", [&](Program& p) { probe(p).setEnabled(false); },
+         "frmProbe.cboZ is on frmProbe, which is disabled"},
+        {"tab frmProbe.tabT 2", [&](Program& p) { probe(p).hide(); },
+         "frmProbe.tabT is on frmProbe, which is not shown"},
+        {"close frmProbe", [&](Program& p) { probe(p).controlBox = false; }, "frmProbe has no close box"},
+    };
+    for (const Case& c : cases) {
+        const Drive d =
+            Play(std::string(c.line) + "\nshow frmProbe.txtA\nshow frmProbe.lblSeen\nshow frmProbe.cboZ\nshow "
+                                       "frmProbe.optX(1)\nshow frmProbe.Visible\n",
+                 c.prepare);
+        EXPECT_EQ(d.code, 0);
+        EXPECT_EQ(d.out, "IGNORED line 1: " + std::string(c.printed) +
+                             "\nfrmProbe.txtA = \nfrmProbe.lblSeen = \nfrmProbe.cboZ = \nfrmProbe.optX(1) = "
+                             "False\nfrmProbe.Visible = " +
+                             (std::string(c.line).starts_with("tab") ? "False" : "True") + "\n")
+            << c.line;
+    }
 }
 
 // The start window takes the activation from the probe; the user switches back to it.

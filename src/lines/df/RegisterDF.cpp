@@ -5,16 +5,73 @@
 #include "lines/df/frmControls.h"
 #include "lines/df/frmDFEngineering.h"
 #include "lines/df/frmHousing.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFPricing.h"
+#include "lines/df/modDFTotals.h"
 #include "program/Program.h"
+#include "selection/CheckDFInputs.h"
+#include "selection/modDFSelection.h"
 
 #include <memory>
 
 namespace tolvern {
+
+namespace {
+
+using R = Remember;
+
+UnitLine DFLine() {
+    UnitLine l;
+    l.unitType = "DF";
+    l.captionPrefix = " Direct-Fired";
+    // clang-format off
+    l.screens = {
+        {1, "frmConfiguration", " Direct-Fired Arrangement", 3, "fraMainUnit"},
+        {2, "frmDFEngineering", " Direct-Fired Engineering", 4, "fraMainMotor", "txtCFM"},
+        {3, "frmAirflow", " Direct-Fired Airflow", 5},
+        {4, "frmControls", " Direct-Fired Controls", 6},
+        {5, "frmHousing", " Direct-Fired Housing", 7},
+        {6, "frmSpecials", " Direct-Fired Supplemental Items", 8, "fraMainSpecials"},
+        {7, "frmMain", " Direct-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+        {8, "frmShipping", " Direct-Fired Complete Order Information", 10},
+    };
+    l.jumps = {{{1, R::Clear}, {2, R::Clear}, {3, R::Clear}, {4, R::Clear}, {5, R::Clear}, {6, R::Clear},
+                {7, R::Keep}, {8, R::Keep}}};
+    // clang-format on
+    l.numbers = {0, 27};
+    l.clamps = {{9, 8}};
+    l.choiceOfUnits = 7;
+    l.engineering = 2;
+    l.repRows = {"Lumo", 5, 6};
+    l.menuButton = {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020};
+    l.firstScreen = 1;
+    l.mainWindowColors = SetColorDFEngineering;
+    return l;
+}
+
+// The procedures the navigator, the dialog and the menu panel call for this line.
+UnitLineEntries DFEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckDFInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeDFSelection(p); };
+    e.price = [&p] { PriceDFUnits(p); };
+    e.total = [&p] { TotalDFPrices(p); };
+    return e;
+}
+
+} // namespace
+
 void RegisterDF(Program& p) {
+    p.registerLine(DFLine());
     p.forms.registerForm("frmConfiguration", [&p] { return std::make_unique<frmConfiguration>(p); });
     p.forms.registerForm("frmDFEngineering", [&p] { return std::make_unique<frmDFEngineering>(p); });
     p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
+    p.registerLine("DF", DFEntries(p));
 }
 } // namespace tolvern

@@ -1,4 +1,5 @@
-// Registers the direct-fired line with the program: its option screens, each created on first use.
+// Registers the direct-fired line with the program: its descriptor and its option screens, each created on
+// first use.
 #pragma once
 namespace tolvern {
 class Program;

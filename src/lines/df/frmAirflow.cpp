@@ -3,21 +3,25 @@
 // or the selection-file reader checks a box. The model restrictions on it are cautions, not rules.
 #include "lines/df/frmAirflow.h"
 
-#include "lines/df/DFOptionGroups.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
-#include "shell/modColors.h"
+#include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
 #include <iterator>
 
 namespace tolvern {
 
-using namespace dfscreens;
+using namespace kit;
+using namespace palette;
 
 namespace {
 
-using R = Row;
+using K = Kind;
+const Element Panel{K::Frame, "fraMainAir", nullptr, 0, 840, 8296, 7500};
 const OptionGroup Groups[] = {
     {"fraOptA",
      4,
@@ -26,10 +30,10 @@ const OptionGroup Groups[] = {
      4095,
      1470,
      "Outside Air Filter Sections:",
-     {{R::Option, " Filter Section with 1\" Permanent Filters ", "optFiltPerm"},
-      {R::Option, " Filter Section with 1\" Disposable Filters", "optFiltDisposable"},
-      {R::Initial, " Filter Section Not Required ", "optFiltNo"},
-      {R::Caution, "2\" Permanent Filters are used in Lumo-05."}}},
+     {{K::Option, " Filter Section with 1\" Permanent Filters ", "optFiltPerm"},
+      {K::Option, " Filter Section with 1\" Disposable Filters", "optFiltDisposable"},
+      {K::Option, " Filter Section Not Required ", "optFiltNo", 1, Set},
+      {K::Caution, "2\" Permanent Filters are used in Lumo-05."}}},
     {"fraOptA",
      0,
      105,
@@ -37,16 +41,16 @@ const OptionGroup Groups[] = {
      3750,
      3030,
      "Inlet Hood:",
-     {{R::Option, "Inlet Hood with 1\" Permanent Filters", "optHoodWashable"},
-      {R::Caution, "2\" Filters are used on Lumo-40 and Lumo-50.", nullptr, 2},
-      {R::Option, "Inlet Hood with Birdscreen", "optHoodNoFilters"},
-      {R::Caution, "Not available on Lumo-40 or Lumo-50. "},
-      {R::Option, "Inlet Hood with Moisture Limiter", "optHoodMoistureLimiter"},
-      {R::Caution, "Not available on Lumo-05."},
-      {R::Option, "Inlet Hood without Filters or Birdscreen", "optHoodWOF"},
-      {R::Caution, "Not available on Lumo-05 through Lumo-30. ", nullptr, 2},
-      {R::Initial, "Inlet Hood Not Required ", "optHoodNo"},
-      {R::Caution, "An Inlet Hood is required on outdoor units with a horizontal arrangement.", nullptr, 2}}},
+     {{K::Option, "Inlet Hood with 1\" Permanent Filters", "optHoodWashable"},
+      {K::Caution, "2\" Filters are used on Lumo-40 and Lumo-50.", nullptr, 2},
+      {K::Option, "Inlet Hood with Birdscreen", "optHoodNoFilters"},
+      {K::Caution, "Not available on Lumo-40 or Lumo-50. "},
+      {K::Option, "Inlet Hood with Moisture Limiter", "optHoodMoistureLimiter"},
+      {K::Caution, "Not available on Lumo-05."},
+      {K::Option, "Inlet Hood without Filters or Birdscreen", "optHoodWOF"},
+      {K::Caution, "Not available on Lumo-05 through Lumo-30. ", nullptr, 2},
+      {K::Option, "Inlet Hood Not Required ", "optHoodNo", 1, Set},
+      {K::Caution, "An Inlet Hood is required on outdoor units with a horizontal arrangement.", nullptr, 2}}},
     {"fraOptA",
      1,
      4320,
@@ -54,7 +58,8 @@ const OptionGroup Groups[] = {
      3750,
      825,
      "Inlet Dampers:",
-     {{R::Option, " Motorized Inlet Damper ", "optInlet"}, {R::Initial, " Inlet Damper Not Required ", "optInletNo"}}},
+     {{K::Option, " Motorized Inlet Damper ", "optInlet"},
+      {K::Option, " Inlet Damper Not Required ", "optInletNo", 1, Set}}},
     {"fraOptA",
      2,
      4290,
@@ -62,9 +67,9 @@ const OptionGroup Groups[] = {
      3855,
      1335,
      "Discharge  Dampers:",
-     {{R::Option, " Motorized Discharge Damper ", "optDisDampMtr"},
-      {R::Initial, " Discharge Damper Not Required ", "optDisDampNo"},
-      {R::Caution, "Discharge Dampers are not available on Lumo-40 or Lumo-50.", nullptr, 2}}},
+     {{K::Option, " Motorized Discharge Damper ", "optDisDampMtr"},
+      {K::Option, " Discharge Damper Not Required ", "optDisDampNo", 1, Set},
+      {K::Caution, "Discharge Dampers are not available on Lumo-40 or Lumo-50.", nullptr, 2}}},
     {"fraOptA",
      3,
      4290,
@@ -72,36 +77,39 @@ const OptionGroup Groups[] = {
      3735,
      2835,
      "Discharge Accessories:",
-     {{R::Option, "Discharge Head, Three Way", "optHead3Way"},
-      {R::Option, "Discharge Head, One Way", "optHead1Way"},
-      {R::Option, "Discharge Head, Splash Plate", "optHeadSplashPlate"},
-      {R::Initial, "Discharge Accessory Not Required", "OptNoHeadSplashPlate"},
-      {R::Caution, "Three Way not available on Lumo-40 and Lumo-50.", nullptr, 2},
-      {R::Caution, "One Way not available on Lumo-05 through Lumo-30.", nullptr, 2},
-      {R::Caution, "Splash Plate not available on Lumo-30. "},
-      {R::Caution, "Splash Plate not available on Upright Configurations.", nullptr, 2}}},
+     {{K::Option, "Discharge Head, Three Way", "optHead3Way"},
+      {K::Option, "Discharge Head, One Way", "optHead1Way"},
+      {K::Option, "Discharge Head, Splash Plate", "optHeadSplashPlate"},
+      {K::Option, "Discharge Accessory Not Required", "OptNoHeadSplashPlate", 1, Set},
+      {K::Caution, "Three Way not available on Lumo-40 and Lumo-50.", nullptr, 2},
+      {K::Caution, "One Way not available on Lumo-05 through Lumo-30.", nullptr, 2},
+      {K::Caution, "Splash Plate not available on Lumo-30. "},
+      {K::Caution, "Splash Plate not available on Upright Configurations.", nullptr, 2}}},
 };
 
 const char* const ExhaustHP[] = {"1", "2", "3", "5", "7.5", "10", "15", "20", "25", "30"};
 const char* const StarterHP[] = {"1", "1.5", "2", "3", "5", "7.5"};
 
-// A check box with its horsepower list beside it; the list is empty and disabled until the box is checked.
-struct HorsepowerBox {
-    const char* box;
-    const char* caption;
-    int left, top, width;
-    const char* list;
-    int listLeft, listTop;
-};
-constexpr int ListWidth = 705;
-constexpr int ListHeight = 315;
-const HorsepowerBox ExhaustBoxes[] = {
-    {"chkVFDExhaust", "VFD for Exhaust - Select HP:", 60, 285, 3000, "cboVFDhp", 3240, 240},
-    {"chkVFDExUnit", "VFD for Exhaust - Select HP:", 60, 765, 3000, "cboVFDExHP", 3240, 720},
-};
-const HorsepowerBox StarterBoxes[] = {
-    {"chkSAuxMotorStart", "Single Starter - Select HP:", 4500, 5505, 2475, "cboSAuxMotorHP", 7035, 5445},
-    {"chkDAuxMotorStart", "Dual Starters - Select HP:", 4500, 5805, 2475, "cboDAuxMotorHP", 7035, 5790},
+// The exhaust drives and the auxiliary starters: each check box with its horsepower list beside it, empty
+// and disabled until the box is checked.
+const Element Drives[] = {
+    {K::Frame, "Frame1", "fraMainAir", 165, 4410, 4140, 1860},
+    {K::Heading, nullptr, "Frame1", 30, 0, 4080, 240, "Exhaust Fan VFD:"},
+    {K::Rule, nullptr, "Frame1", 30, 240, 4080, 0},
+    {K::Check, "chkVFDExhaust", "Frame1", 60, 285, 3000, ChoiceHeight, "VFD for Exhaust - Select HP:"},
+    {K::Combo, "cboVFDhp", "Frame1", 3240, 240, 705, 315, "", Disabled, 0, CaptionFont, Black},
+    {K::Check, "chkVFDExUnit", "Frame1", 60, 765, 3000, ChoiceHeight, "VFD for Exhaust - Select HP:"},
+    {K::Combo, "cboVFDExHP", "Frame1", 3240, 720, 705, 315, "", Disabled, 0, CaptionFont, Black},
+    {K::Caution, nullptr, "Frame1", CautionLeft, 525, 2700, LineHeight, "(Powered by Others)"},
+    {K::Caution, nullptr, "Frame1", CautionLeft, 1005, 2700, LineHeight, "(Powered by Unit)"},
+    {K::Caution, nullptr, "Frame1", OptionLeft, 1245, 4020, 3 * LineHeight,
+     "If unit is single phase, ensure exhaust VFD is DOUBLED IN SIZE in order to act as a phase converter."},
+    {K::Heading, nullptr, "fraMainAir", 4320, 5160, 3735, 240, "Auxiliary Motor Starter:"},
+    {K::Rule, nullptr, "fraMainAir", 4275, 5400, 3780, 0},
+    {K::Check, "chkSAuxMotorStart", "fraMainAir", 4500, 5505, 2475, ChoiceHeight, "Single Starter - Select HP:"},
+    {K::Combo, "cboSAuxMotorHP", "fraMainAir", 7035, 5445, 705, 315, "", Disabled, 0, CaptionFont, Black},
+    {K::Check, "chkDAuxMotorStart", "fraMainAir", 4500, 5805, 2475, ChoiceHeight, "Dual Starters - Select HP:"},
+    {K::Combo, "cboDAuxMotorHP", "fraMainAir", 7035, 5790, 705, 315, "", Disabled, 0, CaptionFont, Black},
 };
 
 // What Load puts into each list, in the order it fills them.
@@ -117,14 +125,6 @@ const ListEntries Lists[] = {
     {"cboVFDExHP", std::begin(ExhaustHP), std::end(ExhaustHP)},
 };
 
-void AddHorsepowerBox(Form& f, Control& container, const HorsepowerBox& h) {
-    AddCheck(f, container, h.box, h.left, h.top, h.width, h.caption);
-    auto& list = f.add<ComboBox>(h.list, -1, &container);
-    list.move(h.listLeft, h.listTop, ListWidth, ListHeight);
-    list.setFont(CaptionFont);
-    list.setEnabled(false);
-}
-
 } // namespace
 
 frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
@@ -136,35 +136,15 @@ frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
     add<CheckBox>("chkVFDUnit").move(1200, 7770, 1695, 255);
     check("chkVFDUnit").setCaption("VFD for Unit");
 
-    auto& panel = add<Frame>("fraMainAir");
-    panel.borderStyle = 0;
-    panel.move(0, 840, 8296, 7500);
-    for (const OptionGroup& g : Groups)
-        AddOptionGroup(*this, panel, g);
-
-    auto& exhaust = add<Frame>("Frame1", -1, &panel);
-    exhaust.borderStyle = 0;
-    exhaust.move(165, 4410, 4140, 1860);
-    exhaust.setBackColor(Grey);
-    AddHeading(*this, exhaust, 30, 0, 4080, "Exhaust Fan VFD:");
-    for (const HorsepowerBox& h : ExhaustBoxes)
-        AddHorsepowerBox(*this, exhaust, h);
-    AddCaution(*this, exhaust, CautionLeft, 525, 2700, 1, "(Powered by Others)");
-    AddCaution(*this, exhaust, CautionLeft, 1005, 2700, 1, "(Powered by Unit)");
-    AddCaution(*this, exhaust, OptionLeft, 1245, 4020, 3,
-               "If unit is single phase, ensure exhaust VFD is DOUBLED IN SIZE in order to act as a phase "
-               "converter.");
-
-    AddHeading(*this, panel, 4320, 5160, 3735, "Auxiliary Motor Starter:").setPoints(4275, 5400, 8055, 5400);
-    for (const HorsepowerBox& h : StarterBoxes)
-        AddHorsepowerBox(*this, panel, h);
+    Build(*this, Panel, Groups);
+    Build(*this, Drives);
 
     check("chkVFDExhaust").Click = [this] { chkVFDExhaust_Click(); };
     check("chkVFDExUnit").Click = [this] { chkVFDExUnit_Click(); };
     check("chkSAuxMotorStart").Click = [this] { chkSAuxMotorStart_Click(); };
     check("chkDAuxMotorStart").Click = [this] { chkDAuxMotorStart_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
 
 void frmAirflow::Load() {

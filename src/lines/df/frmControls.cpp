@@ -4,21 +4,24 @@
 // change of a value, whether the user or the selection-file reader makes it.
 #include "lines/df/frmControls.h"
 
-#include "lines/df/DFOptionGroups.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
-#include "shell/modColors.h"
+#include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
 #include <string_view>
 
 namespace tolvern {
 
-using namespace dfscreens;
+using namespace kit;
+using namespace palette;
 
 namespace {
 
-const Font DescriptionFont{"MS Sans Serif", 8.25, false};
+const Font DescriptionFont = SansSerif(8.25, false);
 
 // The tab strip lies under the toolbar; each tab's page is a borderless frame over its client area.
 constexpr int StripLeft = 45, StripTop = 885, StripWidth = 8115, StripHeight = 6390;
@@ -197,19 +200,6 @@ const Pair ExclusivePairs[] = {
     {"chkSigCond420ma", "chkSigCond10V"},
 };
 
-Frame& AddPanel(Form& f, const char* name, Control* container, int left, int top, int width, int height) {
-    auto& panel = f.add<Frame>(name, -1, container);
-    panel.borderStyle = 0;
-    panel.move(left, top, width, height);
-    panel.setBackColor(Grey);
-    return panel;
-}
-
-void AddText(Form& f, Control& container, int left, int top, int width, int lines, const char* text) {
-    auto& l = AddCaution(f, container, left, top, width, lines, text);
-    l.setFont(DescriptionFont);
-}
-
 void SetPairOpen(Form& f, const BmsPair& pair, bool open) {
     f.frame(pair.voltageFrame).setEnabled(open);
     for (const char* v : pair.voltages)
@@ -218,6 +208,69 @@ void SetPairOpen(Form& f, const BmsPair& pair, bool open) {
     for (const char* s : pair.signals)
         f.option(s).setEnabled(open);
     f.label(pair.signalLabel).setEnabled(open);
+}
+
+// The screen's controls from the tables above: the three pages over the tab strip's client area, the
+// remotes with their texts and BMS pairs, the lights, the relays box and the miscellaneous boxes.
+std::vector<Element> Elements(const TabStrip& strip) {
+    using K = Kind;
+    std::vector<Element> e;
+    for (const char* page : Pages)
+        e.push_back({K::Frame, page, nullptr, strip.clientLeft(), strip.clientTop(), strip.clientWidth(),
+                     strip.clientHeight()});
+    for (const Title& t : Titles) {
+        e.push_back({K::Heading, nullptr, Pages[t.page - 1], TitleLeft, t.top, TitleWidth, 240, t.caption});
+        e.push_back({K::Rule, nullptr, Pages[t.page - 1], TitleLeft, t.top + 240, TitleWidth, 0});
+    }
+    for (const Remote& r : Remotes) {
+        e.push_back({K::Option, r.name, Pages[r.page - 1], RemoteLeft, r.top, RemoteWidth, ChoiceHeight, r.caption});
+        if (r.description)
+            e.push_back({K::Caution, nullptr, Pages[r.page - 1], DescriptionLeft, r.top + DescriptionOffset,
+                         DescriptionWidth, r.lines * LineHeight, r.description, 0, 0, DescriptionFont});
+    }
+    for (const BmsPair& pair : BmsPairs) {
+        e.push_back({K::Frame, pair.voltageFrame, Pages[0], DescriptionLeft, pair.top, 3000, 240});
+        for (int i = 0; i < 3; ++i)
+            e.push_back({K::Option, pair.voltages[i], pair.voltageFrame, VoltageLefts[i], 0, 930, ChoiceHeight,
+                         VoltageCaptions[i], i == 0 ? Set : 0u});
+        e.push_back({K::Frame, pair.signalFrame, Pages[0], 3600, pair.top, 4305, 240});
+        e.push_back({K::Caption,
+                     pair.signalLabel,
+                     pair.signalFrame,
+                     0,
+                     15,
+                     2250,
+                     225,
+                     "Signal Conditioner Signal",
+                     0,
+                     0,
+                     {},
+                     Black});
+        for (int i = 0; i < 2; ++i)
+            e.push_back({K::Option, pair.signals[i], pair.signalFrame, SignalLefts[i], 0, 900, ChoiceHeight,
+                         SignalCaptions[i], i == 0 ? Set : 0u});
+    }
+    for (const RemoteLight& l : RemoteLights)
+        e.push_back({K::Check, l.name, Pages[1], RemoteLeft, l.top, 2700, ChoiceHeight, l.caption});
+    e.push_back({K::Box, "txtAuxiliaryRelay", Pages[2], LeftColumn, 420, 420, 285, "", 0, 2, CaptionFont, Black});
+    e.push_back({K::Caption,
+                 "lblAuxiliaryRelay",
+                 Pages[2],
+                 LeftColumn + 495,
+                 450,
+                 2400,
+                 240,
+                 "Qty - Auxiliary Relays",
+                 0,
+                 0,
+                 {},
+                 Black});
+    for (const MiscBox& b : MiscBoxes)
+        e.push_back({K::Check, b.name, Pages[2], b.left, b.top, b.width, ChoiceHeight, b.caption});
+    for (const Note& n : Notes)
+        e.push_back({K::Caution, nullptr, Pages[n.page - 1], n.left, n.top, n.width, n.lines * LineHeight, n.text, 0, 0,
+                     DescriptionFont});
+    return e;
 }
 
 } // namespace
@@ -233,53 +286,10 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
     strip.setFont(CaptionFont);
     strip.setBackColor(Grey);
     strip.setVisible(false);
-    Control* pages[3];
-    for (int i = 0; i < 3; ++i)
-        pages[i] = &AddPanel(*this, Pages[i], nullptr, strip.clientLeft(), strip.clientTop(), strip.clientWidth(),
-                             strip.clientHeight());
-
-    for (const Title& t : Titles)
-        AddHeading(*this, *pages[t.page - 1], TitleLeft, t.top, TitleWidth, t.caption);
-    for (const Remote& r : Remotes) {
-        AddOption(*this, *pages[r.page - 1], r.name, RemoteLeft, r.top, RemoteWidth, 1, r.caption);
-        if (r.description)
-            AddText(*this, *pages[r.page - 1], DescriptionLeft, r.top + DescriptionOffset, DescriptionWidth, r.lines,
-                    r.description);
-    }
-    for (const BmsPair& pair : BmsPairs) {
-        auto& voltage = AddPanel(*this, pair.voltageFrame, pages[0], DescriptionLeft, pair.top, 3000, 240);
-        for (int i = 0; i < 3; ++i)
-            AddOption(*this, voltage, pair.voltages[i], VoltageLefts[i], 0, 930, 1, VoltageCaptions[i]);
-        auto& signal = AddPanel(*this, pair.signalFrame, pages[0], 3600, pair.top, 4305, 240);
-        auto& label = add<Label>(pair.signalLabel, -1, &signal);
-        label.move(0, 15, 2250, 225);
-        label.setCaption("Signal Conditioner Signal");
-        label.setFont(CaptionFont);
-        label.transparent = true;
-        for (int i = 0; i < 2; ++i)
-            AddOption(*this, signal, pair.signals[i], SignalLefts[i], 0, 900, 1, SignalCaptions[i]);
-        option(pair.voltages[0]).setValue(true);
-        option(pair.signals[0]).setValue(true);
+    Build(*this, Elements(strip));
+    for (const BmsPair& pair : BmsPairs)
         SetPairOpen(*this, pair, false);
-    }
     option("optBasicRemote").setValue(true);
-
-    for (const RemoteLight& l : RemoteLights)
-        AddCheck(*this, *pages[1], l.name, RemoteLeft, l.top, 2700, l.caption);
-
-    auto& relays = add<TextBox>("txtAuxiliaryRelay", -1, pages[2]);
-    relays.move(LeftColumn, 420, 420, 285);
-    relays.setFont(CaptionFont);
-    relays.maxLength = 2;
-    auto& relaysLabel = add<Label>("lblAuxiliaryRelay", -1, pages[2]);
-    relaysLabel.move(LeftColumn + 495, 450, 2400, 240);
-    relaysLabel.setCaption("Qty - Auxiliary Relays");
-    relaysLabel.setFont(CaptionFont);
-    relaysLabel.transparent = true;
-    for (const MiscBox& b : MiscBoxes)
-        AddCheck(*this, *pages[2], b.name, b.left, b.top, b.width, b.caption);
-    for (const Note& n : Notes)
-        AddText(*this, *pages[n.page - 1], n.left, n.top, n.width, n.lines, n.text);
 
     for (const Remote& r : Remotes)
         option(r.name).Click = [this, name = r.name] { Remote_Click(name); };
@@ -289,7 +299,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         check(pair.box).Click = [this, pair] { ExclusivePair_Click(pair.box, pair.partner); };
     strip.Click = [this] { tsControls_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false});
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
 
 void frmControls::Load() {

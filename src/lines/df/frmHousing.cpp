@@ -3,19 +3,23 @@
 // model and arrangement restrictions on it are cautions, not rules.
 #include "lines/df/frmHousing.h"
 
-#include "lines/df/DFOptionGroups.h"
+#include "lines/df/modDFColors.h"
+#include "lines/df/modDFLayout.h"
 #include "program/Program.h"
+#include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
-#include "shell/modColors.h"
+#include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
 namespace tolvern {
 
-using namespace dfscreens;
+using namespace kit;
+using namespace palette;
 
 namespace {
 
-using R = Row;
+using K = Kind;
+const Element Panel{K::Frame, "fraMainHousing", nullptr, 0, 840, 8296, 6301};
 const OptionGroup Groups[] = {
     {"fraOptH",
      0,
@@ -24,8 +28,8 @@ const OptionGroup Groups[] = {
      3840,
      900,
      "Curb:",
-     {{R::Option, "19\" Roof Curb                (Burner/Blower Sections Only)", "optCurb", 2},
-      {R::Initial, "Curb Not Required", "optCurbNo"}}},
+     {{K::Option, "19\" Roof Curb                (Burner/Blower Sections Only)", "optCurb", 2},
+      {K::Option, "Curb Not Required", "optCurbNo", 1, Set}}},
     {"fraOptH",
      7,
      135,
@@ -33,8 +37,8 @@ const OptionGroup Groups[] = {
      3855,
      945,
      "Insulation:",
-     {{R::Option, "Housing Insulation (Burner/Blower Sections Only)", "optInsulation", 2},
-      {R::Initial, "Insulation Not Required ", "optInsulationNo"}}},
+     {{K::Option, "Housing Insulation (Burner/Blower Sections Only)", "optInsulation", 2},
+      {K::Option, "Insulation Not Required ", "optInsulationNo", 1, Set}}},
     {"fraOptH",
      13,
      135,
@@ -42,9 +46,9 @@ const OptionGroup Groups[] = {
      3825,
      1110,
      "Double Wall Cabinet:",
-     {{R::Option, "Double Wall - includes Insulation   (Burner/Blower Sections Only)", "optDoubleWall", 2},
-      {R::Initial, "Double Wall Not Required ", "optDoubleWallNo"},
-      {R::Caution, "Not available on Lumo-40 or Lumo-50.", "Label4"}}},
+     {{K::Option, "Double Wall - includes Insulation   (Burner/Blower Sections Only)", "optDoubleWall", 2},
+      {K::Option, "Double Wall Not Required ", "optDoubleWallNo", 1, Set},
+      {K::Caution, "Not available on Lumo-40 or Lumo-50.", "Label4"}}},
     {"Frame6",
      -1,
      135,
@@ -52,8 +56,8 @@ const OptionGroup Groups[] = {
      3810,
      780,
      "Extended Grease Lines:",
-     {{R::Option, "Extended Grease Lines", "optLubeLines"},
-      {R::Initial, "Extended Grease Lines Not Required", "optLubeLinesNo"}}},
+     {{K::Option, "Extended Grease Lines", "optLubeLines"},
+      {K::Option, "Extended Grease Lines Not Required", "optLubeLinesNo", 1, Set}}},
     {"fraOptH",
      3,
      120,
@@ -61,9 +65,9 @@ const OptionGroup Groups[] = {
      3825,
      1305,
      "Suspension Frame:",
-     {{R::Option, " Suspension Frame", "optSFrame"},
-      {R::Initial, " Suspension Frame Not Required", "optSFrameNo"},
-      {R::Caution,
+     {{K::Option, " Suspension Frame", "optSFrame"},
+      {K::Option, " Suspension Frame Not Required", "optSFrameNo", 1, Set},
+      {K::Caution,
        "Suspension Frame is available with horizontal configuration on Lumo-05, Lumo-10, and Lumo-10B models "
        "only.",
        nullptr, 3}}},
@@ -74,9 +78,9 @@ const OptionGroup Groups[] = {
      3825,
      1410,
      "Service Platform:",
-     {{R::Option, "Service Platform", "optServPlat"},
-      {R::Initial, "Service Platform Not Required", "optServPlatNo"},
-      {R::Caution, "Service Platform is available with upright configuration on Lumo-40 and Lumo-50 models only.",
+     {{K::Option, "Service Platform", "optServPlat"},
+      {K::Option, "Service Platform Not Required", "optServPlatNo", 1, Set},
+      {K::Caution, "Service Platform is available with upright configuration on Lumo-40 and Lumo-50 models only.",
        nullptr, 3}}},
     // The main frame cuts this group at its own height, and the window its right edge: its rows keep
     // within what shows.
@@ -87,28 +91,28 @@ const OptionGroup Groups[] = {
      4380,
      6750,
      "Legs and Stands:",
-     {{R::Option, "Mounting Stand for Upright Configuration", "optVertMountingStand"},
-      {R::Caution, "Lumo-05 Stand is 30\" high."},
-      {R::Caution, "Stands for Lumo-10 through Lumo-30 are 72\" high.", nullptr, 2},
-      {R::Option, "53\" Mounting Stand for Upright Configuration", "opt53Stand"},
-      {R::Caution, "(Lumo-10 or Lumo-10B only.)"},
-      {R::Option, "46\" Legs for Horizontal Configuration", "optLegs46"},
-      {R::Caution, "46\" Legs not available on Lumo-40 and Lumo-50.", nullptr, 2},
-      {R::Option, "24\" Legs - Set of 4, H Configuration    ", "optLegs24"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "36\" Legs - Set of 4, H Configuration", "optLegs36"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "48\" Legs - Set of 4, H or U Configuration", "optLegs48"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "60\" Legs - Set of 4, H or U Configuration", "optLegs60"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "72\" Legs - Set of 4, H or U Configuration", "optLegs72"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "84\" Legs - Set of 4, H or U Configuration", "optLegs84"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Option, "96\" Legs - Set of 4, U Configuration", "optLegs96"},
-      {R::Caution, "(Lumo-40 or Lumo-50 only.)"},
-      {R::Initial, "Stand/Legs Not Required", "optStandNo"}},
+     {{K::Option, "Mounting Stand for Upright Configuration", "optVertMountingStand"},
+      {K::Caution, "Lumo-05 Stand is 30\" high."},
+      {K::Caution, "Stands for Lumo-10 through Lumo-30 are 72\" high.", nullptr, 2},
+      {K::Option, "53\" Mounting Stand for Upright Configuration", "opt53Stand"},
+      {K::Caution, "(Lumo-10 or Lumo-10B only.)"},
+      {K::Option, "46\" Legs for Horizontal Configuration", "optLegs46"},
+      {K::Caution, "46\" Legs not available on Lumo-40 and Lumo-50.", nullptr, 2},
+      {K::Option, "24\" Legs - Set of 4, H Configuration    ", "optLegs24"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "36\" Legs - Set of 4, H Configuration", "optLegs36"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "48\" Legs - Set of 4, H or U Configuration", "optLegs48"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "60\" Legs - Set of 4, H or U Configuration", "optLegs60"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "72\" Legs - Set of 4, H or U Configuration", "optLegs72"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "84\" Legs - Set of 4, H or U Configuration", "optLegs84"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "96\" Legs - Set of 4, U Configuration", "optLegs96"},
+      {K::Caution, "(Lumo-40 or Lumo-50 only.)"},
+      {K::Option, "Stand/Legs Not Required", "optStandNo", 1, Set}},
      4185},
 };
 
@@ -121,16 +125,12 @@ frmHousing::frmHousing(Program& p) : Form("frmHousing"), p_(p) {
     maxButton = false;
     setBackColor(Grey);
 
-    auto& panel = add<Frame>("fraMainHousing");
-    panel.borderStyle = 0;
-    panel.move(0, 840, 8296, 6301);
-    for (const OptionGroup& g : Groups)
-        AddOptionGroup(*this, panel, g);
+    Build(*this, Panel, Groups);
 
     option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
     option("optInsulation").Click = [this] { optInsulation_Click(); };
 
-    AddScreenFrame(p, *this, {.line = FrameLine::DF, .printItemsPrint = false, .bottomMarkerHeight = 195});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
 
 void frmHousing::Load() {
@@ -145,7 +145,7 @@ void frmHousing::Unload(bool&) {
 // The window itself holds the focus only while none of its controls can; the double-wall caution then
 // turns black.
 void frmHousing::GotFocus() {
-    label("Label4").setForeColor(RGB(0, 0, 0));
+    label("Label4").setForeColor(Black);
 }
 
 // Choosing the double wall quietly drops the separate insulation it includes.

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "program/Program.h"
+#include "support/LayoutCheck.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,47 +23,6 @@ constexpr Color Grey = RGB(192, 192, 192);
 constexpr Color DarkGrey = RGB(64, 64, 64);
 
 inline const std::string PrintMessage = "You must make a Model Selection before attempting to print!";
-
-// Places in the window, for the layout checks.
-namespace layout {
-
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// The control's place in the window's client area.
-inline Rect InWindow(const Control& c) {
-    Rect r{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
-    for (const Control* k = c.container(); k; k = k->container()) {
-        r.left += k->left();
-        r.right += k->left();
-        r.top += k->top();
-        r.bottom += k->top();
-    }
-    return r;
-}
-
-inline bool Apart(const Rect& a, const Rect& b) {
-    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-}
-
-inline bool Inside(const Control& c, const Control& panel) {
-    for (const Control* k = c.container(); k; k = k->container())
-        if (k == &panel) return true;
-    return false;
-}
-
-inline int StackIndex(const Form& f, const Control& c) {
-    const auto& all = f.controls();
-    return static_cast<int>(std::find_if(all.begin(), all.end(), [&](const auto& k) { return k.get() == &c; }) -
-                            all.begin());
-}
-
-inline std::string Named(const Control& c) {
-    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
-}
-
-} // namespace layout
 
 class DFScreenTest : public ::testing::Test {
 protected:
@@ -84,9 +43,8 @@ protected:
     int chk(const char* name) { return f().check(name).value(); }
     std::vector<std::string> messages() { return t.takeMessages(); }
 
-    // Every visible control inside `panel` lies within its container and within what the window shows,
-    // stands clear of its siblings, and is not covered by a frame laid in front of one of its containers.
-    void expectLaidOut(const Control& panel);
+    // The layout check over `panel`, in what this screen's window shows.
+    void expectLaidOut(const Control& panel) { test::expectLaidOut(panel, ShownWidth, ShownHeight); }
 
     // This copy of the screen frame: Back and Forward count from this screen and keep the remembered
     // column, the jumps show the direct-fired screens whatever the unit type, the print items only answer
@@ -97,43 +55,6 @@ private:
     const char* name_;
     int screenNo_;
 };
-
-inline void DFScreenTest::expectLaidOut(const Control& panel) {
-    using namespace layout;
-    const Form& form = panel.form();
-    std::vector<const Control*> placed;
-    for (const auto& owned : form.controls()) {
-        const Control& c = *owned;
-        if (!Inside(c, panel) || !c.visible() || c.isContainer() || c.kind() == ControlKind::Line) continue;
-        const Rect r = InWindow(c);
-        // Frames cut what they hold at their edges; a group may run past its panel, its contents may not.
-        for (const Control* k = c.container(); k; k = k->container()) {
-            const Rect box = InWindow(*k);
-            EXPECT_TRUE(r.left >= box.left && r.top >= box.top && r.right <= box.right && r.bottom <= box.bottom)
-                << Named(c) << " runs out of " << Named(*k);
-        }
-        EXPECT_LE(r.right, ShownWidth) << Named(c) << " runs out of the window";
-        EXPECT_LE(r.bottom, ShownHeight) << Named(c) << " runs out of the window";
-        placed.push_back(&c);
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            if (placed[i]->container() != placed[j]->container()) continue;
-            EXPECT_TRUE(Apart(InWindow(*placed[i]), InWindow(*placed[j])))
-                << Named(*placed[i]) << " overlaps " << Named(*placed[j]);
-        }
-    }
-    // A frame laid in front of one of a control's containers must not cover it.
-    for (const Control* c : placed) {
-        for (const Control* k = c->container(); k && k != panel.container(); k = k->container()) {
-            for (const Control* sibling : form.children(k->container())) {
-                if (!sibling->isContainer() || !sibling->visible()) continue;
-                if (StackIndex(form, *sibling) <= StackIndex(form, *k)) continue;
-                EXPECT_TRUE(Apart(InWindow(*c), InWindow(*sibling))) << Named(*c) << " lies under " << Named(*sibling);
-            }
-        }
-    }
-}
 
 inline void DFScreenTest::expectDirectFiredFrame() {
     showHere();

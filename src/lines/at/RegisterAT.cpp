@@ -1,0 +1,60 @@
+#include "lines/at/RegisterAT.h"
+
+#include "lines/at/modATLargerMotor.h"
+#include "platform/Form.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+namespace {
+
+using R = Remember;
+
+constexpr int HousingButton = 7;
+
+// The air-turnover screen's Housing button is turned on whenever the air-turnover or Vesk numbers show.
+void ATToolbarStates(Program& p) {
+    if (p.ScreenNo > 48 && p.forms.isRegistered("frmAT"))
+        p.form("frmAT").button("cmdM", HousingButton).setEnabled(true);
+}
+
+UnitLine ATLine() {
+    UnitLine l;
+    l.unitType = "AT";
+    l.captionPrefix = " Air-Turnover";
+    // One window for the three option screens: each brings its own frame to the front.
+    // clang-format off
+    l.screens = {
+        {50, "frmAT", " Air-Turnover Engineering", 4, "fraMainAT", "", "", "frmAT"},
+        {51, "frmAT", " Air-Turnover Control Options", 6, "fraATcontrols", "", "", "frmAT"},
+        {52, "frmAT", " Air-Turnover Housing Options", 7, "fraATHousing", "", "", "frmAT"},
+        {53, "frmSpecials", " Air-Turnover Supplemental Items", 8, "fraMainSpecials"},
+        {54, "frmMain", " Air-Turnover Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+        {55, "frmShipping", " Air-Turnover Complete Order Information", 10},
+    };
+    // No Arrangement and no Airflow screen.
+    l.jumps = {{{0, R::Keep}, {50, R::Clear}, {0, R::Keep}, {51, R::Clear}, {52, R::Clear}, {53, R::Clear},
+                {54, R::Keep}, {55, R::Save}}};
+    // clang-format on
+    l.numbers = {50, 69};
+    l.clamps = {{49, 0}, {56, 55}};
+    l.choiceOfUnits = 54;
+    l.engineering = 50;
+    // Selection and pricing use twenty slots; the grid shows ten columns.
+    l.candidateSlots = 20;
+    l.repRows = {"Tarvo", 6, 7};
+    l.fillLargerMotors = FillATLargerHP;
+    l.menuButton = {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720};
+    l.firstScreen = 50;
+    l.toolbarStates = ATToolbarStates;
+    // The air-turnover screen stands on its own: the main window may close beside it.
+    l.letMainWindowClose = {"frmAT"};
+    return l;
+}
+
+} // namespace
+
+void RegisterAT(Program& p) {
+    p.registerLine(ATLine());
+}
+} // namespace tolvern

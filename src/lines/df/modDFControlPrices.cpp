@@ -1,0 +1,121 @@
+// The control option step of the pricing run: the remote package, the options of the Controls screen,
+// the Canadian destination and the top-discharge controls. Control options cost the same on every model;
+// only the destination and the top discharge are priced per model.
+#include "lines/df/DFItems.h"
+#include "lines/df/modDFSlot.h"
+#include "platform/Database.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern::df {
+
+namespace {
+
+struct Code {
+    const char* control;
+    const char* code;
+};
+
+// Check boxes that price one item: the first box of the row that is checked names the code.
+struct CheckedOption {
+    int item;
+    std::vector<Code> boxes;
+};
+const std::vector<CheckedOption> CheckedOptions = {
+    {BurnerLockoutLightItem, {{"chkBurnerLLT", "BLL"}}},
+    {CloggedFilterLightItem, {{"chkCloggedFL", "CFL"}}},
+    {RemoteResetKitItem, {{"chkRemoteRK", "RRK"}}},
+    {FailSafeItem, {{"chkFailSafe", "EI"}}},
+    {FreezestatItem, {{"chkFreezestat", "LL"}}},
+    {OutsideAirStatItem, {{"chkOutsideAirStat", "OAS"}}},
+    {LowFireStartItem, {{"chkLowFireStart", "PLFS"}}},
+    {PropaneSwitchKitItem, {{"chkPropaneSwitchKit", "PSK"}}},
+    {EnclosureHeaterItem, {{"chkCEHeater", "CEH"}}},
+    {CO2DetectorItem, {{"chkCDDetector", "CDD"}}},
+    {PotentiometerItem, {{"chkPotentCE", "MPCE"}, {"chkPotentJB", "MPJB"}}},
+    {RoomOverrideItem, {{"chkROS", "ROS"}}},
+    {CODetectorItem, {{"chkCMDetector", "CMD"}}},
+    {GFIItem, {{"chkGFI", "GFI"}, {"chkGFIWired", "GFIWIRED"}}},
+    {LightingBoxItem, {{"chkLightingBox", "LBA"}}},
+    {SignalConditionerItem, {{"chkSigCond10V", "SCOND"}, {"chkSigCond420ma", "SCOND"}}},
+    {SmokeDetectorItem, {{"chkSmokeDet", "SMD"}}},
+};
+
+const std::vector<Code> Remotes = {{"optBasicRemote", "BR"},
+                                   {"optStdRemote", "SDCR"},
+                                   {"optDeluxeRemote", "DRCR"},
+                                   {"optBMSReady", "BMS"},
+                                   {"optBMSAMVAV", "BMSAMVAV"}};
+const std::vector<Code> DravexRemotes = {{"optSprayRemote", "SCBS"}, {"optCureRemote", "SCBC"},
+                                         {"optDual2Remote", "D2R"},  {"optDual1Remote", "DD1"},
+                                         {"optDig60Remote", "D60"},  {"optQORTRemote", "QORT"}};
+
+double ControlPrice(const DFSlot& s, const std::string& code) {
+    return LookupPrice(s.p, "DFOptions", "OPTION = " + CriteriaText(code), "PRICE");
+}
+
+// The code of the first button of the group that is set; nothing when none is.
+const char* SetCode(const DFSlot& s, const std::vector<Code>& group) {
+    for (const Code& c : group)
+        if (s.option("frmControls", c.control)) return c.code;
+    return nullptr;
+}
+
+void PriceRemote(DFSlot& s) {
+    if (const char* code = SetCode(s, Remotes)) {
+        const std::string remote = code;
+        // The largest models carry their BMS package in the unit.
+        const bool bms = remote == "BMS" || remote == "BMSAMVAV";
+        s.set(RemoteItem, bms && s.large() ? 0 : ControlPrice(s, remote));
+    }
+    if (const char* code = SetCode(s, DravexRemotes)) s.set(RemoteItem, ControlPrice(s, code));
+}
+
+// The relays' quantity multiplies the divided price before it is rounded.
+void PriceAuxiliaryRelays(DFSlot& s) {
+    const double quantity = Val(s.p.form("frmControls").textBox("txtAuxiliaryRelay").text());
+    if (!(quantity > 0)) return;
+    const auto book = LookupNumber(s.p, "DFOptions", "OPTION = 'AR'", "PRICE");
+    if (!book)
+        s.set(AuxiliaryRelayItem, ConsultFactory);
+    else if (*book == ConsultFactory || *book == 0)
+        s.set(AuxiliaryRelayItem, *book);
+    else
+        s.set(AuxiliaryRelayItem, RoundHalfEven(*book / s.p.CanMult * quantity));
+}
+
+void PriceInterlocks(DFSlot& s) {
+    const std::string config = s.configuration();
+    const bool amOrVav = config == "AM" || config == "VAV";
+    if (s.checked("frmControls", "chkCDInterlock") && (amOrVav || config == "MUA" || config == "FR"))
+        s.set(CO2InterlockItem, ControlPrice(s, amOrVav ? "CDI-AM-VAV" : "CDI-FR-MUA"));
+    if (s.checked("frmControls", "chkCMInterlock"))
+        s.set(COInterlockItem, ControlPrice(s, amOrVav ? "CMI-AM-VAV" : "CMI-FR-MUA"));
+}
+
+} // namespace
+
+void PriceDFControlOptions(DFSlot& s) {
+    PriceRemote(s);
+    PriceAuxiliaryRelays(s);
+    for (const CheckedOption& option : CheckedOptions) {
+        for (const Code& box : option.boxes) {
+            if (s.checked("frmControls", box.control)) {
+                s.set(option.item, ControlPrice(s, box.code));
+                break;
+            }
+        }
+    }
+    PriceInterlocks(s);
+    if (s.option("frmDFEngineering", "optCanada")) s.set(CanadianItem, s.optionPrice("UD"));
+    // A make-up air or VAV unit never carries the Canadian destination price.
+    const std::string config = s.configuration();
+    if (config == "MUA" || config == "VAV") s.set(CanadianItem, 0);
+    if (s.option("frmConfiguration", "OptUnitHTL") || s.option("frmConfiguration", "optUnitVTR"))
+        s.set(TopDischargeItem, s.optionPrice("TDHC"));
+}
+
+} // namespace tolvern::df

@@ -1,0 +1,244 @@
+// The pricing run and its first steps: the chart step of the airflow, the blower motor horsepower, the
+// base unit price, then the unit's drive, motor add, opposite-hand controls and finish.
+#include "lines/df/modDFPricing.h"
+
+#include "lines/df/DFItems.h"
+#include "lines/df/modDFSlot.h"
+#include "platform/Database.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tolvern {
+
+namespace df {
+
+namespace {
+
+constexpr int FirstSlot = 1;
+constexpr int LastSlot = 10;
+constexpr int FirstPricedItem = 8;
+
+// The airflow chart's steps of each model: an airflow takes the first step not below it, above the last
+// step the last.
+struct ChartSteps {
+    const char* model;
+    std::vector<double> steps;
+};
+const ChartSteps Steps[] = {
+    {"Lumo-05", {1000, 2000, 3000, 4000}},
+    {"Lumo-10", {4000, 5000, 6000, 7000, 8000, 9000, 10000}},
+    {"Lumo-10B", {7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000}},
+    {"Lumo-20", {12000, 14000, 16000, 18000, 20000, 22000, 25000}},
+    {"Lumo-30", {25000, 27500, 30000, 32500, 35000, 37500, 40000}},
+    {"Lumo-40", {35000, 37500, 40000, 42500, 45000, 47500}},
+    {"Lumo-50", {45000, 47500, 50000, 52500, 55000, 57500, 60000}},
+};
+
+double ChartStep(const std::string& model, double airflow) {
+    for (const ChartSteps& m : Steps) {
+        if (model != m.model) continue;
+        for (double step : m.steps)
+            if (airflow <= step) return step;
+        return m.steps.back();
+    }
+    return 0;
+}
+
+// The chart column of an external static pressure; nothing below 0.
+const char* ChartColumn(double esp) {
+    if (esp < 0) return nullptr;
+    if (esp == 0) return "TSP0";
+    if (esp <= 0.25) return "TSP25";
+    if (esp <= 0.5) return "TSP5";
+    if (esp <= 0.75) return "TSP75";
+    return "TSP1";
+}
+
+struct Named {
+    const char* control;
+    const char* text;
+};
+const Named Configurations[] = {{"optMUA", "MUA"}, {"optFR", "FR"},         {"optAM", "AM"},
+                                {"optVAV", "VAV"}, {"optSprayBooth", "SC"}, {"optSprayBooth2Pos", "SC2"}};
+const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}, {"optVol4603", "460/3/60"},
+                          {"optVol2081", "208/1/60"}, {"optVol2301", "230/1/60"}, {"optVol5753", "575/3/60"}};
+
+// The motor add of the smaller models: the first row whose voltage and motor type hold names the column.
+struct MotorColumn {
+    std::vector<std::string> voltages;
+    const char* motorType; // nullptr: any
+    const char* column;
+};
+const MotorColumn MotorColumns[] = {
+    {{"460/3/60", "230/3/60", "208/3/60"}, "optMtrTEFCHigh", "3TEFC-Hi"},
+    {{"575/3/60"}, "optMtrODPHigh", "5753ODP-HI"},
+    {{"575/3/60"}, "optMtrTEFCHigh", "5753TEFC-Hi"},
+    {{"230/1/60"}, "optMtrODPStd", "1ODP-Std"},
+    {{"208/1/60"}, nullptr, "1ODP-Std"},
+};
+
+// The horsepowers whose drive a VAV unit of the largest models includes.
+constexpr double DriveHorsepowers[] = {15, 20, 25, 30, 40, 50};
+
+bool VoltageSet(const DFSlot& s, const char* control) {
+    return s.option("frmDFEngineering", control);
+}
+
+void PriceBlowerMotor(DFSlot& s) {
+    const char* column = ChartColumn(s.item(EspOrBaseHPItem).toDouble());
+    if (!column) return;
+    const auto hp = LookupNumber(s.p, "DFSelection",
+                                 "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
+    // A chart without the row gives no horsepower: the prices that hang on it show as consult factory.
+    s.set(MotorHPItem, hp ? Variant(*hp) : Variant());
+}
+
+void PriceBase(DFSlot& s) {
+    const bool horizontal = s.option("frmConfiguration", "optUnitHHL") || s.option("frmConfiguration", "OptUnitHBL") ||
+                            s.option("frmConfiguration", "OptUnitHTL");
+    const char* column = horizontal ? "HPrice" : "VPrice";
+    const std::string key = CriteriaText(s.model + "-" + s.configuration());
+    if (s.large()) {
+        s.set(BasePriceItem,
+              LookupPrice(s.p, "DFBaseUnit", "Model = " + key + " AND CFM = " + NumberText(s.step), column));
+        return;
+    }
+    const auto hp = s.motorHP();
+    if (!hp) {
+        s.set(BasePriceItem, ConsultFactory);
+        return;
+    }
+    std::string volt = "NA";
+    if (s.configuration() == "VAV" && (VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303"))) volt = "208/230";
+    if (s.configuration() == "VAV" && VoltageSet(s, "optVol4603")) volt = "460";
+    s.set(BasePriceItem, LookupPrice(s.p, "DFBaseUnit",
+                                     "Model = " + key + " AND HP = " + NumberText(*hp) +
+                                         " AND CFM = " + NumberText(s.step) + " AND VOLT = " + CriteriaText(volt),
+                                     column));
+}
+
+void PriceVAVDrive(DFSlot& s) {
+    s.set(VAVDriveItem, 0);
+    if (!s.large() || !s.option("frmDFEngineering", "optVAV")) return;
+    const char* drive = VoltageSet(s, "optVol4603")                                  ? "460"
+                        : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
+                                                                                     : nullptr;
+    if (!drive) return;
+    const auto hp = s.motorHP();
+    if (!hp) {
+        s.set(VAVDriveItem, ConsultFactory);
+        return;
+    }
+    for (double size : DriveHorsepowers)
+        if (*hp == size) s.set(VAVDriveItem, s.optionPrice("VFD" + NumberText(size) + "-" + drive));
+}
+
+void PriceMotorAdd(DFSlot& s) {
+    const char* table = s.large() ? "DFMotors700" : "DFMotors40to410";
+    const char* column = nullptr;
+    if (s.large()) {
+        column = s.option("frmDFEngineering", "optMtrODPHigh")    ? "3ODP-Hi"
+                 : s.option("frmDFEngineering", "optMtrTEFCHigh") ? "3TEFC-Hi"
+                                                                  : nullptr;
+    } else {
+        for (const MotorColumn& row : MotorColumns) {
+            const bool voltage = std::find(row.voltages.begin(), row.voltages.end(), s.voltage) != row.voltages.end();
+            if (voltage && (!row.motorType || s.option("frmDFEngineering", row.motorType))) {
+                column = row.column;
+                break;
+            }
+        }
+    }
+    if (!column) return;
+    const auto hp = s.motorHP();
+    if (!hp) {
+        s.set(MotorAddItem, ConsultFactory);
+        return;
+    }
+    const std::string criteria = s.large() ? "HP = " + NumberText(*hp) + " AND VOLT = " + CriteriaText(s.voltage)
+                                           : "HP = " + NumberText(*hp) + " AND CFM = " + NumberText(s.step) +
+                                                 " AND MODEL = " + CriteriaText(s.model);
+    s.set(MotorAddItem, LookupPrice(s.p, table, criteria, column));
+}
+
+} // namespace
+
+Variant& DFSlot::item(int i) const {
+    return p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];
+}
+
+void DFSlot::set(int i, const Variant& value) const {
+    item(i) = value;
+}
+
+std::optional<double> DFSlot::motorHP() const {
+    const Variant& hp = item(MotorHPItem);
+    if (hp.isNumber()) return hp.toDouble();
+    if (hp.isText()) return ReadWholeNumber(hp.toText());
+    return std::nullopt;
+}
+
+std::string DFSlot::configuration() const {
+    for (const Named& c : Configurations)
+        if (option("frmDFEngineering", c.control)) return c.text;
+    return "";
+}
+
+bool DFSlot::option(const char* form, const char* name) const {
+    return p.form(form).option(name).value();
+}
+
+bool DFSlot::checked(const char* form, const char* name) const {
+    return p.form(form).check(name).value() == 1;
+}
+
+double DFSlot::optionPrice(std::string_view code) const {
+    return LookupPrice(p, "DFOptions", "Model = " + CriteriaText(model) + " AND OPTION = " + CriteriaText(code),
+                       "PRICE");
+}
+
+void PriceDFBaseUnit(DFSlot& s) {
+    s.step = ChartStep(s.model, s.airflow);
+    PriceBlowerMotor(s);
+    PriceBase(s);
+}
+
+void PriceDFMotorAndFinish(DFSlot& s) {
+    PriceVAVDrive(s);
+    s.voltage.clear();
+    for (const Named& v : Voltages) {
+        if (VoltageSet(s, v.control)) {
+            s.voltage = v.text;
+            break;
+        }
+    }
+    PriceMotorAdd(s);
+    if (s.checked("frmConfiguration", "chkOppHand")) s.set(OppositeHandItem, s.optionPrice("OHC"));
+    s.set(FinishItem, s.optionPrice(s.option("frmDFEngineering", "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));
+}
+
+} // namespace df
+
+void PriceDFUnits(Program& p) {
+    using namespace df;
+    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
+        for (int i = FirstPricedItem; i < ModelItems; ++i)
+            p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] = 0;
+    const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
+    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+        const Variant& status = p.ModelData[static_cast<std::size_t>(slot)][StatusItem];
+        if (!status.isText() || status.toText() != "GOOD") continue;
+        DFSlot s{p, slot, p.ModelData[static_cast<std::size_t>(slot)][ModelItem].toText(), airflow, 0, ""};
+        PriceDFBaseUnit(s);
+        PriceDFMotorAndFinish(s);
+        PriceDFGasManifold(s);
+        PriceDFAirflowOptions(s);
+        PriceDFControlOptions(s);
+        WeighDFUnit(s);
+    }
+}
+
+} // namespace tolvern

@@ -1,0 +1,84 @@
+// The list price and the weight of every direct-fired candidate. A consult-factory item counts in no
+// total (it shows "C/F" on its own), and a unit whose base has no price has no list price either: a sum
+// without the unit itself would understate the quote.
+#include "lines/df/modDFTotals.h"
+
+#include "lines/df/DFItems.h"
+#include "order/SupplementalItems.h"
+#include "program/Program.h"
+
+#include <optional>
+
+namespace tolvern {
+
+namespace {
+
+using namespace df;
+
+// Price items that count only when above 0 (0 is no charge, below it no price).
+struct ItemRange {
+    int first, last;
+};
+constexpr ItemRange PositiveRanges[] = {{10, 71}, {175, 183}};
+// Price items that count with their sign, a credit lowering the list price.
+constexpr int SignedItems[] = {VAVDriveItem,       EnclosureHeaterItem,    CO2DetectorItem,
+                               CODetectorItem,     COInterlockItem,        GFIItem,
+                               LightingBoxItem,    SignalConditionerItem,  SmokeDetectorItem,
+                               CanadianItem,       BurnerLockoutLightItem, CloggedFilterLightItem,
+                               RemoteResetKitItem, ExhaustVFDItem,         ExhaustVFDByUnitItem,
+                               UnitVFDItem,        SingleStarterItem,      DualStarterItem,
+                               CO2InterlockItem,   PotentiometerItem};
+constexpr int WeightItems[] = {
+    BaseWeightItem, FilterWeightItem,     HoodWeightItem, InletDamperWeightItem, DischargeDamperWeightItem,
+    HeadWeightItem, SuspensionWeightItem, StandWeightItem};
+
+constexpr int FirstSlot = 1;
+constexpr int LastSlot = 10;
+
+// The supplemental items that a quote lists: only those with a description count.
+struct Supplemental {
+    double price = 0, weight = 0;
+};
+Supplemental SupplementalTotals(Program& p) {
+    Supplemental sum;
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        const SupplementalItem item = ReadSupplementalItem(p, n);
+        if (!item.described()) continue;
+        sum.price += ValNoCommas(item.listPrice);
+        sum.weight += ValNoCommas(item.weight);
+    }
+    return sum;
+}
+
+double ListPrice(const ModelSlot& slot, double supplemental) {
+    const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
+    if (value(BasePriceItem) == ConsultFactory) return ConsultFactory;
+    double total = 0;
+    for (const ItemRange& range : PositiveRanges)
+        for (int item = range.first; item <= range.last; ++item)
+            if (value(item) > 0) total += value(item);
+    for (int item : SignedItems)
+        if (value(item) != ConsultFactory) total += value(item);
+    return total + supplemental;
+}
+
+} // namespace
+
+void TotalDFPrices(Program& p) {
+    std::optional<Supplemental> supplemental; // read once, when a candidate needs it
+    for (int s = FirstSlot; s <= LastSlot; ++s) {
+        ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
+        slot[ListPriceItem] = 0;
+        slot[TotalWeightItem] = 0;
+        const Variant& status = slot[StatusItem];
+        if (!status.isText() || status.toText() != "GOOD") continue;
+        if (!supplemental) supplemental = SupplementalTotals(p);
+        slot[ListPriceItem] = ListPrice(slot, supplemental->price);
+        double weight = 0;
+        for (int item : WeightItems)
+            weight += slot[static_cast<std::size_t>(item)].toDouble();
+        slot[TotalWeightItem] = weight + supplemental->weight;
+    }
+}
+
+} // namespace tolvern

@@ -1,0 +1,50 @@
+#include "lines/id/RegisterID.h"
+
+#include "lines/id/modIDLargerMotor.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+namespace {
+
+using R = Remember;
+
+UnitLine IDLine() {
+    UnitLine l;
+    l.unitType = "ID";
+    l.captionPrefix = " Indirect-Fired";
+    // The option screens place their markers by the engineering screen's toolbar; the arrangement screen
+    // also clears away the direct-fired screens of the same kinds.
+    const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
+    // clang-format off
+    l.screens = {
+        {30, "frmIDConfiguration", " Indirect-Fired Arrangement", 3, "", "", "", "frmIDEngineering", directFired},
+        {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", "frmIDEngineering"},
+        {32, "frmIDAirflow", " Indirect-Fired Airflow", 5, "", "", "", "frmIDEngineering"},
+        {33, "frmIDControls", " Indirect-Fired Controls", 6, "", "", "", "frmIDEngineering"},
+        {34, "frmIDHousing", " Indirect-Fired Housing", 7, "", "", "", "frmIDEngineering"},
+        {35, "frmSpecials", " Indirect-Fired Supplemental Items", 8, "fraMainSpecials"},
+        {36, "frmMain", " Indirect-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+        {37, "frmShipping", " Indirect-Fired Complete Order Information", 10},
+    };
+    l.jumps = {{{30, R::Clear}, {31, R::Clear}, {32, R::Clear}, {33, R::Clear}, {34, R::Clear}, {35, R::Clear},
+                {36, R::Keep}, {37, R::Save}}};
+    // clang-format on
+    l.numbers = {29, 49};
+    l.clamps = {{29, 0}, {38, 37}};
+    l.choiceOfUnits = 36;
+    l.engineering = 31;
+    l.repRows = {"Oskel", 8, 9, true};
+    l.fillLargerMotors = FillIDLargerHP;
+    l.menuButton = {"cmdIF", 600, 2480, 570, "pictures/UnitLineID.png", 7, 1650, 2415, "Oskel-Series", 6, 1665, 2820};
+    l.firstScreen = 30;
+    l.loadedWithMain = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
+    return l;
+}
+
+} // namespace
+
+void RegisterID(Program& p) {
+    p.registerLine(IDLine());
+}
+} // namespace tolvern

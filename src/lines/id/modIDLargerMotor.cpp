@@ -1,0 +1,57 @@
+#include "lines/id/modIDLargerMotor.h"
+
+#include "platform/Database.h"
+#include "platform/Form.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int EspOrBaseHPItem = 0;
+constexpr int ModelItem = 1;
+constexpr int MotorHPItem = 7;
+
+constexpr std::array<double, 15> IDLadder{1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75};
+
+bool OnLadder(const auto& ladder, double hp) {
+    return std::find(ladder.begin(), ladder.end(), hp) != ladder.end();
+}
+
+// The largest motor offered for the model; false when the table has no row for it or the row no value.
+bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
+    const auto found = LookupNumber(p, "MaxMotorSize", "Model = " + CriteriaText(model), "MaxHP");
+    if (!found) return false;
+    maxHP = *found;
+    return true;
+}
+
+} // namespace
+
+void FillIDLargerHP(Program& p, int slot) {
+    const ModelSlot& data = p.ModelData.at(slot);
+    const double base = data[EspOrBaseHPItem].toDouble();
+    double maxHP = 0;
+    const bool known = MaxMotorHP(p, data[ModelItem].toText(), maxHP);
+    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
+    if (known && base >= maxHP) {
+        list.addItem(NumberText(base));
+        list.setText(NumberText(base));
+        return;
+    }
+    list.setText(NumberText(base));
+    if (!known || maxHP < 3 || !OnLadder(IDLadder, maxHP) || !OnLadder(IDLadder, base)) return;
+    // The smallest models go from 1 HP straight to 3 once their maximum reaches 15.
+    const bool skipSmall = maxHP >= 15 && base == 1;
+    for (double hp : IDLadder) {
+        if (hp < base || hp > maxHP) continue;
+        if (skipSmall && (hp == 1.5 || hp == 2)) continue;
+        list.addItem(NumberText(hp));
+    }
+}
+
+} // namespace tolvern

@@ -1,0 +1,13 @@
+// The indirect-fired Choice of Units screen's larger-motor list: the motor sizes the chosen candidate may
+// take, up to the largest the product database offers for its model.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Fills frmMain.cboLargerHP, emptied by the main window, for the candidate in `slot`: its standard motor up
+// to the largest motor the product database offers for its model (table MaxMotorSize).
+void FillIDLargerHP(Program& p, int slot);
+
+} // namespace tolvern

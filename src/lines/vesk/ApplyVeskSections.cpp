@@ -1,0 +1,105 @@
+#include "lines/vesk/ApplyVeskSections.h"
+
+#include "platform/Form.h"
+#include "program/Program.h"
+#include "shell/Palette.h"
+
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+// The Vesk engineering screen's fields of each section, which the section arrangement turns on and off.
+// clang-format off
+const char* const BurnerButtons[] = {"optFuelLP", "optFuelNat", "optInletHighReg", "optInletHighRegOther",
+    "optInletHighRegNo", "optInletPSI", "optInletWC", "optGasTrainFM", "optGasTrainIRI", "optGasTrainStd",
+    "optCM248", "optMN1", "optMN2", "optCanadian", "optBurnerNo"};
+const char* const BurnerBoxes[] = {"txtInletGas", "txtTempRise"};
+const char* const BurnerDefaults[] = {"optFuelNat", "optInletHighRegNo", "optInletWC", "optGasTrainStd", "optBurnerNo"};
+const char* const BurnerCodes[] = {"optCM248", "optMN1", "optMN2", "optCanadian"};
+const char* const PremiumMotors[] = {"optMtrODPHigh", "optMtrTEFCHigh"};
+const char* const StandardMotors[] = {"optMtrODPStd", "optMtrTEFCStd"};
+const char* const OtherMotors[] = {"optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"};
+const char* const MotorKits[] = {"optCapacitor", "optSoftStart", "optVFD", "optNoMotorKitAdds"};
+const char* const OtherMotorKits[] = {"optCapacitor", "optSoftStart", "optVFD"};
+// clang-format on
+constexpr Color InUse = palette::Blue;
+constexpr Color OutOfUse = RGB(224, 224, 224);
+
+template <size_t N> void Enable(Form& f, const char* const (&names)[N], bool enabled) {
+    for (const char* name : names)
+        f.control(name).setEnabled(enabled);
+}
+
+template <size_t N> void SetOptions(Form& f, const char* const (&names)[N], bool value) {
+    for (const char* name : names)
+        f.option(name).setValue(value);
+}
+
+template <size_t N> void Empty(Form& f, const char* const (&names)[N]) {
+    for (const char* name : names)
+        f.textBox(name).setText("");
+}
+
+// The sections the arrangement screen asks for, when they differ from those the engineering screen was
+// last set up for; "" when nothing is to change (also before the Vesk button first set "BOTH").
+std::string NewVeskSections(const Form& arrangement, const std::string& from) {
+    if (arrangement.option("optFanOnly").value() && (from == "BOTH" || from == "BURNER")) return "FAN";
+    if (arrangement.option("optBurnerOnly").value() && (from == "FAN" || from == "BOTH")) return "BURNER";
+    if (arrangement.option("optFanBurner").value() && (from == "FAN" || from == "BURNER")) return "BOTH";
+    return "";
+}
+
+} // namespace
+
+// The enabling comes first, then the values (each button's and box's own rule runs), then VeskSections.
+void ApplyVeskSections(Program& p) {
+    if (!p.forms.isRegistered("frmVeskConfiguration") || !p.forms.isRegistered("frmVeskEngineering")) return;
+    Form& f = p.form("frmVeskEngineering");
+    const std::string from = p.VeskSections;
+    const std::string to = NewVeskSections(p.form("frmVeskConfiguration"), from);
+    if (to.empty()) return;
+    const bool fan = to != "BURNER";
+    const bool burner = to != "FAN";
+
+    Enable(f, BurnerButtons, burner);
+    Enable(f, BurnerBoxes, burner);
+    Enable(f, PremiumMotors, fan);
+    Enable(f, StandardMotors, false);
+    Enable(f, MotorKits, fan);
+    if (to != "BOTH" || from == "BURNER") f.control("txtESP").setEnabled(fan);
+    f.label("lblESP", 3).setForeColor(fan ? InUse : OutOfUse);
+    if (to == "FAN")
+        f.label("lblTempRise", 0).setForeColor(OutOfUse);
+    else if (to == "BOTH" || from == "FAN")
+        f.label("lblTempRise", 0).setForeColor(InUse);
+
+    if (fan && from == "BURNER") f.textBox("txtESP").setText("");
+    if (to == "FAN") {
+        SetOptions(f, BurnerButtons, false);
+        Empty(f, BurnerBoxes);
+    } else if (from == "FAN") {
+        SetOptions(f, BurnerDefaults, true);
+        f.textBox("txtInletGas").setText("");
+        if (to == "BURNER") f.textBox("txtTempRise").setText("");
+    }
+
+    if (to == "BURNER") {
+        SetOptions(f, BurnerCodes, false);
+        SetOptions(f, PremiumMotors, false);
+        SetOptions(f, StandardMotors, false);
+        SetOptions(f, MotorKits, false);
+    } else if (to == "FAN" && from == "BURNER") {
+        f.option("optMtrODPHigh").setValue(true);
+        SetOptions(f, OtherMotors, false);
+        f.option("optNoMotorKitAdds").setValue(true);
+        SetOptions(f, OtherMotorKits, false);
+    } else if (to == "BOTH") {
+        f.option("optMtrODPHigh").setValue(true);
+        if (from == "FAN") f.option("optNoMotorKitAdds").setValue(true);
+    }
+    p.VeskSections = to;
+}
+
+} // namespace tolvern

@@ -1,0 +1,14 @@
+// The Vesk engineering screen's section arrangement: the burner or fan fields turned on or off for the
+// sections chosen on the Vesk arrangement screen, applied when the engineering screen shows.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Turns the burner fields or the fan fields of frmVeskEngineering on or off for the sections chosen on
+// frmVeskConfiguration, gives the fields coming into use their starting values and sets VeskSections; does
+// nothing while the sections are those last applied, or before the Vesk button first set "BOTH".
+void ApplyVeskSections(Program& p);
+
+} // namespace tolvern

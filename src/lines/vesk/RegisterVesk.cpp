@@ -1,0 +1,56 @@
+#include "lines/vesk/RegisterVesk.h"
+
+#include "lines/vesk/ApplyVeskSections.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+namespace {
+
+using R = Remember;
+
+constexpr int NetworkHardwareItem = 327;
+constexpr int NetworkSoftwareItem = 329;
+constexpr int SystemRemoteStationItem = 388;
+
+UnitLine VeskLine() {
+    UnitLine l;
+    l.unitType = "Vesk";
+    l.captionPrefix = " Series Vesk";
+    // clang-format off
+    l.screens = {
+        {71, "frmVeskConfiguration", " Series Vesk Arrangement", 3, "fraMainUnit"},
+        {72, "frmVeskEngineering", " Series Vesk Engineering", 4, "fraMainMotor", "txtCFM", "", "frmMain", {}, ApplyVeskSections},
+        {73, "frmVeskAirflow", " Series Vesk Airflow", 5},
+        {74, "frmVeskControls", " Series Vesk Controls", 6},
+        {75, "frmVeskHousing", " Series Vesk Housing", 7},
+        {76, "frmSpecials", " Series Vesk Supplemental Items", 8, "fraMainSpecials"},
+        {77, "frmMain", " Series Vesk Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+        {78, "frmShipping", " Series Vesk Complete Order Information", 10},
+    };
+    // The option screens forget the column but keep its larger motor.
+    l.jumps = {{{71, R::Keep}, {72, R::Keep}, {73, R::ClearColumn}, {74, R::ClearColumn}, {75, R::ClearColumn},
+                {76, R::ClearColumn}, {77, R::Keep}, {78, R::Keep}}};
+    // clang-format on
+    l.numbers = {71, 79};
+    l.clamps = {{79, 78}};
+    // Back from the arrangement screen: the main menu, with the toolbar left on.
+    l.mainMenuScreen = 70;
+    l.choiceOfUnits = 77;
+    l.engineering = 72;
+    l.repRows = {"Vesk", 6, 7};
+    l.perOrderItems = {NetworkHardwareItem, NetworkSoftwareItem, SystemRemoteStationItem};
+    l.menuButton = {"cmdVesk",     585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530,
+                    "Vesk-Series", 0,   1650, 1920};
+    l.firstScreen = 71;
+    // The main menu's button starts with both sections.
+    l.started = [](Program& p) { p.VeskSections = "BOTH"; };
+    return l;
+}
+
+} // namespace
+
+void RegisterVesk(Program& p) {
+    p.registerLine(VeskLine());
+}
+} // namespace tolvern

@@ -1,0 +1,129 @@
+// The unit line descriptor: everything the navigator, the screen frame, the main window, the order screens
+// and the selection-file dialog need of a unit line, registered once by the line itself, so that those
+// shared screens walk the registered lines instead of naming any.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+// What the main window's jumps do to the remembered column (SavedModelSlot, SavedLargerHP) before the
+// screen changes.
+enum class Remember {
+    Keep,        // neither value is touched
+    Clear,       // SavedModelSlot 0 and SavedLargerHP empty
+    ClearColumn, // SavedModelSlot 0 only
+    Save         // the checked column and the larger-motor text
+};
+
+// One screen number of a line: its window, its caption, the toolbar button its markers stand at, the frame
+// brought to the front, the control given the focus, the page label written, and whose toolbar places the
+// markers.
+struct LineScreen {
+    int number;
+    std::string window;
+    std::string caption;
+    int marker;
+    std::string front = {};
+    std::string focus = {};
+    std::string page = {};
+    std::string toolbar = "frmMain";
+    // Windows of another line that this screen clears away too.
+    std::vector<std::string> alsoHides = {};
+    // Runs once the screen shows, after the focus is given.
+    std::function<void(Program&)> shown = {};
+};
+
+// A toolbar jump (buttons 3 to 10): the line's screen of that kind, 0 where it has none (the button is
+// then off), and what the main window's copy of the frame does to the remembered column first.
+struct LineJump {
+    int screen;
+    Remember remember;
+};
+
+// The grid rows of the rep price and the final rep price, chosen by the series that slot 1's model
+// designation begins with; the line marked `otherwise` serves any other designation.
+struct RepRows {
+    std::string series;
+    int repPrice = 0;
+    int finalRepPrice = 0;
+    bool otherwise = false;
+};
+
+// The line's button on the main menu: the picture button and the two labels beside it.
+struct MenuButton {
+    std::string button;
+    int left, top, height;
+    std::string picture;
+    int seriesIndex, seriesLeft, seriesTop;
+    std::string series;
+    int programIndex, programLeft, programTop;
+};
+
+// What the navigator, the menu panel and the dialog call of a line's procedures. A line registers these
+// apart from its screens when its procedures are built (or a test stands in for them).
+struct UnitLineEntries {
+    std::function<bool()> check; // the input check; false stops the Choice of Units chain
+    std::function<void()> select;
+    std::function<void()> price;
+    std::function<void()> total;
+    std::function<void()> fillGrid;
+    std::function<void(const std::filesystem::path&)> save;
+    std::function<void(const std::filesystem::path&)> open;
+    std::function<void()> printWorksheet;
+    std::function<void()> printSubmittal;
+    std::function<void()> writeQuote;
+};
+
+struct UnitLine : UnitLineEntries {
+    std::string unitType;
+    // How the captions of the line's screens begin (" Direct-Fired"): the shared order screens serve the
+    // line their caption names.
+    std::string captionPrefix;
+    std::vector<LineScreen> screens;
+    // The ScreenNo values that belong to the line, for the main window's jumps and toolbar.
+    std::pair<int, int> numbers{0, -1};
+    // Numbers without a screen at the ends of the line and the number each stands for.
+    std::vector<std::pair<int, int>> clamps;
+    // A number that shows the main menu with the toolbar left on (0 when none).
+    int mainMenuScreen = 0;
+    std::array<LineJump, 8> jumps{};
+    int choiceOfUnits = 0;
+    int engineering = 0;
+    // The slots searched for a "GOOD" candidate after the selection.
+    int candidateSlots = 10;
+    RepRows repRows;
+    // Price items bought once per order, not per unit, which the rep price adds once.
+    std::vector<int> perOrderItems;
+    // Fills the main window's larger-motor list for the candidate in a slot; empty when the line has none.
+    std::function<void(Program&, int)> fillLargerMotors;
+    MenuButton menuButton;
+    int firstScreen = 0;
+    // Runs when the main menu's button starts the line, before its first screen shows.
+    std::function<void(Program&)> started;
+    // Screens created, hidden, with the main window; and what the main window's colour procedure does to
+    // the line's screens.
+    std::vector<std::string> loadedWithMain;
+    std::function<void(Program&)> mainWindowColors;
+    // Windows of the line that, while visible, let the main window close without ending the program.
+    std::vector<std::string> letMainWindowClose;
+    // Runs on every screen change, whatever the line of the screen: the line's own toolbar rules.
+    std::function<void(Program&)> toolbarStates;
+};
+
+// The line whose numbers hold `screenNo`, the first line with a screen shown in `window`, the line whose
+// caption prefix `caption` begins with; nullptr when there is none.
+const UnitLine* LineOfScreenNo(const Program& p, int screenNo);
+const UnitLine* LineOfWindow(const Program& p, const std::string& window);
+const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
+// The line and screen of a number; nullptr when no line has that number.
+const LineScreen* FindScreen(const Program& p, int number, const UnitLine** line = nullptr);
+
+} // namespace tolvern

@@ -1,0 +1,13 @@
+// The direct-fired input check: what was entered on the five direct-fired option screens, judged against
+// the program's limits before a selection is made, and the heating values the selection and pricing read.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Runs every rule in its order, one message box per rule that fails or warns. Sets `flag` to 0, or to 1
+// when a rule fails (a warning leaves it alone); writes OutputBTUH, GasCFH and InletGasWC.
+void CheckDFInputs(Program& p, short& flag);
+
+} // namespace tolvern

@@ -1,0 +1,137 @@
+#include "selection/modDFSelection.h"
+
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+#include "selection/AltitudeFactor.h"
+#include "selection/DFModels.h"
+#include "selection/ElimDFModels.h"
+#include "selection/ElimDFModelsByOptions.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int SupplementalItems = 20;
+constexpr double InletDamperDrop = 0.1;
+constexpr double DischargeDamperDrop = 0.1;
+constexpr double MoistureLimiterDrop = 0.04;
+
+Form& Engineering(Program& p) {
+    return p.form("frmDFEngineering");
+}
+
+// The airflow as the whole number the drops and the chart steps are taken from. It is read without its
+// thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
+// An airflow past the range of whole numbers admits no model, so nothing reads it: 0.
+int WholeCFM(Program& p) {
+    const double cfm = RoundHalfEven(ValNoCommas(Engineering(p).textBox("txtCFM").text()));
+    if (!std::isfinite(cfm) || std::abs(cfm) > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<int>(cfm);
+}
+
+// The added static pressures of the supplemental items; an item without a description is no item.
+double AddedStaticPressure(Program& p) {
+    Form& specials = p.form("frmSpecials");
+    double sum = 0;
+    for (int n = 1; n <= SupplementalItems; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        if (specials.textBox("txtAdd" + number).text().empty()) continue;
+        sum += Val(specials.textBox("txtAddSP" + number).text());
+    }
+    return sum;
+}
+
+// The internal static pressure: the bare unit's, then each accessory drop that applies.
+double InternalStaticPressure(Program& p, const DFModel& m) {
+    Form& airflow = p.form("frmAirflow");
+    const bool high = p.SelCFM > m.dropThreshold;
+    double isp = m.baseISP;
+    if (!airflow.option("optFiltNo").value()) isp += high ? m.filterHigh : m.filterLow;
+    if (airflow.option("optHoodWashable").value()) isp += high ? m.hoodHigh : m.hoodLow;
+    if (airflow.option("optInlet").value()) isp += InletDamperDrop;
+    if (airflow.option("optDisDampMtr").value()) isp += DischargeDamperDrop;
+    if (airflow.option("optHoodMoistureLimiter").value()) isp += MoistureLimiterDrop;
+    return isp;
+}
+
+// The chart row a model is read from: the first step not below the airflow, or the model's last step.
+int ChartStep(const DFModel& m, int cfm) {
+    for (int step : m.steps)
+        if (step >= cfm) return step;
+    return m.steps.back();
+}
+
+// The chart column of an ESP; nullptr for a negative ESP, which no column serves.
+const char* ChartColumn(double esp) {
+    if (esp < 0) return nullptr;
+    if (esp == 0) return "TSP0";
+    if (esp <= 0.25) return "TSP25";
+    if (esp <= 0.5) return "TSP5";
+    if (esp <= 0.75) return "TSP75";
+    return "TSP1";
+}
+
+// The blower motor HP from the chart. A model the chart has no row or value for does not fit: it is
+// struck out with its reason rather than given another row's motor.
+void SetMotorHP(Program& p, int slot, const DFModel& m) {
+    const char* column = ChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
+    if (!column) return;
+    const int step = ChartStep(m, p.SelCFM);
+    const std::string criteria = "Model = '" + std::string(m.name) + "' AND CFM = " + std::to_string(step);
+    if (const auto hp = LookupNumber(p, "DFSelection", criteria, column)) {
+        p.ModelData[slot][MotorHPItem] = *hp;
+        return;
+    }
+    EliminateDFModel(p, slot, "BAD",
+                     " was eliminated because no motor HP is listed for " +
+                         Format(static_cast<double>(step), "###,###") +
+                         " CFM. Please Contact Factory for a customized selection.");
+}
+
+} // namespace
+
+void FillDFModels(Program& p) {
+    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    int slot = 1;
+    for (const DFModel& m : DFModels()) {
+        if (cfm < m.lowCFM || cfm > m.highCFM) continue;
+        p.ModelData[slot][ModelItem] = std::string(m.name);
+        p.ModelData[slot][StatusItem] = GoodStatus;
+        ++slot;
+    }
+}
+
+void MakeDFSelection(Program& p) {
+    Form& main = p.form("frmMain");
+    for (int i = 1; i <= DFLastSlot; ++i)
+        main.option("optSelect", i).setVisible(false);
+    for (ModelSlot& slot : p.ModelData)
+        slot.fill(Variant());
+    FillDFModels(p);
+    ElimDFModelsByMBH(p);
+    p.SelCFM = WholeCFM(p);
+    const std::string esp = Engineering(p).textBox("txtESP").text();
+    for (int slot = 1; slot <= DFLastSlot; ++slot) {
+        if (!IsGood(p.ModelData[slot][StatusItem])) continue;
+        auto& item = p.ModelData[slot];
+        item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()));
+        item[EspOrBaseHPItem] = Val(esp);
+        p.SupplementalSP = AddedStaticPressure(p);
+        SetAltitudeFactor(p, Engineering(p).textBox("txtAltitude").text());
+        item[TSPItem] = (item[ISPItem].toDouble() + Val(esp) + p.SupplementalSP) / p.AltitudeFactor;
+    }
+    ElimDFModelsByESP(p);
+    for (int slot = 1; slot <= DFLastSlot; ++slot)
+        if (IsGood(p.ModelData[slot][StatusItem]))
+            SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()));
+    ElimDFModelsByOptions(p);
+}
+
+} // namespace tolvern

@@ -1,0 +1,235 @@
+// A unit line that exists only as a registered descriptor: the main menu starts it, the navigator, the
+// toolbars and the order screens walk its screens, the main window prices with its rep rows and larger
+// motors, and a failure anywhere in its Choice of Units chain leaves the screens as they were.
+#include "NavigationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tolvern {
+namespace {
+
+using test::nav::Navigation;
+using test::nav::StandIn;
+using test::nav::StandInScreen;
+using Strings = std::vector<std::string>;
+
+constexpr int MotorHPItem = 7;
+constexpr int ListPriceItem = 200;
+constexpr int PerOrderItem = 300;
+
+// Arrangement 90, Engineering 91, Supplemental Items 92, Choice of Units 93, Complete Order 94; no
+// Airflow, Controls or Housing screen.
+const StandIn Windows[] = {
+    {"frmXLArrangement", FrameLine::OfWindow, {"fraXLUnit"}},
+    {"frmXLEngineering", FrameLine::OfWindow, {"fraXLMotor"}, {"txtCFM"}},
+};
+
+// The whole program with the stand-in line "XL" registered beside the others.
+struct XLProgram {
+    Navigation n;
+    Program& p = n.p;
+    test::nav::TestLine entries;
+    Strings hooks;
+    Strings largerMotors{"1", "7.5"};
+    bool largerMotorsFail = false;
+
+    XLProgram() {
+        for (const StandIn& s : Windows)
+            p.forms.registerForm(s.name,
+                                 [this, &s] { return std::make_unique<StandInScreen>(p, s, ScreenFrameOptions{}); });
+        p.registerLine(Descriptor());
+        p.registerLine("XL", entries.make(p));
+    }
+
+    UnitLine Descriptor() {
+        using R = Remember;
+        UnitLine l;
+        l.unitType = "XL";
+        l.captionPrefix = " Stand-In";
+        l.screens = {
+            {90, "frmXLArrangement", " Stand-In Arrangement", 3, "fraXLUnit"},
+            {91, "frmXLEngineering", " Stand-In Engineering", 4, "fraXLMotor", "txtCFM"},
+            {92, "frmSpecials", " Stand-In Supplemental Items", 8, "fraMainSpecials"},
+            {93, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+            {94, "frmShipping", " Stand-In Complete Order Information", 10},
+        };
+        l.jumps = {{{90, R::Clear},
+                    {91, R::Clear},
+                    {0, R::Keep},
+                    {0, R::Keep},
+                    {0, R::Keep},
+                    {92, R::Clear},
+                    {93, R::Keep},
+                    {94, R::Save}}};
+        l.numbers = {89, 95};
+        l.clamps = {{89, 0}, {95, 94}};
+        l.choiceOfUnits = 93;
+        l.engineering = 91;
+        l.repRows = {"Stand", 3, 4};
+        l.perOrderItems = {PerOrderItem};
+        l.fillLargerMotors = [this](Program& p, int slot) {
+            hooks.push_back("larger motors " + std::to_string(slot));
+            if (largerMotorsFail) throw std::runtime_error("the motor table is missing");
+            ComboBox& list = p.form("frmMain").combo("cboLargerHP");
+            for (const std::string& hp : largerMotors)
+                list.addItem(hp);
+            list.setText(largerMotors.front());
+        };
+        l.menuButton = {"cmdXL",        600, 4000, 570, "pictures/UnitLineDF.png", 9, 1665, 4000,
+                        "Stand-Series", 10,  1680, 4200};
+        l.firstScreen = 90;
+        l.started = [this](Program&) { hooks.push_back("started"); };
+        return l;
+    }
+
+    Strings visible() { return n.visibleScreens(); }
+    bool enabled(const std::string& window, int button) { return n.form(window).button("cmdM", button).enabled(); }
+    // The line's grid fill would show the column's button; the stand-in's does not.
+    void chooseColumn(int k) {
+        n.form("frmMain").option("optSelect", k).setVisible(true);
+        n.click("frmMain", "optSelect", k);
+    }
+};
+
+struct StandInLine : ::testing::Test, XLProgram {};
+
+TEST_F(StandInLine, TheMenuButtonStartsTheLineAndTheToolbarsWalkItsScreens) {
+    n.show(0);
+    n.click("frmMain", "cmdXL");
+    EXPECT_EQ(hooks, Strings{"started"});
+    EXPECT_EQ(p.UnitType, "XL");
+    EXPECT_EQ(p.ScreenNo, 90);
+    EXPECT_EQ(visible(), Strings{"frmXLArrangement"});
+    EXPECT_EQ(n.caption("frmXLArrangement"), " Stand-In Arrangement");
+    // The main window's jumps to kinds of screen the line has not are off.
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(enabled("frmMain", i), i < 5 || i > 7) << "cmdM(" << i << ")";
+
+    n.press("frmXLArrangement", 2);
+    EXPECT_EQ(visible(), Strings{"frmXLEngineering"});
+    n.press("frmXLEngineering", 2);
+    EXPECT_EQ(visible(), Strings{"frmSpecials"});
+    EXPECT_EQ(n.caption("frmSpecials"), " Stand-In Supplemental Items");
+    for (int i = 3; i <= 10; ++i)
+        EXPECT_EQ(enabled("frmSpecials", i), i < 5 || i > 7) << "frmSpecials cmdM(" << i << ")";
+    n.press("frmSpecials", 6); // no Controls screen: nothing happens
+    EXPECT_EQ(p.ScreenNo, 92);
+
+    n.press("frmSpecials", 2);
+    EXPECT_EQ(entries.calls, (Strings{"check", "select", "price", "total", "fillGrid"}));
+    EXPECT_EQ(visible(), Strings{"frmMain"});
+    EXPECT_EQ(n.caption("frmMain"), " Stand-In Choice of Units");
+    EXPECT_TRUE(n.form("frmMain").combo("cboLargerHP").visible());
+
+    n.press("frmMain", 2);
+    EXPECT_EQ(visible(), Strings{"frmShipping"});
+    EXPECT_EQ(n.caption("frmShipping"), " Stand-In Complete Order Information");
+    n.press("frmShipping", 2); // past the last screen: the same screen
+    EXPECT_EQ(p.ScreenNo, 94);
+    EXPECT_EQ(visible(), Strings{"frmShipping"});
+
+    n.press("frmShipping", 4);
+    EXPECT_EQ(visible(), Strings{"frmXLEngineering"});
+    n.press("frmXLEngineering", 3);
+    EXPECT_EQ(visible(), Strings{"frmXLArrangement"});
+    n.press("frmXLArrangement", 1); // before the first screen: the main menu
+    EXPECT_EQ(p.ScreenNo, 0);
+    EXPECT_EQ(visible(), Strings{"frmMain"});
+    EXPECT_TRUE(n.t.takeMessages().empty());
+}
+
+// The Shipping jump remembers the column and its larger motor; back from Complete Order the motor goes to
+// that column, and only to it.
+TEST_F(StandInLine, ALargerMotorGoesBackToItsOwnColumnOnly) {
+    p.UnitType = "XL";
+    n.show(0);
+    n.show(93);
+    chooseColumn(2);
+    EXPECT_EQ(hooks, Strings{"larger motors 2"});
+    n.p.userAction([&] { n.form("frmMain").combo("cboLargerHP").userChoose("7.5"); });
+    EXPECT_EQ(p.ModelData[2][MotorHPItem].toDouble(), 7.5);
+    n.press("frmMain", 10);
+    EXPECT_EQ(p.SavedModelSlot, 2);
+    EXPECT_EQ(p.SavedLargerHP, "7.5");
+
+    entries.calls.clear();
+    n.press("frmShipping", 9);
+    Form& main = n.form("frmMain");
+    EXPECT_TRUE(main.option("optSelect", 2).value());
+    EXPECT_EQ(p.SelectedSlot, 2);
+    EXPECT_EQ(p.ModelData[2][MotorHPItem].toDouble(), 7.5);
+
+    chooseColumn(3);
+    EXPECT_EQ(p.SelectedSlot, 3);
+    EXPECT_EQ(main.combo("cboLargerHP").text(), "1");
+    EXPECT_EQ(p.ModelData[3][MotorHPItem].toDouble(), 0) << "column 3 keeps its own motor";
+    EXPECT_TRUE(n.t.takeMessages().empty());
+}
+
+// The rep price rows of the series the first candidate belongs to, with the line's per-order items added
+// once per order.
+TEST_F(StandInLine, RepPricesGoToTheLinesRows) {
+    p.UnitType = "XL";
+    p.GoodModelCount = 1;
+    p.ModelData[1][1] = "Stand-20";
+    p.ModelData[1][ListPriceItem] = 1000;
+    p.ModelData[1][PerOrderItem] = 100;
+    Form& main = n.form("frmMain");
+    n.p.userAction([&] { main.textBox("txtQty").userType("2"); });
+    n.p.userAction([&] { main.textBox("txtMultiplier").userType("0.5"); });
+    const FlexGrid& g = main.grid("grdXJSelect");
+    EXPECT_EQ(g.textMatrix(3, 1), "$550");
+    EXPECT_EQ(g.textMatrix(4, 1), "$1,050");
+}
+
+// A failure anywhere in the chain: one message, and the screen the user started from showing alone.
+TEST_F(StandInLine, AFailingChainLeavesTheStartingScreenAlone) {
+    using Step = std::function<void()> UnitLineEntries::*;
+    const auto fail = [] { throw std::runtime_error("the price book is locked"); };
+    const std::pair<const char*, Step> steps[] = {
+        {"check", nullptr},
+        {"select", &UnitLineEntries::select},
+        {"price", &UnitLineEntries::price},
+        {"total", &UnitLineEntries::total},
+        {"fillGrid", &UnitLineEntries::fillGrid},
+    };
+    for (const auto& [step, member] : steps) {
+        XLProgram line;
+        UnitLineEntries e = line.entries.make(line.p);
+        if (member)
+            e.*member = fail;
+        else
+            e.check = [fail] { return fail(), true; };
+        line.p.registerLine("XL", e);
+        line.p.UnitType = "XL";
+        line.n.show(0);
+        line.n.show(92);
+        const std::string caption = line.n.caption("frmMain");
+        line.n.press("frmSpecials", 2);
+        const Strings messages = line.n.t.takeMessages();
+        ASSERT_EQ(messages.size(), 1u) << step;
+        EXPECT_NE(messages[0].find("the price book is locked"), std::string::npos) << step;
+        EXPECT_EQ(line.visible(), Strings{"frmSpecials"}) << step;
+        EXPECT_EQ(line.n.caption("frmMain"), caption) << step;
+        EXPECT_FALSE(line.p.ended()) << step;
+    }
+}
+
+TEST_F(StandInLine, AFailingLargerMotorListLeavesNoColumnChosen) {
+    p.UnitType = "XL";
+    n.show(0);
+    n.show(93);
+    chooseColumn(1);
+    largerMotorsFail = true;
+    chooseColumn(2);
+    ASSERT_EQ(n.t.takeMessages().size(), 1u);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_FALSE(n.form("frmMain").option("optSelect", k).value()) << k;
+    EXPECT_EQ(p.SelectedSlot, 0);
+    EXPECT_EQ(visible(), Strings{"frmMain"});
+}
+
+} // namespace
+} // namespace tolvern
