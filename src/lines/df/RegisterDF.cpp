@@ -8,6 +8,7 @@
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFTotals.h"
+#include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -60,6 +61,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.select = [&p] { MakeDFSelection(p); };
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
+    e.printWorksheet = [&p] { PrintDFWorksheet(p); };
     return e;
 }
 
