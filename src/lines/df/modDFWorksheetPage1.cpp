@@ -32,7 +32,8 @@ std::string Orientation(const Variant& arrangement) {
     return "";
 }
 
-// One labelled value of the key performance box: the label in bold, its value 13 points below.
+// One labelled value of the key performance box: the label in bold, its value 13 points below. A value may
+// use the room up to the next label of its row; one still too wide prints smaller rather than wrap away.
 struct Parameter {
     float x, y, width, valueWidth;
     const char* label;
@@ -59,13 +60,13 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
         DrawText(p, title, 15, y, 110, 15);
 
     const Parameter parameters[] = {
-        {130, 390, 40, 40, "CFM", Format(Variant(e.textBox("txtCFM").text()), "###,###")},
+        {130, 390, 40, 50, "CFM", Format(Variant(e.textBox("txtCFM").text()), "###,###")},
         {180, 390, 70, 70, "Temp Rise", tempRise.empty() ? "N/A" : tempRise},
         {250, 390, 60, 60, "Altitude", e.textBox("txtAltitude").text()},
         {320, 390, 40, 40, "ESP", Format(Val(e.textBox("txtESP").text()) / altitude, "#.##")},
         {360, 390, 40, 40, "ISP", Format((s.item(ISPItem).toDouble() + p.SupplementalSP) / altitude, "##.##")},
         {400, 390, 40, 40, "TSP", Format(s.item(TSPItem), "#.##")},
-        {430, 380, 60, 60, "Operation",
+        {430, 390, 60, 74, "Operation",
          FirstSet(s, Engineering,
                   {{"optMUA", "100% OA (MUA)"},
                    {"optFR", "Fixed 80%/20% (FR)"},
@@ -74,10 +75,10 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
                    {"optSprayBooth", "SC"},
                    {"optSprayBooth2Pos", "SC2"}})},
         {130, 416, 40, 40, "Model", "DF"},
-        {185, 416, 40, 40, "Size", s.model()},
+        {185, 416, 40, 42, "Size", s.model()},
         {230, 416, 70, 70, "Orientation", Orientation(GetDFArrangement(p))},
-        {320, 416, 60, 60, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},
-        {400, 416, 40, 60, "BTUH", e.label("lblBTUH").caption()},
+        {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},
+        {400, 416, 40, 104, "BTUH", e.label("lblBTUH").caption()},
         {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
         {170, 442, 70, 70, "Motor Type",
          FirstSet(s, Engineering,
@@ -85,12 +86,12 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
                    {"optMtrODPHigh", "ODP-HIGH"},
                    {"optMtrTEFCStd", "TEFC-STD"},
                    {"optMtrTEFCHigh", "TEFC-HIGH"}})},
-        {250, 442, 40, 40, "Speed", "Single Speed"},
-        {430, 442, 70, 70, "Voltage", GetDFVoltageText(p).toText()},
-        {130, 468, 60, 60, "Gas Type",
+        {250, 442, 40, 180, "Speed", "Single Speed"},
+        {430, 442, 70, 74, "Voltage", GetDFVoltageText(p).toText()},
+        {130, 468, 60, 70, "Gas Type",
          FirstSet(s, Engineering, {{"optFuelNat", "Natural"}, {"optFuelPropane", "Propane"}})},
-        {200, 468, 80, 80, "Gas Pressure", e.textBox("txtInletDFGas").text() + (psi ? " PSI" : " W.C.")},
-        {300, 468, 80, 90, "Insurance",
+        {200, 468, 80, 100, "Gas Pressure", e.textBox("txtInletDFGas").text() + (psi ? " PSI" : " W.C.")},
+        {300, 468, 80, 100, "Insurance",
          FirstSet(s, Engineering,
                   {{"optGasTrainFM", "FM Compliant"},
                    {"optGasTrainIRI", "XL Compliant"},
@@ -121,7 +122,8 @@ void DrawDFCostingData(const WorksheetSlot& s) {
     auto fromList = [&](double amount) { return consult ? std::string("C/F") : Format(amount, "$###,###,###"); };
 
     DrawText(p, "Representative Costing Data:", 0, 530, 504, 90, PdfFont::HelveticaBold);
-    p.PdfPage->AddRectangle(0, 545, 504, 130, 1);
+    // Nine lines of the default size need 128 points from y 550: the box holds them down to y 679.
+    p.PdfPage->AddRectangle(0, 545, 504, 134, 1);
     DrawText(p,
              "List Price Each: \r\nMultiplier:\r\nRep Cost:\r\nQuantity of Units: \r\nTotal Rep Cost: \r\n"
              "Gross Commission: \r\nEstimated Freight: \r\nStart Up: \r\nInvoice Price: ",
