@@ -254,5 +254,38 @@ TEST_F(DFWorksheetTest, TheImportantNotesPageNamesTheCurrency) {
     }
 }
 
+// The whole path: a unit configured on the screens, selected and priced from the shipped price book by
+// the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
+TEST_F(DFWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
+    p.ModelData = std::vector<ModelSlot>(ModelSlots);
+    form("frmMain").option("optSelect", 1).setValue(false);
+    set("frmConfiguration", "OptUnitHBL");
+    type("frmDFEngineering", "txtCFM", "6000");
+    type("frmDFEngineering", "txtTempRise", "60");
+    type("frmDFEngineering", "txtESP", ".5");
+    type("frmDFEngineering", "txtInletDFGas", "7");
+    set("frmDFEngineering", "optLocateOut");
+    set("frmAirflow", "optFiltDisposable");
+    set("frmAirflow", "optHoodNoFilters");
+    set("frmHousing", "optCurb");
+    t.show(7);
+    ASSERT_EQ(p.ScreenNo, 7) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][ModelItem], Variant("Lumo-10"));
+    form("frmMain").option("optSelect", 1).setValue(true);
+    const auto words = print();
+    const Strings rows = ItemRows(words, 2);
+    auto money = [&](int item) { return Format(p.ModelData[1][static_cast<std::size_t>(item)], "$###,###"); };
+    EXPECT_EQ(rows.front(), "Base Unit " + p.ModelData[1][BaseWeightItem].toText() + " " + money(BasePriceItem));
+    EXPECT_TRUE(Has(rows, "Bottom Disch on Horiz Config N/C")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(Has(rows, "Filt Sect w/1\" Disposable Filters " + p.ModelData[1][FilterWeightItem].toText() + " " +
+                              money(FilterSectionItem)));
+    EXPECT_TRUE(Has(rows, "Inlet Hood with Birdscreen " + p.ModelData[1][HoodWeightItem].toText() + " " +
+                              money(InletHoodItem)));
+    EXPECT_TRUE(Has(rows, "19 inch Curb " + money(CurbItem)));
+    const Strings page1 = Page(words, 1);
+    EXPECT_TRUE(Has(page1, "List Price Each: " + Format(p.ModelData[1][ListPriceItem], "$###,###,###")));
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
 } // namespace
 } // namespace tolvern
