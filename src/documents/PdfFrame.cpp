@@ -60,6 +60,15 @@ void DrawTextLine(Program& p, std::string_view text, float x, float y, float wid
     DrawText(p, text, x, y, width, height, font, size);
 }
 
+void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width, PdfFont font,
+                   float size) {
+    if (size <= 0) size = PdfDefaultFontSize;
+    const PdfDocument& doc = *p.PdfDocument;
+    const float pitch = doc.TextHeight("x\nx", width, font, size) - doc.TextHeight("x", width, font, size);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        DrawTextLine(p, lines[i], x, y + pitch * static_cast<float>(i), width, size + 3, font, size);
+}
+
 void NoteMissingPart(Program& p, const std::string& part, const std::string& why) {
     auto& missing = p.DocumentPartsMissing;
     if (std::none_of(missing.begin(), missing.end(), [&](const auto& m) { return m.first == part; }))

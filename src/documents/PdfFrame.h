@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvern {
 
@@ -26,6 +27,10 @@ std::string DrawText(Program& p, std::string_view text, float x, float y, float 
 // One line of text in its area: a text wider than the area prints in a smaller size, so it stays whole.
 void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height,
                   PdfFont font = PdfFont::Helvetica, float size = -1);
+
+// Lines one under the other, spaced as one text area spaces them, each kept whole on its own line.
+void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width,
+                   PdfFont font = PdfFont::Helvetica, float size = -1);
 
 // The band at the top of the page: header picture, rule, version, the maker's line and, when given, the page
 // title. A picture that cannot be read is left out and noted for the message after saving.

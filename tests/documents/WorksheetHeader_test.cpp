@@ -98,5 +98,19 @@ TEST_F(WorksheetHeaderTest, OrderFieldsFillTheirBlocks) {
     EXPECT_GE(LineStarting(lines, "Contact: Dana Reyes Quotation Date: "), 0);
 }
 
+TEST_F(WorksheetHeaderTest, AValueTooWideForItsLineStaysWholeAndKeepsTheLinesBelowInPlace) {
+    type("frmShipping", "txtProject", "Harbour Depot Expansion Phase Two North Warehouse");
+    type("frmShipping", "txtCounty", "Kings");
+    NewPdfDocument(p);
+    DrawWorksheetHeader(p);
+    const auto words = save();
+    std::string project;
+    for (const auto& w : words)
+        if (w.xMin > 54 + 74 && w.xMin < 54 + 245 && w.yMin > 54 + 174 && w.yMin < 54 + 188) project += w.text + " ";
+    EXPECT_EQ(project, "Harbour Depot Expansion Phase Two North Warehouse ");
+    EXPECT_LE(test::Find(words, "Warehouse").xMax, 54 + 245 + 0.5);
+    EXPECT_TRUE(Has(Page(words, 1), "County: Kings"));
+}
+
 } // namespace
 } // namespace tolvern
