@@ -20,11 +20,11 @@ constexpr float ItemFontSize = 9;
 
 // The project block, the item box and the headings that stand on page 2 and every continuation page.
 void DrawItemsPageTop(Program& p) {
-    DrawText(p,
-             "Project: " + p.form("frmShipping").textBox("txtProject").text() +
-                 "\r\nTag: " + p.form("frmShipping").textBox("txtTag").text() +
-                 "\r\nQuantity: " + p.form("frmMain").textBox("txtQty").text(),
-             0, 70, 504, 45);
+    DrawTextLines(p,
+                  {"Project: " + p.form("frmShipping").textBox("txtProject").text(),
+                   "Tag: " + p.form("frmShipping").textBox("txtTag").text(),
+                   "Quantity: " + p.form("frmMain").textBox("txtQty").text()},
+                  0, 70, 504);
     p.PdfPage->AddRectangle(0, 130, 504, 390, 1);
     p.ItemDescX = 10;
     p.ItemWeightX = 160;
