@@ -1,10 +1,9 @@
+// The currency sentence and the important-notes text of the documents.
 #include "documents/ImportantNotes.h"
 
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,8 +11,8 @@
 namespace tolvern {
 
 namespace {
-constexpr int MaxNotesLines = 100;
-constexpr const char* EndOfText = "END OF TEXT";
+constexpr int MostLines = 100;
+const char* const EndLine = "END OF TEXT";
 } // namespace
 
 std::string CurrencySentence(const Program& p) {
@@ -21,32 +20,30 @@ std::string CurrencySentence(const Program& p) {
                           : "Prices are in Canadian dollars, F.O.B. Tolvern Engineering LLC Plant.";
 }
 
-std::filesystem::path ImportantNotesFile(const Program& p) {
+std::filesystem::path ImportantNotesText(const Program& p) {
     return p.dataFolder() / "TOLVERN-QN-OP.TXT";
 }
 
-std::vector<std::string> ReadImportantNotes(const Program& p) {
-    const auto file = ImportantNotesFile(p);
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        const std::string cause = errno != 0 ? std::strerror(errno) : "it cannot be read";
-        throw DocumentPartMissing("The important notes \"" + file.string() + "\" could not be read: " + cause + ".");
-    }
+std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p) {
+    std::ifstream in(ImportantNotesText(p), std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The installation may keep the file as the older program wrote it, in Windows-1252 with CR LF.
     std::istringstream text(TextFileText(bytes));
     std::vector<std::string> lines;
     std::string line;
-    for (int n = 0; n < MaxNotesLines && std::getline(text, line); ++n) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == EndOfText) break;
+    for (int n = 0; n < MostLines && std::getline(text, line); ++n) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line == EndLine) break;
         lines.push_back(line);
     }
     return lines;
 }
 
-std::string AppendImportantNotesText(const Program& p, std::string text) {
-    for (const auto& line : ReadImportantNotes(p))
+std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text) {
+    const auto lines = ImportantNotesLines(p);
+    if (!lines) return std::nullopt;
+    for (const std::string& line : *lines)
         text += line.empty() ? "\r\n\r\n" : line;
     return text;
 }

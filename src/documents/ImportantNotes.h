@@ -1,9 +1,9 @@
-// The important notes every priced document ends with: the sentence naming the currency of the prices and
-// the installation's notes file, read line by line.
+// The closing texts every document shares: the sentence that names the currency of the prices, and the
+// installation's important-notes text, read by its line rules.
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,24 +11,19 @@ namespace tolvern {
 
 class Program;
 
-// A part a document is made without: the text names the file and the cause, as in: The important notes
-// "…/TOLVERN-QN-OP.TXT" could not be read: No such file or directory.
-struct DocumentPartMissing : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// "Prices are in U.S. dollars, …" when CanMult is exactly 1, the Canadian sentence for any other value.
+// The U.S.-dollar sentence when CanMult is exactly 1, else the Canadian-dollar one.
 std::string CurrencySentence(const Program& p);
 
-// The notes file of the program's data folder.
-std::filesystem::path ImportantNotesFile(const Program& p);
+// The important-notes text file in the program's data folder.
+std::filesystem::path ImportantNotesText(const Program& p);
 
-// The lines of the notes file up to "END OF TEXT" or its 100th line, without their line ends; an empty line
-// stands for a paragraph break. Throws DocumentPartMissing when the file cannot be read.
-std::vector<std::string> ReadImportantNotes(const Program& p);
+// The lines of the important-notes text as the documents take them: at most 100 lines are read, the line
+// "END OF TEXT" ends the text and is not taken, an empty line is a paragraph break. Nothing when the file
+// cannot be read: the document is then made without them and says so.
+std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p);
 
-// `text` followed by the notes: each empty line gives CR LF CR LF, every other line is appended as it
-// stands, with nothing between it and the text before. Throws DocumentPartMissing as ReadImportantNotes.
-std::string AppendImportantNotesText(const Program& p, std::string text);
+// `text` followed by the important notes as one text: an empty line gives CR LF CR LF, every other line is
+// appended as it stands, with nothing between it and the text before. Nothing when the file cannot be read.
+std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text);
 
 } // namespace tolvern

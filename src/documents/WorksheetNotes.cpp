@@ -4,6 +4,7 @@
 #include "documents/PdfFrame.h"
 #include "program/Program.h"
 
+#include <optional>
 #include <string>
 
 namespace tolvern {
@@ -27,12 +28,12 @@ void DrawNotesBox(Program& p) {
 }
 
 void PrintImportantNotesPage(Program& p) {
-    std::string text = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
-    try {
-        text = AppendImportantNotesText(p, text);
-    } catch (const DocumentPartMissing& e) {
-        NoteMissingPart(p, "the important notes", e.what());
-    }
+    const std::string start = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
+    std::optional<std::string> notes = AppendImportantNotesText(p, start);
+    if (!notes)
+        NoteMissingPart(p, "the important notes",
+                        "The important notes file " + ImportantNotesText(p).string() + " cannot be read.");
+    std::string text = notes.value_or(start);
     do {
         NewDocumentPage(p);
         text = DrawText(p, text, 0, 80, 475, PageBottom - 80);

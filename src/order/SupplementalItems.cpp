@@ -1,5 +1,5 @@
-// The supplemental items. The boxes are the only store of the items: every reader takes the texts as
-// they stand when it runs, and the screen tells nobody of a change.
+// The supplemental items' boxes. The boxes are the only store of the items, and the screen tells nobody
+// of a change.
 #include "order/SupplementalItems.h"
 
 #include "platform/Form.h"
@@ -7,7 +7,6 @@
 #include "program/Program.h"
 #include "shell/Palette.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace tolvern {
@@ -25,17 +24,17 @@ constexpr int DescriptionLength = 35;
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
 // means the column has no value check.
 struct Column {
-    const char* prefix;
+    std::string (*box)(int n);
     const char* caption;
     int left, width;
     int maxLength;
     double bound;
 };
 const Column Columns[] = {
-    {"txtAdd", "Additional Items:", 285, 4350, DescriptionLength, 0},
-    {"txtAddSP", "Add'l ISP:", 4665, 1005, 0, 0},
-    {"txtAddWt", "Weight:", 5715, 1005, 0, WeightBound},
-    {"txtAddPr", "List Price:", 6765, 1065, 0, ListPriceBound},
+    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0},
+    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0},
+    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound},
+    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound},
 };
 
 const Font BoxFont = palette::Tahoma(11.25);
@@ -43,12 +42,6 @@ const Font CaptionFont = palette::Tahoma(9.75);
 constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
-
-std::string BoxName(const char* prefix, int n) {
-    char number[4];
-    std::snprintf(number, sizeof number, "%02d", n);
-    return prefix + std::string(number);
-}
 
 // The check runs on every change, whoever makes it; clearing changes the text once more, and the check
 // of the empty text then leaves it as it is.
@@ -73,7 +66,7 @@ void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {
 void AddItemRow(Form& f, Frame& frame, int n) {
     const int top = FirstRowTop + RowPitch * ((n - 1) % ItemsPerFrame);
     for (const Column& c : Columns) {
-        TextBox& box = f.add<TextBox>(BoxName(c.prefix, n), -1, &frame);
+        TextBox& box = f.add<TextBox>(c.box(n), -1, &frame);
         box.move(c.left, top, c.width, BoxHeight);
         box.setFont(BoxFont);
         box.setForeColor(BoxText);
@@ -87,27 +80,7 @@ TextBox& Box(Program& p, const std::string& name) {
     return p.form("frmSpecials").textBox(name);
 }
 
-double Sum(Program& p, std::string (*box)(int), double (*value)(std::string_view)) {
-    double sum = 0;
-    for (int n = 1; n <= SupplementalItemCount; ++n)
-        sum += value(Box(p, box(n)).text());
-    return sum;
-}
-
 } // namespace
-
-std::string DescriptionBox(int n) {
-    return BoxName("txtAdd", n);
-}
-std::string ListPriceBox(int n) {
-    return BoxName("txtAddPr", n);
-}
-std::string StaticPressureBox(int n) {
-    return BoxName("txtAddSP", n);
-}
-std::string WeightBox(int n) {
-    return BoxName("txtAddWt", n);
-}
 
 bool SupplementalValueKept(std::string_view text, double bound) {
     const double value = Val(text);
@@ -121,28 +94,11 @@ void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {
         AddItemRow(f, n <= ItemsPerFrame ? first : second, n);
 }
 
-SupplementalItem ReadSupplementalItem(Program& p, int n) {
-    return {Box(p, DescriptionBox(n)).text(), Box(p, ListPriceBox(n)).text(), Box(p, StaticPressureBox(n)).text(),
-            Box(p, WeightBox(n)).text()};
-}
-
 void SetSupplementalItem(Program& p, int n, const SupplementalItem& item) {
     Box(p, DescriptionBox(n)).setText(item.description);
     Box(p, ListPriceBox(n)).setText(item.listPrice);
     Box(p, StaticPressureBox(n)).setText(item.staticPressure);
     Box(p, WeightBox(n)).setText(item.weight);
-}
-
-double SupplementalStaticPressure(Program& p) {
-    return Sum(p, StaticPressureBox, Val);
-}
-
-double SupplementalListPrice(Program& p) {
-    return Sum(p, ListPriceBox, ValNoCommas);
-}
-
-double SupplementalWeight(Program& p) {
-    return Sum(p, WeightBox, ValNoCommas);
 }
 
 } // namespace tolvern

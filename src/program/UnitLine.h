@@ -111,6 +111,8 @@ struct UnitLine : UnitLineEntries {
     // Screens created, hidden, with the main window; and what the main window's colour procedure does to
     // the line's screens.
     std::vector<std::string> loadedWithMain;
+    // Screens created, hidden, as the start-up window loads, each running its own load actions then.
+    std::vector<std::string> loadedWithSplash;
     std::function<void(Program&)> mainWindowColors;
     // Windows of the line that, while visible, let the main window close without ending the program.
     std::vector<std::string> letMainWindowClose;

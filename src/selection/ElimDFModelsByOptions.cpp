@@ -3,6 +3,7 @@
 // supplies of the large models and the moisture limiter on the smallest.
 #include "selection/ElimDFModelsByOptions.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <string>
@@ -11,10 +12,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr int ModelItem = 1;
-constexpr int StatusItem = 2;
-constexpr int MotorHPItem = 7;
 
 constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;

@@ -8,6 +8,7 @@
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
 #include "selection/ElimDFModelsByOptions.h"
+#include "selection/SupplementalItemReaders.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +19,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr int SupplementalItems = 20;
 constexpr double InletDamperDrop = 0.1;
 constexpr double DischargeDamperDrop = 0.1;
 constexpr double MoistureLimiterDrop = 0.04;
@@ -34,18 +34,6 @@ int WholeCFM(Program& p) {
     const double cfm = RoundHalfEven(ValNoCommas(Engineering(p).textBox("txtCFM").text()));
     if (!std::isfinite(cfm) || std::abs(cfm) > std::numeric_limits<std::int32_t>::max()) return 0;
     return static_cast<int>(cfm);
-}
-
-// The added static pressures of the supplemental items; an item without a description is no item.
-double AddedStaticPressure(Program& p) {
-    Form& specials = p.form("frmSpecials");
-    double sum = 0;
-    for (int n = 1; n <= SupplementalItems; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        if (specials.textBox("txtAdd" + number).text().empty()) continue;
-        sum += Val(specials.textBox("txtAddSP" + number).text());
-    }
-    return sum;
 }
 
 // The internal static pressure: the bare unit's, then each accessory drop that applies.
@@ -123,7 +111,7 @@ void MakeDFSelection(Program& p) {
         auto& item = p.ModelData[slot];
         item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()));
         item[EspOrBaseHPItem] = Val(esp);
-        p.SupplementalSP = AddedStaticPressure(p);
+        p.SupplementalSP = SupplementalStaticPressure(p);
         SetAltitudeFactor(p, Engineering(p).textBox("txtAltitude").text());
         item[TSPItem] = (item[ISPItem].toDouble() + Val(esp) + p.SupplementalSP) / p.AltitudeFactor;
     }

@@ -1,5 +1,6 @@
 #include "shell/ShowScreen.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/frmElimination.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int DefaultPlace = 1440;
 constexpr int ScreenHeight = 7700;
 constexpr int MarkerOffset = 120;
-constexpr int StatusItem = 2;
 constexpr int LargestColumn = 10;
 
 const char* const MainCaption = " Tolvern Engineering LLC Pricing Program";
@@ -144,8 +144,7 @@ void ShowOptionScreen(Program& p, const UnitLine& line, const LineScreen& s, std
 
 bool HasCandidate(const Program& p, int slots) {
     for (int s = 1; s <= slots; ++s) {
-        const Variant& status = p.ModelData[s][StatusItem];
-        if (status.isText() && status.toText() == "GOOD") return true;
+        if (IsGood(p.ModelData[s][StatusItem])) return true;
     }
     return false;
 }

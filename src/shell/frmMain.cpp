@@ -2,6 +2,7 @@
 // Units screen's handlers; the rep price fields are in frmMainPrices.cpp.
 #include "shell/frmMain.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr Color Blue = palette::Blue;
 constexpr Color Grey = RGB(128, 128, 128);
-
-constexpr int MotorHPItem = 7;
 
 Label& AddLabel(Form& f, Control& container, const char* name, int index, const std::string& caption, Font font,
                 Color color) {

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
+#include "program/UnitLine.h"
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
@@ -21,9 +22,6 @@ const char* const ConditionsFile = "TOLVERN-QN-SPL.TXT";
 const char* const EndOfText = "END OF TEXT";
 constexpr int ConditionsLines = 100; // nothing past this line is ever read
 const char* const StartPicture = "pictures/TolvernStart.png";
-
-// Loaded hidden at start, each with its own load actions; a program without the direct-fired line has none.
-const char* const DFScreens[] = {"frmAirflow", "frmControls", "frmHousing"};
 
 // One message naming what is missing and where, then the end of the program.
 [[noreturn]] void Refuse(Program& p, const std::string& problem) {
@@ -123,8 +121,9 @@ frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
 
 void frmSplash::Load() {
     p_.form("frmMain").move(720, 720);
-    for (const char* name : DFScreens)
-        if (p_.forms.isRegistered(name)) p_.forms.get(name);
+    for (const UnitLine& line : p_.lines())
+        for (const std::string& name : line.loadedWithSplash)
+            if (p_.forms.isRegistered(name)) p_.forms.get(name);
 
     const fs::path file = p_.dataFolder() / ConditionsFile;
     std::ifstream in(file, std::ios::binary);

@@ -1,17 +1,13 @@
 #include "shell/modCompact.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 namespace tolvern {
 
 namespace {
 
-constexpr int StatusItem = 2;
 constexpr int Columns = 10; // the column buttons optSelect(1) to optSelect(10)
-
-bool IsGood(const Variant& status) {
-    return status.isText() && status.toText() == "GOOD";
-}
 
 } // namespace
 

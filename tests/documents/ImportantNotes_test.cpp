@@ -15,7 +15,7 @@ class ImportantNotesTest : public ::testing::Test {
 protected:
     test::TestProgram t{false};
     Program& p = t.p();
-    void writeNotes(const std::string& bytes) { test::WriteBytes(ImportantNotesFile(p), bytes); }
+    void writeNotes(const std::string& bytes) { test::WriteBytes(ImportantNotesText(p), bytes); }
 };
 
 TEST_F(ImportantNotesTest, OnlyExactlyOneMeansUSDollars) {
@@ -50,25 +50,20 @@ TEST_F(ImportantNotesTest, LinesJoinWithoutSeparatorAndEmptyLinesBreakParagraphs
     };
     for (const Case& c : cases) {
         writeNotes(c.file);
-        EXPECT_EQ(AppendImportantNotesText(p, "Important Notes:\r\n\r\n"), "Important Notes:\r\n\r\n" + c.appended)
+        EXPECT_EQ(AppendImportantNotesText(p, "Important Notes:\r\n\r\n"),
+                  std::optional<std::string>("Important Notes:\r\n\r\n" + c.appended))
             << c.name;
     }
 }
 
 TEST_F(ImportantNotesTest, AFileOfTheOlderProgramReadsAsWindows1252) {
     writeNotes("Caf\xE9 \x96 50\xB0\r\nEND OF TEXT\r\n");
-    EXPECT_EQ(ReadImportantNotes(p), std::vector<std::string>{"Caf\u00E9 \u2013 50\u00B0"});
+    EXPECT_EQ(ImportantNotesLines(p), std::optional(std::vector<std::string>{"Caf\u00E9 \u2013 50\u00B0"}));
 }
 
-TEST_F(ImportantNotesTest, AMissingFileNamesItselfAndTheCause) {
-    std::filesystem::remove(ImportantNotesFile(p));
-    try {
-        AppendImportantNotesText(p, "x");
-        FAIL() << "no failure";
-    } catch (const DocumentPartMissing& e) {
-        EXPECT_EQ(std::string(e.what()), "The important notes \"" + ImportantNotesFile(p).string() +
-                                             "\" could not be read: No such file or directory.");
-    }
+TEST_F(ImportantNotesTest, AMissingFileGivesNothing) {
+    std::filesystem::remove(ImportantNotesText(p));
+    EXPECT_EQ(AppendImportantNotesText(p, "x"), std::nullopt);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
 TEST_F(WorksheetNotesTest, NotesBoxAndImportantNotesPage) {
     type("frmShipping", "txtNotes", "Deliver to the rear dock.\r\nCall the site first.");
     p.CanMult = 1.25;
-    test::WriteBytes(ImportantNotesFile(p), "1. Firm for 30 days.\r\n\r\n2. Net 30.\r\nEND OF TEXT\r\n");
+    test::WriteBytes(ImportantNotesText(p), "1. Firm for 30 days.\r\n\r\n2. Net 30.\r\nEND OF TEXT\r\n");
     DrawNotesBox(p);
     PrintImportantNotesPage(p);
     const auto words = save();
@@ -59,7 +59,7 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
         file += fileLines.back() + "\r\n\r\n";
     }
     type("frmShipping", "txtNotes", notes);
-    test::WriteBytes(ImportantNotesFile(p), file + "END OF TEXT\r\n");
+    test::WriteBytes(ImportantNotesText(p), file + "END OF TEXT\r\n");
     DrawNotesBox(p);
     PrintImportantNotesPage(p);
     const int pages = p.PdfDocument->PageCount();
@@ -85,15 +85,15 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
 }
 
 TEST_F(WorksheetNotesTest, AMissingNotesFileLeavesTheCurrencySentenceAndSaysSo) {
-    std::filesystem::remove(ImportantNotesFile(p));
+    std::filesystem::remove(ImportantNotesText(p));
     PrintImportantNotesPage(p);
     const auto words = save();
     const Strings last = Page(words, 3);
     EXPECT_EQ(Strings(last.begin() + 2, last.end()),
               (Strings{"Important Notes:", "Prices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant."}));
     EXPECT_EQ(t.takeMessages(),
-              Strings{"The document was made without the important notes.\r\n\r\nThe important notes \"" +
-                      ImportantNotesFile(p).string() + "\" could not be read: No such file or directory."});
+              Strings{"The document was made without the important notes.\r\n\r\nThe important notes file " +
+                      ImportantNotesText(p).string() + " cannot be read."});
     EXPECT_EQ(t.desktop.opened.size(), 1u);
 }
 

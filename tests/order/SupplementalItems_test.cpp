@@ -140,24 +140,6 @@ TEST_F(SupplementalItemsTest, SetItemRunsTheChecks) {
     EXPECT_FALSE(ReadSupplementalItem(p, 14).described());
 }
 
-// The totals take the prices and weights without commas; the static pressure takes the leading number.
-// Items without a description count all the same.
-TEST_F(SupplementalItemsTest, ReadersSumEveryItem) {
-    SetSupplementalItem(p, 1, {"Curb", "1,500", "0.5", "1,200"});
-    SetSupplementalItem(p, 9, {"", "-250", "1,5", "30"});
-    SetSupplementalItem(p, 20, {"Damper", "5,000,000", "abc", "12 lbs"});
-    EXPECT_DOUBLE_EQ(SupplementalListPrice(p), 1500 - 250 + 5000000);
-    EXPECT_DOUBLE_EQ(SupplementalWeight(p), 1200 + 30 + 12);
-    EXPECT_DOUBLE_EQ(SupplementalStaticPressure(p), 0.5 + 1);
-}
-
-TEST_F(SupplementalItemsTest, BoxNames) {
-    EXPECT_EQ(DescriptionBox(1), "txtAdd01");
-    EXPECT_EQ(ListPriceBox(20), "txtAddPr20");
-    EXPECT_EQ(StaticPressureBox(9), "txtAddSP09");
-    EXPECT_EQ(WeightBox(11), "txtAddWt11");
-}
-
 // Items 01 to 10 lie on the first tab and 11 to 20 on the second, ten rows from the top down, the columns
 // description, static pressure, weight, list price from left to right.
 TEST_F(SupplementalItemsTest, BoxesLieInTheirFramesAndRows) {

@@ -1,6 +1,7 @@
 #include "lines/at/modATLargerMotor.h"
 
 #include "platform/Form.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr int EspOrBaseHPItem = 0;
-constexpr int MotorHPItem = 7;
 
 constexpr std::array<double, 7> ATLadder{1, 2, 3, 5, 7.5, 10, 15};
 

@@ -7,6 +7,7 @@
 #include "lines/df/frmHousing.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFPricing.h"
+#include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFTotals.h"
 #include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
@@ -46,6 +47,7 @@ UnitLine DFLine() {
     l.repRows = {"Lumo", 5, 6};
     l.menuButton = {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020};
     l.firstScreen = 1;
+    l.loadedWithSplash = {"frmAirflow", "frmControls", "frmHousing"};
     l.mainWindowColors = SetColorDFEngineering;
     return l;
 }
@@ -61,6 +63,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.select = [&p] { MakeDFSelection(p); };
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
+    e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
     e.printWorksheet = [&p] { PrintDFWorksheet(p); };
     return e;
 }

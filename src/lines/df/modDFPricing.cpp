@@ -229,8 +229,7 @@ void PriceDFUnits(Program& p) {
             p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] = 0;
     const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
-        const Variant& status = p.ModelData[static_cast<std::size_t>(slot)][StatusItem];
-        if (!status.isText() || status.toText() != "GOOD") continue;
+        if (!IsGood(p.ModelData[static_cast<std::size_t>(slot)][StatusItem])) continue;
         DFSlot s{p, slot, p.ModelData[static_cast<std::size_t>(slot)][ModelItem].toText(), airflow, 0, ""};
         PriceDFBaseUnit(s);
         PriceDFMotorAndFinish(s);

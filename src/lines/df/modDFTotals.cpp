@@ -4,8 +4,8 @@
 #include "lines/df/modDFTotals.h"
 
 #include "lines/df/DFItems.h"
-#include "order/SupplementalItems.h"
 #include "program/Program.h"
+#include "selection/SupplementalItemReaders.h"
 
 #include <optional>
 
@@ -35,20 +35,10 @@ constexpr int WeightItems[] = {
 constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
 
-// The supplemental items that a quote lists: only those with a description count.
+// The supplemental items that a quote lists.
 struct Supplemental {
     double price = 0, weight = 0;
 };
-Supplemental SupplementalTotals(Program& p) {
-    Supplemental sum;
-    for (int n = 1; n <= SupplementalItemCount; ++n) {
-        const SupplementalItem item = ReadSupplementalItem(p, n);
-        if (!item.described()) continue;
-        sum.price += ValNoCommas(item.listPrice);
-        sum.weight += ValNoCommas(item.weight);
-    }
-    return sum;
-}
 
 double ListPrice(const ModelSlot& slot, double supplemental) {
     const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
@@ -70,9 +60,8 @@ void TotalDFPrices(Program& p) {
         ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
         slot[ListPriceItem] = 0;
         slot[TotalWeightItem] = 0;
-        const Variant& status = slot[StatusItem];
-        if (!status.isText() || status.toText() != "GOOD") continue;
-        if (!supplemental) supplemental = SupplementalTotals(p);
+        if (!IsGood(slot[StatusItem])) continue;
+        if (!supplemental) supplemental = Supplemental{SupplementalListPrice(p), SupplementalWeight(p)};
         slot[ListPriceItem] = ListPrice(slot, supplemental->price);
         double weight = 0;
         for (int item : WeightItems)

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Form.h"
+#include "program/ModelItems.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
 
@@ -11,10 +12,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr int EspOrBaseHPItem = 0;
-constexpr int ModelItem = 1;
-constexpr int MotorHPItem = 7;
 
 constexpr std::array<double, 15> IDLadder{1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 75};
 

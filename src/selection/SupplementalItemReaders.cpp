@@ -1,0 +1,66 @@
+// The supplemental items' readers. The boxes are the only store of the items: every reader takes the
+// texts as they stand when it runs.
+#include "selection/SupplementalItemReaders.h"
+
+#include "platform/Form.h"
+#include "platform/Variant.h"
+#include "program/Program.h"
+
+#include <cstdio>
+
+namespace tolvern {
+
+namespace {
+
+std::string BoxName(const char* prefix, int n) {
+    char number[4];
+    std::snprintf(number, sizeof number, "%02d", n);
+    return prefix + std::string(number);
+}
+
+std::string Text(Program& p, const std::string& box) {
+    return p.form("frmSpecials").textBox(box).text();
+}
+
+// One loop for the three sums, so that they skip the same items.
+double Sum(Program& p, std::string SupplementalItem::*field, double (*value)(std::string_view)) {
+    double sum = 0;
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        const SupplementalItem item = ReadSupplementalItem(p, n);
+        if (item.described()) sum += value(item.*field);
+    }
+    return sum;
+}
+
+} // namespace
+
+std::string DescriptionBox(int n) {
+    return BoxName("txtAdd", n);
+}
+std::string ListPriceBox(int n) {
+    return BoxName("txtAddPr", n);
+}
+std::string StaticPressureBox(int n) {
+    return BoxName("txtAddSP", n);
+}
+std::string WeightBox(int n) {
+    return BoxName("txtAddWt", n);
+}
+
+SupplementalItem ReadSupplementalItem(Program& p, int n) {
+    return {Text(p, DescriptionBox(n)), Text(p, ListPriceBox(n)), Text(p, StaticPressureBox(n)), Text(p, WeightBox(n))};
+}
+
+double SupplementalStaticPressure(Program& p) {
+    return Sum(p, &SupplementalItem::staticPressure, Val);
+}
+
+double SupplementalListPrice(Program& p) {
+    return Sum(p, &SupplementalItem::listPrice, ValNoCommas);
+}
+
+double SupplementalWeight(Program& p) {
+    return Sum(p, &SupplementalItem::weight, ValNoCommas);
+}
+
+} // namespace tolvern
