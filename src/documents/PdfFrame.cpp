@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace tolvern {
 
@@ -22,7 +21,7 @@ constexpr const char* HeaderPictureName = "Tolvern page header.jpg";
 
 // Whether a new file can be made in the folder: the honest test is to make one.
 bool FolderTakesFiles(const fs::path& folder) {
-    const fs::path probe = folder / (".tolvern-write-test-" + std::to_string(getpid()));
+    const fs::path probe = folder / ".tolvern-write-test";
     bool made = static_cast<bool>(std::ofstream(probe));
     std::error_code ec;
     fs::remove(probe, ec);
