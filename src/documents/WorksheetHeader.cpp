@@ -3,7 +3,7 @@
 #include "documents/PdfFrame.h"
 #include "program/Program.h"
 
-#include <chrono>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -19,21 +19,21 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Today in the short date form of the office's desktop: month/day/year.
+// Today where the office is, in its desktop's short date form: month/day/year.
 std::string Today() {
-    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return std::to_string(static_cast<unsigned>(today.month())) + "/" +
-           std::to_string(static_cast<unsigned>(today.day())) + "/" + std::to_string(static_cast<int>(today.year()));
-}
-
-// The text of the first set option of a group, "" when none is set.
-std::string FirstSet(const Form& f, std::initializer_list<std::pair<const char*, const char*>> options) {
-    for (const auto& [name, text] : options)
-        if (f.option(name).value()) return text;
-    return "";
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now); // the program's one thread is its only caller
+    return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday) + "/" +
+           std::to_string(local->tm_year + 1900);
 }
 
 } // namespace
+
+std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    for (const auto& [name, text] : buttons)
+        if (f.option(name).value()) return text;
+    return "";
+}
 
 void DrawWorksheetHeader(Program& p) {
     DrawPageBand(p, "Page 1");
@@ -43,7 +43,7 @@ void DrawWorksheetHeader(Program& p) {
 
     rect(0, 70, 504, 75);
     DrawTextLines(p, {"Rep:", "", "", "Contact:", "Proj Status:"}, 15, 75, 80);
-    const std::string status = FirstSet(
+    const std::string status = FirstSetText(
         s, {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
     DrawTextLines(p,
                   {p.RepName.toText(), p.RepAddress1.toText(),
@@ -63,11 +63,11 @@ void DrawWorksheetHeader(Program& p) {
                    box("txtShipToAddress1"),
                    Trim(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " + box("txtShipToZipCode")},
                   75, 175, 170);
-    const std::string hours = FirstSet(s, {{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
-    const std::string via = FirstSet(s, {{"OptPickup", "Pickup"},
-                                         {"optCollect", "Collect"},
-                                         {"optPPA", "Prepaid/Add"},
-                                         {"Opt3RDParty", "3rd Party Bill to"}});
+    const std::string hours = FirstSetText(s, {{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
+    const std::string via = FirstSetText(s, {{"OptPickup", "Pickup"},
+                                             {"optCollect", "Collect"},
+                                             {"optPPA", "Prepaid/Add"},
+                                             {"Opt3RDParty", "3rd Party Bill to"}});
     DrawTextLines(p,
                   {"Ship Date: " + box("txtShipDate"), "",
                    "Shipping Instructions:", "Call " + hours + " hrs ahead - " + box("txtCallAheadPhone"),

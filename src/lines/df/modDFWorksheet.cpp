@@ -38,9 +38,8 @@ namespace {
 
 // The code of the first set button of a group, Empty when none is set.
 Variant SetButton(Program& p, const char* form, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    for (const auto& [name, code] : buttons)
-        if (p.form(form).option(name).value()) return code;
-    return {};
+    const std::string code = FirstSetText(p.form(form), buttons);
+    return code.empty() ? Variant() : Variant(code);
 }
 
 } // namespace

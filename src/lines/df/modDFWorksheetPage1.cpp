@@ -1,6 +1,7 @@
 // Page 1 of the direct-fired worksheet below the header: the key performance parameters read from the DF
 // screens and the column's items, and the representative costing data worked from the rep price boxes.
 #include "documents/PdfFrame.h"
+#include "documents/WorksheetHeader.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheet.h"
 #include "lines/df/modDFWorksheetParts.h"
@@ -15,14 +16,6 @@ namespace tolvern::df {
 namespace {
 
 constexpr const char* Engineering = "frmDFEngineering";
-
-// The text of the first set button of a group, "" when none is set.
-std::string FirstSet(const WorksheetSlot& s, const char* form,
-                     std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    for (const auto& [name, text] : buttons)
-        if (s.option(form, name)) return text;
-    return "";
-}
 
 std::string Orientation(const Variant& arrangement) {
     const std::pair<const char*, const char*> names[] = {{"HHL", "Hor/Hor"},  {"HBL", "Hor/Bot"}, {"HTL", "Hor/Top"},
@@ -67,13 +60,12 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
         {360, 390, 40, 40, "ISP", Format((s.item(ISPItem).toDouble() + p.SupplementalSP) / altitude, "##.##")},
         {400, 390, 40, 40, "TSP", Format(s.item(TSPItem), "#.##")},
         {430, 390, 60, 74, "Operation",
-         FirstSet(s, Engineering,
-                  {{"optMUA", "100% OA (MUA)"},
-                   {"optFR", "Fixed 80%/20% (FR)"},
-                   {"optAM", "Var OA 100% to 20% (AM)"},
-                   {"optVAV", "Var Disch Air Vol (VAV)"},
-                   {"optSprayBooth", "SC"},
-                   {"optSprayBooth2Pos", "SC2"}})},
+         FirstSetText(e, {{"optMUA", "100% OA (MUA)"},
+                          {"optFR", "Fixed 80%/20% (FR)"},
+                          {"optAM", "Var OA 100% to 20% (AM)"},
+                          {"optVAV", "Var Disch Air Vol (VAV)"},
+                          {"optSprayBooth", "SC"},
+                          {"optSprayBooth2Pos", "SC2"}})},
         {130, 416, 40, 40, "Model", "DF"},
         {185, 416, 40, 42, "Size", s.model()},
         {230, 416, 70, 70, "Orientation", Orientation(GetDFArrangement(p))},
@@ -81,21 +73,18 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
         {400, 416, 40, 104, "BTUH", e.label("lblBTUH").caption()},
         {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
         {170, 442, 70, 70, "Motor Type",
-         FirstSet(s, Engineering,
-                  {{"optMtrODPStd", "ODP-STD"},
-                   {"optMtrODPHigh", "ODP-HIGH"},
-                   {"optMtrTEFCStd", "TEFC-STD"},
-                   {"optMtrTEFCHigh", "TEFC-HIGH"}})},
+         FirstSetText(e, {{"optMtrODPStd", "ODP-STD"},
+                          {"optMtrODPHigh", "ODP-HIGH"},
+                          {"optMtrTEFCStd", "TEFC-STD"},
+                          {"optMtrTEFCHigh", "TEFC-HIGH"}})},
         {250, 442, 40, 180, "Speed", "Single Speed"},
         {430, 442, 70, 74, "Voltage", GetDFVoltageText(p).toText()},
-        {130, 468, 60, 70, "Gas Type",
-         FirstSet(s, Engineering, {{"optFuelNat", "Natural"}, {"optFuelPropane", "Propane"}})},
+        {130, 468, 60, 70, "Gas Type", FirstSetText(e, {{"optFuelNat", "Natural"}, {"optFuelPropane", "Propane"}})},
         {200, 468, 80, 100, "Gas Pressure", e.textBox("txtInletDFGas").text() + (psi ? " PSI" : " W.C.")},
         {300, 468, 80, 100, "Insurance",
-         FirstSet(s, Engineering,
-                  {{"optGasTrainFM", "FM Compliant"},
-                   {"optGasTrainIRI", "XL Compliant"},
-                   {"optGasTrainStd", "ANSI Compliant"}})},
+         FirstSetText(e, {{"optGasTrainFM", "FM Compliant"},
+                          {"optGasTrainIRI", "XL Compliant"},
+                          {"optGasTrainStd", "ANSI Compliant"}})},
         {400, 468, 100, 100, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
     };
     for (const Parameter& k : parameters) {
