@@ -11,6 +11,7 @@
 #include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "lines/df/modDFTotals.h"
+#include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -68,6 +69,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
+    e.printWorksheet = [&p] { PrintDFWorksheet(p); };
     return e;
 }
 

@@ -1,0 +1,21 @@
+// The page-1 header of every worksheet: the page band titled "Page 1" and the boxed rep office, project,
+// shipping and invoice blocks, filled from the rep office and the Complete Order screen.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace tolvern {
+
+class Form;
+class Program;
+
+// The text given for the first set option button of a group on the form ("" when none is set): the
+// documents print an option group's choice this way.
+std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
+
+// Draws on page 1 of a new worksheet; nothing below y = 355.
+void DrawWorksheetHeader(Program& p);
+
+} // namespace tolvern
