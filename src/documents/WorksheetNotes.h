@@ -1,0 +1,16 @@
+// The end of every worksheet: the project-notes box below the item list and the important-notes page.
+// Notes too long for their box go on, boxed, on the following pages; none is cut off.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// "Notes: " and the Complete Order screen's notes in the box at y 540 of the current page.
+void DrawNotesBox(Program& p);
+
+// A new last page titled with its number: "Important Notes:", the currency sentence and the notes file.
+// A notes file that cannot be read leaves its text out and is noted for the message after saving.
+void PrintImportantNotesPage(Program& p);
+
+} // namespace tolvern
