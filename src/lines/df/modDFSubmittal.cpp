@@ -24,11 +24,12 @@ std::string Today() {
            std::to_string(static_cast<unsigned>(today.day())) + "/" + std::to_string(static_cast<int>(today.year()));
 }
 
-// A band text keeps to its one line: a long project name or tag is set smaller rather than run into the
-// text below it.
-void DrawBandText(Program& p, const std::string& text, float x, float y, float width) {
+// A band text keeps to its lines (`lines` of them): a long project name or tag is set smaller rather than
+// run into the text below it.
+void DrawBandText(Program& p, const std::string& text, float x, float y, float width, int lines) {
+    const float room = (lines - 1) * 1.2f * BandFontSize + BandFontSize;
     float size = BandFontSize;
-    while (size > SmallestBandFontSize && p.PdfDocument->TextWidth(text, PdfFont::Helvetica, size) > width)
+    while (size > SmallestBandFontSize && p.PdfDocument->TextHeight(text, width, PdfFont::Helvetica, size) > room)
         size -= 0.5f;
     DrawText(p, text, x, y, width, 20, PdfFont::Helvetica, size);
 }
@@ -95,10 +96,10 @@ void StartDFSubmittalSheet(Program& p) {
         NoteMissingPart(p, "the page header picture", e.what());
     }
     p.PdfPage->AddLine(0, 50, 504, 50, 1);
-    DrawBandText(p, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200);
+    DrawBandText(p, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
     DrawText(p, p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
     DrawText(p, "Make-Up Air", 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
-    DrawBandText(p, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100);
+    DrawBandText(p, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
     DrawText(p, "Page " + std::to_string(p.PdfDocument->PageCount()), 420, 50, 84, 20, PdfFont::Helvetica,
              BandFontSize);
 }
