@@ -52,6 +52,14 @@ std::string DrawText(Program& p, std::string_view text, float x, float y, float 
     return p.PdfPage->AddTextArea(text, x, y, width, height, align, font, size);
 }
 
+void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height, PdfFont font,
+                  float size) {
+    if (size <= 0) size = PdfDefaultFontSize;
+    const float wide = p.PdfDocument->TextWidth(text, font, size);
+    if (wide > width) size *= width / wide * 0.99f; // a hair under, so rounding never wraps it
+    DrawText(p, text, x, y, width, height, font, size);
+}
+
 void NoteMissingPart(Program& p, const std::string& part, const std::string& why) {
     auto& missing = p.DocumentPartsMissing;
     if (std::none_of(missing.begin(), missing.end(), [&](const auto& m) { return m.first == part; }))

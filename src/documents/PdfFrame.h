@@ -23,6 +23,10 @@ void NewPdfDocument(Program& p);
 std::string DrawText(Program& p, std::string_view text, float x, float y, float width, float height,
                      PdfFont font = PdfFont::Helvetica, float size = -1, PdfAlign align = PdfAlign::Left);
 
+// One line of text in its area: a text wider than the area prints in a smaller size, so it stays whole.
+void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height,
+                  PdfFont font = PdfFont::Helvetica, float size = -1);
+
 // The band at the top of the page: header picture, rule, version, the maker's line and, when given, the page
 // title. A picture that cannot be read is left out and noted for the message after saving.
 void DrawPageBand(Program& p, const std::string& pageTitle = "");

@@ -86,7 +86,8 @@ void DrawWorksheetHeader(Program& p) {
              280, 175, 220, 90);
 
     DrawText(p, "Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
-    rect(0, 285, 504, 70);
+    // Five lines of the default size need 70 points from y 290: the box reaches 6 below, to hold them.
+    rect(0, 285, 504, 76);
     DrawText(p, Lines({"Invoice to: ", "", "", "Contact: "}), 15, 290, 90, 60);
     DrawText(p,
              Lines({s.combo("cboCustName").text(), box("txtCustAddress1"),

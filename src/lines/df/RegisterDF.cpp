@@ -9,6 +9,7 @@
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFSubmittal.h"
 #include "lines/df/modDFTotals.h"
+#include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -61,6 +62,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.select = [&p] { MakeDFSelection(p); };
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
+    e.printWorksheet = [&p] { PrintDFWorksheet(p); };
     e.printSubmittal = [&p] { PrintDFSubmittal(p); };
     return e;
 }

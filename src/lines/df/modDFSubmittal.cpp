@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <string>
-#include <utility>
 
 namespace tolvern {
 
@@ -64,27 +63,6 @@ std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-Variant GetDFArrangement(Program& p) {
-    static const std::pair<const char*, const char*> Arrangements[] = {{"OptUnitHBL", "HBL"}, {"optUnitHHL", "HHL"},
-                                                                       {"OptUnitHTL", "HTL"}, {"optUnitVT", "VT"},
-                                                                       {"optUnitVTL", "VTL"}, {"optUnitVTR", "VTR"}};
-    const Form& f = p.form("frmConfiguration");
-    for (const auto& [button, code] : Arrangements)
-        if (f.option(button).value()) return code;
-    return {};
-}
-
-Variant GetDFVoltageText(Program& p) {
-    static const std::pair<const char*, const char*> Voltages[] = {
-        {"optVol2081", "208/1/60"}, {"optVol2083", "208/3/60"}, {"optVol2301", "230/1/60"},
-        {"optVol2303", "230/3/60"}, {"optVol4603", "460/3/60"}, {"optVol5753", "575/3/60"}};
-    const Form& f = p.form("frmDFEngineering");
-    Variant voltage;
-    for (const auto& [button, text] : Voltages)
-        if (f.option(button).value()) voltage = text;
-    return voltage;
 }
 
 void StartDFSubmittalSheet(Program& p) {

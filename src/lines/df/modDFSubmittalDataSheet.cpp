@@ -1,8 +1,8 @@
 // The data sheet of the direct-fired submittal: five rows of boxed cells with the unit's description,
 // performance, motor and electrical data, and its heating values.
 #include "documents/PdfFrame.h"
-#include "lines/df/modDFSubmittal.h"
 #include "lines/df/modDFSubmittalPages.h"
+#include "lines/df/modDFWorksheet.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 

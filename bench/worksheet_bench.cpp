@@ -1,0 +1,74 @@
+// Writing the direct-fired worksheet of a ten-item job: page 1, the item list, the notes and the
+// important-notes page, drawn and saved to the program folder. Target: under 30 ms.
+#include "app/Tolvern.h"
+#include "lines/df/DFItems.h"
+#include "lines/df/modDFWorksheet.h"
+#include "program/Program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+// A program folder of its own, since the worksheet is written into it.
+fs::path MakeProgramFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("tolvern-worksheet-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy(fs::path(TOLVERN_PROGRAM_FOLDER) / "data", folder / "data",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return folder;
+}
+
+// A Lumo-10 in column 1 with ten items on its list: base unit, motor, arrangement, finish, inlet damper,
+// filter section, curb, insulation, gas train and one remote.
+void ConfigureJob(Program& p) {
+    p.UnitType = "DF";
+    p.CanMult = 1;
+    p.AltitudeFactor = 1;
+    p.VersionName = "Version 14A";
+    p.RepName = "Northwind Air";
+    auto& m = p.ModelData[1];
+    using namespace df;
+    const std::pair<int, Variant> items[] = {{ModelItem, "Lumo-10"}, {StatusItem, "GOOD"},     {ISPItem, 0.25},
+                                             {TSPItem, 0.85},        {MotorHPItem, 5},         {BasePriceItem, 10000},
+                                             {BaseWeightItem, 980},  {MotorAddItem, 250},      {FinishItem, 0},
+                                             {InletDamperItem, 700}, {FilterSectionItem, 550}, {CurbItem, 1200},
+                                             {InsulationItem, 900},  {GasManifoldItem, 0},     {RemoteItem, 100},
+                                             {GasTrainSizeItem, 1},  {TotalWeightItem, 1250},  {ListPriceItem, 13600}};
+    for (const auto& [i, v] : items)
+        m[static_cast<std::size_t>(i)] = v;
+    p.form("frmAirflow").option("optInlet").setValue(true);
+    p.form("frmAirflow").option("optFiltDisposable").setValue(true);
+    p.form("frmHousing").option("optCurb").setValue(true);
+    p.form("frmHousing").option("optInsulation").setValue(true);
+    p.form("frmShipping").textBox("txtProject").setText("Harbour Depot");
+    p.form("frmShipping").textBox("txtNotes").setText("Crane on site.");
+    p.form("frmMain").option("optSelect", 1).setValue(true);
+}
+
+void TenItemWorksheet(benchmark::State& state) {
+    const fs::path folder = MakeProgramFolder();
+    ScriptedMessageBoxes messages;
+    RecordingDesktop desktop;
+    Program p(folder, messages, desktop);
+    RegisterTolvern(p);
+    ConfigureJob(p);
+    for (auto _ : state) {
+        p.userAction([&] { PrintDFWorksheet(p); });
+        if (!messages.shown.empty() || !fs::exists(folder / "TolvernOutput.pdf")) {
+            state.SkipWithError("the worksheet was not written");
+            break;
+        }
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(TenItemWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace tolvern
