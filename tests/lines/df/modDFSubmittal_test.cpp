@@ -319,5 +319,20 @@ TEST_F(DFSubmittal, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
     EXPECT_FALSE(p.ended());
 }
 
+TEST_F(DFSubmittal, AMissingHeaderPictureOrNotesFileLeavesOnlyThatPartOut) {
+    fs::remove(p.dataFolder() / "Tolvern page header.jpg");
+    fs::remove(p.dataFolder() / "TOLVERN-QN-OP.TXT");
+    const auto words = print();
+    EXPECT_EQ(PageCount(submittal()), 3);
+    EXPECT_EQ(Page(words, 2).at(1), "Make-Up Air Unit Tag: Page 2");
+    EXPECT_EQ(Page(words, 3).back(), "Prices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant.");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(
+        messages[0].starts_with("The document was made without the page header picture and the important notes."))
+        << messages[0];
+    EXPECT_EQ(t.desktop.opened, Strings{submittal().string()});
+}
+
 } // namespace
 } // namespace tolvern
