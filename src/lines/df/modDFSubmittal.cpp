@@ -40,10 +40,10 @@ void DrawDFSubmittalCover(Program& p) {
     auto box = [&](const char* name) { return s.textBox(name).text(); };
     const std::string project = box("txtProject");
     const std::string shipTo = s.combo("cboShipTo").text() + CRLF + box("txtShipToAddress1") + CRLF +
-                               Trim(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " +
+                               TrimBlanks(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " +
                                box("txtShipToZipCode");
     const std::string rep = box("txtRepContact") + CRLF + p.RepName.toText() + CRLF + p.RepAddress1.toText() + CRLF +
-                            Trim(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText();
+                            TrimBlanks(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText();
     const auto bold = PdfFont::HelveticaBold;
     const auto plain = PdfFont::Helvetica;
     DrawText(p, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
@@ -59,7 +59,7 @@ void DrawDFSubmittalCover(Program& p) {
 
 } // namespace
 
-std::string Trim(const std::string& s) {
+std::string TrimBlanks(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
