@@ -10,6 +10,7 @@
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFSaveRetrieve.h"
+#include "lines/df/modDFSubmittal.h"
 #include "lines/df/modDFTotals.h"
 #include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
@@ -70,6 +71,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
     e.printWorksheet = [&p] { PrintDFWorksheet(p); };
+    e.printSubmittal = [&p] { PrintDFSubmittal(p); };
     return e;
 }
 
