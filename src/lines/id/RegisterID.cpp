@@ -2,6 +2,8 @@
 
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
+#include "selection/modIDSelection.h"
 
 namespace tolvern {
 
@@ -42,9 +44,22 @@ UnitLine IDLine() {
     return l;
 }
 
+// The procedures the navigator calls for this line.
+UnitLineEntries IDEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckIDInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeIDSelection(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterID(Program& p) {
     p.registerLine(IDLine());
+    p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern
