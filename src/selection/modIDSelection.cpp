@@ -76,24 +76,27 @@ double OEMInternalSP(Program& p, short oem, int cfm) {
     return sp;
 }
 
-// The fan speed and the brake horsepower, with the drive losses and the air's density, into the slot.
-// A unit whose fan has no operating point there is struck out rather than given figures it cannot reach.
+// The fan speed and the brake horsepower, with the drive losses and the air's density, into the slot; both
+// stay empty where the unit's fan has no operating point.
 void SetFanFigures(Program& p, int slot, short oem) {
     auto& item = p.ModelData[slot];
     const double tsp = item[TSPItem].toDouble();
     const short divisor = GetCFMDivisor(p, oem);
     const double flow = divisor ? static_cast<double>(p.SelCFM) / divisor : 0;
-    const auto rpm = std::isfinite(tsp) ? GetFanRPM(p, oem, flow, tsp) : std::nullopt;
+    const auto rpm = GetFanRPM(p, oem, flow, tsp);
     const auto bhp = rpm ? GetFanBHP(p, oem, flow, tsp) : std::nullopt;
-    if (!rpm || !bhp) {
-        EliminateModel(p, slot, "BAD",
-                       " was eliminated because its fan has no operating point at SCFM = " +
-                           Format(static_cast<double>(p.SelCFM), "###,###") +
-                           ". Please Contact Factory for a customized selection.");
-        return;
-    }
+    if (!rpm || !bhp) return;
     item[RPMItem] = *rpm;
     item[BHPItem] = p.AltitudeFactor * (DriveLosses * *bhp);
+}
+
+// A unit whose fan cannot reach the airflow against its pressure is struck out rather than sized on
+// figures it cannot reach.
+void EliminateWithoutFanPoint(Program& p, int slot) {
+    EliminateModel(p, slot, "BAD",
+                   " was eliminated because its fan has no operating point at SCFM = " +
+                       Format(static_cast<double>(p.SelCFM), "###,###") +
+                       ". Please Contact Factory for a customized selection.");
 }
 
 } // namespace
@@ -172,12 +175,22 @@ void MakeIDSelection(Program& p) {
         p.SupplementalSP = AddedStaticPressure(p);
         item[ISPItem] = GetInternalSP(p, oem, p.SelCFM);
         SetAltitudeFactor(p, eng.textBox("txtAltitude").text());
-        item[TSPItem] = (item[ISPItem].toDouble() + esp + p.SupplementalSP) / p.AltitudeFactor;
+        const double tsp = (item[ISPItem].toDouble() + esp + p.SupplementalSP) / p.AltitudeFactor;
+        if (!std::isfinite(tsp)) {
+            EliminateWithoutFanPoint(p, slot);
+            continue;
+        }
+        item[TSPItem] = tsp;
         SetFanFigures(p, slot, oem);
     }
     ElimIDModelsByTSP(p);
-    for (int slot = 1; slot <= IDLastSlot; ++slot)
-        if (IsGood(p.ModelData[slot][StatusItem])) SetIDMotorHP(p, slot);
+    for (int slot = 1; slot <= IDLastSlot; ++slot) {
+        if (!IsGood(p.ModelData[slot][StatusItem])) continue;
+        if (p.ModelData[slot][RPMItem].isEmpty())
+            EliminateWithoutFanPoint(p, slot);
+        else
+            SetIDMotorHP(p, slot);
+    }
     ElimIDModelsByMotor(p);
 }
 

@@ -154,9 +154,10 @@ std::optional<double> SolveFanCurve(double k, const FanCurveCoeffs& c, double fl
         const double previous = x;
         x = previous - FanCurveValue(previous, k, c) / slope;
         if (!std::isfinite(x)) return std::nullopt;
-        if (std::abs(x - previous) <= NewtonTolerance) break;
+        if (std::abs(x - previous) <= NewtonTolerance) return x;
     }
-    return x;
+    // Steps that still wander after the last one have found no meeting point: their flow means nothing.
+    return std::nullopt;
 }
 
 std::optional<double> GetFanRPM(Program& p, short oemModel, double flow, double tsp) {

@@ -33,8 +33,9 @@ short FanCount(Program& p, short oemModel);
 double FanCurveValue(double x, double k, const FanCurveCoeffs& c);
 double FanCurveSlope(double x, double k, const FanCurveCoeffs& c);
 double Cube(double x);
-// The flow where the fan curve meets the system curve, by Newton steps from the flow (at least 4), at most
-// 101 of them. Nothing when a step finds the curve flat or the flow leaves the numbers.
+// The flow where the fan curve meets the system curve, by Newton steps from the flow (at least 4) until a
+// step moves it by 0.001 or less. Nothing when 101 steps do not settle, or a step finds the curve flat or
+// leaves the numbers.
 std::optional<double> SolveFanCurve(double k, const FanCurveCoeffs& c, double flow);
 
 // The fan speed, a whole RPM, and the brake horsepower of all the unit's fans, at the unit's flow (in the
