@@ -100,7 +100,7 @@ public:
             ShowScreen(p_);
             return;
         case WebButton:
-            if (!mainWindow()) menu.setVisible(false);
+            if (!mainWindow() && !o_.webKeepsMenu) menu.setVisible(false);
             openWebAddress();
             return;
         case ExitButton:
@@ -152,11 +152,13 @@ public:
     void hideMenu() { f_.control("fraMenu").setVisible(false); }
 
     bool mainWindow() const { return o_.line == FrameLine::MainWindow; }
+    bool hoverResetsMenu() const { return mainWindow() || o_.toolbarHoverResetsMenu; }
 
 private:
     const UnitLine* jumpLine() const {
         switch (o_.line) {
         case FrameLine::MainWindow:
+        case FrameLine::FromScreenNo:
             return LineOfScreenNo(p_, p_.ScreenNo);
         case FrameLine::FromCaption:
             return LineOfCaption(p_, f_.caption());
@@ -344,7 +346,7 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
     for (int i = 0; i < Buttons; ++i) {
         Control& b = form.control("cmdM", i);
         b.Click = [copy, i] { copy->toolbarClick(i); };
-        if (copy->mainWindow()) b.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
+        if (copy->hoverResetsMenu()) b.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
     }
     for (int k = 0; k < static_cast<int>(std::size(Menu)); ++k) {
         Control& item = form.control(Menu[k].name);

@@ -11,9 +11,10 @@ class Program;
 
 // How the jump buttons (cmdM(3) to cmdM(10)) find the unit line whose screen they show.
 enum class FrameLine {
-    OfWindow,    // a line's own screen: the line that shows this window
-    FromCaption, // the shared order screens: the line their caption begins with
-    MainWindow   // the main window: the line of ScreenNo, and the remembered column (see below)
+    OfWindow,     // a line's own screen: the line that shows this window
+    FromCaption,  // the shared order screens: the line their caption begins with
+    FromScreenNo, // the line of ScreenNo, as the main window finds it, without its remembered column
+    MainWindow    // the main window: the line of ScreenNo, and the remembered column (see below)
 };
 
 // What differs between the copies of the frame. The main window's copy (line MainWindow) also moves the
@@ -22,6 +23,10 @@ enum class FrameLine {
 // highlight when the pointer moves over a toolbar button, and uses the quotation-letter messages.
 struct ScreenFrameOptions {
     FrameLine line = FrameLine::OfWindow;
+    // The web-address button leaves the menu panel open (always so on the main window).
+    bool webKeepsMenu = false;
+    // Moving the pointer over a toolbar button turns every menu item grey (always so on the main window).
+    bool toolbarHoverResetsMenu = false;
     // False: PRINT WKSHEET and PRINT SUBMITTAL only show the print message, whatever column is checked.
     bool printItemsPrint = true;
     // PRINT QUOTE refuses with the quotation-letter messages (no column checked; no unit type chosen)

@@ -168,16 +168,38 @@ void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
         bool afterCaution = false;
         for (const GroupRow& r : g.rows) {
             if (r.kind == Kind::Caution) {
-                table.push_back({Kind::Caution, r.name, g.frame, CautionLeft, top, width - CautionLeft - 30,
-                                 r.lines * LineHeight, r.text});
+                table.push_back({Kind::Caution,
+                                 r.name,
+                                 g.frame,
+                                 CautionLeft,
+                                 top,
+                                 width - CautionLeft - 30,
+                                 r.lines * LineHeight,
+                                 r.text,
+                                 0,
+                                 0,
+                                 {},
+                                 {},
+                                 r.index});
                 top += r.lines * LineHeight;
                 afterCaution = true;
                 continue;
             }
             if (afterCaution) top += RowGap;
             const int height = r.lines * LineHeight + ChoiceHeight - LineHeight;
-            table.push_back(
-                {Kind::Option, r.name, g.frame, OptionLeft, top, width - OptionLeft - 30, height, r.text, r.flags});
+            table.push_back({Kind::Option,
+                             r.name,
+                             g.frame,
+                             OptionLeft,
+                             top,
+                             width - OptionLeft - 30,
+                             height,
+                             r.text,
+                             r.flags,
+                             0,
+                             {},
+                             {},
+                             r.index});
             top += height;
             afterCaution = false;
         }

@@ -65,6 +65,7 @@ struct GroupRow {
     const char* name = nullptr; // cautions may go without one
     int lines = 1;
     unsigned flags = 0;
+    int index = -1; // of a named control array
 };
 // A borderless group: its heading with the rule under it, then its rows top to bottom.
 struct OptionGroup {

@@ -3,13 +3,12 @@
 // program (the selection-file reader) changes a control.
 #include "lines/df/frmDFEngineering.h"
 
-#include "platform/Variant.h"
+#include "shell/HeatingOutput.h"
+#include "shell/MotorRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
-
-#include <cmath>
 
 namespace tolvern {
 
@@ -18,9 +17,9 @@ using namespace palette;
 
 namespace {
 
-// The widest heating output the left column holds: a wider one would run into the option frames.
-constexpr int MaxBTUHWidth = 1470;
-const char* const BTUHReset = "- - reset - -";
+// A new output is one blank while either box reads 0; the widest the left column holds is 1470 wide, a
+// wider one would run into the option frames.
+constexpr HeatingOutputRule HeatingOutput{true, 1470};
 
 // The controls in screen order, each frame inside the one named before it (the content panel in the
 // window); the design-condition boxes are dark grey type on white, aligned right, and the heating output
@@ -111,14 +110,14 @@ const Element Elements[] = {
     {K::Option, "optWhitePaint", "Frame3", 15, 465, 2790, 225, " White Paint"},
 };
 
-// The voltage buttons and whether each is single-phase.
+// The voltage buttons and the motors each allows.
 struct VoltageSpec {
     const char* name;
-    bool singlePhase;
+    const MotorRule& motors;
 };
 const VoltageSpec Voltages[] = {
-    {"optVol2081", true},  {"optVol2301", true},  {"optVol2083", false},
-    {"optVol2303", false}, {"optVol4603", false}, {"optVol5753", false},
+    {"optVol2081", SinglePhaseMotors}, {"optVol2301", SinglePhaseMotors}, {"optVol2083", ThreePhaseMotors},
+    {"optVol2303", ThreePhaseMotors},  {"optVol4603", ThreePhaseMotors},  {"optVol5753", ThreePhaseMotors},
 };
 
 } // namespace
@@ -128,15 +127,11 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p)
     // 208/1/60 comes only from a selection file that records it.
     option("optVol2081").setVisible(false);
 
-    textBox("txtCFM").Change = [this] { ShowHeatingOutput(); };
-    textBox("txtTempRise").Change = [this] { ShowHeatingOutput(); };
-    label("lblBTUH").Change = [this] { lblBTUH_Change(); };
-    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"}) {
-        auto& box = textBox(name);
-        box.GotFocus = [this, &box] { SelectAllOnFocus(box); };
-    }
+    WireHeatingOutput(*this, HeatingOutput);
+    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
+        SelectAllOnFocus(textBox(name));
     for (const VoltageSpec& v : Voltages)
-        option(v.name).Click = [this, singlePhase = v.singlePhase] { VoltageToMotor(singlePhase); };
+        option(v.name).Click = [this, &motors = v.motors] { ApplyMotorRule(*this, motors); };
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };
     option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
 
@@ -149,61 +144,6 @@ void frmDFEngineering::Load() {
 
 void frmDFEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
-}
-
-// Typing into a design condition replaces what stood there.
-void frmDFEngineering::SelectAllOnFocus(TextBox& box) {
-    box.setSelStart(0);
-    box.setSelLength(static_cast<int>(box.text().size()));
-}
-
-// Output = airflow x rise x 1.08, grouped by thousands; one blank while either box reads as 0.
-// The airflow may be typed with a thousands comma, as everywhere else it is read: "12,000" is 12000 CFM,
-// not 12, or the output (which the input check takes as the unit's heating) would be a thousandth of it.
-// A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
-// wider than any output, so it reads as the reset an output too wide gets.
-void frmDFEngineering::ShowHeatingOutput() {
-    const double cfm = ValNoCommas(textBox("txtCFM").text());
-    const double rise = Val(textBox("txtTempRise").text());
-    Label& btuh = label("lblBTUH");
-    if (cfm == 0 || rise == 0) {
-        btuh.setCaption(" ");
-        return;
-    }
-    const double output = cfm * rise * 1.08;
-    btuh.setCaption(std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset);
-}
-
-// The label has sized itself to its caption; an output too wide for the left column is replaced.
-void frmDFEngineering::lblBTUH_Change() {
-    Label& btuh = label("lblBTUH");
-    if (btuh.width() > MaxBTUHWidth) btuh.setCaption(BTUHReset);
-    if (btuh.width() < MaxBTUHWidth) {
-        btuh.setForeColor(Black);
-        Font f = btuh.font();
-        f.bold = true;
-        btuh.setFont(f);
-    }
-}
-
-// Three-phase motors come in premium efficiency only, single-phase ones in standard only: the choice keeps
-// its enclosure and follows the phases.
-void frmDFEngineering::VoltageToMotor(bool singlePhase) {
-    option("optMtrODPStd").setEnabled(singlePhase);
-    option("optMtrTEFCStd").setEnabled(singlePhase);
-    option("optMtrODPHigh").setEnabled(!singlePhase);
-    option("optMtrTEFCHigh").setEnabled(!singlePhase);
-    if (singlePhase) {
-        if (option("optMtrODPHigh").value())
-            option("optMtrODPStd").setValue(true);
-        else if (option("optMtrTEFCHigh").value())
-            option("optMtrTEFCStd").setValue(true);
-    } else {
-        if (option("optMtrODPStd").value())
-            option("optMtrODPHigh").setValue(true);
-        else if (option("optMtrTEFCStd").value())
-            option("optMtrTEFCHigh").setValue(true);
-    }
 }
 
 // A new fuel starts again from the standard gas train.

@@ -19,10 +19,6 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void lblBTUH_Change();
-    void SelectAllOnFocus(TextBox& box);
-    void ShowHeatingOutput();
-    void VoltageToMotor(bool singlePhase);
     void FuelToGasTrain();
     Program& p_;
 };

@@ -1,9 +1,15 @@
 #include "lines/id/RegisterID.h"
 
+#include "lines/id/frmIDAirflow.h"
+#include "lines/id/frmIDConfiguration.h"
+#include "lines/id/frmIDControls.h"
+#include "lines/id/frmIDEngineering.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
 #include "selection/modIDSelection.h"
+
+#include <memory>
 
 namespace tolvern {
 
@@ -60,6 +66,10 @@ UnitLineEntries IDEntries(Program& p) {
 
 void RegisterID(Program& p) {
     p.registerLine(IDLine());
+    p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
+    p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
+    p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
+    p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
     p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern

@@ -1,0 +1,28 @@
+// The indirect-fired Airflow screen: inlet and discharge dampers, the outside-air filter section with its
+// extra sets of filters, discharge louvers and plenums, mixing box, inlet hood and the secondary heat
+// exchanger. The check, selection, pricing, grid, documents and selection files read them by name.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmIDAirflow : public Form {
+public:
+    explicit frmIDAirflow(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void FilterToExtraSets(const char* extraSet);
+    Program& p_;
+};
+
+void SetColorIDAirflow(Form& frmIDAirflow);
+void SetFramesIDAirflow(Form& frmIDAirflow);
+
+} // namespace tolvern

@@ -1,0 +1,281 @@
+// The indirect-fired Controls screen. Its rules: each tab shows its own page, the two exhaust-fan
+// interlocks are never both Yes, and the free sequence of operations is open only while "Other (Please
+// Specify)" is set. They run alike whether the user or the selection-file reader sets a button.
+#include "lines/id/frmIDControls.h"
+
+#include "shell/Palette.h"
+#include "shell/ScreenFrame.h"
+#include "shell/ScreenKit.h"
+#include "shell/modColors.h"
+#include "shell/modLayout.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+using namespace kit;
+using namespace palette;
+
+namespace {
+
+// The tab strip lies under the toolbar; each tab's page is a borderless frame over its client area.
+constexpr int StripLeft = 45, StripTop = 885, StripWidth = 8115, StripHeight = 6390;
+const char* const Tabs[] = {"Remotes", "Misc Control Options", "Seq. of Operations"};
+// The pages in the order the screen fits them to the strip; tab i shows page Shown[i - 1].
+const char* const Pages[] = {"fraMainControl", "fraSOO", "fraRemotePanels"};
+const char* const Shown[] = {"fraRemotePanels", "fraMainControl", "fraSOO"};
+
+constexpr int PageWidth = StripWidth - 90;
+constexpr int Inner = PageWidth - 240;
+
+// The remote panels: one choice, top to bottom, each `lines` lines of caption high.
+struct Remote {
+    const char* name;
+    const char* caption;
+    int lines;
+};
+const Remote Remotes[] = {
+    {"optRP81bo", "8.1 Remote Panel Discharge Temperature Control with Temperature Control by Others", 1},
+    {"optRP81SL", "8.1 Remote Panel Discharge Temperature Control  with Duct Sensor (Shipped loose)", 1},
+    {"optRP85RS", "8.5 Remote Panel Room Temperature Control with Room Sensor (Mounted to remote panel)", 1},
+    {"optRP85mod",
+     "8.5 Remote Panel Room Temperature Control with Room Sensor (Remote panel mounted outside the heated space; "
+     "sensor shipped loose for field mounting.) - MODULATING BURNERS ONLY",
+     3},
+    {"optRPno", "Remote Panel Not Required", 1},
+};
+
+// The night setback, at the top of the left column.
+const Remote Setbacks[] = {
+    {"optSetbackSwitch", "With Occupied/Unoccupied Switch", 1},
+    {"optSetbackSkip", "With 7-Day Mechanical Timeclock (Shipped loose)", 2},
+    {"optSetback7day", "With 7-Day Electronic Timeclock (Mounted to remote panel)", 2},
+    {"optSetbackNo", " Night Setback Not Required ", 1},
+};
+
+// The yes/no options: each a frame of its own holding a no button without caption and a yes button
+// naming the option, so each pair is a choice of its own.
+struct YesNo {
+    bool right;
+    int frame;
+    const char* yes;
+    const char* caption;
+    const char* no;
+    int lines;
+};
+// clang-format off
+const YesNo YesNos[] = {
+    {false, 2, "optYesExhaustFan1A", " Exhaust Fan Interlock (Exhaust starts unit) ", "optNoExhaustFan1A", 2},
+    {false, 3, "optYesExhaustFan1B", " Exhaust Fan Interlock (Unit starts exhaust) ", "optNoExhaustFan1B", 2},
+    {false, 4, "optYesBurnTherm", " Burner On/Off Outdoor Thermostat", "optNoBurnTherm", 1},
+    {false, 26, "optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose", "optNoPhotoSL", 2},
+    {false, 29, "optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure", "optNoPhotoMtd", 2},
+    {true, 5, "optYesRoomOverrideTherm", " Room Thermostat ", "optNoRoomOverrideTherm", 1},
+    {true, 6, "optYesUnitToggle", " Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle", 1},
+    {true, 7, "optYesLowLimit", " Low Limit Control w/ Thermostat, Timer && Relay ", "optNoLowLimit", 2},
+    {true, 8, "optYesPostPurge", " Post-Purge Timer && Relay ", "optNoPostPurge", 1},
+    {true, 9, "optYesPrePurge", " Pre-Purge Timer && Relay ", "optNoPrePurge", 1},
+    {true, 10, "optYesClogSwitch", " Clogged Filter Switch w/ Remote Panel Light ", "optNoClogSwitch", 2},
+    {true, 11, "optYesAlarm", " Audible Alarm (Flame failure) ", "optNoAlarm", 1},
+    {true, 1, "optYesUL", " UL Label - control panel", "optNoUL", 1},
+    {true, 14, "optYesMixBoxEcon", " Mixing Box Economizer Control", "optNoMixBoxEcon", 1},
+    {true, 19, "OptYesMagnahelicSL", " Magnahelic Filter Gauge Shipped Loose (Pitot tubes installed)", "OptNoMagnahelicSL", 2},
+    {true, 20, "optYesMagnahelicInstalled", " Magnahelic Filter Gauge (Gauge and Pitot tubes installed)", "optNoMagnehelicInstalled", 2},
+    {true, 21, "OptYesReceptacleBO", "Service Receptacle Installed w/Power Supplied by Others", "OptNoReceptacleBO", 2},
+    {true, 22, "OptYesReceptacleWU", "Service Receptacle Installed w/7 Amp Power Source with Unit", "OptNoReceptacleWU", 2},
+    {true, 23, "OptYesSmokeDetector", "Smoke Detector (Ionization Type, Sensor Tube shipped loose)", "OptNoSmokeDetector", 2},
+    {true, 24, "OptYesCODetector", "CO Detector (Shipped loose)", "OptNoCODetector", 1},
+    {true, 25, "optYesCO2", "CO2 Detector (Shipped loose)", "optNoCO2", 1},
+};
+// clang-format on
+
+// The two columns of the miscellaneous page: where each starts, how wide it is, its heading.
+struct Column {
+    int left, width;
+    const char* heading;
+};
+const Column Left{60, 3690, "Miscellaneous Control Options:"};
+const Column Right{3870, 4065, "Misc. Control Options: (cont.)"};
+constexpr int SetbackHeight = 1650; // the night setback group, above the left column's pairs
+constexpr int NoWidth = 390;        // the no button, on the left of each pair
+constexpr int PairGap = 30;
+
+constexpr int RowHeight(int lines) {
+    return lines * LineHeight + ChoiceHeight - LineHeight;
+}
+
+using K = Kind;
+
+void AddHeading(std::vector<Element>& e, const char* container, int left, int top, int width, const char* text,
+                const char* name = nullptr) {
+    e.push_back({K::Heading, name, container, left, top, width, 240, text});
+    e.push_back({K::Rule, nullptr, container, left, top + 240, width, 0});
+}
+
+// One stacked choice: its options top to bottom from `top`; returns where it ends.
+int AddChoices(std::vector<Element>& e, const char* container, int left, int top, int width,
+               std::initializer_list<Remote> rows, const char* set) {
+    for (const Remote& r : rows) {
+        const unsigned flags = std::string_view(r.name) == set ? Set : 0u;
+        e.push_back({K::Option, r.name, container, left, top, width, RowHeight(r.lines), r.caption, flags});
+        top += RowHeight(r.lines) + PairGap;
+    }
+    return top;
+}
+
+void AddRemotePage(std::vector<Element>& e) {
+    e.push_back({K::Page, "fraRemotePanels", nullptr, 0, 0, 0, 0});
+    AddHeading(e, "fraRemotePanels", 120, 90, Inner, "Remote Panels");
+    int top = 450;
+    for (const Remote& r : Remotes) {
+        const unsigned flags = std::string_view(r.name) == "optRPno" ? Set : 0u;
+        e.push_back({K::Option, r.name, "fraRemotePanels", 120, top, Inner, RowHeight(r.lines), r.caption, flags});
+        top += RowHeight(r.lines) + 180;
+    }
+}
+
+// The column headings "No" and "Yes" over a column of pairs, then its pairs from `top`.
+void AddPairs(std::vector<Element>& e, const Column& c, int top) {
+    AddHeading(e, "fraOptYesNoList", c.left, top, c.width, c.heading);
+    top += 285;
+    e.push_back({K::Caption, nullptr, "fraOptYesNoList", c.left, top, NoWidth, LineHeight, "No"});
+    e.push_back({K::Caption, nullptr, "fraOptYesNoList", c.left + NoWidth, top, 600, LineHeight, "Yes"});
+    top += LineHeight + PairGap;
+    const bool right = &c == &Right;
+    for (const YesNo& y : YesNos) {
+        if (y.right != right) continue;
+        const int height = RowHeight(y.lines);
+        e.push_back({K::Frame, "fraOptYN", "fraOptYesNoList", c.left, top, c.width, height, "", 0, 0, {}, {}, y.frame});
+        e.push_back({K::Option, y.no, "fraOptYN", 60, 0, NoWidth - 90, height, "", Set});
+        e.push_back({K::Option, y.yes, "fraOptYN", NoWidth, 0, c.width - NoWidth, height, y.caption});
+        top += height + PairGap;
+    }
+}
+
+void AddMiscPage(std::vector<Element>& e) {
+    e.push_back({K::Page, "fraMainControl", nullptr, 0, 0, 0, 0});
+    e.push_back({K::Frame, "fraOptYesNoList", "fraMainControl", 0, 0, PageWidth, StripHeight - 405});
+    e.push_back({K::Frame, "fraOptBoxSetback", "fraOptYesNoList", Left.left, 90, Left.width, SetbackHeight});
+    AddHeading(e, "fraOptBoxSetback", 0, 0, Left.width, "Night Setback Control:", "lblNtCntrl");
+    AddChoices(e, "fraOptBoxSetback", 0, 285, Left.width, {Setbacks[0], Setbacks[1], Setbacks[2], Setbacks[3]},
+               "optSetbackNo");
+    AddPairs(e, Left, 90 + SetbackHeight + 60);
+    AddPairs(e, Right, 90);
+}
+
+void AddSequencePage(std::vector<Element>& e) {
+    e.push_back({K::Page, "fraSOO", nullptr, 0, 0, 0, 0});
+    AddHeading(e, "fraSOO", 120, 90, Inner, "Sequence of Operations:");
+    e.push_back({K::Frame, "fraOptA", "fraSOO", 120, 420, 4800, ChoiceHeight, "", 0, 0, {}, {}, 1});
+    e.push_back({K::Option, "optSOOStandard", "fraOptA", 0, 0, 1800, ChoiceHeight, "Standard", Set});
+    e.push_back({K::Option, "optSOOOther", "fraOptA", 1950, 0, 2700, ChoiceHeight, "Other (Please Specify)"});
+    e.push_back({K::Box, "txtSOOText", "fraSOO", 120, 780, Inner, 3600, "", Scrolling | Disabled});
+    e.push_back({K::Caution, "Label1", "fraSOO", 120, 4500, Inner, LineHeight,
+                 "Selecting an Alternate Sequence of Operations MAY incur additional costs."});
+    e.push_back({K::Caution, "Label2", "fraSOO", 120, 4500 + LineHeight, Inner, LineHeight,
+                 "Please Contact the Factory for these additional costs."});
+}
+
+std::vector<Element> Elements() {
+    std::vector<Element> e;
+    AddRemotePage(e);
+    AddMiscPage(e);
+    AddSequencePage(e);
+    return e;
+}
+
+// The interlocks that exclude each other: Yes on one sets the other's No.
+struct Interlock {
+    const char* yes;
+    const char* otherNo;
+};
+const Interlock Interlocks[] = {
+    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
+    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
+};
+
+const ColorScheme Colors{
+    false,
+    {{"fraMenu"}, {"fraMisc"}, {"fraMainControl"}, {"fraOptBoxSetback"}, {"fraOptYesNoList"}, {"lblNtCntrl"}},
+    Options::AllBut,
+    {"optRP81SL", "optRP81bo", "optRP85RS", "optRP85mod", "optRPno", "optSOOOther", "optSOOStandard"}};
+const ScreenLayout Layout{WideSeparatorToolbar, {{"fraMainControl", 6001}}};
+
+} // namespace
+
+void SetColorIDControls(Form& frmIDControls) {
+    ApplyColors(frmIDControls, Colors);
+}
+void SetFramesIDControls(Form& frmIDControls) {
+    ApplyLayout(frmIDControls, Layout);
+}
+
+frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    setCaption("Brandmoor Indirect Fired Solutions");
+    setBackColor(Grey);
+
+    auto& strip = add<TabStrip>("tsControls");
+    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
+    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
+    strip.setFont(CaptionFont);
+    strip.setBackColor(Grey);
+    Build(*this, Elements());
+
+    strip.Click = [this] { tsControls_Click(); };
+    for (const Interlock& i : Interlocks)
+        option(i.yes).Click = [this, i] { Interlock_Click(i.yes, i.otherNo); };
+    option("optSOOStandard").Click = [this] { SequenceOfOperations_Click(false); };
+    option("optSOOOther").Click = [this] { SequenceOfOperations_Click(true); };
+
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
+}
+
+// After the colours and the layout, the three pages cover the tab strip's client area and the first
+// page shows.
+void frmIDControls::Load() {
+    SetColorIDControls(*this);
+    SetFramesIDControls(*this);
+    const TabStrip& strip = tabStrip("tsControls");
+    for (const char* name : Pages)
+        frame(name).move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    for (const char* name : {"fraMainControl", "fraSOO"}) {
+        frame(name).setVisible(false);
+        frame(name).setEnabled(false);
+    }
+    frame("fraRemotePanels").setVisible(true);
+    frame("fraRemotePanels").setEnabled(true);
+}
+
+void frmIDControls::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+// Each tab shows its own page; the others are hidden, and closed to the user but for the remotes page,
+// which hiding is enough for.
+void frmIDControls::tsControls_Click() {
+    const int selected = tabStrip("tsControls").selectedTab();
+    if (selected < 1 || selected > 3) return;
+    for (int i = 0; i < 3; ++i) {
+        Control& page = frame(Shown[i]);
+        const bool shown = i + 1 == selected;
+        page.setVisible(shown);
+        if (std::string_view(Shown[i]) != "fraRemotePanels") page.setEnabled(shown);
+    }
+}
+
+void frmIDControls::Interlock_Click(const char* yes, const char* otherNo) {
+    if (option(yes).value()) option(otherNo).setValue(true);
+}
+
+// The free text exists only while "Other (Please Specify)" is set.
+void frmIDControls::SequenceOfOperations_Click(bool other) {
+    TextBox& text = textBox("txtSOOText");
+    if (!other) text.setText("");
+    text.setEnabled(other);
+}
+
+} // namespace tolvern

@@ -1,0 +1,29 @@
+// The indirect-fired Engineering screen: design conditions with the heating output worked out from airflow
+// and rise, voltage and motor, fuel and burner, gas train, inlet gas pressure and regulator, disconnect,
+// adjustable drives and unit location. The controls are the engineering data of the selection; the check,
+// selection, pricing, grid, documents and selection files read and set them by name.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmIDEngineering : public Form {
+public:
+    explicit frmIDEngineering(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void FuelToBurnerAndInlet(bool oilBurner, bool gasInlet);
+    Program& p_;
+};
+
+void SetColorIDEngineering(Form& frmIDEngineering);
+void SetFramesIDEngineering(Form& frmIDEngineering);
+
+} // namespace tolvern

@@ -1,0 +1,58 @@
+#include "shell/HeatingOutput.h"
+
+#include "platform/Form.h"
+#include "platform/Variant.h"
+#include "shell/Palette.h"
+
+#include <cmath>
+
+namespace tolvern {
+
+namespace {
+
+const char* const BTUHReset = "- - reset - -";
+
+// A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
+// wider than any output, so it reads as the reset an output too wide gets.
+void ShowHeatingOutput(Form& f, const HeatingOutputRule& rule) {
+    const double cfm = ValNoCommas(f.textBox("txtCFM").text());
+    const double rise = Val(f.textBox("txtTempRise").text());
+    Label& btuh = f.label("lblBTUH");
+    if (cfm == 0 || rise == 0) {
+        if (rule.blankOnZero) btuh.setCaption(" ");
+        return;
+    }
+    const double output = cfm * rise * 1.08;
+    btuh.setCaption(std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset);
+}
+
+// The label has sized itself to its caption; an output too wide for the left column is replaced.
+void WidthRule(Label& btuh, int maxWidth) {
+    if (btuh.width() > maxWidth) btuh.setCaption(BTUHReset);
+    if (btuh.width() < maxWidth) {
+        btuh.setForeColor(palette::Black);
+        Font font = btuh.font();
+        font.bold = true;
+        btuh.setFont(font);
+    }
+}
+
+} // namespace
+
+void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
+    f.textBox("txtCFM").Change = [&f, rule] { ShowHeatingOutput(f, rule); };
+    f.textBox("txtTempRise").Change = [&f, rule] { ShowHeatingOutput(f, rule); };
+    if (rule.maxWidth > 0) {
+        Label& btuh = f.label("lblBTUH");
+        btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
+    }
+}
+
+void SelectAllOnFocus(TextBox& box) {
+    box.GotFocus = [&box] {
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+    };
+}
+
+} // namespace tolvern
