@@ -4,6 +4,7 @@
 #include "selection/ElimDFModelsByOptions.h"
 
 #include "program/Program.h"
+#include "selection/EliminateModel.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@ namespace tolvern {
 namespace {
 
 constexpr int ModelItem = 1;
-constexpr int StatusItem = 2;
 constexpr int MotorHPItem = 7;
 
 constexpr int FirstSlot = 1;
@@ -48,9 +48,7 @@ struct Pass {
     std::string motorText() const { return p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem].toText(); }
 
     void eliminate(const std::string& code, const std::string& reason) const {
-        p.ModelData[static_cast<std::size_t>(slot)][StatusItem] = code;
-        TextBox& list = p.form("frmElimination").textBox("txtElimination");
-        list.setText(list.text() + "Model " + model + reason + "\r\n\r\n");
+        EliminateModel(p, slot, code.c_str(), reason);
     }
 };
 
