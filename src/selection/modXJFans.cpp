@@ -83,13 +83,23 @@ const FanModel* FanOf(Program& p, short oemModel, const char* message) {
     return nullptr;
 }
 
-// The flow where the system curve through (q, tsp) meets a fan curve, q being the flow per fan.
-std::optional<double> OperatingPoint(double q, double tsp, const FanCurveCoeffs& c) {
+// The flow per fan and the flow where the system curve through it and the total static pressure meets
+// the model's fan curve; nothing without fans or a positive meeting point.
+struct OperatingPoint {
+    short fans;
+    double q, r;
+};
+
+std::optional<OperatingPoint> FindOperatingPoint(Program& p, short oemModel, double flow, double tsp,
+                                                 FanCurveCoeffs (*curve)(Program&, short)) {
+    const short fans = FanCount(p, oemModel);
+    if (fans == 0) return std::nullopt;
+    const double q = flow / fans;
     if (!(q > 0)) return std::nullopt;
     const double k = (tsp / q) * (1 / q);
-    const auto r = SolveFanCurve(k, c, q);
+    const auto r = SolveFanCurve(k, curve(p, oemModel), q);
     if (!r || *r <= 0) return std::nullopt;
-    return r;
+    return OperatingPoint{fans, q, *r};
 }
 
 } // namespace
@@ -161,21 +171,15 @@ std::optional<double> SolveFanCurve(double k, const FanCurveCoeffs& c, double fl
 }
 
 std::optional<double> GetFanRPM(Program& p, short oemModel, double flow, double tsp) {
-    const short fans = FanCount(p, oemModel);
-    if (fans == 0) return std::nullopt;
-    const double q = flow / fans;
-    const auto r = OperatingPoint(q, tsp, GetRPMCoeffs(p, oemModel));
-    if (!r) return std::nullopt;
-    return RoundHalfEven((q / *r) * GetBaseRPM(p, oemModel));
+    const auto point = FindOperatingPoint(p, oemModel, flow, tsp, GetRPMCoeffs);
+    if (!point) return std::nullopt;
+    return RoundHalfEven((point->q / point->r) * GetBaseRPM(p, oemModel));
 }
 
 std::optional<double> GetFanBHP(Program& p, short oemModel, double flow, double tsp) {
-    const short fans = FanCount(p, oemModel);
-    if (fans == 0) return std::nullopt;
-    const double q = flow / fans;
-    const auto r = OperatingPoint(q, tsp, GetBHPCoeffs(p, oemModel));
-    if (!r) return std::nullopt;
-    return GetBaseHP(p, oemModel) * Cube(q / *r) * fans;
+    const auto point = FindOperatingPoint(p, oemModel, flow, tsp, GetBHPCoeffs);
+    if (!point) return std::nullopt;
+    return GetBaseHP(p, oemModel) * Cube(point->q / point->r) * point->fans;
 }
 
 } // namespace tolvern
