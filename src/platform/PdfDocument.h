@@ -3,15 +3,14 @@
 // and clipped text areas. Built on libharu.
 #pragma once
 
+#include <hpdf.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct _HPDF_Doc_Rec;
-struct _HPDF_Dict_Rec;
 
 namespace tolvern {
 
@@ -56,9 +55,9 @@ public:
 
 private:
     friend class PdfDocument;
-    PdfPage(PdfDocument& document, _HPDF_Dict_Rec* page) : document_(document), page_(page) {}
+    PdfPage(PdfDocument& document, HPDF_Page page) : document_(document), page_(page) {}
     PdfDocument& document_;
-    _HPDF_Dict_Rec* page_;
+    HPDF_Page page_;
 };
 
 class PdfDocument {
@@ -85,7 +84,7 @@ public:
 private:
     friend class PdfPage;
     struct State;
-    _HPDF_Doc_Rec* doc_;
+    HPDF_Doc doc_;
     std::unique_ptr<State> state_;
     std::vector<std::unique_ptr<PdfPage>> pages_;
 };

@@ -156,9 +156,11 @@ public:
     explicit WordApplication(Desktop& desktop, std::filesystem::path folder = {});
     WordApplication(const WordApplication&) = delete;
     WordApplication& operator=(const WordApplication&) = delete;
+    virtual ~WordApplication() = default;
 
-    // The newest version the letters accept: its documents are .docx files, as these are.
-    std::string Version() const { return "15.0"; }
+    // The newest version the letters accept: its documents are .docx files, as these are. Virtual so that
+    // a test can stand in for a Word the letters refuse.
+    virtual std::string Version() const { return "15.0"; }
     bool Visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     // Brings the application to the front: the desktop's handler does that when a document is shown.

@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Variant.h"
+#include "platform/WordApplication.h"
 #include "program/Settings.h"
 #include "program/UnitLine.h"
 
@@ -53,6 +54,15 @@ public:
     // The quotation letter's state: the column quoted, and whether a letter was made in this run.
     int QuoteSlot = 0;
     bool QuoteLetterMade = false;
+    // Each letter starts a word processor of its own; every one is kept while the program runs, since the
+    // user still has its document open. WordDoc and WordSel are the latest letter's.
+    std::vector<std::unique_ptr<WordApplication>> WordApps;
+    WordDocument* WordDoc = nullptr;
+    WordSelection* WordSel = nullptr;
+    // Starts the word processor of a letter, writing to the user's temporary folder; tests start their own.
+    std::function<std::unique_ptr<WordApplication>()> NewWordApplication = [this] {
+        return std::make_unique<WordApplication>(desktop);
+    };
 
     // A global by its name, ignoring letter case, for the driver; false when there is no such global.
     bool global(std::string_view name, Variant& out) const;

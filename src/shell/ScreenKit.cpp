@@ -156,6 +156,21 @@ void Build(Form& f, std::span<const Element> table, const char* labels) {
     }
 }
 
+TabStrip& AddTabStrip(Form& f, const char* name, int left, int top, int width, int height,
+                      std::span<const char* const> tabs) {
+    auto& strip = f.add<TabStrip>(name);
+    strip.move(left, top, width, height);
+    strip.setTabs({tabs.begin(), tabs.end()});
+    strip.setFont(CaptionFont);
+    strip.setBackColor(Grey);
+    return strip;
+}
+
+void FitPages(Form& f, const TabStrip& strip, std::span<const char* const> pages) {
+    for (const char* page : pages)
+        f.control(page).move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+}
+
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
     std::vector<Element> table{panel};
     for (const OptionGroup& g : groups) {

@@ -79,6 +79,12 @@ struct OptionGroup {
 // Makes the panel, then the groups inside it.
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups);
 
+// A tab strip in the palette's look with these tabs, the first selected; and the pages (frames named in
+// `pages`) laid over its client area, as the screen does when it loads.
+TabStrip& AddTabStrip(Form& f, const char* name, int left, int top, int width, int height,
+                      std::span<const char* const> tabs);
+void FitPages(Form& f, const TabStrip& strip, std::span<const char* const> pages);
+
 // One line of caption or caution text, in twips; options stand this far from their group's left edge,
 // their cautions start under the caption text.
 constexpr int LineHeight = 195;

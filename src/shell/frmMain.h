@@ -4,12 +4,22 @@
 
 #include "platform/Form.h"
 
+#include <optional>
 #include <string>
 
 namespace tolvern {
 
 class Program;
 struct UnitLine;
+
+// The rep prices of one column from the price fields of the main window `main` as they stand: the rep price
+// (one unit at the multiplier, with the items its line sells once per order) and the final rep price (the quantity,
+// freight, start-up and gross commission added). Nothing when the column's list price is consult-factory.
+struct RepPrices {
+    double repPrice;
+    double finalRepPrice;
+};
+std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot);
 
 class frmMain : public Form {
 public:

@@ -109,36 +109,35 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 }
 
+std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
+    const double startup = ValNoCommas(main.textBox("txtStartup").text());
+    const double qty = ValNoCommas(main.textBox("txtQty").text());
+    const double freight = ValNoCommas(main.textBox("txtFreight").text());
+    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
+    // The multiplier stops at a comma: it is a plain decimal, never grouped.
+    const double mult = Val(main.textBox("txtMultiplier").text());
+    const ModelSlot& s = p.ModelData.at(slot);
+    if (s[ListPriceItem].toDouble() == ConsultFactory) return std::nullopt;
+    const double list = s[ListPriceItem].toDouble();
+    // Some lines' items are bought once per order, not per unit.
+    double perOrder = 0;
+    if (const UnitLine* line = p.line(p.UnitType))
+        for (int item : line->perOrderItems)
+            perOrder += Counted(s[item]);
+    return RepPrices{mult * (list + perOrder), qty * mult * list + freight + startup + mult * perOrder + grossComm};
+}
+
 // Rewrites the rep price and the final rep price of every column from the price fields as they stand.
 // A column whose list price is the consult-factory marker has no price to show.
 void frmMain::UpdateRepPrices() {
-    const double startup = ValNoCommas(textBox("txtStartup").text());
-    const double qty = ValNoCommas(textBox("txtQty").text());
-    const double freight = ValNoCommas(textBox("txtFreight").text());
-    const double grossComm = ValNoCommas(textBox("txtGrossComm").text());
-    // The multiplier stops at a comma: it is a plain decimal, never grouped.
-    const double mult = Val(textBox("txtMultiplier").text());
     const RepRows* rows = RowsFor(p_, p_.ModelData[1][ModelItem].toText());
     if (!rows) return;
-    // Some lines' items are bought once per order, not per unit.
-    const UnitLine* line = p_.line(p_.UnitType);
-    const std::vector<int> noItems;
-    const std::vector<int>& perOrderItems = line ? line->perOrderItems : noItems;
-
     FlexGrid& units = grid("grdXJSelect");
     for (int pass = 0; pass < 2; ++pass) {
         const bool finalPrice = pass == 0;
         for (int k = 1; k <= p_.GoodModelCount; ++k) {
-            const ModelSlot& slot = p_.ModelData.at(k);
-            std::string text = "C/F";
-            if (slot[ListPriceItem].toDouble() != ConsultFactory) {
-                const double list = slot[ListPriceItem].toDouble();
-                double perOrder = 0;
-                for (int item : perOrderItems)
-                    perOrder += Counted(slot[item]);
-                text = finalPrice ? Money(qty * mult * list + freight + startup + mult * perOrder + grossComm)
-                                  : Money(mult * (list + perOrder));
-            }
+            const std::optional<RepPrices> prices = ColumnRepPrices(p_, *this, k);
+            const std::string text = !prices ? "C/F" : Money(finalPrice ? prices->finalRepPrice : prices->repPrice);
             units.setTextMatrix(finalPrice ? rows->finalRepPrice : rows->repPrice, k, text);
         }
     }

@@ -7,6 +7,7 @@
 #include "lines/df/frmHousing.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFPricing.h"
+#include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFTotals.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
@@ -60,6 +61,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.select = [&p] { MakeDFSelection(p); };
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
+    e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
     return e;
 }
 

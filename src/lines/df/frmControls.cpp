@@ -7,6 +7,7 @@
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
+#include "shell/ExclusivePairs.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -187,11 +188,7 @@ const Note Notes[] = {
 };
 
 // Of each pair at most one box is checked.
-struct Pair {
-    const char* box;
-    const char* partner;
-};
-const Pair ExclusivePairs[] = {
+const ExclusivePair ExclusivePairs[] = {
     {"chkGFI", "chkGFIWired"},
     {"chkGFIWired", "chkGFI"},
     {"chkPotentJB", "chkPotentCE"},
@@ -280,11 +277,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
     maxButton = false;
     setBackColor(Grey);
 
-    auto& strip = add<TabStrip>("tsControls");
-    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
-    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
-    strip.setFont(CaptionFont);
-    strip.setBackColor(Grey);
+    auto& strip = AddTabStrip(*this, "tsControls", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
     strip.setVisible(false);
     Build(*this, Elements(strip));
     for (const BmsPair& pair : BmsPairs)
@@ -295,8 +288,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         option(r.name).Click = [this, name = r.name] { Remote_Click(name); };
     for (const RemoteLight& l : RemoteLights)
         check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
-    for (const Pair& pair : ExclusivePairs)
-        check(pair.box).Click = [this, pair] { ExclusivePair_Click(pair.box, pair.partner); };
+    WireExclusivePairs(*this, ExclusivePairs);
     strip.Click = [this] { tsControls_Click(); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
@@ -308,9 +300,9 @@ void frmControls::Load() {
     // The layout gave this toolbar a lighter grey and a raised marker: it takes the other screens' look.
     LayOutToolbar(*this, StandardToolbar);
     TabStrip& strip = tabStrip("tsControls");
+    FitPages(*this, strip, Pages);
     for (int i = 0; i < 3; ++i) {
         Control& page = frame(Pages[i]);
-        page.move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
         page.setVisible(i == 0);
         page.setEnabled(i == 0);
     }
@@ -353,10 +345,6 @@ void frmControls::RemoteLight_Click(const char* box, const char* refusal) {
     if (check(box).value() != 1 || DigitalRemoteChosen()) return;
     if (refusal) p_.MsgBox(refusal);
     check(box).setValue(0);
-}
-
-void frmControls::ExclusivePair_Click(const char* box, const char* partner) {
-    if (check(box).value() == 1) check(partner).setValue(0);
 }
 
 // Each tab shows its own page; the others are hidden and closed to the user.

@@ -21,7 +21,6 @@ protected:
 private:
     void Remote_Click(const char* chosen);
     void RemoteLight_Click(const char* box, const char* refusal);
-    void ExclusivePair_Click(const char* box, const char* partner);
     void tsControls_Click();
     bool DigitalRemoteChosen() const;
     Program& p_;

@@ -4,6 +4,7 @@
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
+#include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
@@ -70,6 +71,7 @@ void RegisterID(Program& p) {
     p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
     p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
+    p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
     p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern

@@ -3,6 +3,7 @@
 // Specify)" is set. They run alike whether the user or the selection-file reader sets a button.
 #include "lines/id/frmIDControls.h"
 
+#include "shell/ExclusivePairs.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -186,12 +187,8 @@ std::vector<Element> Elements() {
     return e;
 }
 
-// The interlocks that exclude each other: Yes on one sets the other's No.
-struct Interlock {
-    const char* yes;
-    const char* otherNo;
-};
-const Interlock Interlocks[] = {
+// The exhaust interlocks exclude each other: Yes on one sets the other's No.
+const ExclusivePair Interlocks[] = {
     {"optYesExhaustFan1A", "optNoExhaustFan1B"},
     {"optYesExhaustFan1B", "optNoExhaustFan1A"},
 };
@@ -218,16 +215,11 @@ frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
     setCaption("Brandmoor Indirect Fired Solutions");
     setBackColor(Grey);
 
-    auto& strip = add<TabStrip>("tsControls");
-    strip.move(StripLeft, StripTop, StripWidth, StripHeight);
-    strip.setTabs({std::begin(Tabs), std::end(Tabs)});
-    strip.setFont(CaptionFont);
-    strip.setBackColor(Grey);
+    auto& strip = AddTabStrip(*this, "tsControls", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
     Build(*this, Elements());
 
     strip.Click = [this] { tsControls_Click(); };
-    for (const Interlock& i : Interlocks)
-        option(i.yes).Click = [this, i] { Interlock_Click(i.yes, i.otherNo); };
+    WireExclusivePairs(*this, Interlocks);
     option("optSOOStandard").Click = [this] { SequenceOfOperations_Click(false); };
     option("optSOOOther").Click = [this] { SequenceOfOperations_Click(true); };
 
@@ -239,9 +231,7 @@ frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
 void frmIDControls::Load() {
     SetColorIDControls(*this);
     SetFramesIDControls(*this);
-    const TabStrip& strip = tabStrip("tsControls");
-    for (const char* name : Pages)
-        frame(name).move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
+    FitPages(*this, tabStrip("tsControls"), Pages);
     for (const char* name : {"fraMainControl", "fraSOO"}) {
         frame(name).setVisible(false);
         frame(name).setEnabled(false);
@@ -265,10 +255,6 @@ void frmIDControls::tsControls_Click() {
         page.setVisible(shown);
         if (std::string_view(Shown[i]) != "fraRemotePanels") page.setEnabled(shown);
     }
-}
-
-void frmIDControls::Interlock_Click(const char* yes, const char* otherNo) {
-    if (option(yes).value()) option(otherNo).setValue(true);
 }
 
 // The free text exists only while "Other (Please Specify)" is set.

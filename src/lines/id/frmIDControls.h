@@ -19,7 +19,6 @@ protected:
 
 private:
     void tsControls_Click();
-    void Interlock_Click(const char* yes, const char* otherNo);
     void SequenceOfOperations_Click(bool other);
     Program& p_;
 };

@@ -69,10 +69,10 @@ const Element Elements[] = {
     {K::Heading, "lblGasTrain", "fraIFMainMotor", MiddleColumn, 2460, 2790, 210, "Gas Train", 0, 0, {}, {}, 6},
     {K::Heading, "lblGasTrain", "fraIFMainMotor", 1620, 2670, 2805, HeadingHeight, "Insurance Requirements:", 0, 0, {}, {}, 0},
     {K::Rule, nullptr, "fraIFMainMotor", MiddleColumn, 2670 + RuleBelow, 2790, 0},
-    {K::Frame, "fraOptGasTrain", "fraIFMainMotor", MiddleColumn, 2925, 2790, 465},
+    {K::Frame, "fraOptGasTrain", "fraIFMainMotor", MiddleColumn, 2925, 2850, 465},
     {K::Option, "optGasTrainFM", "fraOptGasTrain", 0, 0, 2700, 225, " FM - Compliant", Set},
-    {K::Option, "optGasTrainIRI", "fraOptGasTrain", 0, 240, 1740, 225, " XL - Compliant"},
-    {K::Caution, "Label2", "fraOptGasTrain", 1770, 255, 1020, 195, "(Formerly IRI)", 0, 0, CaptionFont, {}, 1},
+    {K::Option, "optGasTrainIRI", "fraOptGasTrain", 0, 240, 1680, 225, " XL - Compliant"},
+    {K::Caution, "Label2", "fraOptGasTrain", 1710, 255, 1140, 195, "(Formerly IRI)", 0, 0, CaptionFont, {}, 1},
 
     {K::Heading, "lblFuelType", "fraIFMainMotor", 1650, 3525, 2775, HeadingHeight, "Burner Type:", 0, 0, {}, {}, 0},
     {K::Rule, nullptr, "fraIFMainMotor", MiddleColumn, 3525 + RuleBelow, 2790, 0},

@@ -98,35 +98,29 @@ TEST_F(IDEngineering, ShowingTheScreenMarksItsPageAndSelectsTheAirflow) {
 
 // --- heating output ---
 
-struct OutputCase {
-    const char* cfm;
-    const char* rise;
-    const char* caption;
-};
-std::ostream& operator<<(std::ostream& os, const OutputCase& c) {
-    return os << c.cfm << " x " << c.rise;
+// Airflow, rise and the output each shows, typed by the user into a fresh screen and set by the program
+// into another. A zero entry keeps the caption (here the design "00000"); the airflow reads past its
+// thousands comma.
+TEST(IDHeatingOutput, FollowsTheAirflowAndTheRiseHoweverTheyAreEntered) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"100", "3", "324"},   {"1", "0.4", ""},         {"10,000", "70", "756,000"}, {"1,500", "70", "113,400"},
+        {"5000", "", "00000"}, {"5000", "abc", "00000"}, {"", "70", "00000"},         {"20000", "100", "2,160,000"},
+    };
+    for (const auto& [cfm, rise, caption] : cases)
+        for (const bool byProgram : {false, true}) {
+            SCOPED_TRACE(std::string(cfm) + " x " + rise + (byProgram ? " set" : " typed"));
+            test::TestProgram t;
+            Form& f = t.p().form("frmIDEngineering");
+            if (byProgram) {
+                f.textBox("txtTempRise").setText(rise);
+                f.textBox("txtCFM").setText(cfm);
+            } else {
+                f.textBox("txtCFM").userType(cfm);
+                f.textBox("txtTempRise").userType(rise);
+            }
+            EXPECT_EQ(f.label("lblBTUH").caption(), caption);
+        }
 }
-
-class IDHeatingOutput : public IDEngineering, public ::testing::WithParamInterface<OutputCase> {};
-
-TEST_P(IDHeatingOutput, FollowsWhatTheUserTypes) {
-    box("txtCFM").userType(GetParam().cfm);
-    box("txtTempRise").userType(GetParam().rise);
-    EXPECT_EQ(btuh(), GetParam().caption);
-}
-
-TEST_P(IDHeatingOutput, FollowsWhatTheProgramSets) {
-    box("txtTempRise").setText(GetParam().rise);
-    box("txtCFM").setText(GetParam().cfm);
-    EXPECT_EQ(btuh(), GetParam().caption);
-}
-
-// A zero entry keeps the caption (here the design "00000"); the airflow reads past its thousands comma.
-INSTANTIATE_TEST_SUITE_P(Cases, IDHeatingOutput,
-                         ::testing::Values(OutputCase{"100", "3", "324"}, OutputCase{"1", "0.4", ""},
-                                           OutputCase{"10,000", "70", "756,000"}, OutputCase{"1,500", "70", "113,400"},
-                                           OutputCase{"5000", "", "00000"}, OutputCase{"5000", "abc", "00000"},
-                                           OutputCase{"", "70", "00000"}, OutputCase{"20000", "100", "2,160,000"}));
 
 TEST_F(IDEngineering, AZeroEntryKeepsTheLastOutput) {
     box("txtCFM").userType("100");

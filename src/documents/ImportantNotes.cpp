@@ -1,0 +1,43 @@
+// The currency sentence and the important-notes text of the documents.
+#include "documents/ImportantNotes.h"
+
+#include "platform/Windows1252.h"
+#include "program/Program.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace tolvern {
+
+namespace {
+constexpr int MostLines = 100;
+const char* const EndLine = "END OF TEXT";
+} // namespace
+
+std::string CurrencySentence(const Program& p) {
+    return p.CanMult == 1 ? "Prices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant."
+                          : "Prices are in Canadian dollars, F.O.B. Tolvern Engineering LLC Plant.";
+}
+
+std::filesystem::path ImportantNotesText(const Program& p) {
+    return p.dataFolder() / "TOLVERN-QN-OP.TXT";
+}
+
+std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p) {
+    std::ifstream in(ImportantNotesText(p), std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The installation may keep the file as the older program wrote it, in Windows-1252 with CR LF.
+    std::istringstream text(TextFileText(bytes));
+    std::vector<std::string> lines;
+    std::string line;
+    for (int n = 0; n < MostLines && std::getline(text, line); ++n) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line == EndLine) break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace tolvern

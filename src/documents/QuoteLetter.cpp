@@ -1,0 +1,245 @@
+// The quotation-letter frame: the word processor started and checked, the head, and the closing that every
+// unit line's letter ends with.
+#include "documents/QuoteLetter.h"
+
+#include "documents/ImportantNotes.h"
+#include "order/SupplementalItems.h"
+#include "platform/Variant.h"
+#include "platform/Windows1252.h"
+#include "platform/WordApplication.h"
+#include "program/Program.h"
+#include "shell/frmMain.h"
+#include "shell/modCompact.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+// The Word versions the letters were written for, by the form of Documents.Add each takes.
+constexpr std::string_view TypedAddVersions[] = {"9.0", "10.0", "11.0", "12.0", "14.0", "15.0"};
+constexpr std::string_view PlainAddVersions[] = {"8.0", "8.0b"};
+constexpr short NewDocumentType = 1;
+
+constexpr int NotesWrapColumn = 90;
+constexpr int DateLineBlanks = 90;
+
+bool OneOf(std::string_view version, const auto& versions) {
+    return std::find(std::begin(versions), std::end(versions), version) != std::end(versions);
+}
+
+// Today in the user's short date form.
+std::string ShortDate() {
+    const std::time_t now = std::time(nullptr);
+    std::ostringstream out;
+    try {
+        out.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // A desktop language the system does not know: the date in the classic form.
+    }
+    out << std::put_time(std::localtime(&now), "%x");
+    return out.str();
+}
+
+// The characters of a text, each as its UTF-8 bytes: the notes wrap counts characters, not bytes.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        NextCharacter(text, i);
+        characters.push_back(text.substr(start, i - start));
+    }
+    return characters;
+}
+
+// The notes, a paragraph for each of their lines, a long line broken at a blank: at the 90th character of
+// each line and every 90th after a break, the words finished so far end the line and the word in progress
+// goes on to the next one.
+void TypeWrappedNotes(WordSelection& s, std::string_view notes) {
+    const std::vector<std::string_view> n = Characters(notes);
+    std::string line, word;
+    int count = 1;
+    for (std::size_t j = 0; j < n.size();) {
+        const std::string_view ch = n[j];
+        if (ch == "\r") {
+            s.TypeText(line + word);
+            s.TypeParagraph();
+            ++j; // the line feed after it
+            count = 0;
+            line.clear();
+            word.clear();
+        } else {
+            word += ch;
+        }
+        if (count == NotesWrapColumn) {
+            s.TypeText(line);
+            s.TypeParagraph();
+            line.clear();
+            count = 0;
+        }
+        if (ch == " ") {
+            line += word;
+            word.clear();
+        }
+        ++j;
+        ++count;
+        if (j >= n.size() && !(line.empty() && word.empty())) {
+            s.TypeText(line + word);
+            s.TypeParagraph();
+        }
+    }
+}
+
+// The price summary of QuoteSlot: the net price of one unit with the gross commission, the quantity,
+// freight, start-up and the total quotation. A column the factory must price shows "C/F" for its amounts.
+void TypePriceSummary(Program& p, WordSelection& s) {
+    const Form& main = p.form("frmMain");
+    const bool vesk = p.UnitType == "Vesk";
+    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
+    const std::optional<RepPrices> prices = ColumnRepPrices(p, main, p.QuoteSlot);
+    const struct {
+        const char* label;
+        int blanks, veskBlanks;
+        std::string value;
+    } rows[] = {
+        {"Total Net Price FOB Factory", 5, 5, prices ? Format(grossComm + prices->repPrice, "$###,###,###") : "C/F"},
+        {"Quantity of Units", 27, 16, main.textBox("txtQty").text()},
+        {"Freight Allowance", 25, 16, Format(ValNoCommas(main.textBox("txtFreight").text()), "$###,###")},
+        {"Factory Authorized Start-up", 12, 6, Format(ValNoCommas(main.textBox("txtStartup").text()), "$###,###")},
+        {"Total Quotation", 26, 19, prices ? Format(prices->finalRepPrice, "$###,###,###") : "C/F"},
+    };
+    s.TypeParagraph();
+    for (const auto& row : rows) {
+        const bool first = &row == &rows[0], last = &row == &std::end(rows)[-1];
+        // The Vesk net price follows its label's blanks directly; every other value stands after a tab.
+        const char* separator = vesk && first ? "" : "\t";
+        s.TypeText(row.label + std::string(vesk ? row.veskBlanks : row.blanks, ' ') + separator + row.value);
+        if (!last) s.TypeParagraph(); // the thanks end the last row
+    }
+}
+
+} // namespace
+
+bool StartQuoteLetter(Program& p) {
+    if (const int slot = CheckedSlot(p)) p.QuoteSlot = slot;
+    p.WordApps.push_back(p.NewWordApplication());
+    WordApplication& word = *p.WordApps.back();
+    word.Options().setOvertype(false);
+    word.setVisible(true);
+    word.Activate();
+    const std::string version = word.Version();
+    WordDocument* document = nullptr;
+    if (OneOf(version, TypedAddVersions)) {
+        document = &word.Documents().Add(NewDocumentType, true);
+    } else if (OneOf(version, PlainAddVersions)) {
+        document = &word.Documents().Add();
+    } else {
+        p.MsgBox("Unsupported Version of Word. Version is: " + word.Version(), MsgIcon::Exclamation, MsgButtons::OK,
+                 "Install New Version");
+        return false;
+    }
+    p.WordDoc = document;
+    p.WordSel = &word.Selection();
+    p.WordDoc->Activate();
+    p.WordSel->ParagraphFormat().setSpaceBefore(0);
+    p.WordSel->ParagraphFormat().setSpaceAfter(0);
+    return true;
+}
+
+void TypeQuoteLetterHead(Program& p) {
+    WordSelection& s = *p.WordSel;
+    TypeParagraphs(s, 2);
+    // No size is set before the date: it has the document's own.
+    s.TypeText(ShortDate() + std::string(DateLineBlanks, ' '));
+    s.Font().setSize(8);
+    s.TypeText(p.VersionName);
+    s.Font().setSize(10);
+    TypeParagraphs(s, 2);
+}
+
+void WriteQuoteLetterClosing(Program& p) {
+    WordSelection& s = *p.WordSel;
+    // Only the descriptions: their prices are part of the unit's list price.
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        const SupplementalItem item = ReadSupplementalItem(p, n);
+        if (item.described()) TypeListLine(s, item.description);
+    }
+
+    const Form& shipping = p.form("frmShipping");
+    const std::string& notes = shipping.textBox("txtNotes").text();
+    if (!notes.empty()) {
+        s.TypeParagraph();
+        s.TypeText("Notes:");
+        s.TypeParagraph();
+        TypeWrappedNotes(s, notes);
+    }
+    TypePriceSummary(p, s);
+
+    TypeParagraphs(s, 2);
+    s.TypeText("Thank you for this opportunity to be of service. If you have any questions please do not hesitate "
+               "to contact me.");
+    TypeParagraphs(s, 2);
+    s.TypeText("Sincerely, ");
+    TypeParagraphs(s, 4);
+    s.TypeText(shipping.textBox("txtRepContact").text());
+    s.TypeParagraph();
+    s.TypeText(shipping.textBox("txtRepName").text());
+    TypeParagraphs(s, 3);
+
+    s.TypeText("Important Notes:");
+    TypeParagraphs(s, 2);
+    s.TypeText(CurrencySentence(p));
+    TypeParagraphs(s, 2);
+    const std::optional<std::vector<std::string>> lines = ImportantNotesLines(p);
+    if (!lines) {
+        p.MsgBox("The important notes file " + ImportantNotesText(p).string() +
+                 " cannot be read. The letter was made without the important notes.");
+        return;
+    }
+    // Lines run together in one paragraph; an empty line ends it and leaves an empty line after it.
+    for (const std::string& line : *lines) {
+        if (line.empty())
+            TypeParagraphs(s, 2);
+        else
+            s.TypeText(line);
+    }
+}
+
+void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body) {
+    WordApplication& word = *p.WordApps.back();
+    try {
+        TypeQuoteLetterHead(p);
+        body(*p.WordSel);
+        WriteQuoteLetterClosing(p);
+    } catch (...) {
+        try {
+            word.ShowDocuments();
+        } catch (const std::exception&) {
+            // The failure that stopped the typing is the one the user is told of.
+        }
+        throw;
+    }
+    word.ShowDocuments();
+}
+
+void TypeParagraphs(WordSelection& s, int count) {
+    for (int i = 0; i < count; ++i)
+        s.TypeParagraph();
+}
+
+void TypeListLine(WordSelection& s, std::string_view text) {
+    s.TypeText("\t");
+    s.TypeText(text);
+    s.TypeParagraph();
+}
+
+} // namespace tolvern

@@ -1,0 +1,260 @@
+// The direct-fired quotation letter: its address block, unit sentence and feature lines, typed between
+// the shared head and closing of the quotation letters.
+#include "lines/df/modDFQuoteLetter.h"
+
+#include "documents/QuoteLetter.h"
+#include "lines/df/DFItems.h"
+#include "platform/Form.h"
+#include "platform/Variant.h"
+#include "platform/WordApplication.h"
+#include "program/Program.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+using df::CanadianItem;
+using df::ModelItem;
+using df::MotorHPItem;
+using df::TSPItem;
+
+// One alternative of a feature line: typed when its option button is set or its check box checked
+// (always when it names no control) and, when it names models, only on those. A combo's text and " HP)"
+// follow the text when it names one; a second line follows when it has one.
+struct Choice {
+    const char* control;
+    const char* text;
+    std::vector<std::string_view> models = {};
+    const char* combo = nullptr;
+    const char* second = nullptr;
+};
+// A feature line of one screen: the first of its alternatives that holds is typed, or nothing.
+struct Feature {
+    const char* form;
+    std::vector<Choice> choices;
+};
+
+const Feature Operation{"frmDFEngineering",
+                        {{"optMUA", "- 100% Outside Air (MUA)"},
+                         {"optFR", "- Fixed 80%/20% Recirculation (FR)"},
+                         {"optAM", "- Variable Outside Air from 100% to 20% (AM)"},
+                         {"optVAV", "- Variable Discharge Air Volume (VAV)"},
+                         {"optSprayBooth", "- Spray Booth Unit with Profile Damper (SC)"},
+                         {"optSprayBooth2Pos", "- Spray Booth Unit with 2-Position Bypass Damper (SC2)"}}};
+
+// The parts of the engineering lines that always print: the text of the option set in each group.
+using Group = std::vector<std::pair<const char*, const char*>>;
+const Group Voltages{{"optVol2081", "208/1"}, {"optVol2083", "208/3"}, {"optVol2301", "230/1"},
+                     {"optVol2303", "230/3"}, {"optVol4603", "460/3"}, {"optVol5753", "575/3"}};
+const Group GasTrains{
+    {"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}, {"optGasTrainStd", "ANSI Compliant"}};
+const Group Fuels{{"optFuelNat", "Natural Gas"}, {"optFuelPropane", "Propane"}};
+const Group Motors{{"optMtrODPHigh", "ODP - Premium Efficiency"},
+                   {"optMtrODPStd", "ODP - Std Efficiency"},
+                   {"optMtrTEFCStd", "TEFC - Std Efficiency"},
+                   {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}};
+
+const Feature Options[] = {
+    {"frmDFEngineering",
+     {{"optInletHighReg", "- High Gas Pressure Regulator"},
+      {"optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"}}},
+    {"frmConfiguration", {{"chkOppHand", "- Opposite Hand Controls"}}},
+    {"frmConfiguration",
+     {{"OptUnitHTL", "- Top Discharge on Horizontal Configuration"},
+      {"OptUnitHBL", "- Bottom Discharge on Horizontal Configuration"},
+      {"optUnitHHL", "- Horizontal Discharge on Horizontal Configuration"},
+      {"optUnitVTL", "- Side Discharge on Upright Configuration"},
+      {"optUnitVTR", "- Side Discharge on Upright Configuration"},
+      {"optUnitVT", "- Top Discharge on Upright Configuration"}}},
+    {"frmDFEngineering",
+     {{"optUnpainted", "- Cabinet Finish: Unpainted Galvanized"}, {nullptr, "- Cabinet Finish: White Paint"}}},
+    {"frmAirflow", {{"optInlet", "- Motorized Inlet Damper"}}},
+    {"frmAirflow", {{"optDisDampMtr", "- Motorized Discharge Damper"}}},
+    {"frmAirflow",
+     {{"optFiltPerm", "- Filter Section with 2\" Permanent Filters", {"Lumo-05"}},
+      {"optFiltPerm", "- Filter Section with 1\" Permanent Filters"},
+      {"optFiltDisposable", "- Filter Section with 1\" Disposable Filters"}}},
+    {"frmAirflow",
+     {{"optHoodWashable", "- Inlet Hood with 2\" Permanent Filters", {"Lumo-40", "Lumo-50"}},
+      {"optHoodWashable", "- Inlet Hood with 1\" Permanent Filters"},
+      {"optHoodNoFilters", "- Inlet Hood with Birdscreen"},
+      {"optHoodMoistureLimiter", "- Inlet Hood with Moisture Limiter"},
+      {"optHoodWOF", "- Inlet Hood without Filters or Birdscreen"}}},
+    {"frmAirflow",
+     {{"optHead3Way", "- Discharge Head, Three Way"},
+      {"optHead1Way", "- Discharge Head, One Way"},
+      {"optHeadSplashPlate", "- Discharge Head, Splash Plate"}}},
+    {"frmAirflow", {{"chkVFDUnit", "- VFD for Unit"}}},
+    {"frmAirflow",
+     {{"chkVFDExhaust", "- VFD for Exhaust/Powered by Others (", {}, "cboVFDhp"},
+      {"chkVFDExUnit", "- VFD for Exhaust/Powered by Unit (", {}, "cboVFDExHP", "- VFD Kit for Exhaust Control"}}},
+    {"frmAirflow", {{"chkDAuxMotorStart", "- Dual Auxiliary Motor Starters (", {}, "cboDAuxMotorHP"}}},
+    {"frmAirflow", {{"chkSAuxMotorStart", "- Single Auxiliary Motor Starter (", {}, "cboSAuxMotorHP"}}},
+    {"frmHousing", {{"optCurb", "- 19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}}},
+    {"frmHousing", {{"optInsulation", "- Housing Insulation on Burner/Blower Section"}}},
+    {"frmHousing", {{"optDoubleWall", "- Double Wall Liner on Burner/Blower Section (includes Insulation)"}}},
+    {"frmHousing", {{"optLubeLines", "- Extended Grease Lines"}}},
+    {"frmHousing", {{"optSFrame", "- Suspension Frame"}}},
+    {"frmHousing", {{"optServPlat", "- Service Platform"}}},
+    {"frmHousing",
+     {{"optVertMountingStand", "- 30\" Mounting Stand", {"Lumo-05"}},
+      {"optVertMountingStand", "- 72\" Mounting Stand"},
+      {"opt53Stand", "- 53\" Mounting Stand"},
+      {"optLegs46", "- 46\" Legs"},
+      {"optLegs24", "- 24\" Legs, Set of 4"},
+      {"optLegs36", "- 36\" Legs, Set of 4"},
+      {"optLegs48", "- 48\" Legs, Set of 4"},
+      {"optLegs60", "- 60\" Legs, Set of 4"},
+      {"optLegs72", "- 72\" Legs, Set of 4"},
+      {"optLegs84", "- 84\" Legs, Set of 4"},
+      {"optLegs96", "- 96\" Legs, Set of 4"}}},
+    {"frmControls",
+     {{"optBasicRemote", "- Basic Remote"},
+      {"optStdRemote", "- Standard Discharge Control Remote"},
+      {"optDeluxeRemote", "- Deluxe Room Control Remote"},
+      {"optBMSReady", "- BMS-Ready Control Package"},
+      {"optBMSAMVAV", "- BMS-Ready Control Package with BMS-Controlled Dampers"}}},
+    {"frmControls",
+     {{"optSprayRemote", "- Basic II (Spray) Remote"},
+      {"optCureRemote", "- Basic II (Cure) Remote"},
+      {"optDual2Remote", "- Dual #2 Remote"},
+      {"optDual1Remote", "- Digital Dual #1 Remote"},
+      {"optDig60Remote", "- Digital 60-160 Remote"},
+      {"optQORTRemote", "- QORT Deluxe Digital Remote"}}},
+    {"frmControls", {{"chkBurnerLLT", "- Burner Lockout Light"}}},
+    {"frmControls", {{"chkCloggedFL", "- Clogged Filter Light"}}},
+    {"frmControls", {{"chkRemoteRK", "- Remote Reset Kit"}}},
+};
+
+// After the auxiliary relays.
+const Feature Controls[] = {
+    {"frmControls", {{"chkFailSafe", "- Fail-Safe Unit/Exhaust Interlock"}}},
+    {"frmControls", {{"chkFreezestat", "- Low-Limit Stat (Freezestat) with Bypass Timer"}}},
+    {"frmControls",
+     {{"chkPotentCE", "- Manual Potientiometer (Mounted in Control Enclosure, Wired)"},
+      {"chkPotentJB", "- Manual Potientiometer (Mounted in 4x4 Junction Box, Not Wired)"}}},
+    {"frmControls", {{"chkOutsideAirStat", "- Outside Air Stat"}}},
+    {"frmControls", {{"chkLowFireStart", "- Positive Low-Fire Start"}}},
+    {"frmControls", {{"chkPropaneSwitchKit", "- Propane Switch Kit"}}},
+    {"frmControls", {{"chkROS", "- Room Override Stat (For use with 1014 Amplifier)"}}},
+    {"frmControls", {{"chkCEHeater", "- Control Enclosure Heater (Installed)"}}},
+    {"frmControls", {{"chkCDDetector", "- Carbon Dioxide Detector"}}},
+    {"frmControls", {{"chkCDInterlock", "- Carbon Dioxide Interlock"}}},
+    {"frmControls", {{"chkCMDetector", "- Carbon Monoxide Detector"}}},
+    {"frmControls", {{"chkCMInterlock", "- Carbon Monoxide Interlock"}}},
+    {"frmControls",
+     {{"chkGFI", "- GFI Receptacle - Unwired, mounted externally (Powered by others)"},
+      {"chkGFIWired", "- GFI Receptacle - Wired, mounted internally (Powered by others)"}}},
+    {"frmControls", {{"chkLightingBox", "- Contractor Lighting Box Assembly"}}},
+    {"frmControls",
+     {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}},
+    {"frmControls", {{"chkSmokeDet", "- Smoke Detector"}}},
+};
+
+// An option button counts when it is set, a check box when it is checked.
+bool Chosen(const Form& f, std::string_view control) {
+    return control.starts_with("chk") ? f.check(control).value() == 1 : f.option(control).value();
+}
+
+std::string SetIn(const Form& f, const Group& group) {
+    for (const auto& [control, text] : group)
+        if (Chosen(f, control)) return text;
+    return {};
+}
+
+bool ForModel(const Choice& c, const std::string& model) {
+    if (c.models.empty()) return true;
+    for (std::string_view m : c.models)
+        if (m == model) return true;
+    return false;
+}
+
+void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std::string& model) {
+    const Form& f = p.form(feature.form);
+    for (const Choice& c : feature.choices) {
+        if ((c.control && !Chosen(f, c.control)) || !ForModel(c, model)) continue;
+        TypeListLine(s, c.combo ? c.text + f.combo(c.combo).text() + " HP)" : std::string(c.text));
+        if (c.second) TypeListLine(s, c.second);
+        return;
+    }
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+void TypeAddressAndGreeting(Program& p, WordSelection& s) {
+    const Form& shipping = p.form("frmShipping");
+    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
+    s.TypeText("To: ");
+    TypeListLine(s, text("txtCustContact"));
+    TypeListLine(s, shipping.combo("cboCustName").text());
+    TypeListLine(s, text("txtCustAddress1"));
+    if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
+    s.TypeText("\t" + Trimmed(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
+    TypeParagraphs(s, 4);
+    s.TypeText("Re:  Quotation for Project " + text("txtProject"));
+    TypeParagraphs(s, 2);
+    s.TypeText("Dear " + text("txtCustContact") + ",");
+    TypeParagraphs(s, 2);
+    s.TypeText("We are pleased to offer the following quotation on the project as requested:");
+    TypeParagraphs(s, 2);
+}
+
+void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
+    const Form& engineering = p.form("frmDFEngineering");
+    s.TypeText("(" + p.form("frmMain").textBox("txtQty").text() + ") ");
+    s.TypeText("Tolvern Engineering LLC model " + unit[ModelItem].toText());
+    s.TypeText(" direct-fired make-up air unit capable of ");
+    s.TypeParagraph();
+    s.TypeText(std::string(5, ' ') + Format(Variant(engineering.textBox("txtCFM").text()), "###,###") + " CFM at " +
+               Format(Variant(Trimmed(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
+               engineering.label("lblBTUH").caption() + " BTUH complete with:");
+    TypeParagraphs(s, 2);
+}
+
+void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
+    const std::string model = unit[ModelItem].toText();
+    const Form& engineering = p.form("frmDFEngineering");
+    TypeListLine(s, "- Burner/blower section with DWDI-FC centrifugal blower wheels");
+    TypeListLine(s, "- " + unit[MotorHPItem].toText() + " hp blower motor");
+    TypeFeature(p, s, Operation, model);
+    TypeListLine(s, "- " + SetIn(engineering, Voltages) + " Volt");
+    TypeListLine(s, std::string("- ") + (engineering.option("optLocateIn").value() ? "Indoor" : "Outdoor") +
+                        " Installation - " + SetIn(engineering, GasTrains) + " Gas Train");
+    TypeListLine(s, "- " + engineering.textBox("txtInletDFGas").text() + " " +
+                        (engineering.option("optInletPSI").value() ? "PSI" : "W.C.") + " Gas Pressure - " +
+                        SetIn(engineering, Fuels));
+    TypeListLine(s, "- Single Speed - " + SetIn(engineering, Motors));
+    for (const Feature& feature : Options)
+        TypeFeature(p, s, feature, model);
+
+    const std::string& relays = p.form("frmControls").textBox("txtAuxiliaryRelay").text();
+    if (Val(relays) > 0) TypeListLine(s, "- Auxiliary Relay (Qty " + relays + ")");
+    for (const Feature& feature : Controls)
+        TypeFeature(p, s, feature, model);
+    // The destination has no price on the configurations that never need it, and then no line.
+    if (engineering.option("optCanada").value() && unit[CanadianItem].toDouble() != 0)
+        TypeListLine(s, "- Unit Destination: Canada");
+}
+
+} // namespace
+
+void WriteDFQuoteLetter(Program& p) {
+    p.QuoteLetterMade = true;
+    if (!StartQuoteLetter(p)) return;
+    TypeQuoteLetter(p, [&p](WordSelection& s) {
+        const ModelSlot& unit = p.ModelData.at(p.QuoteSlot);
+        TypeAddressAndGreeting(p, s);
+        TypeUnitSentence(p, s, unit);
+        TypeFeatures(p, s, unit);
+    });
+}
+
+} // namespace tolvern

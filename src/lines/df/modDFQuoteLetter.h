@@ -1,0 +1,13 @@
+// The direct-fired quotation letter: PRINT QUOTE of the direct-fired line.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Types the letter of the checked column into a new word-processor document and hands it to the user:
+// the address block, the greeting, the unit sentence and a line for each feature and option, inside the
+// shared head and closing. Sets QuoteLetterMade first, also when the word processor is then refused.
+void WriteDFQuoteLetter(Program& p);
+
+} // namespace tolvern

@@ -1,0 +1,29 @@
+// The indirect-fired Housing screen: the curb (by others or factory supplied, with its extent, height and
+// shipping), roofing, insulation, extended lube lines, external vibration isolation, service platform,
+// vertical mounting stand, paint and coil housing. The check, pricing, grid, documents and selection
+// files read them by name.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmIDHousing : public Form {
+public:
+    explicit frmIDHousing(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void Curb_Click(bool byOthers, bool factory);
+    Program& p_;
+};
+
+void SetColorIDHousing(Form& frmIDHousing);
+void SetFramesIDHousing(Form& frmIDHousing);
+
+} // namespace tolvern

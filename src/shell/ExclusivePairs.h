@@ -1,0 +1,21 @@
+// The rule the controls screens share for two options of which at most one may be taken: taking one lets
+// the other go. It runs inside the change of a value, whether the user or the selection-file reader
+// takes the option.
+#pragma once
+
+#include <span>
+
+namespace tolvern {
+
+class Form;
+
+// A check box is taken when checked and lets its partner go by clearing it; a yes button is taken when
+// set and lets the other option go by setting the partner, that option's no button.
+struct ExclusivePair {
+    const char* taken;
+    const char* partner;
+};
+
+void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
+
+} // namespace tolvern
