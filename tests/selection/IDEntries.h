@@ -5,41 +5,16 @@
 #include "program/Program.h"
 #include "support/TestProgram.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace tolvern::test {
-
-// Until the Housing screen is built: a stand-in with the groups the check reads, each set as the screen
-// starts, so the check and selection can be driven whole.
-inline void StandInIDHousing(Program& p) {
-    if (p.forms.isRegistered("frmIDHousing")) return;
-    p.forms.registerForm("frmIDHousing", [] {
-        auto f = std::make_unique<Form>("frmIDHousing");
-        const std::vector<std::vector<std::string>> groups = {
-            {"optCoilHousingNo", "optCoilHousing"},
-            {"optVerticalMountNo", "optVerticalMount"},
-            {"optPlatformNo", "optPlatformBBOnly", "optPlatformAll", "optPlatformVertical"},
-            {"optRoofStd", "optRoofPitched"},
-            {"optCurbNo", "optUnitCurb", "optCurbByOthers"},
-        };
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            auto& frame = f->add<Frame>("fraOptH", static_cast<int>(g));
-            for (const std::string& name : groups[g])
-                f->add<OptionButton>(name, -1, &frame);
-            f->option(groups[g].front()).setValue(true);
-        }
-        return f;
-    });
-}
 
 struct IDEntries {
     TestProgram t;
     Program& p = t.p();
 
     IDEntries() {
-        StandInIDHousing(p);
         t.show(0);
         t.click("frmMain", "cmdIF");
     }
