@@ -2,30 +2,14 @@
 // the user's entries on its screens made by control name, each one user action.
 #pragma once
 
-#include "program/Program.h"
-#include "support/TestProgram.h"
+#include "selection/LineEntries.h"
 
 #include <string>
-#include <vector>
 
 namespace tolvern::test {
 
-struct IDEntries {
-    TestProgram t;
-    Program& p = t.p();
-
-    IDEntries() {
-        t.show(0);
-        t.click("frmMain", "cmdIF");
-    }
-    // Types `text` over the box's text; an empty text empties the box.
-    void type(const std::string& window, const std::string& box, const std::string& text) {
-        p.userAction([&] {
-            TextBox& b = p.form(window).textBox(box);
-            b.userType(text);
-            if (text.empty()) b.userDelete();
-        });
-    }
+struct IDEntries : LineEntries {
+    IDEntries() : LineEntries("cmdIF") {}
     void eng(const std::string& box, const std::string& text) { type("frmIDEngineering", box, text); }
     // The user's click on an option; on the Controls screen the tab that shows it is opened first.
     void click(const std::string& window, const std::string& control) {
@@ -47,9 +31,6 @@ struct IDEntries {
     }
     // Forward to Choice of Units: the check, then the selection.
     void choiceOfUnits() { t.show(36); }
-    std::vector<std::string> messages() { return t.takeMessages(); }
-    std::string eliminations() { return p.form("frmElimination").textBox("txtElimination").text(); }
-    const Variant& item(int slot, int item) const { return p.ModelData[slot][item]; }
 };
 
 } // namespace tolvern::test
