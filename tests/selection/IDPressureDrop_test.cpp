@@ -2,6 +2,7 @@
 // range, outside it, the OEM terms, and the divisor into the fans' flow unit.
 #include "selection/modPressureDrop.h"
 
+#include "selection/IDEntries.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ TEST(IDPressureDrop, CurvesAtTheEndsAndTheMiddleOfARange) {
     const double p = (3000.0 - 3500) / (12000 - 3500) * 100;
     EXPECT_NEAR(D(GetIDBasePD(34, 3000)),
                 (0.0000235169 * p * p * p + 0.0000700057 * p * p + 0.5015552911 * p + 50) / 100, 1e-12);
+}
+
+TEST(IDPressureDrop, FilterOfTheTypeChosen) {
+    struct Row {
+        const char* button;
+        double bottom, top;
+    };
+    const Row rows[] = {{"optFiltPerm", 0.1, 0.425051},     {"optFiltPleat", 0.1, 0.425051},
+                        {"optFiltPoly", 0.1, 0.425051},     {"optFilterBag60", 0.2, 0.525051},
+                        {"optFilterBag90", 0.25, 0.575051}, {"optFilterCartridge", 0.35, 0.675051}};
+    for (const Row& r : rows) {
+        test::IDEntries e;
+        e.click("frmIDAirflow", r.button);
+        EXPECT_NEAR(D(GetIDFilterPD(e.p, 49, 35000)), r.bottom, 1e-9) << r.button;
+        EXPECT_NEAR(D(GetIDFilterPD(e.p, 49, 57000)), r.top, 1e-6) << r.button;
+    }
+    // No filter section: no type, no drop.
+    test::IDEntries e;
+    EXPECT_TRUE(GetIDFilterPD(e.p, 49, 40000).isEmpty());
 }
 
 TEST(IDPressureDrop, OEMTerms) {
