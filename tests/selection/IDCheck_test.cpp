@@ -214,6 +214,13 @@ TEST(CheckIDInputs, HeatingValues) {
     c.click("frmIDAirflow", "optMixingBoxLowLeak");
     c.run();
     EXPECT_EQ(c.p.AddedSections, 3);
+
+    // An input of exactly 12.5 x 140,000 BTU/h: the GPH goes to the even neighbour.
+    c.eng("txtCFM", "25000");
+    c.eng("txtTempRise", "51.85185185");
+    c.run();
+    EXPECT_EQ(c.p.InputBTUH, 1750000);
+    EXPECT_EQ(c.p.OilGPH, 12);
 }
 
 TEST(CheckIDInputs, AVerticalPlatformBringsTheVerticalStand) {
