@@ -68,6 +68,7 @@ const Case Cases[] = {
     {"9 seven P.S.I. with a regulator", [](DFEntries& u) { Psi(u, "7", "optInletHighReg"); }, {Rule9}, true},
     {"10 seven P.S.I. by others", [](DFEntries& u) { Psi(u, "7", "optInletHighRegOther"); }, {Rule10}, true},
     {"11 seven P.S.I. without a regulator", [](DFEntries& u) { Psi(u, "7", "optInletHighRegNo"); }, {Rule11}, false},
+    {"11 9.85 P.S.I. is 275.8 W.C., still under ten", [](DFEntries& u) { Psi(u, "9.85", "optInletHighRegNo"); }, {Rule11}, false},
     {"12 ten P.S.I. without a regulator", [](DFEntries& u) { Psi(u, "10", "optInletHighRegNo"); }, {Rule12}, false},
     {"12 ten P.S.I. with a regulator", [](DFEntries& u) { Psi(u, "10", "optInletHighReg"); }, {Rule12}, false},
     {"13 ten P.S.I. by others", [](DFEntries& u) { Psi(u, "10", "optInletHighRegOther"); }, {Rule10}, true},
