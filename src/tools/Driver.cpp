@@ -290,7 +290,7 @@ class Driver::Opener : public Desktop {
 public:
     Opener(std::ostream& out, std::filesystem::path folder) : out_(out), folder_(std::move(folder)) {}
     void open(const std::string& pathOrAddress) override {
-        const auto relative = std::filesystem::path(pathOrAddress).lexically_proximate(folder_);
+        const auto relative = std::filesystem::path(pathOrAddress).lexically_relative(folder_);
         const bool inside = !relative.empty() && *relative.begin() != "..";
         out_ << "OPEN " << Escape(inside ? relative.generic_string() : pathOrAddress);
         if (inside && !std::filesystem::is_regular_file(pathOrAddress)) out_ << " (no such file)";
