@@ -1,9 +1,9 @@
 #include "documents/WorksheetHeader.h"
 
 #include "documents/PdfFrame.h"
+#include "documents/Today.h"
 #include "program/Program.h"
 
-#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -11,23 +11,7 @@
 
 namespace tolvern {
 
-namespace {
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// Today where the office is, in its desktop's short date form: month/day/year.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now); // the program's one thread is its only caller
-    return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday) + "/" +
-           std::to_string(local->tm_year + 1900);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
     for (const auto& [name, text] : buttons)
