@@ -2,8 +2,8 @@
 // unit line's letter ends with.
 #include "documents/QuoteLetter.h"
 
+#include "documents/DocumentText.h"
 #include "documents/ImportantNotes.h"
-#include "documents/Today.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"

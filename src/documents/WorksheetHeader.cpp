@@ -1,7 +1,7 @@
 #include "documents/WorksheetHeader.h"
 
+#include "documents/DocumentText.h"
 #include "documents/PdfFrame.h"
-#include "documents/Today.h"
 #include "program/Program.h"
 
 #include <initializer_list>
@@ -31,8 +31,8 @@ void DrawWorksheetHeader(Program& p) {
         s, {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
     DrawTextLines(p,
                   {p.RepName.toText(), p.RepAddress1.toText(),
-                   Trim(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText(),
-                   box("txtRepContact"), status},
+                   CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText()), box("txtRepContact"),
+                   status},
                   90, 75, 170);
     DrawTextLines(p,
                   {"Phone: " + p.RepPhone.toText(), "Fax:   " + p.RepFax.toText(), "E-mail: " + box("txtRepEmail"),
@@ -45,7 +45,7 @@ void DrawWorksheetHeader(Program& p) {
     DrawTextLines(p,
                   {box("txtProject"), box("txtCounty"), box("txtBuildingUse"), s.combo("cboShipTo").text(),
                    box("txtShipToAddress1"),
-                   Trim(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " + box("txtShipToZipCode")},
+                   CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"))},
                   75, 175, 170);
     const std::string hours = FirstSetText(s, {{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
     const std::string via = FirstSetText(s, {{"OptPickup", "Pickup"},
@@ -64,8 +64,7 @@ void DrawWorksheetHeader(Program& p) {
     DrawTextLines(p, {"Invoice to: ", "", "", "Contact: "}, 15, 290, 90);
     DrawTextLines(p,
                   {s.combo("cboCustName").text(), box("txtCustAddress1"),
-                   Trim(box("txtCustCity")) + ", " + box("txtCustState") + "  " + box("txtCustZip"),
-                   box("txtCustContact")},
+                   CityLine(box("txtCustCity"), box("txtCustState"), box("txtCustZip")), box("txtCustContact")},
                   75, 290, 170);
     DrawTextLines(p,
                   {"Phone: " + box("txtCustPhone"), "Fax:   " + box("txtCustFax"), "E-mail: " + box("txtCustEmail"),

@@ -2,6 +2,7 @@
 // the shared head and closing of the quotation letters.
 #include "lines/df/modDFQuoteLetter.h"
 
+#include "documents/DocumentText.h"
 #include "documents/QuoteLetter.h"
 #include "lines/df/DFItems.h"
 #include "platform/Form.h"
@@ -191,7 +192,7 @@ void TypeAddressAndGreeting(Program& p, WordSelection& s) {
     TypeListLine(s, shipping.combo("cboCustName").text());
     TypeListLine(s, text("txtCustAddress1"));
     if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
-    s.TypeText("\t" + Trim(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
+    s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
     TypeParagraphs(s, 4);
     s.TypeText("Re:  Quotation for Project " + text("txtProject"));
     TypeParagraphs(s, 2);

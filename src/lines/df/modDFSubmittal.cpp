@@ -1,7 +1,7 @@
 #include "lines/df/modDFSubmittal.h"
 
+#include "documents/DocumentText.h"
 #include "documents/PdfFrame.h"
-#include "documents/Today.h"
 #include "documents/WorksheetNotes.h"
 #include "lines/df/modDFSubmittalPages.h"
 #include "program/Program.h"
@@ -33,10 +33,9 @@ void DrawDFSubmittalCover(Program& p) {
     auto box = [&](const char* name) { return s.textBox(name).text(); };
     const std::string project = box("txtProject");
     const std::string shipTo = s.combo("cboShipTo").text() + CRLF + box("txtShipToAddress1") + CRLF +
-                               Trim(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " +
-                               box("txtShipToZipCode");
+                               CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"));
     const std::string rep = box("txtRepContact") + CRLF + p.RepName.toText() + CRLF + p.RepAddress1.toText() + CRLF +
-                            Trim(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText();
+                            CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText());
     const auto bold = PdfFont::HelveticaBold;
     const auto plain = PdfFont::Helvetica;
     DrawText(p, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
