@@ -1,17 +1,14 @@
 // Writing the direct-fired submittal of a richly optioned job: the cover, the data sheet, the construction
 // text with a list of some thirty options and supplemental items, and the important-notes page, drawn and
 // saved to the program folder. The job is set up as a user sets it up, by the driver's script.
+#include "ProgramFolderCopy.h"
 #include "lines/df/modDFSubmittal.h"
 #include "tools/Driver.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace tolvern {
 namespace {
@@ -63,36 +60,24 @@ click frmSpecials.cmdM(2)
 click frmMain.optSelect(1)
 )";
 
-// A program folder of its own, since the submittal is written into it.
-fs::path MakeProgramFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("tolvern-submittal-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::copy(fs::path(TOLVERN_PROGRAM_FOLDER) / "data", folder / "data",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    return folder;
-}
-
 void RichlyOptionedSubmittal(benchmark::State& state) {
-    const fs::path folder = MakeProgramFolder();
-    {
-        std::ostringstream shown;
-        Driver driver(folder, shown);
-        std::istringstream script(Job);
-        if (driver.run(script) != 0 || !shown.str().empty()) {
-            state.SkipWithError(("the job could not be set up: " + shown.str()).c_str());
-        } else {
-            Program& p = driver.program();
-            for (auto _ : state) {
-                p.userAction([&] { PrintDFSubmittal(p); });
-                if (shown.str() != "OPEN TolvernSubmittal.pdf\n") {
-                    state.SkipWithError(("the submittal was not written: " + shown.str()).c_str());
-                    break;
-                }
-                shown.str("");
-            }
-        }
+    const ProgramFolderCopy folder; // the submittal is written into the program folder
+    std::ostringstream shown;
+    Driver driver(folder.path, shown);
+    std::istringstream script(Job);
+    if (driver.run(script) != 0 || !shown.str().empty()) {
+        state.SkipWithError(("the job could not be set up: " + shown.str()).c_str());
+        return;
     }
-    fs::remove_all(folder);
+    Program& p = driver.program();
+    for (auto _ : state) {
+        p.userAction([&] { PrintDFSubmittal(p); });
+        if (shown.str() != "OPEN TolvernSubmittal.pdf\n") {
+            state.SkipWithError(("the submittal was not written: " + shown.str()).c_str());
+            break;
+        }
+        shown.str("");
+    }
 }
 BENCHMARK(RichlyOptionedSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
