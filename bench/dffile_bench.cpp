@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-
-
 namespace tolvern {
 namespace {
 
