@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "selection/DFModels.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,42 +21,6 @@ namespace {
 constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
 constexpr int FirstPricedItem = 8;
-
-// The airflow chart's steps of each model: an airflow takes the first step not below it, above the last
-// step the last.
-struct ChartSteps {
-    const char* model;
-    std::vector<double> steps;
-};
-const ChartSteps Steps[] = {
-    {"Lumo-05", {1000, 2000, 3000, 4000}},
-    {"Lumo-10", {4000, 5000, 6000, 7000, 8000, 9000, 10000}},
-    {"Lumo-10B", {7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000}},
-    {"Lumo-20", {12000, 14000, 16000, 18000, 20000, 22000, 25000}},
-    {"Lumo-30", {25000, 27500, 30000, 32500, 35000, 37500, 40000}},
-    {"Lumo-40", {35000, 37500, 40000, 42500, 45000, 47500}},
-    {"Lumo-50", {45000, 47500, 50000, 52500, 55000, 57500, 60000}},
-};
-
-double ChartStep(const std::string& model, double airflow) {
-    for (const ChartSteps& m : Steps) {
-        if (model != m.model) continue;
-        for (double step : m.steps)
-            if (airflow <= step) return step;
-        return m.steps.back();
-    }
-    return 0;
-}
-
-// The chart column of an external static pressure; nothing below 0.
-const char* ChartColumn(double esp) {
-    if (esp < 0) return nullptr;
-    if (esp == 0) return "TSP0";
-    if (esp <= 0.25) return "TSP25";
-    if (esp <= 0.5) return "TSP5";
-    if (esp <= 0.75) return "TSP75";
-    return "TSP1";
-}
 
 struct Named {
     const char* control;
@@ -88,7 +53,7 @@ bool VoltageSet(const DFSlot& s, const char* control) {
 }
 
 void PriceBlowerMotor(DFSlot& s) {
-    const char* column = ChartColumn(s.item(EspOrBaseHPItem).toDouble());
+    const char* column = DFChartColumn(s.item(EspOrBaseHPItem).toDouble());
     if (!column) return;
     const auto hp = LookupNumber(s.p, "DFSelection",
                                  "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
@@ -201,7 +166,8 @@ double DFSlot::optionPrice(std::string_view code) const {
 }
 
 void PriceDFBaseUnit(DFSlot& s) {
-    s.step = ChartStep(s.model, s.airflow);
+    const DFModel* model = FindDFModel(s.model);
+    s.step = model ? DFChartStep(*model, s.airflow) : 0;
     PriceBlowerMotor(s);
     PriceBase(s);
 }

@@ -129,7 +129,7 @@ void DrawDFDataSheet(Program& p) {
         {RowC, 165, 65, "Internal SP\r\n(in wg)",
          Format((unit[ISPItem].toDouble() + p.SupplementalSP) / altitudeFactor, "##.##")},
         {RowC, 230, 70, "Voltage", GetDFVoltageText(p).toText()},
-        {RowD, 0, 30, "HP", TrimBlanks(unit[MotorHPItem].toText())},
+        {RowD, 0, 30, "HP", Trim(unit[MotorHPItem].toText())},
         {RowD, 30, 35, "BHP", Formatted(unit[BHPItem], "###.##")},
         {RowD, 65, 35, "RPM", unit[RPMItem].toText()},
         {RowD, 100, 60, "Enclosure",

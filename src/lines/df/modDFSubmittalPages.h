@@ -7,9 +7,6 @@ namespace tolvern {
 
 class Program;
 
-// The text without its leading and trailing blanks.
-std::string TrimBlanks(const std::string& s);
-
 // A new page of the unit's data: the band with "Make-Up Air", the job title, the unit tag and the page's
 // number. Page 2 and every page the options list goes on to start with it.
 void StartDFSubmittalSheet(Program& p);

@@ -6,6 +6,7 @@
 #include "shell/NewSelection.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/df/DFSteps.h"
 #include "program/Program.h"
 #include "support/TestProgram.h"
 
@@ -35,13 +36,7 @@ const std::vector<Motor> AllMotors = {
 const std::vector<Motor> LargestMotors = {{"Lumo-05", 3},  {"Lumo-10", 10}, {"Lumo-10B", 15}, {"Lumo-20", 20},
                                           {"Lumo-30", 30}, {"Lumo-40", 50}, {"Lumo-50", 50}};
 
-// A step on the screens, as a user takes it: a click, or a text typed into a box or a list.
-struct Step {
-    const char* form;
-    const char* control;
-    const char* text = nullptr;
-    int tab = 0; // the Controls screen's tab that shows the control
-};
+using test::Step;
 Step Eng(const char* control, const char* text = nullptr) {
     return {"frmDFEngineering", control, text};
 }
@@ -73,17 +68,7 @@ protected:
         all.insert(all.end(), choice.steps.begin(), choice.steps.end());
         std::string named;
         for (const Step& s : all) {
-            p.userAction([&] {
-                Form& f = p.form(s.form);
-                if (s.tab) f.tabStrip("tsControls").userSelectTab(s.tab);
-                Control& c = f.control(s.control);
-                if (!s.text)
-                    c.userClick();
-                else if (c.kind() == ControlKind::ComboBox)
-                    f.combo(s.control).userType(s.text);
-                else
-                    f.textBox(s.control).userType(s.text);
-            });
+            TakeStep(p, s);
             named += std::string(s.control) + (s.text ? std::string(" ") + s.text : "") + ", ";
         }
         const std::vector<Motor>& motors = *choice.motors;
