@@ -7,6 +7,7 @@
 #include "lines/id/IDItems.h"
 #include "lines/id/modIDPricing.h"
 #include "program/Program.h"
+#include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -284,10 +285,7 @@ TEST_P(IDPriceBookWalk, EveryLookupFindsItsRow) {
         const auto more = misses(choice, GetParam().rates);
         found.insert(found.end(), more.begin(), more.end());
     }
-    std::string report;
-    for (std::size_t i = 0; i < found.size() && i < 40; ++i)
-        report += found[i] + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " look-ups missed:\n" << report;
+    test::ExpectNoMisses(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBook, IDPriceBookWalk, ::testing::ValuesIn(Walks),
