@@ -6,6 +6,8 @@
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
+#include "lines/id/modIDPricing.h"
+#include "lines/id/modIDTotals.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
 #include "selection/modIDSelection.h"
@@ -60,6 +62,8 @@ UnitLineEntries IDEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeIDSelection(p); };
+    e.price = [&p] { PriceIDUnits(p); };
+    e.total = [&p] { TotalIDPrices(p); };
     return e;
 }
 
