@@ -2,7 +2,7 @@
 // priced candidates, one column each, with their head rows and one row per chosen option.
 #pragma once
 
-#include "lines/UnitGrid.h"
+#include "lines/shared/UnitGrid.h"
 
 namespace tolvern {
 

@@ -1,5 +1,5 @@
 // The pieces of the Choice of Units grid that every unit line fills the same way.
-#include "lines/UnitGrid.h"
+#include "lines/shared/UnitGrid.h"
 
 #include "program/ModelItems.h"
 #include "selection/SupplementalItemReaders.h"
