@@ -7,6 +7,8 @@
 #include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
+#include "selection/modIDSelection.h"
 
 #include <memory>
 
@@ -49,6 +51,18 @@ UnitLine IDLine() {
     return l;
 }
 
+// The procedures the navigator calls for this line.
+UnitLineEntries IDEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckIDInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeIDSelection(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterID(Program& p) {
@@ -58,5 +72,6 @@ void RegisterID(Program& p) {
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
     p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
     p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
+    p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern
