@@ -5,6 +5,7 @@
 #include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
+#include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
@@ -60,6 +61,7 @@ UnitLineEntries IDEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeIDSelection(p); };
+    e.fillGrid = [&p] { FillIDGrid(p); };
     return e;
 }
 
