@@ -258,5 +258,57 @@ TEST(FillIDGrid, SupplementalItemsWithADescriptionHaveARow) {
     EXPECT_EQ(g.row(" "), (Texts{"$250", "$250", "$250"})) << "a description of blanks is a description";
 }
 
+// A larger motor for one column re-prices the line and refills the grid: that column shows the motor with
+// its price, every other column stays as it was, and the chosen column stays highlighted.
+TEST(FillIDGrid, ALargerMotorRepricesItsColumnOnly) {
+    IDGrid g;
+    g.forward();
+    Form& main = g.p.form("frmMain");
+    g.t.click("frmMain", "optSelect", 2);
+    ComboBox& list = main.combo("cboLargerHP");
+    EXPECT_EQ(list.list(), (Texts{"1", "1.5", "2", "3", "5"})) << "Oskel-45 takes up to 5 HP";
+    EXPECT_EQ(list.text(), "1");
+    const Texts first = g.column(1), second = g.column(2), third = g.column(3);
+
+    g.p.userAction([&] { list.userChoose("3"); });
+    EXPECT_EQ(g.row("HP"), (Texts{"1", "3", "1"}));
+    EXPECT_EQ(g.column(1), first);
+    EXPECT_EQ(g.column(3), third);
+    EXPECT_NE(g.column(2), second);
+    EXPECT_EQ(g.p.SelectedSlot, 2);
+    EXPECT_EQ(g.units().col(), 2);
+    EXPECT_EQ(g.units().colSel(), 2);
+    EXPECT_EQ(g.units().rowSel(), g.units().rows() - 1) << "the whole column is highlighted";
+
+    // Another column keeps its own motor; the first keeps the larger one it was given.
+    g.t.click("frmMain", "optSelect", 3);
+    EXPECT_EQ(list.text(), "1");
+    EXPECT_EQ(g.row("HP"), (Texts{"1", "3", "1"}));
+}
+
+// The list offers only the motors the voltage takes: a single-phase standard ODP motor stops below 10 HP.
+TEST(FillIDGrid, TheLargerMotorsTheVoltageTakes) {
+    struct Case {
+        const char* voltage;
+        const char* motor;
+        Texts entries;
+    };
+    const Case cases[] = {
+        {"optVol4603", "optMtrODPHigh", {"1", "3", "5", "7.5", "10", "15"}},
+        {"optVol2081", "optMtrODPStd", {"1", "3", "5", "7.5"}},
+        {"optVol2301", "optMtrODPStd", {"1", "3", "5", "7.5"}},
+        {"optVol2081", "optMtrTEFCStd", {"1", "3", "5", "7.5", "10", "15"}},
+    };
+    for (const Case& c : cases) {
+        IDGrid g;
+        g.forward();
+        g.click("frmIDEngineering", c.voltage);
+        g.click("frmIDEngineering", c.motor);
+        g.p.ModelData[1][ModelItem] = "Oskel-100";
+        g.t.click("frmMain", "optSelect", 1);
+        EXPECT_EQ(g.p.form("frmMain").combo("cboLargerHP").list(), c.entries) << c.voltage << " " << c.motor;
+    }
+}
+
 } // namespace
 } // namespace tolvern
