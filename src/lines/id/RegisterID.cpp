@@ -7,6 +7,8 @@
 #include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
+#include "lines/id/modIDPricing.h"
+#include "lines/id/modIDTotals.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
 #include "selection/modIDSelection.h"
@@ -52,7 +54,7 @@ UnitLine IDLine() {
     return l;
 }
 
-// The procedures the navigator calls for this line.
+// The procedures the navigator, the dialog and the menu panel call for this line.
 UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
     e.check = [&p] {
@@ -61,6 +63,8 @@ UnitLineEntries IDEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeIDSelection(p); };
+    e.price = [&p] { PriceIDUnits(p); };
+    e.total = [&p] { TotalIDPrices(p); };
     e.fillGrid = [&p] { FillIDGrid(p); };
     return e;
 }

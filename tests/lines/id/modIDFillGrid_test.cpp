@@ -196,9 +196,13 @@ TEST(FillIDGrid, ManifoldAndRegulatorRowsOfEachFuel) {
         const Texts labels = g.column(0);
         EXPECT_EQ(Texts(labels.begin() + 15, labels.begin() + 15 + static_cast<long>(c.rows.size())), c.rows)
             << c.fuel << " " << c.regulator;
-        const std::string regulator = c.regulator == std::string("optInletHighRegOther") ? "By Others" : "$";
-        if (g.rowOf("Press Reg") > 0) {
-            EXPECT_EQ(g.row("Press Reg")[0], regulator) << c.fuel;
+        // The regulator by others has no price; the unit's own has its price from the book.
+        const Texts regulator = g.row("Press Reg");
+        if (c.regulator == std::string("optInletHighRegOther")) {
+            EXPECT_EQ(regulator, (Texts{"By Others", "By Others", "By Others"}));
+        } else if (!regulator.empty()) {
+            EXPECT_EQ(regulator[0].front(), '$') << c.fuel;
+            EXPECT_GT(regulator[0].size(), 1u) << c.fuel;
         }
     }
 }
