@@ -274,8 +274,11 @@ TEST(FillIDGrid, ALargerMotorRepricesItsColumnOnly) {
     EXPECT_EQ(list.text(), "1");
     const Texts first = g.column(1), second = g.column(2), third = g.column(3);
 
+    const Texts motor = g.row("Motor"), listPrice = g.row("List Price (ea)");
     g.p.userAction([&] { list.userChoose("3"); });
     EXPECT_EQ(g.row("HP"), (Texts{"1", "3", "1"}));
+    EXPECT_NE(g.row("Motor")[1], motor[1]);
+    EXPECT_NE(g.row("List Price (ea)")[1], listPrice[1]);
     EXPECT_EQ(g.column(1), first);
     EXPECT_EQ(g.column(3), third);
     EXPECT_NE(g.column(2), second);
