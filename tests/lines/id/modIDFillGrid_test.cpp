@@ -85,6 +85,22 @@ TEST(FillIDGrid, ADefaultUnitShowsItsConditionsAndEveryCandidate) {
     EXPECT_EQ(g.info().rowHeight(10), 270);
 }
 
+// The grid has ten columns at most: a standing candidate past slot 10 is never counted.
+TEST(FillIDGrid, TenCandidatesAtMost) {
+    IDGrid g;
+    g.forward();
+    for (int slot = 1; slot <= 12; ++slot) {
+        g.p.ModelData[slot] = g.p.ModelData[1];
+        g.p.ModelData[slot][ModelItem] = "Oskel-" + std::to_string(slot);
+    }
+    g.refill();
+    EXPECT_EQ(g.p.GoodModelCount, 10);
+    EXPECT_EQ(g.units().cols(), 11);
+    EXPECT_EQ(g.units().textMatrix(0, 10), "Oskel-10");
+    EXPECT_EQ(g.p.form("frmMain").option("optSelect", 10).caption(), "Oskel-10");
+    EXPECT_TRUE(g.p.form("frmMain").option("optSelect", 10).visible());
+}
+
 TEST(FillIDGrid, SummaryOfTheOppositeHandAndOfOil) {
     IDGrid g;
     g.click("frmIDConfiguration", "chkOppHand");
