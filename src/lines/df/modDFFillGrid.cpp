@@ -27,18 +27,9 @@ void FillSummary(Program& p, FlexGrid& info) {
                                  {"optVAV", " VAV"},
                                  {"optSprayBooth", " SC"},
                                  {"optSprayBooth2Pos", " SC2"}}));
-    PutSummaryRow(info, 1, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
-    PutSummaryRow(info, 2, "Temp Rise:", " " + text("txtTempRise"));
-    if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
-    PutSummaryRow(info, 3, "Altitude:", " " + text("txtAltitude") + " Ft");
+    PutAirflowRows(info, eng);
     PutSummaryRow(info, 4, "BTUH:", " " + eng.label("lblBTUH").caption());
-    PutSummaryRow(info, 5, "Voltage:",
-                  FirstSet(eng, {{"optVol2083", " 208/3/60"},
-                                 {"optVol2303", " 230/3/60"},
-                                 {"optVol4603", " 460/3/60"},
-                                 {"optVol2081", " 208/1/60"},
-                                 {"optVol2301", " 230/1/60"},
-                                 {"optVol5753", " 575/3/60"}}));
+    PutSummaryRow(info, 5, "Voltage:", FirstSet(eng, VoltageChoices));
     const std::optional<std::string> fuel = FirstSet(eng, {{"optFuelNat", " Natural"}, {"optFuelPropane", " Propane"}});
     PutSummaryRow(info, 6, "Fuel:", fuel);
     if (fuel) {

@@ -35,19 +35,10 @@ void FillSummary(Program& p, FlexGrid& info) {
     const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
 
     PutSummaryRow(info, 0, "Arrangement:", Arrangement(p));
-    PutSummaryRow(info, 1, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
-    PutSummaryRow(info, 2, "Temp Rise:", " " + text("txtTempRise"));
-    if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
-    PutSummaryRow(info, 3, "Altitude:", " " + text("txtAltitude") + " Ft");
+    PutAirflowRows(info, eng);
     PutSummaryRow(info, 4, "BTUH Output:", " " + eng.label("lblBTUH").caption());
     PutSummaryRow(info, 5, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
-    PutSummaryRow(info, 6, "Voltage:",
-                  FirstSet(eng, {{"optVol2083", " 208/3/60"},
-                                 {"optVol2303", " 230/3/60"},
-                                 {"optVol4603", " 460/3/60"},
-                                 {"optVol2081", " 208/1/60"},
-                                 {"optVol2301", " 230/1/60"},
-                                 {"optVol5753", " 575/3/60"}}));
+    PutSummaryRow(info, 6, "Voltage:", FirstSet(eng, VoltageChoices));
     PutSummaryRow(info, 7, "Fuel:",
                   FirstSet(eng, {{"optGasLP", " LP Gas"},
                                  {"optGasNat", " Natural Gas"},

@@ -93,6 +93,9 @@ std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
     return std::nullopt;
 }
 
+const Choices VoltageChoices = {{"optVol2083", " 208/3/60"}, {"optVol2303", " 230/3/60"}, {"optVol4603", " 460/3/60"},
+                                {"optVol2081", " 208/1/60"}, {"optVol2301", " 230/1/60"}, {"optVol5753", " 575/3/60"}};
+
 void SetUpSummary(FlexGrid& info, int lastRow) {
     info.setColWidth(0, 1200);
     info.setColWidth(1, 1000);
@@ -103,6 +106,14 @@ void SetUpSummary(FlexGrid& info, int lastRow) {
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {
     if (*label != '\0') info.setTextMatrix(row, 0, label);
     if (text) info.setTextMatrix(row, 1, *text);
+}
+
+void PutAirflowRows(FlexGrid& info, Form& eng) {
+    const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
+    PutSummaryRow(info, 1, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
+    PutSummaryRow(info, 2, "Temp Rise:", " " + text("txtTempRise"));
+    if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
+    PutSummaryRow(info, 3, "Altitude:", " " + text("txtAltitude") + " Ft");
 }
 
 void CountCandidates(Program& p, Form& main) {

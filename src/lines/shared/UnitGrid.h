@@ -58,10 +58,17 @@ std::string CellText(const ModelSlot& slot, const GridRow& row);
 using Choices = std::vector<std::pair<const char*, const char*>>;
 std::optional<std::string> FirstSet(Form& f, const Choices& choices);
 
+// The voltages of an engineering screen as the summary names them.
+extern const Choices VoltageChoices;
+
 // The summary's two columns, and the height of its rows 0 to `lastRow`.
 void SetUpSummary(FlexGrid& info, int lastRow);
 // A summary row: its label (none for an empty label) and its text (left as it was when there is none).
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text);
+
+// The airflow, the temperature rise and the altitude of the engineering screen `eng` in rows 1 to 3; an empty
+// altitude becomes 0 on the screen first.
+void PutAirflowRows(FlexGrid& info, Form& eng);
 
 // Counts the "GOOD" candidates of slots 1 to 10 into GoodModelCount and captions and shows a button over
 // each one's column.
