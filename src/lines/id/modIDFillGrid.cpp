@@ -67,8 +67,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
     for (int r = 0; r < 10; ++r)
         units.setTextMatrix(r, 0, labels[r]);
     units.setTextMatrix(11, 0, "Details:");
-    // Before any selection has worked the altitude out, the pressures stand at sea level.
-    const double altitude = p.AltitudeFactor > 0 ? p.AltitudeFactor : 1;
+    const double altitude = p.AltitudeFactor;
     const std::string esp = Format(Val(p.form("frmIDEngineering").textBox("txtESP").text()) / altitude, "##.##");
     for (int c = 1; c <= p.GoodModelCount; ++c) {
         const ModelSlot& slot = p.ModelData[c];

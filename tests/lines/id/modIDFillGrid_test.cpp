@@ -140,6 +140,24 @@ TEST(FillIDGrid, HeadRowsTakeTheirPatternsAndTheRepPriceFields) {
     EXPECT_EQ(g.units().textMatrix(9, 2), "C/F");
 }
 
+// Above sea level both parts of the total pressure are corrected as the total is, so they add up to it.
+TEST(FillIDGrid, ThePressuresAtAltitudeAddUpToTheTotal) {
+    IDGrid g;
+    g.eng("txtAltitude", "2000");
+    g.type("frmSpecials", "txtAdd01", "Roof hood");
+    g.type("frmSpecials", "txtAddSP01", ".25");
+    g.forward("60", ".5");
+    EXPECT_TRUE(g.messages().empty());
+    ASSERT_GT(g.p.AltitudeFactor, 0);
+    ASSERT_LT(g.p.AltitudeFactor, 1);
+    EXPECT_EQ(g.info().textMatrix(3, 1), " 2000 Ft");
+    for (int c = 1; c <= g.p.GoodModelCount; ++c) {
+        const double esp = Val(g.units().textMatrix(1, c)), isp = Val(g.units().textMatrix(2, c));
+        EXPECT_GT(esp, .5);
+        EXPECT_NEAR(esp + isp, Val(g.units().textMatrix(3, c)), 0.011) << "column " << c;
+    }
+}
+
 TEST(FillIDGrid, ValueRulesOfTheDetailRows) {
     IDGrid g;
     g.forward();
