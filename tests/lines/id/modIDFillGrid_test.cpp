@@ -150,6 +150,7 @@ TEST(FillIDGrid, ThePressuresAtAltitudeAddUpToTheTotal) {
     EXPECT_TRUE(g.messages().empty());
     ASSERT_GT(g.p.AltitudeFactor, 0);
     ASSERT_LT(g.p.AltitudeFactor, 1);
+    ASSERT_GT(g.p.GoodModelCount, 0);
     EXPECT_EQ(g.info().textMatrix(3, 1), " 2000 Ft");
     for (int c = 1; c <= g.p.GoodModelCount; ++c) {
         const double esp = Val(g.units().textMatrix(1, c)), isp = Val(g.units().textMatrix(2, c));
