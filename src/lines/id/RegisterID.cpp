@@ -5,6 +5,7 @@
 #include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
+#include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDTotals.h"
@@ -53,7 +54,7 @@ UnitLine IDLine() {
     return l;
 }
 
-// The procedures the navigator calls for this line.
+// The procedures the navigator, the dialog and the menu panel call for this line.
 UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
     e.check = [&p] {
@@ -64,6 +65,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.select = [&p] { MakeIDSelection(p); };
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
+    e.fillGrid = [&p] { FillIDGrid(p); };
     return e;
 }
 
