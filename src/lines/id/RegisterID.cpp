@@ -9,6 +9,8 @@
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDTotals.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
+#include "selection/modIDSelection.h"
 
 #include <memory>
 
@@ -51,9 +53,15 @@ UnitLine IDLine() {
     return l;
 }
 
-// The procedures the navigator, the dialog and the menu panel call for this line.
+// The procedures the navigator calls for this line.
 UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckIDInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeIDSelection(p); };
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
     return e;
