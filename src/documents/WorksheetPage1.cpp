@@ -39,7 +39,7 @@ void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters)
         DrawText(p, title, 15, y, 110, 15);
     for (const KeyParameter& k : parameters) {
         DrawTextLine(p, k.label, k.x, k.y, k.width, 15, PdfFont::HelveticaBold);
-        DrawTextLine(p, k.value, k.x, k.y + 13, k.valueWidth, 15);
+        DrawTextLine(p, k.value, k.x + k.valueShift, k.y + 13, k.valueWidth, 15);
     }
 }
 

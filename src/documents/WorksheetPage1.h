@@ -12,11 +12,12 @@ namespace tolvern {
 
 // One labelled value of the key performance box: the label in bold at (x, y), its value 13 points below. A
 // value may use the room up to the next label of its row; one still too wide prints smaller rather than wrap
-// away.
+// away. A value may stand `valueShift` points right of its label.
 struct KeyParameter {
     float x, y, width, valueWidth;
     const char* label;
     std::string value;
+    float valueShift = 0;
 };
 
 // The airflow and pressures every line prints on its first row: CFM, Altitude, ESP, ISP and TSP, read from

@@ -8,6 +8,7 @@
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDTotals.h"
+#include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
 #include "selection/modIDSelection.h"
@@ -64,6 +65,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.select = [&p] { MakeIDSelection(p); };
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
+    e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     return e;
 }
 
