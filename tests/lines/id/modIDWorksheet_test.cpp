@@ -6,8 +6,6 @@
 #include "documents/DocumentTest.h"
 #include "documents/ItemList.h"
 #include "lines/id/IDItems.h"
-#include "lines/id/modIDPricing.h"
-#include "lines/id/modIDTotals.h"
 #include "order/SupplementalItems.h"
 
 #include <algorithm>
@@ -361,18 +359,24 @@ TEST_F(IDWorksheetTest, TheNotesBoxAndTheImportantNotesPage) {
               (Strings{"Important Notes:", "Prices are in Canadian dollars, F.O.B. Tolvern Engineering LLC Plant."}));
 }
 
-// The whole chain from the screens: the pricing and totals of the line fill the column, and the worksheet
-// prints what they wrote.
-TEST_F(IDWorksheetTest, APricedColumnPrintsWhatThePricingWrote) {
+// The whole path: a unit configured on the screens, selected and priced from the shipped price book by
+// the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
+TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
     p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    items({{ModelItem, "Oskel-35"}, {StatusItem, "GOOD"}, {MotorHPItem, 5}, {ISPItem, 0.3}, {TSPItem, 0.8}});
+    form("frmMain").option("optSelect", 1).setValue(false);
+    set("frmIDConfiguration", "optUnitHHL");
+    type("frmIDEngineering", "txtCFM", "6000");
+    type("frmIDEngineering", "txtTempRise", "50");
+    type("frmIDEngineering", "txtInletGas", "14");
     set("frmIDEngineering", "optLocateOut");
     set("frmIDAirflow", "optFiltPerm");
     set("frmIDAirflow", "optHoodBird");
     set("frmIDHousing", "optRoofPitched");
     set("frmIDControls", "optYesAlarm");
-    PriceIDUnits(p);
-    TotalIDPrices(p);
+    t.show(36);
+    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
+    form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();
     const Strings rows = ItemRows(words, 2);
     auto money = [&](int item) { return Money(p.ModelData[1][static_cast<std::size_t>(item)]); };
@@ -387,9 +391,11 @@ TEST_F(IDWorksheetTest, APricedColumnPrintsWhatThePricingWrote) {
         EXPECT_TRUE(Has(rows, row)) << row << "\n" << ::testing::PrintToString(rows);
     const Strings page1 = Page(words, 1);
     EXPECT_TRUE(Has(page1, "Finish Color: Blue Operating Weight: " + weight(TotalWeightItem) + " lbs"));
-    const Variant list = p.ModelData[1][ListPriceItem];
-    EXPECT_TRUE(
-        Has(page1, "List Price Each: " + (list.toDouble() == -9 ? std::string("C/F") : Format(list, "$###,###,###"))));
+    // The shipped price book prices the unit, so the list shows the book's amounts.
+    EXPECT_GT(p.ModelData[1][HeatExchangerItem].toDouble(), 0);
+    EXPECT_GT(p.ModelData[1][ListPriceItem].toDouble(), 0);
+    EXPECT_TRUE(Has(page1, "List Price Each: " + Format(p.ModelData[1][ListPriceItem], "$###,###,###")));
+    EXPECT_TRUE(t.takeMessages().empty());
 }
 
 } // namespace
