@@ -288,6 +288,29 @@ TEST_F(IDWorksheetTest, CurbsAndTheFourLineRemotePanelKeepTheirPitchAndCount) {
     EXPECT_TRUE(Has(ItemRows(print(), 2), "Curb By Others 90 $480"));
 }
 
+TEST_F(IDWorksheetTest, TheSpringPadTakesNoBreakSoTheNextLineStaysInItsColumn) {
+    // 24 lines before the isolation row: the unit, both manifolds, every airflow row, a curb, a platform
+    // and insulation.
+    set("frmIDEngineering", "optGasNatOil");
+    set("frmIDEngineering", "optDisconnectMount");
+    set("frmIDEngineering", "optLocateOut");
+    for (const char* option : {"optInlet", "optDisDampMtr", "optFilterBag60", "optDisLouvDouble", "optHoodBird",
+                               "optMixBoxYes", "optHeatSS"})
+        set("frmIDAirflow", option);
+    check("frmIDAirflow", "chkFilterExtraPerm");
+    for (const char* option : {"optUnitCurb", "optPlatformAll", "optInsulationAll"})
+        set("frmIDHousing", option);
+    for (const auto& [pad, column] : {std::pair{"optPadSpring", 1}, {"optPadNeo", 2}}) {
+        set("frmIDHousing", pad);
+        const auto words = print();
+        const test::Word& paint = On(words, 2, "Paint");
+        EXPECT_EQ(paint.xMin < 54 + 255 ? 1 : 2, column) << pad;
+        if (column == 1) {
+            EXPECT_NEAR(paint.yMin - On(words, 2, "Heat").yMin, 25 * 13, 0.5) << pad;
+        }
+    }
+}
+
 // Every housing and control option chosen, and twelve supplemental items: the list fills both columns of
 // page 2 and goes on at the top of page 3, with the notes box under the last of it and the important notes
 // after it.
