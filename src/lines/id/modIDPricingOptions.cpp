@@ -207,6 +207,8 @@ void PriceIDAirflowOptions(IDSlot& s) {
             PriceHighEfficiencyFilter(s, criteria);
             return;
         }
+    // Without a filter section there is no extra set of its filters, whatever a closed box still holds.
+    if (s.option("frmIDAirflow", "optFiltNo")) return;
     PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, StandardFilters);
     PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, ExtraFilters);
 }

@@ -7,6 +7,7 @@
 #include "lines/id/IDItems.h"
 #include "lines/id/modIDPricing.h"
 #include "program/Program.h"
+#include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,46 @@ protected:
     test::TestProgram t;
     Program& p = t.p();
 };
+
+// Forward to the Choice of Units screen checks, selects, prices and totals the candidates from the shipped
+// book: each priced, weighed and listed at the sum of its parts and its supplemental items.
+TEST_F(IDPriceBook, TheChoiceOfUnitsScreenPricesAndTotalsEveryCandidate) {
+    t.click("frmMain", "cmdIF");
+    t.click("frmIDConfiguration", "optUnitHHL");
+    t.show(31);
+    p.userAction([&] {
+        Form& f = p.form("frmIDEngineering");
+        f.textBox("txtCFM").userType("4,000");
+        f.textBox("txtTempRise").userType("60");
+        f.textBox("txtESP").userType(".5");
+        f.textBox("txtInletGas").userType("14");
+        f.option("optInletHighReg").userClick();
+        f.option("optLocateOut").userClick();
+    });
+    t.click("frmIDHousing", "optUnitCurb");
+    p.userAction([&] { p.form("frmSpecials").textBox("txtAdd01").userType("Spare belts"); });
+    p.userAction([&] { p.form("frmSpecials").textBox("txtAddPr01").userType("75"); });
+    t.show(36);
+    EXPECT_EQ(p.ScreenNo, 36);
+    for (const std::string& m : t.takeMessages())
+        ADD_FAILURE() << m;
+    int priced = 0;
+    for (int s = 1; s <= 10; ++s) {
+        const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
+        if (!IsGood(slot[StatusItem])) continue;
+        ++priced;
+        double sum = 75;
+        for (int i : {BlowerMotorItem, CurbItem, WeatherizingItem, ManifoldItem, HighPressureRegulatorItem,
+                      HeatExchangerItem, BlowerItem, BurnerItem}) {
+            EXPECT_GT(slot[static_cast<std::size_t>(i)].toDouble(), 0) << slot[ModelItem].toText() << " item " << i;
+            sum += slot[static_cast<std::size_t>(i)].toDouble();
+        }
+        EXPECT_EQ(slot[ListPriceItem].toDouble(), sum) << slot[ModelItem].toText();
+        EXPECT_GT(slot[TotalWeightItem].toDouble(), slot[BlowerWeightItem].toDouble());
+        EXPECT_TRUE(slot[GasTrainSizeItem].isText());
+    }
+    EXPECT_EQ(priced, 2); // Oskel-35 and Oskel-45
+}
 
 struct Walk {
     const char* name;
@@ -244,10 +285,7 @@ TEST_P(IDPriceBookWalk, EveryLookupFindsItsRow) {
         const auto more = misses(choice, GetParam().rates);
         found.insert(found.end(), more.begin(), more.end());
     }
-    std::string report;
-    for (std::size_t i = 0; i < found.size() && i < 40; ++i)
-        report += found[i] + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " look-ups missed:\n" << report;
+    test::ExpectNoMisses(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBook, IDPriceBookWalk, ::testing::ValuesIn(Walks),
