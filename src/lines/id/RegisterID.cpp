@@ -9,6 +9,7 @@
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDTotals.h"
+#include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
 #include "selection/modIDSelection.h"
@@ -66,6 +67,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
     e.fillGrid = [&p] { FillIDGrid(p); };
+    e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     return e;
 }
 
