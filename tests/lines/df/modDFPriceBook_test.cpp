@@ -24,16 +24,16 @@ struct Motor {
     const char* model;
     double hp;
 };
-// Each model with its smallest, a middle and its largest usual motor; the first list prices the choices
-// whose look-ups hang on the motor, the second (the largest of each model) every other choice.
+// Each model with its smallest, a middle and its largest motor of the selection chart; the first list prices the
+// choices whose look-ups hang on the motor, the second (the largest of each model) every other choice.
 const std::vector<Motor> AllMotors = {
-    {"Lumo-05", 0.5}, {"Lumo-05", 1},    {"Lumo-05", 3},   {"Lumo-10", 1},  {"Lumo-10", 5},  {"Lumo-10", 10},
-    {"Lumo-10B", 2},  {"Lumo-10B", 7.5}, {"Lumo-10B", 15}, {"Lumo-20", 3},  {"Lumo-20", 10}, {"Lumo-20", 20},
-    {"Lumo-30", 7.5}, {"Lumo-30", 20},   {"Lumo-30", 30},  {"Lumo-40", 15}, {"Lumo-40", 30}, {"Lumo-40", 50},
-    {"Lumo-50", 20},  {"Lumo-50", 40},   {"Lumo-50", 50},
+    {"Lumo-05", 1},  {"Lumo-05", 1.5},  {"Lumo-05", 5},   {"Lumo-10", 2},   {"Lumo-10", 5},  {"Lumo-10", 15},
+    {"Lumo-10B", 5}, {"Lumo-10B", 7.5}, {"Lumo-10B", 20}, {"Lumo-20", 7.5}, {"Lumo-20", 15}, {"Lumo-20", 30},
+    {"Lumo-30", 15}, {"Lumo-30", 25},   {"Lumo-30", 40},  {"Lumo-40", 25},  {"Lumo-40", 40}, {"Lumo-40", 50},
+    {"Lumo-50", 30}, {"Lumo-50", 60},   {"Lumo-50", 75},
 };
-const std::vector<Motor> LargestMotors = {{"Lumo-05", 3},  {"Lumo-10", 10}, {"Lumo-10B", 15}, {"Lumo-20", 20},
-                                          {"Lumo-30", 30}, {"Lumo-40", 50}, {"Lumo-50", 50}};
+const std::vector<Motor> LargestMotors = {{"Lumo-05", 5},  {"Lumo-10", 15}, {"Lumo-10B", 20}, {"Lumo-20", 30},
+                                          {"Lumo-30", 40}, {"Lumo-40", 50}, {"Lumo-50", 75}};
 
 // A step on the screens, as a user takes it: a click, or a text typed into a box or a list.
 struct Step {
