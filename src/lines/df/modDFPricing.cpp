@@ -70,7 +70,7 @@ const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}
 struct MotorColumn {
     std::vector<std::string> voltages;
     const char* motorType; // nullptr: any
-    const char* column;
+    const char* column;    // nullptr: the book has no column for the motor the unit carries
 };
 const MotorColumn MotorColumns[] = {
     {{"460/3/60", "230/3/60", "208/3/60"}, "optMtrTEFCHigh", "3TEFC-Hi"},
@@ -78,6 +78,7 @@ const MotorColumn MotorColumns[] = {
     {{"575/3/60"}, "optMtrTEFCHigh", "5753TEFC-Hi"},
     {{"230/1/60"}, "optMtrODPStd", "1ODP-Std"},
     {{"208/1/60"}, nullptr, "1ODP-Std"},
+    {{"230/1/60"}, "optMtrTEFCStd", nullptr},
 };
 
 // The horsepowers whose drive a VAV unit of the largest models includes.
@@ -147,6 +148,8 @@ void PriceMotorAdd(DFSlot& s) {
         for (const MotorColumn& row : MotorColumns) {
             const bool voltage = std::find(row.voltages.begin(), row.voltages.end(), s.voltage) != row.voltages.end();
             if (voltage && (!row.motorType || s.option("frmDFEngineering", row.motorType))) {
+                // A motor unlike the base unit's that the book prices nowhere is never quoted free.
+                if (!row.column) return s.set(MotorAddItem, ConsultFactory);
                 column = row.column;
                 break;
             }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ struct Choice {
     std::vector<Step> steps;
     const std::vector<Motor>* motors = &LargestMotors;
     double inletWC = 14, mbh = 2000;
+    std::vector<int> unpriced = {}; // items the book has no column for under this choice: consult factory
 };
 
 class DFPriceBook : public ::testing::Test {
@@ -106,7 +108,8 @@ protected:
                 if (slot[StatusItem] != Variant("GOOD")) continue;
                 const std::string unit = named + slot[ModelItem].toText() + " " + slot[MotorHPItem].toText() + " HP: ";
                 for (int i = 8; i < ModelItems; ++i)
-                    if (slot[static_cast<std::size_t>(i)].toDouble() == ConsultFactory)
+                    if (slot[static_cast<std::size_t>(i)].toDouble() == ConsultFactory &&
+                        std::find(choice.unpriced.begin(), choice.unpriced.end(), i) == choice.unpriced.end())
                         found.push_back(unit + "item " + std::to_string(i));
                 if (slot[BaseWeightItem].toDouble() <= 0) found.push_back(unit + "no weight");
             }
@@ -144,9 +147,16 @@ std::vector<Choice> ConfigurationsAt(const char* airflow) {
 
 std::vector<Choice> SuppliesOf(const char* configuration) {
     std::vector<Choice> choices;
-    for (const auto& [voltage, motor] : Supplies)
+    for (const auto& [voltage, motor] : Supplies) {
+        // No column of the book prices a standard TEFC motor on 230/1/60.
+        const bool unlisted = std::string(voltage) == "optVol2301" && std::string(motor) == "optMtrTEFCStd";
         for (const char* airflow : {"1,000", "60,000"})
-            choices.push_back({{Eng(configuration), Eng(voltage), Eng(motor), Eng("txtCFM", airflow)}, &AllMotors});
+            choices.push_back({{Eng(configuration), Eng(voltage), Eng(motor), Eng("txtCFM", airflow)},
+                               &AllMotors,
+                               14,
+                               2000,
+                               unlisted ? std::vector<int>{MotorAddItem} : std::vector<int>{}});
+    }
     return choices;
 }
 
