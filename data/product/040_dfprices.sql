@@ -174,13 +174,11 @@ INSERT INTO DFOptions (Model, OPTION, PRICE)
 SELECT o.Model, m.OPTION, round(m.Price * l.Scale / 5) * 5
 FROM ModelOptions m JOIN Offered o ON o.Scope = m.Scope JOIN LumoModels l ON l.Model = o.Model;
 
--- The drive a VAV unit of the largest models includes, by motor and supply.
+-- The drive a VAV unit of the largest models includes, by motor (15 HP and up) and supply.
 INSERT INTO DFOptions (Model, OPTION, PRICE)
 SELECT l.Model, 'VFD' || h.HP || '-' || v.Supply, round((2400 + h.HP * 110) * v.Factor / 5) * 5
-FROM LumoModels l, (SELECT 15 AS HP UNION ALL SELECT 20 UNION ALL SELECT 25 UNION ALL SELECT 30
-                    UNION ALL SELECT 40 UNION ALL SELECT 50) h,
-     (SELECT '460' AS Supply, 1 AS Factor UNION ALL SELECT '208/230', 1.15) v
-WHERE l.Large = 1;
+FROM LumoModels l, LargeHP h, (SELECT '460' AS Supply, 1 AS Factor UNION ALL SELECT '208/230', 1.15) v
+WHERE l.Large = 1 AND h.HP >= 15;
 
 INSERT INTO DFOptions (Model, OPTION, PRICE) VALUES
     ('ALL', 'BR', 0), ('ALL', 'SDCR', 690), ('ALL', 'DRCR', 1240), ('ALL', 'BMS', 1580),

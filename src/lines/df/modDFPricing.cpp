@@ -81,9 +81,6 @@ const MotorColumn MotorColumns[] = {
     {{"230/1/60"}, "optMtrTEFCStd", nullptr},
 };
 
-// The horsepowers whose drive a VAV unit of the largest models includes.
-constexpr double DriveHorsepowers[] = {15, 20, 25, 30, 40, 50};
-
 bool VoltageSet(const DFSlot& s, const char* control) {
     return s.option("frmDFEngineering", control);
 }
@@ -124,17 +121,13 @@ void PriceBase(DFSlot& s) {
 void PriceVAVDrive(DFSlot& s) {
     s.set(VAVDriveItem, 0);
     if (!s.large() || !s.option("frmDFEngineering", "optVAV")) return;
-    const char* drive = VoltageSet(s, "optVol4603")                                  ? "460"
-                        : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
-                                                                                     : nullptr;
-    if (!drive) return;
+    // The unit includes its drive whatever its supply and motor: a drive the book does not list (a 575 volt
+    // supply, a motor without a drive size) is consult factory, never free.
+    const char* supply = VoltageSet(s, "optVol4603")                                  ? "460"
+                         : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
+                                                                                      : nullptr;
     const auto hp = s.motorHP();
-    if (!hp) {
-        s.set(VAVDriveItem, ConsultFactory);
-        return;
-    }
-    for (double size : DriveHorsepowers)
-        if (*hp == size) s.set(VAVDriveItem, s.optionPrice("VFD" + NumberText(size) + "-" + drive));
+    s.set(VAVDriveItem, supply && hp ? s.optionPrice("VFD" + NumberText(*hp) + "-" + supply) : ConsultFactory);
 }
 
 void PriceMotorAdd(DFSlot& s) {

@@ -148,14 +148,18 @@ std::vector<Choice> ConfigurationsAt(const char* airflow) {
 std::vector<Choice> SuppliesOf(const char* configuration) {
     std::vector<Choice> choices;
     for (const auto& [voltage, motor] : Supplies) {
-        // No column of the book prices a standard TEFC motor on 230/1/60.
-        const bool unlisted = std::string(voltage) == "optVol2301" && std::string(motor) == "optMtrTEFCStd";
+        // No column of the book prices a standard TEFC motor on 230/1/60, nor lists a VAV drive for 575/3/60.
+        std::vector<int> unpriced;
+        if (std::string(voltage) == "optVol2301" && std::string(motor) == "optMtrTEFCStd")
+            unpriced.push_back(MotorAddItem);
+        if (std::string(voltage) == "optVol5753" && std::string(configuration) == "optVAV")
+            unpriced.push_back(VAVDriveItem);
         for (const char* airflow : {"1,000", "60,000"})
             choices.push_back({{Eng(configuration), Eng(voltage), Eng(motor), Eng("txtCFM", airflow)},
                                &AllMotors,
                                14,
                                2000,
-                               unlisted ? std::vector<int>{MotorAddItem} : std::vector<int>{}});
+                               unpriced});
     }
     return choices;
 }
