@@ -231,8 +231,15 @@ std::vector<Choice> Controls() {
         second.push_back(Ctl(c, 3));
     choices.push_back({first});
     choices.push_back({second});
-    for (const char* c : Configurations)
-        choices.push_back({{Eng(c), Ctl("chkCDInterlock", 3), Ctl("chkCMInterlock", 3)}});
+    // The book has no carbon dioxide interlock for the spray booth units.
+    for (const char* c : Configurations) {
+        const bool sprayBooth = std::string(c).starts_with("optSprayBooth");
+        choices.push_back({{Eng(c), Ctl("chkCDInterlock", 3), Ctl("chkCMInterlock", 3)},
+                           &LargestMotors,
+                           14,
+                           2000,
+                           sprayBooth ? std::vector<int>{CO2InterlockItem} : std::vector<int>{}});
+    }
     return choices;
 }
 
