@@ -15,12 +15,11 @@ namespace {
 
 using namespace df;
 
-// Price items that count only when above 0 (0 is no charge, below it no price).
+// The price items, each counted with its sign (a credit, shown as one, lowers the list price).
 struct ItemRange {
     int first, last;
 };
-constexpr ItemRange PositiveRanges[] = {{10, 71}, {175, 183}};
-// Price items that count with their sign, a credit lowering the list price.
+constexpr ItemRange PriceRanges[] = {{10, 71}, {175, 183}};
 constexpr int SignedItems[] = {VAVDriveItem,       EnclosureHeaterItem,    CO2DetectorItem,
                                CODetectorItem,     COInterlockItem,        GFIItem,
                                LightingBoxItem,    SignalConditionerItem,  SmokeDetectorItem,
@@ -44,9 +43,9 @@ double ListPrice(const ModelSlot& slot, double supplemental) {
     const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
     if (value(BasePriceItem) == ConsultFactory) return ConsultFactory;
     double total = 0;
-    for (const ItemRange& range : PositiveRanges)
+    for (const ItemRange& range : PriceRanges)
         for (int item = range.first; item <= range.last; ++item)
-            if (value(item) > 0) total += value(item);
+            if (value(item) != ConsultFactory) total += value(item);
     for (int item : SignedItems)
         if (value(item) != ConsultFactory) total += value(item);
     return total + supplemental;
