@@ -35,7 +35,7 @@ const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}
 struct MotorColumn {
     std::vector<std::string> voltages;
     const char* motorType; // nullptr: any
-    const char* column;
+    const char* column;    // nullptr: the book has no column for the motor the unit carries
 };
 const MotorColumn MotorColumns[] = {
     {{"460/3/60", "230/3/60", "208/3/60"}, "optMtrTEFCHigh", "3TEFC-Hi"},
@@ -43,10 +43,8 @@ const MotorColumn MotorColumns[] = {
     {{"575/3/60"}, "optMtrTEFCHigh", "5753TEFC-Hi"},
     {{"230/1/60"}, "optMtrODPStd", "1ODP-Std"},
     {{"208/1/60"}, nullptr, "1ODP-Std"},
+    {{"230/1/60"}, "optMtrTEFCStd", nullptr},
 };
-
-// The horsepowers whose drive a VAV unit of the largest models includes.
-constexpr double DriveHorsepowers[] = {15, 20, 25, 30, 40, 50};
 
 bool VoltageSet(const DFSlot& s, const char* control) {
     return s.option("frmDFEngineering", control);
@@ -88,17 +86,13 @@ void PriceBase(DFSlot& s) {
 void PriceVAVDrive(DFSlot& s) {
     s.set(VAVDriveItem, 0);
     if (!s.large() || !s.option("frmDFEngineering", "optVAV")) return;
-    const char* drive = VoltageSet(s, "optVol4603")                                  ? "460"
-                        : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
-                                                                                     : nullptr;
-    if (!drive) return;
+    // The unit includes its drive whatever its supply and motor: a drive the book does not list (a 575 volt
+    // supply, a motor without a drive size) is consult factory, never free.
+    const char* supply = VoltageSet(s, "optVol4603")                                  ? "460"
+                         : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
+                                                                                      : nullptr;
     const auto hp = s.motorHP();
-    if (!hp) {
-        s.set(VAVDriveItem, ConsultFactory);
-        return;
-    }
-    for (double size : DriveHorsepowers)
-        if (*hp == size) s.set(VAVDriveItem, s.optionPrice("VFD" + NumberText(size) + "-" + drive));
+    s.set(VAVDriveItem, supply && hp ? s.optionPrice("VFD" + NumberText(*hp) + "-" + supply) : ConsultFactory);
 }
 
 void PriceMotorAdd(DFSlot& s) {
@@ -112,6 +106,8 @@ void PriceMotorAdd(DFSlot& s) {
         for (const MotorColumn& row : MotorColumns) {
             const bool voltage = std::find(row.voltages.begin(), row.voltages.end(), s.voltage) != row.voltages.end();
             if (voltage && (!row.motorType || s.option("frmDFEngineering", row.motorType))) {
+                // A motor unlike the base unit's that the book prices nowhere is never quoted free.
+                if (!row.column) return s.set(MotorAddItem, ConsultFactory);
                 column = row.column;
                 break;
             }
