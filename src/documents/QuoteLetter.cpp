@@ -86,12 +86,13 @@ void TypeWrappedNotes(WordSelection& s, std::string_view notes) {
 // freight, start-up and the total quotation. A column the factory must price shows "C/F" for its amounts.
 void TypePriceSummary(Program& p, WordSelection& s) {
     const Form& main = p.form("frmMain");
-    const bool vesk = p.UnitType == "Vesk";
+    const UnitLine* line = p.line(p.UnitType);
+    const bool shortForm = line && line->shortLetterPriceSummary;
     const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
     const std::optional<RepPrices> prices = ColumnRepPrices(p, main, p.QuoteSlot);
     const struct {
         const char* label;
-        int blanks, veskBlanks;
+        int blanks, shortBlanks;
         std::string value;
     } rows[] = {
         {"Total Net Price FOB Factory", 5, 5, prices ? Format(grossComm + prices->repPrice, "$###,###,###") : "C/F"},
@@ -103,9 +104,10 @@ void TypePriceSummary(Program& p, WordSelection& s) {
     s.TypeParagraph();
     for (const auto& row : rows) {
         const bool first = &row == &rows[0], last = &row == &std::end(rows)[-1];
-        // The Vesk net price follows its label's blanks directly; every other value stands after a tab.
-        const char* separator = vesk && first ? "" : "\t";
-        s.TypeText(row.label + std::string(vesk ? row.veskBlanks : row.blanks, ' ') + separator + row.value);
+        // In the short form the net price follows its label's blanks directly; every other value stands
+        // after a tab.
+        const char* separator = shortForm && first ? "" : "\t";
+        s.TypeText(row.label + std::string(shortForm ? row.shortBlanks : row.blanks, ' ') + separator + row.value);
         if (!last) s.TypeParagraph(); // the thanks end the last row
     }
 }
