@@ -1,7 +1,6 @@
 #include "selection/EntryReadings.h"
 
 #include "platform/Variant.h"
-#include "program/Program.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +10,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr int SupplementalItems = 20;
 
 bool WholeNumber(double value) {
     return std::isfinite(value) && value >= std::numeric_limits<std::int32_t>::min() &&

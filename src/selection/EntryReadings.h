@@ -1,13 +1,11 @@
 // The readings of entries that every line's check and selection make alike: the heating output a screen
-// shows, the altitude limit, the airflow as a whole number, and the static pressure the supplemental items add.
+// shows, the altitude limit and the airflow as a whole number.
 #pragma once
 
 #include <optional>
 #include <string>
 
 namespace tolvern {
-
-class Program;
 
 // What a check says when the heating output cannot be held as a whole number of BTU/h.
 inline constexpr const char* CapacityUnreadable = "Your Capacity could not be worked out from your CFM and "

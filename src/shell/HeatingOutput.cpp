@@ -14,12 +14,12 @@ const char* const BTUHReset = "- - reset - -";
 
 // A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
 // wider than any output, so it reads as the reset an output too wide gets.
-void ShowHeatingOutput(Form& f, const HeatingOutputRule& rule) {
+void ShowHeatingOutput(Form& f) {
     const double cfm = ValNoCommas(f.textBox("txtCFM").text());
     const double rise = Val(f.textBox("txtTempRise").text());
     Label& btuh = f.label("lblBTUH");
     if (cfm == 0 || rise == 0) {
-        if (rule.blankOnZero) btuh.setCaption(" ");
+        btuh.setCaption(" ");
         return;
     }
     const double output = cfm * rise * 1.08;
@@ -40,8 +40,8 @@ void WidthRule(Label& btuh, int maxWidth) {
 } // namespace
 
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
-    f.textBox("txtCFM").Change = [&f, rule] { ShowHeatingOutput(f, rule); };
-    f.textBox("txtTempRise").Change = [&f, rule] { ShowHeatingOutput(f, rule); };
+    f.textBox("txtCFM").Change = [&f] { ShowHeatingOutput(f); };
+    f.textBox("txtTempRise").Change = [&f] { ShowHeatingOutput(f); };
     if (rule.maxWidth > 0) {
         Label& btuh = f.label("lblBTUH");
         btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };

@@ -59,8 +59,7 @@ const Row Rows[] = {
                     c.eng("txtTempRise", "75"); },
      {"You have selected a fuel type of oil. Your BTUH Output is 4,050,000, which exceeds the program limits of "
       "5,000,000.  Please correct this issue before making a selection."}},
-    {"oil needs neither a rise nor gas pressure",
-     [](Check& c) { c.fuel("optGasOil"); c.eng("txtTempRise", ""); c.eng("txtInletGas", ""); }, {}},
+    {"oil needs no gas pressure", [](Check& c) { c.fuel("optGasOil"); c.eng("txtInletGas", ""); }, {}},
     {"no rise", [](Check& c) { c.eng("txtTempRise", ""); },
      {"You must enter a Temperature Rise before making a selection."}},
     {"no CFM", [](Check& c) { c.eng("txtCFM", ""); }, {"You must enter CFM before making a selection."}},
@@ -254,6 +253,22 @@ TEST(CheckIDInputs, ADirectFiredCheckLeavesNoHeatingValue) {
     EXPECT_EQ(c.p.OutputBTUH, 0);
     EXPECT_EQ(c.p.InputBTUH, 0);
     EXPECT_EQ(c.p.GasCFH, 0);
+    EXPECT_EQ(c.p.OilGPH, 0);
+    EXPECT_EQ(c.messages(),
+              (std::vector<std::string>{
+                  "You have selected an Oil Burner and your GPH is  0.  GPH must be between 2 and 40.",
+                  "You have selected an oil burner and your GPH is  0.  GPH must be between 2.5 and 36."}));
+}
+
+// An oil unit needs no rise typed, so clearing it passes the rise rule; but the output it leaves is none,
+// and the GPH rules refuse the unit rather than a selection going on at the output of the rise cleared.
+TEST(CheckIDInputs, AClearedRiseLeavesNoOutput) {
+    Check c;
+    c.fuel("optGasOil");
+    c.eng("txtTempRise", "");
+    c.messages();
+    EXPECT_EQ(c.run(), 1);
+    EXPECT_EQ(c.p.OutputBTUH, 0);
     EXPECT_EQ(c.p.OilGPH, 0);
     EXPECT_EQ(c.messages(),
               (std::vector<std::string>{

@@ -19,7 +19,7 @@ namespace {
 
 // A new output is one blank while either box reads 0; the widest the left column holds is 1470 wide, a
 // wider one would run into the option frames.
-constexpr HeatingOutputRule HeatingOutput{true, 1470};
+constexpr HeatingOutputRule HeatingOutput{1470};
 
 // The controls in screen order, each frame inside the one named before it (the content panel in the
 // window); the design-condition boxes are dark grey type on white, aligned right, and the heating output

@@ -18,8 +18,9 @@ using namespace palette;
 
 namespace {
 
-// The output keeps its last caption while either box reads 0; the caption is data the input check reads.
-constexpr HeatingOutputRule HeatingOutput{false};
+// The output is one blank while either box reads 0: the caption is data the input check reads, and an
+// output left from entries since cleared would be selected and priced as if they still stood.
+constexpr HeatingOutputRule HeatingOutput{};
 
 const Font EntryFont = Tahoma(12);
 constexpr int MiddleColumn = 1635, RightColumn = 4515, RightWidth = 3600;

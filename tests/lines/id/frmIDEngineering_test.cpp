@@ -99,12 +99,17 @@ TEST_F(IDEngineering, ShowingTheScreenMarksItsPageAndSelectsTheAirflow) {
 // --- heating output ---
 
 // Airflow, rise and the output each shows, typed by the user into a fresh screen and set by the program
-// into another. A zero entry keeps the caption (here the design "00000"); the airflow reads past its
-// thousands comma.
+// into another. A zero entry leaves one blank; the airflow reads past its thousands comma.
 TEST(IDHeatingOutput, FollowsTheAirflowAndTheRiseHoweverTheyAreEntered) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"100", "3", "324"},   {"1", "0.4", ""},         {"10,000", "70", "756,000"}, {"1,500", "70", "113,400"},
-        {"5000", "", "00000"}, {"5000", "abc", "00000"}, {"", "70", "00000"},         {"20000", "100", "2,160,000"},
+        {"100", "3", "324"},
+        {"1", "0.4", ""},
+        {"10,000", "70", "756,000"},
+        {"1,500", "70", "113,400"},
+        {"5000", "", " "},
+        {"5000", "abc", " "},
+        {"", "70", " "},
+        {"20000", "100", "2,160,000"},
     };
     for (const auto& [cfm, rise, caption] : cases)
         for (const bool byProgram : {false, true}) {
@@ -122,15 +127,18 @@ TEST(IDHeatingOutput, FollowsTheAirflowAndTheRiseHoweverTheyAreEntered) {
         }
 }
 
-TEST_F(IDEngineering, AZeroEntryKeepsTheLastOutput) {
+// The caption is the output the input check takes: an entry cleared leaves no output behind it.
+TEST_F(IDEngineering, AClearedEntryLeavesNoOutput) {
     box("txtCFM").userType("100");
     box("txtTempRise").userType("3");
     EXPECT_EQ(btuh(), "324");
     box("txtCFM").setText("");
-    EXPECT_EQ(btuh(), "324");
+    EXPECT_EQ(btuh(), " ");
     box("txtCFM").userType("100");
-    box("txtTempRise").userKey(KeyBackspace);
     EXPECT_EQ(btuh(), "324");
+    box("txtTempRise").userKey(KeyBackspace);
+    EXPECT_EQ(btuh(), " ");
+    box("txtTempRise").userType("3");
     box("txtESP").userType("0.5");
     box("txtAltitude").userType("1000");
     EXPECT_EQ(btuh(), "324");
