@@ -19,9 +19,6 @@ constexpr int LastSlot = 10;
 constexpr int FirstPricedItem = 8;
 constexpr int LastPricedItem = 350;
 
-// Adjustable drives come with every motor up to this size: the grid and the worksheet show them "Std".
-constexpr double LargestStdDrivesHP = 10;
-
 // The voltage buttons with their codes and the motor column each prices: the single-phase supplies by
 // standard enclosure, the three-phase ones by premium enclosure, 575/3/60 by its one TEFC motor.
 struct Supply {

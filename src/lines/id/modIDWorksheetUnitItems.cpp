@@ -96,9 +96,9 @@ void PrintIDUnitItems(const WorksheetSlot& s) {
     const double hp = s.item(MotorHPItem).toDouble();
     PrintLine(s, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", WeightText(s, MotorWeightItem),
               Money(s.item(BlowerMotorItem)));
-    // Drives are standard up to 10 HP.
-    if (hp <= 10 || s.option(Engineering, "optAdjDrYes"))
-        PrintLine(s, "Adjustable Drives", "", hp <= 10 ? "Std" : Money(s.item(AdjustableDrivesItem)));
+    const bool stdDrives = hp <= LargestStdDrivesHP;
+    if (stdDrives || s.option(Engineering, "optAdjDrYes"))
+        PrintLine(s, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
     // The unit's own motor decides whether its disconnect can be mounted, as its price does.
     const bool mounted = s.option(Engineering, "optDisconnectMount") && hp < LooseDisconnectHP;
     if (s.option(Engineering, "optDisconnectMount") || s.option(Engineering, "optDisconnectSL"))
