@@ -96,6 +96,11 @@ constexpr int HeatExchangerWeightItem = 170;
 constexpr int MixingBoxWeightItem = 171;
 constexpr int BurnerWeightItem = 172;
 
+// Adjustable drives come with every motor up to this size: listed "Std" and charged nothing.
+constexpr double LargestStdDrivesHP = 10;
+// From this motor size a fused disconnect cannot be mounted: it ships loose, and is priced and listed so.
+constexpr double LooseDisconnectHP = 20;
+
 // The consult-factory marker: the price book has no price for the item.
 constexpr double ConsultFactory = -9;
 

@@ -19,7 +19,8 @@ constexpr const char* Air = "frmIDAirflow";
 constexpr const char* Ctl = "frmIDControls";
 constexpr const char* Hsg = "frmIDHousing";
 
-// A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge.
+// A consult-factory manifold, weatherizing or pitched roof shows "C/F", as every other consult-factory item
+// does and as the worksheet lists it, never no charge or standard: the list price leaves it out.
 // clang-format off
 const GridRow Rows[] = {
     {"Heat Exch",     If::Always, "", "", "", HeatExchangerItem},
@@ -34,7 +35,7 @@ const GridRow Rows[] = {
     {"Motor",         If::Always, "", "", "", BlowerMotorItem},
     {"Adj. Drives",   If::Always, "", "", "", AdjustableDrivesItem, R::DrivesStd},
     {"Disconnect",    If::NotSet, Eng, "optDisconnectNo", "", DisconnectItem},
-    {"Weatherizing",  If::Set,    Eng, "optLocateOut", "", WeatherizingItem, R::NineStd},
+    {"Weatherizing",  If::Set,    Eng, "optLocateOut", "", WeatherizingItem},
     {"Inlet Damper",  If::NotSet, Air, "optInletNo", "", InletDamperItem},
     {"Disch Damper",  If::NotSet, Air, "optDisDampNo", "", DischargeDamperItem},
     {"SS Secondary",  If::Set,    Air, "optHeatSS", "", SSSecondaryItem},
@@ -78,7 +79,7 @@ const GridRow Rows[] = {
     {"Serv Plat",      If::NotSet, Hsg, "optPlatformNo", "", ServicePlatformItem},
     {"Insul",          If::NotSet, Hsg, "optInsulationNo", "", InsulationItem},
     {"Ext Vib",        If::NotSet, Hsg, "optExtVibeIsolationNo", "", VibrationIsolationItem},
-    {"Pitched Roof",   If::Set,    Hsg, "optRoofPitched", "", PitchedRoofItem, R::NineStd},
+    {"Pitched Roof",   If::Set,    Hsg, "optRoofPitched", "", PitchedRoofItem},
     {"Paint",          If::Always, "", "", "", PaintItem, R::ZeroOrNineStd},
     {"Lube Lines",     If::Set,    Hsg, "optLubeLines", "", LubeLinesItem},
     {"Coil Housing",   If::Set,    Hsg, "optCoilHousing", "", 0, R::Fixed, "Consult Fact"},

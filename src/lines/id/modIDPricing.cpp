@@ -19,9 +19,6 @@ constexpr int LastSlot = 10;
 constexpr int FirstPricedItem = 8;
 constexpr int LastPricedItem = 350;
 
-// A disconnect for a motor this large cannot be mounted: it ships loose.
-constexpr double LargestMountedDisconnectHP = 20;
-
 // The voltage buttons with their codes and the motor column each prices: the single-phase supplies by
 // standard enclosure, the three-phase ones by premium enclosure, 575/3/60 by its one TEFC motor.
 struct Supply {
@@ -49,7 +46,7 @@ void PriceMotor(IDSlot& s, const Supply* supply) {
     const bool odp = supply->odpButton && s.option("frmIDEngineering", supply->odpButton);
     const std::string criteria = "hp = " + CriteriaText(*hp);
     s.set(BlowerMotorItem, LookupPrice(s.p, "IDMotors", criteria, odp ? supply->odpColumn : supply->otherColumn));
-    if (s.option("frmIDEngineering", "optAdjDrYes"))
+    if (s.option("frmIDEngineering", "optAdjDrYes") && *s.hp > LargestStdDrivesHP)
         s.set(AdjustableDrivesItem, LookupPrice(s.p, "IDMotors", criteria, "Adj Drives"));
 }
 
@@ -62,7 +59,7 @@ void PriceDisconnect(IDSlot& s) {
         s.set(DisconnectItem, ConsultFactory);
         return;
     }
-    const bool mounted = s.option("frmIDEngineering", "optDisconnectMount") && *s.hp < LargestMountedDisconnectHP;
+    const bool mounted = s.option("frmIDEngineering", "optDisconnectMount") && *s.hp < LooseDisconnectHP;
     s.set(DisconnectItem, LookupPrice(s.p, "IDDisconnect", "VoltageHP = " + CriteriaText(s.voltage + "HP" + *hp),
                                       mounted ? "FusedPriceMounted" : "FusedPriceSL"));
 }

@@ -1,5 +1,5 @@
-// The list price and the weight of every indirect-fired candidate: the prices above 0 among the option and
-// base-unit items, the burner and a combination burner's oil manifold, and the section and option weights.
+// The list price and the weight of every indirect-fired candidate: the option and base-unit prices, the
+// burner and a combination burner's oil manifold, and the section and option weights.
 #include "lines/id/modIDTotals.h"
 
 #include "lines/id/IDItems.h"
@@ -11,10 +11,10 @@ namespace {
 
 using namespace id;
 
+// Every price item counts with its sign: a credit the grid shows lowers the list price.
 const TotalItems IDTotalItems = {
     {HeatExchangerItem, BlowerItem},
-    {{11, 80}, {BurnerItem, BurnerItem}, {ComboOilManifoldItem, ComboOilManifoldItem}},
-    {},
+    PriceItems({{11, 80}}, {BurnerItem, ComboOilManifoldItem}),
     {{MotorWeightItem, 174}},
 };
 

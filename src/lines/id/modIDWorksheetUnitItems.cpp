@@ -18,9 +18,7 @@ constexpr const char* Engineering = "frmIDEngineering";
 constexpr const char* Airflow = "frmIDAirflow";
 
 // clang-format off
-const std::vector<ItemRow> DisconnectAndDamperRows = {
-    {Engineering, {{"optDisconnectMount", "Disconnect Mounted"}, {"optDisconnectSL", "Disconnect Shipped Loose"}},
-     0, {DisconnectItem}, Break::None},
+const std::vector<ItemRow> DamperRows = {
     {Airflow, {{"optInlet", "Motorized Inlet Damper"}, {"optInletLow", "Low Leak Inlet Damper"}},
      InletDamperWeightItem, {InletDamperItem}, Break::None},
     {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}, {"optDisDampLow", "Motorized Low Leak Disch Damper", 160}},
@@ -98,10 +96,14 @@ void PrintIDUnitItems(const WorksheetSlot& s) {
     const double hp = s.item(MotorHPItem).toDouble();
     PrintLine(s, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", WeightText(s, MotorWeightItem),
               Money(s.item(BlowerMotorItem)));
-    // Drives are standard up to 10 HP.
-    if (hp <= 10 || s.option(Engineering, "optAdjDrYes"))
-        PrintLine(s, "Adjustable Drives", "", hp <= 10 ? "Std" : Money(s.item(AdjustableDrivesItem)));
-    PrintRows(s, DisconnectAndDamperRows);
+    const bool stdDrives = hp <= LargestStdDrivesHP;
+    if (stdDrives || s.option(Engineering, "optAdjDrYes"))
+        PrintLine(s, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
+    // The unit's own motor decides whether its disconnect can be mounted, as its price does.
+    const bool mounted = s.option(Engineering, "optDisconnectMount") && hp < LooseDisconnectHP;
+    if (s.option(Engineering, "optDisconnectMount") || s.option(Engineering, "optDisconnectSL"))
+        PrintLine(s, mounted ? "Disconnect Mounted" : "Disconnect Shipped Loose", "", Money(s.item(DisconnectItem)));
+    PrintRows(s, DamperRows);
     PrintFilterSection(s);
     PrintRows(s, AirflowRows);
 }

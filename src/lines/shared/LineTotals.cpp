@@ -25,15 +25,21 @@ double ListPrice(const ModelSlot& slot, const TotalItems& items, double suppleme
     for (int item : items.base)
         if (value(item) == ConsultFactory) return ConsultFactory;
     double total = 0;
-    for (const ItemRange& range : items.positivePrices)
-        for (int item = range.first; item <= range.last; ++item)
-            if (value(item) > 0) total += value(item);
     for (int item : items.signedPrices)
         if (value(item) != ConsultFactory) total += value(item);
     return total + supplemental;
 }
 
 } // namespace
+
+std::vector<int> PriceItems(std::initializer_list<ItemRange> ranges, std::initializer_list<int> more) {
+    std::vector<int> items;
+    for (const ItemRange& r : ranges)
+        for (int item = r.first; item <= r.last; ++item)
+            items.push_back(item);
+    items.insert(items.end(), more);
+    return items;
+}
 
 void TotalLineSlots(Program& p, const TotalItems& items) {
     std::optional<Supplemental> supplemental; // read once, when a candidate needs it

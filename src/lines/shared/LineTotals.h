@@ -4,6 +4,7 @@
 // quote.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 namespace tolvern {
@@ -16,11 +17,13 @@ struct ItemRange {
 
 // Which items of a slot a line's totals read.
 struct TotalItems {
-    std::vector<int> base;                 // a consult-factory marker here makes the list price consult factory
-    std::vector<ItemRange> positivePrices; // counted when above 0 (0 is no charge, below it no price)
-    std::vector<int> signedPrices;         // counted with their sign, a credit lowering the list price
-    std::vector<ItemRange> weights;        // counted whatever they hold
+    std::vector<int> base;          // a consult-factory marker here makes the list price consult factory
+    std::vector<int> signedPrices;  // counted with their sign, a credit lowering the list price
+    std::vector<ItemRange> weights; // counted whatever they hold
 };
+
+// The items of the ranges, in order, then the further items.
+std::vector<int> PriceItems(std::initializer_list<ItemRange> ranges, std::initializer_list<int> more = {});
 
 // Writes ListPriceItem and TotalWeightItem of slots 1 to 10; a slot that is not "GOOD" ends with 0 in both.
 void TotalLineSlots(Program& p, const TotalItems& items);

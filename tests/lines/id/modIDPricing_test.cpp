@@ -63,9 +63,20 @@ TEST_F(IDPricing, TheMotorIsPricedFromTheColumnOfItsSupplyAndEnclosure) {
         EXPECT_EQ(value(1, BlowerMotorItem), c.price) << c.voltage << " " << c.enclosure;
         EXPECT_EQ(value(1, AdjustableDrivesItem), 0);
     }
+}
+
+// Drives are standard up to 10 HP, shown "Std" and charged nothing; a larger motor's drives are priced.
+TEST_F(IDPricing, AdjustableDrivesArePricedOnlyAboveTenHP) {
+    candidate(1, "Oskel-100", 7.5);
+    candidate(2, "Oskel-100", 15);
     click("frmIDEngineering", "optAdjDrYes");
     price();
-    EXPECT_EQ(value(1, AdjustableDrivesItem), 160);
+    total();
+    EXPECT_EQ(value(1, AdjustableDrivesItem), 0);
+    EXPECT_EQ(value(2, AdjustableDrivesItem), 260);
+    // The two candidates differ only in their motor and its drives.
+    EXPECT_EQ(value(2, ListPriceItem) - value(1, ListPriceItem),
+              value(2, BlowerMotorItem) - value(1, BlowerMotorItem) + 260);
 }
 
 // A disconnect for 20 HP or more ships loose: each slot is priced from its own motor, and the screen

@@ -17,7 +17,8 @@ protected:
     }
 };
 
-TEST_F(IDTotals, ListPriceAddsThePricesAboveZeroWithTheBurnerAndComboOilManifold) {
+// A credit counts with its sign, as the grid shows it; the consult-factory items stand apart as "C/F".
+TEST_F(IDTotals, ListPriceAddsThePricedItemsWithTheBurnerAndComboOilManifold) {
     candidate(1, "Oskel-100");
     items(1, {{HeatExchangerItem, 12000},
               {BlowerItem, 1234},
@@ -25,6 +26,7 @@ TEST_F(IDTotals, ListPriceAddsThePricesAboveZeroWithTheBurnerAndComboOilManifold
               {FilterSectionItem, ConsultFactory},
               {InletHoodItem, 0},
               {CurbItem, 1600},
+              {MixingBoxItem, -150},
               {BurnerItem, 3002},
               {ComboOilManifoldItem, 1102},
               {HighPressureRegulatorItem, ConsultFactory},
@@ -37,7 +39,7 @@ TEST_F(IDTotals, ListPriceAddsThePricesAboveZeroWithTheBurnerAndComboOilManifold
               {174, -6},
               {175, 1000}});
     total();
-    EXPECT_EQ(value(1, ListPriceItem), 12000 + 1234 + 930 + 1600 + 3002 + 1102);
+    EXPECT_EQ(value(1, ListPriceItem), 12000 + 1234 + 930 + 1600 - 150 + 3002 + 1102);
     // Every weight item counts with its sign; nothing past them does.
     EXPECT_EQ(value(1, TotalWeightItem), 115.5 + 1260 + 146 - 6);
 }

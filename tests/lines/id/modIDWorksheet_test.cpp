@@ -232,6 +232,14 @@ TEST_F(IDWorksheetTest, PriceColumnRules) {
          "Adjustable Drives Std"},
         {"regulator by others", [&] { set("frmIDEngineering", "optInletHighRegOther"); }, HighPressureRegulatorItem,
          410, "High Gas Press Reg by Others"},
+        {"mounted disconnect", [&] { set("frmIDEngineering", "optDisconnectMount"); }, DisconnectItem, 470,
+         "Disconnect Mounted $470"},
+        {"the disconnect of a 20 HP motor ships loose, as it is priced",
+         [&] {
+             set("frmIDEngineering", "optDisconnectMount");
+             items({{MotorHPItem, 20}});
+         },
+         DisconnectItem, 590, "Disconnect Shipped Loose $590"},
         {"coil housing", [&] { set("frmIDHousing", "optCoilHousing"); }, 0, 0, "Coil Housing CF"},
         {"exhaust starts unit", [&] { set("frmIDControls", "optYesExhaustFan1A"); }, 0, 0,
          "Exh Fan Interlock (Exh Sts Unit) Std"},
@@ -245,6 +253,7 @@ TEST_F(IDWorksheetTest, PriceColumnRules) {
         set("frmIDEngineering", "optLocateIn");
         set("frmIDEngineering", "optInletHighRegNo");
         set("frmIDEngineering", "optAdjDrNo");
+        set("frmIDEngineering", "optDisconnectNo");
         set("frmIDHousing", "optRoofStd");
         set("frmIDHousing", "optCoilHousingNo");
         set("frmIDControls", "optNoExhaustFan1A");
