@@ -32,6 +32,12 @@ double Sum(Program& p, std::string SupplementalItem::*field, double (*value)(std
     return sum;
 }
 
+// A price the factory is to give (-9) shows as "C/F" on the grid and the documents and counts in no total.
+double CountedPrice(std::string_view text) {
+    const double price = ValNoCommas(text);
+    return price == -9 ? 0 : price;
+}
+
 } // namespace
 
 std::string DescriptionBox(int n) {
@@ -56,7 +62,7 @@ double SupplementalStaticPressure(Program& p) {
 }
 
 double SupplementalListPrice(Program& p) {
-    return Sum(p, &SupplementalItem::listPrice, ValNoCommas);
+    return Sum(p, &SupplementalItem::listPrice, CountedPrice);
 }
 
 double SupplementalWeight(Program& p) {

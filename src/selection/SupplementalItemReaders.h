@@ -28,7 +28,8 @@ std::string WeightBox(int n);
 SupplementalItem ReadSupplementalItem(Program& p, int n);
 // Sum of the described items' static pressures, by their leading numbers.
 double SupplementalStaticPressure(Program& p);
-// Sums of the described items' list prices and weights, without their thousands commas.
+// Sums of the described items' list prices (a consult-factory -9 left out) and weights, without their
+// thousands commas.
 double SupplementalListPrice(Program& p);
 double SupplementalWeight(Program& p);
 

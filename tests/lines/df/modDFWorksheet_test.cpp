@@ -5,6 +5,7 @@
 
 #include "documents/DocumentTest.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/modDFTotals.h"
 #include "order/SupplementalItems.h"
 
 #include <cmath>
@@ -147,6 +148,20 @@ TEST_F(DFWorksheetTest, AUnitWithoutAPriceQuotesNoAmountBuiltOnIt) {
               (Strings{"List Price Each: C/F", "Multiplier: 0.5", "Rep Cost: C/F", "Quantity of Units: 1",
                        "Total Rep Cost: C/F", "Gross Commission: $", "Estimated Freight: $500", "Start Up: $",
                        "Invoice Price: C/F"}));
+}
+
+// The quote is what the worksheet lists: a supplemental item shown as "C/F" is priced by the factory and
+// counts in no amount, one typed with a thousands comma counts as the amount it shows.
+TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
+    SetSupplementalItem(p, 1, {"Spare belts", "-9", "", ""});
+    SetSupplementalItem(p, 2, {"Guards", "1,500", "", "40"});
+    TotalDFPrices(p);
+    const auto words = print();
+    const Strings rows = ItemRows(words, 2);
+    EXPECT_EQ(Strings(std::find(rows.begin(), rows.end(), "Other:"), rows.end()),
+              (Strings{"Other:", "Spare belts C/F", "Guards 40 $1,500"}));
+    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,500")) << ::testing::PrintToString(Page(words, 1));
+    EXPECT_TRUE(Has(Page(words, 1), "Operating Weight: 1020 lbs"));
 }
 
 TEST_F(DFWorksheetTest, ControlRowsWithTheirLinesAndExclusions) {
