@@ -35,6 +35,11 @@ std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const ch
     return "";
 }
 
+Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    const std::string code = FirstSetText(f, buttons);
+    return code.empty() ? Variant() : Variant(code);
+}
+
 void DrawWorksheetHeader(Program& p) {
     DrawPageBand(p, "Page 1");
     const Form& s = p.form("frmShipping");

@@ -2,6 +2,8 @@
 // shipping and invoice blocks, filled from the rep office and the Complete Order screen.
 #pragma once
 
+#include "platform/Variant.h"
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@ class Program;
 // The text given for the first set option button of a group on the form ("" when none is set): the
 // documents print an option group's choice this way.
 std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
+// The same as a value: Empty when none is set, as the arrangement and voltage readers give it.
+Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
 
 // Draws on page 1 of a new worksheet; nothing below y = 355.
 void DrawWorksheetHeader(Program& p);

@@ -8,9 +8,6 @@
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
 
-#include <initializer_list>
-#include <utility>
-
 namespace tolvern {
 
 namespace df {
@@ -34,35 +31,23 @@ std::string WorksheetSlot::text(const char* form, const char* name) const {
 
 } // namespace df
 
-namespace {
-
-// The code of the first set button of a group, Empty when none is set.
-Variant SetButton(Program& p, const char* form, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    const std::string code = FirstSetText(p.form(form), buttons);
-    return code.empty() ? Variant() : Variant(code);
-}
-
-} // namespace
-
 Variant GetDFArrangement(Program& p) {
-    return SetButton(p, "frmConfiguration",
-                     {{"OptUnitHBL", "HBL"},
-                      {"optUnitHHL", "HHL"},
-                      {"OptUnitHTL", "HTL"},
-                      {"optUnitVT", "VT"},
-                      {"optUnitVTL", "VTL"},
-                      {"optUnitVTR", "VTR"}});
+    return FirstSetCode(p.form("frmConfiguration"), {{"OptUnitHBL", "HBL"},
+                                                     {"optUnitHHL", "HHL"},
+                                                     {"OptUnitHTL", "HTL"},
+                                                     {"optUnitVT", "VT"},
+                                                     {"optUnitVTL", "VTL"},
+                                                     {"optUnitVTR", "VTR"}});
 }
 
 Variant GetDFVoltageText(Program& p) {
     // One option group: at most one is set, so the first set is the only one.
-    return SetButton(p, "frmDFEngineering",
-                     {{"optVol2081", "208/1/60"},
-                      {"optVol2083", "208/3/60"},
-                      {"optVol2301", "230/1/60"},
-                      {"optVol2303", "230/3/60"},
-                      {"optVol4603", "460/3/60"},
-                      {"optVol5753", "575/3/60"}});
+    return FirstSetCode(p.form("frmDFEngineering"), {{"optVol2081", "208/1/60"},
+                                                     {"optVol2083", "208/3/60"},
+                                                     {"optVol2301", "230/1/60"},
+                                                     {"optVol2303", "230/3/60"},
+                                                     {"optVol4603", "460/3/60"},
+                                                     {"optVol5753", "575/3/60"}});
 }
 
 void PrintDFWorksheet(Program& p) {

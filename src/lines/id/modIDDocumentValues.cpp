@@ -1,0 +1,34 @@
+#include "lines/id/modIDDocumentValues.h"
+
+#include "documents/WorksheetHeader.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+Variant GetIDArrangement(Program& p) {
+    const Form& f = p.form("frmIDConfiguration");
+    // The vertical arrangements carry their control side in their own buttons; only the horizontal ones
+    // take the opposite hand from the check box.
+    const bool opposite = f.check("chkOppHand").value() == 1;
+    return FirstSetCode(f, {{"OptUnitHBL", opposite ? "HBR" : "HBL"},
+                            {"optUnitHHL", opposite ? "HHR" : "HHL"},
+                            {"OptUnitHTL", opposite ? "HTR" : "HTL"},
+                            {"optUnitVB", "VB"},
+                            {"optUnitVBL", "VBL"},
+                            {"optUnitVBR", "VBR"},
+                            {"optUnitVT", "VT"},
+                            {"optUnitVTL", "VTL"},
+                            {"optUnitVTR", "VTR"}});
+}
+
+Variant GetIDVoltageText(Program& p) {
+    // One option group: at most one is set, so the first set is the only one.
+    return FirstSetCode(p.form("frmIDEngineering"), {{"optVol2081", "208/1/60"},
+                                                     {"optVol2083", "208/3/60"},
+                                                     {"optVol2301", "230/1/60"},
+                                                     {"optVol2303", "230/3/60"},
+                                                     {"optVol4603", "460/3/60"},
+                                                     {"optVol5753", "575/3/60"}});
+}
+
+} // namespace tolvern
