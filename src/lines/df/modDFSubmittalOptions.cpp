@@ -1,4 +1,5 @@
 // The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
+#include "documents/OptionRows.h"
 #include "documents/PdfFrame.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFSubmittalPages.h"
@@ -6,13 +7,12 @@
 #include "program/Program.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
 
 namespace {
-
-using Test = bool (*)(Program&);
 
 const Variant& UnitItem(Program& p, int item) {
     return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())][static_cast<std::size_t>(item)];
@@ -29,27 +29,13 @@ bool CanadaCharged(Program& p) {
     return UnitItem(p, df::CanadianItem).toDouble() != 0;
 }
 
-// One row of the list: it prints when its control is chosen (an option button set, a check box checked, a
-// quantity box above 0) and its further test holds. A row marked orElse is tested only when no row of its
-// chain above it printed. "{}" in a line stands for the text of `textOf` as typed.
-struct Row {
-    bool orElse;
-    const char* form;
-    const char* control;
-    const char* line;
-    const char* second = nullptr;
-    const char* textOf = nullptr;
-    Test also = nullptr;
-};
-
-constexpr bool Else = true, New = false;
 const char* const Eng = "frmDFEngineering";
 const char* const Air = "frmAirflow";
 const char* const Hsg = "frmHousing";
 const char* const Ctl = "frmControls";
 
 // clang-format off
-const Row Rows[] = {
+const std::vector<OptionRow> Rows = {
     {New,  Eng, "optUnpainted", "Unpainted Galvanized Cabinet Finish"},
     {Else, Eng, "optWhitePaint", "White Paint Cabinet Finish"},
     {New,  Air, "optInlet", "Motorized Inlet Damper"},
@@ -128,41 +114,12 @@ const Row Rows[] = {
 };
 // clang-format on
 
-bool Chosen(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::OptionButton:
-        return static_cast<const OptionButton&>(c).value();
-    case ControlKind::CheckBox:
-        return static_cast<const CheckBox&>(c).value() == 1;
-    default:
-        return Val(static_cast<const TextBox&>(c).text()) > 0;
-    }
-}
-
-std::string WithText(Program& p, const Row& row) {
-    std::string line = row.line;
-    if (row.textOf) {
-        const Control& c = p.form(row.form).control(row.textOf);
-        const std::string text = c.kind() == ControlKind::ComboBox ? static_cast<const ComboBox&>(c).text()
-                                                                   : static_cast<const TextBox&>(c).text();
-        line.replace(line.find("{}"), 2, text);
-    }
-    return line;
-}
-
 } // namespace
 
 std::vector<std::string> DFSubmittalOptionLines(Program& p) {
     std::vector<std::string> lines = {"Base Unit"};
-    bool chainPrinted = false;
-    for (const Row& row : Rows) {
-        if (!row.orElse) chainPrinted = false;
-        if (chainPrinted) continue;
-        if (!Chosen(p.form(row.form).control(row.control)) || (row.also && !row.also(p))) continue;
-        lines.push_back(WithText(p, row));
-        if (row.second) lines.emplace_back(row.second);
-        chainPrinted = true;
-    }
+    for (std::string& line : ChosenOptionLines(p, Rows))
+        lines.push_back(std::move(line));
     return lines;
 }
 
