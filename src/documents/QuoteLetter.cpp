@@ -3,6 +3,7 @@
 #include "documents/QuoteLetter.h"
 
 #include "documents/ImportantNotes.h"
+#include "documents/Submittal.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"
@@ -163,6 +164,24 @@ void TypeQuoteLetterHead(Program& p) {
     s.Font().setSize(8);
     s.TypeText(p.VersionName);
     s.Font().setSize(10);
+    TypeParagraphs(s, 2);
+}
+
+void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
+    const Form& shipping = p.form("frmShipping");
+    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
+    s.TypeText("To: ");
+    TypeListLine(s, text("txtCustContact"));
+    TypeListLine(s, shipping.combo("cboCustName").text());
+    TypeListLine(s, text("txtCustAddress1"));
+    if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
+    s.TypeText("\t" + TrimBlanks(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
+    TypeParagraphs(s, 4);
+    s.TypeText("Re:  Quotation for Project " + text("txtProject"));
+    TypeParagraphs(s, 2);
+    s.TypeText("Dear " + text("txtCustContact") + ",");
+    TypeParagraphs(s, 2);
+    s.TypeText("We are pleased to offer the following quotation on the project as requested:");
     TypeParagraphs(s, 2);
 }
 

@@ -3,6 +3,7 @@
 #include "lines/df/modDFQuoteLetter.h"
 
 #include "documents/QuoteLetter.h"
+#include "documents/Submittal.h"
 #include "lines/df/DFItems.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
@@ -183,30 +184,6 @@ void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std
     }
 }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-void TypeAddressAndGreeting(Program& p, WordSelection& s) {
-    const Form& shipping = p.form("frmShipping");
-    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
-    s.TypeText("To: ");
-    TypeListLine(s, text("txtCustContact"));
-    TypeListLine(s, shipping.combo("cboCustName").text());
-    TypeListLine(s, text("txtCustAddress1"));
-    if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
-    s.TypeText("\t" + Trimmed(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
-    TypeParagraphs(s, 4);
-    s.TypeText("Re:  Quotation for Project " + text("txtProject"));
-    TypeParagraphs(s, 2);
-    s.TypeText("Dear " + text("txtCustContact") + ",");
-    TypeParagraphs(s, 2);
-    s.TypeText("We are pleased to offer the following quotation on the project as requested:");
-    TypeParagraphs(s, 2);
-}
-
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     const Form& engineering = p.form("frmDFEngineering");
     s.TypeText("(" + p.form("frmMain").textBox("txtQty").text() + ") ");
@@ -214,7 +191,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     s.TypeText(" direct-fired make-up air unit capable of ");
     s.TypeParagraph();
     s.TypeText(std::string(5, ' ') + Format(Variant(engineering.textBox("txtCFM").text()), "###,###") + " CFM at " +
-               Format(Variant(Trimmed(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
+               Format(Variant(TrimBlanks(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                engineering.label("lblBTUH").caption() + " BTUH complete with:");
     TypeParagraphs(s, 2);
 }
@@ -251,7 +228,7 @@ void WriteDFQuoteLetter(Program& p) {
     if (!StartQuoteLetter(p)) return;
     TypeQuoteLetter(p, [&p](WordSelection& s) {
         const ModelSlot& unit = p.ModelData.at(p.QuoteSlot);
-        TypeAddressAndGreeting(p, s);
+        TypeQuoteLetterAddress(p, s);
         TypeUnitSentence(p, s, unit);
         TypeFeatures(p, s, unit);
     });

@@ -7,6 +7,8 @@
 #include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
+#include "lines/id/modIDQuoteLetter.h"
+#include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
 #include "program/Program.h"
 
@@ -56,6 +58,8 @@ UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
+    e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
+    e.printSubmittal = [&p] { PrintIDSubmittal(p); };
     return e;
 }
 
