@@ -224,11 +224,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
 } // namespace
 
 void WriteDFQuoteLetter(Program& p) {
-    p.QuoteLetterMade = true;
-    if (!StartQuoteLetter(p)) return;
-    TypeQuoteLetter(p, [&p](WordSelection& s) {
-        const ModelSlot& unit = p.ModelData.at(p.QuoteSlot);
-        TypeQuoteLetterAddress(p, s);
+    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
         TypeUnitSentence(p, s, unit);
         TypeFeatures(p, s, unit);
     });

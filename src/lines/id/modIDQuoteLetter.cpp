@@ -181,11 +181,7 @@ void TypeOptions(Program& p, WordSelection& s) {
 } // namespace
 
 void WriteIDQuoteLetter(Program& p) {
-    p.QuoteLetterMade = true;
-    if (!StartQuoteLetter(p)) return;
-    TypeQuoteLetter(p, [&p](WordSelection& s) {
-        const ModelSlot& unit = p.ModelData.at(p.QuoteSlot);
-        TypeQuoteLetterAddress(p, s);
+    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
         TypeUnitSentence(p, s, unit);
         TypeFeatures(p, s, unit);
         TypeOptions(p, s);
