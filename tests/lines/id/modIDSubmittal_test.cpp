@@ -2,8 +2,8 @@
 // slot, PRINT SUBMITTAL from the menu panel; the written PDF read back page by page.
 #include "lines/id/modIDSubmittal.h"
 
-#include "documents/DocumentTest.h"
 #include "documents/Submittal.h"
+#include "documents/SubmittalTest.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using test::Word;
 
-class IDSubmittal : public test::DocumentTest {
+class IDSubmittal : public test::SubmittalTest {
 protected:
     IDSubmittal() {
         p.UnitType = "ID";
@@ -64,7 +64,6 @@ protected:
         t.item("frmMain", "lblMenuPrwkshtnoprice");
         return test::Words(submittal());
     }
-    fs::path submittal() const { return t.program->folder() / SubmittalPdf; }
     // The rows of the data sheet: the left part of page 2, below the band.
     static Strings Sheet(const std::vector<Word>& words) {
         std::vector<Word> on;
@@ -80,19 +79,7 @@ protected:
         return at == page.end() || at + 1 == page.end() ? "(no " + headings + ")" : *(at + 1);
     }
 
-    // The lines of the options list on page 2 (right of the data sheet, below the construction text) or on
-    // a continuation page (below the band).
-    static Strings ListOnPage(const std::vector<Word>& words, int page) {
-        std::vector<Word> on;
-        std::copy_if(words.begin(), words.end(), std::back_inserter(on), [&](const Word& w) {
-            return w.page == page && (page == 2 ? w.xMin > ListLeft - 1 && w.yMin > ListTop - 2 : w.yMin > BandBottom);
-        });
-        return test::TextLines(on);
-    }
-    std::string Layout() const { return test::Output("pdftotext -layout " + test::Quoted(submittal()) + " -"); }
-
-    static constexpr double SheetRight = 54 + 275, HeatingTop = 54 + 360, ListLeft = 54 + 360, ListTop = 54 + 160,
-                            BandBottom = 54 + 70;
+    static constexpr double SheetRight = 54 + 275, HeatingTop = 54 + 360;
 };
 
 // The name-plate amperage and MCA of each supply; a single-phase MCA is worked from the doubled amperage,
@@ -290,16 +277,7 @@ TEST_F(IDSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPageWithoutPrices) {
     }
     const auto words = print();
 
-    Strings list = ListOnPage(words, 2);
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list.front(), "Selected Options and Accessories");
-    list.erase(list.begin());
-    EXPECT_EQ(list.size(), 56u); // the last at 669, the foot of the page's content
-    Strings following = ListOnPage(words, 3);
-    ASSERT_FALSE(following.empty());
-    EXPECT_EQ(following.front(), "Selected Options and Accessories (continued)");
-    list.insert(list.end(), following.begin() + 1, following.end());
-    EXPECT_EQ(list, expected);
+    EXPECT_EQ(ListOverTwoPages(words), expected);
 
     EXPECT_EQ(Layout().find('$'), std::string::npos);
     EXPECT_EQ(PageCount(submittal()), 4);
