@@ -3,6 +3,7 @@
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetNotes.h"
 #include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <chrono>
@@ -154,6 +155,35 @@ void DrawConstructionAndOptions(Program& p, const SubmittalLine& line) {
     }
 }
 
+// Name-plate amperage and minimum circuit ampacity of a blower motor of `hp` on the supply `voltage`
+// ("460/3/60"), as the data sheet prints them ("###.0"); both empty for a supply without a rule.
+struct Electrical {
+    std::string amperage, mca;
+};
+// The three-phase MCA is 125 % of the amperage plus the control load; the single-phase amperage already
+// counts two motors' worth, and its MCA adds the control load alone, so it never falls below the amperage.
+Electrical ElectricalValues(const std::string& voltage, double hp) {
+    const struct {
+        const char* voltage;
+        double amperagePerHP, mcaFactor, controlLoad;
+    } supplies[] = {
+        {"460/3/60", 1.25, 1.25, 1.15}, {"230/3/60", 1.25 * 2, 1.25, 2.2},  {"208/3/60", 1.25 * 2 * 1.1, 1.25, 2.4},
+        {"575/3/60", 1.1, 1.1, 1.1},    {"230/1/60", 1.25 * 2 * 2, 1, 2.2}, {"208/1/60", 1.25 * 2 * 1.1 * 2, 1, 2.4},
+    };
+    for (const auto& s : supplies)
+        if (voltage == s.voltage) {
+            const double amperage = hp * s.amperagePerHP;
+            return {Format(amperage, "###.0"), Format(amperage * s.mcaFactor + s.controlLoad, "###.0")};
+        }
+    return {};
+}
+
+// OutputBTUH from the heating-output caption (its commas dropped) and InputBTUH at 80 % efficiency.
+void SetHeatingValues(Program& p, const std::string& outputCaption) {
+    p.OutputBTUH = RoundHalfEven(ValNoCommas(outputCaption));
+    p.InputBTUH = RoundHalfEven(p.OutputBTUH / 0.8);
+}
+
 } // namespace
 
 void PrintSubmittal(Program& p, const SubmittalLine& line) {
@@ -174,27 +204,36 @@ void DrawSheetCells(Program& p, const std::vector<SheetCell>& cells) {
         DrawCell(p, c);
 }
 
-// The three-phase MCA is 125 % of the amperage plus the control load; the single-phase amperage already
-// counts two motors' worth, and its MCA adds the control load alone, so it never falls below the amperage.
-Electrical ElectricalValues(const std::string& voltage, double hp) {
-    const struct {
-        const char* voltage;
-        double amperagePerHP, mcaFactor, controlLoad;
-    } supplies[] = {
-        {"460/3/60", 1.25, 1.25, 1.15}, {"230/3/60", 1.25 * 2, 1.25, 2.2},  {"208/3/60", 1.25 * 2 * 1.1, 1.25, 2.4},
-        {"575/3/60", 1.1, 1.1, 1.1},    {"230/1/60", 1.25 * 2 * 2, 1, 2.2}, {"208/1/60", 1.25 * 2 * 1.1 * 2, 1, 2.4},
-    };
-    for (const auto& s : supplies)
-        if (voltage == s.voltage) {
-            const double amperage = hp * s.amperagePerHP;
-            return {Format(amperage, "###.0"), Format(amperage * s.mcaFactor + s.controlLoad, "###.0")};
-        }
-    return {};
-}
+std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
+                                        const std::string& enclosure) {
+    auto text = [&](const char* box) { return eng.textBox(box).text(); };
+    if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
+    const double altitudeFactor = p.AltitudeFactor;
+    const Electrical electrical = ElectricalValues(voltage, unit[MotorHPItem].toDouble());
+    SetHeatingValues(p, eng.label("lblBTUH").caption());
 
-void SetHeatingValues(Program& p, const std::string& outputCaption) {
-    p.OutputBTUH = RoundHalfEven(ValNoCommas(outputCaption));
-    p.InputBTUH = RoundHalfEven(p.OutputBTUH / 0.8);
+    using R = SheetRow;
+    return {
+        {R::Unit1, 0, 30, "Qty", p.form("frmMain").textBox("txtQty").text()},
+        {R::Unit1, 30, 100, "Model", unit[ModelItem].toText()},
+        {R::Unit2, 70, 100, "Approx. Weight (lb)", unit[TotalWeightItem].toText()},
+        {R::Unit2, 170, 70, "Elevation (ft)", text("txtAltitude")},
+        {R::Performance, 0, 50, "Volume\r\n(CFM)", Format(Variant(text("txtCFM")), "###,###")},
+        {R::Performance, 50, 50, "Total SP\r\n(in wg)", FormattedItem(unit[TSPItem], "#.##")},
+        {R::Performance, 100, 65, "External SP\r\n(in wg)", Format(Val(text("txtESP")) / altitudeFactor, "#.##")},
+        {R::Performance, 165, 65, "Internal SP\r\n(in wg)",
+         Format((unit[ISPItem].toDouble() + p.SupplementalSP) / altitudeFactor, "##.##")},
+        {R::Performance, 230, 70, "Voltage", voltage},
+        {R::MotorSpecs, 0, 30, "HP", TrimBlanks(unit[MotorHPItem].toText())},
+        {R::MotorSpecs, 30, 35, "BHP", FormattedItem(unit[BHPItem], "###.##")},
+        {R::MotorSpecs, 65, 35, "RPM", unit[RPMItem].toText()},
+        {R::MotorSpecs, 100, 60, "Enclosure", enclosure},
+        {R::MotorSpecs, 160, 70, "Name Plate\r\nAmperage", electrical.amperage},
+        {R::MotorSpecs, 230, 30, "MCA", electrical.mca},
+        {R::Heating, 110, 40, "Temp.\r\nRise", text("txtTempRise")},
+        {R::Heating, 150, 40, "Input\r\nMBH", Format(p.InputBTUH / 1000, "#,###.#")},
+        {R::Heating, 190, 45, "Output\r\nMBH", Format(p.OutputBTUH / 1000, "#,###.#")},
+    };
 }
 
 std::string FormattedItem(const Variant& item, const char* pattern) {

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "platform/Variant.h"
+#include "program/Program.h"
 
 #include <string>
 #include <vector>
 
 namespace tolvern {
-
-class Program;
 
 // What a line's submittal says of itself: the title in its data pages' band, its series label and standard
 // construction text, where the construction heading stands, its data sheet and its options (the list then
@@ -43,15 +42,12 @@ struct SheetCell {
 // The group captions ("Description:", "Performance:", "Motor Specs:", "Heating:") and the cells.
 void DrawSheetCells(Program& p, const std::vector<SheetCell>& cells);
 
-// Name-plate amperage and minimum circuit ampacity of a blower motor of `hp` on the supply `voltage`
-// ("460/3/60"), as the data sheet prints them ("###.0"); both empty for a supply without a rule.
-struct Electrical {
-    std::string amperage, mca;
-};
-Electrical ElectricalValues(const std::string& voltage, double hp);
-
-// OutputBTUH from the heating-output caption (its commas dropped) and InputBTUH at 80 % efficiency.
-void SetHeatingValues(Program& p, const std::string& outputCaption);
+// The cells every line reads alike from its Engineering screen `eng` and the unit: quantity and model,
+// weight and elevation (an empty altitude box first becomes "0"), the performance row, the motor row with
+// the line's `enclosure` text and the electrical values on `voltage`, and the temperature rise with the
+// input and output (OutputBTUH and InputBTUH are set from the heating-output label).
+std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
+                                        const std::string& enclosure);
 
 // An item formatted with `pattern`; an item nobody wrote prints as nothing, not as the pattern's bare point.
 std::string FormattedItem(const Variant& item, const char* pattern);
