@@ -50,12 +50,13 @@ void DrawItemListHeadings(Program& p) {
     p.ItemLineY += HeadingsDepth;
 }
 
-int DrawItemLine(Program& p, const std::string& description, const std::string& weight, const std::string& price) {
+int DrawItemLine(Program& p, const std::string& description, const std::string& weight, const std::string& price,
+                 float descriptionWidth) {
     const struct {
         const std::string& text;
         int x;
         float width;
-    } parts[] = {{description, p.ItemDescX, 140}, {weight, p.ItemWeightX, 35}, {price, p.ItemPriceX, 40}};
+    } parts[] = {{description, p.ItemDescX, descriptionWidth}, {weight, p.ItemWeightX, 35}, {price, p.ItemPriceX, 40}};
     int lines = 1;
     for (const auto& part : parts) {
         std::string rest = part.text;
@@ -94,6 +95,18 @@ void CheckItemListBreak(Program& p) {
     }
 }
 
+void PrintItemListHeading(Program& p, const std::string& heading) {
+    DrawText(p, heading, static_cast<float>(p.ItemDescX), static_cast<float>(p.ItemLineY), 140, 15,
+             PdfFont::HelveticaBold);
+    AdvanceItemLines(p);
+    CheckItemListBreak(p);
+}
+
+void PrintEmptyItemLine(Program& p) {
+    AdvanceItemLines(p);
+    CheckItemListBreak(p);
+}
+
 void StartNextItemsPage(Program& p) {
     NewDocumentPage(p);
     DrawItemsPageTop(p);
@@ -101,10 +114,7 @@ void StartNextItemsPage(Program& p) {
 
 void PrintSupplementalItems(Program& p) {
     AdvanceItemLines(p);
-    DrawText(p, "Other:", static_cast<float>(p.ItemDescX), static_cast<float>(p.ItemLineY), 140, 15,
-             PdfFont::HelveticaBold);
-    AdvanceItemLines(p);
-    CheckItemListBreak(p);
+    PrintItemListHeading(p, "Other:");
     for (int n = 1; n <= SupplementalItemCount; ++n) {
         const SupplementalItem item = ReadSupplementalItem(p, n);
         if (!item.described()) continue;

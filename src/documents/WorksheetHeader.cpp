@@ -40,6 +40,16 @@ Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*,
     return code.empty() ? Variant() : Variant(code);
 }
 
+Variant ChosenVoltageText(const Form& engineering) {
+    // One option group: at most one is set, so the first set is the only one.
+    return FirstSetCode(engineering, {{"optVol2081", "208/1/60"},
+                                      {"optVol2083", "208/3/60"},
+                                      {"optVol2301", "230/1/60"},
+                                      {"optVol2303", "230/3/60"},
+                                      {"optVol4603", "460/3/60"},
+                                      {"optVol5753", "575/3/60"}});
+}
+
 void DrawWorksheetHeader(Program& p) {
     DrawPageBand(p, "Page 1");
     const Form& s = p.form("frmShipping");

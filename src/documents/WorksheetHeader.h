@@ -19,6 +19,10 @@ std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const ch
 // The same as a value: Empty when none is set, as the arrangement and voltage readers give it.
 Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
 
+// The supply voltage chosen among the voltage buttons of a line's engineering screen ("208/1/60" ..
+// "575/3/60"), Empty for none.
+Variant ChosenVoltageText(const Form& engineering);
+
 // Draws on page 1 of a new worksheet; nothing below y = 355.
 void DrawWorksheetHeader(Program& p);
 

@@ -17,9 +17,10 @@ constexpr float PageBottom = PdfPage::ContentHeight;
 
 } // namespace
 
-void DrawNotesBox(Program& p) {
+void DrawNotesBox(Program& p, const std::string& more) {
     p.PdfPage->AddRectangle(0, 540, 504, 130, 1);
-    std::string rest = DrawText(p, "Notes: " + p.form("frmShipping").textBox("txtNotes").text(), 15, 550, 484, 120);
+    std::string rest =
+        DrawText(p, "Notes: " + p.form("frmShipping").textBox("txtNotes").text() + more, 15, 550, 484, 120);
     while (!rest.empty()) {
         NewDocumentPage(p);
         p.PdfPage->AddRectangle(0, FollowingTop, 504, PageBottom - FollowingTop, 1);

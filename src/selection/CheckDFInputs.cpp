@@ -2,12 +2,9 @@
 
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <optional>
 #include <string>
 
 namespace tolvern {
@@ -16,7 +13,6 @@ namespace {
 
 constexpr double InchesPerPSI = 28;
 constexpr double MaxGasCFH = 6500;
-constexpr double MaxAltitude = 30000;
 
 // The entries of the direct-fired screens as the rules read them.
 struct Entries {
@@ -55,9 +51,6 @@ const char* const ManifoldNote =
     "appropriate regulator is used if necessary.";
 const char* const StandMessage = "You selected a Mounting Stand for an Upright Configuration with a Horizontal "
                                  "Arrangement. Please correct before continuing.";
-const char* const CapacityUnreadable = "Your Capacity could not be worked out from your CFM and Temperature Rise. "
-                                       "Please re-enter your CFM and Temperature Rise before making a selection.";
-
 // Before the heating values are worked out.
 const Rule EntryRules[] = {
     {[](const Entries& e) { return e.text("txtTempRise").empty(); },
@@ -168,13 +161,8 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.airflowTicked("chkVFDExUnit") && e.eng("optVol5753"); },
      "You selected VFD for Unit (Powered by Unit) with a 575/3/60 Voltage. Please contact Tolvern for a customized "
      "selection."},
-    // The static pressures are divided by the altitude factor, which is 0 at about 31,949 ft and negative above.
     {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitude; }, nullptr, Kind::Refusal,
-     [](const Entries& e) {
-         return "Your altitude is " + e.text("txtAltitude") +
-                " feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a "
-                "selection.";
-     }},
+     [](const Entries& e) { return AltitudeRefusal(e.text("txtAltitude")); }},
 };
 // clang-format on
 
@@ -182,19 +170,6 @@ const Rule Rules[] = {
 const std::pair<const char*, const char*> Arrangements[] = {{"optUnitHHL", "HHL"}, {"OptUnitHBL", "HBL"},
                                                             {"OptUnitHTL", "HTL"}, {"optUnitVT", "VT"},
                                                             {"optUnitVTL", "VTL"}, {"optUnitVTR", "VTR"}};
-
-// The heating output the label shows, as a whole number of BTU/h; nothing when the caption holds none
-// within the range of the program's whole numbers (a reset label, an output that rounds to nothing).
-std::optional<double> HeatingOutput(const std::string& caption) {
-    std::string digits = caption;
-    std::erase(digits, ',');
-    const auto value = ReadWholeNumber(digits);
-    if (!value) return std::nullopt;
-    const double whole = RoundHalfEven(*value);
-    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return whole;
-}
 
 void Apply(const Rule& rule, const Entries& e, short& flag) {
     if (!rule.fails(e)) return;

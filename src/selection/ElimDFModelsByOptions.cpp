@@ -5,6 +5,7 @@
 
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EliminateModel.h"
 
 #include <string>
 #include <vector>
@@ -45,9 +46,7 @@ struct Pass {
     std::string motorText() const { return p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem].toText(); }
 
     void eliminate(const std::string& code, const std::string& reason) const {
-        p.ModelData[static_cast<std::size_t>(slot)][StatusItem] = code;
-        TextBox& list = p.form("frmElimination").textBox("txtElimination");
-        list.setText(list.text() + "Model " + model + reason + "\r\n\r\n");
+        EliminateModel(p, slot, code.c_str(), reason);
     }
 };
 

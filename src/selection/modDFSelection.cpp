@@ -8,11 +8,10 @@
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
 #include "selection/ElimDFModelsByOptions.h"
+#include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "selection/SupplementalItemReaders.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 namespace tolvern {
@@ -25,15 +24,6 @@ constexpr double MoistureLimiterDrop = 0.04;
 
 Form& Engineering(Program& p) {
     return p.form("frmDFEngineering");
-}
-
-// The airflow as the whole number the drops and the chart steps are taken from. It is read without its
-// thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
-// An airflow past the range of whole numbers admits no model, so nothing reads it: 0.
-int WholeCFM(Program& p) {
-    const double cfm = RoundHalfEven(ValNoCommas(Engineering(p).textBox("txtCFM").text()));
-    if (!std::isfinite(cfm) || std::abs(cfm) > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<int>(cfm);
 }
 
 // The internal static pressure: the bare unit's, then each accessory drop that applies.
@@ -77,10 +67,9 @@ void SetMotorHP(Program& p, int slot, const DFModel& m) {
         p.ModelData[slot][MotorHPItem] = *hp;
         return;
     }
-    EliminateDFModel(p, slot, "BAD",
-                     " was eliminated because no motor HP is listed for " +
-                         Format(static_cast<double>(step), "###,###") +
-                         " CFM. Please Contact Factory for a customized selection.");
+    EliminateModel(p, slot, "BAD",
+                   " was eliminated because no motor HP is listed for " + Format(static_cast<double>(step), "###,###") +
+                       " CFM. Please Contact Factory for a customized selection.");
 }
 
 } // namespace
@@ -104,7 +93,7 @@ void MakeDFSelection(Program& p) {
         slot.fill(Variant());
     FillDFModels(p);
     ElimDFModelsByMBH(p);
-    p.SelCFM = WholeCFM(p);
+    p.SelCFM = WholeCFM(Engineering(p).textBox("txtCFM").text());
     const std::string esp = Engineering(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern::test {
@@ -34,6 +36,26 @@ protected:
     std::filesystem::path pdf() const { return t.program->folder() / WorksheetPdf; }
     Form& form(const char* name) { return p.form(name); }
     void type(const char* window, const char* box, const std::string& text) { form(window).textBox(box).setText(text); }
+
+    // Column 1 of the Choice of Units screen, its items set as the pricing would set them.
+    void items(std::initializer_list<std::pair<int, Variant>> values) {
+        for (const auto& [i, v] : values)
+            p.ModelData[1][static_cast<std::size_t>(i)] = v;
+    }
+    void set(const char* window, const char* option) { form(window).option(option).setValue(true); }
+    void check(const char* window, const char* box) { form(window).check(box).setValue(1); }
+    // PRINT WKSHEET from the Choice of Units screen's menu panel, and the worksheet read back.
+    std::vector<Word> print() {
+        t.item("frmMain", "lblMenuPrwksht");
+        return Words(pdf());
+    }
+    // The item rows of a worksheet page: from the headings to the end of its item box.
+    static std::vector<std::string> ItemRows(const std::vector<Word>& words, int page) {
+        const std::vector<std::string> lines = Page(words, page);
+        const int headings = LineStarting(lines, "Description Weight Price");
+        const int notes = LineStarting(lines, "Notes:");
+        return {lines.begin() + headings + 1, notes < 0 ? lines.end() : lines.begin() + notes};
+    }
 
     // Saves the document as the worksheet and reads it back.
     std::vector<Word> save() {

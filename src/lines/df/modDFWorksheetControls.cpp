@@ -1,7 +1,6 @@
 // The direct-fired worksheet's control items under "Controls:": the one remote, its lights and kit, the
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
 #include "documents/ItemList.h"
-#include "documents/PdfFrame.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
@@ -127,10 +126,7 @@ void RemoteRow(const WorksheetSlot& s) {
 } // namespace
 
 void PrintDFControlItems(const WorksheetSlot& s) {
-    DrawText(s.p, "Controls:", static_cast<float>(s.p.ItemDescX), static_cast<float>(s.p.ItemLineY), 140, 15,
-             PdfFont::HelveticaBold);
-    AdvanceItemLines(s.p);
-    CheckItemListBreak(s.p);
+    PrintItemListHeading(s.p, "Controls:");
     RemoteRow(s);
     DrawRows(s, LightRows);
     const std::string relays = s.text(Controls, "txtAuxiliaryRelay");

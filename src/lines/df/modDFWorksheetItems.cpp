@@ -145,11 +145,6 @@ void ExhaustVFD(const WorksheetSlot& s) {
     }
 }
 
-void EmptyLine(const WorksheetSlot& s) {
-    AdvanceItemLines(s.p);
-    CheckItemListBreak(s.p);
-}
-
 } // namespace
 
 void PrintDFUnitItems(const WorksheetSlot& s) {
@@ -169,7 +164,7 @@ void PrintDFUnitItems(const WorksheetSlot& s) {
         Line(s, "Sgl Aux Motor Starter (" + s.text(Airflow, "cboSAuxMotorHP") + " HP)", 0,
              PriceText(s, {Rule::ConsultAtZero, SingleStarterItem}), false);
     DrawRows(s, HousingRows);
-    EmptyLine(s);
+    PrintEmptyItemLine(s.p);
 
     // The gas train takes its line even when no gas train is chosen.
     const std::pair<const char*, std::pair<const char*, Rule>> gasTrains[] = {
@@ -187,7 +182,7 @@ void PrintDFUnitItems(const WorksheetSlot& s) {
     CheckItemListBreak(s.p);
 
     DrawRows(s, RegulatorRows);
-    EmptyLine(s);
+    PrintEmptyItemLine(s.p);
 }
 
 } // namespace tolvern::df

@@ -10,7 +10,10 @@
 #include "lines/id/modIDQuoteLetter.h"
 #include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
+#include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
+#include "selection/modIDSelection.h"
 
 #include <memory>
 
@@ -56,10 +59,17 @@ UnitLine IDLine() {
 // The procedures the navigator, the dialog and the menu panel call for this line.
 UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckIDInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeIDSelection(p); };
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
-    e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
+    e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     e.printSubmittal = [&p] { PrintIDSubmittal(p); };
+    e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
     return e;
 }
 

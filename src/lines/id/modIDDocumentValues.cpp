@@ -22,13 +22,7 @@ Variant GetIDArrangement(Program& p) {
 }
 
 Variant GetIDVoltageText(Program& p) {
-    // One option group: at most one is set, so the first set is the only one.
-    return FirstSetCode(p.form("frmIDEngineering"), {{"optVol2081", "208/1/60"},
-                                                     {"optVol2083", "208/3/60"},
-                                                     {"optVol2301", "230/1/60"},
-                                                     {"optVol2303", "230/3/60"},
-                                                     {"optVol4603", "460/3/60"},
-                                                     {"optVol5753", "575/3/60"}});
+    return ChosenVoltageText(p.form("frmIDEngineering"));
 }
 
 } // namespace tolvern

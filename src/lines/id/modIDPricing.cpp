@@ -40,12 +40,6 @@ const Supply Supplies[] = {
     {"optVol5753", "5753", nullptr, "5753TEFC-Hi", "5753TEFC-Hi"},
 };
 
-std::optional<double> MotorHP(const Variant& hp) {
-    if (hp.isNumber()) return hp.toDouble();
-    if (hp.isText()) return ReadWholeNumber(hp.toText());
-    return std::nullopt;
-}
-
 void PriceMotor(IDSlot& s, const Supply* supply) {
     const auto hp = s.hpText();
     if (!hp || !supply) {
@@ -116,7 +110,7 @@ void PriceIDUnits(Program& p) {
     for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
         ModelSlot& data = p.ModelData[static_cast<std::size_t>(slot)];
         if (!IsGood(data[StatusItem])) continue;
-        IDSlot s{p, data, data[ModelItem].toText(), MotorHP(data[MotorHPItem]), "", ""};
+        IDSlot s{p, data, data[ModelItem].toText(), NumberValue(data[MotorHPItem]), "", ""};
         PriceIDUnitAndMotor(s);
         PriceIDControlOptions(s);
         PriceBurnerAndGasTrain(p, IDBurnerScreen, data, s.voltage == "5753");

@@ -8,7 +8,6 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ double SectionPrice(const IDSlot& s, double book) {
 }
 
 // The sum of the terms; consult factory as soon as one of them is.
-double TermsPrice(const IDSlot& s, const char* table, const std::string& criteria, std::initializer_list<Term> terms) {
+double TermsPrice(const IDSlot& s, const char* table, const std::string& criteria, const std::vector<Term>& terms) {
     double total = 0;
     for (const Term& t : terms) {
         const double book = BookValue(s, table, criteria, t.field);
@@ -58,7 +57,7 @@ double WholeUnitPrice(const IDSlot& s, const char* table, const std::string& cri
 struct Choice {
     const char* button;
     int item;
-    std::initializer_list<Term> terms;
+    std::vector<Term> terms;
 };
 const std::vector<Choice> VibrationIsolation = {
     {"optHangNeo", VibrationIsolationItem, {{"NeopreneHangerprice"}, {"NeopreneHangerExtraPrice", true}}},
@@ -208,6 +207,8 @@ void PriceIDAirflowOptions(IDSlot& s) {
             PriceHighEfficiencyFilter(s, criteria);
             return;
         }
+    // Without a filter section there is no extra set of its filters, whatever a closed box still holds.
+    if (s.option("frmIDAirflow", "optFiltNo")) return;
     PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, StandardFilters);
     PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, ExtraFilters);
 }

@@ -7,6 +7,7 @@
 
 #include "lines/df/DFItems.h"
 #include "program/Program.h"
+#include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -245,10 +246,7 @@ TEST_P(DFPriceBookWalk, EveryLookupFindsItsRow) {
         const auto more = misses(choice);
         found.insert(found.end(), more.begin(), more.end());
     }
-    std::string report;
-    for (std::size_t i = 0; i < found.size() && i < 40; ++i)
-        report += found[i] + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " look-ups missed:\n" << report;
+    test::ExpectNoMisses(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBook, DFPriceBookWalk, ::testing::ValuesIn(Walks),

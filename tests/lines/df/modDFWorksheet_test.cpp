@@ -37,24 +37,6 @@ protected:
                {ListPriceItem, 10000}});
         form("frmMain").option("optSelect", 1).setValue(true);
     }
-    void items(std::initializer_list<std::pair<int, Variant>> values) {
-        for (const auto& [i, v] : values)
-            p.ModelData[1][static_cast<std::size_t>(i)] = v;
-    }
-    void set(const char* window, const char* option) { form(window).option(option).setValue(true); }
-    void check(const char* window, const char* box) { form(window).check(box).setValue(1); }
-    // PRINT WKSHEET from the Choice of Units screen's menu panel, and the worksheet read back.
-    std::vector<test::Word> print() {
-        t.item("frmMain", "lblMenuPrwksht");
-        return test::Words(pdf());
-    }
-    // The item rows of a page: from the headings to the end of its item box.
-    static Strings ItemRows(const std::vector<test::Word>& words, int page) {
-        const Strings lines = Page(words, page);
-        const int headings = LineStarting(lines, "Description Weight Price");
-        const int notes = LineStarting(lines, "Notes:");
-        return Strings(lines.begin() + headings + 1, notes < 0 ? lines.end() : lines.begin() + notes);
-    }
 };
 
 TEST_F(DFWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {

@@ -1,0 +1,56 @@
+#include "selection/EntryReadings.h"
+
+#include "platform/Variant.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int SupplementalItems = 20;
+
+bool WholeNumber(double value) {
+    return std::isfinite(value) && value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
+
+std::string AltitudeRefusal(const std::string& altitude) {
+    return "Your altitude is " + altitude +
+           " feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a "
+           "selection.";
+}
+
+std::optional<double> HeatingOutput(const std::string& caption) {
+    std::string digits = caption;
+    std::erase(digits, ',');
+    const auto value = ReadWholeNumber(digits);
+    if (!value) return std::nullopt;
+    const double whole = RoundHalfEven(*value);
+    if (!WholeNumber(whole)) return std::nullopt;
+    return whole;
+}
+
+int WholeCFM(const std::string& cfm) {
+    const double whole = RoundHalfEven(ValNoCommas(cfm));
+    return WholeNumber(whole) ? static_cast<int>(whole) : 0;
+}
+
+double AddedStaticPressure(Program& p) {
+    Form& specials = p.form("frmSpecials");
+    double sum = 0;
+    for (int n = 1; n <= SupplementalItems; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        if (specials.textBox("txtAdd" + number).text().empty()) continue;
+        sum += Val(specials.textBox("txtAddSP" + number).text());
+    }
+    return sum;
+}
+
+} // namespace tolvern
