@@ -92,6 +92,35 @@ TEST_F(IDQuoteLetterTest, TheLetterOfAGasUnitAtItsDefaults) {
     EXPECT_NE(std::find(all.begin(), all.end(), "Total Net Price FOB Factory     \t$10,000"), all.end());
 }
 
+// The whole path: the unit selected and priced from the shipped price book by the navigator, its column
+// chosen, PRINT QUOTE: the letter states the selection's figures and the column's price.
+TEST_F(IDQuoteLetterTest, ASelectedUnitsLetterStatesWhatTheSelectionAndPricingWrote) {
+    p.ModelData = std::vector<ModelSlot>(ModelSlots);
+    p.form("frmMain").option("optSelect", 1).setValue(false);
+    set("frmIDConfiguration", "optUnitHHL");
+    setText("frmIDEngineering", "txtCFM", "6000");
+    setText("frmIDEngineering", "txtTempRise", "50");
+    setText("frmIDEngineering", "txtESP", ".5");
+    setText("frmIDEngineering", "txtInletGas", "14");
+    t.show(36);
+    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    p.form("frmMain").option("optSelect", 1).setValue(true);
+    priceFields("1", "1", "", "", "");
+    printQuote();
+    const ModelSlot& unit = p.ModelData[1];
+    const std::vector<std::string> lines = unitLines();
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "(1)\tTolvern Engineering LLC model " + unit[ModelItem].toText() +
+                            "-HHL indirect-fired make-up air unit capable of ");
+    EXPECT_EQ(lines[1],
+              "\t6,000 CFM at " + Format(unit[TSPItem], "#.##") + " TSP with a capacity of 324,000 BTUH Output, ");
+    EXPECT_EQ(lines[2], "\t405,000 BTUH Input, and complete with:");
+    const std::vector<std::string> all = texts();
+    const std::string price = "Total Net Price FOB Factory     \t" + Format(unit[ListPriceItem], "$###,###,###");
+    EXPECT_GT(unit[ListPriceItem].toDouble(), 0);
+    EXPECT_NE(std::find(all.begin(), all.end(), price), all.end()) << price;
+}
+
 TEST_F(IDQuoteLetterTest, AnOilBurnerStatesItsFlowInsteadOfItsGasTrain) {
     set("frmIDEngineering", "optGasOil");
     p.OilGPH = 8;

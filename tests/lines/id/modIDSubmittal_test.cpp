@@ -289,6 +289,35 @@ TEST_F(IDSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPageWithoutPrices) {
     EXPECT_EQ(t.desktop.opened, Strings{submittal().string()});
 }
 
+// The whole path: a unit configured on the screens, selected and priced from the shipped price book by the
+// navigator, its column checked, PRINT SUBMITTAL: the sheet shows what the selection and pricing wrote.
+TEST_F(IDSubmittal, ASelectedUnitsSheetShowsWhatTheSelectionWrote) {
+    p.ModelData = std::vector<ModelSlot>(ModelSlots);
+    form("frmMain").option("optSelect", 1).setValue(false);
+    set("frmIDConfiguration", "optUnitHHL");
+    type("frmIDEngineering", "txtCFM", "6000");
+    type("frmIDEngineering", "txtTempRise", "50");
+    type("frmIDEngineering", "txtInletGas", "14");
+    t.show(36);
+    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
+    form("frmMain").option("optSelect", 1).setValue(true);
+    const Strings page = Sheet(print());
+    const ModelSlot& unit = p.ModelData[1];
+    EXPECT_EQ(ValuesBelow(page, "Qty Model Discharge Location"), "1 " + unit[ModelItem].toText() + " HHL Indoor");
+    EXPECT_EQ(ValuesBelow(page, "Arrangement Approx. Weight (lb) Elevation (ft)"),
+              "Horizontal " + unit[TotalWeightItem].toText() + " 500");
+    EXPECT_GT(unit[TotalWeightItem].toDouble(), 0);
+    EXPECT_TRUE(ValuesBelow(page, "Amperage").starts_with(unit[MotorHPItem].toText() + " "))
+        << ValuesBelow(page, "Amperage");
+    // 6,000 CFM x 50 x 1.08 BTU/h of output, the input at 80 %.
+    EXPECT_EQ(p.OutputBTUH, 324000);
+    EXPECT_EQ(p.InputBTUH, 405000);
+    EXPECT_EQ(ValuesBelow(page, "Efficiency"), "FM");
+    EXPECT_EQ(ValuesBelow(page, "FM"), "Indirect Natural Gas 50 405. 324. 80%");
+    EXPECT_EQ(Layout().find('$'), std::string::npos);
+}
+
 // Each choice writes its rows where the list puts them; the rows between are those of the standard unit.
 struct RowCase {
     std::vector<std::pair<const char*, const char*>> choices;
