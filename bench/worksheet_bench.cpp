@@ -1,5 +1,6 @@
 // Writing the direct-fired worksheet of a ten-item job: page 1, the item list, the notes and the
 // important-notes page, drawn and saved to the program folder. Target: under 30 ms.
+#include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheet.h"
@@ -9,21 +10,11 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace tolvern {
 namespace {
-
-// A program folder of its own, since the worksheet is written into it.
-fs::path MakeProgramFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("tolvern-worksheet-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::copy(fs::path(TOLVERN_PROGRAM_FOLDER) / "data", folder / "data",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    return folder;
-}
 
 // A Lumo-10 in column 1 with ten items on its list: base unit, motor, arrangement, finish, inlet damper,
 // filter section, curb, insulation, gas train and one remote.
@@ -53,7 +44,8 @@ void ConfigureJob(Program& p) {
 }
 
 void TenItemWorksheet(benchmark::State& state) {
-    const fs::path folder = MakeProgramFolder();
+    const ProgramFolderCopy copy; // the worksheet is written into the program folder
+    const fs::path& folder = copy.path;
     ScriptedMessageBoxes messages;
     RecordingDesktop desktop;
     Program p(folder, messages, desktop);
@@ -66,7 +58,6 @@ void TenItemWorksheet(benchmark::State& state) {
             break;
         }
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(TenItemWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -74,7 +74,7 @@ void NoteMissingPart(Program& p, const std::string& part, const std::string& why
         missing.emplace_back(part, why);
 }
 
-void DrawPageBand(Program& p, const std::string& pageTitle) {
+void DrawBandTop(Program& p) {
     try {
         p.PdfPage->AddImage(p.dataFolder() / HeaderPictureName, 0, -20, 100);
     } catch (const PdfError& e) {
@@ -82,6 +82,10 @@ void DrawPageBand(Program& p, const std::string& pageTitle) {
     }
     p.PdfPage->AddLine(0, 50, 504, 50, 1);
     DrawText(p, p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
+}
+
+void DrawPageBand(Program& p, const std::string& pageTitle) {
+    DrawBandTop(p);
     DrawText(p, MakerLine + p.settings.webAddress, 0, 50, 504, 20, PdfFont::Helvetica, 9);
     if (!pageTitle.empty()) DrawText(p, pageTitle, 420, 40, 100, 30, PdfFont::Helvetica, 9);
 }

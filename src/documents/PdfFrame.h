@@ -32,6 +32,10 @@ void DrawTextLine(Program& p, std::string_view text, float x, float y, float wid
 void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width,
                    PdfFont font = PdfFont::Helvetica, float size = -1);
 
+// The top of every page band: the header picture, the rule under it and the version name. A picture that
+// cannot be read is left out and noted for the message after saving.
+void DrawBandTop(Program& p);
+
 // The band at the top of the page: header picture, rule, version, the maker's line and, when given, the page
 // title. A picture that cannot be read is left out and noted for the message after saving.
 void DrawPageBand(Program& p, const std::string& pageTitle = "");

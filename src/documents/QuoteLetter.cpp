@@ -2,8 +2,8 @@
 // unit line's letter ends with.
 #include "documents/QuoteLetter.h"
 
+#include "documents/DocumentText.h"
 #include "documents/ImportantNotes.h"
-#include "documents/Submittal.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"
@@ -13,12 +13,7 @@
 #include "shell/modCompact.h"
 
 #include <algorithm>
-#include <ctime>
-#include <iomanip>
-#include <locale>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,19 +31,6 @@ constexpr int DateLineBlanks = 90;
 
 bool OneOf(std::string_view version, const auto& versions) {
     return std::find(std::begin(versions), std::end(versions), version) != std::end(versions);
-}
-
-// Today in the user's short date form.
-std::string ShortDate() {
-    const std::time_t now = std::time(nullptr);
-    std::ostringstream out;
-    try {
-        out.imbue(std::locale(""));
-    } catch (const std::runtime_error&) {
-        // A desktop language the system does not know: the date in the classic form.
-    }
-    out << std::put_time(std::localtime(&now), "%x");
-    return out.str();
 }
 
 // The characters of a text, each as its UTF-8 bytes: the notes wrap counts characters, not bytes.
@@ -104,12 +86,13 @@ void TypeWrappedNotes(WordSelection& s, std::string_view notes) {
 // freight, start-up and the total quotation. A column the factory must price shows "C/F" for its amounts.
 void TypePriceSummary(Program& p, WordSelection& s) {
     const Form& main = p.form("frmMain");
-    const bool vesk = p.UnitType == "Vesk";
+    const UnitLine* line = p.line(p.UnitType);
+    const bool shortForm = line && line->shortLetterPriceSummary;
     const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
     const std::optional<RepPrices> prices = ColumnRepPrices(p, main, p.QuoteSlot);
     const struct {
         const char* label;
-        int blanks, veskBlanks;
+        int blanks, shortBlanks;
         std::string value;
     } rows[] = {
         {"Total Net Price FOB Factory", 5, 5, prices ? Format(grossComm + prices->repPrice, "$###,###,###") : "C/F"},
@@ -121,9 +104,10 @@ void TypePriceSummary(Program& p, WordSelection& s) {
     s.TypeParagraph();
     for (const auto& row : rows) {
         const bool first = &row == &rows[0], last = &row == &std::end(rows)[-1];
-        // The Vesk net price follows its label's blanks directly; every other value stands after a tab.
-        const char* separator = vesk && first ? "" : "\t";
-        s.TypeText(row.label + std::string(vesk ? row.veskBlanks : row.blanks, ' ') + separator + row.value);
+        // In the short form the net price follows its label's blanks directly; every other value stands
+        // after a tab.
+        const char* separator = shortForm && first ? "" : "\t";
+        s.TypeText(row.label + std::string(shortForm ? row.shortBlanks : row.blanks, ' ') + separator + row.value);
         if (!last) s.TypeParagraph(); // the thanks end the last row
     }
 }
@@ -138,7 +122,7 @@ void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
     TypeListLine(s, shipping.combo("cboCustName").text());
     TypeListLine(s, text("txtCustAddress1"));
     if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
-    s.TypeText("\t" + TrimBlanks(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
+    s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
     TypeParagraphs(s, 4);
     s.TypeText("Re:  Quotation for Project " + text("txtProject"));
     TypeParagraphs(s, 2);
@@ -180,7 +164,7 @@ void TypeQuoteLetterHead(Program& p) {
     WordSelection& s = *p.WordSel;
     TypeParagraphs(s, 2);
     // No size is set before the date: it has the document's own.
-    s.TypeText(ShortDate() + std::string(DateLineBlanks, ' '));
+    s.TypeText(Today() + std::string(DateLineBlanks, ' '));
     s.Font().setSize(8);
     s.TypeText(p.VersionName);
     s.Font().setSize(10);

@@ -1,12 +1,12 @@
 #include "documents/Submittal.h"
 
+#include "documents/DocumentText.h"
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetNotes.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -36,13 +36,6 @@ constexpr int ContinuedTop = 75; // a following page, below its band
 constexpr float Page2ListX = 360;
 constexpr float ContinuedListX = 0;
 
-// Today in the short date form of the office's desktop: month/day/year.
-std::string Today() {
-    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return std::to_string(static_cast<unsigned>(today.month())) + "/" +
-           std::to_string(static_cast<unsigned>(today.day())) + "/" + std::to_string(static_cast<int>(today.year()));
-}
-
 // A band text keeps to its lines (`lines` of them): a long project name or tag is set smaller rather than
 // run into the text below it.
 void DrawBandText(Program& p, const std::string& text, float x, float y, float width, int lines) {
@@ -60,10 +53,9 @@ void DrawSubmittalCover(Program& p) {
     auto box = [&](const char* name) { return s.textBox(name).text(); };
     const std::string project = box("txtProject");
     const std::string shipTo = s.combo("cboShipTo").text() + CRLF + box("txtShipToAddress1") + CRLF +
-                               TrimBlanks(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " +
-                               box("txtShipToZipCode");
+                               CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"));
     const std::string rep = box("txtRepContact") + CRLF + p.RepName.toText() + CRLF + p.RepAddress1.toText() + CRLF +
-                            TrimBlanks(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText();
+                            CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText());
     const auto bold = PdfFont::HelveticaBold;
     const auto plain = PdfFont::Helvetica;
     DrawText(p, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
@@ -82,14 +74,8 @@ void DrawSubmittalCover(Program& p) {
 void StartSubmittalSheet(Program& p, const std::string& title) {
     p.PdfPage = &p.PdfDocument->AddPage();
     const Form& s = p.form("frmShipping");
-    try {
-        p.PdfPage->AddImage(p.dataFolder() / "Tolvern page header.jpg", 0, -20, 100);
-    } catch (const PdfError& e) {
-        NoteMissingPart(p, "the page header picture", e.what());
-    }
-    p.PdfPage->AddLine(0, 50, 504, 50, 1);
+    DrawBandTop(p);
     DrawBandText(p, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
-    DrawText(p, p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
     DrawText(p, title, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
     DrawBandText(p, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
     DrawText(p, "Page " + std::to_string(p.PdfDocument->PageCount()), 420, 50, 84, 20, PdfFont::Helvetica,
@@ -224,7 +210,7 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
         {R::Performance, 165, 65, "Internal SP\r\n(in wg)",
          Format((unit[ISPItem].toDouble() + p.SupplementalSP) / altitudeFactor, "##.##")},
         {R::Performance, 230, 70, "Voltage", voltage},
-        {R::MotorSpecs, 0, 30, "HP", TrimBlanks(unit[MotorHPItem].toText())},
+        {R::MotorSpecs, 0, 30, "HP", Trim(unit[MotorHPItem].toText())},
         {R::MotorSpecs, 30, 35, "BHP", FormattedItem(unit[BHPItem], "###.##")},
         {R::MotorSpecs, 65, 35, "RPM", unit[RPMItem].toText()},
         {R::MotorSpecs, 100, 60, "Enclosure", enclosure},
@@ -238,12 +224,6 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
 
 std::string FormattedItem(const Variant& item, const char* pattern) {
     return item.isEmpty() ? "" : Format(item, pattern);
-}
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace tolvern

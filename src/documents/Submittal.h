@@ -52,7 +52,4 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
 // An item formatted with `pattern`; an item nobody wrote prints as nothing, not as the pattern's bare point.
 std::string FormattedItem(const Variant& item, const char* pattern);
 
-// The text without its leading and trailing blanks.
-std::string TrimBlanks(const std::string& s);
-
 } // namespace tolvern

@@ -1,9 +1,9 @@
 #include "documents/WorksheetHeader.h"
 
+#include "documents/DocumentText.h"
 #include "documents/PdfFrame.h"
 #include "program/Program.h"
 
-#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -11,23 +11,7 @@
 
 namespace tolvern {
 
-namespace {
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// Today where the office is, in its desktop's short date form: month/day/year.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now); // the program's one thread is its only caller
-    return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday) + "/" +
-           std::to_string(local->tm_year + 1900);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
     for (const auto& [name, text] : buttons)
@@ -62,8 +46,8 @@ void DrawWorksheetHeader(Program& p) {
         s, {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
     DrawTextLines(p,
                   {p.RepName.toText(), p.RepAddress1.toText(),
-                   Trim(p.RepCity.toText()) + ", " + p.RepState.toText() + "  " + p.RepZipCode.toText(),
-                   box("txtRepContact"), status},
+                   CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText()), box("txtRepContact"),
+                   status},
                   90, 75, 170);
     DrawTextLines(p,
                   {"Phone: " + p.RepPhone.toText(), "Fax:   " + p.RepFax.toText(), "E-mail: " + box("txtRepEmail"),
@@ -76,7 +60,7 @@ void DrawWorksheetHeader(Program& p) {
     DrawTextLines(p,
                   {box("txtProject"), box("txtCounty"), box("txtBuildingUse"), s.combo("cboShipTo").text(),
                    box("txtShipToAddress1"),
-                   Trim(box("txtShipToCity")) + ", " + box("txtShipToState") + "  " + box("txtShipToZipCode")},
+                   CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"))},
                   75, 175, 170);
     const std::string hours = FirstSetText(s, {{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
     const std::string via = FirstSetText(s, {{"OptPickup", "Pickup"},
@@ -95,8 +79,7 @@ void DrawWorksheetHeader(Program& p) {
     DrawTextLines(p, {"Invoice to: ", "", "", "Contact: "}, 15, 290, 90);
     DrawTextLines(p,
                   {s.combo("cboCustName").text(), box("txtCustAddress1"),
-                   Trim(box("txtCustCity")) + ", " + box("txtCustState") + "  " + box("txtCustZip"),
-                   box("txtCustContact")},
+                   CityLine(box("txtCustCity"), box("txtCustState"), box("txtCustZip")), box("txtCustContact")},
                   75, 290, 170);
     DrawTextLines(p,
                   {"Phone: " + box("txtCustPhone"), "Fax:   " + box("txtCustFax"), "E-mail: " + box("txtCustEmail"),

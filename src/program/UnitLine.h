@@ -102,6 +102,9 @@ struct UnitLine : UnitLineEntries {
     RepRows repRows;
     // Price items bought once per order, not per unit, which the rep price adds once.
     std::vector<int> perOrderItems;
+    // The quotation letter's price summary in its short form: shorter runs of blanks after the labels, and
+    // the net price straight after its label's blanks rather than after a tab.
+    bool shortLetterPriceSummary = false;
     // Fills the main window's larger-motor list for the candidate in a slot; empty when the line has none.
     std::function<void(Program&, int)> fillLargerMotors;
     MenuButton menuButton;

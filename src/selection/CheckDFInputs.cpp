@@ -5,6 +5,7 @@
 #include "selection/EntryReadings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tolvern {
@@ -179,6 +180,18 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
 
 } // namespace
 
+bool SetDFHeatingValues(Program& p) {
+    Form& eng = p.form("frmDFEngineering");
+    // The screen blanks its output when the airflow or the rise reads as 0: this unit then heats nothing, and
+    // no output an earlier check left (of this line or another) stands in for it.
+    const std::string caption = eng.label("lblBTUH").caption();
+    const auto output = caption == " " ? std::optional<double>(0) : HeatingOutput(caption);
+    p.OutputBTUH = output.value_or(0);
+    p.GasCFH = p.OutputBTUH / 1000;
+    p.InletGasWC = Val(eng.textBox("txtInletDFGas").text()) * (eng.option("optInletWC").value() ? 1 : InchesPerPSI);
+    return output.has_value();
+}
+
 void CheckDFInputs(Program& p, short& flag) {
     flag = 0;
     Entries e{p, ""};
@@ -187,18 +200,11 @@ void CheckDFInputs(Program& p, short& flag) {
     for (const Rule& rule : EntryRules)
         Apply(rule, e, flag);
 
-    const std::string caption = p.form("frmDFEngineering").label("lblBTUH").caption();
-    if (caption != " ") {
-        const auto output = HeatingOutput(caption);
-        // A capacity the program cannot hold is refused, and no capacity is carried into the selection.
-        if (!output) {
-            p.MsgBox(CapacityUnreadable);
-            flag = 1;
-        }
-        p.OutputBTUH = output.value_or(0);
+    // A capacity the program cannot hold is refused, and no capacity is carried into the selection.
+    if (!SetDFHeatingValues(p)) {
+        p.MsgBox(CapacityUnreadable);
+        flag = 1;
     }
-    p.GasCFH = p.OutputBTUH / 1000;
-    p.InletGasWC = Val(e.text("txtInletDFGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
 
     e.inletWC = p.InletGasWC;
     for (const Rule& rule : Rules)

@@ -42,15 +42,4 @@ int WholeCFM(const std::string& cfm) {
     return WholeNumber(whole) ? static_cast<int>(whole) : 0;
 }
 
-double AddedStaticPressure(Program& p) {
-    Form& specials = p.form("frmSpecials");
-    double sum = 0;
-    for (int n = 1; n <= SupplementalItems; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        if (specials.textBox("txtAdd" + number).text().empty()) continue;
-        sum += Val(specials.textBox("txtAddSP" + number).text());
-    }
-    return sum;
-}
-
 } // namespace tolvern

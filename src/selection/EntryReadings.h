@@ -27,7 +27,5 @@ std::optional<double> HeatingOutput(const std::string& caption);
 // its thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
 // An airflow past the range of whole numbers admits no model, so nothing reads it: 0.
 int WholeCFM(const std::string& cfm);
-// The added static pressures of the supplemental items; an item without a description is no item.
-double AddedStaticPressure(Program& p);
 
 } // namespace tolvern

@@ -39,29 +39,12 @@ double InternalStaticPressure(Program& p, const DFModel& m) {
     return isp;
 }
 
-// The chart row a model is read from: the first step not below the airflow, or the model's last step.
-int ChartStep(const DFModel& m, int cfm) {
-    for (int step : m.steps)
-        if (step >= cfm) return step;
-    return m.steps.back();
-}
-
-// The chart column of an ESP; nullptr for a negative ESP, which no column serves.
-const char* ChartColumn(double esp) {
-    if (esp < 0) return nullptr;
-    if (esp == 0) return "TSP0";
-    if (esp <= 0.25) return "TSP25";
-    if (esp <= 0.5) return "TSP5";
-    if (esp <= 0.75) return "TSP75";
-    return "TSP1";
-}
-
 // The blower motor HP from the chart. A model the chart has no row or value for does not fit: it is
 // struck out with its reason rather than given another row's motor.
 void SetMotorHP(Program& p, int slot, const DFModel& m) {
-    const char* column = ChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
+    const char* column = DFChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
     if (!column) return;
-    const int step = ChartStep(m, p.SelCFM);
+    const int step = DFChartStep(m, p.SelCFM);
     const std::string criteria = "Model = '" + std::string(m.name) + "' AND CFM = " + std::to_string(step);
     if (const auto hp = LookupNumber(p, "DFSelection", criteria, column)) {
         p.ModelData[slot][MotorHPItem] = *hp;

@@ -7,6 +7,7 @@
 #include "selection/ElimIDModels.h"
 #include "selection/EliminateModel.h"
 #include "selection/EntryReadings.h"
+#include "selection/SupplementalItemReaders.h"
 #include "selection/modPressureDrop.h"
 #include "selection/modXJFans.h"
 
@@ -172,7 +173,7 @@ void MakeIDSelection(Program& p) {
         auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;
         const short oem = OEMModelNumber(item[ModelItem].toText());
-        p.SupplementalSP = AddedStaticPressure(p);
+        p.SupplementalSP = SupplementalStaticPressure(p);
         item[ISPItem] = GetInternalSP(p, oem, p.SelCFM);
         SetAltitudeFactor(p, eng.textBox("txtAltitude").text());
         const double tsp = (item[ISPItem].toDouble() + esp + p.SupplementalSP) / p.AltitudeFactor;

@@ -3,7 +3,6 @@
 #include "lines/df/modDFQuoteLetter.h"
 
 #include "documents/QuoteLetter.h"
-#include "documents/Submittal.h"
 #include "lines/df/DFItems.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
@@ -191,7 +190,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     s.TypeText(" direct-fired make-up air unit capable of ");
     s.TypeParagraph();
     s.TypeText(std::string(5, ' ') + Format(Variant(engineering.textBox("txtCFM").text()), "###,###") + " CFM at " +
-               Format(Variant(TrimBlanks(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
+               Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                engineering.label("lblBTUH").caption() + " BTUH complete with:");
     TypeParagraphs(s, 2);
 }

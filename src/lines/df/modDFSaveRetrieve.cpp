@@ -6,6 +6,7 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
@@ -455,6 +456,9 @@ void OpenDFSelection(Program& p, const std::filesystem::path& path) {
         staged = ReadRows(p, r, Rows);
     }
     ApplySettings(staged);
+    // No check runs on the way from a file: the candidates are judged by the file's own heating values,
+    // never by those the last check of any line left.
+    SetDFHeatingValues(p);
     StartEliminations(p);
     MakeDFSelection(p);
     CompactModelData(p);

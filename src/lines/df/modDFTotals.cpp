@@ -6,26 +6,44 @@
 #include "lines/df/DFItems.h"
 #include "lines/shared/LineTotals.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace tolvern {
 
 namespace {
 
 using namespace df;
 
-// clang-format off
+std::vector<int> Items(std::initializer_list<ItemRange> ranges, std::initializer_list<int> more) {
+    std::vector<int> items;
+    for (const ItemRange& r : ranges)
+        for (int item = r.first; item <= r.last; ++item)
+            items.push_back(item);
+    items.insert(items.end(), more);
+    return items;
+}
+
+// Every price item counts with its sign: a credit the grid shows lowers the list price.
 const TotalItems DFTotalItems = {
     {BasePriceItem},
-    {{10, 71}, {175, 183}},
-    // The price items that may be credits.
-    {VAVDriveItem, EnclosureHeaterItem, CO2DetectorItem, CODetectorItem, COInterlockItem, GFIItem, LightingBoxItem,
-     SignalConditionerItem, SmokeDetectorItem, CanadianItem, BurnerLockoutLightItem, CloggedFilterLightItem,
-     RemoteResetKitItem, ExhaustVFDItem, ExhaustVFDByUnitItem, UnitVFDItem, SingleStarterItem, DualStarterItem,
-     CO2InterlockItem, PotentiometerItem},
-    {{BaseWeightItem, BaseWeightItem}, {FilterWeightItem, FilterWeightItem}, {HoodWeightItem, HoodWeightItem},
-     {InletDamperWeightItem, InletDamperWeightItem}, {DischargeDamperWeightItem, DischargeDamperWeightItem},
-     {HeadWeightItem, HeadWeightItem}, {SuspensionWeightItem, SuspensionWeightItem}, {StandWeightItem, StandWeightItem}},
+    {},
+    Items({{10, 71}, {175, 183}}, {VAVDriveItem,       EnclosureHeaterItem,    CO2DetectorItem,
+                                   CODetectorItem,     COInterlockItem,        GFIItem,
+                                   LightingBoxItem,    SignalConditionerItem,  SmokeDetectorItem,
+                                   CanadianItem,       BurnerLockoutLightItem, CloggedFilterLightItem,
+                                   RemoteResetKitItem, ExhaustVFDItem,         ExhaustVFDByUnitItem,
+                                   UnitVFDItem,        SingleStarterItem,      DualStarterItem,
+                                   CO2InterlockItem,   PotentiometerItem}),
+    {{BaseWeightItem, BaseWeightItem},
+     {FilterWeightItem, FilterWeightItem},
+     {HoodWeightItem, HoodWeightItem},
+     {InletDamperWeightItem, InletDamperWeightItem},
+     {DischargeDamperWeightItem, DischargeDamperWeightItem},
+     {HeadWeightItem, HeadWeightItem},
+     {SuspensionWeightItem, SuspensionWeightItem},
+     {StandWeightItem, StandWeightItem}},
 };
-// clang-format on
 
 } // namespace
 

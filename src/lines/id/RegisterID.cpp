@@ -5,6 +5,7 @@
 #include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
+#include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDQuoteLetter.h"
@@ -67,6 +68,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.select = [&p] { MakeIDSelection(p); };
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
+    e.fillGrid = [&p] { FillIDGrid(p); };
     e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     e.printSubmittal = [&p] { PrintIDSubmittal(p); };
     e.writeQuote = [&p] { WriteIDQuoteLetter(p); };

@@ -7,6 +7,7 @@
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/modIDDocumentValues.h"
+#include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -124,10 +125,10 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
                " indirect-fired make-up air unit capable of ");
     s.TypeParagraph();
     TypeListLine(s, Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
-                        Format(Variant(TrimBlanks(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
+                        Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                         eng.label("lblBTUH").caption() + " BTUH Output, ");
     const std::string gph =
-        eng.option("optGasOil").value() ? TrimBlanks(SignedNumberText(p.OilGPH)) + " GPH, " : std::string();
+        eng.option("optGasOil").value() ? Trim(SignedNumberText(p.OilGPH)) + " GPH, " : std::string();
     s.TypeText("\t" + Format(p.InputBTUH, "##,###,###") + " BTUH Input, " + gph + "and complete with:");
     TypeParagraphs(s, 2);
 }
@@ -140,7 +141,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     const bool drives = unit[MotorHPItem].toDouble() <= 10 || eng.option("optAdjDrYes").value();
 
     TypeListLine(s, "- Heat exchanger/blower section - DWDI-FC centrifugal blower wheels");
-    TypeListLine(s, "- " + TrimBlanks(unit[MotorHPItem].toText()) + " hp blower motor" +
+    TypeListLine(s, "- " + Trim(unit[MotorHPItem].toText()) + " hp blower motor" +
                         (drives ? " with adjustable drives" : ""));
     TypeListLine(s, "- " + FormattedItem(unit[BHPItem], "###.##") + " BHP - " + GetIDVoltageText(p).toText() + " Volt");
     TypeListLine(s, "- " +

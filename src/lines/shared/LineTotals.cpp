@@ -1,3 +1,4 @@
+// The one totals routine of the unit lines: each line names the items its quote counts.
 #include "lines/shared/LineTotals.h"
 
 #include "program/ModelItems.h"

@@ -40,6 +40,7 @@ UnitLine VeskLine() {
     l.engineering = 72;
     l.repRows = {"Vesk", 6, 7};
     l.perOrderItems = {NetworkHardwareItem, NetworkSoftwareItem, SystemRemoteStationItem};
+    l.shortLetterPriceSummary = true;
     l.menuButton = {"cmdVesk",     585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530,
                     "Vesk-Series", 0,   1650, 1920};
     l.firstScreen = 71;

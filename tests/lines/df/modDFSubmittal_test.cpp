@@ -3,6 +3,7 @@
 #include "lines/df/modDFSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "lines/df/DFSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 
@@ -56,27 +57,10 @@ protected:
         return test::Words(submittal());
     }
 
-    // A step on the screens as a user takes it: a click, or a text typed or chosen; `tab` is the tab of
-    // the Controls screen that shows the control.
-    struct Step {
-        const char* form;
-        const char* control;
-        const char* text = nullptr;
-        int tab = 0;
-    };
+    using Step = test::Step;
     void apply(const std::vector<Step>& steps) {
         for (const Step& s : steps)
-            act([&] {
-                Form& f = p.form(s.form);
-                if (s.tab) f.tabStrip("tsControls").userSelectTab(s.tab);
-                Control& c = f.control(s.control);
-                if (!s.text)
-                    c.userClick();
-                else if (c.kind() == ControlKind::ComboBox)
-                    f.combo(s.control).userType(s.text);
-                else
-                    f.textBox(s.control).userType(s.text);
-            });
+            TakeStep(p, s);
     }
     // Describes supplemental item n (1 to 20), on the tab that shows it.
     void supplemental(int n, const std::string& description) {

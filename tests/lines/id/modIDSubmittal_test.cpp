@@ -2,9 +2,9 @@
 // slot, PRINT SUBMITTAL from the menu panel; the written PDF read back page by page.
 #include "lines/id/modIDSubmittal.h"
 
-#include "documents/Submittal.h"
 #include "documents/SubmittalTest.h"
 #include "order/SupplementalItems.h"
+#include "platform/Variant.h"
 #include "program/ModelItems.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST_F(IDSubmittal, DataSheetShowsTheAmperageAndMCAOfEachSupply) {
         p.ModelData[1][MotorHPItem] = c.hp;
         const Strings page = Sheet(print());
         const std::string motor = ValuesBelow(page, "Amperage");
-        EXPECT_TRUE(motor.starts_with(TrimBlanks(NumberText(c.hp)) + " 7.46 1150 ")) << motor;
+        EXPECT_TRUE(motor.starts_with(Trim(NumberText(c.hp)) + " 7.46 1150 ")) << motor;
         EXPECT_TRUE(motor.ends_with(c.electrical)) << motor;
         EXPECT_TRUE(ValuesBelow(page, "(CFM) (in wg) (in wg) (in wg)").ends_with(c.voltage));
     }
