@@ -112,6 +112,26 @@ void TypePriceSummary(Program& p, WordSelection& s) {
     }
 }
 
+// The customer's address block from the Complete Order screen, the subject with the project, the greeting
+// and the opening sentence.
+void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
+    const Form& shipping = p.form("frmShipping");
+    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
+    s.TypeText("To: ");
+    TypeListLine(s, text("txtCustContact"));
+    TypeListLine(s, shipping.combo("cboCustName").text());
+    TypeListLine(s, text("txtCustAddress1"));
+    if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
+    s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
+    TypeParagraphs(s, 4);
+    s.TypeText("Re:  Quotation for Project " + text("txtProject"));
+    TypeParagraphs(s, 2);
+    s.TypeText("Dear " + text("txtCustContact") + ",");
+    TypeParagraphs(s, 2);
+    s.TypeText("We are pleased to offer the following quotation on the project as requested:");
+    TypeParagraphs(s, 2);
+}
+
 } // namespace
 
 bool StartQuoteLetter(Program& p) {
@@ -214,6 +234,15 @@ void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body
         throw;
     }
     word.ShowDocuments();
+}
+
+void WriteQuoteLetter(Program& p, const std::function<void(WordSelection&, const ModelSlot&)>& body) {
+    p.QuoteLetterMade = true;
+    if (!StartQuoteLetter(p)) return;
+    TypeQuoteLetter(p, [&](WordSelection& s) {
+        TypeQuoteLetterAddress(p, s);
+        body(s, p.ModelData.at(p.QuoteSlot));
+    });
 }
 
 void TypeParagraphs(WordSelection& s, int count) {

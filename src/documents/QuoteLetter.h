@@ -3,12 +3,13 @@
 // the price summary, the signature and the important notes.
 #pragma once
 
+#include "program/Program.h"
+
 #include <functional>
 #include <string_view>
 
 namespace tolvern {
 
-class Program;
 class WordSelection;
 
 // Takes the checked column into QuoteSlot (kept when none is checked), starts a new word processor and
@@ -28,6 +29,11 @@ void WriteQuoteLetterClosing(Program& p);
 // them, and then hands the document to the user: also when typing stopped on a failure, which then goes
 // on to the user action, so the user sees what was typed and one message with the cause.
 void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body);
+
+// A line's whole letter: QuoteLetterMade set first, the word processor started (the letter ends there when
+// its version is refused), then the head, the customer's address block and greeting, `body` typing the
+// line's unit sentence and features for the unit of QuoteSlot, and the closing.
+void WriteQuoteLetter(Program& p, const std::function<void(WordSelection&, const ModelSlot&)>& body);
 
 // Ends the line `count` times: the line, then count - 1 empty ones.
 void TypeParagraphs(WordSelection& s, int count);

@@ -77,6 +77,8 @@ struct QuoteLetterFixture : ::testing::Test {
             out.push_back(paragraph.text());
         return out;
     }
+    // The list of a letter's lines from the one that is `first` to the first empty one, without their tabs.
+    std::vector<std::string> listFrom(const std::string& first);
 };
 
 // The paragraphs from the one that is `first` on, `count` of them (fewer at the end of the letter).
@@ -91,6 +93,15 @@ inline std::vector<std::string> From(const std::vector<std::string>& texts, cons
                          ? texts.end()
                          : at + static_cast<std::ptrdiff_t>(count);
     return {at, end};
+}
+
+inline std::vector<std::string> QuoteLetterFixture::listFrom(const std::string& first) {
+    std::vector<std::string> lines;
+    for (const std::string& text : From(texts(), first)) {
+        if (text.empty()) break;
+        lines.push_back(text.substr(1));
+    }
+    return lines;
 }
 
 } // namespace tolvern::test

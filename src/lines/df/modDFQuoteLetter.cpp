@@ -2,7 +2,6 @@
 // the shared head and closing of the quotation letters.
 #include "lines/df/modDFQuoteLetter.h"
 
-#include "documents/DocumentText.h"
 #include "documents/QuoteLetter.h"
 #include "lines/df/DFItems.h"
 #include "platform/Form.h"
@@ -184,24 +183,6 @@ void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std
     }
 }
 
-void TypeAddressAndGreeting(Program& p, WordSelection& s) {
-    const Form& shipping = p.form("frmShipping");
-    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
-    s.TypeText("To: ");
-    TypeListLine(s, text("txtCustContact"));
-    TypeListLine(s, shipping.combo("cboCustName").text());
-    TypeListLine(s, text("txtCustAddress1"));
-    if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
-    s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
-    TypeParagraphs(s, 4);
-    s.TypeText("Re:  Quotation for Project " + text("txtProject"));
-    TypeParagraphs(s, 2);
-    s.TypeText("Dear " + text("txtCustContact") + ",");
-    TypeParagraphs(s, 2);
-    s.TypeText("We are pleased to offer the following quotation on the project as requested:");
-    TypeParagraphs(s, 2);
-}
-
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     const Form& engineering = p.form("frmDFEngineering");
     s.TypeText("(" + p.form("frmMain").textBox("txtQty").text() + ") ");
@@ -242,11 +223,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
 } // namespace
 
 void WriteDFQuoteLetter(Program& p) {
-    p.QuoteLetterMade = true;
-    if (!StartQuoteLetter(p)) return;
-    TypeQuoteLetter(p, [&p](WordSelection& s) {
-        const ModelSlot& unit = p.ModelData.at(p.QuoteSlot);
-        TypeAddressAndGreeting(p, s);
+    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
         TypeUnitSentence(p, s, unit);
         TypeFeatures(p, s, unit);
     });

@@ -1,38 +1,18 @@
-// The right half of the direct-fired submittal's page 2: the standard construction and the list of the
-// options and accessories chosen on the screens, without prices; a list too long for page 2 goes on over
-// the following pages.
+// The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
+#include "documents/OptionRows.h"
 #include "documents/PdfFrame.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFSubmittalPages.h"
-#include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
 
 namespace {
-
-constexpr const char* ConstructionText =
-    "Unit is constructed of galvanized steel panels, reinforced with a rugged integral frame. "
-    "All units are available in an unpainted galvanized or white paint finish. "
-    "Forward curved blower with adjustable drives. "
-    "(Adjustable drives available on Lumo-05 through Lumo-30 only.)";
-
-constexpr const char* ListHeading = "Selected Options and Accessories";
-constexpr float ListFontSize = 7;
-constexpr float LineWidth = 140;
-constexpr float LineHeight = 15;
-constexpr int LineStep = 9;
-constexpr int HeadingStep = LineStep + 5;
-constexpr int ListTop = 160;     // page 2, beside the construction text
-constexpr int ContinuedTop = 75; // a following page, below its band
-constexpr float Page2ListX = 360;
-constexpr float ContinuedListX = 0;
-
-using Test = bool (*)(Program&);
 
 const Variant& UnitItem(Program& p, int item) {
     return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())][static_cast<std::size_t>(item)];
@@ -49,27 +29,13 @@ bool CanadaCharged(Program& p) {
     return UnitItem(p, df::CanadianItem).toDouble() != 0;
 }
 
-// One row of the list: it prints when its control is chosen (an option button set, a check box checked, a
-// quantity box above 0) and its further test holds. A row marked orElse is tested only when no row of its
-// chain above it printed. "{}" in a line stands for the text of `textOf` as typed.
-struct Row {
-    bool orElse;
-    const char* form;
-    const char* control;
-    const char* line;
-    const char* second = nullptr;
-    const char* textOf = nullptr;
-    Test also = nullptr;
-};
-
-constexpr bool Else = true, New = false;
 const char* const Eng = "frmDFEngineering";
 const char* const Air = "frmAirflow";
 const char* const Hsg = "frmHousing";
 const char* const Ctl = "frmControls";
 
 // clang-format off
-const Row Rows[] = {
+const std::vector<OptionRow> Rows = {
     {New,  Eng, "optUnpainted", "Unpainted Galvanized Cabinet Finish"},
     {Else, Eng, "optWhitePaint", "White Paint Cabinet Finish"},
     {New,  Air, "optInlet", "Motorized Inlet Damper"},
@@ -148,87 +114,13 @@ const Row Rows[] = {
 };
 // clang-format on
 
-bool Chosen(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::OptionButton:
-        return static_cast<const OptionButton&>(c).value();
-    case ControlKind::CheckBox:
-        return static_cast<const CheckBox&>(c).value() == 1;
-    default:
-        return Val(static_cast<const TextBox&>(c).text()) > 0;
-    }
-}
-
-std::string WithText(Program& p, const Row& row) {
-    std::string line = row.line;
-    if (row.textOf) {
-        const Control& c = p.form(row.form).control(row.textOf);
-        const std::string text = c.kind() == ControlKind::ComboBox ? static_cast<const ComboBox&>(c).text()
-                                                                   : static_cast<const TextBox&>(c).text();
-        line.replace(line.find("{}"), 2, text);
-    }
-    return line;
-}
-
-// The lines of the list, in order: the base unit, the chosen options, the described supplemental items.
-std::vector<std::string> OptionLines(Program& p) {
-    std::vector<std::string> lines = {"Base Unit"};
-    bool chainPrinted = false;
-    for (const Row& row : Rows) {
-        if (!row.orElse) chainPrinted = false;
-        if (chainPrinted) continue;
-        if (!Chosen(p.form(row.form).control(row.control)) || (row.also && !row.also(p))) continue;
-        lines.push_back(WithText(p, row));
-        if (row.second) lines.emplace_back(row.second);
-        chainPrinted = true;
-    }
-    for (int n = 1; n <= SupplementalItemCount; ++n) {
-        const SupplementalItem item = ReadSupplementalItem(p, n);
-        if (item.described()) lines.push_back(item.description);
-    }
-    return lines;
-}
-
-// Where the next line of the list goes: ItemLineY is its top, `x` its column.
-struct ListCursor {
-    Program& p;
-    float x = Page2ListX;
-
-    // A new page of the unit's data with the list's heading marked as continued.
-    void continueOnNextPage() {
-        StartDFSubmittalSheet(p);
-        x = ContinuedListX;
-        p.ItemLineY = ContinuedTop;
-        DrawText(p, std::string(ListHeading) + " (continued)", x, static_cast<float>(p.ItemLineY), 250, 15,
-                 PdfFont::HelveticaBold, 9);
-        p.ItemLineY += HeadingStep;
-    }
-
-    // One line of the list; a text wider than the column goes on in the lines below it.
-    void line(std::string text) {
-        for (;;) {
-            if (static_cast<float>(p.ItemLineY) + LineHeight > PdfPage::ContentHeight) continueOnNextPage();
-            text = DrawText(p, text, x, static_cast<float>(p.ItemLineY), LineWidth, LineHeight, PdfFont::Helvetica,
-                            ListFontSize);
-            p.ItemLineY += LineStep;
-            if (text.empty()) return;
-        }
-    }
-};
-
 } // namespace
 
-void DrawDFConstructionAndOptions(Program& p) {
-    DrawText(p, "DF", 280, 75, 50, 15, PdfFont::Helvetica, 12);
-    DrawText(p, ConstructionText, 280, 90, 220, 100, PdfFont::Helvetica, 9);
-    DrawText(p, "Standard Construction Features", 330, 75, 300, 15, PdfFont::HelveticaBoldOblique, 10);
-
-    p.ItemLineY = ListTop;
-    DrawText(p, ListHeading, Page2ListX, static_cast<float>(p.ItemLineY), 170, 15, PdfFont::HelveticaBold, 9);
-    p.ItemLineY += HeadingStep;
-    ListCursor cursor{p};
-    for (const std::string& line : OptionLines(p))
-        cursor.line(line);
+std::vector<std::string> DFSubmittalOptionLines(Program& p) {
+    std::vector<std::string> lines = {"Base Unit"};
+    for (std::string& line : ChosenOptionLines(p, Rows))
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 } // namespace tolvern

@@ -8,6 +8,8 @@
 #include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
+#include "lines/id/modIDQuoteLetter.h"
+#include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
 #include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
@@ -68,6 +70,8 @@ UnitLineEntries IDEntries(Program& p) {
     e.total = [&p] { TotalIDPrices(p); };
     e.fillGrid = [&p] { FillIDGrid(p); };
     e.printWorksheet = [&p] { PrintIDWorksheet(p); };
+    e.printSubmittal = [&p] { PrintIDSubmittal(p); };
+    e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
     return e;
 }
 

@@ -42,14 +42,7 @@ struct DFQuoteLetterTest : QuoteLetterFixture {
     }
     void printQuote() { t.item("frmMain", "lblMenuQuote"); }
     // The feature and option lines, without their tabs.
-    std::vector<std::string> features() {
-        std::vector<std::string> lines;
-        for (const std::string& text : From(texts(), Features)) {
-            if (text.empty()) break;
-            lines.push_back(text.substr(1));
-        }
-        return lines;
-    }
+    std::vector<std::string> features() { return listFrom(Features); }
 };
 
 TEST_F(DFQuoteLetterTest, TheLetterOfAUnitWithEveryScreenAtItsDefaults) {

@@ -2,7 +2,7 @@
 // Units, a column chosen, PRINT SUBMITTAL; the written PDF read back page by page.
 #include "lines/df/modDFSubmittal.h"
 
-#include "documents/DocumentTest.h"
+#include "documents/SubmittalTest.h"
 #include "lines/df/DFSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using test::Word;
 
-class DFSubmittal : public test::DocumentTest {
+class DFSubmittal : public test::SubmittalTest {
 protected:
     DFSubmittal() {
         act([&] { p.form("frmSplash").button("cmdStart").userClick(); });
@@ -56,7 +56,6 @@ protected:
         t.item("frmMain", "lblMenuPrwkshtnoprice");
         return test::Words(submittal());
     }
-    fs::path submittal() const { return t.program->folder() / SubmittalPdf; }
 
     using Step = test::Step;
     void apply(const std::vector<Step>& steps) {
@@ -68,20 +67,6 @@ protected:
         act([&] { p.form("frmSpecials").tabStrip("tsSpecials").userSelectTab(n <= 10 ? 1 : 2); });
         key("frmSpecials", DescriptionBox(n).c_str(), description);
     }
-
-    // The lines of the options list on page 2, right of the data sheet, and on a continuation page.
-    static Strings ListOnPage(const std::vector<Word>& words, int page) {
-        std::vector<Word> on;
-        std::copy_if(words.begin(), words.end(), std::back_inserter(on), [&](const Word& w) {
-            return w.page == page && (page == 2 ? w.xMin > ListLeft - 1 && w.yMin > ListTop - 2 : w.yMin > BandBottom);
-        });
-        return test::TextLines(on);
-    }
-    // The page's text as pdftotext lays it out.
-    std::string Layout() const { return test::Output("pdftotext -layout " + test::Quoted(submittal()) + " -"); }
-
-    // The list's column on page 2 and its heading's top, on the page (margins included); the band's foot.
-    static constexpr double ListLeft = 54 + 360, ListTop = 54 + 160, BandBottom = 54 + 70;
 };
 
 // The name-plate amperage and the MCA of each supply: three-phase MCA is 125 % of the amperage plus the
@@ -249,17 +234,7 @@ TEST_F(DFSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPage) {
     }
     const auto words = print("Lumo-10");
 
-    Strings list = ListOnPage(words, 2);
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list.front(), "Selected Options and Accessories");
-    list.erase(list.begin());
-    // Page 2 holds 56 lines under the heading, the last at 669; the rest go on to page 3.
-    EXPECT_EQ(list.size(), 56u);
-    Strings following = ListOnPage(words, 3);
-    ASSERT_FALSE(following.empty());
-    EXPECT_EQ(following.front(), "Selected Options and Accessories (continued)");
-    list.insert(list.end(), following.begin() + 1, following.end());
-    EXPECT_EQ(list, expected);
+    EXPECT_EQ(ListOverTwoPages(words), expected);
     EXPECT_EQ(Layout().find('$'), std::string::npos);
 
     // Every page carries its number; the notes come last, and nothing runs off a page.

@@ -1,0 +1,49 @@
+#include "documents/OptionRows.h"
+
+#include "program/Program.h"
+
+namespace tolvern {
+
+namespace {
+
+bool Chosen(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::OptionButton:
+        return static_cast<const OptionButton&>(c).value();
+    case ControlKind::CheckBox:
+        return static_cast<const CheckBox&>(c).value() == 1;
+    default:
+        return Val(static_cast<const TextBox&>(c).text()) > 0;
+    }
+}
+
+std::string WithText(Program& p, const OptionRow& row) {
+    std::string line = row.line;
+    if (row.textOf) {
+        const Control& c = p.form(row.form).control(row.textOf);
+        const std::string text = c.kind() == ControlKind::ComboBox ? static_cast<const ComboBox&>(c).text()
+                                                                   : static_cast<const TextBox&>(c).text();
+        line.replace(line.find("{}"), 2, text);
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows) {
+    std::vector<std::string> lines;
+    bool chainPrinted = false;
+    for (const OptionRow& row : rows) {
+        if (!row.orElse) chainPrinted = false;
+        if (chainPrinted) continue;
+        if (row.control && !Chosen(p.form(row.form).control(row.control))) continue;
+        if (row.also && !row.also(p)) continue;
+        lines.push_back(WithText(p, row));
+        if (row.second) lines.emplace_back(row.second);
+        if (row.third) lines.emplace_back(row.third);
+        chainPrinted = true;
+    }
+    return lines;
+}
+
+} // namespace tolvern

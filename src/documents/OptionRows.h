@@ -1,0 +1,31 @@
+// The option lines a document lists, from a table of rows: one row a line (or two or three), chains of
+// alternatives of which only the first chosen prints.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+// A row prints when its control on `form` is chosen (an option button set, a check box checked, a quantity
+// box above 0; a row naming no control always) and its further test, if any, holds. A row marked Else is
+// tested only when no row of its chain above it printed; a New row starts a chain. "{}" in the line
+// stands for the text of the box or list `textOf` as typed.
+struct OptionRow {
+    bool orElse;
+    const char* form;
+    const char* control;
+    const char* line;
+    const char* second = nullptr;
+    const char* textOf = nullptr;
+    bool (*also)(Program&) = nullptr;
+    const char* third = nullptr;
+};
+inline constexpr bool Else = true, New = false;
+
+// The lines of the rows that print, in table order.
+std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows);
+
+} // namespace tolvern

@@ -1,0 +1,13 @@
+// The unpriced submittal of an indirect-fired unit: the cover, the data sheet, the standard construction,
+// the selected options and accessories and the important notes, written as "TolvernSubmittal.pdf" and opened.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Builds the submittal of the checked column of the Choice of Units screen from the screens as they stand.
+// Sets OutputBTUH and InputBTUH from the Engineering screen, and an empty altitude box to "0".
+void PrintIDSubmittal(Program& p);
+
+} // namespace tolvern

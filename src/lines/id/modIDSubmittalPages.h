@@ -1,0 +1,17 @@
+// The parts of the indirect-fired submittal's data page that are the line's own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+// The left half of page 2: the boxed cells of description, performance, motor and heating data.
+void DrawIDDataSheet(Program& p);
+
+// The lines of "Selected Options and Accessories", from the base unit to the last control option.
+std::vector<std::string> IDSubmittalOptionLines(Program& p);
+
+} // namespace tolvern
