@@ -31,7 +31,12 @@ enum class RowKind {
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
-    SupplementalItems,  // the twenty supplemental items, four texts each
+    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"); read
+                        // and passed over
+    SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
+    LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
+                        // makes the file one of the older layout
+    Layouts,            // rows that differ by layout: `current` in a file of the writer's tag, `older` in another
     Step,               // not a plain value: the row's own writer and reader
 };
 
@@ -61,8 +66,10 @@ struct SelectionRow {
     // text still keeps the line, so no later value shifts. Any accepted text that no option names
     // unchecks the row's check boxes. TextBlock, TextBefore: the box's name in a refusal.
     const char* elseText = nullptr;
-    int item = 0; // ChosenItem
+    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
     const RowStep* step = nullptr;
+    std::span<const SelectionRow> current = {}; // Layouts
+    std::span<const SelectionRow> older = {};   // Layouts: read only, never written
 };
 
 using SelectionRows = std::span<const SelectionRow>;

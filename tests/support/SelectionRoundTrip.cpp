@@ -35,8 +35,9 @@ void Dialog(TestProgram& t, const std::string& name) {
 
 } // namespace
 
-std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows) {
-    std::map<std::string, std::string> states;
+namespace {
+
+void AddRowControlStates(Program& p, SelectionRows rows, std::map<std::string, std::string>& states) {
     auto add = [&](const char* window, const char* control) {
         if (window && control) states[std::string(window) + "." + control] = State(p, window, control);
     };
@@ -62,10 +63,20 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
             for (const auto& [window, control] : row.step->controls)
                 add(window, control);
             break;
+        case RowKind::Layouts:
+            AddRowControlStates(p, row.current, states);
+            break;
         default:
             break;
         }
     }
+}
+
+} // namespace
+
+std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows) {
+    std::map<std::string, std::string> states;
+    AddRowControlStates(p, rows, states);
     return states;
 }
 
@@ -110,7 +121,10 @@ std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::strin
     const auto back = RowControlStates(p, rows);
     for (const auto& [control, state] : controls)
         EXPECT_EQ(back.at(control), state) << control;
-    EXPECT_EQ(p.SavedModelSlot, column);
+    // A column that took its saved larger motor back forgets it, so that choosing again prices it afresh.
+    if (!(p.SavedModelSlot == 0 && Val(p.SavedLargerHP) > 0)) {
+        EXPECT_EQ(p.SavedModelSlot, column);
+    }
     EXPECT_EQ(CheckedSlot(p), column);
     // The candidates of a job with a checked column: the Choice of Units screen made them before and after.
     if (column != 0) {

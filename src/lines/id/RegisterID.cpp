@@ -6,6 +6,7 @@
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
 #include "lines/id/modIDLargerMotor.h"
+#include "lines/id/modIDSaveRetrieve.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -49,6 +50,14 @@ UnitLine IDLine() {
     return l;
 }
 
+// The procedures the navigator, the dialog and the menu panel call for this line.
+UnitLineEntries IDEntries(Program& p) {
+    UnitLineEntries e;
+    e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
+    return e;
+}
+
 } // namespace
 
 void RegisterID(Program& p) {
@@ -58,5 +67,6 @@ void RegisterID(Program& p) {
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
     p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
     p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
+    p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern
