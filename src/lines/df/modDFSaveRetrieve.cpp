@@ -1,7 +1,6 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
-#include "order/CustomerLists.h"
 #include "order/SelectionFile.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -28,26 +27,10 @@ constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----
 
-const SelectionRow MotorRow{K::Choice,
-                            Engineering,
-                            nullptr,
-                            {{"ODP/STD", "optMtrODPStd"},
-                             {"ODP/HIGH", "optMtrODPHigh"},
-                             {"TEFC/STD", "optMtrTEFCStd"},
-                             {"TEFC/HIGH", "optMtrTEFCHigh"}},
-                            ""};
 const SelectionRow InsulationRow{
     K::Choice, Housing, "optInsulationNo", {{"Insulation", "optInsulation"}}, "No Insulation"};
 const SelectionRow DoubleWallRow{
     K::Choice, Housing, "optDoubleWallNo", {{"Double Wall", "optDoubleWall"}}, "No Double Wall"};
-const SelectionRow FreightRow{K::Choice,
-                              Shipping,
-                              nullptr,
-                              {{"Ship Via Pickup", "OptPickup"},
-                               {"Ship Via Collect", "optCollect"},
-                               {"Ship Via PPA", "optPPA"},
-                               {"Ship Via 3rd Party", "Opt3RDParty"}},
-                              "No Ship Via Selected"};
 const SelectionRow VFDUnitRow{K::Choice, Airflow, nullptr, {{"VFD Unit", "chkVFDUnit"}}, "No VFD Unit"};
 const SelectionRow BMSVoltageRow{K::Choice,
                                  Controls,
@@ -78,51 +61,8 @@ std::string Text(Program& p, const char* window, const char* control) {
 
 // ---- the steps that are not plain values ----
 
-// An empty altitude comes back as 0 ft.
-const RowStep Altitude{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(Text(p, Engineering, "txtAltitude")); },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        const std::string feet = ReadRowValue(r);
-        s.push_back([&p, feet] { p.form(Engineering).textBox("txtAltitude").setText(feet.empty() ? "0" : feet); });
-    },
-    {{Engineering, "txtAltitude"}}};
-
-// The customer lists are filled before the names are set, so a name picks its row as the user's would.
-const RowStep RefillCustomerLists{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { LoadCustomerLists(p); }); },
-    {}};
-
-// Standard-efficiency motors are sold for single phase only: on three phase the premium motor of the
-// same enclosure takes the place of the one saved, and the user is told. The voltage is set by then.
-const RowStep Motor{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, MotorRow); },
-                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                        const std::string motor = ReadRowValue(r);
-                        if (!motor.empty() && motor != "ODP/STD" && motor != "ODP/HIGH" && motor != "TEFC/STD" &&
-                            motor != "TEFC/HIGH")
-                            FailChoice(r, motor);
-                        s.push_back([&p, motor] {
-                            Form& f = p.form(Engineering);
-                            const bool singlePhase = f.option("optVol2081").value() || f.option("optVol2301").value();
-                            if (motor == "ODP/STD" || motor == "TEFC/STD") {
-                                const bool odp = motor == "ODP/STD";
-                                if (singlePhase) {
-                                    f.option(odp ? "optMtrODPStd" : "optMtrTEFCStd").setValue(true);
-                                    return;
-                                }
-                                f.option(odp ? "optMtrODPHigh" : "optMtrTEFCHigh").setValue(true);
-                                p.MsgBox(odp ? ODPStandardMessage : TEFCStandardMessage);
-                            } else if (motor == "ODP/HIGH") {
-                                f.option("optMtrODPHigh").setValue(true);
-                            } else if (motor == "TEFC/HIGH") {
-                                f.option("optMtrTEFCHigh").setValue(true);
-                            }
-                        });
-                    },
-                    {{Engineering, "optMtrODPStd"},
-                     {Engineering, "optMtrODPHigh"},
-                     {Engineering, "optMtrTEFCStd"},
-                     {Engineering, "optMtrTEFCHigh"}}};
+const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
+const RowStep Motor = StandardMotor(Engineering);
 
 // The box's own text when it begins with a number above 0, else the text for none.
 const RowStep AuxiliaryRelay{[](Program& p, SelectionFileWriter& w) {
@@ -154,38 +94,6 @@ const RowStep Walls{[](Program& p, SelectionFileWriter& w) {
                      {Housing, "optInsulationNo"},
                      {Housing, "optDoubleWall"},
                      {Housing, "optDoubleWallNo"}}};
-
-// "Terms Net 30", or the other terms as typed.
-const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
-                        w.WriteText(Set(p, Shipping, "optTermsNet30") ? "Terms Net 30"
-                                                                      : Text(p, Shipping, "txtTermsOther"));
-                    },
-                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                        const std::string terms = ReadRowValue(r);
-                        s.push_back([&p, terms] {
-                            Form& f = p.form(Shipping);
-                            if (terms == "Terms Net 30") {
-                                f.option("optTermsNet30").setValue(true);
-                                return;
-                            }
-                            f.option("optTermsOther").setValue(true);
-                            f.textBox("txtTermsOther").setText(terms);
-                        });
-                    },
-                    {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
-
-// A chosen way of shipping is followed by an empty line; none chosen, by nothing.
-const RowStep Freight{
-    [](Program& p, SelectionFileWriter& w) {
-        WriteRow(p, w, FreightRow);
-        for (const RowOption& o : FreightRow.options)
-            if (Set(p, Shipping, o.control)) w.WriteText("");
-    },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        ReadRow(p, r, FreightRow, s);
-        if (r.FileLine() != "\"" + std::string(FreightRow.elseText) + "\"") r.ReadLine();
-    },
-    {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
 
 std::vector<std::pair<const char*, const char*>> OptionControls(const SelectionRow& row) {
     std::vector<std::pair<const char*, const char*>> controls;
@@ -387,7 +295,7 @@ const SelectionRow Rows[] = {
     Box(Shipping, "txtCallAheadPhone"),
     Box(Shipping, "txtCallAheadEmail"),
     Box(Shipping, "txtCustEmail"),
-    StepRow(Freight),
+    StepRow(ShipVia),
     {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
     {K::CheckState, Shipping, "chkCurbShipSame"},
     Box(Shipping, "cboShipAhead"),
