@@ -69,11 +69,12 @@ struct Job {
         p.registerLine("ID", id);
         t.show(0);
         t.click(Main, "cmdIF");
+        click(Cfg, "optUnitHHL");
         t.press(Cfg, 2);
         set(Eng, "txtCFM", "10,000");
         set(Eng, "txtTempRise", "70");
         set(Eng, "txtESP", ".5");
-        set(Eng, "txtInletGas", "7");
+        set(Eng, "txtInletGas", "14");
     }
     // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
     void click(const char* window, const char* option) {
@@ -160,6 +161,7 @@ void CurbByOthersWithOilAndBags(Job& j) {
     j.click(Eng, "optGasOil");
     j.click(Eng, "optMtrODPHigh");
     j.click(Eng, "optDisconnectSL");
+    j.click(Eng, "optLocateOut");
     j.click(Air, "optFilterBag90");
     j.click(Air, "optDisLouv4way");
     j.click(Ctl, "optRP81bo");
@@ -560,16 +562,20 @@ INSTANTIATE_TEST_SUITE_P(ID, IDOlderText, ::testing::ValuesIn(OlderTexts),
 // The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
 // candidates do not reach checks none.
 TEST_F(IDOpening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
-    j.choose(0);
-    const int reached = j.p.GoodModelCount;
-    ASSERT_GE(reached, 1);
-    for (const auto& [column, checked] : {std::pair{1, 1}, {reached, reached}, {reached + 1, 0}, {10, 0}}) {
+    auto openWithColumn = [&](int column) {
         std::vector<std::string> lines = LinesOf(Current);
         lines[92] = lines[224] = std::to_string(column);
         put("COLUMN.TLV", Joined(lines));
         open("COLUMN.TLV");
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
         EXPECT_EQ(j.p.ScreenNo, 36) << column;
+    };
+    openWithColumn(1);
+    EXPECT_EQ(CheckedSlot(j.p), 1);
+    const int reached = j.p.GoodModelCount;
+    ASSERT_LT(reached, 10);
+    for (const auto& [column, checked] : {std::pair{reached, reached}, {reached + 1, 0}, {10, 0}}) {
+        openWithColumn(column);
         EXPECT_EQ(CheckedSlot(j.p), checked) << column << " of " << j.p.GoodModelCount;
     }
 }
