@@ -249,6 +249,21 @@ TEST_P(IDRoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes
 INSTANTIATE_TEST_SUITE_P(ID, IDRoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A larger motor chosen for the checked column comes back to that column, priced as it was.
+TEST(IDLargerMotor, ComesBackToItsColumn) {
+    Job j;
+    j.choose(1);
+    ComboBox& motors = j.p.form(Main).combo("cboLargerHP");
+    ASSERT_GE(motors.listCount(), 2);
+    const std::string larger = motors.listItem(1);
+    j.p.userAction([&] { motors.userChoose(larger); });
+    ASSERT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
+    test::ExpectRoundTrip(j.t, IDSelectionRows(), Main);
+    EXPECT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
+    EXPECT_EQ(motors.text(), larger);
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 // The lines of a file.
 std::vector<std::string> LinesOf(const fs::path& file) {
     std::vector<std::string> lines;
