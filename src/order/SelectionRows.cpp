@@ -226,7 +226,8 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         return;
     }
     case RowKind::Layouts:
-        for (const SelectionRow& inner : rr.older ? row.older : row.current)
+    case RowKind::Group:
+        for (const SelectionRow& inner : rr.older&& row.kind == RowKind::Layouts ? row.older : row.current)
             ReadOne(p, rr, inner, staged);
         return;
     case RowKind::Step:
@@ -321,6 +322,7 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
         w.WriteText(row.control);
         return;
     case RowKind::Layouts:
+    case RowKind::Group:
         WriteRows(p, w, row.current);
         return;
     case RowKind::Step:

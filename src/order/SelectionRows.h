@@ -37,6 +37,7 @@ enum class RowKind {
     LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
                         // makes the file one of the older layout
     Layouts,            // rows that differ by layout: `current` in a file of the writer's tag, `older` in another
+    Group,              // a run of rows that several lines' files share: `current`
     Step,               // not a plain value: the row's own writer and reader
 };
 
@@ -68,11 +69,35 @@ struct SelectionRow {
     const char* elseText = nullptr;
     int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
     const RowStep* step = nullptr;
-    std::span<const SelectionRow> current = {}; // Layouts
+    std::span<const SelectionRow> current = {}; // Layouts, Group
     std::span<const SelectionRow> older = {};   // Layouts: read only, never written
 };
 
 using SelectionRows = std::span<const SelectionRow>;
+
+// The rows the lines' tables hold most, built alike.
+namespace rows {
+// A text box's or combo box's text, a label's caption.
+inline SelectionRow Box(const char* window, const char* control) {
+    return {RowKind::Text, window, control};
+}
+// A check box written as one of two texts.
+inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
+    return {RowKind::Choice, window, nullptr, {{checked, box}}, unchecked};
+}
+// An option button written as one of two texts; the second sets `other`.
+inline SelectionRow Either(const char* window, const char* option, const char* set, const char* other,
+                           const char* otherText) {
+    return {RowKind::Choice, window, other, {{set, option}}, otherText};
+}
+// The ModelData item of the checked column.
+inline SelectionRow Item(int item) {
+    return {RowKind::ChosenItem, nullptr, nullptr, {}, nullptr, item};
+}
+inline SelectionRow StepRow(const RowStep& step) {
+    return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
+}
+} // namespace rows
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

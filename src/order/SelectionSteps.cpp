@@ -12,6 +12,7 @@ namespace tolvern {
 namespace {
 
 using K = RowKind;
+using namespace rows;
 constexpr const char* Shipping = "frmShipping";
 
 const SelectionRow ShipViaRow{K::Choice,
@@ -63,6 +64,88 @@ const RowStep ShipVia{
         if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") r.ReadLine();
     },
     {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
+
+namespace {
+
+constexpr const char* Main = "frmMain";
+
+// clang-format off
+const SelectionRow PriceAndCustomer[] = {
+    Box(Main, "txtMultiplier"),
+    Box(Main, "txtGrossComm"),
+    Box(Main, "txtFreight"),
+    Box(Main, "txtStartup"),
+    StepRow(RefillCustomerLists),
+    Box(Shipping, "cboCustName"),
+    Box(Shipping, "txtCustAddress1"),
+    Box(Shipping, "txtCustAddress2"),
+    Box(Shipping, "txtCustCity"),
+    Box(Shipping, "txtCustState"),
+    Box(Shipping, "txtCustZip"),
+    Box(Shipping, "txtCustPhone"),
+    Box(Shipping, "txtCustFax"),
+    Box(Shipping, "txtCustContact"),
+    Box(Shipping, "txtRepName"),
+    Box(Shipping, "txtRepContact"),
+    Box(Shipping, "txtProject"),
+    Box(Shipping, "txtPONumber"),
+    Box(Shipping, "cboShipTo"),
+    Box(Shipping, "txtShipToAddress1"),
+    Box(Shipping, "txtShipToAddress2"),
+    Box(Shipping, "txtShipToCity"),
+    Box(Shipping, "txtShipToState"),
+    Box(Shipping, "txtShipToZipCode"),
+};
+
+const SelectionRow Order[] = {
+    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
+        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
+    Box(Shipping, "txtProjectContact"),
+    Box(Shipping, "txtProjectAddress1"),
+    Box(Shipping, "txtProjectAddress2"),
+    Box(Shipping, "txtProjectCity"),
+    Box(Shipping, "txtProjectState"),
+    Box(Shipping, "txtProjectZip"),
+    Box(Shipping, "txtProjectPhone"),
+    Box(Shipping, "txtProjectFax"),
+    Box(Shipping, "txtProjectEmail"),
+    Box(Shipping, "txtSimilarTo"),
+    Box(Shipping, "txtRepEmail"),
+    Box(Shipping, "txtShipDate"),
+    Box(Shipping, "txtTotalQty"),
+    StepRow(Terms),
+    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
+        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
+    Box(Shipping, "txtCallAheadContact"),
+    Box(Shipping, "txtCallAheadPhone"),
+    Box(Shipping, "txtCallAheadEmail"),
+    Box(Shipping, "txtCustEmail"),
+    StepRow(ShipVia),
+    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
+    {K::CheckState, Shipping, "chkCurbShipSame"},
+    Box(Shipping, "cboShipAhead"),
+    Box(Shipping, "txtShipAheadAddress1"),
+    Box(Shipping, "txtShipAheadAddress2"),
+    Box(Shipping, "txtShipAheadCity"),
+    Box(Shipping, "txtShipAheadState"),
+    Box(Shipping, "txtShipAheadZip"),
+    Box(Shipping, "txtTag"),
+    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
+    Box(Shipping, "txtCounty"),
+    Box(Shipping, "txtBuildingUse"),
+    Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
+};
+// clang-format on
+
+} // namespace
+
+SelectionRow PriceAndCustomerRows() {
+    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, PriceAndCustomer};
+}
+
+SelectionRow OrderRows() {
+    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, Order};
+}
 
 RowStep EmptyReadsZero(const char* window, const char* box) {
     return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(window), box)); },

@@ -1,11 +1,17 @@
-// The steps of a selection file that are not plain values and that every line's file takes alike: the
-// customer lists refilled before the names, the terms, the way of shipping with its spacer line, the
+// The rows and steps that every line's selection file takes alike: the price fields and the order data;
+// the customer lists refilled before the names, the terms, the way of shipping with its spacer line, the
 // altitude that comes back as 0, and the standard-efficiency motor that three phase no longer takes.
 #pragma once
 
 #include "order/SelectionRows.h"
 
 namespace tolvern {
+
+// The main window's price fields, the customer lists refilled, the customer and the ship-to address.
+SelectionRow PriceAndCustomerRows();
+// The project status and contact, terms, call ahead, way of shipping, freight bill-to, ship-ahead curb
+// destination, special shipping, county, building use and tax.
+SelectionRow OrderRows();
 
 // The customer lists are filled before the names are set, so a name picks its row as the user's would.
 extern const RowStep RefillCustomerLists;

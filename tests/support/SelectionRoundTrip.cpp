@@ -64,6 +64,7 @@ void AddRowControlStates(Program& p, SelectionRows rows, std::map<std::string, s
                 add(window, control);
             break;
         case RowKind::Layouts:
+        case RowKind::Group:
             AddRowControlStates(p, row.current, states);
             break;
         default:

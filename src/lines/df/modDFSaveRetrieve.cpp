@@ -18,6 +18,7 @@ namespace tolvern {
 namespace {
 
 using K = RowKind;
+using namespace rows;
 constexpr const char* Engineering = "frmDFEngineering";
 constexpr const char* Airflow = "frmAirflow";
 constexpr const char* Controls = "frmControls";
@@ -161,25 +162,6 @@ const RowStep ExhaustHorsepower = Horsepower({{"chkVFDExhaust", "cboVFDhp"}, {"c
 const RowStep SingleStarterHorsepower = Horsepower({{"chkSAuxMotorStart", "cboSAuxMotorHP"}}, "N/A");
 const RowStep DualStarterHorsepower = Horsepower({{"chkDAuxMotorStart", "cboDAuxMotorHP"}}, "N/A");
 
-// A check box written as one of two texts.
-SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
-    return {K::Choice, window, nullptr, {{checked, box}}, unchecked};
-}
-// An option button written as one of two texts; the second sets `other`.
-SelectionRow Either(const char* window, const char* option, const char* set, const char* other, const char* otherText) {
-    return {K::Choice, window, other, {{set, option}}, otherText};
-}
-SelectionRow Box(const char* window, const char* control) {
-    return {K::Text, window, control};
-}
-// The ModelData item of the checked column.
-SelectionRow Item(int item) {
-    return {K::ChosenItem, nullptr, nullptr, {}, nullptr, item};
-}
-SelectionRow StepRow(const RowStep& step) {
-    return {K::Step, nullptr, nullptr, {}, nullptr, 0, &step};
-}
-
 // clang-format off
 const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "DF"},
@@ -201,30 +183,7 @@ const SelectionRow Rows[] = {
     {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
         {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
         {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},
-    Box(Main, "txtMultiplier"),
-    Box(Main, "txtGrossComm"),
-    Box(Main, "txtFreight"),
-    Box(Main, "txtStartup"),
-    StepRow(RefillCustomerLists),
-    Box(Shipping, "cboCustName"),
-    Box(Shipping, "txtCustAddress1"),
-    Box(Shipping, "txtCustAddress2"),
-    Box(Shipping, "txtCustCity"),
-    Box(Shipping, "txtCustState"),
-    Box(Shipping, "txtCustZip"),
-    Box(Shipping, "txtCustPhone"),
-    Box(Shipping, "txtCustFax"),
-    Box(Shipping, "txtCustContact"),
-    Box(Shipping, "txtRepName"),
-    Box(Shipping, "txtRepContact"),
-    Box(Shipping, "txtProject"),
-    Box(Shipping, "txtPONumber"),
-    Box(Shipping, "cboShipTo"),
-    Box(Shipping, "txtShipToAddress1"),
-    Box(Shipping, "txtShipToAddress2"),
-    Box(Shipping, "txtShipToCity"),
-    Box(Shipping, "txtShipToState"),
-    Box(Shipping, "txtShipToZipCode"),
+    PriceAndCustomerRows(),
     {K::TextBefore, Shipping, "txtNotes", {{"Propane Fuel", nullptr}, {"Natural Gas Fuel", nullptr}}, "the Notes box"},
     {K::Choice, Engineering, nullptr, {{"Propane Fuel", "optFuelPropane"}, {"Natural Gas Fuel", "optFuelNat"}}, "NA"},
     {K::Choice, Engineering, nullptr, {{"Std Gas Train", "optGasTrainStd"}, {"FM Gas Train", "optGasTrainFM"},
@@ -273,42 +232,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, ""},
     {K::Fixed, nullptr, ""},
     {K::Fixed, nullptr, ";;;"},
-    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
-        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
-    Box(Shipping, "txtProjectContact"),
-    Box(Shipping, "txtProjectAddress1"),
-    Box(Shipping, "txtProjectAddress2"),
-    Box(Shipping, "txtProjectCity"),
-    Box(Shipping, "txtProjectState"),
-    Box(Shipping, "txtProjectZip"),
-    Box(Shipping, "txtProjectPhone"),
-    Box(Shipping, "txtProjectFax"),
-    Box(Shipping, "txtProjectEmail"),
-    Box(Shipping, "txtSimilarTo"),
-    Box(Shipping, "txtRepEmail"),
-    Box(Shipping, "txtShipDate"),
-    Box(Shipping, "txtTotalQty"),
-    StepRow(Terms),
-    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
-        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
-    Box(Shipping, "txtCallAheadContact"),
-    Box(Shipping, "txtCallAheadPhone"),
-    Box(Shipping, "txtCallAheadEmail"),
-    Box(Shipping, "txtCustEmail"),
-    StepRow(ShipVia),
-    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
-    {K::CheckState, Shipping, "chkCurbShipSame"},
-    Box(Shipping, "cboShipAhead"),
-    Box(Shipping, "txtShipAheadAddress1"),
-    Box(Shipping, "txtShipAheadAddress2"),
-    Box(Shipping, "txtShipAheadCity"),
-    Box(Shipping, "txtShipAheadState"),
-    Box(Shipping, "txtShipAheadZip"),
-    Box(Shipping, "txtTag"),
-    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
-    Box(Shipping, "txtCounty"),
-    Box(Shipping, "txtBuildingUse"),
-    Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
+    OrderRows(),
     {K::ChosenColumnNumber},
     {K::Choice, Engineering, nullptr, {{"AM", "optAM"}, {"FR", "optFR"}, {"MUA", "optMUA"}, {"VAV", "optVAV"},
         {"SC", "optSprayBooth"}, {"SC2", "optSprayBooth2Pos"}}, ""},
