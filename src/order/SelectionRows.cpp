@@ -5,6 +5,7 @@
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
 #include <cmath>
@@ -352,6 +353,28 @@ StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows) 
 void ApplySettings(const StagedSettings& staged) {
     for (const auto& set : staged)
         set();
+}
+
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows) {
+    SelectionFileWriter w(path);
+    WriteRows(p, w, rows);
+    w.Close();
+}
+
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
+    StagedSettings staged;
+    {
+        SelectionFileReader r(path);
+        staged = ReadRows(p, r, rows);
+    }
+    ApplySettings(staged);
+    StartEliminations(p);
+    const UnitLine* line = p.line(unitType);
+    if (line == nullptr) return;
+    if (line->select) line->select();
+    CompactModelData(p);
+    if (line->price) line->price();
+    if (line->total) line->total();
 }
 
 } // namespace tolvern

@@ -4,9 +4,11 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,12 @@ inline SelectionRow StepRow(const RowStep& step) {
     return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
 }
 } // namespace rows
+
+// A line's file: the rows written to `path` through a temporary file; and `path` read whole before the
+// screens change, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction,
+// the prices and the totals, through the procedures the line registered.
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

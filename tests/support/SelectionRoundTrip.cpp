@@ -1,6 +1,7 @@
 #include "support/SelectionRoundTrip.h"
 
 #include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
 #include "shell/modCompact.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,41 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
     std::map<std::string, std::string> states;
     AddRowControlStates(p, rows, states);
     return states;
+}
+
+LineJob::LineJob(const std::string& unitType) {
+    UnitLine line = *p.line(unitType);
+    if (!line.fillGrid)
+        line.fillGrid = [this] {
+            p.GoodModelCount = 0;
+            for (std::size_t k = 1; k <= 10; ++k)
+                if (p.ModelData[k][StatusItem] == Variant("GOOD")) p.GoodModelCount = static_cast<int>(k);
+        };
+    p.registerLine(unitType, line);
+    choiceOfUnits_ = line.choiceOfUnits;
+}
+
+void LineJob::click(const char* window, const char* option) {
+    p.userAction([&] { p.form(window).option(option).setValue(true); });
+}
+
+void LineJob::set(const char* window, const char* control, const std::string& text) {
+    p.userAction([&] { SetControlText(p.form(window), control, text); });
+}
+
+void LineJob::check(const char* window, const char* box) {
+    p.userAction([&] { p.form(window).check(box).setValue(1); });
+}
+
+void LineJob::choose(int column) {
+    t.show(choiceOfUnits_);
+    if (column == 0) {
+        t.takeMessages();
+        return;
+    }
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+    ASSERT_EQ(p.ScreenNo, choiceOfUnits_);
+    p.userAction([&] { p.form("frmMain").option("optSelect", column).setValue(true); });
 }
 
 fs::path JobsFolder(TestProgram& t) {

@@ -15,6 +15,25 @@ namespace tolvern::test {
 // "0" for an option button, a box's or combo's text, a label's caption.
 std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows);
 
+// A job of the unit line `unitType` as the user makes it. Until the line's grid is registered, a stand-in
+// counts the columns it would show, so a checked column can come back.
+struct LineJob {
+    explicit LineJob(const std::string& unitType);
+    TestProgram t;
+    Program& p = t.p();
+    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
+    void click(const char* window, const char* option);
+    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
+    void set(const char* window, const char* control, const std::string& text);
+    void check(const char* window, const char* box);
+    // Forward to the line's Choice of Units and the column checked (0: none); a job with a column has its
+    // candidates.
+    void choose(int column);
+
+private:
+    int choiceOfUnits_;
+};
+
 // The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and
 // named by the start-folder file): `window` is the screen whose menu panel the user opens.
 std::filesystem::path JobsFolder(TestProgram& t);

@@ -5,9 +5,6 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/modDFSelection.h"
-#include "shell/frmElimination.h"
-#include "shell/modCompact.h"
 
 #include <initializer_list>
 #include <string>
@@ -275,25 +272,11 @@ SelectionRows DFSelectionRows() {
 }
 
 void SaveDFSelection(Program& p, const std::filesystem::path& path) {
-    SelectionFileWriter w(path);
-    WriteRows(p, w, Rows);
-    w.Close();
+    SaveSelection(p, path, Rows);
 }
 
 void OpenDFSelection(Program& p, const std::filesystem::path& path) {
-    StagedSettings staged;
-    {
-        SelectionFileReader r(path);
-        staged = ReadRows(p, r, Rows);
-    }
-    ApplySettings(staged);
-    StartEliminations(p);
-    MakeDFSelection(p);
-    CompactModelData(p);
-    if (const UnitLine* line = p.line("DF")) {
-        if (line->price) line->price();
-        if (line->total) line->total();
-    }
+    OpenSelection(p, path, Rows, "DF");
 }
 
 } // namespace tolvern

@@ -7,8 +7,6 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "shell/frmElimination.h"
-#include "shell/modCompact.h"
 
 #include <string>
 
@@ -353,27 +351,11 @@ SelectionRows IDSelectionRows() {
 }
 
 void SaveIDSelection(Program& p, const std::filesystem::path& path) {
-    SelectionFileWriter w(path);
-    WriteRows(p, w, Rows);
-    w.Close();
+    SaveSelection(p, path, Rows);
 }
 
 void OpenIDSelection(Program& p, const std::filesystem::path& path) {
-    StagedSettings staged;
-    {
-        SelectionFileReader r(path);
-        staged = ReadRows(p, r, Rows);
-    }
-    ApplySettings(staged);
-    StartEliminations(p);
-    // The selection, compaction, prices and totals the Choice of Units screen would run, through the
-    // line's registered procedures.
-    const UnitLine* line = p.line("ID");
-    if (line == nullptr) return;
-    if (line->select) line->select();
-    CompactModelData(p);
-    if (line->price) line->price();
-    if (line->total) line->total();
+    OpenSelection(p, path, Rows, "ID");
 }
 
 } // namespace tolvern

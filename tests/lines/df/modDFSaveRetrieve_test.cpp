@@ -32,21 +32,9 @@ constexpr const char* Cfg = "frmConfiguration";
 constexpr const char* Shp = "frmShipping";
 constexpr const char* Main = "frmMain";
 
-// A direct-fired job as the user makes it. Until the grid is registered, a stand-in counts the columns it
-// would show, so the checked column can come back.
-struct Job {
-    test::TestProgram t;
-    Program& p = t.p();
-
-    Job() {
-        UnitLine df = *p.line("DF");
-        if (!df.fillGrid)
-            df.fillGrid = [this] {
-                p.GoodModelCount = 0;
-                for (int k = 1; k <= 10; ++k)
-                    if (p.ModelData[k][2] == Variant("GOOD")) p.GoodModelCount = k;
-            };
-        p.registerLine("DF", df);
+// A direct-fired job as the user makes it, on the Engineering screen.
+struct Job : test::LineJob {
+    Job() : LineJob("DF") {
         t.show(0);
         t.click(Main, "cmdDF");
         t.click("frmConfiguration", "cmdM", 2);
@@ -54,28 +42,6 @@ struct Job {
         set(Eng, "txtTempRise", "100");
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletDFGas", "7");
-    }
-    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
-    void click(const char* window, const char* option) {
-        p.userAction([&] { p.form(window).option(option).setValue(true); });
-    }
-    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
-    void set(const char* window, const char* control, const std::string& text) {
-        p.userAction([&] { SetControlText(p.form(window), control, text); });
-    }
-    void check(const char* window, const char* box) {
-        p.userAction([&] { p.form(window).check(box).setValue(1); });
-    }
-    // Forward to Choice of Units and the column checked (0: none); a job with a column has its candidates.
-    void choose(int column) {
-        t.show(7);
-        if (column == 0) {
-            t.takeMessages();
-            return;
-        }
-        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
-        ASSERT_EQ(p.ScreenNo, 7);
-        p.userAction([&] { p.form(Main).option("optSelect", column).setValue(true); });
     }
     std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
     fs::path jobs() { return test::JobsFolder(t); }

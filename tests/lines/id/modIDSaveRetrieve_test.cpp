@@ -51,21 +51,12 @@ void StandInSelection(Program& p) {
     }
 }
 
-// An indirect-fired job as the user makes it. Until the selection and the grid are registered, stand-ins
-// give two candidates and count the columns the grid would show, so the checked column can come back.
-struct Job {
-    test::TestProgram t;
-    Program& p = t.p();
-
-    Job() {
+// An indirect-fired job as the user makes it, on the Engineering screen with what the input check needs.
+// Until the line's selection is registered, a stand-in gives two candidates.
+struct Job : test::LineJob {
+    Job() : LineJob("ID") {
         UnitLine id = *p.line("ID");
         if (!id.select) id.select = [this] { StandInSelection(p); };
-        if (!id.fillGrid)
-            id.fillGrid = [this] {
-                p.GoodModelCount = 0;
-                for (int k = 1; k <= 10; ++k)
-                    if (p.ModelData[static_cast<std::size_t>(k)][StatusItem] == Variant("GOOD")) p.GoodModelCount = k;
-            };
         p.registerLine("ID", id);
         t.show(0);
         t.click(Main, "cmdIF");
@@ -75,28 +66,6 @@ struct Job {
         set(Eng, "txtTempRise", "70");
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletGas", "14");
-    }
-    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
-    void click(const char* window, const char* option) {
-        p.userAction([&] { p.form(window).option(option).setValue(true); });
-    }
-    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
-    void set(const char* window, const char* control, const std::string& text) {
-        p.userAction([&] { SetControlText(p.form(window), control, text); });
-    }
-    void check(const char* window, const char* box) {
-        p.userAction([&] { p.form(window).check(box).setValue(1); });
-    }
-    // Forward to Choice of Units and the column checked (0: none).
-    void choose(int column) {
-        t.show(36);
-        if (column == 0) {
-            t.takeMessages();
-            return;
-        }
-        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
-        ASSERT_EQ(p.ScreenNo, 36);
-        p.userAction([&] { p.form(Main).option("optSelect", column).setValue(true); });
     }
     std::map<std::string, std::string> screens() { return test::RowControlStates(p, IDSelectionRows()); }
     fs::path jobs() { return test::JobsFolder(t); }
