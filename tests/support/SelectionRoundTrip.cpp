@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace fs = std::filesystem;
 
 namespace tolvern::test {
@@ -140,6 +142,53 @@ void OpenJob(TestProgram& t, const std::string& window, const std::string& name)
 
 void StartNewSelection(TestProgram& t, const std::string& window) {
     Menu(t, window, "lblMenuNewSelection");
+}
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    const std::string bytes = Bytes(file);
+    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line) {
+    ASSERT_EQ(shown.size(), 1u);
+    if (line == 0) return;
+    EXPECT_NE(shown[0].find(name), std::string::npos) << shown[0];
+    EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
+    const std::string where = line > 0 ? "line " + std::to_string(line) + " " : "line ";
+    EXPECT_NE(shown[0].find(where), std::string::npos) << shown[0];
+}
+
+void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,
+                       const std::string& named) {
+    SaveJob(j.t, window, "KEEP");
+    const fs::path file = JobsFolder(j.t) / "KEEP.TLV";
+    const std::string previous = Bytes(file);
+    make();
+    j.t.takeMessages();
+    SaveJob(j.t, window, "KEEP");
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
+    EXPECT_EQ(Bytes(file), previous);
 }
 
 std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::string& window, const std::string& name) {

@@ -6,8 +6,10 @@
 #include "order/SelectionRows.h"
 #include "support/TestProgram.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tolvern::test {
 
@@ -40,6 +42,21 @@ std::filesystem::path JobsFolder(TestProgram& t);
 void SaveJob(TestProgram& t, const std::string& window, const std::string& name);
 void OpenJob(TestProgram& t, const std::string& window, const std::string& name);
 void StartNewSelection(TestProgram& t, const std::string& window);
+
+// The lines of a file without their CR LF; lines joined into a file's bytes; bytes of no file at all, the
+// same for a seed.
+std::vector<std::string> LinesOf(const std::filesystem::path& file);
+std::string Joined(const std::vector<std::string>& lines);
+std::string RandomBytes(std::size_t n, unsigned seed);
+
+// The one message a damaged file `name` gives: it names the file and `line` (-1: some line; 0: the
+// dialog refuses the file in its own words).
+void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line);
+
+// A job that `make` turns into one the file cannot carry: saving it over "KEEP" shows one message naming
+// `named` and the file, and the file saved there before stays whole.
+void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,
+                       const std::string& named);
 
 // Saves the job shown on `window` as `name`, starts NEW SELECTION, opens the file and expects the screens,
 // the candidates, SavedModelSlot and the checked column to be back; then expects a second save to write

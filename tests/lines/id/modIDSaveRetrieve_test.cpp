@@ -23,6 +23,9 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::Joined;
+using test::LinesOf;
+using test::RandomBytes;
 using test::WriteBytes;
 
 constexpr const char* Cfg = "frmIDConfiguration";
@@ -233,15 +236,6 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
-// The lines of a file.
-std::vector<std::string> LinesOf(const fs::path& file) {
-    std::vector<std::string> lines;
-    const std::string bytes = Bytes(file);
-    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(bytes.substr(from, at - from));
-    return lines;
-}
-
 std::vector<std::string> SavedLines(Job& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
@@ -300,13 +294,6 @@ TEST(IDSelectionWriter, EmptyChoicesAndItemsKeepEveryLaterValueInItsPlace) {
 
 const fs::path Current = fs::path("lines/id/data/MILLRACE.TLV");
 const fs::path Older = fs::path("lines/id/data/OLDMILL.TLV");
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines)
-        bytes += l + "\r\n";
-    return bytes;
-}
 
 // A job on the Engineering screen, and a file put into its jobs folder to be opened.
 struct IDOpening : ::testing::Test {
@@ -597,14 +584,6 @@ std::string Replaced(const fs::path& file, int line, const std::string& text) {
     return Joined(all);
 }
 
-std::string RandomBytes(std::size_t n, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
-
 const Damage Damages[] = {
     {"CutAfterTheHeader", [] { return CutAfter(Current, 4); }, 5},
     {"CutInsideTheNotes", [] { return CutAfter(Current, 43); }, 44},
@@ -644,16 +623,7 @@ TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
     put("BAD.TLV", GetParam().bytes());
     open("BAD.TLV");
 
-    const auto shown = j.t.takeMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    if (GetParam().line != 0) {
-        EXPECT_NE(shown[0].find("BAD.TLV"), std::string::npos) << shown[0];
-        EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
-        if (GetParam().line > 0)
-            EXPECT_NE(shown[0].find("line " + std::to_string(GetParam().line) + " "), std::string::npos) << shown[0];
-        else
-            EXPECT_NE(shown[0].find("line "), std::string::npos) << shown[0];
-    }
+    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
     EXPECT_EQ(j.p.ScreenNo, 31);
     EXPECT_EQ(j.p.SavedModelSlot, 0);
     EXPECT_EQ(j.p.InputBTUH, input);
@@ -692,16 +662,8 @@ class IDSaveRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(IDSaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;
-    test::SaveJob(j.t, Eng, "KEEP");
-    const std::string previous = Bytes(j.jobs() / "KEEP.TLV");
-    GetParam().make(j);
-    j.t.takeMessages();
-    test::SaveJob(j.t, Eng, "KEEP");
-    const auto shown = j.t.takeMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find(GetParam().named), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
-    EXPECT_EQ(Bytes(j.jobs() / "KEEP.TLV"), previous);
+    test::ExpectSaveRefused(
+        j, Eng, [&] { GetParam().make(j); }, GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDSaveRefusal, ::testing::ValuesIn(Refusals),
