@@ -1,59 +1,107 @@
-// Time from Forward on the direct-fired Supplemental Items screen to the filled Choice of Units grid:
-// the input check, the selection and its eliminations, the compaction, the pricing, the totals and the
-// grid fill, on the shipped sample price book. No airflow of the sample book leaves more than two
-// candidates; 8,000 CFM leaves two (Lumo-10 and Lumo-10B), and the unit carries an option on every
-// screen so that every kind of look-up runs. Target: under 5 ms.
+// Time from Forward on a line's Supplemental Items screen to the filled Choice of Units grid: the input
+// check, the selection and its eliminations, the compaction, the pricing, the totals and the grid fill, on
+// the shipped sample price book, with an option on every screen so that every kind of look-up runs, at
+// the airflow that leaves the most candidates. Target: under 5 ms.
 #include "app/Tolvern.h"
 #include "program/Program.h"
 #include "shell/frmSplash.h"
 
 #include <benchmark/benchmark.h>
 
-namespace fs = std::filesystem;
-
 namespace tolvern {
 namespace {
 
-void ForwardToFilledGrid(benchmark::State& state) {
-    // build/bin is a complete program folder; the chain only reads it.
-    const fs::path folder = TOLVERN_PROGRAM_FOLDER;
+// The program started over build/bin, a complete program folder that the chain only reads, with the user's
+// clicks and typing.
+struct Chain {
     ScriptedMessageBoxes messages;
     RecordingDesktop desktop;
-    Program p(folder, messages, desktop);
-    RegisterTolvern(p);
-    StartProgram(p);
-    const auto click = [&p](const char* form, const char* control, int index = -1) {
-        p.userAction([&] { p.form(form).control(control, index).userClick(); });
-    };
-    const auto type = [&p](const char* form, const char* box, const char* text) {
-        p.userAction([&] { p.form(form).textBox(box).userType(text); });
-    };
-    click("frmSplash", "cmdStart");
-    click("frmMain", "cmdDF");
-    click("frmConfiguration", "chkOppHand");
-    type("frmDFEngineering", "txtCFM", "8000");
-    type("frmDFEngineering", "txtTempRise", "50");
-    type("frmDFEngineering", "txtInletDFGas", "14");
-    click("frmDFEngineering", "optLocateOut");
-    click("frmAirflow", "optFiltDisposable");
-    click("frmAirflow", "optHoodWashable");
-    click("frmAirflow", "optDisDampMtr");
-    click("frmControls", "optStdRemote");
-    click("frmHousing", "optCurb");
-    type("frmSpecials", "txtAdd01", "Spare belts");
-    type("frmSpecials", "txtAddPr01", "1500");
-    messages.shown.clear();
+    Program p{TOLVERN_PROGRAM_FOLDER, messages, desktop};
+    bool unset = false;
 
-    for (auto _ : state) {
-        p.ScreenNo = 6;
-        click("frmSpecials", "cmdM", 2);
-        if (p.ScreenNo != 7 || p.GoodModelCount != 2 || !messages.shown.empty()) {
-            state.SkipWithError("the grid was not filled");
-            break;
+    Chain() {
+        RegisterTolvern(p);
+        StartProgram(p);
+        click("frmSplash", "cmdStart");
+    }
+    void click(const char* form, const char* control, int index = -1) {
+        p.userAction([&] { p.form(form).control(control, index).userClick(); });
+    }
+    // An option the unit carries: a button that its screen left unset would time a plainer unit.
+    void choose(const char* form, const char* button) {
+        click(form, button);
+        unset = unset || !p.form(form).option(button).value();
+    }
+    void tab(const char* form, const char* strip, int i) {
+        p.userAction([&] { p.form(form).tabStrip(strip).userSelectTab(i); });
+    }
+    void type(const char* form, const char* box, const char* text) {
+        p.userAction([&] { p.form(form).textBox(box).userType(text); });
+    }
+    // Forward from the Supplemental Items screen `supplemental`, each iteration, to Choice of Units with
+    // `candidates` columns.
+    void run(benchmark::State& state, int supplemental, int candidates) {
+        if (unset) {
+            state.SkipWithError("an option was not taken");
+            return;
+        }
+        messages.shown.clear();
+        for (auto _ : state) {
+            p.ScreenNo = supplemental;
+            click("frmSpecials", "cmdM", 2);
+            if (p.ScreenNo != supplemental + 1 || p.GoodModelCount != candidates || !messages.shown.empty()) {
+                state.SkipWithError("the grid was not filled");
+                break;
+            }
         }
     }
+};
+
+// No airflow of the sample book leaves more than two direct-fired candidates; 8,000 CFM leaves two
+// (Lumo-10 and Lumo-10B).
+void ForwardToFilledGrid(benchmark::State& state) {
+    Chain c;
+    c.click("frmMain", "cmdDF");
+    c.click("frmConfiguration", "chkOppHand");
+    c.type("frmDFEngineering", "txtCFM", "8000");
+    c.type("frmDFEngineering", "txtTempRise", "50");
+    c.type("frmDFEngineering", "txtInletDFGas", "14");
+    c.click("frmDFEngineering", "optLocateOut");
+    c.click("frmAirflow", "optFiltDisposable");
+    c.click("frmAirflow", "optHoodWashable");
+    c.click("frmAirflow", "optDisDampMtr");
+    c.click("frmControls", "optStdRemote");
+    c.click("frmHousing", "optCurb");
+    c.type("frmSpecials", "txtAdd01", "Spare belts");
+    c.type("frmSpecials", "txtAddPr01", "1500");
+    c.run(state, 6, 2);
 }
 BENCHMARK(ForwardToFilledGrid)->Unit(benchmark::kMillisecond);
+
+// 36,000 CFM at a rise of 40 leaves eight indirect-fired candidates (Oskel-200 to Oskel-450), the most of
+// any airflow of the sample book.
+void ForwardToFilledIDGrid(benchmark::State& state) {
+    Chain c;
+    c.click("frmMain", "cmdIF");
+    c.choose("frmIDConfiguration", "optUnitHHL");
+    c.click("frmIDConfiguration", "chkOppHand");
+    c.type("frmIDEngineering", "txtCFM", "36000");
+    c.type("frmIDEngineering", "txtTempRise", "40");
+    c.type("frmIDEngineering", "txtInletGas", "14");
+    c.choose("frmIDEngineering", "optInletHighReg");
+    c.choose("frmIDEngineering", "optLocateOut");
+    c.choose("frmIDEngineering", "optDisconnectMount");
+    c.choose("frmIDAirflow", "optFiltPleat");
+    c.choose("frmIDAirflow", "optHoodBird");
+    c.tab("frmIDControls", "tsControls", 2);
+    c.choose("frmIDControls", "optSetback7day");
+    c.choose("frmIDControls", "optYesLowLimit");
+    c.choose("frmIDHousing", "optUnitCurb");
+    c.type("frmSpecials", "txtAdd01", "Spare belts");
+    c.type("frmSpecials", "txtAddPr01", "1500");
+    c.run(state, 35, 8);
+}
+BENCHMARK(ForwardToFilledIDGrid)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tolvern

@@ -2,6 +2,7 @@
 // the header check, the whole file read and set into the screens, the selection, compaction, prices and
 // totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has one).
 // Target: under 20 ms.
+#include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "order/SupplementalItems.h"
@@ -12,26 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
-namespace fs = std::filesystem;
-
 namespace tolvern {
 namespace {
-
-// A copy of the program folder of its own: opening a job refills the customer lists, which makes the
-// customer database when it is missing.
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("tolvern-bench-" + std::to_string(std::random_device{}()));
-    Folder() {
-        fs::create_directories(path);
-        fs::copy(fs::path(TOLVERN_PROGRAM_FOLDER) / "data", path / "data", fs::copy_options::recursive);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 void SetText(Program& p, const char* window, const char* box, const std::string& text) {
     p.userAction([&] { p.form(window).textBox(box).setText(text); });
@@ -39,7 +22,8 @@ void SetText(Program& p, const char* window, const char* box, const std::string&
 
 // A job with a column checked, saved once; each iteration starts afresh and opens it.
 void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
-    Folder folder;
+    // Opening a job refills the customer lists, which makes the customer database when it is missing.
+    ProgramFolderCopy folder;
     ScriptedMessageBoxes messages;
     RecordingDesktop desktop;
     Program p(folder.path, messages, desktop);

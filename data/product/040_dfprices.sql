@@ -1,7 +1,7 @@
 -- The direct-fired price book: base units, motors, drives, options and weights of the Lumo series, in
 -- U.S. dollars and pounds. Each table holds a row for every key the pricing can build for a unit the
 -- selection offers: every model with every chart step of its airflow range, every standard motor from
--- 1/2 to 50 HP, every supply voltage, every horsepower of the exhaust-fan and starter lists, and each
+-- 1/2 to 50 HP (to 75 HP on the largest models), every supply voltage, every horsepower of the exhaust-fan and starter lists, and each
 -- option the model can carry. The rows are worked out from a few figures per model, so a price moves
 -- with the airflow, the motor and the size of the unit.
 
@@ -37,6 +37,10 @@ INSERT INTO LumoSteps VALUES
 -- The standard motors.
 CREATE TEMP TABLE LumoHP (HP NUMERIC);
 INSERT INTO LumoHP VALUES (0.5), (0.75), (1), (1.5), (2), (3), (5), (7.5), (10), (15), (20), (25), (30), (40), (50);
+-- The largest models' chart goes on to 60 and 75 HP; their motor and their own drive are priced by motor.
+CREATE TEMP TABLE LargeHP (HP NUMERIC);
+INSERT INTO LargeHP SELECT HP FROM LumoHP;
+INSERT INTO LargeHP VALUES (60), (75);
 
 -- The supply voltages, with the single-phase ones dearer to drive.
 CREATE TEMP TABLE LumoVolts (VOLT TEXT, Phase INTEGER);
@@ -89,14 +93,14 @@ CREATE INDEX DFMotors700Key ON DFMotors700 (VOLT COLLATE NOCASE, HP);
 INSERT INTO DFMotors700 (HP, VOLT, "3ODP-Hi", "3TEFC-Hi")
 SELECT h.HP, v.VOLT, round((250 + h.HP * 42) * (CASE WHEN v.VOLT = '575/3/60' THEN 1.08 ELSE 1 END)),
        round((400 + h.HP * 60) * (CASE WHEN v.VOLT = '575/3/60' THEN 1.08 ELSE 1 END))
-FROM LumoHP h, LumoVolts v;
+FROM LargeHP h, LumoVolts v;
 
 -- The unit's own drive, by motor and supply.
 CREATE TABLE DFVFDUnit (HP NUMERIC, VOLT TEXT, PRICE NUMERIC);
 CREATE INDEX DFVFDUnitKey ON DFVFDUnit (VOLT COLLATE NOCASE, HP);
 INSERT INTO DFVFDUnit (HP, VOLT, PRICE)
 SELECT h.HP, v.VOLT, round((900 + h.HP * 95) * (CASE WHEN v.Phase = 1 THEN 1.3 ELSE 1 END))
-FROM LumoHP h, LumoVolts v;
+FROM LargeHP h, LumoVolts v;
 
 -- An exhaust-fan drive powered by others, by exhaust motor and supply.
 CREATE TABLE DFVFDKitPBO (HP NUMERIC, VOLT TEXT, PRICE NUMERIC);
@@ -170,13 +174,11 @@ INSERT INTO DFOptions (Model, OPTION, PRICE)
 SELECT o.Model, m.OPTION, round(m.Price * l.Scale / 5) * 5
 FROM ModelOptions m JOIN Offered o ON o.Scope = m.Scope JOIN LumoModels l ON l.Model = o.Model;
 
--- The drive a VAV unit of the largest models includes, by motor and supply.
+-- The drive a VAV unit of the largest models includes, by motor (15 HP and up) and supply.
 INSERT INTO DFOptions (Model, OPTION, PRICE)
 SELECT l.Model, 'VFD' || h.HP || '-' || v.Supply, round((2400 + h.HP * 110) * v.Factor / 5) * 5
-FROM LumoModels l, (SELECT 15 AS HP UNION ALL SELECT 20 UNION ALL SELECT 25 UNION ALL SELECT 30
-                    UNION ALL SELECT 40 UNION ALL SELECT 50) h,
-     (SELECT '460' AS Supply, 1 AS Factor UNION ALL SELECT '208/230', 1.15) v
-WHERE l.Large = 1;
+FROM LumoModels l, LargeHP h, (SELECT '460' AS Supply, 1 AS Factor UNION ALL SELECT '208/230', 1.15) v
+WHERE l.Large = 1 AND h.HP >= 15;
 
 INSERT INTO DFOptions (Model, OPTION, PRICE) VALUES
     ('ALL', 'BR', 0), ('ALL', 'SDCR', 690), ('ALL', 'DRCR', 1240), ('ALL', 'BMS', 1580),
@@ -209,6 +211,7 @@ FROM LumoModels;
 DROP TABLE LumoModels;
 DROP TABLE LumoSteps;
 DROP TABLE LumoHP;
+DROP TABLE LargeHP;
 DROP TABLE LumoVolts;
 DROP TABLE ExhaustHP;
 DROP TABLE StarterHP;

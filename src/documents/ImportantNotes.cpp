@@ -40,4 +40,12 @@ std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p) {
     return lines;
 }
 
+std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text) {
+    const auto lines = ImportantNotesLines(p);
+    if (!lines) return std::nullopt;
+    for (const std::string& line : *lines)
+        text += line.empty() ? "\r\n\r\n" : line;
+    return text;
+}
+
 } // namespace tolvern

@@ -22,4 +22,8 @@ std::filesystem::path ImportantNotesText(const Program& p);
 // cannot be read: the document is then made without them and says so.
 std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p);
 
+// `text` followed by the important notes as one text: an empty line gives CR LF CR LF, every other line is
+// appended as it stands, with nothing between it and the text before. Nothing when the file cannot be read.
+std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text);
+
 } // namespace tolvern

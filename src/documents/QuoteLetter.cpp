@@ -2,6 +2,7 @@
 // unit line's letter ends with.
 #include "documents/QuoteLetter.h"
 
+#include "documents/DocumentText.h"
 #include "documents/ImportantNotes.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
@@ -12,12 +13,7 @@
 #include "shell/modCompact.h"
 
 #include <algorithm>
-#include <ctime>
-#include <iomanip>
-#include <locale>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,19 +31,6 @@ constexpr int DateLineBlanks = 90;
 
 bool OneOf(std::string_view version, const auto& versions) {
     return std::find(std::begin(versions), std::end(versions), version) != std::end(versions);
-}
-
-// Today in the user's short date form.
-std::string ShortDate() {
-    const std::time_t now = std::time(nullptr);
-    std::ostringstream out;
-    try {
-        out.imbue(std::locale(""));
-    } catch (const std::runtime_error&) {
-        // A desktop language the system does not know: the date in the classic form.
-    }
-    out << std::put_time(std::localtime(&now), "%x");
-    return out.str();
 }
 
 // The characters of a text, each as its UTF-8 bytes: the notes wrap counts characters, not bytes.
@@ -159,7 +142,7 @@ void TypeQuoteLetterHead(Program& p) {
     WordSelection& s = *p.WordSel;
     TypeParagraphs(s, 2);
     // No size is set before the date: it has the document's own.
-    s.TypeText(ShortDate() + std::string(DateLineBlanks, ' '));
+    s.TypeText(Today() + std::string(DateLineBlanks, ' '));
     s.Font().setSize(8);
     s.TypeText(p.VersionName);
     s.Font().setSize(10);

@@ -378,4 +378,10 @@ std::string Format(const Variant& value, std::string_view pattern) {
     return Format(value.toDouble(), pattern);
 }
 
+std::string Trim(std::string_view text, std::string_view blanks) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
 } // namespace tolvern

@@ -79,6 +79,10 @@ std::string ConvertedNumberText(double value);
 // as the messages insert numbers.
 std::string SignedNumberText(double value);
 
+// The text without the blanks at its two ends, as the original's Trim strips them; `blanks` names the
+// characters taken for blanks.
+std::string Trim(std::string_view text, std::string_view blanks = " ");
+
 // Formats a number with a pattern such as "$###,###", "###,###", "#.##", "##.##", "#,###.#", "###.0":
 // "#" a digit shown only where the number has one, "0" a digit always shown, "," groups the whole part by
 // thousands, "." always prints, other characters print where they stand. The value, taken to 15

@@ -3,21 +3,12 @@
 #include "program/Settings.h"
 
 #include "platform/NoCase.h"
+#include "platform/Variant.h"
 
 #include <fstream>
 #include <string_view>
 
 namespace tolvern {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-} // namespace
 
 Settings Settings::Read(const std::filesystem::path& programFolder) {
     Settings settings;
@@ -35,10 +26,10 @@ Settings Settings::Read(const std::filesystem::path& programFolder) {
         if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
-        const std::string_view key = Trimmed(std::string_view(line).substr(0, equals));
-        const std::string_view value = Trimmed(std::string_view(line).substr(equals + 1));
+        const std::string key = Trim(std::string_view(line).substr(0, equals), " \t\r");
+        const std::string value = Trim(std::string_view(line).substr(equals + 1), " \t\r");
         for (const auto& entry : keys)
-            if (EqualsNoCase(key, entry.key) && !value.empty()) settings.*entry.value = std::string(value);
+            if (EqualsNoCase(key, entry.key) && !value.empty()) settings.*entry.value = value;
     }
     return settings;
 }

@@ -2,11 +2,9 @@
 
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr double InchesPerPSI = 28;
 constexpr double MaxGasCFH = 6500;
-constexpr double MaxAltitude = 30000;
 
 // The entries of the direct-fired screens as the rules read them.
 struct Entries {
@@ -55,9 +52,6 @@ const char* const ManifoldNote =
     "appropriate regulator is used if necessary.";
 const char* const StandMessage = "You selected a Mounting Stand for an Upright Configuration with a Horizontal "
                                  "Arrangement. Please correct before continuing.";
-const char* const CapacityUnreadable = "Your Capacity could not be worked out from your CFM and Temperature Rise. "
-                                       "Please re-enter your CFM and Temperature Rise before making a selection.";
-
 // Before the heating values are worked out.
 const Rule EntryRules[] = {
     {[](const Entries& e) { return e.text("txtTempRise").empty(); },
@@ -168,13 +162,8 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.airflowTicked("chkVFDExUnit") && e.eng("optVol5753"); },
      "You selected VFD for Unit (Powered by Unit) with a 575/3/60 Voltage. Please contact Tolvern for a customized "
      "selection."},
-    // The static pressures are divided by the altitude factor, which is 0 at about 31,949 ft and negative above.
     {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitude; }, nullptr, Kind::Refusal,
-     [](const Entries& e) {
-         return "Your altitude is " + e.text("txtAltitude") +
-                " feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a "
-                "selection.";
-     }},
+     [](const Entries& e) { return AltitudeRefusal(e.text("txtAltitude")); }},
 };
 // clang-format on
 
@@ -182,19 +171,6 @@ const Rule Rules[] = {
 const std::pair<const char*, const char*> Arrangements[] = {{"optUnitHHL", "HHL"}, {"OptUnitHBL", "HBL"},
                                                             {"OptUnitHTL", "HTL"}, {"optUnitVT", "VT"},
                                                             {"optUnitVTL", "VTL"}, {"optUnitVTR", "VTR"}};
-
-// The heating output the label shows, as a whole number of BTU/h; nothing when the caption holds none
-// within the range of the program's whole numbers (a reset label, an output that rounds to nothing).
-std::optional<double> HeatingOutput(const std::string& caption) {
-    std::string digits = caption;
-    std::erase(digits, ',');
-    const auto value = ReadWholeNumber(digits);
-    if (!value) return std::nullopt;
-    const double whole = RoundHalfEven(*value);
-    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return whole;
-}
 
 void Apply(const Rule& rule, const Entries& e, short& flag) {
     if (!rule.fails(e)) return;
@@ -204,6 +180,18 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
 
 } // namespace
 
+bool SetDFHeatingValues(Program& p) {
+    Form& eng = p.form("frmDFEngineering");
+    // The screen blanks its output when the airflow or the rise reads as 0: this unit then heats nothing, and
+    // no output an earlier check left (of this line or another) stands in for it.
+    const std::string caption = eng.label("lblBTUH").caption();
+    const auto output = caption == " " ? std::optional<double>(0) : HeatingOutput(caption);
+    p.OutputBTUH = output.value_or(0);
+    p.GasCFH = p.OutputBTUH / 1000;
+    p.InletGasWC = Val(eng.textBox("txtInletDFGas").text()) * (eng.option("optInletWC").value() ? 1 : InchesPerPSI);
+    return output.has_value();
+}
+
 void CheckDFInputs(Program& p, short& flag) {
     flag = 0;
     Entries e{p, ""};
@@ -212,18 +200,11 @@ void CheckDFInputs(Program& p, short& flag) {
     for (const Rule& rule : EntryRules)
         Apply(rule, e, flag);
 
-    const std::string caption = p.form("frmDFEngineering").label("lblBTUH").caption();
-    if (caption != " ") {
-        const auto output = HeatingOutput(caption);
-        // A capacity the program cannot hold is refused, and no capacity is carried into the selection.
-        if (!output) {
-            p.MsgBox(CapacityUnreadable);
-            flag = 1;
-        }
-        p.OutputBTUH = output.value_or(0);
+    // A capacity the program cannot hold is refused, and no capacity is carried into the selection.
+    if (!SetDFHeatingValues(p)) {
+        p.MsgBox(CapacityUnreadable);
+        flag = 1;
     }
-    p.GasCFH = p.OutputBTUH / 1000;
-    p.InletGasWC = Val(e.text("txtInletDFGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
 
     e.inletWC = p.InletGasWC;
     for (const Rule& rule : Rules)

@@ -10,4 +10,8 @@ class Program;
 // when a rule fails (a warning leaves it alone); writes OutputBTUH, GasCFH and InletGasWC.
 void CheckDFInputs(Program& p, short& flag);
 
+// Works OutputBTUH, GasCFH and InletGasWC out from the direct-fired screens alone, as the check writes them;
+// false when the output shown cannot be held as a whole number of BTU/h (it then counts as 0).
+bool SetDFHeatingValues(Program& p);
+
 } // namespace tolvern

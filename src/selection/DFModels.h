@@ -28,4 +28,9 @@ std::span<const DFModel> DFModels();
 // The model of that designation; nullptr for any other text.
 const DFModel* FindDFModel(std::string_view name);
 
+// The chart row a model is read from for an airflow: the first step not below it, or the model's last step.
+int DFChartStep(const DFModel& m, double cfm);
+// The chart column of an external static pressure; nullptr for a negative one, which no column serves.
+const char* DFChartColumn(double esp);
+
 } // namespace tolvern

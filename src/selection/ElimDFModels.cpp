@@ -4,6 +4,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/DFModels.h"
+#include "selection/EliminateModel.h"
 #include "shell/frmElimination.h"
 
 #include <string>
@@ -16,14 +17,8 @@ constexpr double MaxESP = 1;
 // Lumo-30 moves less air against pressure at the top of its band.
 constexpr double Lumo30HighAirflow = 37500;
 constexpr double Lumo30HighAirflowESP = 0.5;
-const char* const LineEnd = "\r\n\r\n";
 
 } // namespace
-
-void EliminateDFModel(Program& p, int slot, const char* status, const std::string& reason) {
-    p.ModelData[slot][StatusItem] = status;
-    AddElimination(p, "Model " + p.ModelData[slot][ModelItem].toText() + reason + LineEnd);
-}
 
 void ElimDFModelsByMBH(Program& p) {
     StartEliminations(p);
@@ -31,9 +26,9 @@ void ElimDFModelsByMBH(Program& p) {
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         const DFModel* model = FindDFModel(p.ModelData[slot][ModelItem].toText());
         if (!model || mbh <= model->maxMBH) continue;
-        EliminateDFModel(p, slot, "BAD BTUH",
-                         " was eliminated because mbh = " + SignedNumberText(mbh) + ". Maximum for this model is " +
-                             std::to_string(model->maxMBH) + " MBH.");
+        EliminateModel(p, slot, "BAD BTUH",
+                       " was eliminated because mbh = " + SignedNumberText(mbh) + ". Maximum for this model is " +
+                           std::to_string(model->maxMBH) + " MBH.");
     }
 }
 
@@ -46,10 +41,10 @@ void ElimDFModelsByESP(Program& p) {
         const double esp = RoundHalfEven(p.ModelData[slot][EspOrBaseHPItem].toDouble(), 3);
         const std::string espText = " was eliminated because ESP = " + Format(esp, "###.###");
         if (esp > MaxESP)
-            EliminateDFModel(p, slot, "BAD",
-                             espText + ". Maximum ESP is 1.0. Please Contact Factory for a customized selection.");
+            EliminateModel(p, slot, "BAD",
+                           espText + ". Maximum ESP is 1.0. Please Contact Factory for a customized selection.");
         if (name == "Lumo-30" && esp > Lumo30HighAirflowESP && cfm > Lumo30HighAirflow)
-            EliminateDFModel(p, slot, "BAD", espText + " and SCFM = " + Format(cfm, "###,###") + ".");
+            EliminateModel(p, slot, "BAD", espText + " and SCFM = " + Format(cfm, "###,###") + ".");
     }
 }
 

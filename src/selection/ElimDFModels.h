@@ -3,14 +3,10 @@
 // eliminated-models list.
 #pragma once
 
-#include <string>
-
 namespace tolvern {
 
 class Program;
 
-// Strikes the slot's candidate out with `status` and adds its reason: "Model ", the designation, `reason`.
-void EliminateDFModel(Program& p, int slot, const char* status, const std::string& reason);
 // Starts the list afresh, then marks "BAD BTUH" every candidate whose capacity the heating output exceeds.
 void ElimDFModelsByMBH(Program& p);
 // Marks "BAD" every standing candidate whose entered ESP is above its limit.

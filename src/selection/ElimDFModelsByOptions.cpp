@@ -5,6 +5,7 @@
 
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EliminateModel.h"
 
 #include <string>
 #include <vector>
@@ -45,17 +46,9 @@ struct Pass {
     std::string motorText() const { return p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem].toText(); }
 
     void eliminate(const std::string& code, const std::string& reason) const {
-        p.ModelData[static_cast<std::size_t>(slot)][StatusItem] = code;
-        TextBox& list = p.form("frmElimination").textBox("txtElimination");
-        list.setText(list.text() + "Model " + model + reason + "\r\n\r\n");
+        EliminateModel(p, slot, code.c_str(), reason);
     }
 };
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Exhaust drives too large for the supply: the check box, the voltage, the largest drive that passes.
 struct ExhaustLimit {
@@ -122,7 +115,7 @@ void ExhaustAndUnitDrives(const Pass& s) {
 
 // Group B.
 void VoltageAndMotor(const Pass& s) {
-    const std::string motor = " Motor HP is " + Trimmed(s.motorText());
+    const std::string motor = " Motor HP is " + Trim(s.motorText());
     const bool odpStandard = s.option("frmDFEngineering", "optMtrODPStd");
     if (odpStandard && s.voltage("optVol2081") && s.motorHP() > 10)
         s.eliminate("Bad (Volt HP)", " was eliminated because you selected ODP/STD, Voltage is 208/1, and " + motor +
@@ -295,7 +288,7 @@ void TemperatureRiseAndFuel(const Pass& s) {
 // Group E.
 void InletGasPressure(const Pass& s) {
     const std::string pressure =
-        " was eliminated because gas pressure entered is " + Trimmed(NumberText(s.p.InletGasWC)) + " inches W.C.";
+        " was eliminated because gas pressure entered is " + Trim(NumberText(s.p.InletGasWC)) + " inches W.C.";
     if (s.p.InletGasWC < 9 && s.model == "Lumo-20")
         s.eliminate("Bad (WC)", pressure + " Minimum inlet gas pressure is 9 inches W.C. for this model.");
     if (s.p.InletGasWC < 11 && s.model == "Lumo-30")

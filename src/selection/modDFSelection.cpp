@@ -8,11 +8,10 @@
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
 #include "selection/ElimDFModelsByOptions.h"
+#include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "selection/SupplementalItemReaders.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 namespace tolvern {
@@ -25,15 +24,6 @@ constexpr double MoistureLimiterDrop = 0.04;
 
 Form& Engineering(Program& p) {
     return p.form("frmDFEngineering");
-}
-
-// The airflow as the whole number the drops and the chart steps are taken from. It is read without its
-// thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
-// An airflow past the range of whole numbers admits no model, so nothing reads it: 0.
-int WholeCFM(Program& p) {
-    const double cfm = RoundHalfEven(ValNoCommas(Engineering(p).textBox("txtCFM").text()));
-    if (!std::isfinite(cfm) || std::abs(cfm) > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<int>(cfm);
 }
 
 // The internal static pressure: the bare unit's, then each accessory drop that applies.
@@ -49,38 +39,20 @@ double InternalStaticPressure(Program& p, const DFModel& m) {
     return isp;
 }
 
-// The chart row a model is read from: the first step not below the airflow, or the model's last step.
-int ChartStep(const DFModel& m, int cfm) {
-    for (int step : m.steps)
-        if (step >= cfm) return step;
-    return m.steps.back();
-}
-
-// The chart column of an ESP; nullptr for a negative ESP, which no column serves.
-const char* ChartColumn(double esp) {
-    if (esp < 0) return nullptr;
-    if (esp == 0) return "TSP0";
-    if (esp <= 0.25) return "TSP25";
-    if (esp <= 0.5) return "TSP5";
-    if (esp <= 0.75) return "TSP75";
-    return "TSP1";
-}
-
 // The blower motor HP from the chart. A model the chart has no row or value for does not fit: it is
 // struck out with its reason rather than given another row's motor.
 void SetMotorHP(Program& p, int slot, const DFModel& m) {
-    const char* column = ChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
+    const char* column = DFChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
     if (!column) return;
-    const int step = ChartStep(m, p.SelCFM);
+    const int step = DFChartStep(m, p.SelCFM);
     const std::string criteria = "Model = '" + std::string(m.name) + "' AND CFM = " + std::to_string(step);
     if (const auto hp = LookupNumber(p, "DFSelection", criteria, column)) {
         p.ModelData[slot][MotorHPItem] = *hp;
         return;
     }
-    EliminateDFModel(p, slot, "BAD",
-                     " was eliminated because no motor HP is listed for " +
-                         Format(static_cast<double>(step), "###,###") +
-                         " CFM. Please Contact Factory for a customized selection.");
+    EliminateModel(p, slot, "BAD",
+                   " was eliminated because no motor HP is listed for " + Format(static_cast<double>(step), "###,###") +
+                       " CFM. Please Contact Factory for a customized selection.");
 }
 
 } // namespace
@@ -104,7 +76,7 @@ void MakeDFSelection(Program& p) {
         slot.fill(Variant());
     FillDFModels(p);
     ElimDFModelsByMBH(p);
-    p.SelCFM = WholeCFM(p);
+    p.SelCFM = WholeCFM(Engineering(p).textBox("txtCFM").text());
     const std::string esp = Engineering(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;

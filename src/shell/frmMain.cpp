@@ -175,14 +175,7 @@ void frmMain::optSelect_Click() {
         if (option("optSelect", i).value()) k = i;
     const UnitLine* line = LargerMotorLine();
     if (k != 0) {
-        FlexGrid& units = grid("grdXJSelect");
-        // A column the grid does not have cannot be highlighted; the choice still counts.
-        if (k < units.cols()) {
-            units.setRow(0);
-            units.setCol(k);
-            units.setRowSel(units.rows() - 1);
-            units.setColSel(k);
-        }
+        HighlightColumn(k);
         // The list is filled before the column counts as chosen, so filling it re-prices nothing. A list
         // that cannot be filled leaves no column chosen, so the buttons and SelectedSlot still agree.
         if (line) {
@@ -209,13 +202,27 @@ void frmMain::optSelect_Click() {
     }
 }
 
+// The whole column shows in the grid's colours for selected cells. A column the grid does not have cannot
+// be highlighted; the choice still counts.
+void frmMain::HighlightColumn(int k) {
+    FlexGrid& units = grid("grdXJSelect");
+    if (k >= units.cols()) return;
+    units.setRow(0);
+    units.setCol(k);
+    units.setRowSel(units.rows() - 1);
+    units.setColSel(k);
+}
+
 void frmMain::cboLargerHP_Click() {
     if (p_.SelectedSlot == 0) return;
     p_.ModelData.at(p_.SelectedSlot)[MotorHPItem] = Val(combo("cboLargerHP").text());
-    // The line is priced again so that the chosen motor shows in the prices.
-    if (const UnitLine* line = LargerMotorLine())
-        for (const auto* step : {&line->price, &line->total, &line->fillGrid})
-            if (*step) (*step)();
+    // The line is priced again so that the chosen motor shows in the prices. The refilled grid still shows
+    // the column the user has chosen.
+    const UnitLine* line = LargerMotorLine();
+    if (!line) return;
+    for (const auto* step : {&line->price, &line->total, &line->fillGrid})
+        if (*step) (*step)();
+    if (option("optSelect", p_.SelectedSlot).value()) HighlightColumn(p_.SelectedSlot);
 }
 
 } // namespace tolvern

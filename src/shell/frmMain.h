@@ -41,6 +41,7 @@ private:
     void StartLine(const std::string& unitType);
     const UnitLine* LargerMotorLine() const;
     void optSelect_Click();
+    void HighlightColumn(int k);
     void cboLargerHP_Click();
     void UpdateRepPrices();
     Program& p_;

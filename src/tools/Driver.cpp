@@ -7,10 +7,13 @@
 #include "shell/frmSplash.h"
 
 #include <charconv>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -280,14 +283,23 @@ private:
     std::ostream& out_;
 };
 
-// Prints what the program hands to the desktop, and opens nothing.
+// Prints what the program hands to the desktop, and opens nothing. A file inside the program folder is
+// printed relative to it, so a script's output is the same in whichever folder it runs, and marked when
+// it is not there.
 class Driver::Opener : public Desktop {
 public:
-    explicit Opener(std::ostream& out) : out_(out) {}
-    void open(const std::string& pathOrAddress) override { out_ << "OPEN " << Escape(pathOrAddress) << "\n"; }
+    Opener(std::ostream& out, std::filesystem::path folder) : out_(out), folder_(std::move(folder)) {}
+    void open(const std::string& pathOrAddress) override {
+        const auto relative = std::filesystem::path(pathOrAddress).lexically_relative(folder_);
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        out_ << "OPEN " << Escape(inside ? relative.generic_string() : pathOrAddress);
+        if (inside && !std::filesystem::is_regular_file(pathOrAddress)) out_ << " (no such file)";
+        out_ << "\n";
+    }
 
 private:
     std::ostream& out_;
+    std::filesystem::path folder_;
 };
 
 namespace {
@@ -545,9 +557,16 @@ void Player::perform(std::string_view line) {
 } // namespace
 
 Driver::Driver(const std::filesystem::path& folder, std::ostream& out)
-    : messages_(std::make_unique<Messages>(out)), opener_(std::make_unique<Opener>(out)),
+    : messages_(std::make_unique<Messages>(out)), opener_(std::make_unique<Opener>(out, folder)),
       program_(std::make_unique<Program>(folder, *messages_, *opener_)), out_(out) {
     RegisterTolvern(*program_);
+    // Letters go to the run's own temporary folder: a script leaves nothing in the user's, and the letter's
+    // number does not depend on what earlier runs left there.
+    program_->NewWordApplication = [this, temp = folder / "temp"] {
+        std::error_code unused; // a folder that cannot be made shows as the letter's own write error
+        std::filesystem::create_directories(temp, unused);
+        return std::make_unique<WordApplication>(*opener_, temp);
+    };
 }
 
 Driver::~Driver() = default;

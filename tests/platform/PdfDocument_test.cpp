@@ -1,5 +1,6 @@
 #include "platform/PdfDocument.h"
 
+#include "support/PdfText.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -13,73 +14,7 @@ namespace tolvern {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a command prints on its standard output.
-std::string Output(const std::string& command) {
-    std::string out;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-std::string Quoted(const fs::path& file) {
-    return "'" + file.string() + "'";
-}
-
-// A word of a written PDF as a reader sees it, in points from the top-left corner of the page.
-struct Word {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-
-// The words of a PDF, page by page in reading order (pdftotext -bbox).
-std::vector<Word> Words(const fs::path& pdf) {
-    const std::string html =
-        Output("pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null"); // quiet about pages without text
-    std::vector<Word> words;
-    int page = 0;
-    const std::regex token(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (std::sregex_iterator it(html.begin(), html.end(), token), end; it != end; ++it) {
-        const auto& m = *it;
-        if (m.str(0) == "<page ") {
-            ++page;
-            continue;
-        }
-        std::string text = std::regex_replace(m.str(5), std::regex("&amp;"), "&");
-        text = std::regex_replace(text, std::regex("&quot;"), "\"");
-        words.push_back(
-            {page, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)), text});
-    }
-    return words;
-}
-
-const Word& Find(const std::vector<Word>& words, const std::string& text) {
-    for (const auto& w : words)
-        if (w.text == text) return w;
-    throw std::runtime_error("no word " + text);
-}
-
-// The words of each text line, top to bottom (words whose tops lie within a point of each other).
-std::vector<std::string> TextLines(const std::vector<Word>& words) {
-    std::vector<std::string> lines;
-    double y = -100;
-    for (const auto& w : words) {
-        if (std::abs(w.yMin - y) > 1) {
-            lines.emplace_back();
-            y = w.yMin;
-        } else {
-            lines.back() += ' ';
-        }
-        lines.back() += w.text;
-    }
-    return lines;
-}
+using namespace test;
 
 class PdfDocumentTest : public ::testing::Test {
 protected:

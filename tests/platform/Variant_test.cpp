@@ -396,5 +396,23 @@ TEST(Variant, AsNumberTextAndTruth) {
     }
 }
 
+TEST(Trim, StripsOnlyTheBlanksAtTheEnds) {
+    struct Case {
+        const char* text;
+        const char* blanks;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"  Dayton  ", " ", "Dayton"},
+        {"New  York", " ", "New  York"}, // blanks inside stay
+        {"   ", " ", ""},                // nothing but blanks
+        {"", " ", ""},
+        {"\tOhio ", " ", "\tOhio"},   // a tab is no blank unless named
+        {" \tkey\r", " \t\r", "key"}, // a settings line's key
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Trim(c.text, c.blanks), c.trimmed) << '"' << c.text << '"';
+}
+
 } // namespace
 } // namespace tolvern

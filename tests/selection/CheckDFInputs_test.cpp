@@ -2,6 +2,8 @@
 // and the heating values it leaves for the selection.
 #include "selection/CheckDFInputs.h"
 
+#include "program/ModelItems.h"
+#include "selection/CheckIDInputs.h"
 #include "selection/DFEntries.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,7 @@ const Case Cases[] = {
     {"9 seven P.S.I. with a regulator", [](DFEntries& u) { Psi(u, "7", "optInletHighReg"); }, {Rule9}, true},
     {"10 seven P.S.I. by others", [](DFEntries& u) { Psi(u, "7", "optInletHighRegOther"); }, {Rule10}, true},
     {"11 seven P.S.I. without a regulator", [](DFEntries& u) { Psi(u, "7", "optInletHighRegNo"); }, {Rule11}, false},
+    {"11 9.85 P.S.I. is 275.8 W.C., still under ten", [](DFEntries& u) { Psi(u, "9.85", "optInletHighRegNo"); }, {Rule11}, false},
     {"12 ten P.S.I. without a regulator", [](DFEntries& u) { Psi(u, "10", "optInletHighRegNo"); }, {Rule12}, false},
     {"12 ten P.S.I. with a regulator", [](DFEntries& u) { Psi(u, "10", "optInletHighReg"); }, {Rule12}, false},
     {"13 ten P.S.I. by others", [](DFEntries& u) { Psi(u, "10", "optInletHighRegOther"); }, {Rule10}, true},
@@ -156,8 +159,8 @@ TEST(CheckDFInputs, WritesTheHeatingValues) {
     EXPECT_DOUBLE_EQ(u.p.InletGasWC, 2.5 * 27.584);
 }
 
-// A blank output keeps the capacity of the last check; an output too large for the program is refused
-// with the capacity message and carries no capacity on.
+// A blank output is no output, whatever an earlier check left; an output too large for the program is
+// refused with the capacity message and carries no capacity on.
 TEST(CheckDFInputs, CapacityLimits) {
     struct Row {
         const char* caption;
@@ -171,12 +174,12 @@ TEST(CheckDFInputs, CapacityLimits) {
          {"Your Capacity is 6500.001, which is exceeds program limits of 6,500. This issue must be corrected before "
           "making a selection."}},
         {"3000000000", 0, {Unreadable}},
-        {" ", 2, {}},
+        {" ", 0, {}},
     };
     for (const Row& r : rows) {
         DFEntries u;
         u.enter("5000");
-        u.p.OutputBTUH = 2000;
+        u.p.OutputBTUH = 7000000;
         u.p.userAction([&] { u.p.form("frmDFEngineering").label("lblBTUH").setCaption(r.caption); });
         short flag = -1;
         u.p.userAction([&] { CheckDFInputs(u.p, flag); });
@@ -184,6 +187,28 @@ TEST(CheckDFInputs, CapacityLimits) {
         EXPECT_EQ(u.messages(), r.messages) << r.caption;
         EXPECT_EQ(flag, r.messages.empty() ? 0 : 1) << r.caption;
     }
+}
+
+// The output the indirect-fired check left is not this unit's: a rise of 0 heats nothing, and no
+// candidate is struck out by the other line's capacity.
+TEST(CheckDFInputs, AnIndirectFiredCheckLeavesNoHeatingValue) {
+    DFEntries u;
+    u.p.userAction([&] {
+        Form& id = u.p.form("frmIDEngineering");
+        id.textBox("txtCFM").setText("40000");
+        id.textBox("txtTempRise").setText("100");
+        short flag = 0;
+        CheckIDInputs(u.p, flag);
+    });
+    ASSERT_EQ(u.p.OutputBTUH, 4320000);
+    u.enter("5000", "0");
+    u.messages();
+    u.choiceOfUnits();
+    EXPECT_EQ(u.messages(), Messages{});
+    EXPECT_EQ(u.p.OutputBTUH, 0);
+    EXPECT_EQ(u.p.GasCFH, 0);
+    EXPECT_EQ(u.item(1, StatusItem), Variant("GOOD"));
+    EXPECT_EQ(u.eliminations().find("mbh"), std::string::npos);
 }
 
 } // namespace

@@ -2,30 +2,14 @@
 // user's entries on its screens made by control name, each one user action.
 #pragma once
 
-#include "program/Program.h"
-#include "support/TestProgram.h"
+#include "selection/LineEntries.h"
 
 #include <string>
-#include <vector>
 
 namespace tolvern::test {
 
-struct DFEntries {
-    TestProgram t;
-    Program& p = t.p();
-
-    DFEntries() {
-        t.show(0);
-        t.click("frmMain", "cmdDF");
-    }
-    // Types `text` over the box's text; an empty text empties the box.
-    void type(const std::string& window, const std::string& box, const std::string& text) {
-        p.userAction([&] {
-            TextBox& b = p.form(window).textBox(box);
-            b.userType(text);
-            if (text.empty()) b.userDelete();
-        });
-    }
+struct DFEntries : LineEntries {
+    DFEntries() : LineEntries("cmdDF") {}
     void eng(const std::string& box, const std::string& text) { type("frmDFEngineering", box, text); }
     void click(const std::string& window, const std::string& control) { t.click(window, control); }
     // A unit that passes the check and that every model's gas train takes: the airflow and rise given, 14 in.
@@ -38,9 +22,6 @@ struct DFEntries {
     }
     // Forward to Choice of Units: the check, then the selection.
     void choiceOfUnits() { t.show(7); }
-    std::vector<std::string> messages() { return t.takeMessages(); }
-    std::string eliminations() { return p.form("frmElimination").textBox("txtElimination").text(); }
-    const Variant& item(int slot, int item) const { return p.ModelData[slot][item]; }
 };
 
 } // namespace tolvern::test

@@ -10,7 +10,9 @@
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFSaveRetrieve.h"
+#include "lines/df/modDFSubmittal.h"
 #include "lines/df/modDFTotals.h"
+#include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 #include "selection/modDFSelection.h"
@@ -68,6 +70,8 @@ UnitLineEntries DFEntries(Program& p) {
     e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
+    e.printWorksheet = [&p] { PrintDFWorksheet(p); };
+    e.printSubmittal = [&p] { PrintDFSubmittal(p); };
     return e;
 }
 

@@ -90,8 +90,11 @@ void PriceAuxiliaryRelays(DFSlot& s) {
 void PriceInterlocks(DFSlot& s) {
     const std::string config = s.configuration();
     const bool amOrVav = config == "AM" || config == "VAV";
-    if (s.checked("frmControls", "chkCDInterlock") && (amOrVav || config == "MUA" || config == "FR"))
-        s.set(CO2InterlockItem, ControlPrice(s, amOrVav ? "CDI-AM-VAV" : "CDI-FR-MUA"));
+    // The book has no carbon dioxide interlock for a spray booth unit: one checked there is never free.
+    if (s.checked("frmControls", "chkCDInterlock"))
+        s.set(CO2InterlockItem, amOrVav                             ? ControlPrice(s, "CDI-AM-VAV")
+                                : config == "MUA" || config == "FR" ? ControlPrice(s, "CDI-FR-MUA")
+                                                                    : ConsultFactory);
     if (s.checked("frmControls", "chkCMInterlock"))
         s.set(COInterlockItem, ControlPrice(s, amOrVav ? "CMI-AM-VAV" : "CMI-FR-MUA"));
 }

@@ -1,8 +1,7 @@
 // The option rows of the direct-fired unit grid: one table, a row a line, in the order the grid lists
-// them, and the value rules that turn a candidate's price items into the cells' texts.
+// them, each with the value rule that turns a candidate's price item into the cell's text.
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFFillGrid.h"
-#include "order/SupplementalItems.h"
 #include "program/Program.h"
 
 namespace tolvern::df {
@@ -10,24 +9,6 @@ namespace tolvern::df {
 namespace {
 
 using R = ValueRule;
-
-// When a row is added: always, an option button set or not set, a check box checked (either of two), or
-// a box whose leading number is above 0.
-enum class If { Always, Set, NotSet, Checked, Counted };
-
-struct GridRow {
-    const char* label;
-    If when;
-    const char* form = "";
-    const char* control = "";
-    const char* orControl = "";
-    int item = 0;
-    ValueRule rule = R::Plain;
-    const char* text = "";
-    // Rows of one nonzero group stand in for one another: the first whose condition holds is the only
-    // one added.
-    int group = 0;
-};
 
 constexpr const char* Eng = "frmDFEngineering";
 constexpr const char* Air = "frmAirflow";
@@ -100,85 +81,11 @@ const GridRow Rows[] = {
 };
 // clang-format on
 
-bool Holds(Program& p, const GridRow& row) {
-    if (row.when == If::Always) return true;
-    Form& f = p.form(row.form);
-    const auto holds = [&](const char* control) {
-        switch (row.when) {
-        case If::Set:
-            return f.option(control).value();
-        case If::NotSet:
-            return !f.option(control).value();
-        case If::Checked:
-            return f.check(control).value() == 1;
-        case If::Counted:
-            return Val(f.textBox(control).text()) > 0;
-        case If::Always:
-            break;
-        }
-        return true;
-    };
-    return holds(row.control) || (*row.orControl != '\0' && holds(row.orControl));
-}
-
-// The amount pattern of every money cell; the consult-factory marker is no amount.
-std::string Money(const Variant& amount) {
-    const std::optional<double> n = NumberValue(amount);
-    if (n && *n == ConsultFactory) return "C/F";
-    return Format(amount, "$###,###");
-}
-
 } // namespace
 
-std::string CellText(const Variant& item, ValueRule rule, const char* fixedText) {
-    const double v = item.toDouble();
-    switch (rule) {
-    case R::Fixed:
-        return fixedText;
-    case R::ZeroNC:
-    case R::ZeroNCNineCF:
-    case R::ZeroOrNineNC:
-        if (v == 0) return "N/C";
-        break;
-    case R::NineStd:
-        if (v == ConsultFactory) return "Std";
-        break;
-    case R::ZeroCF:
-        if (v == 0) return "C/F";
-        break;
-    case R::ZeroNA:
-        if (v == 0) return "N/A";
-        break;
-    case R::Plain:
-        break;
-    }
-    return Money(item.isEmpty() ? Variant(0) : item);
-}
-
 int FillDFDetailRows(Program& p) {
-    FlexGrid& grid = p.form("frmMain").grid("grdXJSelect");
-    int row = 9;
-    int addedGroup = 0;
-    for (const GridRow& r : Rows) {
-        if (r.group != 0 && r.group == addedGroup) continue;
-        if (!Holds(p, r)) continue;
-        addedGroup = r.group;
-        ++row;
-        grid.setTextMatrix(row, 0, r.label);
-        for (int c = 1; c <= p.GoodModelCount; ++c)
-            grid.setTextMatrix(row, c, CellText(p.ModelData[c][r.item], r.rule, r.text));
-    }
-    // The supplemental items, each as typed on its screen and the same in every column.
-    for (int n = 1; n <= SupplementalItemCount; ++n) {
-        const SupplementalItem s = ReadSupplementalItem(p, n);
-        if (!s.described()) continue;
-        ++row;
-        grid.setTextMatrix(row, 0, s.description);
-        const std::string price = s.listPrice.empty() ? "" : Money(Variant(s.listPrice));
-        for (int c = 1; c <= p.GoodModelCount; ++c)
-            grid.setTextMatrix(row, c, price);
-    }
-    return row;
+    FlexGrid& units = p.form("frmMain").grid("grdXJSelect");
+    return FillSupplementalRows(p, units, FillGridRows(p, units, Rows, 9));
 }
 
 } // namespace tolvern::df

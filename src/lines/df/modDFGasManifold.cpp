@@ -66,7 +66,11 @@ void PriceDFGasManifold(DFSlot& s) {
     const std::string standard = Standard(s);
     if (s.large()) {
         const double size = LargeManifoldSize(s.p.InletGasWC, s.p.GasCFH);
-        if (size == 0) return;
+        // The unit still needs a manifold that the table cannot size at this pressure: never a free one.
+        if (size == 0) {
+            s.set(GasManifoldItem, ConsultFactory);
+            return;
+        }
         s.set(GasTrainSizeItem, size);
         if (!standard.empty()) s.set(GasManifoldItem, s.optionPrice("MAN" + NumberText(size) + standard));
         return;

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "selection/DFModels.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,42 +22,6 @@ constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
 constexpr int FirstPricedItem = 8;
 
-// The airflow chart's steps of each model: an airflow takes the first step not below it, above the last
-// step the last.
-struct ChartSteps {
-    const char* model;
-    std::vector<double> steps;
-};
-const ChartSteps Steps[] = {
-    {"Lumo-05", {1000, 2000, 3000, 4000}},
-    {"Lumo-10", {4000, 5000, 6000, 7000, 8000, 9000, 10000}},
-    {"Lumo-10B", {7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000}},
-    {"Lumo-20", {12000, 14000, 16000, 18000, 20000, 22000, 25000}},
-    {"Lumo-30", {25000, 27500, 30000, 32500, 35000, 37500, 40000}},
-    {"Lumo-40", {35000, 37500, 40000, 42500, 45000, 47500}},
-    {"Lumo-50", {45000, 47500, 50000, 52500, 55000, 57500, 60000}},
-};
-
-double ChartStep(const std::string& model, double airflow) {
-    for (const ChartSteps& m : Steps) {
-        if (model != m.model) continue;
-        for (double step : m.steps)
-            if (airflow <= step) return step;
-        return m.steps.back();
-    }
-    return 0;
-}
-
-// The chart column of an external static pressure; nothing below 0.
-const char* ChartColumn(double esp) {
-    if (esp < 0) return nullptr;
-    if (esp == 0) return "TSP0";
-    if (esp <= 0.25) return "TSP25";
-    if (esp <= 0.5) return "TSP5";
-    if (esp <= 0.75) return "TSP75";
-    return "TSP1";
-}
-
 struct Named {
     const char* control;
     const char* text;
@@ -70,7 +35,7 @@ const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}
 struct MotorColumn {
     std::vector<std::string> voltages;
     const char* motorType; // nullptr: any
-    const char* column;
+    const char* column;    // nullptr: the book has no column for the motor the unit carries
 };
 const MotorColumn MotorColumns[] = {
     {{"460/3/60", "230/3/60", "208/3/60"}, "optMtrTEFCHigh", "3TEFC-Hi"},
@@ -78,17 +43,15 @@ const MotorColumn MotorColumns[] = {
     {{"575/3/60"}, "optMtrTEFCHigh", "5753TEFC-Hi"},
     {{"230/1/60"}, "optMtrODPStd", "1ODP-Std"},
     {{"208/1/60"}, nullptr, "1ODP-Std"},
+    {{"230/1/60"}, "optMtrTEFCStd", nullptr},
 };
-
-// The horsepowers whose drive a VAV unit of the largest models includes.
-constexpr double DriveHorsepowers[] = {15, 20, 25, 30, 40, 50};
 
 bool VoltageSet(const DFSlot& s, const char* control) {
     return s.option("frmDFEngineering", control);
 }
 
 void PriceBlowerMotor(DFSlot& s) {
-    const char* column = ChartColumn(s.item(EspOrBaseHPItem).toDouble());
+    const char* column = DFChartColumn(s.item(EspOrBaseHPItem).toDouble());
     if (!column) return;
     const auto hp = LookupNumber(s.p, "DFSelection",
                                  "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
@@ -123,17 +86,13 @@ void PriceBase(DFSlot& s) {
 void PriceVAVDrive(DFSlot& s) {
     s.set(VAVDriveItem, 0);
     if (!s.large() || !s.option("frmDFEngineering", "optVAV")) return;
-    const char* drive = VoltageSet(s, "optVol4603")                                  ? "460"
-                        : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
-                                                                                     : nullptr;
-    if (!drive) return;
+    // The unit includes its drive whatever its supply and motor: a drive the book does not list (a 575 volt
+    // supply, a motor without a drive size) is consult factory, never free.
+    const char* supply = VoltageSet(s, "optVol4603")                                  ? "460"
+                         : VoltageSet(s, "optVol2083") || VoltageSet(s, "optVol2303") ? "208/230"
+                                                                                      : nullptr;
     const auto hp = s.motorHP();
-    if (!hp) {
-        s.set(VAVDriveItem, ConsultFactory);
-        return;
-    }
-    for (double size : DriveHorsepowers)
-        if (*hp == size) s.set(VAVDriveItem, s.optionPrice("VFD" + NumberText(size) + "-" + drive));
+    s.set(VAVDriveItem, supply && hp ? s.optionPrice("VFD" + NumberText(*hp) + "-" + supply) : ConsultFactory);
 }
 
 void PriceMotorAdd(DFSlot& s) {
@@ -147,6 +106,8 @@ void PriceMotorAdd(DFSlot& s) {
         for (const MotorColumn& row : MotorColumns) {
             const bool voltage = std::find(row.voltages.begin(), row.voltages.end(), s.voltage) != row.voltages.end();
             if (voltage && (!row.motorType || s.option("frmDFEngineering", row.motorType))) {
+                // A motor unlike the base unit's that the book prices nowhere is never quoted free.
+                if (!row.column) return s.set(MotorAddItem, ConsultFactory);
                 column = row.column;
                 break;
             }
@@ -201,7 +162,8 @@ double DFSlot::optionPrice(std::string_view code) const {
 }
 
 void PriceDFBaseUnit(DFSlot& s) {
-    s.step = ChartStep(s.model, s.airflow);
+    const DFModel* model = FindDFModel(s.model);
+    s.step = model ? DFChartStep(*model, s.airflow) : 0;
     PriceBlowerMotor(s);
     PriceBase(s);
 }

@@ -2,6 +2,7 @@
 // the shared head and closing of the quotation letters.
 #include "lines/df/modDFQuoteLetter.h"
 
+#include "documents/DocumentText.h"
 #include "documents/QuoteLetter.h"
 #include "lines/df/DFItems.h"
 #include "platform/Form.h"
@@ -183,12 +184,6 @@ void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std
     }
 }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 void TypeAddressAndGreeting(Program& p, WordSelection& s) {
     const Form& shipping = p.form("frmShipping");
     const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
@@ -197,7 +192,7 @@ void TypeAddressAndGreeting(Program& p, WordSelection& s) {
     TypeListLine(s, shipping.combo("cboCustName").text());
     TypeListLine(s, text("txtCustAddress1"));
     if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
-    s.TypeText("\t" + Trimmed(text("txtCustCity")) + ", " + text("txtCustState") + "  " + text("txtCustZip"));
+    s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
     TypeParagraphs(s, 4);
     s.TypeText("Re:  Quotation for Project " + text("txtProject"));
     TypeParagraphs(s, 2);
@@ -214,7 +209,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     s.TypeText(" direct-fired make-up air unit capable of ");
     s.TypeParagraph();
     s.TypeText(std::string(5, ' ') + Format(Variant(engineering.textBox("txtCFM").text()), "###,###") + " CFM at " +
-               Format(Variant(Trimmed(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
+               Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                engineering.label("lblBTUH").caption() + " BTUH complete with:");
     TypeParagraphs(s, 2);
 }

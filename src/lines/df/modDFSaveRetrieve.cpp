@@ -5,6 +5,7 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/CheckDFInputs.h"
 
 #include <initializer_list>
 #include <string>
@@ -159,6 +160,13 @@ const RowStep ExhaustHorsepower = Horsepower({{"chkVFDExhaust", "cboVFDhp"}, {"c
 const RowStep SingleStarterHorsepower = Horsepower({{"chkSAuxMotorStart", "cboSAuxMotorHP"}}, "N/A");
 const RowStep DualStarterHorsepower = Horsepower({{"chkDAuxMotorStart", "cboDAuxMotorHP"}}, "N/A");
 
+// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
+// by those the last check of any line left. Nothing of it stands in the file.
+const RowStep HeatingValues{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { SetDFHeatingValues(p); }); },
+    {}};
+
 // clang-format off
 const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "DF"},
@@ -262,6 +270,7 @@ const SelectionRow Rows[] = {
     Check(Controls, "chkBurnerLLT", "Burner Lockout Light", "No Burner Lockout Light"),
     Check(Controls, "chkCloggedFL", "Clogged Filter Light", "No Clogged Filter Light"),
     Check(Controls, "chkRemoteRK", "Remote Reset Kit", "No Remote Reset Kit"),
+    StepRow(HeatingValues),
 };
 // clang-format on
 

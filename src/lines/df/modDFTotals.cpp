@@ -4,10 +4,10 @@
 #include "lines/df/modDFTotals.h"
 
 #include "lines/df/DFItems.h"
-#include "program/Program.h"
-#include "selection/SupplementalItemReaders.h"
+#include "lines/shared/LineTotals.h"
 
-#include <optional>
+#include <initializer_list>
+#include <vector>
 
 namespace tolvern {
 
@@ -15,59 +15,40 @@ namespace {
 
 using namespace df;
 
-// Price items that count only when above 0 (0 is no charge, below it no price).
-struct ItemRange {
-    int first, last;
-};
-constexpr ItemRange PositiveRanges[] = {{10, 71}, {175, 183}};
-// Price items that count with their sign, a credit lowering the list price.
-constexpr int SignedItems[] = {VAVDriveItem,       EnclosureHeaterItem,    CO2DetectorItem,
-                               CODetectorItem,     COInterlockItem,        GFIItem,
-                               LightingBoxItem,    SignalConditionerItem,  SmokeDetectorItem,
-                               CanadianItem,       BurnerLockoutLightItem, CloggedFilterLightItem,
-                               RemoteResetKitItem, ExhaustVFDItem,         ExhaustVFDByUnitItem,
-                               UnitVFDItem,        SingleStarterItem,      DualStarterItem,
-                               CO2InterlockItem,   PotentiometerItem};
-constexpr int WeightItems[] = {
-    BaseWeightItem, FilterWeightItem,     HoodWeightItem, InletDamperWeightItem, DischargeDamperWeightItem,
-    HeadWeightItem, SuspensionWeightItem, StandWeightItem};
-
-constexpr int FirstSlot = 1;
-constexpr int LastSlot = 10;
-
-// The supplemental items that a quote lists.
-struct Supplemental {
-    double price = 0, weight = 0;
-};
-
-double ListPrice(const ModelSlot& slot, double supplemental) {
-    const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
-    if (value(BasePriceItem) == ConsultFactory) return ConsultFactory;
-    double total = 0;
-    for (const ItemRange& range : PositiveRanges)
-        for (int item = range.first; item <= range.last; ++item)
-            if (value(item) > 0) total += value(item);
-    for (int item : SignedItems)
-        if (value(item) != ConsultFactory) total += value(item);
-    return total + supplemental;
+std::vector<int> Items(std::initializer_list<ItemRange> ranges, std::initializer_list<int> more) {
+    std::vector<int> items;
+    for (const ItemRange& r : ranges)
+        for (int item = r.first; item <= r.last; ++item)
+            items.push_back(item);
+    items.insert(items.end(), more);
+    return items;
 }
+
+// Every price item counts with its sign: a credit the grid shows lowers the list price.
+const TotalItems DFTotalItems = {
+    {BasePriceItem},
+    {},
+    Items({{10, 71}, {175, 183}}, {VAVDriveItem,       EnclosureHeaterItem,    CO2DetectorItem,
+                                   CODetectorItem,     COInterlockItem,        GFIItem,
+                                   LightingBoxItem,    SignalConditionerItem,  SmokeDetectorItem,
+                                   CanadianItem,       BurnerLockoutLightItem, CloggedFilterLightItem,
+                                   RemoteResetKitItem, ExhaustVFDItem,         ExhaustVFDByUnitItem,
+                                   UnitVFDItem,        SingleStarterItem,      DualStarterItem,
+                                   CO2InterlockItem,   PotentiometerItem}),
+    {{BaseWeightItem, BaseWeightItem},
+     {FilterWeightItem, FilterWeightItem},
+     {HoodWeightItem, HoodWeightItem},
+     {InletDamperWeightItem, InletDamperWeightItem},
+     {DischargeDamperWeightItem, DischargeDamperWeightItem},
+     {HeadWeightItem, HeadWeightItem},
+     {SuspensionWeightItem, SuspensionWeightItem},
+     {StandWeightItem, StandWeightItem}},
+};
 
 } // namespace
 
 void TotalDFPrices(Program& p) {
-    std::optional<Supplemental> supplemental; // read once, when a candidate needs it
-    for (int s = FirstSlot; s <= LastSlot; ++s) {
-        ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
-        slot[ListPriceItem] = 0;
-        slot[TotalWeightItem] = 0;
-        if (!IsGood(slot[StatusItem])) continue;
-        if (!supplemental) supplemental = Supplemental{SupplementalListPrice(p), SupplementalWeight(p)};
-        slot[ListPriceItem] = ListPrice(slot, supplemental->price);
-        double weight = 0;
-        for (int item : WeightItems)
-            weight += slot[static_cast<std::size_t>(item)].toDouble();
-        slot[TotalWeightItem] = weight + supplemental->weight;
-    }
+    TotalLineSlots(p, DFTotalItems);
 }
 
 } // namespace tolvern

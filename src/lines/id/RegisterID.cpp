@@ -5,9 +5,15 @@
 #include "lines/id/frmIDControls.h"
 #include "lines/id/frmIDEngineering.h"
 #include "lines/id/frmIDHousing.h"
+#include "lines/id/modIDFillGrid.h"
 #include "lines/id/modIDLargerMotor.h"
+#include "lines/id/modIDPricing.h"
 #include "lines/id/modIDSaveRetrieve.h"
+#include "lines/id/modIDTotals.h"
+#include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
+#include "selection/modIDSelection.h"
 
 #include <memory>
 
@@ -53,6 +59,16 @@ UnitLine IDLine() {
 // The procedures the navigator, the dialog and the menu panel call for this line.
 UnitLineEntries IDEntries(Program& p) {
     UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckIDInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeIDSelection(p); };
+    e.price = [&p] { PriceIDUnits(p); };
+    e.total = [&p] { TotalIDPrices(p); };
+    e.fillGrid = [&p] { FillIDGrid(p); };
+    e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
     return e;

@@ -27,6 +27,16 @@ bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
     return true;
 }
 
+// Whether the line's motor rule admits a motor at the voltage chosen: no motor of 100 HP or more at 208 or
+// 230 V three-phase, and no single-phase standard ODP motor of 10 HP or more.
+bool MotorAdmitted(Program& p, double hp) {
+    Form& eng = p.form("frmIDEngineering");
+    const auto set = [&eng](const char* name) { return eng.option(name).value(); };
+    if (hp >= 100 && (set("optVol2083") || set("optVol2303"))) return false;
+    if (hp >= 10 && (set("optVol2081") || set("optVol2301")) && set("optMtrODPStd")) return false;
+    return true;
+}
+
 } // namespace
 
 void FillIDLargerHP(Program& p, int slot) {
@@ -47,6 +57,8 @@ void FillIDLargerHP(Program& p, int slot) {
     for (double hp : IDLadder) {
         if (hp < base || hp > maxHP) continue;
         if (skipSmall && (hp == 1.5 || hp == 2)) continue;
+        // A size the voltage does not take would price a unit that cannot be built.
+        if (hp != base && !MotorAdmitted(p, hp)) continue;
         list.addItem(NumberText(hp));
     }
 }

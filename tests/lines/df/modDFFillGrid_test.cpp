@@ -4,6 +4,7 @@
 #include "lines/df/modDFFillGrid.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/shared/GridReading.h"
 #include "selection/DFEntries.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace tolvern {
 namespace {
 
 using namespace df;
-using Texts = std::vector<std::string>;
+using test::Texts;
 
 struct DFGrid : test::DFEntries {
     // The rep office of the shipped price book takes the list prices undivided, at a multiplier of .5.
@@ -34,26 +35,9 @@ struct DFGrid : test::DFEntries {
     void refill() {
         p.userAction([&] { FillDFGrid(p); });
     }
-    Texts column(int c) {
-        Texts texts;
-        for (int r = 0; r < units().rows(); ++r)
-            texts.push_back(units().textMatrix(r, c));
-        return texts;
-    }
-    // The row whose label is `label`, -1 when the grid has none.
-    int rowOf(const std::string& label) {
-        for (int r = 0; r < units().rows(); ++r)
-            if (units().textMatrix(r, 0) == label) return r;
-        return -1;
-    }
-    Texts row(const std::string& label) {
-        const int r = rowOf(label);
-        if (r < 0) return {};
-        Texts texts;
-        for (int c = 1; c < units().cols(); ++c)
-            texts.push_back(units().textMatrix(r, c));
-        return texts;
-    }
+    Texts column(int c) { return test::GridColumn(units(), c); }
+    int rowOf(const std::string& label) { return test::GridRowOf(units(), label); }
+    Texts row(const std::string& label) { return test::GridRow(units(), label); }
     void typeMain(const std::string& box, const std::string& text) { type("frmMain", box, text); }
     void controlsTab(int i) {
         p.userAction([&] { p.form("frmControls").tabStrip("tsControls").userSelectTab(i); });

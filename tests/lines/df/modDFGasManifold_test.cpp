@@ -38,7 +38,7 @@ TEST_F(DFGasManifold, SizeAndPriceByModelAndStandard) {
         {"Lumo-40", "37,000", "optGasTrainStd", 7, 1400, 1.5, 1600},
         {"Lumo-40", "37,000", "optGasTrainStd", 7, 1400.5, 2, 1950},
         {"Lumo-40", "37,000", "optGasTrainFM", 14, 6500, 2.5, 3150},
-        {"Lumo-40", "37,000", "optGasTrainStd", 6.9, 1000, 0, 0},
+        {"Lumo-40", "37,000", "optGasTrainStd", 6.9, 1000, 0, ConsultFactory},
         {"Lumo-05", "2999", "optGasTrainFM", 14, 2000, 0.75, 640},
         {"Lumo-05", "3,000", "optGasTrainIRI", 14, 2000, 0.75, 780},
         {"Lumo-05", "3,000", "optGasTrainStd", 14, 2000, 0.75, 0},

@@ -174,13 +174,14 @@ TEST_F(DFOptionPrices, RemoteAndControlOptions) {
     EXPECT_EQ(value(1, RemoteItem), 3300);            // 2640 / 0.8
     EXPECT_EQ(value(1, BurnerLockoutLightItem), 119); // 95 / 0.8 = 118.75
     EXPECT_EQ(value(1, AuxiliaryRelayItem), 38);      // 3 x 10 / 0.8 = 37.5, rounded once
-    EXPECT_EQ(item(1, CO2InterlockItem), Variant(0)); // no interlock on a spray booth
     EXPECT_EQ(value(1, COInterlockItem), 588);        // 470 / 0.8 = 587.5
     EXPECT_EQ(value(1, PotentiometerItem), 300);      // the last box checked clears its partner: 240 / 0.8
     EXPECT_EQ(value(1, GFIItem), 238);                // 190 / 0.8 = 237.5
     EXPECT_EQ(value(1, SignalConditionerItem), 412);  // 330 / 0.8 = 412.5
     EXPECT_EQ(value(1, CanadianItem), 562);           // 450 / 0.8 = 562.5
     EXPECT_EQ(value(1, TopDischargeItem), 475);
+    // The book has no carbon dioxide interlock for a spray booth: consult factory, never free.
+    EXPECT_EQ(value(1, CO2InterlockItem), ConsultFactory);
     // A make-up air unit never carries the Canadian price; an AM unit takes the AM interlock.
     click("frmDFEngineering", "optMUA");
     price();

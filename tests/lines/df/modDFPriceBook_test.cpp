@@ -6,11 +6,14 @@
 #include "shell/NewSelection.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/df/DFSteps.h"
 #include "program/Program.h"
+#include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,24 +27,18 @@ struct Motor {
     const char* model;
     double hp;
 };
-// Each model with its smallest, a middle and its largest usual motor; the first list prices the choices
-// whose look-ups hang on the motor, the second (the largest of each model) every other choice.
+// Each model with its smallest, a middle and its largest motor of the selection chart; the first list prices the
+// choices whose look-ups hang on the motor, the second (the largest of each model) every other choice.
 const std::vector<Motor> AllMotors = {
-    {"Lumo-05", 0.5}, {"Lumo-05", 1},    {"Lumo-05", 3},   {"Lumo-10", 1},  {"Lumo-10", 5},  {"Lumo-10", 10},
-    {"Lumo-10B", 2},  {"Lumo-10B", 7.5}, {"Lumo-10B", 15}, {"Lumo-20", 3},  {"Lumo-20", 10}, {"Lumo-20", 20},
-    {"Lumo-30", 7.5}, {"Lumo-30", 20},   {"Lumo-30", 30},  {"Lumo-40", 15}, {"Lumo-40", 30}, {"Lumo-40", 50},
-    {"Lumo-50", 20},  {"Lumo-50", 40},   {"Lumo-50", 50},
+    {"Lumo-05", 1},  {"Lumo-05", 1.5},  {"Lumo-05", 5},   {"Lumo-10", 2},   {"Lumo-10", 5},  {"Lumo-10", 15},
+    {"Lumo-10B", 5}, {"Lumo-10B", 7.5}, {"Lumo-10B", 20}, {"Lumo-20", 7.5}, {"Lumo-20", 15}, {"Lumo-20", 30},
+    {"Lumo-30", 15}, {"Lumo-30", 25},   {"Lumo-30", 40},  {"Lumo-40", 25},  {"Lumo-40", 40}, {"Lumo-40", 50},
+    {"Lumo-50", 30}, {"Lumo-50", 60},   {"Lumo-50", 75},
 };
-const std::vector<Motor> LargestMotors = {{"Lumo-05", 3},  {"Lumo-10", 10}, {"Lumo-10B", 15}, {"Lumo-20", 20},
-                                          {"Lumo-30", 30}, {"Lumo-40", 50}, {"Lumo-50", 50}};
+const std::vector<Motor> LargestMotors = {{"Lumo-05", 5},  {"Lumo-10", 15}, {"Lumo-10B", 20}, {"Lumo-20", 30},
+                                          {"Lumo-30", 40}, {"Lumo-40", 50}, {"Lumo-50", 75}};
 
-// A step on the screens, as a user takes it: a click, or a text typed into a box or a list.
-struct Step {
-    const char* form;
-    const char* control;
-    const char* text = nullptr;
-    int tab = 0; // the Controls screen's tab that shows the control
-};
+using test::Step;
 Step Eng(const char* control, const char* text = nullptr) {
     return {"frmDFEngineering", control, text};
 }
@@ -60,6 +57,7 @@ struct Choice {
     std::vector<Step> steps;
     const std::vector<Motor>* motors = &LargestMotors;
     double inletWC = 14, mbh = 2000;
+    std::vector<int> unpriced = {}; // items the book has no column for under this choice: consult factory
 };
 
 class DFPriceBook : public ::testing::Test {
@@ -73,17 +71,7 @@ protected:
         all.insert(all.end(), choice.steps.begin(), choice.steps.end());
         std::string named;
         for (const Step& s : all) {
-            p.userAction([&] {
-                Form& f = p.form(s.form);
-                if (s.tab) f.tabStrip("tsControls").userSelectTab(s.tab);
-                Control& c = f.control(s.control);
-                if (!s.text)
-                    c.userClick();
-                else if (c.kind() == ControlKind::ComboBox)
-                    f.combo(s.control).userType(s.text);
-                else
-                    f.textBox(s.control).userType(s.text);
-            });
+            TakeStep(p, s);
             named += std::string(s.control) + (s.text ? std::string(" ") + s.text : "") + ", ";
         }
         const std::vector<Motor>& motors = *choice.motors;
@@ -106,7 +94,8 @@ protected:
                 if (slot[StatusItem] != Variant("GOOD")) continue;
                 const std::string unit = named + slot[ModelItem].toText() + " " + slot[MotorHPItem].toText() + " HP: ";
                 for (int i = 8; i < ModelItems; ++i)
-                    if (slot[static_cast<std::size_t>(i)].toDouble() == ConsultFactory)
+                    if (slot[static_cast<std::size_t>(i)].toDouble() == ConsultFactory &&
+                        std::find(choice.unpriced.begin(), choice.unpriced.end(), i) == choice.unpriced.end())
                         found.push_back(unit + "item " + std::to_string(i));
                 if (slot[BaseWeightItem].toDouble() <= 0) found.push_back(unit + "no weight");
             }
@@ -144,9 +133,20 @@ std::vector<Choice> ConfigurationsAt(const char* airflow) {
 
 std::vector<Choice> SuppliesOf(const char* configuration) {
     std::vector<Choice> choices;
-    for (const auto& [voltage, motor] : Supplies)
+    for (const auto& [voltage, motor] : Supplies) {
+        // No column of the book prices a standard TEFC motor on 230/1/60, nor lists a VAV drive for 575/3/60.
+        std::vector<int> unpriced;
+        if (std::string(voltage) == "optVol2301" && std::string(motor) == "optMtrTEFCStd")
+            unpriced.push_back(MotorAddItem);
+        if (std::string(voltage) == "optVol5753" && std::string(configuration) == "optVAV")
+            unpriced.push_back(VAVDriveItem);
         for (const char* airflow : {"1,000", "60,000"})
-            choices.push_back({{Eng(configuration), Eng(voltage), Eng(motor), Eng("txtCFM", airflow)}, &AllMotors});
+            choices.push_back({{Eng(configuration), Eng(voltage), Eng(motor), Eng("txtCFM", airflow)},
+                               &AllMotors,
+                               14,
+                               2000,
+                               unpriced});
+    }
     return choices;
 }
 
@@ -217,8 +217,15 @@ std::vector<Choice> Controls() {
         second.push_back(Ctl(c, 3));
     choices.push_back({first});
     choices.push_back({second});
-    for (const char* c : Configurations)
-        choices.push_back({{Eng(c), Ctl("chkCDInterlock", 3), Ctl("chkCMInterlock", 3)}});
+    // The book has no carbon dioxide interlock for the spray booth units.
+    for (const char* c : Configurations) {
+        const bool sprayBooth = std::string(c).starts_with("optSprayBooth");
+        choices.push_back({{Eng(c), Ctl("chkCDInterlock", 3), Ctl("chkCMInterlock", 3)},
+                           &LargestMotors,
+                           14,
+                           2000,
+                           sprayBooth ? std::vector<int>{CO2InterlockItem} : std::vector<int>{}});
+    }
     return choices;
 }
 
@@ -245,10 +252,7 @@ TEST_P(DFPriceBookWalk, EveryLookupFindsItsRow) {
         const auto more = misses(choice);
         found.insert(found.end(), more.begin(), more.end());
     }
-    std::string report;
-    for (std::size_t i = 0; i < found.size() && i < 40; ++i)
-        report += found[i] + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " look-ups missed:\n" << report;
+    test::ExpectNoMisses(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBook, DFPriceBookWalk, ::testing::ValuesIn(Walks),

@@ -159,11 +159,11 @@ TEST_F(DFPricing, MotorAddDriveAndFinishFollowTheScreens) {
         {"Lumo-10", {"optVol4603", "optMtrTEFCHigh"}, 250, 0},
         {"Lumo-10", {"optVol5753", "optMtrODPHigh"}, 300, 0},
         {"Lumo-10", {"optVol5753", "optMtrTEFCHigh"}, 420, 0},
-        {"Lumo-10", {"optVol2301", "optMtrTEFCStd"}, 0, 0},
+        {"Lumo-10", {"optVol2301", "optMtrTEFCStd"}, ConsultFactory, 0},
         {"Lumo-10", {"optVol2301", "optMtrODPStd"}, 480, 0},
         {"Lumo-40", {"optVol4603", "optMtrODPHigh", "optVAV"}, 1800, 4600},
         {"Lumo-40", {"optVol2303", "optMtrTEFCHigh", "optVAV"}, 2600, 5300},
-        {"Lumo-40", {"optVol5753", "optMtrODPHigh", "optVAV"}, ConsultFactory, 0},
+        {"Lumo-40", {"optVol5753", "optMtrODPHigh", "optVAV"}, ConsultFactory, ConsultFactory},
         {"Lumo-40", {"optVol4603", "optMtrODPHigh", "optMUA"}, 1800, 0},
     };
     for (const Case& c : cases) {

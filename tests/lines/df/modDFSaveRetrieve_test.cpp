@@ -6,6 +6,7 @@
 
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
 #include "shell/modCompact.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
@@ -402,15 +403,20 @@ INSTANTIATE_TEST_SUITE_P(DF, OlderTextTest, ::testing::ValuesIn(OlderTexts),
 
 // The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
 // candidates do not reach checks none.
+// The hand-written unit as the Lumo-10 takes it.
+std::vector<std::string> Lumo10Lines() {
+    std::vector<std::string> lines = GoldenLines();
+    for (const auto& [position, text] : {std::pair{43, "\"No High Gas Pressure Regulator\""},
+                                         {66, "\"No Stand\""},
+                                         {202, "\"NO VFD Exhaust\""},
+                                         {204, "\"\""}})
+        lines[static_cast<std::size_t>(LineOf(position) - 1)] = text;
+    return lines;
+}
+
 TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
     for (const auto& [column, checked] : {std::pair{1, 1}, {2, 0}, {9, 0}}) {
-        std::vector<std::string> lines = GoldenLines();
-        // The hand-written unit as the Lumo-10 takes it.
-        for (const auto& [position, text] : {std::pair{43, "\"No High Gas Pressure Regulator\""},
-                                             {66, "\"No Stand\""},
-                                             {202, "\"NO VFD Exhaust\""},
-                                             {204, "\"\""}})
-            lines[static_cast<std::size_t>(LineOf(position) - 1)] = text;
+        std::vector<std::string> lines = Lumo10Lines();
         lines[static_cast<std::size_t>(LineOf(188) - 1)] = std::to_string(column);
         put("COLUMN.TLV", Joined(lines));
         open("COLUMN.TLV");
@@ -420,6 +426,20 @@ TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
         EXPECT_EQ(CheckedSlot(j.p), checked) << column << " of " << j.p.GoodModelCount;
         EXPECT_EQ(j.p.GoodModelCount, 1);
     }
+}
+
+// The candidates of an opened file are judged by its own heating output, not by the one the last check
+// left (here an indirect-fired unit's, far beyond the Lumo-10).
+TEST_F(Opening, TheFilesOwnHeatingOutputJudgesItsCandidates) {
+    put("OUTPUT.TLV", Joined(Lumo10Lines()));
+    j.p.OutputBTUH = 4320000;
+    j.p.GasCFH = 4320;
+    open("OUTPUT.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(j.p.OutputBTUH, 388800);
+    EXPECT_DOUBLE_EQ(j.p.GasCFH, 388.8);
+    EXPECT_EQ(j.p.ModelData[1][ModelItem], Variant("Lumo-10"));
+    EXPECT_EQ(j.p.ModelData[1][StatusItem], Variant("GOOD"));
 }
 
 TEST_F(Opening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {

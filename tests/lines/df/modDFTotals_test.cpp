@@ -21,7 +21,7 @@ TEST_F(DFTotals, ListPriceAddsThePricedItemsAndLeavesConsultFactoryOut) {
     candidate(1, "Lumo-10");
     items(1, {{BasePriceItem, 10000},
               {MotorAddItem, 250},
-              {FinishItem, 0},
+              {FinishItem, -100},
               {InletHoodItem, ConsultFactory},
               {RemoteItem, 100},
               {DischargeHeadItem, ConsultFactory},
@@ -35,8 +35,8 @@ TEST_F(DFTotals, ListPriceAddsThePricedItemsAndLeavesConsultFactoryOut) {
               {FilterWeightItem, 118},
               {StandWeightItem, 130}});
     total();
-    // A credit counts with its sign; the consult-factory items stand apart as "C/F".
-    EXPECT_EQ(value(1, ListPriceItem), 10000 + 250 + 100 + 4600 - 150 + 290);
+    // A credit counts with its sign, as the grid shows it; the consult-factory items stand apart as "C/F".
+    EXPECT_EQ(value(1, ListPriceItem), 10000 + 250 - 100 + 100 + 4600 - 150 + 290);
     EXPECT_EQ(value(1, TotalWeightItem), 980 + 118 + 130);
 }
 

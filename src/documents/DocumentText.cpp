@@ -1,0 +1,20 @@
+#include "documents/DocumentText.h"
+
+#include "platform/Variant.h"
+
+#include <ctime>
+
+namespace tolvern {
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now); // the program's one thread is its only caller
+    return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday) + "/" +
+           std::to_string(local->tm_year + 1900);
+}
+
+std::string CityLine(std::string_view city, std::string_view state, std::string_view zip) {
+    return Trim(city) + ", " + std::string(state) + "  " + std::string(zip);
+}
+
+} // namespace tolvern

@@ -1,0 +1,125 @@
+#include "documents/PdfFrame.h"
+
+#include "order/DialogSave.h"
+#include "program/Program.h"
+#include "shell/modCompact.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace tolvern {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* MakerLine =
+    "100 Main Street, Springfield, ST 00000  Phone: 555-555-0100   Fax: 555-555-0199     ";
+constexpr const char* HeaderPictureName = "Tolvern page header.jpg";
+
+// Whether a new file can be made in the folder: the honest test is to make one.
+bool FolderTakesFiles(const fs::path& folder) {
+    const fs::path probe = folder / ".tolvern-write-test";
+    bool made = static_cast<bool>(std::ofstream(probe));
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return made;
+}
+
+std::string MissingPartsMessage(const Program& p) {
+    std::string names, causes;
+    for (std::size_t i = 0; i < p.DocumentPartsMissing.size(); ++i) {
+        const auto& [part, why] = p.DocumentPartsMissing[i];
+        names += (i == 0 ? "" : i + 1 == p.DocumentPartsMissing.size() ? " and " : ", ") + part;
+        causes += "\r\n" + why;
+    }
+    return "The document was made without " + names + "." + "\r\n" + causes;
+}
+
+} // namespace
+
+void NewPdfDocument(Program& p) {
+    p.PdfDocument = std::make_unique<PdfDocument>();
+    p.PdfPage = &p.PdfDocument->AddPage();
+    p.DocumentPartsMissing.clear();
+}
+
+std::string DrawText(Program& p, std::string_view text, float x, float y, float width, float height, PdfFont font,
+                     float size, PdfAlign align) {
+    return p.PdfPage->AddTextArea(text, x, y, width, height, align, font, size);
+}
+
+void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height, PdfFont font,
+                  float size) {
+    if (size <= 0) size = PdfDefaultFontSize;
+    const float wide = p.PdfDocument->TextWidth(text, font, size);
+    if (wide > width) size *= width / wide * 0.99f; // a hair under, so rounding never wraps it
+    DrawText(p, text, x, y, width, height, font, size);
+}
+
+void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width, PdfFont font,
+                   float size) {
+    if (size <= 0) size = PdfDefaultFontSize;
+    const PdfDocument& doc = *p.PdfDocument;
+    const float pitch = doc.TextHeight("x\nx", width, font, size) - doc.TextHeight("x", width, font, size);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        DrawTextLine(p, lines[i], x, y + pitch * static_cast<float>(i), width, size + 3, font, size);
+}
+
+void NoteMissingPart(Program& p, const std::string& part, const std::string& why) {
+    auto& missing = p.DocumentPartsMissing;
+    if (std::none_of(missing.begin(), missing.end(), [&](const auto& m) { return m.first == part; }))
+        missing.emplace_back(part, why);
+}
+
+void DrawBandTop(Program& p) {
+    try {
+        p.PdfPage->AddImage(p.dataFolder() / HeaderPictureName, 0, -20, 100);
+    } catch (const PdfError& e) {
+        NoteMissingPart(p, "the page header picture", e.what());
+    }
+    p.PdfPage->AddLine(0, 50, 504, 50, 1);
+    DrawText(p, p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
+}
+
+void DrawPageBand(Program& p, const std::string& pageTitle) {
+    DrawBandTop(p);
+    DrawText(p, MakerLine + p.settings.webAddress, 0, 50, 504, 20, PdfFont::Helvetica, 9);
+    if (!pageTitle.empty()) DrawText(p, pageTitle, 420, 40, 100, 30, PdfFont::Helvetica, 9);
+}
+
+void NewDocumentPage(Program& p) {
+    p.PdfPage = &p.PdfDocument->AddPage();
+    const int number = p.PdfDocument->PageCount();
+    DrawPageBand(p, "Page " + std::to_string(number));
+    p.NotesPageNumber = std::to_string(number + 1);
+}
+
+Variant GetSelectedSlot(Program& p) {
+    const int slot = CheckedSlot(p);
+    return slot == 0 ? Variant() : Variant(slot);
+}
+
+void SaveAndOpenPdf(Program& p, const std::string& fileName) {
+    fs::path file = p.folder() / fileName;
+    try {
+        if (!FolderTakesFiles(p.folder())) {
+            const fs::path folder = DocumentsFolder() / "Tolvern";
+            file = folder / fileName;
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+            if (ec)
+                throw PdfError("The PDF file \"" + file.string() + "\" could not be written: " + ec.message() + ".");
+        }
+        p.PdfDocument->DrawToFile(file);
+    } catch (const PdfError& e) {
+        p.MsgBox(e.what());
+        return;
+    }
+    if (!p.DocumentPartsMissing.empty()) p.MsgBox(MissingPartsMessage(p));
+    p.desktop.open(file.string());
+}
+
+} // namespace tolvern

@@ -1,0 +1,44 @@
+#include "documents/WorksheetNotes.h"
+
+#include "documents/ImportantNotes.h"
+#include "documents/PdfFrame.h"
+#include "program/Program.h"
+
+#include <optional>
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+// Where a text that did not fit goes on: a page of its own below the band, as deep as the content area.
+constexpr float FollowingTop = 70;
+constexpr float PageBottom = PdfPage::ContentHeight;
+
+} // namespace
+
+void DrawNotesBox(Program& p, const std::string& more) {
+    p.PdfPage->AddRectangle(0, 540, 504, 130, 1);
+    std::string rest =
+        DrawText(p, "Notes: " + p.form("frmShipping").textBox("txtNotes").text() + more, 15, 550, 484, 120);
+    while (!rest.empty()) {
+        NewDocumentPage(p);
+        p.PdfPage->AddRectangle(0, FollowingTop, 504, PageBottom - FollowingTop, 1);
+        rest = DrawText(p, rest, 15, FollowingTop + 10, 484, PageBottom - FollowingTop - 10);
+    }
+}
+
+void PrintImportantNotesPage(Program& p) {
+    const std::string start = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
+    std::optional<std::string> notes = AppendImportantNotesText(p, start);
+    if (!notes)
+        NoteMissingPart(p, "the important notes",
+                        "The important notes file " + ImportantNotesText(p).string() + " cannot be read.");
+    std::string text = notes.value_or(start);
+    do {
+        NewDocumentPage(p);
+        text = DrawText(p, text, 0, 80, 475, PageBottom - 80);
+    } while (!text.empty());
+}
+
+} // namespace tolvern

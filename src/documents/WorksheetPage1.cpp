@@ -1,0 +1,75 @@
+#include "documents/WorksheetPage1.h"
+
+#include "documents/PdfFrame.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+
+#include <utility>
+
+namespace tolvern {
+
+namespace {
+
+constexpr double ConsultFactory = -9;
+
+} // namespace
+
+std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering) {
+    Program& p = s.p;
+    Form& e = p.form(engineering);
+    if (e.textBox("txtAltitude").text().empty()) e.textBox("txtAltitude").setText("0");
+    // A worksheet follows a selection, which sets the factor; without one, the pressures print as entered.
+    const double altitude = p.AltitudeFactor == 0 ? 1 : p.AltitudeFactor;
+    return {
+        {130, 390, 40, 50, "CFM", Format(Variant(e.textBox("txtCFM").text()), "###,###")},
+        {250, 390, 60, 60, "Altitude", e.textBox("txtAltitude").text()},
+        {320, 390, 40, 40, "ESP", Format(Val(e.textBox("txtESP").text()) / altitude, "#.##")},
+        {360, 390, 40, 40, "ISP", Format((s.item(ISPItem).toDouble() + p.SupplementalSP) / altitude, "##.##")},
+        {400, 390, 40, 40, "TSP", Format(s.item(TSPItem), "#.##")},
+    };
+}
+
+void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters) {
+    DrawText(p, "Make-Up Air System Key Performance Parameters and Selection:", 0, 365, 504, 70,
+             PdfFont::HelveticaBold);
+    p.PdfPage->AddRectangle(0, 380, 504, 140, 1);
+    const std::pair<float, const char*> rowTitles[] = {
+        {390, "Performance Specs:"}, {416, "Core Unit:"}, {442, "Motor:"}, {468, "Heat Source:"}};
+    for (const auto& [y, title] : rowTitles)
+        DrawText(p, title, 15, y, 110, 15);
+    for (const KeyParameter& k : parameters) {
+        DrawTextLine(p, k.label, k.x, k.y, k.width, 15, PdfFont::HelveticaBold);
+        DrawTextLine(p, k.value, k.x + k.valueShift, k.y + 13, k.valueWidth, 15);
+    }
+}
+
+void DrawCostingData(const WorksheetSlot& s) {
+    Program& p = s.p;
+    const Form& main = p.form("frmMain");
+    const std::string multiplier = main.textBox("txtMultiplier").text();
+    const std::string quantity = main.textBox("txtQty").text();
+    const double L = s.item(ListPriceItem).toDouble();
+    const double M = Val(multiplier);
+    const double Q = ValNoCommas(quantity);
+    const double G = ValNoCommas(main.textBox("txtGrossComm").text());
+    const double F = ValNoCommas(main.textBox("txtFreight").text());
+    const double S = ValNoCommas(main.textBox("txtStartup").text());
+    // A unit without a price quotes no amount built on it: its list price and what follows from it say "C/F".
+    const bool consult = L == ConsultFactory;
+    auto fromList = [&](double amount) { return consult ? std::string("C/F") : Format(amount, "$###,###,###"); };
+
+    DrawText(p, "Representative Costing Data:", 0, 530, 504, 90, PdfFont::HelveticaBold);
+    // Nine lines of the default size need 128 points from y 550: the box holds them down to y 679.
+    p.PdfPage->AddRectangle(0, 545, 504, 134, 1);
+    DrawText(p,
+             "List Price Each: \r\nMultiplier:\r\nRep Cost:\r\nQuantity of Units: \r\nTotal Rep Cost: \r\n"
+             "Gross Commission: \r\nEstimated Freight: \r\nStart Up: \r\nInvoice Price: ",
+             15, 550, 150, 150);
+    DrawText(p,
+             fromList(L) + "\r\n" + multiplier + "\r\n" + fromList(M * L) + "\r\n" + quantity + "\r\n" +
+                 fromList(Q * (M * L)) + "\r\n" + Format(G, "$###,###") + "\r\n" + Format(F, "$#,###,###") + "\r\n" +
+                 Format(S, "$#,###,###") + "\r\n" + fromList(S + F + G + Q * M * L),
+             160, 550, 150, 150);
+}
+
+} // namespace tolvern

@@ -1,0 +1,34 @@
+// Page 1 of every worksheet below the header: the boxed key performance parameters, each a bold label over
+// its value, and the representative costing data worked from the rep price boxes of the Choice of Units
+// screen.
+#pragma once
+
+#include "documents/WorksheetSlot.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+// One labelled value of the key performance box: the label in bold at (x, y), its value 13 points below. A
+// value may use the room up to the next label of its row; one still too wide prints smaller rather than wrap
+// away. A value may stand `valueShift` points right of its label.
+struct KeyParameter {
+    float x, y, width, valueWidth;
+    const char* label;
+    std::string value;
+    float valueShift = 0;
+};
+
+// The airflow and pressures every line prints on its first row: CFM, Altitude, ESP, ISP and TSP, read from
+// the line's engineering screen. An empty altitude box prints "0" and is set to "0" on the screen.
+std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering);
+
+// The title, the box and the four row titles, then each parameter.
+void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters);
+
+// The nine lines of list price, multiplier, rep cost, quantity, commission, freight, start-up and invoice
+// price of the column's list price; a unit without a price quotes "C/F" for every amount built on it.
+void DrawCostingData(const WorksheetSlot& s);
+
+} // namespace tolvern

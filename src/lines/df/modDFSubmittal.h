@@ -1,0 +1,12 @@
+// The unpriced submittal of a direct-fired unit: the cover, the data sheet, the standard construction, the
+// selected options and accessories and the important notes, written as "TolvernSubmittal.pdf" and opened.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Builds the submittal of the checked column of the Choice of Units screen from the screens as they stand.
+void PrintDFSubmittal(Program& p);
+
+} // namespace tolvern

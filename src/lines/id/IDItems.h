@@ -1,0 +1,102 @@
+// The ModelData items of an indirect-fired candidate: where the pricing puts each price and weight, and
+// where the grid, the totals, the documents and the selection file read them. Prices are whole currency
+// units after the price rule, weights pounds.
+#pragma once
+
+#include "lines/shared/GasTrainItems.h"
+#include "program/ModelItems.h"
+
+namespace tolvern::id {
+
+// Items every line shares.
+using tolvern::BHPItem;
+using tolvern::EspOrBaseHPItem;
+using tolvern::GasTrainSizeItem;
+using tolvern::ISPItem;
+using tolvern::ListPriceItem;
+using tolvern::ModelItem;
+using tolvern::MotorHPItem;
+using tolvern::RPMItem;
+using tolvern::StatusItem;
+using tolvern::TotalWeightItem;
+using tolvern::TSPItem;
+
+// Burner and gas train, priced as the air-turnover line prices them.
+using tolvern::BurnerItem;
+using tolvern::ComboOilManifoldItem;
+using tolvern::HighPressureRegulatorItem;
+using tolvern::ManifoldItem;
+
+// Base unit, motor, drives and disconnect.
+constexpr int HeatExchangerItem = 72;
+constexpr int BlowerItem = 73;
+constexpr int BlowerMotorItem = 12;
+constexpr int DisconnectItem = 13;
+constexpr int AdjustableDrivesItem = 14;
+
+// Control options.
+constexpr int RemotePanelItem = 20;
+constexpr int NightSetbackItem = 21;
+constexpr int ExhaustInterlockItem = 24;
+constexpr int BurnerThermostatItem = 25;
+constexpr int RoomThermostatItem = 26;
+constexpr int UnitToggleItem = 27;
+constexpr int LowLimitItem = 28;
+constexpr int PostPurgeItem = 29;
+constexpr int PrePurgeItem = 30;
+constexpr int CloggedFilterItem = 31;
+constexpr int AlarmItem = 32;
+constexpr int ULLabelItem = 34;
+constexpr int MagnahelicSLItem = 62;
+constexpr int MagnahelicInstalledItem = 63;
+constexpr int ReceptacleBOItem = 64;
+constexpr int ReceptacleWUItem = 65;
+constexpr int SmokeDetectorItem = 66;
+constexpr int CODetectorItem = 67;
+constexpr int CO2DetectorItem = 68;
+constexpr int EconomizerItem = 75;
+constexpr int PhotohelicSLItem = 78;
+constexpr int PhotohelicMountedItem = 79;
+
+// Housing options.
+constexpr int LubeLinesItem = 15;
+constexpr int CurbItem = 44;
+constexpr int CurbShipAheadItem = 45;
+constexpr int ServicePlatformItem = 46;
+constexpr int InsulationItem = 47;
+constexpr int VibrationIsolationItem = 48;
+constexpr int PitchedRoofItem = 50;
+constexpr int MountingStandItem = 52;
+constexpr int WeatherizingItem = 53;
+
+// Airflow options.
+constexpr int ExtraFiltersItem = 17;
+constexpr int InletDamperItem = 54;
+constexpr int DischargeDamperItem = 55;
+constexpr int InletHoodItem = 56;
+constexpr int FilterSectionItem = 57; // consult factory for the bag and cartridge filters
+constexpr int DischargeLouverItem = 58;
+constexpr int MixingBoxItem = 74;
+constexpr int SSSecondaryItem = 76;
+
+// Weights, in pounds.
+constexpr int MotorWeightItem = 151;
+constexpr int BlowerWeightItem = 152;
+constexpr int CoilSectionWeightItem = 153;
+constexpr int FilterWeightItem = 154;
+constexpr int HoodWeightItem = 155;
+constexpr int WeatherizeWeightItem = 156;
+constexpr int InletDamperWeightItem = 157;
+constexpr int DischargeDamperWeightItem = 158;
+constexpr int CurbWeightItem = 159;
+constexpr int ServicePlatformWeightItem = 160;
+constexpr int DischargeLouverWeightItem = 161;
+constexpr int MountingStandWeightItem = 162;
+constexpr int HeatExchangerWeightItem = 170;
+constexpr int MixingBoxWeightItem = 171;
+constexpr int BurnerWeightItem = 172;
+
+// The consult-factory marker: the price book has no price for the item.
+constexpr double ConsultFactory = -9;
+
+} // namespace tolvern::id

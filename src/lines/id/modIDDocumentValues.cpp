@@ -1,0 +1,28 @@
+#include "lines/id/modIDDocumentValues.h"
+
+#include "documents/WorksheetHeader.h"
+#include "program/Program.h"
+
+namespace tolvern {
+
+Variant GetIDArrangement(Program& p) {
+    const Form& f = p.form("frmIDConfiguration");
+    // The vertical arrangements carry their control side in their own buttons; only the horizontal ones
+    // take the opposite hand from the check box.
+    const bool opposite = f.check("chkOppHand").value() == 1;
+    return FirstSetCode(f, {{"OptUnitHBL", opposite ? "HBR" : "HBL"},
+                            {"optUnitHHL", opposite ? "HHR" : "HHL"},
+                            {"OptUnitHTL", opposite ? "HTR" : "HTL"},
+                            {"optUnitVB", "VB"},
+                            {"optUnitVBL", "VBL"},
+                            {"optUnitVBR", "VBR"},
+                            {"optUnitVT", "VT"},
+                            {"optUnitVTL", "VTL"},
+                            {"optUnitVTR", "VTR"}});
+}
+
+Variant GetIDVoltageText(Program& p) {
+    return ChosenVoltageText(p.form("frmIDEngineering"));
+}
+
+} // namespace tolvern

@@ -1,0 +1,156 @@
+#include "lines/id/modIDWorksheet.h"
+
+#include "documents/ItemList.h"
+#include "documents/PdfFrame.h"
+#include "documents/WorksheetHeader.h"
+#include "documents/WorksheetNotes.h"
+#include "documents/WorksheetPage1.h"
+#include "lines/id/IDItems.h"
+#include "lines/id/modIDDocumentValues.h"
+#include "lines/id/modIDWorksheetParts.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace id {
+
+float DescriptionWidth(const Program& p, const std::string& weight, float width) {
+    return weight.empty() ? std::max(width, static_cast<float>(p.ItemPriceX - p.ItemDescX - 5)) : width;
+}
+
+void PrintLine(const WorksheetSlot& s, const std::string& description, const std::string& weight,
+               const std::string& price, float width) {
+    AdvanceItemLines(s.p, DrawItemLine(s.p, description, weight, price, DescriptionWidth(s.p, weight, width)));
+}
+
+std::string PriceText(const WorksheetSlot& s, const Price& price) {
+    return price.item == 0 ? price.fixed : Money(s.item(price.item));
+}
+
+std::string WeightText(const WorksheetSlot& s, int weightItem) {
+    return weightItem == 0 ? "" : s.item(weightItem).toText();
+}
+
+void PrintRows(const WorksheetSlot& s, const std::vector<ItemRow>& rows) {
+    for (const ItemRow& r : rows) {
+        const Choice* chosen = nullptr;
+        for (const Choice& c : r.choices) {
+            const bool box = std::string(c.control).rfind("chk", 0) == 0;
+            if (box ? s.checked(r.form, c.control) : s.option(r.form, c.control)) {
+                chosen = &c;
+                break;
+            }
+        }
+        if (chosen)
+            PrintLine(s, chosen->description, WeightText(s, r.weightItem), PriceText(s, r.price), chosen->width);
+        const bool check = r.after == Break::Always || (r.after == Break::IfWritten && chosen && !chosen->noBreak);
+        if (check) CheckItemListBreak(s.p);
+    }
+}
+
+} // namespace id
+
+namespace {
+
+using namespace id;
+
+constexpr const char* Engineering = "frmIDEngineering";
+
+// What follows the series word and its hyphen: "35" of "Oskel-35".
+std::string Size(const std::string& model) {
+    const auto hyphen = model.find('-');
+    return hyphen == std::string::npos ? model : model.substr(hyphen + 1);
+}
+
+std::string Operation(const WorksheetSlot& s) {
+    if (s.option("frmIDAirflow", "optMixBoxNo")) return "MUA";
+    const bool gauge = s.option("frmIDControls", "optYesPhotoMtd") || s.option("frmIDControls", "optYesPhotoSL");
+    return gauge ? "AM" : "FR";
+}
+
+void DrawIDKeyPerformance(const WorksheetSlot& s) {
+    Program& p = s.p;
+    const Form& e = p.form(Engineering);
+    std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
+    // The gas types take the room their texts need; none reaches the pressure's value at x 250.
+    const struct {
+        const char* button;
+        const char* text;
+        float width;
+    } gasTypes[] = {{"optGasLP", "LP Gas", 60},
+                    {"optGasOil", "Oil", 60},
+                    {"optGasNat", "Natural Gas", 80},
+                    {"optGasLPOil", "Combo LP Gas/Oil", 120},
+                    {"optGasNatOil", "Combo Nat.Gas/Oil", 120}};
+    KeyParameter gasType{130, 468, 60, 60, "Gas Type", ""};
+    for (const auto& g : gasTypes) {
+        if (!s.option(Engineering, g.button)) continue;
+        gasType.value = g.text;
+        gasType.valueWidth = g.width;
+        break;
+    }
+    const bool psi = s.option(Engineering, "optInletPSI");
+    parameters.insert(
+        parameters.end(),
+        {
+            {180, 390, 70, 70, "Temp Rise", e.textBox("txtTempRise").text()},
+            {430, 390, 60, 74, "Operation", Operation(s)},
+            {130, 416, 40, 40, "Model", "Oskel"},
+            {185, 416, 40, 45, "Size", Size(s.model())},
+            {230, 416, 70, 70, "Orientation", GetIDArrangement(p).toText()},
+            {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},
+            {400, 416, 40, 60, "BTUH", e.label("lblBTUH").caption()},
+            {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
+            {170, 442, 70, 70, "Motor Type",
+             FirstSetText(e, {{"optMtrODPHigh", "ODP-HIGH"},
+                              {"optMtrTEFCHigh", "TEFC-HIGH"},
+                              {"optMtrODPStd", "ODP-STD"},
+                              {"optMtrTEFCStd", "TEFC-STD"}})},
+            {250, 442, 40, 100, "Speed", "Single Speed"},
+            {360, 442, 40, 60, "BHP", Format(s.item(BHPItem), "###.##")},
+            {430, 442, 70, 74, "Voltage", GetIDVoltageText(p).toText()},
+            gasType,
+            // The pressure's value stands 30 points right of its label, clear of the gas type.
+            {220, 468, 80, 50, "Gas Pressure", e.textBox("txtInletGas").text() + (psi ? " PSI" : " W.C."), 30},
+            {300, 468, 80, 100, "Insurance",
+             FirstSetText(e, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
+            {400, 468, 100, 104, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
+        });
+    DrawKeyPerformance(p, parameters);
+    // A row of values alone below the box's four rows.
+    const std::string finish = FirstSetText(
+        p.form("frmIDHousing"), {{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
+    DrawTextLine(p, finish, 15, 494, 285, 15);
+    DrawTextLine(p, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 300, 494, 504 - 300, 15);
+}
+
+// "Notes: " and the order's notes, with the sequence of operation the user wrote when it is not standard.
+std::string SequenceOfOperation(const WorksheetSlot& s) {
+    if (!s.option("frmIDControls", "optSOOOther")) return "";
+    return "\r\nSequence of Operation: " + s.text("frmIDControls", "txtSOOText");
+}
+
+} // namespace
+
+void PrintIDWorksheet(Program& p) {
+    // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
+    const WorksheetSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
+    if (s.slot < 1) return;
+    NewPdfDocument(p);
+    DrawWorksheetHeader(p);
+    DrawIDKeyPerformance(s);
+    DrawCostingData(s);
+    StartItemsPage(p);
+    PrintIDUnitItems(s);
+    PrintIDHousingAndControlItems(s);
+    PrintSupplementalItems(p);
+    DrawNotesBox(p, SequenceOfOperation(s));
+    PrintImportantNotesPage(p);
+    SaveAndOpenPdf(p, WorksheetPdf);
+}
+
+} // namespace tolvern

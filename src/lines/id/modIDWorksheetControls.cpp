@@ -1,0 +1,139 @@
+// The indirect-fired worksheet's item list from the curb to the control options: the housing rows, an
+// empty line, "Controls:" and one row a chosen control option, the remote panel in two or four lines.
+#include "documents/ItemList.h"
+#include "lines/id/IDItems.h"
+#include "lines/id/modIDWorksheetParts.h"
+#include "program/Program.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern::id {
+
+namespace {
+
+constexpr const char* Housing = "frmIDHousing";
+constexpr const char* Controls = "frmIDControls";
+
+// clang-format off
+const std::vector<ItemRow> HousingRows = {
+    {Housing, {{"optPlatformBBOnly", "Serv Plat Burner/Blower Only"}, {"optPlatformAll", "Serv Plat on Entire Unit"},
+               {"optPlatformVertical", "Vertical Unit Serv Plat"}},
+     ServicePlatformWeightItem, {ServicePlatformItem}, Break::Always},
+    {Housing, {{"optInsulationBBOnly", "Insulation Burner/Blower Only"}, {"optInsulationAll", "Insulation on Entire Unit"}},
+     0, {InsulationItem}, Break::IfWritten},
+    {Housing, {{"optHangNeo", "Hanger Mnt Neoprene Type"}, {"optHangSpring", "Hanger Mnt Spring Type"},
+               {"optPadNeo", "Pad Mnt Neoprene Type"}, {"optPadSpring", "Pad Mnt Spring Type", 140, true},
+               {"optPadWaffle", "Waffle Pad for Curb Isolation"}},
+     0, {VibrationIsolationItem}, Break::IfWritten},
+    {Housing, {{"optCoilHousing", "Coil Housing"}}, 0, {0, "CF"}, Break::IfWritten},
+    {Housing, {{"optRoofPitched", "Pitched Roof"}}, 0, {PitchedRoofItem}, Break::IfWritten},
+    {Housing, {{"optLubeLines", "Extended Lube Lines"}}, 0, {LubeLinesItem}, Break::IfWritten},
+    {Housing, {{"optVerticalMount", "Vert Mounting Stand"}}, MountingStandWeightItem, {MountingStandItem}, Break::IfWritten},
+    {Housing, {{"optPaintWhite", "Paint - White"}, {"optPaintBlue", "Paint - Blue"}}, 0, {0, "Std"}, Break::IfWritten},
+};
+
+const std::vector<ItemRow> SetbackRows = {
+    {Controls, {{"optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"}, {"optSetbackSkip", "Night Setback Mechanical w/7-day Clock"},
+                {"optSetback7day", "Night Setback w/7-Day Timeclock"}},
+     0, {NightSetbackItem}, Break::IfWritten},
+};
+
+const std::vector<ItemRow> ControlRows = {
+    {Controls, {{"optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"}}, 0, {PhotohelicSLItem}, Break::IfWritten},
+    {Controls, {{"optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"}}, 0, {PhotohelicMountedItem}, Break::IfWritten},
+    {Controls, {{"optYesExhaustFan1A", "Exh Fan Interlock (Exh Sts Unit)", 150}}, 0, {0, "Std"}, Break::IfWritten},
+    {Controls, {{"optYesExhaustFan1B", "Exh Fan Interlock (Unit Sts Exh)", 150}}, 0, {ExhaustInterlockItem}, Break::IfWritten},
+    {Controls, {{"optYesBurnTherm", "Brnr On/Off Outdoor Therm"}}, 0, {BurnerThermostatItem}, Break::IfWritten},
+    {Controls, {{"optYesRoomOverrideTherm", "Room Override Thermostat"}}, 0, {RoomThermostatItem}, Break::IfWritten},
+    {Controls, {{"optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"}}, 0, {UnitToggleItem}, Break::IfWritten},
+    {Controls, {{"optYesLowLimit", "Low Limit Ctrl"}}, 0, {LowLimitItem}, Break::IfWritten},
+    {Controls, {{"optYesPostPurge", "Post-Purge Timer & Relay"}}, 0, {PostPurgeItem}, Break::IfWritten},
+    {Controls, {{"optYesPrePurge", "Pre-Purge Timer & Relay"}}, 0, {PrePurgeItem}, Break::IfWritten},
+    {Controls, {{"optYesClogSwitch", "Clogged Filt Switch w/Light"}}, 0, {CloggedFilterItem}, Break::IfWritten},
+    {Controls, {{"optYesAlarm", "Audible Alarm"}}, 0, {AlarmItem}, Break::IfWritten},
+    {Controls, {{"optYesUL", "UL Listed Ctrl Panel"}}, 0, {ULLabelItem}, Break::IfWritten},
+    {Controls, {{"optYesMixBoxEcon", "Mixing Box Econ Ctrl"}}, 0, {EconomizerItem}, Break::IfWritten},
+    {Controls, {{"OptYesMagnahelicSL", "Magnahelic Filt Gauge S/L"}}, 0, {MagnahelicSLItem}, Break::IfWritten},
+    {Controls, {{"optYesMagnahelicInstalled", "Magnahelic Filt Gauge Installed"}}, 0, {MagnahelicInstalledItem}, Break::IfWritten},
+    {Controls, {{"OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"}}, 0, {ReceptacleBOItem}, Break::IfWritten},
+    {Controls, {{"OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"}}, 0, {ReceptacleWUItem}, Break::IfWritten},
+    {Controls, {{"OptYesSmokeDetector", "Smoke Detector Shipped Loose"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
+    {Controls, {{"OptYesCODetector", "CO Detector Shipped Loose"}}, 0, {CODetectorItem}, Break::IfWritten},
+    {Controls, {{"optYesCO2", "CO2 Detector Shipped Loose"}}, 0, {CO2DetectorItem}, Break::IfWritten},
+};
+
+// The remote panels: their lines, and how many of them the column counts (the four-line entry counts three).
+const struct {
+    const char* button;
+    std::vector<const char*> lines;
+    int counted;
+} RemotePanels[] = {
+    {"optRP81bo", {"8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"}, 2},
+    {"optRP81SL", {"8.1 Remote Panel Discharge Temp Control", "with Duct Sensor Shipped Loose"}, 2},
+    {"optRP85RS", {"8.5 Remote Panel Room Temp Control", "with Room Sensor Mtd to Remote Panel"}, 2},
+    {"optRP85mod", {"8.5 Remote Panel Room Temp Control", "with Room Sensor (Remote panel mounted",
+                    "Outside the Heated Space;", "Sensor Shipped Loose)"}, 3},
+};
+// clang-format on
+
+// A factory curb: its height with weight and price, its extent, and how it ships.
+void PrintFactoryCurb(const WorksheetSlot& s, const char* button, const char* title) {
+    if (s.option(Housing, button)) {
+        PrintLine(s, title, WeightText(s, CurbWeightItem), Money(s.item(CurbItem)));
+        PrintLine(s, s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter");
+        if (s.option(Housing, "optUnitCurbShpHed"))
+            PrintLine(s, "- Curb Ship Ahead", "", Money(s.item(CurbShipAheadItem)));
+        else
+            PrintLine(s, "- Ship Curb with Unit");
+    }
+    CheckItemListBreak(s.p);
+}
+
+// A curb by others: the curb angle on the unit, with a weight and price only where they are not 0.
+void PrintCurbByOthers(const WorksheetSlot& s) {
+    if (s.option(Housing, "optCurbByOthers")) {
+        const bool weighed = s.item(CurbWeightItem).toDouble() != 0;
+        const bool priced = s.item(CurbItem).toDouble() != 0;
+        PrintLine(s, "Curb By Others", weighed ? WeightText(s, CurbWeightItem) : "",
+                  priced ? Money(s.item(CurbItem)) : "");
+        PrintLine(s, "- Curb Angle on Unit");
+        PrintLine(s, s.option(Housing, "optCurbBOBB") ? "- Burner/Blower Only" : "- Full Perimeter");
+    }
+    CheckItemListBreak(s.p);
+}
+
+// The chosen remote panel, its price on its last line; the column counts the entry as the table says.
+void PrintRemotePanel(const WorksheetSlot& s) {
+    Program& p = s.p;
+    for (const auto& panel : RemotePanels) {
+        if (!s.option(Controls, panel.button)) continue;
+        int extra = 0; // lines a text took beyond its own, counted as well
+        for (std::size_t i = 0; i < panel.lines.size(); ++i) {
+            const bool last = i + 1 == panel.lines.size();
+            const int took = DrawItemLine(p, panel.lines[i], "", last ? Money(s.item(RemotePanelItem)) : "",
+                                          DescriptionWidth(p, "", 140));
+            p.ItemLineY += 13 * took;
+            extra += took - 1;
+        }
+        p.ItemLineCount += panel.counted + extra;
+        CheckItemListBreak(p);
+        return;
+    }
+}
+
+} // namespace
+
+void PrintIDHousingAndControlItems(const WorksheetSlot& s) {
+    PrintFactoryCurb(s, "optUnitCurb16", "16 inch Curb");
+    PrintFactoryCurb(s, "optUnitCurb24", "24 inch Curb");
+    PrintCurbByOthers(s);
+    PrintRows(s, HousingRows);
+    PrintEmptyItemLine(s.p);
+    PrintItemListHeading(s.p, "Controls:");
+    PrintRows(s, SetbackRows);
+    PrintRemotePanel(s);
+    PrintRows(s, ControlRows);
+}
+
+} // namespace tolvern::id

@@ -1,0 +1,109 @@
+// The indirect-fired worksheet's item list from the heat exchanger to weatherizing: the base unit, burner,
+// gas train, motor and the airflow options, one row a line with its weight and price.
+#include "documents/ItemList.h"
+#include "documents/WorksheetHeader.h"
+#include "lines/id/IDItems.h"
+#include "lines/id/modIDDocumentValues.h"
+#include "lines/id/modIDWorksheetParts.h"
+#include "program/Program.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern::id {
+
+namespace {
+
+constexpr const char* Engineering = "frmIDEngineering";
+constexpr const char* Airflow = "frmIDAirflow";
+
+// clang-format off
+const std::vector<ItemRow> DisconnectAndDamperRows = {
+    {Engineering, {{"optDisconnectMount", "Disconnect Mounted"}, {"optDisconnectSL", "Disconnect Shipped Loose"}},
+     0, {DisconnectItem}, Break::None},
+    {Airflow, {{"optInlet", "Motorized Inlet Damper"}, {"optInletLow", "Low Leak Inlet Damper"}},
+     InletDamperWeightItem, {InletDamperItem}, Break::None},
+    {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}, {"optDisDampLow", "Motorized Low Leak Disch Damper", 160}},
+     DischargeDamperWeightItem, {DischargeDamperItem}, Break::Always},
+};
+
+const std::vector<ItemRow> AirflowRows = {
+    {Airflow, {{"chkFilterExtraPerm", "Extra Set of Filters"}, {"chkFilterExtraPleated", "Extra Set of Filters"},
+               {"chkFilterExtraPoly", "Extra Set of Filters"}},
+     0, {ExtraFiltersItem}, Break::Always},
+    {Airflow, {{"optDisLouvDouble", "Dbl Deflect Discharge Louvers"}, {"optDisLouv3way", "3-Way Discharge Plenum"},
+               {"optDisLouv4way", "4-Way Discharge Plenum"}},
+     DischargeLouverWeightItem, {DischargeLouverItem}, Break::Always},
+    {Airflow, {{"optHoodBird", "F/A Hood w/Birdscreen"}}, HoodWeightItem, {InletHoodItem}, Break::Always},
+    {Airflow, {{"optMixBoxYes", "Mixing Box"}, {"optMixingBoxLowLeak", "Mixing Box w/Low Leak Dmprs"}},
+     MixingBoxWeightItem, {MixingBoxItem}, Break::Always},
+    {Airflow, {{"optHeatSS", "Stainless Steel Heat Exch"}}, 0, {SSSecondaryItem}, Break::Always},
+    {Engineering, {{"optLocateOut", "Weatherizing"}}, WeatherizeWeightItem, {WeatherizingItem}, Break::Always},
+};
+// clang-format on
+
+// The manifold of the gas train or of the oil side of a combination burner, named by its insurance.
+std::string Manifold(const Form& e, const std::string& fuel) {
+    const std::string insurance = FirstSetText(e, {{"optGasTrainIRI", "XL"}, {"optGasTrainFM", "FM"}});
+    return insurance.empty() ? "" : insurance + " " + fuel + " Manifold";
+}
+
+void PrintFilterSection(const WorksheetSlot& s) {
+    const Form& a = s.p.form(Airflow);
+    const std::string filter = FirstSetText(a, {{"optFiltPerm", "Filt Sect w/Perm Filters"},
+                                                {"optFiltPleat", "Filt Sect w/30% Pleated Filters"},
+                                                {"optFiltPoly", "Filt Sect w/30% Poly Filters"}});
+    const std::string bag = FirstSetText(a, {{"optFilterBag60", "Filt Sect w/Med Eff 60-65% Bag"},
+                                             {"optFilterBag90", "Filt Sect w/High Eff 90-55% Bag"},
+                                             {"optFilterCartridge", "Filt Sect w/High Eff 90-95% Cart"}});
+    if (!filter.empty()) {
+        PrintLine(s, filter, WeightText(s, FilterWeightItem), Money(s.item(FilterSectionItem)));
+    } else if (!bag.empty()) {
+        // The factory prices the bag and cartridge filters: their pre-filter line carries the weight.
+        PrintLine(s, bag);
+        PrintLine(s, "Filters (+30% Pleated Pre-filt)", WeightText(s, FilterWeightItem), "C/F");
+    }
+    CheckItemListBreak(s.p);
+}
+
+} // namespace
+
+void PrintIDUnitItems(const WorksheetSlot& s) {
+    Program& p = s.p;
+    const Form& e = p.form(Engineering);
+    PrintLine(s, "Heat Exchanger", WeightText(s, HeatExchangerWeightItem), Money(s.item(HeatExchangerItem)));
+    PrintLine(s, "Blower", WeightText(s, BlowerWeightItem), Money(s.item(BlowerItem)));
+    const std::string burner = FirstSetText(e, {{"optBurnOnOff", "On/Off Burner"},
+                                                {"optBurnHighLow", "High/Low/Off Burner"},
+                                                {"optBurnFullMod", "Full Mod Burner"},
+                                                {"optBurnFull31", "Full Mod Burner (3:1)"},
+                                                {"optBurnFull81", "Full Mod Burner (8:1)"},
+                                                {"optBurnFull101", "Full Mod Burner (10:1)"}});
+    PrintLine(s, burner, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)), 180);
+    // The gas train takes its line even when no insurance is chosen.
+    PrintLine(s, Manifold(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));
+    CheckItemListBreak(p);
+    if (s.option(Engineering, "optGasLPOil") || s.option(Engineering, "optGasNatOil")) {
+        PrintLine(s, Manifold(e, "Oil"), "", Money(s.item(ComboOilManifoldItem)));
+        CheckItemListBreak(p);
+    }
+    if (s.option(Engineering, "optInletHighReg")) {
+        PrintLine(s, "High Gas Pressure Regulator", "", Money(s.item(HighPressureRegulatorItem)));
+        CheckItemListBreak(p);
+    } else if (s.option(Engineering, "optInletHighRegOther")) {
+        PrintLine(s, "High Gas Press Reg by Others");
+        CheckItemListBreak(p);
+    }
+    PrintLine(s, "Orientation " + GetIDArrangement(p).toText());
+    const double hp = s.item(MotorHPItem).toDouble();
+    PrintLine(s, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", WeightText(s, MotorWeightItem),
+              Money(s.item(BlowerMotorItem)));
+    // Drives are standard up to 10 HP.
+    if (hp <= 10 || s.option(Engineering, "optAdjDrYes"))
+        PrintLine(s, "Adjustable Drives", "", hp <= 10 ? "Std" : Money(s.item(AdjustableDrivesItem)));
+    PrintRows(s, DisconnectAndDamperRows);
+    PrintFilterSection(s);
+    PrintRows(s, AirflowRows);
+}
+
+} // namespace tolvern::id

@@ -1,0 +1,55 @@
+// The one totals routine of the unit lines: each line names the items its quote counts.
+#include "lines/shared/LineTotals.h"
+
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "selection/SupplementalItemReaders.h"
+
+#include <optional>
+
+namespace tolvern {
+
+namespace {
+
+constexpr int FirstSlot = 1;
+constexpr int LastSlot = 10;
+constexpr double ConsultFactory = -9;
+
+// The supplemental items that a quote lists.
+struct Supplemental {
+    double price = 0, weight = 0;
+};
+
+double ListPrice(const ModelSlot& slot, const TotalItems& items, double supplemental) {
+    const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
+    for (int item : items.base)
+        if (value(item) == ConsultFactory) return ConsultFactory;
+    double total = 0;
+    for (const ItemRange& range : items.positivePrices)
+        for (int item = range.first; item <= range.last; ++item)
+            if (value(item) > 0) total += value(item);
+    for (int item : items.signedPrices)
+        if (value(item) != ConsultFactory) total += value(item);
+    return total + supplemental;
+}
+
+} // namespace
+
+void TotalLineSlots(Program& p, const TotalItems& items) {
+    std::optional<Supplemental> supplemental; // read once, when a candidate needs it
+    for (int s = FirstSlot; s <= LastSlot; ++s) {
+        ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
+        slot[ListPriceItem] = 0;
+        slot[TotalWeightItem] = 0;
+        if (!IsGood(slot[StatusItem])) continue;
+        if (!supplemental) supplemental = Supplemental{SupplementalListPrice(p), SupplementalWeight(p)};
+        slot[ListPriceItem] = ListPrice(slot, items, supplemental->price);
+        double weight = 0;
+        for (const ItemRange& range : items.weights)
+            for (int item = range.first; item <= range.last; ++item)
+                weight += slot[static_cast<std::size_t>(item)].toDouble();
+        slot[TotalWeightItem] = weight + supplemental->weight;
+    }
+}
+
+} // namespace tolvern

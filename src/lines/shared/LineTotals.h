@@ -1,0 +1,28 @@
+// The list price and the unit weight of every candidate of a line, from the items its pricing run left and
+// the supplemental items. A consult-factory item counts in no total (it shows "C/F" on its own), and a unit
+// whose base has no price has no list price either: a sum without the unit itself would understate the
+// quote.
+#pragma once
+
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+struct ItemRange {
+    int first, last;
+};
+
+// Which items of a slot a line's totals read.
+struct TotalItems {
+    std::vector<int> base;                 // a consult-factory marker here makes the list price consult factory
+    std::vector<ItemRange> positivePrices; // counted when above 0 (0 is no charge, below it no price)
+    std::vector<int> signedPrices;         // counted with their sign, a credit lowering the list price
+    std::vector<ItemRange> weights;        // counted whatever they hold
+};
+
+// Writes ListPriceItem and TotalWeightItem of slots 1 to 10; a slot that is not "GOOD" ends with 0 in both.
+void TotalLineSlots(Program& p, const TotalItems& items);
+
+} // namespace tolvern

@@ -1,0 +1,180 @@
+// The pieces of the Choice of Units grid that every unit line fills the same way.
+#include "lines/shared/UnitGrid.h"
+
+#include "program/ModelItems.h"
+#include "selection/SupplementalItemReaders.h"
+
+namespace tolvern {
+
+namespace {
+
+using R = ValueRule;
+
+constexpr double ConsultFactory = -9;
+constexpr int LargestColumn = 10;
+constexpr int WorkingRows = 200;
+constexpr int RowHeight = 270;
+// Adjustable drives come with every motor up to this size.
+constexpr double LargestStdDrivesHP = 10;
+
+bool Holds(Program& p, const GridRow& row) {
+    if (row.when == If::Always) return true;
+    Form& f = p.form(row.form);
+    const auto holds = [&](const char* control) {
+        switch (row.when) {
+        case If::Set:
+            return f.option(control).value();
+        case If::NotSet:
+            return !f.option(control).value();
+        case If::Checked:
+            return f.check(control).value() == 1;
+        case If::Counted:
+            return Val(f.textBox(control).text()) > 0;
+        case If::Always:
+            break;
+        }
+        return true;
+    };
+    return holds(row.control) || (*row.orControl != '\0' && holds(row.orControl));
+}
+
+// The amount pattern of every money cell; the consult-factory marker is no amount.
+std::string Money(const Variant& amount) {
+    const std::optional<double> n = NumberValue(amount);
+    if (n && *n == ConsultFactory) return "C/F";
+    return Format(amount, "$###,###");
+}
+
+} // namespace
+
+std::string CellText(const Variant& item, ValueRule rule, const char* fixedText) {
+    const double v = item.toDouble();
+    switch (rule) {
+    case R::Fixed:
+        return fixedText;
+    case R::ZeroNC:
+    case R::ZeroNCNineCF:
+    case R::ZeroOrNineNC:
+        if (v == 0) return "N/C";
+        break;
+    case R::NineStd:
+        if (v == ConsultFactory) return "Std";
+        break;
+    case R::ZeroStd:
+        if (v == 0) return "Std";
+        break;
+    case R::ZeroOrNineStd:
+        if (v == 0 || v == ConsultFactory) return "Std";
+        break;
+    case R::ZeroEmpty:
+        if (v == 0) return "";
+        break;
+    case R::ZeroCF:
+        if (v == 0) return "C/F";
+        break;
+    case R::ZeroNA:
+    case R::DrivesStd:
+        if (v == 0) return "N/A";
+        break;
+    case R::Plain:
+        break;
+    }
+    return Money(item.isEmpty() ? Variant(0) : item);
+}
+
+std::string CellText(const ModelSlot& slot, const GridRow& row) {
+    if (row.rule == R::DrivesStd && slot[MotorHPItem].toDouble() <= LargestStdDrivesHP) return "Std";
+    return CellText(slot[row.item], row.rule, row.text);
+}
+
+std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
+    for (const auto& [button, text] : choices)
+        if (f.option(button).value()) return text;
+    return std::nullopt;
+}
+
+const Choices VoltageChoices = {{"optVol2083", " 208/3/60"}, {"optVol2303", " 230/3/60"}, {"optVol4603", " 460/3/60"},
+                                {"optVol2081", " 208/1/60"}, {"optVol2301", " 230/1/60"}, {"optVol5753", " 575/3/60"}};
+
+void SetUpSummary(FlexGrid& info, int lastRow) {
+    info.setColWidth(0, 1200);
+    info.setColWidth(1, 1000);
+    for (int r = 0; r <= lastRow; ++r)
+        info.setRowHeight(r, RowHeight);
+}
+
+void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {
+    if (*label != '\0') info.setTextMatrix(row, 0, label);
+    if (text) info.setTextMatrix(row, 1, *text);
+}
+
+void PutAirflowRows(FlexGrid& info, Form& eng) {
+    const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
+    PutSummaryRow(info, 1, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
+    PutSummaryRow(info, 2, "Temp Rise:", " " + text("txtTempRise"));
+    if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
+    PutSummaryRow(info, 3, "Altitude:", " " + text("txtAltitude") + " Ft");
+}
+
+void CountCandidates(Program& p, Form& main) {
+    p.GoodModelCount = 0;
+    for (int slot = 1; slot <= LargestColumn; ++slot)
+        if (IsGood(p.ModelData[slot][StatusItem])) ++p.GoodModelCount;
+    for (int c = 1; c <= p.GoodModelCount; ++c) {
+        OptionButton& button = main.option("optSelect", c);
+        button.setCaption(p.ModelData[c][ModelItem].toText());
+        button.setVisible(true);
+    }
+}
+
+// No column of the new candidates is chosen yet, so none stays highlighted from the grid's last fill.
+void SetUpUnitGrid(const Program& p, FlexGrid& units) {
+    units.setCols(p.GoodModelCount + 1);
+    units.setRows(WorkingRows);
+    units.setRow(0);
+    units.setCol(0);
+    units.setColWidth(0, 1400);
+    units.setColAlignment(0, Alignment::Left);
+    for (int c = 1; c <= p.GoodModelCount; ++c)
+        units.setColWidth(c, 1200);
+    for (int r = 0; r < WorkingRows; ++r)
+        for (int c = 0; c <= p.GoodModelCount; ++c)
+            units.setTextMatrix(r, c, "");
+}
+
+int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow) {
+    unsigned addedGroups = 0;
+    for (const GridRow& r : rows) {
+        const unsigned group = r.group == 0 ? 0 : 1u << r.group;
+        if ((addedGroups & group) != 0) continue;
+        if (!Holds(p, r)) continue;
+        addedGroups |= group;
+        ++lastRow;
+        units.setTextMatrix(lastRow, 0, r.label);
+        for (int c = 1; c <= p.GoodModelCount; ++c)
+            units.setTextMatrix(lastRow, c, CellText(p.ModelData[c], r));
+    }
+    return lastRow;
+}
+
+// Each item as typed on its screen and the same in every column: it is not priced per candidate.
+int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow) {
+    for (int n = 1; n <= SupplementalItemCount; ++n) {
+        const SupplementalItem s = ReadSupplementalItem(p, n);
+        if (!s.described()) continue;
+        ++lastRow;
+        units.setTextMatrix(lastRow, 0, s.description);
+        const std::string price = s.listPrice.empty() ? "" : Money(Variant(s.listPrice));
+        for (int c = 1; c <= p.GoodModelCount; ++c)
+            units.setTextMatrix(lastRow, c, price);
+    }
+    return lastRow;
+}
+
+void CloseUnitGrid(FlexGrid& units, int lastRow) {
+    units.setRows(lastRow + 1);
+    for (int r = 0; r <= lastRow; ++r)
+        units.setRowHeight(r, RowHeight);
+}
+
+} // namespace tolvern

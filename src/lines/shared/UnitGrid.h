@@ -1,0 +1,91 @@
+// The Choice of Units grid as every unit line fills it: the candidates' columns and their buttons, the
+// value rules that turn a price item into a cell's text, the option rows as a table walked by one loop,
+// the supplemental items, and the grid cut to the rows written. A line's grid file holds its summary, its
+// head rows and its table of option rows.
+#pragma once
+
+#include "program/Program.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+
+// How a detail row turns its item into a cell's text. Every rule prints the consult-factory marker as
+// "C/F" where it would otherwise print it as an amount or as no charge.
+enum class ValueRule {
+    Plain,         // "$###,###"
+    ZeroNC,        // 0 is "N/C"
+    ZeroNCNineCF,  // 0 is "N/C", -9 "C/F"
+    ZeroOrNineNC,  // 0 is "N/C"; -9 is "C/F" too, never no charge
+    NineStd,       // -9 is "Std": the option comes with the model
+    ZeroStd,       // 0 is "Std", -9 "C/F"
+    ZeroOrNineStd, // 0 and -9 are "Std"
+    ZeroEmpty,     // 0 leaves the cell empty
+    ZeroCF,        // 0 is "C/F"
+    ZeroNA,        // 0 is "N/A"
+    DrivesStd,     // "Std" with a motor of 10 HP or less, else 0 is "N/A"
+    Fixed          // the row's own text
+};
+
+std::string CellText(const Variant& item, ValueRule rule, const char* fixedText = "");
+
+// When a row is added: always, an option button set or not set, a check box checked, or a box whose
+// leading number is above 0; either of the row's two controls will do.
+enum class If { Always, Set, NotSet, Checked, Counted };
+
+struct GridRow {
+    const char* label;
+    If when;
+    const char* form = "";
+    const char* control = "";
+    const char* orControl = "";
+    int item = 0;
+    ValueRule rule = ValueRule::Plain;
+    const char* text = "";
+    // Rows of one nonzero group (1 to 31) stand in for one another: the first whose condition holds is the
+    // only one added, wherever the others stand in the table.
+    int group = 0;
+};
+
+// The cell of one candidate's slot on a row.
+std::string CellText(const ModelSlot& slot, const GridRow& row);
+
+// The text of the first set button of a group of `f`; nothing when none is set.
+using Choices = std::vector<std::pair<const char*, const char*>>;
+std::optional<std::string> FirstSet(Form& f, const Choices& choices);
+
+// The voltages of an engineering screen as the summary names them.
+extern const Choices VoltageChoices;
+
+// The summary's two columns, and the height of its rows 0 to `lastRow`.
+void SetUpSummary(FlexGrid& info, int lastRow);
+// A summary row: its label (none for an empty label) and its text (left as it was when there is none).
+void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text);
+
+// The airflow, the temperature rise and the altitude of the engineering screen `eng` in rows 1 to 3; an empty
+// altitude becomes 0 on the screen first.
+void PutAirflowRows(FlexGrid& info, Form& eng);
+
+// Counts the "GOOD" candidates of slots 1 to 10 into GoodModelCount and captions and shows a button over
+// each one's column.
+void CountCandidates(Program& p, Form& main);
+
+// An empty grid of the candidates' columns and its working rows, no column highlighted.
+void SetUpUnitGrid(const Program& p, FlexGrid& units);
+
+// Appends the rows of the table whose condition holds after `lastRow`, a column each candidate, and
+// returns the last row written.
+int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow);
+
+// Appends a row for each described supplemental item, its price the same in every column, and returns the
+// last row written.
+int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow);
+
+// Cuts the grid to rows 0 to `lastRow`, each at the grid's row height.
+void CloseUnitGrid(FlexGrid& units, int lastRow);
+
+} // namespace tolvern

@@ -1,0 +1,15 @@
+// The indirect-fired input check: what was entered on the five indirect-fired option screens, judged
+// against the program's limits before a selection is made, and the heating values the selection, pricing
+// and documents read.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
+// fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH, InletGasWC and AddedSections from this line's
+// screens alone.
+void CheckIDInputs(Program& p, short& flag);
+
+} // namespace tolvern

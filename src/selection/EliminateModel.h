@@ -1,0 +1,15 @@
+// How every line's eliminations strike a candidate out: a status code in its slot and one reason line in
+// the eliminated-models list.
+#pragma once
+
+#include <string>
+
+namespace tolvern {
+
+class Program;
+
+// Sets the slot's StatusItem to `status` and adds the line `prefix`, the designation, `reason`, and two
+// line breaks to the list.
+void EliminateModel(Program& p, int slot, const char* status, const std::string& reason, const char* prefix = "Model ");
+
+} // namespace tolvern

@@ -1,0 +1,120 @@
+// The worksheet item list: columns of 25 lines, continuation pages with their real numbers, and the
+// "Other:" section of supplemental items.
+#include "documents/ItemList.h"
+
+#include "DocumentTest.h"
+#include "order/SupplementalItems.h"
+
+namespace tolvern {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ItemListTest : public test::DocumentTest {
+protected:
+    ItemListTest() {
+        type("frmShipping", "txtProject", "Harbour Depot");
+        type("frmShipping", "txtTag", "MUA-1");
+        type("frmMain", "txtQty", "2");
+        NotesStart();
+    }
+    void NotesStart() {
+        NewPdfDocument(p);
+        p.NotesPageNumber = "3";
+        StartItemsPage(p);
+    }
+    // `n` numbered lines, each followed by the break check.
+    void lines(int n) {
+        for (int i = 1; i <= n; ++i) {
+            AdvanceItemLines(p, DrawItemLine(p, "Item " + std::to_string(i), "10", "$5"));
+            CheckItemListBreak(p);
+        }
+    }
+};
+
+TEST_F(ItemListTest, ColumnsBreakAfter25LinesThenContinuationPagesFollow) {
+    struct Case {
+        int lines;
+        int pages, column, lineCount;
+        const char* notesPage;
+    };
+    for (const Case& c : {Case{24, 2, 1, 24, "3"}, {25, 2, 2, 0, "3"}, {50, 3, 2, 0, "4"}, {76, 4, 2, 1, "5"}}) {
+        NotesStart();
+        lines(c.lines);
+        EXPECT_EQ(p.PdfDocument->PageCount(), c.pages) << c.lines;
+        EXPECT_EQ(p.ItemColumn, c.column) << c.lines;
+        EXPECT_EQ(p.ItemLineCount, c.lineCount) << c.lines;
+        EXPECT_EQ(p.NotesPageNumber, c.notesPage) << c.lines;
+    }
+
+    // The 76 lines read back: 25 left, 25 right on page 2, 25 on page 3, the last on page 4.
+    const auto words = save();
+    auto at = [&](int n) {
+        for (const auto& w : words)
+            if (w.text == std::to_string(n) && w.xMin < 54 + 265 + 40 && w.yMin > 54 + 150) return w;
+        throw std::runtime_error("no line " + std::to_string(n));
+    };
+    EXPECT_EQ(at(1).page, 2);
+    EXPECT_NEAR(at(1).yMin, test::Find(words, "Item").yMin, 0.1);
+    EXPECT_EQ(at(25).page, 2);
+    EXPECT_NEAR(at(25).yMin - at(1).yMin, 24 * 13, 0.5);
+    EXPECT_EQ(at(26).page, 2);
+    EXPECT_NEAR(at(26).xMin - at(1).xMin, 255, 0.5);
+    EXPECT_NEAR(at(26).yMin, at(1).yMin, 0.5);
+    EXPECT_EQ(at(51).page, 3);
+    EXPECT_NEAR(at(51).xMin, at(1).xMin, 0.5);
+    EXPECT_EQ(at(76).page, 4);
+    for (int page = 2; page <= 4; ++page) {
+        const Strings text = Page(words, page);
+        EXPECT_EQ(text[0], "Version 14A Page " + std::to_string(page));
+        EXPECT_EQ(
+            Strings(text.begin() + 2, text.begin() + 6),
+            (Strings{"Project: Harbour Depot", "Tag: MUA-1", "Quantity: 2",
+                     page == 2 ? "Description Weight Price Description Weight Price" : "Description Weight Price"}))
+            << page;
+    }
+}
+
+TEST_F(ItemListTest, SupplementalItemsPrintInOrderUnderOther) {
+    SetSupplementalItem(p, 3, {"Roof curb adapter", "1,500", "", "85"});
+    SetSupplementalItem(p, 7, {"Spare belts", "", "", ""});
+    SetSupplementalItem(p, 9, {"", "900", "", "40"}); // no description: no item
+    SetSupplementalItem(p, 12, {"Special coating", "-9", "", ""});
+    lines(2);
+    PrintSupplementalItems(p);
+    EXPECT_EQ(p.ItemLineCount, 2 + 2 + 3);
+    const Strings text = Page(save(), 2);
+    const auto other = std::find(text.begin(), text.end(), "Other:");
+    ASSERT_NE(other, text.end());
+    EXPECT_EQ(Strings(other, text.end()),
+              (Strings{"Other:", "Roof curb adapter 85 $1,500", "Spare belts", "Special coating C/F"}));
+    EXPECT_EQ(*(other - 1), "Item 2 10 $5");
+}
+
+TEST_F(ItemListTest, TheEmptyLineBeforeOtherNeverBreaksButTheHeadingDoes) {
+    lines(24);
+    PrintSupplementalItems(p); // the empty line makes 25, the heading 26, then the right column starts
+    EXPECT_EQ(p.ItemColumn, 2);
+    EXPECT_EQ(p.ItemLineCount, 0);
+    const auto words = save();
+    EXPECT_LT(test::Find(words, "Other:").xMin, 54 + 100);
+}
+
+TEST_F(ItemListTest, AnItemTooWideForItsColumnGoesOnBelowInsteadOfBeingCut) {
+    SetSupplementalItem(p, 1, {"Stainless steel drain pan with insulated cover and float switch", "2,000", "", "120"});
+    SetSupplementalItem(p, 2, {"Next", "", "", ""});
+    PrintSupplementalItems(p);
+    const Strings text = Page(save(), 2);
+    const auto first =
+        std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Stainless", 0) == 0; });
+    ASSERT_NE(first, text.end());
+    std::string joined;
+    auto line = first;
+    for (; line != text.end() && *line != "Next"; ++line)
+        joined += (joined.empty() ? "" : " ") + *line;
+    EXPECT_EQ(joined, "Stainless steel drain pan with 120 $2,000 insulated cover and float switch");
+    EXPECT_NE(line, text.end());
+}
+
+} // namespace
+} // namespace tolvern

@@ -1,0 +1,322 @@
+// The direct-fired submittal as a user makes it: the job set up on the screens, Forward to Choice of
+// Units, a column chosen, PRINT SUBMITTAL; the written PDF read back page by page.
+#include "lines/df/modDFSubmittal.h"
+
+#include "documents/DocumentTest.h"
+#include "lines/df/DFSteps.h"
+#include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+using test::Word;
+
+class DFSubmittal : public test::DocumentTest {
+protected:
+    DFSubmittal() {
+        act([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+        act([&] { p.form("frmMain").button("cmdDF").userClick(); });
+        engineering("9000", "50", ".5");
+        key("frmDFEngineering", "txtInletDFGas", "7");
+    }
+
+    void act(const std::function<void()>& action) { p.userAction(action); }
+    void click(const char* form, const char* control) { t.click(form, control); }
+    // Types into a box of a screen, as the user does.
+    void key(const char* form, const char* box, const std::string& text) {
+        act([&] { p.form(form).textBox(box).userType(text); });
+    }
+    void engineering(const std::string& cfm, const std::string& tempRise, const std::string& esp) {
+        key("frmDFEngineering", "txtCFM", cfm);
+        key("frmDFEngineering", "txtTempRise", tempRise);
+        key("frmDFEngineering", "txtESP", esp);
+    }
+
+    // Forward to Choice of Units from the Engineering screen, the column of `model` chosen (the first
+    // column when no model is named), then PRINT SUBMITTAL. Gives the words of the written file.
+    std::vector<Word> print(const std::string& model = "") {
+        t.show(2);
+        t.click("frmDFEngineering", "cmdM", 9);
+        EXPECT_EQ(p.ScreenNo, 7) << testing::PrintToString(t.takeMessages());
+        int column = 1;
+        for (int k = 1; k <= 10 && !model.empty(); ++k)
+            if (p.ModelData[static_cast<std::size_t>(k)][1].toText() == model) column = k;
+        EXPECT_TRUE(IsGood(p.ModelData[static_cast<std::size_t>(column)][StatusItem])) << model;
+        // The grid shows the column buttons; the user's click sets one.
+        act([&] { p.form("frmMain").option("optSelect", column).setValue(true); });
+        t.item("frmMain", "lblMenuPrwkshtnoprice");
+        return test::Words(submittal());
+    }
+    fs::path submittal() const { return t.program->folder() / SubmittalPdf; }
+
+    using Step = test::Step;
+    void apply(const std::vector<Step>& steps) {
+        for (const Step& s : steps)
+            TakeStep(p, s);
+    }
+    // Describes supplemental item n (1 to 20), on the tab that shows it.
+    void supplemental(int n, const std::string& description) {
+        act([&] { p.form("frmSpecials").tabStrip("tsSpecials").userSelectTab(n <= 10 ? 1 : 2); });
+        key("frmSpecials", DescriptionBox(n).c_str(), description);
+    }
+
+    // The lines of the options list on page 2, right of the data sheet, and on a continuation page.
+    static Strings ListOnPage(const std::vector<Word>& words, int page) {
+        std::vector<Word> on;
+        std::copy_if(words.begin(), words.end(), std::back_inserter(on), [&](const Word& w) {
+            return w.page == page && (page == 2 ? w.xMin > ListLeft - 1 && w.yMin > ListTop - 2 : w.yMin > BandBottom);
+        });
+        return test::TextLines(on);
+    }
+    // The page's text as pdftotext lays it out.
+    std::string Layout() const { return test::Output("pdftotext -layout " + test::Quoted(submittal()) + " -"); }
+
+    // The list's column on page 2 and its heading's top, on the page (margins included); the band's foot.
+    static constexpr double ListLeft = 54 + 360, ListTop = 54 + 160, BandBottom = 54 + 70;
+};
+
+// The name-plate amperage and the MCA of each supply: three-phase MCA is 125 % of the amperage plus the
+// control load, single-phase MCA the amperage plus the control load.
+struct SupplyCase {
+    const char* voltageButton;
+    const char* voltage;
+    const char* cfm;
+    const char* esp;
+    const char* model;
+    const char* motorRow; // HP, enclosure, amperage, MCA
+};
+const SupplyCase SupplyCases[] = {
+    {"optVol4603", "460/3/60", "9000", ".5", "Lumo-10", "10 ODP-HIGH 12.5 16.8"},
+    {"optVol2303", "230/3/60", "9000", ".5", "Lumo-10", "10 ODP-HIGH 25.0 33.5"},
+    {"optVol2083", "208/3/60", "9000", ".5", "Lumo-10", "10 ODP-HIGH 27.5 36.8"},
+    {"optVol5753", "575/3/60", "9000", ".5", "Lumo-10", "10 ODP-HIGH 11.0 13.2"},
+    {"optVol2301", "230/1/60", "3000", ".25", "Lumo-05", "2 ODP-STD 10.0 12.2"},
+    {"optVol2081", "208/1/60", "1000", "0", "Lumo-05", "1 ODP-STD 5.5 7.9"},
+};
+
+TEST_F(DFSubmittal, DataSheetShowsTheAmperageAndMCAOfEachSupply) {
+    for (const SupplyCase& c : SupplyCases) {
+        SCOPED_TRACE(c.voltage);
+        engineering(c.cfm, "50", c.esp);
+        // 208/1/60 is not offered on the screen; a selection file sets it.
+        if (std::string(c.voltageButton) == "optVol2081")
+            act([&] { p.form("frmDFEngineering").option(c.voltageButton).setValue(true); });
+        else
+            click("frmDFEngineering", c.voltageButton);
+        const Strings page = Page(print(c.model), 2);
+        const int motor = std::find(page.begin(), page.end(), "Amperage") - page.begin();
+        ASSERT_LT(motor + 1, static_cast<int>(page.size()));
+        EXPECT_EQ(page[motor + 1], c.motorRow);
+        const int performance = std::find(page.begin(), page.end(), "(CFM) (in wg) (in wg) (in wg)") - page.begin();
+        ASSERT_LT(performance + 1, static_cast<int>(page.size()));
+        EXPECT_TRUE(page[performance + 1].ends_with(c.voltage)) << page[performance + 1];
+    }
+}
+
+TEST_F(DFSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
+    const std::vector<Step> steps = {
+        {"frmConfiguration", "optUnitVT"},      {"frmDFEngineering", "optMtrTEFCHigh"},
+        {"frmDFEngineering", "optLocateOut"},   {"frmDFEngineering", "optFuelPropane"},
+        {"frmDFEngineering", "optInletPSI"},    {"frmDFEngineering", "txtInletDFGas", "2"},
+        {"frmDFEngineering", "optGasTrainIRI"},
+    };
+    apply(steps);
+    engineering("12,000", "70", ".5");
+    key("frmDFEngineering", "txtAltitude", "");
+    key("frmMain", "txtQty", "2");
+    key("frmShipping", "txtProject", "Riverside Community Recreation Centre Phase 2 Gymnasium");
+    act([&] { p.form("frmShipping").textBox("txtTag").setText("MAU-1 North Gym Roof"); });
+    key("frmShipping", "txtShipToAddress1", "400 Mill Road");
+    const Strings page = Page(print("Lumo-20"), 2);
+    // The band keeps the project to its line and gives the tag its two.
+    EXPECT_EQ(page.at(0), "Version 14A Job Title: Riverside Community Recreation Centre Ph");
+    EXPECT_EQ(page.at(1), "Make-Up Air Unit Tag: MAU-1 North Page 2");
+    EXPECT_EQ(page.at(2), "Gym Roof");
+    for (const char* row : {"2 Lumo-20 Outdoor", "Upr/Top Disch 1680 0", "12,000 1.75 .5 1.25 460/3/60",
+                            "Direct Propane/2 PSI 70 1,134. 907.2 100%"})
+        EXPECT_NE(std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.starts_with(row); }),
+                  page.end())
+            << row;
+    EXPECT_NE(std::find(page.begin(), page.end(), "10 TEFC-HIGH 12.5 16.8"), page.end());
+    EXPECT_NE(std::find(page.begin(), page.end(), "XL"), page.end());
+    // Output 12,000 x 70 x 1.08 BTU/h; the burner's input at 80 %.
+    EXPECT_EQ(p.OutputBTUH, 907200);
+    EXPECT_EQ(p.InputBTUH, 1134000);
+    EXPECT_EQ(p.form("frmDFEngineering").textBox("txtAltitude").text(), "0");
+}
+
+TEST_F(DFSubmittal, TheDefaultUnitListsItsStandardChoicesBesideTheDataSheet) {
+    const auto words = print();
+    EXPECT_EQ(ListOnPage(words, 2),
+              (Strings{"Selected Options and Accessories", "Base Unit", "Unpainted Galvanized Cabinet Finish",
+                       "ANSI Compliant Gas Train", "Basic Remote"}));
+    std::vector<double> tops;
+    for (const char* first : {"Base", "Unpainted", "ANSI", "Basic"})
+        for (const Word& w : words)
+            if (w.page == 2 && w.text == first && w.xMin > ListLeft - 1) tops.push_back(w.yMin);
+    ASSERT_EQ(tops.size(), 4u);
+    for (std::size_t i = 1; i < tops.size(); ++i)
+        EXPECT_NEAR(tops[i] - tops[i - 1], 9, 0.1);
+    EXPECT_EQ(PageCount(submittal()), 3);
+}
+
+TEST_F(DFSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPage) {
+    apply({
+        {"frmDFEngineering", "optWhitePaint"},
+        {"frmDFEngineering", "optGasTrainFM"},
+        {"frmDFEngineering", "optLocateOut"},
+        {"frmDFEngineering", "optCanada"},
+        {"frmAirflow", "optInlet"},
+        {"frmAirflow", "optDisDampMtr"},
+        {"frmAirflow", "optFiltPerm"},
+        {"frmAirflow", "optHoodWashable"},
+        {"frmAirflow", "optHead3Way"},
+        {"frmAirflow", "chkVFDExUnit"},
+        {"frmAirflow", "cboVFDExHP", "5"},
+        {"frmAirflow", "chkDAuxMotorStart"},
+        {"frmAirflow", "cboDAuxMotorHP", "2"},
+        {"frmHousing", "optCurb"},
+        {"frmHousing", "optInsulation"},
+        {"frmHousing", "optLubeLines"},
+        {"frmHousing", "optLegs46"},
+        {"frmControls", "optQORTRemote", nullptr, 2},
+        {"frmControls", "chkBurnerLLT", nullptr, 2},
+        {"frmControls", "chkCloggedFL", nullptr, 2},
+        {"frmControls", "chkRemoteRK", nullptr, 2},
+        {"frmControls", "txtAuxiliaryRelay", "03", 3},
+    });
+    for (const char* box :
+         {"chkFailSafe", "chkFreezestat", "chkPotentCE", "chkOutsideAirStat", "chkLowFireStart", "chkPropaneSwitchKit",
+          "chkROS", "chkCEHeater", "chkCDDetector", "chkCDInterlock", "chkCMDetector", "chkCMInterlock", "chkGFIWired",
+          "chkLightingBox", "chkSigCond420ma", "chkSmokeDet"})
+        apply({{"frmControls", box, nullptr, 3}});
+    Strings expected = {
+        "Base Unit",
+        "White Paint Cabinet Finish",
+        "Motorized Inlet Damper",
+        "Motorized Discharge Damper",
+        "Filter Section w/1\" Perm Filters",
+        "Inlet Hood with 1\" Perm Filters",
+        "Discharge Head, Three Way",
+        "VFD for Exhaust/Pwr by Unit (5 HP)",
+        "VFD Kit for Exhaust Control",
+        "Dual Auxiliary Motor Starters (2 HP)",
+        "19\" Roof Curb, Full Perimeter",
+        "(Burner/Blower Section)",
+        "Housing Insulation on Burner/Blower Section",
+        "Extended Grease Lines",
+        "46\" Legs",
+        "FM Compliant Gas Train",
+        "QORT Deluxe Digital Remote",
+        "Burner Lockout Light",
+        "Clogged Filter Light",
+        "Remote Reset Kit",
+        "Auxiliary Relay (Qty 03)",
+        "Fail-Safe Unit/Exhause Interlock",
+        "Low-Limit Stat (Freezestat) w/Bypass Timer",
+        "Manual Potientiometer (Mounted in",
+        "Control Enclosure, Wired)",
+        "Outside Air Stat",
+        "Positive Low-Fire Start",
+        "Propane Switch Kit",
+        "Room Override Stat",
+        "(For use with 1014 Amplifier)",
+        "Control Enclosure Heater (Installed)",
+        "Carbon Dioxide Detector",
+        "Carbon Dioxide Interlock",
+        "Carbon Monoxide Detector",
+        "Carbon Monoxide Interlock",
+        "GFI Receptacle-Wired, mounted internally",
+        "(Powered by others)",
+        "Contractor Lighting Box Assembly",
+        "Signal Conditioner 4-20mA",
+        "Smoke Detector",
+        // A make-up air unit bound for Canada carries no destination charge, so no Canada line.
+    };
+    for (int n = 1; n <= 20; ++n) {
+        const std::string description = "Spare belt set " + std::to_string(n);
+        supplemental(n, description);
+        expected.push_back(description);
+    }
+    const auto words = print("Lumo-10");
+
+    Strings list = ListOnPage(words, 2);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front(), "Selected Options and Accessories");
+    list.erase(list.begin());
+    // Page 2 holds 56 lines under the heading, the last at 669; the rest go on to page 3.
+    EXPECT_EQ(list.size(), 56u);
+    Strings following = ListOnPage(words, 3);
+    ASSERT_FALSE(following.empty());
+    EXPECT_EQ(following.front(), "Selected Options and Accessories (continued)");
+    list.insert(list.end(), following.begin() + 1, following.end());
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(Layout().find('$'), std::string::npos);
+
+    // Every page carries its number; the notes come last, and nothing runs off a page.
+    EXPECT_EQ(PageCount(submittal()), 4);
+    EXPECT_EQ(Page(words, 3).at(1), "Make-Up Air Unit Tag: Page 3");
+    EXPECT_EQ(Page(words, 4).at(0), "Version 14A Page 4");
+    EXPECT_EQ(Page(words, 4).at(2), "Important Notes:");
+    for (const Word& w : words) {
+        EXPECT_LE(w.yMax, 792 - 54 + 1) << w.text << " on page " << w.page;
+        EXPECT_LE(w.xMax, 612) << w.text << " on page " << w.page;
+    }
+}
+
+TEST_F(DFSubmittal, ShowsNoPriceButEveryChosenItem) {
+    apply({{"frmDFEngineering", "optAM"},
+           {"frmDFEngineering", "optCanada"},
+           {"frmAirflow", "optInlet"},
+           {"frmControls", "optBMSAMVAV", nullptr, 1}});
+    supplemental(3, "Freight crate");
+    supplemental(17, "Spare filters");
+    const auto words = print();
+    EXPECT_EQ(ListOnPage(words, 2),
+              (Strings{"Selected Options and Accessories", "Base Unit", "Unpainted Galvanized Cabinet Finish",
+                       "Motorized Inlet Damper", "ANSI Compliant Gas Train", "BMS-Ready Control Package",
+                       "with BMS-Controlled Dampers", "Unit Destination: Canada", "Freight crate", "Spare filters"}));
+    const std::string text = Layout();
+    EXPECT_EQ(text.find('$'), std::string::npos) << text;
+}
+
+TEST_F(DFSubmittal, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
+    fs::create_directory(submittal()); // a folder in the file's place: no viewer holds it, yet it cannot be written
+    t.show(2);
+    t.click("frmDFEngineering", "cmdM", 9);
+    t.takeMessages();
+    act([&] { p.form("frmMain").option("optSelect", 1).setValue(true); });
+    t.item("frmMain", "lblMenuPrwkshtnoprice");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(submittal().string()), std::string::npos) << messages[0];
+    EXPECT_TRUE(t.desktop.opened.empty());
+    EXPECT_FALSE(p.ended());
+}
+
+TEST_F(DFSubmittal, AMissingHeaderPictureOrNotesFileLeavesOnlyThatPartOut) {
+    fs::remove(p.dataFolder() / "Tolvern page header.jpg");
+    fs::remove(p.dataFolder() / "TOLVERN-QN-OP.TXT");
+    const auto words = print();
+    EXPECT_EQ(PageCount(submittal()), 3);
+    EXPECT_EQ(Page(words, 2).at(1), "Make-Up Air Unit Tag: Page 2");
+    EXPECT_EQ(Page(words, 3).back(), "Prices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant.");
+    const Strings messages = t.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(
+        messages[0].starts_with("The document was made without the page header picture and the important notes."))
+        << messages[0];
+    EXPECT_EQ(t.desktop.opened, Strings{submittal().string()});
+}
+
+} // namespace
+} // namespace tolvern
