@@ -145,7 +145,8 @@ const RowStep LargerMotor{
     },
     {}};
 
-// The older curb lines: each names one choice or stands empty; the 16-inch curb is the factory curb.
+// The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
+// factory curb.
 struct OlderCurbText {
     const char* text;
     const char* buttons[2];

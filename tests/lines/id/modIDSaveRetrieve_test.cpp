@@ -453,6 +453,18 @@ TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
         {"frmShipping.txtCounty", "Kept County"},
         {"frmShipping.optOnHold", "1"},
     });
+
+    // Saved again, it takes the current layout: nine curb lines, and what follows four lines later.
+    test::SaveJob(j.t, Eng, "AGAIN");
+    const auto again = LinesOf(j.jobs() / "AGAIN.TLV");
+    ASSERT_EQ(again.size(), 222u) << "one line of notes, no way of shipping";
+    EXPECT_EQ(again[1], "\"V2.0\"");
+    const std::vector<std::string> curb(again.begin() + 75, again.begin() + 86);
+    EXPECT_EQ(curb,
+              (std::vector<std::string>{"\"Factory Supplied Curb\"", "\"(Curb Info)\"", "\"(Curb Info)\"",
+                                        "\"Factory Supplied Curb Burner/Blower\"", "\"(Curb Info)\"", "\"16 in High\"",
+                                        "\"(Curb Info)\"", "\"Curb Ship Ahead\"", "\"(Curb Info)\"",
+                                        "\"Service Platform Entire Unit\"", "\"Hanger Mount Neoprene Type\""}));
 }
 
 // The chosen column of an older file is its own, never the one of the job opened before it.
