@@ -5,6 +5,7 @@
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
 #include <cmath>
@@ -50,6 +51,7 @@ double ReadNumberLine(SelectionFileReader& r) {
 struct RowReader {
     SelectionFileReader& r;
     bool taken = false;
+    bool older = false; // the layout tag named the older layout
 
     std::string value() {
         if (!taken) return ReadRowValue(r);
@@ -111,8 +113,10 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
         return use({o[0].text, o[1].text});
     case 3:
         return use({o[0].text, o[1].text, o[2].text});
+    case 5:
+        return use({o[0].text, o[1].text, o[2].text, o[3].text, o[4].text});
     default:
-        throw std::logic_error("a text ended by the next value takes one to three ending texts");
+        throw std::logic_error("a text ended by the next value takes one, two, three or five ending texts");
     }
 }
 
@@ -132,8 +136,12 @@ std::string ReduceQuotePairs(std::string_view text) {
     return out;
 }
 
-void WriteSupplementalItems(Program& p, SelectionFileWriter& w) {
-    for (int n = 1; n <= SupplementalItemCount; ++n) {
+int ItemCount(const SelectionRow& row) {
+    return row.item != 0 ? row.item : SupplementalItemCount;
+}
+
+void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
+    for (int n = 1; n <= count; ++n) {
         const SupplementalItem item = ReadSupplementalItem(p, n);
         if (!item.described()) {
             for (int i = 0; i < 4; ++i)
@@ -150,8 +158,8 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w) {
     }
 }
 
-void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged) {
-    for (int n = 1; n <= SupplementalItemCount; ++n) {
+void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, int count) {
+    for (int n = 1; n <= count; ++n) {
         SupplementalItem item;
         item.description = ReduceQuotePairs(rr.value());
         item.listPrice = rr.value();
@@ -195,6 +203,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     }
     case RowKind::Fixed:
     case RowKind::ChosenItem:
+    case RowKind::ChosenItemAsText:
         ReadFittingLine(r);
         return;
     case RowKind::ChosenColumn: {
@@ -208,7 +217,19 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         return;
     }
     case RowKind::SupplementalItems:
-        ReadSupplementalItems(p, rr, staged);
+        ReadSupplementalItems(p, rr, staged, ItemCount(row));
+        return;
+    case RowKind::LayoutTag: {
+        const std::string tag = rr.value();
+        if (tag != row.control && OptionOfText(row, tag) == nullptr)
+            r.Fail("holds \"" + Shown(tag) + "\", which is not a layout of this kind of file.");
+        rr.older = tag != row.control;
+        return;
+    }
+    case RowKind::Layouts:
+    case RowKind::Group:
+        for (const SelectionRow& inner : rr.older&& row.kind == RowKind::Layouts ? row.older : row.current)
+            ReadOne(p, rr, inner, staged);
         return;
     case RowKind::Step:
         if (row.step->read) row.step->read(p, r, staged);
@@ -290,8 +311,20 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     case RowKind::ChosenColumnNumber:
         w.WriteNumber(CheckedSlot(p));
         return;
+    case RowKind::ChosenItemAsText: {
+        const Variant& cell = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)];
+        w.WriteText(SignedNumberText(NumberValue(cell).value_or(0)));
+        return;
+    }
     case RowKind::SupplementalItems:
-        WriteSupplementalItems(p, w);
+        WriteSupplementalItems(p, w, ItemCount(row));
+        return;
+    case RowKind::LayoutTag:
+        w.WriteText(row.control);
+        return;
+    case RowKind::Layouts:
+    case RowKind::Group:
+        WriteRows(p, w, row.current);
         return;
     case RowKind::Step:
         if (row.step->write) row.step->write(p, w);
@@ -320,6 +353,28 @@ StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows) 
 void ApplySettings(const StagedSettings& staged) {
     for (const auto& set : staged)
         set();
+}
+
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows) {
+    SelectionFileWriter w(path);
+    WriteRows(p, w, rows);
+    w.Close();
+}
+
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
+    StagedSettings staged;
+    {
+        SelectionFileReader r(path);
+        staged = ReadRows(p, r, rows);
+    }
+    ApplySettings(staged);
+    StartEliminations(p);
+    const UnitLine* line = p.line(unitType);
+    if (line == nullptr) return;
+    if (line->select) line->select();
+    CompactModelData(p);
+    if (line->price) line->price();
+    if (line->total) line->total();
 }
 
 } // namespace tolvern

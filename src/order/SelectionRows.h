@@ -4,9 +4,11 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,13 @@ enum class RowKind {
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
-    SupplementalItems,  // the twenty supplemental items, four texts each
+    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"); read
+                        // and passed over
+    SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
+    LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
+                        // makes the file one of the older layout
+    Layouts,            // rows that differ by layout: `current` in a file of the writer's tag, `older` in another
+    Group,              // a run of rows that several lines' files share: `current`
     Step,               // not a plain value: the row's own writer and reader
 };
 
@@ -61,11 +69,43 @@ struct SelectionRow {
     // text still keeps the line, so no later value shifts. Any accepted text that no option names
     // unchecks the row's check boxes. TextBlock, TextBefore: the box's name in a refusal.
     const char* elseText = nullptr;
-    int item = 0; // ChosenItem
+    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
     const RowStep* step = nullptr;
+    std::span<const SelectionRow> current = {}; // Layouts, Group
+    std::span<const SelectionRow> older = {};   // Layouts: read only, never written
 };
 
 using SelectionRows = std::span<const SelectionRow>;
+
+// The rows the lines' tables hold most, built alike.
+namespace rows {
+// A text box's or combo box's text, a label's caption.
+inline SelectionRow Box(const char* window, const char* control) {
+    return {RowKind::Text, window, control};
+}
+// A check box written as one of two texts.
+inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
+    return {RowKind::Choice, window, nullptr, {{checked, box}}, unchecked};
+}
+// An option button written as one of two texts; the second sets `other`.
+inline SelectionRow Either(const char* window, const char* option, const char* set, const char* other,
+                           const char* otherText) {
+    return {RowKind::Choice, window, other, {{set, option}}, otherText};
+}
+// The ModelData item of the checked column.
+inline SelectionRow Item(int item) {
+    return {RowKind::ChosenItem, nullptr, nullptr, {}, nullptr, item};
+}
+inline SelectionRow StepRow(const RowStep& step) {
+    return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
+}
+} // namespace rows
+
+// A line's file: the rows written to `path` through a temporary file; and `path` read whole before the
+// screens change, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction,
+// the prices and the totals, through the procedures the line registered.
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

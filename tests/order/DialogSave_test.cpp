@@ -288,8 +288,9 @@ TEST_F(Dialog, HeaderChecks) {
         {"", false,
          "The selection file \"" + (jobs / "case.TLV").string() +
              "\" cannot be read: line 1 is missing: the file ends before all of its values."},
-        {"\"ID\"\r\n\"V2.0\"\r\n", false, invalid}, // no reader of that line in this program
+        {"\"ID\"\r\n\"V2.0\"\r\n", false, invalid}, // a line registered without its reader
     };
+    p.registerLine("ID", UnitLineEntries{});
     for (const Case& c : cases) {
         WriteBytes(jobs / "case.TLV", c.file);
         opened.clear();

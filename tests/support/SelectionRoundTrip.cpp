@@ -1,9 +1,12 @@
 #include "support/SelectionRoundTrip.h"
 
 #include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
 #include "shell/modCompact.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -35,8 +38,9 @@ void Dialog(TestProgram& t, const std::string& name) {
 
 } // namespace
 
-std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows) {
-    std::map<std::string, std::string> states;
+namespace {
+
+void AddRowControlStates(Program& p, SelectionRows rows, std::map<std::string, std::string>& states) {
     auto add = [&](const char* window, const char* control) {
         if (window && control) states[std::string(window) + "." + control] = State(p, window, control);
     };
@@ -62,11 +66,57 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
             for (const auto& [window, control] : row.step->controls)
                 add(window, control);
             break;
+        case RowKind::Layouts:
+        case RowKind::Group:
+            AddRowControlStates(p, row.current, states);
+            break;
         default:
             break;
         }
     }
+}
+
+} // namespace
+
+std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows) {
+    std::map<std::string, std::string> states;
+    AddRowControlStates(p, rows, states);
     return states;
+}
+
+LineJob::LineJob(const std::string& unitType) {
+    UnitLine line = *p.line(unitType);
+    if (!line.fillGrid)
+        line.fillGrid = [this] {
+            p.GoodModelCount = 0;
+            for (std::size_t k = 1; k <= 10; ++k)
+                if (p.ModelData[k][StatusItem] == Variant("GOOD")) p.GoodModelCount = static_cast<int>(k);
+        };
+    p.registerLine(unitType, line);
+    choiceOfUnits_ = line.choiceOfUnits;
+}
+
+void LineJob::click(const char* window, const char* option) {
+    p.userAction([&] { p.form(window).option(option).setValue(true); });
+}
+
+void LineJob::set(const char* window, const char* control, const std::string& text) {
+    p.userAction([&] { SetControlText(p.form(window), control, text); });
+}
+
+void LineJob::check(const char* window, const char* box) {
+    p.userAction([&] { p.form(window).check(box).setValue(1); });
+}
+
+void LineJob::choose(int column) {
+    t.show(choiceOfUnits_);
+    if (column == 0) {
+        t.takeMessages();
+        return;
+    }
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+    ASSERT_EQ(p.ScreenNo, choiceOfUnits_);
+    p.userAction([&] { p.form("frmMain").option("optSelect", column).setValue(true); });
 }
 
 fs::path JobsFolder(TestProgram& t) {
@@ -94,6 +144,53 @@ void StartNewSelection(TestProgram& t, const std::string& window) {
     Menu(t, window, "lblMenuNewSelection");
 }
 
+std::vector<std::string> LinesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    const std::string bytes = Bytes(file);
+    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line) {
+    ASSERT_EQ(shown.size(), 1u);
+    if (line == 0) return;
+    EXPECT_NE(shown[0].find(name), std::string::npos) << shown[0];
+    EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
+    const std::string where = line > 0 ? "line " + std::to_string(line) + " " : "line ";
+    EXPECT_NE(shown[0].find(where), std::string::npos) << shown[0];
+}
+
+void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,
+                       const std::string& named) {
+    SaveJob(j.t, window, "KEEP");
+    const fs::path file = JobsFolder(j.t) / "KEEP.TLV";
+    const std::string previous = Bytes(file);
+    make();
+    j.t.takeMessages();
+    SaveJob(j.t, window, "KEEP");
+    const auto shown = j.t.takeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
+    EXPECT_EQ(Bytes(file), previous);
+}
+
 std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::string& window, const std::string& name) {
     Program& p = t.p();
     const auto controls = RowControlStates(p, rows);
@@ -110,7 +207,10 @@ std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::strin
     const auto back = RowControlStates(p, rows);
     for (const auto& [control, state] : controls)
         EXPECT_EQ(back.at(control), state) << control;
-    EXPECT_EQ(p.SavedModelSlot, column);
+    // A column that took its saved larger motor back forgets it, so that choosing again prices it afresh.
+    if (!(p.SavedModelSlot == 0 && Val(p.SavedLargerHP) > 0)) {
+        EXPECT_EQ(p.SavedModelSlot, column);
+    }
     EXPECT_EQ(CheckedSlot(p), column);
     // The candidates of a job with a checked column: the Choice of Units screen made them before and after.
     if (column != 0) {

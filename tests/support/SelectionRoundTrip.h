@@ -6,8 +6,10 @@
 #include "order/SelectionRows.h"
 #include "support/TestProgram.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tolvern::test {
 
@@ -15,12 +17,46 @@ namespace tolvern::test {
 // "0" for an option button, a box's or combo's text, a label's caption.
 std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows);
 
+// A job of the unit line `unitType` as the user makes it. Until the line's grid is registered, a stand-in
+// counts the columns it would show, so a checked column can come back.
+struct LineJob {
+    explicit LineJob(const std::string& unitType);
+    TestProgram t;
+    Program& p = t.p();
+    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
+    void click(const char* window, const char* option);
+    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
+    void set(const char* window, const char* control, const std::string& text);
+    void check(const char* window, const char* box);
+    // Forward to the line's Choice of Units and the column checked (0: none); a job with a column has its
+    // candidates.
+    void choose(int column);
+
+private:
+    int choiceOfUnits_;
+};
+
 // The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and
 // named by the start-folder file): `window` is the screen whose menu panel the user opens.
 std::filesystem::path JobsFolder(TestProgram& t);
 void SaveJob(TestProgram& t, const std::string& window, const std::string& name);
 void OpenJob(TestProgram& t, const std::string& window, const std::string& name);
 void StartNewSelection(TestProgram& t, const std::string& window);
+
+// The lines of a file without their CR LF; lines joined into a file's bytes; bytes of no file at all, the
+// same for a seed.
+std::vector<std::string> LinesOf(const std::filesystem::path& file);
+std::string Joined(const std::vector<std::string>& lines);
+std::string RandomBytes(std::size_t n, unsigned seed);
+
+// The one message a damaged file `name` gives: it names the file and `line` (-1: some line; 0: the
+// dialog refuses the file in its own words).
+void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line);
+
+// A job that `make` turns into one the file cannot carry: saving it over "KEEP" shows one message naming
+// `named` and the file, and the file saved there before stays whole.
+void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,
+                       const std::string& named);
 
 // Saves the job shown on `window` as `name`, starts NEW SELECTION, opens the file and expects the screens,
 // the candidates, SavedModelSlot and the checked column to be back; then expects a second save to write

@@ -1,15 +1,11 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
-#include "order/CustomerLists.h"
 #include "order/SelectionFile.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
-#include "selection/modDFSelection.h"
-#include "shell/frmElimination.h"
-#include "shell/modCompact.h"
 
 #include <initializer_list>
 #include <string>
@@ -20,6 +16,7 @@ namespace tolvern {
 namespace {
 
 using K = RowKind;
+using namespace rows;
 constexpr const char* Engineering = "frmDFEngineering";
 constexpr const char* Airflow = "frmAirflow";
 constexpr const char* Controls = "frmControls";
@@ -29,26 +26,10 @@ constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----
 
-const SelectionRow MotorRow{K::Choice,
-                            Engineering,
-                            nullptr,
-                            {{"ODP/STD", "optMtrODPStd"},
-                             {"ODP/HIGH", "optMtrODPHigh"},
-                             {"TEFC/STD", "optMtrTEFCStd"},
-                             {"TEFC/HIGH", "optMtrTEFCHigh"}},
-                            ""};
 const SelectionRow InsulationRow{
     K::Choice, Housing, "optInsulationNo", {{"Insulation", "optInsulation"}}, "No Insulation"};
 const SelectionRow DoubleWallRow{
     K::Choice, Housing, "optDoubleWallNo", {{"Double Wall", "optDoubleWall"}}, "No Double Wall"};
-const SelectionRow FreightRow{K::Choice,
-                              Shipping,
-                              nullptr,
-                              {{"Ship Via Pickup", "OptPickup"},
-                               {"Ship Via Collect", "optCollect"},
-                               {"Ship Via PPA", "optPPA"},
-                               {"Ship Via 3rd Party", "Opt3RDParty"}},
-                              "No Ship Via Selected"};
 const SelectionRow VFDUnitRow{K::Choice, Airflow, nullptr, {{"VFD Unit", "chkVFDUnit"}}, "No VFD Unit"};
 const SelectionRow BMSVoltageRow{K::Choice,
                                  Controls,
@@ -79,51 +60,8 @@ std::string Text(Program& p, const char* window, const char* control) {
 
 // ---- the steps that are not plain values ----
 
-// An empty altitude comes back as 0 ft.
-const RowStep Altitude{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(Text(p, Engineering, "txtAltitude")); },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        const std::string feet = ReadRowValue(r);
-        s.push_back([&p, feet] { p.form(Engineering).textBox("txtAltitude").setText(feet.empty() ? "0" : feet); });
-    },
-    {{Engineering, "txtAltitude"}}};
-
-// The customer lists are filled before the names are set, so a name picks its row as the user's would.
-const RowStep RefillCustomerLists{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { LoadCustomerLists(p); }); },
-    {}};
-
-// Standard-efficiency motors are sold for single phase only: on three phase the premium motor of the
-// same enclosure takes the place of the one saved, and the user is told. The voltage is set by then.
-const RowStep Motor{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, MotorRow); },
-                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                        const std::string motor = ReadRowValue(r);
-                        if (!motor.empty() && motor != "ODP/STD" && motor != "ODP/HIGH" && motor != "TEFC/STD" &&
-                            motor != "TEFC/HIGH")
-                            FailChoice(r, motor);
-                        s.push_back([&p, motor] {
-                            Form& f = p.form(Engineering);
-                            const bool singlePhase = f.option("optVol2081").value() || f.option("optVol2301").value();
-                            if (motor == "ODP/STD" || motor == "TEFC/STD") {
-                                const bool odp = motor == "ODP/STD";
-                                if (singlePhase) {
-                                    f.option(odp ? "optMtrODPStd" : "optMtrTEFCStd").setValue(true);
-                                    return;
-                                }
-                                f.option(odp ? "optMtrODPHigh" : "optMtrTEFCHigh").setValue(true);
-                                p.MsgBox(odp ? ODPStandardMessage : TEFCStandardMessage);
-                            } else if (motor == "ODP/HIGH") {
-                                f.option("optMtrODPHigh").setValue(true);
-                            } else if (motor == "TEFC/HIGH") {
-                                f.option("optMtrTEFCHigh").setValue(true);
-                            }
-                        });
-                    },
-                    {{Engineering, "optMtrODPStd"},
-                     {Engineering, "optMtrODPHigh"},
-                     {Engineering, "optMtrTEFCStd"},
-                     {Engineering, "optMtrTEFCHigh"}}};
+const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
+const RowStep Motor = StandardMotor(Engineering);
 
 // The box's own text when it begins with a number above 0, else the text for none.
 const RowStep AuxiliaryRelay{[](Program& p, SelectionFileWriter& w) {
@@ -155,38 +93,6 @@ const RowStep Walls{[](Program& p, SelectionFileWriter& w) {
                      {Housing, "optInsulationNo"},
                      {Housing, "optDoubleWall"},
                      {Housing, "optDoubleWallNo"}}};
-
-// "Terms Net 30", or the other terms as typed.
-const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
-                        w.WriteText(Set(p, Shipping, "optTermsNet30") ? "Terms Net 30"
-                                                                      : Text(p, Shipping, "txtTermsOther"));
-                    },
-                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                        const std::string terms = ReadRowValue(r);
-                        s.push_back([&p, terms] {
-                            Form& f = p.form(Shipping);
-                            if (terms == "Terms Net 30") {
-                                f.option("optTermsNet30").setValue(true);
-                                return;
-                            }
-                            f.option("optTermsOther").setValue(true);
-                            f.textBox("txtTermsOther").setText(terms);
-                        });
-                    },
-                    {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
-
-// A chosen way of shipping is followed by an empty line; none chosen, by nothing.
-const RowStep Freight{
-    [](Program& p, SelectionFileWriter& w) {
-        WriteRow(p, w, FreightRow);
-        for (const RowOption& o : FreightRow.options)
-            if (Set(p, Shipping, o.control)) w.WriteText("");
-    },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        ReadRow(p, r, FreightRow, s);
-        if (r.FileLine() != "\"" + std::string(FreightRow.elseText) + "\"") r.ReadLine();
-    },
-    {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
 
 std::vector<std::pair<const char*, const char*>> OptionControls(const SelectionRow& row) {
     std::vector<std::pair<const char*, const char*>> controls;
@@ -254,24 +160,12 @@ const RowStep ExhaustHorsepower = Horsepower({{"chkVFDExhaust", "cboVFDhp"}, {"c
 const RowStep SingleStarterHorsepower = Horsepower({{"chkSAuxMotorStart", "cboSAuxMotorHP"}}, "N/A");
 const RowStep DualStarterHorsepower = Horsepower({{"chkDAuxMotorStart", "cboDAuxMotorHP"}}, "N/A");
 
-// A check box written as one of two texts.
-SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
-    return {K::Choice, window, nullptr, {{checked, box}}, unchecked};
-}
-// An option button written as one of two texts; the second sets `other`.
-SelectionRow Either(const char* window, const char* option, const char* set, const char* other, const char* otherText) {
-    return {K::Choice, window, other, {{set, option}}, otherText};
-}
-SelectionRow Box(const char* window, const char* control) {
-    return {K::Text, window, control};
-}
-// The ModelData item of the checked column.
-SelectionRow Item(int item) {
-    return {K::ChosenItem, nullptr, nullptr, {}, nullptr, item};
-}
-SelectionRow StepRow(const RowStep& step) {
-    return {K::Step, nullptr, nullptr, {}, nullptr, 0, &step};
-}
+// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
+// by those the last check of any line left. Nothing of it stands in the file.
+const RowStep HeatingValues{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { SetDFHeatingValues(p); }); },
+    {}};
 
 // clang-format off
 const SelectionRow Rows[] = {
@@ -294,30 +188,7 @@ const SelectionRow Rows[] = {
     {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
         {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
         {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},
-    Box(Main, "txtMultiplier"),
-    Box(Main, "txtGrossComm"),
-    Box(Main, "txtFreight"),
-    Box(Main, "txtStartup"),
-    StepRow(RefillCustomerLists),
-    Box(Shipping, "cboCustName"),
-    Box(Shipping, "txtCustAddress1"),
-    Box(Shipping, "txtCustAddress2"),
-    Box(Shipping, "txtCustCity"),
-    Box(Shipping, "txtCustState"),
-    Box(Shipping, "txtCustZip"),
-    Box(Shipping, "txtCustPhone"),
-    Box(Shipping, "txtCustFax"),
-    Box(Shipping, "txtCustContact"),
-    Box(Shipping, "txtRepName"),
-    Box(Shipping, "txtRepContact"),
-    Box(Shipping, "txtProject"),
-    Box(Shipping, "txtPONumber"),
-    Box(Shipping, "cboShipTo"),
-    Box(Shipping, "txtShipToAddress1"),
-    Box(Shipping, "txtShipToAddress2"),
-    Box(Shipping, "txtShipToCity"),
-    Box(Shipping, "txtShipToState"),
-    Box(Shipping, "txtShipToZipCode"),
+    PriceAndCustomerRows(),
     {K::TextBefore, Shipping, "txtNotes", {{"Propane Fuel", nullptr}, {"Natural Gas Fuel", nullptr}}, "the Notes box"},
     {K::Choice, Engineering, nullptr, {{"Propane Fuel", "optFuelPropane"}, {"Natural Gas Fuel", "optFuelNat"}}, "NA"},
     {K::Choice, Engineering, nullptr, {{"Std Gas Train", "optGasTrainStd"}, {"FM Gas Train", "optGasTrainFM"},
@@ -366,42 +237,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, ""},
     {K::Fixed, nullptr, ""},
     {K::Fixed, nullptr, ";;;"},
-    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
-        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
-    Box(Shipping, "txtProjectContact"),
-    Box(Shipping, "txtProjectAddress1"),
-    Box(Shipping, "txtProjectAddress2"),
-    Box(Shipping, "txtProjectCity"),
-    Box(Shipping, "txtProjectState"),
-    Box(Shipping, "txtProjectZip"),
-    Box(Shipping, "txtProjectPhone"),
-    Box(Shipping, "txtProjectFax"),
-    Box(Shipping, "txtProjectEmail"),
-    Box(Shipping, "txtSimilarTo"),
-    Box(Shipping, "txtRepEmail"),
-    Box(Shipping, "txtShipDate"),
-    Box(Shipping, "txtTotalQty"),
-    StepRow(Terms),
-    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
-        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
-    Box(Shipping, "txtCallAheadContact"),
-    Box(Shipping, "txtCallAheadPhone"),
-    Box(Shipping, "txtCallAheadEmail"),
-    Box(Shipping, "txtCustEmail"),
-    StepRow(Freight),
-    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
-    {K::CheckState, Shipping, "chkCurbShipSame"},
-    Box(Shipping, "cboShipAhead"),
-    Box(Shipping, "txtShipAheadAddress1"),
-    Box(Shipping, "txtShipAheadAddress2"),
-    Box(Shipping, "txtShipAheadCity"),
-    Box(Shipping, "txtShipAheadState"),
-    Box(Shipping, "txtShipAheadZip"),
-    Box(Shipping, "txtTag"),
-    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
-    Box(Shipping, "txtCounty"),
-    Box(Shipping, "txtBuildingUse"),
-    Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
+    OrderRows(),
     {K::ChosenColumnNumber},
     {K::Choice, Engineering, nullptr, {{"AM", "optAM"}, {"FR", "optFR"}, {"MUA", "optMUA"}, {"VAV", "optVAV"},
         {"SC", "optSprayBooth"}, {"SC2", "optSprayBooth2Pos"}}, ""},
@@ -434,6 +270,7 @@ const SelectionRow Rows[] = {
     Check(Controls, "chkBurnerLLT", "Burner Lockout Light", "No Burner Lockout Light"),
     Check(Controls, "chkCloggedFL", "Clogged Filter Light", "No Clogged Filter Light"),
     Check(Controls, "chkRemoteRK", "Remote Reset Kit", "No Remote Reset Kit"),
+    StepRow(HeatingValues),
 };
 // clang-format on
 
@@ -444,28 +281,11 @@ SelectionRows DFSelectionRows() {
 }
 
 void SaveDFSelection(Program& p, const std::filesystem::path& path) {
-    SelectionFileWriter w(path);
-    WriteRows(p, w, Rows);
-    w.Close();
+    SaveSelection(p, path, Rows);
 }
 
 void OpenDFSelection(Program& p, const std::filesystem::path& path) {
-    StagedSettings staged;
-    {
-        SelectionFileReader r(path);
-        staged = ReadRows(p, r, Rows);
-    }
-    ApplySettings(staged);
-    // No check runs on the way from a file: the candidates are judged by the file's own heating values,
-    // never by those the last check of any line left.
-    SetDFHeatingValues(p);
-    StartEliminations(p);
-    MakeDFSelection(p);
-    CompactModelData(p);
-    if (const UnitLine* line = p.line("DF")) {
-        if (line->price) line->price();
-        if (line->total) line->total();
-    }
+    OpenSelection(p, path, Rows, "DF");
 }
 
 } // namespace tolvern

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "order/SelectionRows.h"
+#include "order/SelectionSteps.h"
 
 #include <filesystem>
 
@@ -24,13 +25,7 @@ void SaveDFSelection(Program& p, const std::filesystem::path& path);
 // runs the selection, the compaction, the prices and the totals.
 void OpenDFSelection(Program& p, const std::filesystem::path& path);
 
-// The messages of the reader for choices no longer sold.
-inline constexpr const char* ODPStandardMessage =
-    "An ODP Standard Efficiency motor was previously selected. These motors are no longer available. Your "
-    "selection has been upgraded to a Premium Efficiency motor.";
-inline constexpr const char* TEFCStandardMessage =
-    "A TEFC Standard Efficiency motor was previously selected. These motors are no longer available. Your "
-    "selection has been upgraded to a Premium Efficiency motor.";
+// The message of the reader for the unit drive no longer sold (the motors': order/SelectionSteps.h).
 inline constexpr const char* VFDUnitMessage =
     "A VFD Unit was previously selected and is no longer available. The VFD Unit was deselected.";
 

@@ -9,6 +9,7 @@
 #include "lines/id/modIDLargerMotor.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDQuoteLetter.h"
+#include "lines/id/modIDSaveRetrieve.h"
 #include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
 #include "lines/id/modIDWorksheet.h"
@@ -72,6 +73,8 @@ UnitLineEntries IDEntries(Program& p) {
     e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     e.printSubmittal = [&p] { PrintIDSubmittal(p); };
     e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
     return e;
 }
 

@@ -23,6 +23,9 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::Joined;
+using test::LinesOf;
+using test::RandomBytes;
 using test::WriteBytes;
 
 constexpr const char* Eng = "frmDFEngineering";
@@ -33,21 +36,9 @@ constexpr const char* Cfg = "frmConfiguration";
 constexpr const char* Shp = "frmShipping";
 constexpr const char* Main = "frmMain";
 
-// A direct-fired job as the user makes it. Until the grid is registered, a stand-in counts the columns it
-// would show, so the checked column can come back.
-struct Job {
-    test::TestProgram t;
-    Program& p = t.p();
-
-    Job() {
-        UnitLine df = *p.line("DF");
-        if (!df.fillGrid)
-            df.fillGrid = [this] {
-                p.GoodModelCount = 0;
-                for (int k = 1; k <= 10; ++k)
-                    if (p.ModelData[k][2] == Variant("GOOD")) p.GoodModelCount = k;
-            };
-        p.registerLine("DF", df);
+// A direct-fired job as the user makes it, on the Engineering screen.
+struct Job : test::LineJob {
+    Job() : LineJob("DF") {
         t.show(0);
         t.click(Main, "cmdDF");
         t.click("frmConfiguration", "cmdM", 2);
@@ -55,28 +46,6 @@ struct Job {
         set(Eng, "txtTempRise", "100");
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletDFGas", "7");
-    }
-    // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
-    void click(const char* window, const char* option) {
-        p.userAction([&] { p.form(window).option(option).setValue(true); });
-    }
-    // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
-    void set(const char* window, const char* control, const std::string& text) {
-        p.userAction([&] { SetControlText(p.form(window), control, text); });
-    }
-    void check(const char* window, const char* box) {
-        p.userAction([&] { p.form(window).check(box).setValue(1); });
-    }
-    // Forward to Choice of Units and the column checked (0: none); a job with a column has its candidates.
-    void choose(int column) {
-        t.show(7);
-        if (column == 0) {
-            t.takeMessages();
-            return;
-        }
-        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
-        ASSERT_EQ(p.ScreenNo, 7);
-        p.userAction([&] { p.form(Main).option("optSelect", column).setValue(true); });
     }
     std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
     fs::path jobs() { return test::JobsFolder(t); }
@@ -236,15 +205,6 @@ TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) 
 INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The lines of a job as saved, for the writer's own rules.
-std::vector<std::string> LinesOf(const fs::path& file) {
-    std::vector<std::string> lines;
-    const std::string bytes = Bytes(file);
-    for (std::size_t from = 0, at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(bytes.substr(from, at - from));
-    return lines;
-}
-
 std::vector<std::string> SavedLines(Job& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
@@ -303,13 +263,6 @@ int LineOf(int position) {
 
 std::vector<std::string> GoldenLines() {
     return LinesOf(Golden);
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& l : lines)
-        bytes += l + "\r\n";
-    return bytes;
 }
 
 // A job on the Engineering screen, and a file put into its jobs folder to be opened.
@@ -522,14 +475,6 @@ std::string Replaced(int line, const std::string& text) {
     return Joined(all);
 }
 
-std::string RandomBytes(std::size_t n, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
-
 const std::string Megabyte(1024 * 1024, 'x');
 
 const Damage Damages[] = {
@@ -564,16 +509,7 @@ TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
     put("BAD.TLV", GetParam().bytes());
     open("BAD.TLV");
 
-    const auto shown = j.t.takeMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    if (GetParam().line != 0) {
-        EXPECT_NE(shown[0].find("BAD.TLV"), std::string::npos) << shown[0];
-        EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
-        if (GetParam().line > 0)
-            EXPECT_NE(shown[0].find("line " + std::to_string(GetParam().line) + " "), std::string::npos) << shown[0];
-        else
-            EXPECT_NE(shown[0].find("line "), std::string::npos) << shown[0];
-    }
+    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
     EXPECT_EQ(j.p.ScreenNo, 2);
     EXPECT_EQ(j.p.SavedModelSlot, 0);
     EXPECT_TRUE(j.p.ModelData == candidates);
@@ -620,16 +556,8 @@ class SaveRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;
-    test::SaveJob(j.t, Eng, "KEEP");
-    const std::string previous = Bytes(j.jobs() / "KEEP.TLV");
-    GetParam().make(j);
-    j.t.takeMessages();
-    test::SaveJob(j.t, Eng, "KEEP");
-    const auto shown = j.t.takeMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find(GetParam().named), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
-    EXPECT_EQ(Bytes(j.jobs() / "KEEP.TLV"), previous);
+    test::ExpectSaveRefused(
+        j, Eng, [&] { GetParam().make(j); }, GetParam().named);
 }
 
 INSTANTIATE_TEST_SUITE_P(DF, SaveRefusal, ::testing::ValuesIn(Refusals),

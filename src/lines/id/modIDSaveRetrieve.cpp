@@ -1,0 +1,362 @@
+// The indirect-fired selection file: its rows in the order of the file, both layouts, and the steps that
+// are not plain values.
+#include "lines/id/modIDSaveRetrieve.h"
+
+#include "order/SelectionFile.h"
+#include "order/SelectionSteps.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+using K = RowKind;
+using namespace rows;
+constexpr const char* Configuration = "frmIDConfiguration";
+constexpr const char* Engineering = "frmIDEngineering";
+constexpr const char* Airflow = "frmIDAirflow";
+constexpr const char* Controls = "frmIDControls";
+constexpr const char* Housing = "frmIDHousing";
+constexpr const char* Shipping = "frmShipping";
+constexpr const char* Main = "frmMain";
+
+// ---- rows that the steps below write and read among their own values ----
+
+const SelectionRow SequenceRow{K::Choice,
+                               Controls,
+                               "optSOOOther",
+                               {{"Sequence of Operations Standard", "optSOOStandard"}},
+                               "Sequence of Operations Other"};
+const SelectionRow SequenceTextRow{K::TextBlock, Controls, "txtSOOText", {}, "the Sequence of Operations box"};
+
+// ---- the steps that are not plain values ----
+
+// The output the engineering screen shows, without its commas; a blank or reset output holds none.
+double OutputOf(const std::string& caption) {
+    std::string digits = caption;
+    std::erase(digits, ',');
+    return RoundHalfEven(ReadWholeNumber(digits).value_or(0));
+}
+
+// The input a burner takes for an output, as the input check works it.
+double InputOf(double output) {
+    return RoundHalfEven(output / 0.8);
+}
+
+// The output as the screen shows it, then the input it takes: worked from the output shown, so a file
+// saved before the input check has run does not carry the input of an earlier output. The heating values
+// of the selection that follows the reading are worked from the output read.
+const RowStep HeatingOutput{[](Program& p, SelectionFileWriter& w) {
+                                const std::string caption = ControlText(p.form(Engineering), "lblBTUH");
+                                w.WriteText(caption);
+                                w.WriteText(SignedNumberText(InputOf(OutputOf(caption))));
+                            },
+                            [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                const std::string caption = ReadRowValue(r);
+                                ReadRowValue(r);
+                                s.push_back([&p, caption, output = OutputOf(caption)] {
+                                    p.form(Engineering).label("lblBTUH").setCaption(caption);
+                                    p.OutputBTUH = output;
+                                    p.InputBTUH = InputOf(output);
+                                });
+                            },
+                            {{Engineering, "lblBTUH"}}};
+
+const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
+const RowStep Motor = StandardMotor(Engineering);
+
+// A filter of a plain medium with its extra set checked is written with "with Extra Set"; the choice of
+// filter clears every extra set, so the box is checked after the button is set.
+struct FilterText {
+    const char* text;
+    const char* button;
+    const char* extraSet;
+};
+const FilterText Filters[] = {
+    {"Filters Permanent with Extra Set", "optFiltPerm", "chkFilterExtraPerm"},
+    {"Filters Permanent", "optFiltPerm", nullptr},
+    {"Filters Pleated with Extra Set", "optFiltPleat", "chkFilterExtraPleated"},
+    {"Filters Pleated", "optFiltPleat", nullptr},
+    {"Filters Poly with Extra Set", "optFiltPoly", "chkFilterExtraPoly"},
+    {"Filters Poly", "optFiltPoly", nullptr},
+    {"Filters High Eff Bag 60", "optFilterBag60", nullptr},
+    {"Filters High Eff Bag 90", "optFilterBag90", nullptr},
+    {"Filters Cartridge", "optFilterCartridge", nullptr},
+    {"No Filters", "optFiltNo", nullptr},
+    {"Filters Throwaway", "optFiltPerm", nullptr}, // an older program's text, read but never written
+};
+const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
+                               const Form& f = p.form(Airflow);
+                               for (const FilterText& filter : Filters)
+                                   if (ControlSet(f, filter.button) &&
+                                       (!filter.extraSet || ControlSet(f, filter.extraSet)))
+                                       return w.WriteText(filter.text);
+                               w.WriteText("");
+                           },
+                           [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                               const std::string text = ReadRowValue(r);
+                               if (text.empty()) return;
+                               for (const FilterText& filter : Filters)
+                                   if (text == filter.text)
+                                       return s.push_back([&p, filter] {
+                                           Form& f = p.form(Airflow);
+                                           f.option(filter.button).setValue(true);
+                                           if (filter.extraSet) f.check(filter.extraSet).setValue(1);
+                                       });
+                               FailChoice(r, text);
+                           },
+                           {{Airflow, "optFiltPerm"},
+                            {Airflow, "chkFilterExtraPerm"},
+                            {Airflow, "optFiltPleat"},
+                            {Airflow, "chkFilterExtraPleated"},
+                            {Airflow, "optFiltPoly"},
+                            {Airflow, "chkFilterExtraPoly"},
+                            {Airflow, "optFilterBag60"},
+                            {Airflow, "optFilterBag90"},
+                            {Airflow, "optFilterCartridge"},
+                            {Airflow, "optFiltNo"}}};
+
+// The standard sequence is followed by an empty text, the other by its own text and the end line.
+const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
+                                       WriteRow(p, w, SequenceRow);
+                                       if (ControlSet(p.form(Controls), "optSOOStandard"))
+                                           w.WriteText("");
+                                       else
+                                           WriteRow(p, w, SequenceTextRow);
+                                   },
+                                   [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                       ReadRow(p, r, SequenceRow, s);
+                                       if (r.FileLine() == "\"" + std::string(SequenceRow.options[0].text) + "\"")
+                                           ReadRowValue(r);
+                                       else
+                                           ReadRow(p, r, SequenceTextRow, s);
+                                   },
+                                   {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
+
+// The larger motor of the checked column, put back when the Choice of Units screen checks that column.
+const RowStep LargerMotor{
+    [](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(Main), "cboLargerHP")); },
+    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+        s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
+    },
+    {}};
+
+// The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
+// factory curb.
+struct OlderCurbText {
+    const char* text;
+    const char* buttons[2];
+};
+const OlderCurbText OlderCurbTexts[] = {
+    {"Curb 16 Inch", {"optUnitCurb", "optUnitCurb16"}}, {"Curb Burner/Blower Only", {"optUnitCurbBB"}},
+    {"Curb Full Perimeter", {"optUnitCurbFull"}},       {"Curb Ship Ahead", {"optUnitCurbShpHed"}},
+    {"Curb Ship with Unit", {"optUnitCurbShpUnt"}},
+};
+const RowStep OlderCurb{nullptr,
+                        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                            for (const OlderCurbText& line : OlderCurbTexts) {
+                                if (ReadRowValue(r) != line.text) continue;
+                                s.push_back([&p, line] {
+                                    for (const char* button : line.buttons)
+                                        if (button) p.form(Housing).option(button).setValue(true);
+                                });
+                            }
+                        },
+                        {}};
+
+// What the older layout does not hold: the later control options are not chosen, the sequence is the
+// standard one and the lube lines are not extended. The saved larger motor was another job's.
+const RowStep OlderDefaults{nullptr,
+                            [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                s.push_back([&p] {
+                                    for (const char* button :
+                                         {"OptNoMagnahelicSL", "optNoMagnehelicInstalled", "OptNoReceptacleBO",
+                                          "OptNoReceptacleWU", "OptNoSmokeDetector", "OptNoCODetector", "optNoCO2",
+                                          "optSOOStandard"})
+                                        p.form(Controls).option(button).setValue(true);
+                                    p.form(Housing).option("optLubeLinesNo").setValue(true);
+                                    p.SavedLargerHP.clear();
+                                });
+                            },
+                            {}};
+
+// A curb detail: its choice's text, or "(Curb Info)".
+SelectionRow CurbInfo(const char* text, const char* option) {
+    return {K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
+}
+
+// clang-format off
+const SelectionRow CurbBlock[] = {
+    {K::Choice, Housing, nullptr, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
+        {"Factory Supplied Curb", "optUnitCurb"}}, ""},
+    CurbInfo("Curb By Others Burner/Blower", "optCurbBOBB"),
+    CurbInfo("Curb By Others Full Perimeter", "optCurbBOFull"),
+    CurbInfo("Factory Supplied Curb Burner/Blower", "optUnitCurbBB"),
+    CurbInfo("Factory Supplied Curb Full Perimeter", "optUnitCurbFull"),
+    CurbInfo("16 in High", "optUnitCurb16"),
+    CurbInfo("24 in High", "optUnitCurb24"),
+    CurbInfo("Curb Ship Ahead", "optUnitCurbShpHed"),
+    CurbInfo("Curb Ship with Unit", "optUnitCurbShpUnt"),
+};
+const SelectionRow OlderCurbBlock[] = {StepRow(OlderCurb)};
+
+const SelectionRow LaterValues[] = {
+    {K::SupplementalItems},
+    Either(Controls, "OptYesMagnahelicSL", "Magnahelic Filter Gauge Shipped Loose", "OptNoMagnahelicSL",
+        "No Magnahelic Filter Gauge Shipped Loose"),
+    Either(Controls, "optYesMagnahelicInstalled", "Magnahelic Filter Gauge Installed", "optNoMagnehelicInstalled",
+        "No Magnahelic Filter Gauge Installed"),
+    Either(Controls, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
+        "No Receptacle Power by Others"),
+    Either(Controls, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
+        "No Receptacle Power with Unit"),
+    Either(Controls, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
+    Either(Controls, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
+    Either(Controls, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    StepRow(SequenceOfOperations),
+    Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
+    {K::Choice, Housing, nullptr, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}},
+        ""},
+    OrderRows(),
+    {K::ChosenColumnNumber},
+    StepRow(LargerMotor),
+};
+const SelectionRow OlderLaterValues[] = {
+    {K::SupplementalItems, nullptr, nullptr, {}, nullptr, 10},
+    StepRow(OlderDefaults),
+};
+
+const char* const Fuels[] = {"Gas LP", "Combo LP Gas/Oil", "Gas Natural", "Combo Natural Gas/Oil", "Oil"};
+
+const SelectionRow Rows[] = {
+    {K::Fixed, nullptr, "ID"},
+    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
+    Item(ModelItem),
+    Box(Main, "txtQty"),
+    {K::Choice, Configuration, nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
+        {"VT", "optUnitVT"}, {"VB", "optUnitVB"}, {"VBL", "optUnitVBL"}, {"VBR", "optUnitVBR"}, {"VTL", "optUnitVTL"},
+        {"VTR", "optUnitVTR"}}, "no arrangement selected"},
+    Box(Engineering, "txtCFM"),
+    Box(Engineering, "txtTempRise"),
+    Box(Engineering, "txtESP"),
+    StepRow(Altitude),
+    Item(TSPItem),
+    StepRow(HeatingOutput),
+    {K::ChosenItemAsText, nullptr, nullptr, {}, nullptr, GasTrainSizeItem},
+    Box(Engineering, "txtInletGas"),
+    Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
+    Item(RPMItem),
+    Item(BHPItem),
+    Item(MotorHPItem),
+    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
+        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
+        {"Voltage 575/3/60", "optVol5753"}, {"Voltage 208/3", "optVol2083"}, {"Voltage 230/3", "optVol2303"},
+        {"Voltage 460/3", "optVol4603"}, {"Voltage 208/1", "optVol2081"}, {"Voltage 230/1", "optVol2301"}}, ""},
+    PriceAndCustomerRows(),
+    {K::TextBefore, Shipping, "txtNotes", {{Fuels[0], nullptr}, {Fuels[1], nullptr}, {Fuels[2], nullptr},
+        {Fuels[3], nullptr}, {Fuels[4], nullptr}}, "the Notes box"},
+    {K::Choice, Engineering, nullptr, {{Fuels[0], "optGasLP"}, {Fuels[1], "optGasLPOil"}, {Fuels[2], "optGasNat"},
+        {Fuels[3], "optGasNatOil"}, {Fuels[4], "optGasOil"}}, ""},
+    {K::Choice, Engineering, nullptr, {{"FM Gas Train", "optGasTrainFM"}, {"IRI Gas Train", "optGasTrainIRI"}}, ""},
+    {K::Choice, Engineering, nullptr, {{"Burner Type On/Off", "optBurnOnOff"},
+        {"Burner Type High/Low/Off", "optBurnHighLow"}, {"Burner Type Full Mod", "optBurnFullMod"},
+        {"Burner Type Full Mod 3:1", "optBurnFull31"}, {"Burner Type Full Mod 8:1", "optBurnFull81"},
+        {"Burner Type Full Mod 10:1", "optBurnFull101"}}, ""},
+    {K::Choice, Engineering, nullptr, {{"High Gas Pressure Regulator", "optInletHighReg"},
+        {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
+        {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, "NA"},
+    StepRow(Motor),
+    {K::Fixed, nullptr, "Single Speed Blower"},
+    Either(Engineering, "optAdjDrYes", "Adjustable Drives", "optAdjDrNo", "No Adjustable Drives"),
+    {K::Choice, Engineering, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
+        {"Disconnect Fused", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
+    Either(Engineering, "optLocateIn", "Indoor", "optLocateOut", "Outdoor"),
+    {K::Choice, Airflow, nullptr, {{"Motorized Inlet Damper", "optInlet"}, {"Low Leak Inlet Damper", "optInletLow"},
+        {"No Inlet Damper", "optInletNo"}}, ""},
+    {K::Choice, Airflow, nullptr, {{"Motorized Discharge Damper", "optDisDampMtr"},
+        {"Low Leak Discharge Damper", "optDisDampLow"}, {"No Discharge Damper", "optDisDampNo"}}, ""},
+    Either(Airflow, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
+    Either(Airflow, "optHoodBird", "Hood with Birdscreen", "optHoodNo", "No Hood"),
+    StepRow(FilterChoice),
+    {K::Choice, Airflow, nullptr, {{"Double Deflection Louvers", "optDisLouvDouble"},
+        {"4 Way Discharge Plenum Louvers", "optDisLouv4way"}, {"3 Way Discharge Plenum Louvers", "optDisLouv3way"},
+        {"No Discharge Louver", "optDisLouvNo"}}, ""},
+    {K::Choice, Airflow, "optMixBoxNo", {{"Mixing Box", "optMixBoxYes"},
+        {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box"},
+    {K::Choice, Controls, nullptr, {{"9.0 Night Setback", "optSetbackSwitch"}, {"9.1 Night Setback", "optSetbackSkip"},
+        {"9.2 Night Setback", "optSetback7day"}, {"No Night Setback", "optSetbackNo"}}, ""},
+    Either(Controls, "optYesExhaustFan1A", "(1.A) Exhaust Fan Interlock (Exhaust Starts Unit)", "optNoExhaustFan1A",
+        "No (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit)"),
+    Either(Controls, "optYesExhaustFan1B", "(1.B) Exhaust Fan Interlock (Unit Starts Exhaust)", "optNoExhaustFan1B",
+        "No (1.B) Exhaust Fan Interlock (Unit Starts Exhaust)"),
+    Either(Controls, "optYesBurnTherm", "(3.) Burner On/Off Outdoor Thermostat", "optNoBurnTherm",
+        "No (3.) Burner On/Off Outdoor Thermostat"),
+    {K::Choice, Controls, "optRPno", {{"Remote Panel 8.1 by Others", "optRP81bo"},
+        {"Remote Panel 8.1 Shipped Loose", "optRP81SL"}, {"Remote Panel 8.5 Room Sensor", "optRP85RS"},
+        {"Remote Panel 8.5 Modulating", "optRP85mod"},
+        {"(8.1) Remote Panel w/ Summer/Off/Winter Switch, and 3 operating lights", "optRP81SL"},
+        {"(8.5) Remote Panel w/ Summer/Off/Winter Switch, 3 operating lights, and Room Thermostat", "optRP85RS"}},
+        "No  Remote Panel"},
+    Either(Controls, "optYesPhotoSL", "Photohelic SL", "optNoPhotoSL", "No Photohelic SL"),
+    Either(Controls, "optYesPhotoMtd", "Photohelic Mtd", "optNoPhotoMtd", "No Photohelic Mtd"),
+    {K::Choice, Controls, "optNoRoomOverrideTherm", {{"Room Thermostat", "optYesRoomOverrideTherm"},
+        {"(12.) Room Override Thermostat", "optYesRoomOverrideTherm"}}, "No Room Thermostat"},
+    Either(Controls, "optYesUnitToggle", "(14.) Unit Mounted On/Off Toggle Switch", "optNoUnitToggle",
+        "No (14.) Unit Mounted On/Off Toggle Switch"),
+    Either(Controls, "optYesLowLimit", "(18.) Low Limit Control w/ Thermostat, Timer && Relay", "optNoLowLimit",
+        "No (18.) Low Limit Control w/ Thermostat, Timer && Relay"),
+    Either(Controls, "optYesPostPurge", "(20.) Post-Purge Timer && Relay", "optNoPostPurge",
+        "No (20.) Post-Purge Timer && Relay"),
+    Either(Controls, "optYesPrePurge", "(21.) Pre-Purge Timer && Relay", "optNoPrePurge",
+        "No (21.) Pre-Purge Timer && Relay"),
+    Either(Controls, "optYesClogSwitch", "(22.) Clogged Filter Switch w/ Remote Panel Light", "optNoClogSwitch",
+        "No (22.) Clogged Filter Switch w/ Remote Panel Light"),
+    Either(Controls, "optYesAlarm", "(23.) Audible Alarm (Flame Failure)", "optNoAlarm",
+        "No (23.) Audible Alarm (Flame Failure)"),
+    {K::Choice, Controls, "optNoUL", {{"UL Label - control panel", "optYesUL"},
+        {"(27.) UL Label - control panel", "optYesUL"}}, "No  (27.) UL Label - control panel"},
+    Either(Controls, "optYesMixBoxEcon", "Mixing Box Economizer Control", "optNoMixBoxEcon",
+        "No  (30.) Mixing Box Economizer Control"),
+    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, CurbBlock, OlderCurbBlock},
+    {K::Choice, Housing, nullptr, {{"Service Platform", "optPlatformBBOnly"},
+        {"Service Platform Entire Unit", "optPlatformAll"}, {"Service Platform Vertical", "optPlatformVertical"},
+        {"No Service Platform", "optPlatformNo"}, {"Service Platform and 1 Addl Section", "optPlatformAll"},
+        {"Service Platform and 2 Addl Sections", "optPlatformAll"}}, ""},
+    {K::Choice, Housing, nullptr, {{"Hanger Mount Neoprene Type", "optHangNeo"},
+        {"Hanger Mount Spring Type", "optHangSpring"}, {"Pad Mount Neoprene Type", "optPadNeo"},
+        {"Pad Mount Spring Type", "optPadSpring"}, {"Waffle Pad", "optPadWaffle"},
+        {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""},
+    {K::Choice, Housing, nullptr, {{"Insulation on Burner/Blower Section", "optInsulationBBOnly"},
+        {"Insulation Entire Unit", "optInsulationAll"}, {"No Insulation", "optInsulationNo"},
+        {"Insulation on Burner/Blower and 1 Addl Section", "optInsulationAll"},
+        {"Insulation on Burner/Blower and 2 Addl Sections", "optInsulationAll"},
+        {"Insulation on Burner/Blower and 3 Addl Sections", "optInsulationAll"}}, ""},
+    Either(Housing, "optRoofStd", "Standard Roofing", "optRoofPitched", "Pitched Roof"),
+    Either(Housing, "optCoilHousing", "Coil Housing", "optCoilHousingNo", "No Coil Housing"),
+    {K::Fixed, nullptr, ""},
+    Either(Housing, "optVerticalMount", "Vertical Mounting", "optVerticalMountNo", "No Vertical Mounting"),
+    {K::ChosenColumnNumber},
+    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
+    Check(Configuration, "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
+};
+// clang-format on
+
+} // namespace
+
+SelectionRows IDSelectionRows() {
+    return Rows;
+}
+
+void SaveIDSelection(Program& p, const std::filesystem::path& path) {
+    SaveSelection(p, path, Rows);
+}
+
+void OpenIDSelection(Program& p, const std::filesystem::path& path) {
+    OpenSelection(p, path, Rows, "ID");
+}
+
+} // namespace tolvern

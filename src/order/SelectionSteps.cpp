@@ -1,0 +1,191 @@
+// The selection-file steps that every line's file takes alike.
+#include "order/SelectionSteps.h"
+
+#include "order/CustomerLists.h"
+#include "order/SelectionFile.h"
+#include "program/Program.h"
+
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+using K = RowKind;
+using namespace rows;
+constexpr const char* Shipping = "frmShipping";
+
+const SelectionRow ShipViaRow{K::Choice,
+                              Shipping,
+                              nullptr,
+                              {{"Ship Via Pickup", "OptPickup"},
+                               {"Ship Via Collect", "optCollect"},
+                               {"Ship Via PPA", "optPPA"},
+                               {"Ship Via 3rd Party", "Opt3RDParty"}},
+                              "No Ship Via Selected"};
+
+bool ShippingSet(Program& p, const char* control) {
+    return ControlSet(p.form(Shipping), control);
+}
+
+} // namespace
+
+const RowStep RefillCustomerLists{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { LoadCustomerLists(p); }); },
+    {}};
+
+const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
+                        w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30"
+                                                                    : ControlText(p.form(Shipping), "txtTermsOther"));
+                    },
+                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                        const std::string terms = ReadRowValue(r);
+                        s.push_back([&p, terms] {
+                            Form& f = p.form(Shipping);
+                            if (terms == "Terms Net 30") {
+                                f.option("optTermsNet30").setValue(true);
+                                return;
+                            }
+                            f.option("optTermsOther").setValue(true);
+                            f.textBox("txtTermsOther").setText(terms);
+                        });
+                    },
+                    {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
+
+const RowStep ShipVia{
+    [](Program& p, SelectionFileWriter& w) {
+        WriteRow(p, w, ShipViaRow);
+        for (const RowOption& o : ShipViaRow.options)
+            if (ShippingSet(p, o.control)) w.WriteText("");
+    },
+    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+        ReadRow(p, r, ShipViaRow, s);
+        if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") r.ReadLine();
+    },
+    {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
+
+namespace {
+
+constexpr const char* Main = "frmMain";
+
+// clang-format off
+const SelectionRow PriceAndCustomer[] = {
+    Box(Main, "txtMultiplier"),
+    Box(Main, "txtGrossComm"),
+    Box(Main, "txtFreight"),
+    Box(Main, "txtStartup"),
+    StepRow(RefillCustomerLists),
+    Box(Shipping, "cboCustName"),
+    Box(Shipping, "txtCustAddress1"),
+    Box(Shipping, "txtCustAddress2"),
+    Box(Shipping, "txtCustCity"),
+    Box(Shipping, "txtCustState"),
+    Box(Shipping, "txtCustZip"),
+    Box(Shipping, "txtCustPhone"),
+    Box(Shipping, "txtCustFax"),
+    Box(Shipping, "txtCustContact"),
+    Box(Shipping, "txtRepName"),
+    Box(Shipping, "txtRepContact"),
+    Box(Shipping, "txtProject"),
+    Box(Shipping, "txtPONumber"),
+    Box(Shipping, "cboShipTo"),
+    Box(Shipping, "txtShipToAddress1"),
+    Box(Shipping, "txtShipToAddress2"),
+    Box(Shipping, "txtShipToCity"),
+    Box(Shipping, "txtShipToState"),
+    Box(Shipping, "txtShipToZipCode"),
+};
+
+const SelectionRow Order[] = {
+    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
+        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
+    Box(Shipping, "txtProjectContact"),
+    Box(Shipping, "txtProjectAddress1"),
+    Box(Shipping, "txtProjectAddress2"),
+    Box(Shipping, "txtProjectCity"),
+    Box(Shipping, "txtProjectState"),
+    Box(Shipping, "txtProjectZip"),
+    Box(Shipping, "txtProjectPhone"),
+    Box(Shipping, "txtProjectFax"),
+    Box(Shipping, "txtProjectEmail"),
+    Box(Shipping, "txtSimilarTo"),
+    Box(Shipping, "txtRepEmail"),
+    Box(Shipping, "txtShipDate"),
+    Box(Shipping, "txtTotalQty"),
+    StepRow(Terms),
+    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
+        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
+    Box(Shipping, "txtCallAheadContact"),
+    Box(Shipping, "txtCallAheadPhone"),
+    Box(Shipping, "txtCallAheadEmail"),
+    Box(Shipping, "txtCustEmail"),
+    StepRow(ShipVia),
+    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
+    {K::CheckState, Shipping, "chkCurbShipSame"},
+    Box(Shipping, "cboShipAhead"),
+    Box(Shipping, "txtShipAheadAddress1"),
+    Box(Shipping, "txtShipAheadAddress2"),
+    Box(Shipping, "txtShipAheadCity"),
+    Box(Shipping, "txtShipAheadState"),
+    Box(Shipping, "txtShipAheadZip"),
+    Box(Shipping, "txtTag"),
+    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
+    Box(Shipping, "txtCounty"),
+    Box(Shipping, "txtBuildingUse"),
+    Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
+};
+// clang-format on
+
+} // namespace
+
+SelectionRow PriceAndCustomerRows() {
+    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, PriceAndCustomer};
+}
+
+SelectionRow OrderRows() {
+    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, Order};
+}
+
+RowStep EmptyReadsZero(const char* window, const char* box) {
+    return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(window), box)); },
+            [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                const std::string text = ReadRowValue(r);
+                s.push_back(
+                    [&p, window, box, text] { p.form(window).textBox(box).setText(text.empty() ? "0" : text); });
+            },
+            {{window, box}}};
+}
+
+RowStep StandardMotor(const char* window) {
+    static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
+    static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
+    return {[window](Program& p, SelectionFileWriter& w) {
+                const Form& f = p.form(window);
+                for (int i = 0; i < 4; ++i)
+                    if (ControlSet(f, Buttons[i])) return w.WriteText(Motors[i]);
+                w.WriteText("");
+            },
+            [window](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                const std::string motor = ReadRowValue(r);
+                int chosen = -1;
+                for (int i = 0; i < 4; ++i)
+                    if (motor == Motors[i]) chosen = i;
+                if (chosen < 0 && !motor.empty()) FailChoice(r, motor);
+                s.push_back([&p, window, chosen] {
+                    if (chosen < 0) return;
+                    Form& f = p.form(window);
+                    const bool standard = chosen == 0 || chosen == 2;
+                    const bool singlePhase = f.option("optVol2081").value() || f.option("optVol2301").value();
+                    if (!standard || singlePhase) {
+                        f.option(Buttons[chosen]).setValue(true);
+                        return;
+                    }
+                    f.option(Buttons[chosen + 1]).setValue(true);
+                    p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
+                });
+            },
+            {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}}};
+}
+
+} // namespace tolvern

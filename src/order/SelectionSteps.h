@@ -1,0 +1,39 @@
+// The rows and steps that every line's selection file takes alike: the price fields and the order data;
+// the customer lists refilled before the names, the terms, the way of shipping with its spacer line, the
+// altitude that comes back as 0, and the standard-efficiency motor that three phase no longer takes.
+#pragma once
+
+#include "order/SelectionRows.h"
+
+namespace tolvern {
+
+// The main window's price fields, the customer lists refilled, the customer and the ship-to address.
+SelectionRow PriceAndCustomerRows();
+// The project status and contact, terms, call ahead, way of shipping, freight bill-to, ship-ahead curb
+// destination, special shipping, county, building use and tax.
+SelectionRow OrderRows();
+
+// The customer lists are filled before the names are set, so a name picks its row as the user's would.
+extern const RowStep RefillCustomerLists;
+// "Terms Net 30", or the other terms as typed.
+extern const RowStep Terms;
+// The way of shipping; a chosen one is followed by an empty line, none chosen by nothing.
+extern const RowStep ShipVia;
+
+// A box written as it stands whose empty text comes back as "0".
+RowStep EmptyReadsZero(const char* window, const char* box);
+
+// The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or "" for none):
+// a standard-efficiency motor on three phase comes back as the premium motor of the same enclosure, and
+// the user is told. The voltage is set by then.
+RowStep StandardMotor(const char* window);
+
+// The messages of the readers for choices no longer sold.
+inline constexpr const char* ODPStandardMessage =
+    "An ODP Standard Efficiency motor was previously selected. These motors are no longer available. Your "
+    "selection has been upgraded to a Premium Efficiency motor.";
+inline constexpr const char* TEFCStandardMessage =
+    "A TEFC Standard Efficiency motor was previously selected. These motors are no longer available. Your "
+    "selection has been upgraded to a Premium Efficiency motor.";
+
+} // namespace tolvern
