@@ -178,38 +178,42 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
     flag = 1;
 }
 
-// The output the engineering screen shows and the burner input it takes, from this line's screen alone: a
-// label without an output (a single blank) gives none. An output whose input the program cannot hold as a
-// whole number is refused and carries nothing into the selection.
-void SetHeatingValues(const Entries& e, short& flag) {
-    Program& p = e.p;
+} // namespace
+
+bool SetIDHeatingValues(Program& p) {
+    const Entries e{p};
     const std::string caption = e.caption();
     p.OutputBTUH = p.InputBTUH = 0;
+    bool readable = true;
     if (caption != " ") {
         const auto output = HeatingOutput(caption);
         const double input = output ? RoundHalfEven(*output / BurnerEfficiency) : 0;
-        if (output && input <= std::numeric_limits<std::int32_t>::max()) {
+        readable = output && input <= std::numeric_limits<std::int32_t>::max();
+        if (readable) {
             p.OutputBTUH = *output;
             p.InputBTUH = input;
-        } else {
-            p.MsgBox(CapacityUnreadable);
-            flag = 1;
         }
     }
     p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
+    p.GasCFH = p.InputBTUH / 1000;
+    p.InletGasWC = Val(e.text("txtInletGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
+    p.AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
+                      (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
+    return readable;
 }
-
-} // namespace
 
 void CheckIDInputs(Program& p, short& flag) {
     flag = 0;
     const Entries e{p};
-    SetHeatingValues(e, flag);
+    // An output whose input the program cannot hold as a whole number is refused and carries nothing into
+    // the selection.
+    if (!SetIDHeatingValues(p)) {
+        p.MsgBox(CapacityUnreadable);
+        flag = 1;
+    }
     for (const Rule& rule : EntryRules)
         Apply(rule, e, flag);
 
-    p.GasCFH = p.InputBTUH / 1000;
-    p.InletGasWC = Val(e.text("txtInletGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
     for (const Rule& rule : GasRules)
         Apply(rule, e, flag);
     for (const CapacityRow& row : CapacityChain) {
@@ -219,8 +223,6 @@ void CheckIDInputs(Program& p, short& flag) {
         break;
     }
 
-    p.AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
-                      (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
     for (const Rule& rule : OptionRules)
         Apply(rule, e, flag);
     // A vertical service platform on a unit that is not horizontal stands on the vertical mounting stand.

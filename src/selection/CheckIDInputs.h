@@ -12,4 +12,9 @@ class Program;
 // screens alone.
 void CheckIDInputs(Program& p, short& flag);
 
+// The heating values alone, with no message: the output the engineering screen shows and the burner input it
+// takes (none when the label shows a single blank), oil, gas, inlet pressure and added sections, from this
+// line's screens. False when the output cannot be held as a whole number (then no output is carried).
+bool SetIDHeatingValues(Program& p);
+
 } // namespace tolvern

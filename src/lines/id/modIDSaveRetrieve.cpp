@@ -7,6 +7,7 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/CheckIDInputs.h"
 
 #include <string>
 
@@ -189,6 +190,13 @@ SelectionRow CurbInfo(const char* text, const char* option) {
     return {K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
 }
 
+// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
+// by those the last check of any line left. Nothing of it stands in the file.
+const RowStep HeatingValues{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { SetIDHeatingValues(p); }); },
+    {}};
+
 // clang-format off
 const SelectionRow CurbBlock[] = {
     {K::Choice, Housing, nullptr, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
@@ -342,6 +350,7 @@ const SelectionRow Rows[] = {
     {K::ChosenColumnNumber},
     {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
     Check(Configuration, "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
+    StepRow(HeatingValues),
 };
 // clang-format on
 

@@ -395,6 +395,25 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
 
 // The older layout: five curb lines, ten supplemental items and the opposite hand; what it does not hold
 // is set to none, or kept. Its older texts are read as the older program read them.
+// No check runs on the way from a file: the pricing of its candidates reads the file's own gas, oil and
+// added sections, never what the last check of any line left.
+TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
+    j.p.GasCFH = 8750;
+    j.p.OilGPH = 63;
+    j.p.AddedSections = 3;
+    j.p.InletGasWC = 1;
+    put("MILLRACE.TLV", Bytes(Current));
+    open("MILLRACE.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(j.p.GasCFH, 945);
+    EXPECT_EQ(j.p.OilGPH, 7); // what the check works out of a 945,000 BTU/h input
+    EXPECT_DOUBLE_EQ(j.p.InletGasWC, Val(state("frmIDEngineering.txtInletGas")));
+    const int sections =
+        (state("frmIDAirflow.optFiltNo") == "0") + (state("frmIDHousing.optCoilHousing") == "1") +
+        (state("frmIDAirflow.optMixBoxYes") == "1" || state("frmIDAirflow.optMixingBoxLowLeak") == "1");
+    EXPECT_EQ(j.p.AddedSections, sections);
+}
+
 TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 129u);
     j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
