@@ -87,6 +87,14 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
 }
 
 void SelectionFileWriter::WriteText(std::string_view text, std::string_view field) {
+    // A value of one line that went on over a second would move every later value one line down: the
+    // file would open to the wrong boxes, or the older program would end the value at a lone CR.
+    if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
+                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
+                                 std::string(text.substr(0, end)) +
+                                 "\" goes on over a second line, which a box of one line cannot keep in a "
+                                 "selection file. Please remove the line break.");
     line("\"" + std::string(text) + "\"", field);
 }
 

@@ -719,6 +719,8 @@ const Refusal Refusals[] = {
      "the Freight Bill To Address box"},
     {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
+    {"ALineBreakInABoxOfOneLine", [](Job& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
+     "\"12 Dock St.\""},
     {"TwoQuotesSideBySideInADescription",
      [](Job& j) { j.p.userAction([&] {
                       SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
