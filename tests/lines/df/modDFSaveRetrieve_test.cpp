@@ -721,6 +721,8 @@ const Refusal Refusals[] = {
      "the Split Commission Instructions box"},
     {"ALineBreakInABoxOfOneLine", [](Job& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
      "\"12 Dock St.\""},
+    {"NotesLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); }, "the Notes box"},
+    {"ATagLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
     {"TwoQuotesSideBySideInADescription",
      [](Job& j) { j.p.userAction([&] {
                       SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
