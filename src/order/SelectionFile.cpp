@@ -54,6 +54,12 @@ std::string LineAdds(std::string_view line) {
     return std::string(line) + std::string(CrLf);
 }
 
+// The start of a long text, for a message.
+std::string Beginning(std::string_view text) {
+    constexpr std::size_t Shown = 60;
+    return text.size() <= Shown ? std::string(text) : std::string(text.substr(0, Shown)) + "...";
+}
+
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
@@ -87,6 +93,20 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
 }
 
 void SelectionFileWriter::WriteText(std::string_view text, std::string_view field) {
+    // A value of one line that went on over a second would move every later value one line down: the
+    // file would open to the wrong boxes, or the older program would end the value at a lone CR.
+    if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
+                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
+                                 std::string(text.substr(0, end)) +
+                                 "\" goes on over a second line, which a box of one line cannot keep in a "
+                                 "selection file. Please remove the line break.");
+    if (text.size() + 2 > LongestValue)
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
+                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
+                                 Beginning(text) +
+                                 "\" is longer than a selection file gives back to a box. Please "
+                                 "shorten it.");
     line("\"" + std::string(text) + "\"", field);
 }
 
@@ -123,6 +143,9 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                              std::initializer_list<std::string_view> terminators) {
     // The reader cannot tell a typed line from a terminator, nor a typed quote at a line's end from the
     // quotes around the text: such a text is refused here rather than written to open wrong.
+    if (text.size() > LongestValue)
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(field) +
+                                 " holds more text than a selection file gives back to it. Please shorten it.");
     const std::string written = "\"" + std::string(text) + "\"";
     const auto lines = SplitCrLf(written);
     const auto typed = SplitCrLf(text);

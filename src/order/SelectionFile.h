@@ -25,6 +25,10 @@ struct SelectionFileError : std::runtime_error {
 // The terminator written after a text of several lines: the line ";;;" between double quotes.
 inline constexpr std::string_view TextTerminator = ";;;";
 
+// What one box can hold, counted as the reader counts a value (its line's bytes with the quotes, or the
+// rebuilt text of several lines): the writer refuses more, so every file it writes opens again.
+inline constexpr std::size_t LongestValue = 65535;
+
 // The layout tags of line 2: "NEW" from the direct-fired and Vesk writers, "V2.0" from the indirect-fired
 // and air-turnover writers.
 inline constexpr std::string_view LayoutNew = "NEW";

@@ -18,8 +18,6 @@ namespace tolvern {
 namespace {
 
 constexpr int LargestColumn = 10;
-// What one text box can hold; a longer value is no value of a selection file.
-constexpr std::size_t LongestValue = 65535;
 constexpr std::size_t ShownLength = 60;
 
 // A value as a message shows it: a long one cut short.

@@ -296,20 +296,24 @@ TEST_F(SelectionFileTest, ALastLineWithoutItsLineEndIsStillALine) {
     EXPECT_EQ(r.ReadValue(), "NEW");
 }
 
-// A large job (pages of notes) opens; only a file beyond any selection is turned away unread.
+// A large job (pages of notes in many boxes) opens; only a file beyond any selection is turned away unread.
 TEST_F(SelectionFileTest, ALargeFileOpensAndOnlyOneBeyondTheCapIsRefused) {
     const std::size_t cap = std::size_t{16} * 1024 * 1024;
     std::string note;
-    while (note.size() + 100 < cap - 1000)
+    while (note.size() + 100 <= LongestValue)
         note += std::string(98, 'n') + "\r\n";
+    const std::size_t blocks = cap / (note.size() + 20) - 1;
     SelectionFileWriter w(file);
     w.WriteText("DF");
-    w.WriteTextBlock(note, "Notes");
+    for (std::size_t i = 0; i < blocks; ++i)
+        w.WriteTextBlock(note, "Notes");
     w.Close();
     ASSERT_LT(fs::file_size(file), cap);
+    ASSERT_GT(fs::file_size(file), cap - 2 * LongestValue);
     SelectionFileReader r(file);
     r.ReadLine();
-    EXPECT_EQ(r.ReadMultiLineValue(), note);
+    for (std::size_t i = 0; i < blocks; ++i)
+        ASSERT_EQ(r.ReadMultiLineValue(), note) << i;
 
     fs::resize_file(file, cap + 1);
     try {
@@ -433,19 +437,27 @@ TEST_F(SelectionFileTest, ALinkPlantedBesideTheFileIsNotFollowed) {
 // Two saves of one job at the same moment (two windows, two programs): each makes a file of its own, and
 // what is left is one of the two, whole.
 TEST_F(SelectionFileTest, TwoSavesAtOnceLeaveOneWholeFile) {
-    const std::string first(200000, 'a'), second(150000, 'b');
+    const std::string first(10000, 'a'), second(7500, 'b');
+    constexpr int Values = 20;
     auto save = [this](const std::string& text) {
         for (int i = 0; i < 20; ++i) {
             SelectionFileWriter w(file);
-            w.WriteText(text);
+            for (int v = 0; v < Values; ++v)
+                w.WriteText(text);
             w.Close();
         }
+    };
+    auto whole = [](const std::string& text) {
+        std::string bytes;
+        for (int v = 0; v < Values; ++v)
+            bytes += "\"" + text + "\"\r\n";
+        return bytes;
     };
     std::thread one(save, first), two(save, second);
     one.join();
     two.join();
     const std::string left = Bytes(file);
-    EXPECT_TRUE(left == "\"" + first + "\"\r\n" || left == "\"" + second + "\"\r\n") << left.size();
+    EXPECT_TRUE(left == whole(first) || left == whole(second)) << left.size();
     EXPECT_EQ(FilesIn(folder.path()), 1u);
 }
 

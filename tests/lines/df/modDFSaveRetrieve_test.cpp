@@ -271,71 +271,178 @@ struct Opening : ::testing::Test {
     void put(const std::string& name, const std::string& bytes) { WriteBytes(j.jobs() / name, bytes); }
     void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
     std::string state(const std::string& control) { return j.screens().at(control); }
+
+    using Expected = std::vector<std::pair<const char*, const char*>>;
+    // A hand-written file of `lines` lines opens without a word to the Engineering screen with no column,
+    // its controls show `expected`, and a save writes the file again byte for byte.
+    void expectOpensAndWritesBack(const fs::path& file, std::size_t lines, const Expected& expected) {
+        ASSERT_EQ(LinesOf(file).size(), lines);
+        const std::string name = file.filename().string();
+        put(name, Bytes(file));
+        open(name);
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(j.p.ScreenNo, 2);
+        EXPECT_EQ(j.p.SavedModelSlot, 0);
+        for (const auto& [control, value] : expected)
+            EXPECT_EQ(state(control), value) << control;
+        test::SaveJob(j.t, Eng, "AGAIN");
+        EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(file));
+    }
 };
 
 TEST_F(Opening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
-    ASSERT_EQ(GoldenLines().size(), 216u);
-    put("LAKESIDE.TLV", Bytes(Golden));
-    open("LAKESIDE.TLV");
-    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(j.p.ScreenNo, 2);
-    EXPECT_EQ(j.p.SavedModelSlot, 0);
-    const std::pair<const char*, const char*> expected[] = {
-        {"frmMain.txtQty", "2"},
-        {"frmConfiguration.OptUnitHTL", "1"},
-        {"frmDFEngineering.txtCFM", "6000"},
-        {"frmDFEngineering.txtAltitude", "3500"},
-        {"frmDFEngineering.lblBTUH", "388,800"},
-        {"frmDFEngineering.optVol2083", "1"},
-        {"frmDFEngineering.optFuelPropane", "1"},
-        {"frmDFEngineering.optGasTrainIRI", "1"},
-        {"frmDFEngineering.optInletHighReg", "1"},
-        {"frmDFEngineering.optMtrTEFCHigh", "1"},
-        {"frmDFEngineering.optLocateOut", "1"},
-        {"frmDFEngineering.optMUA", "1"},
-        {"frmMain.txtFreight", "1,250"},
-        {"frmShipping.cboCustName", "Lakeside Bakery"},
-        {"frmShipping.txtNotes", "Crane on site\r\nCall before noon"},
-        {"frmShipping.optCollect", "1"},
-        {"frmShipping.txtFreightBillTo", "Lakeside Bakery\r\nAccounts Payable"},
-        {"frmShipping.chkCurbShipSame", "0"},
-        {"frmShipping.cboShipAhead", "Erie Yard"},
-        {"frmShipping.txtSpecialShipping", "Split 50/50 with the Erie office"},
-        {"frmShipping.optRelease", "1"},
-        {"frmShipping.optTermsNet30", "1"},
-        {"frmShipping.opt24Hours", "1"},
-        {"frmShipping.optNoTax", "1"},
-        {"frmAirflow.optInlet", "1"},
-        {"frmAirflow.optDisDampNo", "1"},
-        {"frmAirflow.optHoodNoFilters", "1"},
-        {"frmAirflow.optFiltDisposable", "1"},
-        {"frmAirflow.optHead3Way", "1"},
-        {"frmAirflow.chkVFDExhaust", "1"},
-        {"frmAirflow.cboVFDhp", "5"},
-        {"frmAirflow.chkDAuxMotorStart", "1"},
-        {"frmAirflow.cboDAuxMotorHP", "2"},
-        {"frmControls.optStdRemote", "1"},
-        {"frmControls.txtAuxiliaryRelay", "3"},
-        {"frmControls.chkFailSafe", "1"},
-        {"frmControls.chkFreezestat", "0"},
-        {"frmControls.chkCMDetector", "1"},
-        {"frmControls.chkCMInterlock", "1"},
-        {"frmControls.chkSigCond10V", "1"},
-        {"frmControls.chkPotentJB", "1"},
-        {"frmHousing.optCurb", "1"},
-        {"frmHousing.optInsulation", "1"},
-        {"frmHousing.optLegs36", "1"},
-        {"frmSpecials.txtAdd01", "Seismic restraint kit"},
-        {"frmSpecials.txtAddPr01", "2,400"},
-        {"frmSpecials.txtAddSP01", ".1"},
-        {"frmSpecials.txtAddWt01", "95"},
-        {"frmSpecials.txtAdd02", ""},
-    };
-    for (const auto& [control, value] : expected)
-        EXPECT_EQ(state(control), value) << control;
+    expectOpensAndWritesBack(Golden, 216,
+                             {
+                                 {"frmMain.txtQty", "2"},
+                                 {"frmConfiguration.OptUnitHTL", "1"},
+                                 {"frmDFEngineering.txtCFM", "6000"},
+                                 {"frmDFEngineering.txtAltitude", "3500"},
+                                 {"frmDFEngineering.lblBTUH", "388,800"},
+                                 {"frmDFEngineering.optVol2083", "1"},
+                                 {"frmDFEngineering.optFuelPropane", "1"},
+                                 {"frmDFEngineering.optGasTrainIRI", "1"},
+                                 {"frmDFEngineering.optInletHighReg", "1"},
+                                 {"frmDFEngineering.optMtrTEFCHigh", "1"},
+                                 {"frmDFEngineering.optLocateOut", "1"},
+                                 {"frmDFEngineering.optMUA", "1"},
+                                 {"frmMain.txtFreight", "1,250"},
+                                 {"frmShipping.cboCustName", "Lakeside Bakery"},
+                                 {"frmShipping.txtNotes", "Crane on site\r\nCall before noon"},
+                                 {"frmShipping.optCollect", "1"},
+                                 {"frmShipping.txtFreightBillTo", "Lakeside Bakery\r\nAccounts Payable"},
+                                 {"frmShipping.chkCurbShipSame", "0"},
+                                 {"frmShipping.cboShipAhead", "Erie Yard"},
+                                 {"frmShipping.txtSpecialShipping", "Split 50/50 with the Erie office"},
+                                 {"frmShipping.optRelease", "1"},
+                                 {"frmShipping.optTermsNet30", "1"},
+                                 {"frmShipping.opt24Hours", "1"},
+                                 {"frmShipping.optNoTax", "1"},
+                                 {"frmAirflow.optInlet", "1"},
+                                 {"frmAirflow.optDisDampNo", "1"},
+                                 {"frmAirflow.optHoodNoFilters", "1"},
+                                 {"frmAirflow.optFiltDisposable", "1"},
+                                 {"frmAirflow.optHead3Way", "1"},
+                                 {"frmAirflow.chkVFDExhaust", "1"},
+                                 {"frmAirflow.cboVFDhp", "5"},
+                                 {"frmAirflow.chkDAuxMotorStart", "1"},
+                                 {"frmAirflow.cboDAuxMotorHP", "2"},
+                                 {"frmControls.optStdRemote", "1"},
+                                 {"frmControls.txtAuxiliaryRelay", "3"},
+                                 {"frmControls.chkFailSafe", "1"},
+                                 {"frmControls.chkFreezestat", "0"},
+                                 {"frmControls.chkCMDetector", "1"},
+                                 {"frmControls.chkCMInterlock", "1"},
+                                 {"frmControls.chkSigCond10V", "1"},
+                                 {"frmControls.chkPotentJB", "1"},
+                                 {"frmHousing.optCurb", "1"},
+                                 {"frmHousing.optInsulation", "1"},
+                                 {"frmHousing.optLegs36", "1"},
+                                 {"frmSpecials.txtAdd01", "Seismic restraint kit"},
+                                 {"frmSpecials.txtAddPr01", "2,400"},
+                                 {"frmSpecials.txtAddSP01", ".1"},
+                                 {"frmSpecials.txtAddWt01", "95"},
+                                 {"frmSpecials.txtAdd02", ""},
+                             });
+}
 
-    test::SaveJob(j.t, Eng, "AGAIN");
-    EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
+// A second hand-written file, every group away from its default: single phase with a standard motor,
+// notes that end in a line break, quotes inside one-line texts, a third-party freight with a bill-to of
+// three lines, a checked curb box and items with gaps between them.
+TEST_F(Opening, ARichlyOptionedFileOpensToItsScreensAndIsWrittenAgainByteForByte) {
+    expectOpensAndWritesBack(
+        "lines/df/data/HARBOR.TLV", 221,
+        {
+            {"frmMain.txtQty", "4"},
+            {"frmConfiguration.optUnitVTR", "1"},
+            {"frmConfiguration.chkOppHand", "1"},
+            {"frmDFEngineering.txtCFM", "12,500"},
+            {"frmDFEngineering.txtESP", "1.25"},
+            {"frmDFEngineering.txtAltitude", "5280"},
+            {"frmDFEngineering.lblBTUH", "1,147,500"},
+            {"frmDFEngineering.txtInletDFGas", "5"},
+            {"frmDFEngineering.optInletPSI", "1"},
+            {"frmDFEngineering.optVol2301", "1"},
+            {"frmDFEngineering.optMtrODPStd", "1"},
+            {"frmDFEngineering.optFuelNat", "1"},
+            {"frmDFEngineering.optGasTrainFM", "1"},
+            {"frmDFEngineering.optInletHighRegOther", "1"},
+            {"frmDFEngineering.optLocateIn", "1"},
+            {"frmDFEngineering.optCanada", "1"},
+            {"frmDFEngineering.optSprayBooth2Pos", "1"},
+            {"frmDFEngineering.optWhitePaint", "1"},
+            {"frmMain.txtMultiplier", "0.52"},
+            {"frmMain.txtGrossComm", "2,750"},
+            {"frmShipping.cboCustName", "Harbor \"Fresh\" Foods"},
+            {"frmShipping.txtRepName", "Sam Ortega"},
+            {"frmShipping.cboShipTo", "Harbor Foods Site"},
+            {"frmShipping.txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n"},
+            {"frmShipping.optQuoteOnly", "1"},
+            {"frmShipping.txtTotalQty", "2"},
+            {"frmShipping.optTermsOther", "1"},
+            {"frmShipping.txtTermsOther", "Net 45, 2% 10 days"},
+            {"frmShipping.opt36Hours", "1"},
+            {"frmShipping.txtCustEmail", "dana@harbor.example"},
+            {"frmShipping.Opt3RDParty", "1"},
+            {"frmShipping.txtFreightBillTo", "Freight Co.\r\n\r\nPO Box 9"},
+            {"frmShipping.chkCurbShipSame", "1"},
+            {"frmShipping.cboShipAhead", "Harbor Foods Yard"},
+            {"frmShipping.txtTag", "MAU-1"},
+            {"frmShipping.txtSpecialShipping", "Split 60/40\r\nwith the Superior office"},
+            {"frmShipping.txtBuildingUse", "Warehouse"},
+            {"frmShipping.opttax", "1"},
+            {"frmAirflow.optInletNo", "1"},
+            {"frmAirflow.optDisDampMtr", "1"},
+            {"frmAirflow.optHoodWashable", "1"},
+            {"frmAirflow.optFiltPerm", "1"},
+            {"frmAirflow.optHeadSplashPlate", "1"},
+            {"frmAirflow.chkVFDExhaust", "0"},
+            {"frmAirflow.chkVFDExUnit", "1"},
+            {"frmAirflow.cboVFDExHP", "7.5"},
+            {"frmAirflow.chkVFDUnit", "0"},
+            {"frmAirflow.chkSAuxMotorStart", "1"},
+            {"frmAirflow.cboSAuxMotorHP", "1.5"},
+            {"frmAirflow.chkDAuxMotorStart", "0"},
+            {"frmControls.optQORTRemote", "1"},
+            {"frmControls.txtAuxiliaryRelay", "2"},
+            {"frmControls.chkFailSafe", "0"},
+            {"frmControls.chkFreezestat", "1"},
+            {"frmControls.chkLowFireStart", "1"},
+            {"frmControls.chkCEHeater", "1"},
+            {"frmControls.chkCDDetector", "1"},
+            {"frmControls.chkCMDetector", "1"},
+            {"frmControls.chkGFI", "1"},
+            {"frmControls.chkGFIWired", "0"},
+            {"frmControls.chkSigCond420ma", "1"},
+            {"frmControls.chkSigCond10V", "0"},
+            {"frmControls.chkSmokeDet", "1"},
+            {"frmControls.chkLightingBox", "1"},
+            {"frmControls.chkCDInterlock", "1"},
+            {"frmControls.chkPotentCE", "1"},
+            {"frmControls.chkPotentJB", "0"},
+            {"frmControls.chkROS", "1"},
+            {"frmControls.optBMS120V", "1"},
+            {"frmControls.optBMSSigCond10V", "1"},
+            {"frmControls.chkCMInterlock", "1"},
+            {"frmControls.chkBurnerLLT", "1"},
+            {"frmControls.chkCloggedFL", "1"},
+            {"frmControls.chkRemoteRK", "1"},
+            {"frmHousing.optCurbNo", "1"},
+            {"frmHousing.optInsulationNo", "1"},
+            {"frmHousing.optDoubleWall", "1"},
+            {"frmHousing.optLubeLines", "1"},
+            {"frmHousing.optSFrame", "1"},
+            {"frmHousing.optServPlat", "1"},
+            {"frmHousing.optLegs84", "1"},
+            {"frmSpecials.txtAdd01", "Roof curb adapter"},
+            {"frmSpecials.txtAddPr01", "1,500"},
+            {"frmSpecials.txtAdd02", "6\" flex connector"},
+            {"frmSpecials.txtAddSP02", ""},
+            {"frmSpecials.txtAddWt02", "8"},
+            {"frmSpecials.txtAdd03", ""},
+            {"frmSpecials.txtAdd05", "Spare belts, set of 2"},
+            {"frmSpecials.txtAdd20", "Seismic kit"},
+            {"frmSpecials.txtAddWt20", "95"},
+        });
 }
 
 // The file's double wall is set before its insulation: a screen showing a double wall does not refuse
@@ -545,6 +652,10 @@ const Refusal Refusals[] = {
      "the Freight Bill To Address box"},
     {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
+    {"ALineBreakInABoxOfOneLine", [](Job& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
+     "\"12 Dock St.\""},
+    {"NotesLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); }, "the Notes box"},
+    {"ATagLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
     {"TwoQuotesSideBySideInADescription",
      [](Job& j) { j.p.userAction([&] {
                       SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
