@@ -430,5 +430,72 @@ TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// A unit with nearly every option, priced from the shipped price book: the amounts of the item list add
+// up to the list price on page 1, so no priced item is missing from the list and none listed is left out
+// of the price. Items the factory prices show "C/F" and count in neither.
+TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
+    p.ModelData = std::vector<ModelSlot>(ModelSlots);
+    form("frmMain").option("optSelect", 1).setValue(false);
+    set("frmIDConfiguration", "optUnitHHL");
+    type("frmIDEngineering", "txtCFM", "6000");
+    type("frmIDEngineering", "txtTempRise", "50");
+    type("frmIDEngineering", "txtInletGas", "14");
+    for (const char* button : {"optLocateOut", "optGasNatOil", "optBurnHighLow", "optInletHighReg", "optAdjDrYes",
+                               "optDisconnectMount", "optMtrTEFCHigh"})
+        set("frmIDEngineering", button);
+    for (const char* button :
+         {"optInlet", "optDisDampLow", "optFiltPleat", "optDisLouvDouble", "optHoodBird", "optMixBoxYes", "optHeatSS"})
+        set("frmIDAirflow", button);
+    check("frmIDAirflow", "chkFilterExtraPleated");
+    for (const char* button :
+         {"optUnitCurb", "optUnitCurb24", "optUnitCurbFull", "optUnitCurbShpHed", "optPlatformAll", "optInsulationAll",
+          "optPadWaffle", "optCoilHousing", "optRoofPitched", "optLubeLines", "optPaintWhite"})
+        set("frmIDHousing", button);
+    for (const char* button : {"optSetback7day",
+                               "optRP85RS",
+                               "optYesPhotoSL",
+                               "optYesPhotoMtd",
+                               "optYesExhaustFan1A",
+                               "optYesExhaustFan1B",
+                               "optYesBurnTherm",
+                               "optYesRoomOverrideTherm",
+                               "optYesUnitToggle",
+                               "optYesLowLimit",
+                               "optYesPostPurge",
+                               "optYesPrePurge",
+                               "optYesClogSwitch",
+                               "optYesAlarm",
+                               "optYesUL",
+                               "optYesMixBoxEcon",
+                               "OptYesMagnahelicSL",
+                               "optYesMagnahelicInstalled",
+                               "OptYesReceptacleBO",
+                               "OptYesReceptacleWU",
+                               "OptYesSmokeDetector",
+                               "OptYesCODetector",
+                               "optYesCO2"})
+        set("frmIDControls", button);
+    SetSupplementalItem(p, 1, {"Spare belts", "125", "", ""});
+    t.show(36);
+    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"))
+        << p.ModelData[1][StatusItem].toText() << ::testing::PrintToString(t.takeMessages());
+    form("frmMain").option("optSelect", 1).setValue(true);
+    const auto words = print();
+    const int last = std::max_element(words.begin(), words.end(), [](const test::Word& a, const test::Word& b) {
+                         return a.page < b.page;
+                     })->page;
+    double listed = 0;
+    int amounts = 0;
+    for (const auto& w : words)
+        if (w.page > 1 && w.page < last && w.text.starts_with("$")) {
+            listed += ValNoCommas(w.text.substr(1));
+            ++amounts;
+        }
+    EXPECT_GT(amounts, 40);
+    EXPECT_EQ(listed, p.ModelData[1][ListPriceItem].toDouble());
+    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: " + Format(p.ModelData[1][ListPriceItem], "$###,###,###")));
+}
+
 } // namespace
 } // namespace tolvern
