@@ -475,7 +475,7 @@ TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
                                "OptYesCODetector",
                                "optYesCO2"})
         set("frmIDControls", button);
-    SetSupplementalItem(p, 1, {"Spare belts", "125", "", ""});
+    SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
     t.show(36);
     ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
     ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"))
