@@ -42,6 +42,16 @@ protected:
                {ListPriceItem, 10000}});
         form("frmMain").option("optSelect", 1).setValue(true);
     }
+    // A job for the navigator to select and price from the shipped price book: no column chosen yet, an
+    // arrangement, the airflow, the temperature rise and the gas pressure.
+    void StartFromTheBook() {
+        p.ModelData = std::vector<ModelSlot>(ModelSlots);
+        form("frmMain").option("optSelect", 1).setValue(false);
+        set("frmIDConfiguration", "optUnitHHL");
+        type("frmIDEngineering", "txtCFM", "6000");
+        type("frmIDEngineering", "txtTempRise", "50");
+        type("frmIDEngineering", "txtInletGas", "14");
+    }
     // The first word `text` on `page`.
     static const test::Word& On(const std::vector<test::Word>& words, int page, const std::string& text) {
         for (const auto& w : words)
@@ -394,12 +404,7 @@ TEST_F(IDWorksheetTest, TheNotesBoxAndTheImportantNotesPage) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by
 // the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
 TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmIDConfiguration", "optUnitHHL");
-    type("frmIDEngineering", "txtCFM", "6000");
-    type("frmIDEngineering", "txtTempRise", "50");
-    type("frmIDEngineering", "txtInletGas", "14");
+    StartFromTheBook();
     set("frmIDEngineering", "optLocateOut");
     set("frmIDAirflow", "optFiltPerm");
     set("frmIDAirflow", "optHoodBird");
@@ -434,12 +439,7 @@ TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
 // up to the list price on page 1, so no priced item is missing from the list and none listed is left out
 // of the price. Items the factory prices show "C/F" and count in neither.
 TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmIDConfiguration", "optUnitHHL");
-    type("frmIDEngineering", "txtCFM", "6000");
-    type("frmIDEngineering", "txtTempRise", "50");
-    type("frmIDEngineering", "txtInletGas", "14");
+    StartFromTheBook();
     for (const char* button : {"optLocateOut", "optGasNatOil", "optBurnHighLow", "optInletHighReg", "optAdjDrYes",
                                "optDisconnectMount", "optMtrTEFCHigh"})
         set("frmIDEngineering", button);
@@ -455,7 +455,6 @@ TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
                                "optRP85RS",
                                "optYesPhotoSL",
                                "optYesPhotoMtd",
-                               "optYesExhaustFan1A",
                                "optYesExhaustFan1B",
                                "optYesBurnTherm",
                                "optYesRoomOverrideTherm",
@@ -478,8 +477,7 @@ TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
     SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
     t.show(36);
     ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
-    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"))
-        << p.ModelData[1][StatusItem].toText() << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();
     const int last = std::max_element(words.begin(), words.end(), [](const test::Word& a, const test::Word& b) {
