@@ -1,6 +1,8 @@
 #include "lines/id/modIDDocumentValues.h"
 
+#include "documents/PdfFrame.h"
 #include "documents/WorksheetHeader.h"
+#include "lines/id/IDItems.h"
 #include "program/Program.h"
 
 namespace tolvern {
@@ -23,6 +25,22 @@ Variant GetIDArrangement(Program& p) {
 
 Variant GetIDVoltageText(Program& p) {
     return ChosenVoltageText(p.form("frmIDEngineering"));
+}
+
+namespace {
+
+double CheckedMotorHP(Program& p) {
+    return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())][id::MotorHPItem].toDouble();
+}
+
+} // namespace
+
+bool IDAdjustableDrives(Program& p) {
+    return CheckedMotorHP(p) <= id::LargestStdDrivesHP || p.form("frmIDEngineering").option("optAdjDrYes").value();
+}
+
+bool IDDisconnectMounted(Program& p) {
+    return p.form("frmIDEngineering").option("optDisconnectMount").value() && CheckedMotorHP(p) < id::LooseDisconnectHP;
 }
 
 } // namespace tolvern

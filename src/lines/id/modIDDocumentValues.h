@@ -15,4 +15,12 @@ Variant GetIDArrangement(Program& p);
 // The supply voltage chosen on frmIDEngineering ("208/1/60" .. "575/3/60"), Empty for none.
 Variant GetIDVoltageText(Program& p);
 
+// Whether the checked unit has adjustable drives: standard with its motor up to the standard size, else
+// when chosen on frmIDEngineering.
+bool IDAdjustableDrives(Program& p);
+
+// Whether the checked unit's disconnect is mounted: chosen so, and its motor small enough for a mounted
+// one. A larger motor's disconnect ships loose, as it is priced.
+bool IDDisconnectMounted(Program& p);
+
 } // namespace tolvern

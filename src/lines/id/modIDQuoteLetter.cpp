@@ -30,7 +30,8 @@ const std::vector<OptionRow> UnitOptions = {
     {New,  Eng, "optInletHighReg", "- High Gas Pressure Regulator"},
     {Else, Eng, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
     {New,  Eng, "optDisconnectSL", "- Disconnect Shipped Loose"},
-    {Else, Eng, "optDisconnectMount", "- Disconnect Mounted"},
+    {Else, Eng, "optDisconnectMount", "- Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
+    {Else, Eng, "optDisconnectMount", "- Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
     {New,  Eng, "optLocateOut", "- Weatherizing"},
     {New,  Air, "optInlet", "- Motorized Inlet Damper"},
     {Else, Air, "optInletLow", "- Low-Leak Inlet Damper"},
@@ -102,6 +103,7 @@ const std::vector<OptionRow> HousingOptions = {
     {Else, Hsg, "optPadWaffle", "- Waffle Pad for Curb Isolation"},
     {New,  Hsg, "optCoilHousing", "- Coil Housing ONLY"},
     {New,  Hsg, "optRoofPitched", "- Pitched Roof"},
+    {New,  Hsg, "optLubeLines", "- Extended Lube Lines"}, // priced, so named as the worksheet names it
     {New,  Hsg, "optVerticalMount", "- Vertical Mounting Stand"},
     {New,  Hsg, "optPaintWhite", "- White Paint"},
     {Else, Hsg, "optPaintBlue", "- Blue Paint"},
@@ -137,8 +139,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     const Form& eng = p.form(Eng);
     const bool oil = eng.option("optGasOil").value();
     const std::string location = eng.option("optLocateIn").value() ? "Indoor" : "Outdoor";
-    // The screen offers adjustable drives as standard up to 10 HP.
-    const bool drives = unit[MotorHPItem].toDouble() <= 10 || eng.option("optAdjDrYes").value();
+    const bool drives = IDAdjustableDrives(p);
 
     TypeListLine(s, "- Heat exchanger/blower section - DWDI-FC centrifugal blower wheels");
     TypeListLine(s, "- " + Trim(unit[MotorHPItem].toText()) + " hp blower motor" +

@@ -1,8 +1,7 @@
 // The indirect-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
+#include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDSubmittalPages.h"
-#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <string>
@@ -17,11 +16,6 @@ const char* const Air = "frmIDAirflow";
 const char* const Hsg = "frmIDHousing";
 const char* const Ctl = "frmIDControls";
 
-// The motor pulleys are adjustable through 10 HP, as the construction text says; above, only on request.
-bool AdjustableDrives(Program& p) {
-    const auto& unit = p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
-    return unit[MotorHPItem].toDouble() <= 10 || p.form(Eng).option("optAdjDrYes").value();
-}
 // The extent and shipping lines belong to a factory curb of either height.
 bool FactoryCurb(Program& p) {
     const Form& h = p.form(Hsg);
@@ -34,9 +28,10 @@ bool CurbByOthers(Program& p) {
 // clang-format off
 const std::vector<OptionRow> Rows = {
     {New,  Eng, nullptr, "Base Unit"},
-    {New,  Eng, nullptr, "Adjustable Drives", nullptr, nullptr, AdjustableDrives},
+    {New,  Eng, nullptr, "Adjustable Drives", nullptr, nullptr, IDAdjustableDrives},
     {Else, Eng, nullptr, "Fixed Drives"},
-    {New,  Eng, "optDisconnectMount", "Disconnect Mounted"},
+    {New,  Eng, "optDisconnectMount", "Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
+    {Else, Eng, "optDisconnectMount", "Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
     {Else, Eng, "optDisconnectSL", "Disconnect Shipped Loose"},
     {New,  Air, "optInlet", "Motorized Inlet Damper"},
     {Else, Air, "optInletLow", "Low Leak Inlet Damper"},

@@ -100,7 +100,7 @@ void PrintIDUnitItems(const WorksheetSlot& s) {
     if (stdDrives || s.option(Engineering, "optAdjDrYes"))
         PrintLine(s, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
     // The unit's own motor decides whether its disconnect can be mounted, as its price does.
-    const bool mounted = s.option(Engineering, "optDisconnectMount") && hp < LooseDisconnectHP;
+    const bool mounted = IDDisconnectMounted(p);
     if (s.option(Engineering, "optDisconnectMount") || s.option(Engineering, "optDisconnectSL"))
         PrintLine(s, mounted ? "Disconnect Mounted" : "Disconnect Shipped Loose", "", Money(s.item(DisconnectItem)));
     PrintRows(s, DamperRows);

@@ -162,6 +162,33 @@ TEST_F(IDQuoteLetterTest, TheMotorLineNamesAdjustableDrivesUpToTenHorsepowerOrWh
     }
 }
 
+// From the size at which a disconnect cannot be mounted, the letter names it shipped loose, as the
+// pricing and the worksheet do; a smaller motor's stays mounted.
+TEST_F(IDQuoteLetterTest, ALargeMotorsDisconnectIsNamedShippedLoose) {
+    set("frmIDEngineering", "optDisconnectMount");
+    for (const auto& [hp, line] :
+         {std::pair{15.0, "- Disconnect Mounted"}, std::pair{20.0, "- Disconnect Shipped Loose"},
+          std::pair{25.0, "- Disconnect Shipped Loose"}}) {
+        SCOPED_TRACE(hp);
+        p.ModelData[1][MotorHPItem] = hp;
+        printQuote();
+        const std::vector<std::string> lines = features();
+        ASSERT_GT(lines.size(), 7u);
+        EXPECT_EQ(lines[7], line);
+    }
+}
+
+// The letter names every option the quote charges for, the extended lube lines among them.
+TEST_F(IDQuoteLetterTest, EveryPricedChoiceIsNamed) {
+    set("frmIDHousing", "optRoofPitched");
+    set("frmIDHousing", "optLubeLines");
+    printQuote();
+    const std::vector<std::string> lines = features();
+    const std::vector<std::string> options(lines.begin() + std::min<std::size_t>(lines.size(), 7), lines.end());
+    EXPECT_EQ(options, (std::vector<std::string>{"- Standard Sequence of Operations", "- Pitched Roof",
+                                                 "- Extended Lube Lines", "- Blue Paint"}));
+}
+
 TEST_F(IDQuoteLetterTest, TheModelDesignationCarriesTheArrangementCode) {
     const struct {
         const char* button;

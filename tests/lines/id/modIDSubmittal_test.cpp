@@ -318,6 +318,20 @@ TEST_F(IDSubmittal, ASelectedUnitsSheetShowsWhatTheSelectionWrote) {
     EXPECT_EQ(Layout().find('$'), std::string::npos);
 }
 
+// From the size at which a disconnect cannot be mounted, the list names it shipped loose, as the pricing
+// and the worksheet do; a smaller motor's stays mounted.
+TEST_F(IDSubmittal, ALargeMotorsDisconnectIsListedShippedLoose) {
+    set("frmIDEngineering", "optDisconnectMount");
+    for (const auto& [hp, line] : {std::pair{15.0, "Disconnect Mounted"}, std::pair{20.0, "Disconnect Shipped Loose"},
+                                   std::pair{25.0, "Disconnect Shipped Loose"}}) {
+        SCOPED_TRACE(hp);
+        p.ModelData[1][MotorHPItem] = hp;
+        EXPECT_EQ(ListOnPage(print(), 2),
+                  (Strings{"Selected Options and Accessories", "Base Unit", "Fixed Drives", line, "Paint - Blue",
+                           "FM Compliant Gas Train", "On/Off Burner Type"}));
+    }
+}
+
 // Each choice writes its rows where the list puts them; the rows between are those of the standard unit.
 struct RowCase {
     std::vector<std::pair<const char*, const char*>> choices;

@@ -42,6 +42,16 @@ protected:
                {ListPriceItem, 10000}});
         form("frmMain").option("optSelect", 1).setValue(true);
     }
+    // A job for the navigator to select and price from the shipped price book: no column chosen yet, an
+    // arrangement, the airflow, the temperature rise and the gas pressure.
+    void StartFromTheBook() {
+        p.ModelData = std::vector<ModelSlot>(ModelSlots);
+        form("frmMain").option("optSelect", 1).setValue(false);
+        set("frmIDConfiguration", "optUnitHHL");
+        type("frmIDEngineering", "txtCFM", "6000");
+        type("frmIDEngineering", "txtTempRise", "50");
+        type("frmIDEngineering", "txtInletGas", "14");
+    }
     // The first word `text` on `page`.
     static const test::Word& On(const std::vector<test::Word>& words, int page, const std::string& text) {
         for (const auto& w : words)
@@ -394,12 +404,7 @@ TEST_F(IDWorksheetTest, TheNotesBoxAndTheImportantNotesPage) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by
 // the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
 TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmIDConfiguration", "optUnitHHL");
-    type("frmIDEngineering", "txtCFM", "6000");
-    type("frmIDEngineering", "txtTempRise", "50");
-    type("frmIDEngineering", "txtInletGas", "14");
+    StartFromTheBook();
     set("frmIDEngineering", "optLocateOut");
     set("frmIDAirflow", "optFiltPerm");
     set("frmIDAirflow", "optHoodBird");
@@ -428,6 +433,66 @@ TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
     EXPECT_GT(p.ModelData[1][ListPriceItem].toDouble(), 0);
     EXPECT_TRUE(Has(page1, "List Price Each: " + Format(p.ModelData[1][ListPriceItem], "$###,###,###")));
     EXPECT_TRUE(t.takeMessages().empty());
+}
+
+// A unit with nearly every option, priced from the shipped price book: the amounts of the item list add
+// up to the list price on page 1, so no priced item is missing from the list and none listed is left out
+// of the price. Items the factory prices show "C/F" and count in neither.
+TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
+    StartFromTheBook();
+    for (const char* button : {"optLocateOut", "optGasNatOil", "optBurnHighLow", "optInletHighReg", "optAdjDrYes",
+                               "optDisconnectMount", "optMtrTEFCHigh"})
+        set("frmIDEngineering", button);
+    for (const char* button :
+         {"optInlet", "optDisDampLow", "optFiltPleat", "optDisLouvDouble", "optHoodBird", "optMixBoxYes", "optHeatSS"})
+        set("frmIDAirflow", button);
+    check("frmIDAirflow", "chkFilterExtraPleated");
+    for (const char* button :
+         {"optUnitCurb", "optUnitCurb24", "optUnitCurbFull", "optUnitCurbShpHed", "optPlatformAll", "optInsulationAll",
+          "optPadWaffle", "optCoilHousing", "optRoofPitched", "optLubeLines", "optPaintWhite"})
+        set("frmIDHousing", button);
+    for (const char* button : {"optSetback7day",
+                               "optRP85RS",
+                               "optYesPhotoSL",
+                               "optYesPhotoMtd",
+                               "optYesExhaustFan1B",
+                               "optYesBurnTherm",
+                               "optYesRoomOverrideTherm",
+                               "optYesUnitToggle",
+                               "optYesLowLimit",
+                               "optYesPostPurge",
+                               "optYesPrePurge",
+                               "optYesClogSwitch",
+                               "optYesAlarm",
+                               "optYesUL",
+                               "optYesMixBoxEcon",
+                               "OptYesMagnahelicSL",
+                               "optYesMagnahelicInstalled",
+                               "OptYesReceptacleBO",
+                               "OptYesReceptacleWU",
+                               "OptYesSmokeDetector",
+                               "OptYesCODetector",
+                               "optYesCO2"})
+        set("frmIDControls", button);
+    SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
+    t.show(36);
+    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
+    form("frmMain").option("optSelect", 1).setValue(true);
+    const auto words = print();
+    const int last = std::max_element(words.begin(), words.end(), [](const test::Word& a, const test::Word& b) {
+                         return a.page < b.page;
+                     })->page;
+    double listed = 0;
+    int amounts = 0;
+    for (const auto& w : words)
+        if (w.page > 1 && w.page < last && w.text.starts_with("$")) {
+            listed += ValNoCommas(w.text.substr(1));
+            ++amounts;
+        }
+    EXPECT_GT(amounts, 40);
+    EXPECT_EQ(listed, p.ModelData[1][ListPriceItem].toDouble());
+    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: " + Format(p.ModelData[1][ListPriceItem], "$###,###,###")));
 }
 
 } // namespace
