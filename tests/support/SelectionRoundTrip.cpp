@@ -176,6 +176,34 @@ void ExpectReadingMessage(const std::vector<std::string>& shown, const std::stri
     EXPECT_NE(shown[0].find(where), std::string::npos) << shown[0];
 }
 
+std::string CutAfter(const fs::path& file, int lines) {
+    auto all = LinesOf(file);
+    all.resize(static_cast<std::size_t>(lines));
+    return Joined(all);
+}
+
+std::string Replaced(const fs::path& file, int line, const std::string& text) {
+    auto all = LinesOf(file);
+    all[static_cast<std::size_t>(line - 1)] = text;
+    return Joined(all);
+}
+
+void ExpectDamagedFileChangesNothing(LineJob& j, SelectionRows rows, const std::string& window, int screenNo,
+                                     const std::string& bytes, int line) {
+    j.t.takeMessages();
+    const auto before = RowControlStates(j.p, rows);
+    const auto candidates = j.p.ModelData;
+    const int column = j.p.SavedModelSlot;
+    WriteBytes(JobsFolder(j.t) / "BAD.TLV", bytes);
+    OpenJob(j.t, window, "BAD.TLV");
+
+    ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", line);
+    EXPECT_EQ(j.p.ScreenNo, screenNo);
+    EXPECT_EQ(j.p.SavedModelSlot, column);
+    EXPECT_TRUE(j.p.ModelData == candidates);
+    EXPECT_EQ(RowControlStates(j.p, rows), before);
+}
+
 void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,
                        const std::string& named) {
     SaveJob(j.t, window, "KEEP");

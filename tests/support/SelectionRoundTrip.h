@@ -53,6 +53,23 @@ std::string RandomBytes(std::size_t n, unsigned seed);
 // dialog refuses the file in its own words).
 void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line);
 
+// A file's bytes cut after its first `lines` lines; the same with its line `line` (from 1) made `text`.
+std::string CutAfter(const std::filesystem::path& file, int lines);
+std::string Replaced(const std::filesystem::path& file, int line, const std::string& text);
+
+// A damaged file and the line its message names (-1: some line; 0: the dialog refuses the file in its own
+// words).
+struct Damage {
+    const char* name;
+    std::function<std::string()> bytes;
+    int line;
+};
+
+// The job on `window` opens `bytes` as "BAD.TLV": one message names the file and `line`, the program stays
+// on screen `screenNo`, and the checked column, the candidates and every control of `rows` are as they were.
+void ExpectDamagedFileChangesNothing(LineJob& j, SelectionRows rows, const std::string& window, int screenNo,
+                                     const std::string& bytes, int line);
+
 // A job that `make` turns into one the file cannot carry: saving it over "KEEP" shows one message naming
 // `named` and the file, and the file saved there before stays whole.
 void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,

@@ -23,9 +23,11 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::CutAfter;
 using test::Joined;
 using test::LinesOf;
 using test::RandomBytes;
+using test::Replaced;
 using test::WriteBytes;
 
 constexpr const char* Eng = "frmDFEngineering";
@@ -564,63 +566,35 @@ TEST_F(Opening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
 
 // ---- damaged files ----
 
-struct Damage {
-    const char* name;
-    std::function<std::string()> bytes;
-    int line; // the line the message names; -1: some line; 0: the dialog refuses the file in its own words
-};
-
-std::string CutAfter(int lines) {
-    auto all = GoldenLines();
-    all.resize(static_cast<std::size_t>(lines));
-    return Joined(all);
-}
-
-std::string Replaced(int line, const std::string& text) {
-    auto all = GoldenLines();
-    all[static_cast<std::size_t>(line - 1)] = text;
-    return Joined(all);
-}
-
 const std::string Megabyte(1024 * 1024, 'x');
 
-const Damage Damages[] = {
-    {"CutAfterTheHeader", [] { return CutAfter(4); }, 5},
-    {"CutInsideTheNotes", [] { return CutAfter(40); }, 41},
-    {"CutAmongTheSupplementalItems", [] { return CutAfter(99); }, 100},
-    {"CutAfterTheChosenColumn", [] { return CutAfter(LineOf(188)); }, LineOf(188) + 1},
-    {"CutBeforeTheLastLine", [] { return CutAfter(215); }, 216},
-    {"TextForTheChosenColumn", [] { return Replaced(LineOf(188), "\"three\""); }, LineOf(188)},
-    {"TextForTheCurbBox", [] { return Replaced(LineOf(175), "checked"); }, LineOf(175)},
-    {"UnknownLegs", [] { return Replaced(LineOf(66), "\"Legs 99\""); }, LineOf(66)},
-    {"UnknownCheckText", [] { return Replaced(LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
-    {"AColumnOf15", [] { return Replaced(LineOf(188), "15"); }, LineOf(188)},
-    {"AQuotedColumnOf15", [] { return Replaced(LineOf(67), "\"15\""); }, LineOf(67)},
-    {"AMegabyteLineForTheAirflow", [] { return Replaced(6, "\"" + Megabyte + "\""); }, 6},
-    {"AMegabyteLineForAChoice", [] { return Replaced(LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
-    {"AMegabyteLineInTheNotes", [] { return Replaced(40, "\"" + Megabyte); }, 42},
+const test::Damage Damages[] = {
+    {"CutAfterTheHeader", [] { return CutAfter(Golden, 4); }, 5},
+    {"CutInsideTheNotes", [] { return CutAfter(Golden, 40); }, 41},
+    {"CutAmongTheSupplementalItems", [] { return CutAfter(Golden, 99); }, 100},
+    {"CutAfterTheChosenColumn", [] { return CutAfter(Golden, LineOf(188)); }, LineOf(188) + 1},
+    {"CutBeforeTheLastLine", [] { return CutAfter(Golden, 215); }, 216},
+    {"TextForTheChosenColumn", [] { return Replaced(Golden, LineOf(188), "\"three\""); }, LineOf(188)},
+    {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(175), "checked"); }, LineOf(175)},
+    {"UnknownLegs", [] { return Replaced(Golden, LineOf(66), "\"Legs 99\""); }, LineOf(66)},
+    {"UnknownCheckText", [] { return Replaced(Golden, LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
+    {"AColumnOf15", [] { return Replaced(Golden, LineOf(188), "15"); }, LineOf(188)},
+    {"AQuotedColumnOf15", [] { return Replaced(Golden, LineOf(67), "\"15\""); }, LineOf(67)},
+    {"AMegabyteLineForTheAirflow", [] { return Replaced(Golden, 6, "\"" + Megabyte + "\""); }, 6},
+    {"AMegabyteLineForAChoice", [] { return Replaced(Golden, LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
+    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 42},
     {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
 };
 
-class DamagedFile : public Opening, public ::testing::WithParamInterface<Damage> {};
+class DamagedFile : public Opening, public ::testing::WithParamInterface<test::Damage> {};
 
 TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
     j.set(Eng, "txtCFM", "5000");
     j.click(Hsg, "optLegs48");
     j.p.SavedModelSlot = 0;
     j.t.show(2);
-    j.t.takeMessages();
-    const auto before = j.screens();
-    const auto candidates = j.p.ModelData;
-    put("BAD.TLV", GetParam().bytes());
-    open("BAD.TLV");
-
-    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
-    EXPECT_EQ(j.p.ScreenNo, 2);
-    EXPECT_EQ(j.p.SavedModelSlot, 0);
-    EXPECT_TRUE(j.p.ModelData == candidates);
-    EXPECT_EQ(j.screens(), before);
+    test::ExpectDamagedFileChangesNothing(j, DFSelectionRows(), Eng, 2, GetParam().bytes(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
@@ -630,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
 TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
     test::TestProgram t;
     t.show(0);
-    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(99));
+    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(Golden, 99));
     test::OpenJob(t, Main, "BAD.TLV");
     EXPECT_EQ(t.takeMessages().size(), 1u);
     EXPECT_EQ(t.p().UnitType, "");

@@ -23,9 +23,11 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::CutAfter;
 using test::Joined;
 using test::LinesOf;
 using test::RandomBytes;
+using test::Replaced;
 using test::WriteBytes;
 
 constexpr const char* Cfg = "frmIDConfiguration";
@@ -597,25 +599,7 @@ TEST_F(IDOpening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
 
 // ---- damaged files ----
 
-struct Damage {
-    const char* name;
-    std::function<std::string()> bytes;
-    int line; // the line the message names; -1: some line; 0: the dialog refuses the file in its own words
-};
-
-std::string CutAfter(const fs::path& file, int lines) {
-    auto all = LinesOf(file);
-    all.resize(static_cast<std::size_t>(lines));
-    return Joined(all);
-}
-
-std::string Replaced(const fs::path& file, int line, const std::string& text) {
-    auto all = LinesOf(file);
-    all[static_cast<std::size_t>(line - 1)] = text;
-    return Joined(all);
-}
-
-const Damage Damages[] = {
+const test::Damage Damages[] = {
     {"CutAfterTheHeader", [] { return CutAfter(Current, 4); }, 5},
     {"CutInsideTheNotes", [] { return CutAfter(Current, 43); }, 44},
     {"CutInsideTheCurbBlock", [] { return CutAfter(Current, 80); }, 81},
@@ -640,26 +624,16 @@ const Damage Damages[] = {
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
 };
 
-class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<Damage> {};
+class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<test::Damage> {};
 
 TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
     j.set(Eng, "txtCFM", "9000");
     j.click(Hsg, "optPadWaffle");
     j.p.SavedModelSlot = 0;
     j.t.show(31);
-    j.t.takeMessages();
-    const auto before = j.screens();
-    const auto candidates = j.p.ModelData;
     const double input = j.p.InputBTUH;
-    put("BAD.TLV", GetParam().bytes());
-    open("BAD.TLV");
-
-    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
-    EXPECT_EQ(j.p.ScreenNo, 31);
-    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    test::ExpectDamagedFileChangesNothing(j, IDSelectionRows(), Eng, 31, GetParam().bytes(), GetParam().line);
     EXPECT_EQ(j.p.InputBTUH, input);
-    EXPECT_TRUE(j.p.ModelData == candidates);
-    EXPECT_EQ(j.screens(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),
