@@ -394,19 +394,17 @@ TEST_F(IDWorksheetTest, TheNotesBoxAndTheImportantNotesPage) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by
 // the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
 TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmIDConfiguration", "optUnitHHL");
-    type("frmIDEngineering", "txtCFM", "6000");
-    type("frmIDEngineering", "txtTempRise", "50");
-    type("frmIDEngineering", "txtInletGas", "14");
-    set("frmIDEngineering", "optLocateOut");
-    set("frmIDAirflow", "optFiltPerm");
-    set("frmIDAirflow", "optHoodBird");
-    set("frmIDHousing", "optRoofPitched");
-    set("frmIDControls", "optYesAlarm");
-    t.show(36);
-    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_NO_FATAL_FAILURE(selectFromNoCandidates(36, [&] {
+        set("frmIDConfiguration", "optUnitHHL");
+        type("frmIDEngineering", "txtCFM", "6000");
+        type("frmIDEngineering", "txtTempRise", "50");
+        type("frmIDEngineering", "txtInletGas", "14");
+        set("frmIDEngineering", "optLocateOut");
+        set("frmIDAirflow", "optFiltPerm");
+        set("frmIDAirflow", "optHoodBird");
+        set("frmIDHousing", "optRoofPitched");
+        set("frmIDControls", "optYesAlarm");
+    }));
     ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();
