@@ -96,6 +96,10 @@ LineJob::LineJob(const std::string& unitType) {
     choiceOfUnits_ = line.choiceOfUnits;
 }
 
+fs::path LineJob::jobs() {
+    return JobsFolder(t);
+}
+
 void LineJob::click(const char* window, const char* option) {
     p.userAction([&] { p.form(window).option(option).setValue(true); });
 }

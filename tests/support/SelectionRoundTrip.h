@@ -28,12 +28,28 @@ struct LineJob {
     // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
     void set(const char* window, const char* control, const std::string& text);
     void check(const char* window, const char* box);
+    // The folder the dialog saves into and opens from.
+    std::filesystem::path jobs();
     // Forward to the line's Choice of Units and the column checked (0: none); a job with a column has its
     // candidates.
     void choose(int column);
 
 private:
     int choiceOfUnits_;
+};
+
+// A job as a round trip takes it: what the user sets, and the column then checked (0: none).
+struct JobConfiguration {
+    const char* name;
+    std::function<void(LineJob&)> make;
+    int column;
+};
+
+// A job the file cannot carry, and what the message refusing it names.
+struct Refusal {
+    const char* name;
+    std::function<void(LineJob&)> make;
+    const char* named;
 };
 
 // The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and

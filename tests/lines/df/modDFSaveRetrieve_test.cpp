@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 #include <sstream>
 
@@ -24,7 +23,9 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::JobConfiguration;
 using test::Joined;
+using test::LineJob;
 using test::LinesOf;
 using test::RandomBytes;
 using test::Replaced;
@@ -50,16 +51,9 @@ struct Job : test::LineJob {
         set(Eng, "txtInletDFGas", "7");
     }
     std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
-    fs::path jobs() { return test::JobsFolder(t); }
 };
 
-struct Configuration {
-    const char* name;
-    std::function<void(Job&)> make;
-    int column;
-};
-
-void EveryGroupElsewhere(Job& j) {
+void EveryGroupElsewhere(LineJob& j) {
     j.click(Cfg, "optUnitVTR");
     j.check(Cfg, "chkOppHand");
     j.click(Eng, "optVol2301");
@@ -91,7 +85,7 @@ void EveryGroupElsewhere(Job& j) {
         j.click(Hsg, o);
 }
 
-void OrderData(Job& j) {
+void OrderData(LineJob& j) {
     j.set(Main, "txtQty", "3");
     j.set(Main, "txtMultiplier", "0.55");
     j.set(Main, "txtGrossComm", "1,200");
@@ -147,13 +141,13 @@ void OrderData(Job& j) {
     j.set(Shp, "txtTermsOther", "Net 60");
 }
 
-void SeveralLines(Job& j) {
+void SeveralLines(LineJob& j) {
     j.set(Shp, "txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n\r\n");
     j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Superior office");
     j.set(Shp, "txtFreightBillTo", "\r\nsecond line only");
 }
 
-void Supplemental(Job& j) {
+void Supplemental(LineJob& j) {
     const SupplementalItem items[] = {
         {"Roof curb adapter", "1,500", ".25", "120"}, {"6\" flex connector", "75", "", "8"}, {"  ", "", "", ""}};
     const int numbers[] = {1, 2, 20};
@@ -161,12 +155,12 @@ void Supplemental(Job& j) {
         j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
 }
 
-const Configuration Configurations[] = {
-    {"Defaults", [](Job&) {}, 0},
-    {"DefaultsWithAColumn", [](Job&) {}, 1},
+const JobConfiguration Configurations[] = {
+    {"Defaults", [](LineJob&) {}, 0},
+    {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
     {"BMSReadyWithExhaustDrive",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optBMSReady");
          j.click(Ctl, "optBMS24VAC");
          j.click(Ctl, "optBMSSigCond420ma");
@@ -181,7 +175,7 @@ const Configuration Configurations[] = {
      },
      1},
     {"BMSWithDampersKeepsItsVoltageAndSignal",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optBMSAMVAV");
          j.click(Ctl, "optBMSD24VDC");
          j.click(Ctl, "optBMSDSigCond420ma");
@@ -192,7 +186,7 @@ const Configuration Configurations[] = {
     {"OrderData", OrderData, 1},
 };
 
-class RoundTrip : public ::testing::TestWithParam<Configuration> {};
+class RoundTrip : public ::testing::TestWithParam<JobConfiguration> {};
 
 TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) {
     Job j;
@@ -207,7 +201,7 @@ TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) 
 INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::string> SavedLines(Job& j) {
+std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
 }
@@ -613,31 +607,26 @@ TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
 
 // ---- texts the file cannot carry ----
 
-struct Refusal {
-    const char* name;
-    std::function<void(Job&)> make;
-    const char* named; // what the message names
-};
-
-const Refusal Refusals[] = {
-    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); },
-     "the Notes box"},
-    {"ABillToLineOfTheTerminator", [](Job& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
+const test::Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText",
+     [](LineJob& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); }, "the Notes box"},
+    {"ABillToLineOfTheTerminator", [](LineJob& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
      "the Freight Bill To Address box"},
-    {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
+    {"ASpecialShippingLineEndingInAQuote", [](LineJob& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
-    {"ALineBreakInABoxOfOneLine", [](Job& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
+    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
      "\"12 Dock St.\""},
-    {"NotesLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); }, "the Notes box"},
-    {"ATagLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
+    {"NotesLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); },
+     "the Notes box"},
+    {"ATagLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
     {"TwoQuotesSideBySideInADescription",
-     [](Job& j) { j.p.userAction([&] {
-                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
-                  }); },
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                      }); },
      "supplemental item 3"},
 };
 
-class SaveRefusal : public ::testing::TestWithParam<Refusal> {};
+class SaveRefusal : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(SaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -24,7 +23,9 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::JobConfiguration;
 using test::Joined;
+using test::LineJob;
 using test::LinesOf;
 using test::RandomBytes;
 using test::Replaced;
@@ -73,16 +74,9 @@ struct Job : test::LineJob {
         set(Eng, "txtInletGas", "14");
     }
     std::map<std::string, std::string> screens() { return test::RowControlStates(p, IDSelectionRows()); }
-    fs::path jobs() { return test::JobsFolder(t); }
 };
 
-struct Configuration {
-    const char* name;
-    std::function<void(Job&)> make;
-    int column;
-};
-
-void EveryGroupElsewhere(Job& j) {
+void EveryGroupElsewhere(LineJob& j) {
     j.click(Cfg, "optUnitVBR");
     j.check(Cfg, "chkOppHand");
     j.click(Eng, "optVol2301");
@@ -131,7 +125,7 @@ void EveryGroupElsewhere(Job& j) {
         j.click(Hsg, o);
 }
 
-void CurbByOthersWithOilAndBags(Job& j) {
+void CurbByOthersWithOilAndBags(LineJob& j) {
     j.click(Eng, "optGasOil");
     j.click(Eng, "optMtrODPHigh");
     j.click(Eng, "optDisconnectSL");
@@ -145,7 +139,7 @@ void CurbByOthersWithOilAndBags(Job& j) {
     j.click(Hsg, "optHangSpring");
 }
 
-void OrderData(Job& j) {
+void OrderData(LineJob& j) {
     j.set(Main, "txtQty", "3");
     j.set(Main, "txtMultiplier", ".55");
     j.set(Main, "txtGrossComm", "2,000");
@@ -182,14 +176,14 @@ void OrderData(Job& j) {
     j.set(Shp, "txtTermsOther", "Net 45");
 }
 
-void SeveralLines(Job& j) {
+void SeveralLines(LineJob& j) {
     j.set(Shp, "txtNotes", "Rig from the east side\r\n\r\nAsk for \"Moe\" first\r\n  indented\r\n\r\n");
     j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Nashua office");
     j.click(Ctl, "optSOOOther");
     j.set(Ctl, "txtSOOText", "\r\nStage 1 on call\r\nStage 2 on the outdoor stat");
 }
 
-void Supplemental(Job& j) {
+void Supplemental(LineJob& j) {
     const SupplementalItem items[] = {
         {"Flue extension", "1,250", ".15", "60"}, {"6\" gas cock", "40", "", "2"}, {"Roof rails", "", "", ""}};
     const int numbers[] = {1, 11, 20};
@@ -197,9 +191,9 @@ void Supplemental(Job& j) {
         j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
 }
 
-const Configuration Configurations[] = {
-    {"Defaults", [](Job&) {}, 0},
-    {"DefaultsWithAColumn", [](Job&) {}, 1},
+const JobConfiguration Configurations[] = {
+    {"Defaults", [](LineJob&) {}, 0},
+    {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
     {"CurbByOthersWithOilAndBags", CurbByOthersWithOilAndBags, 2},
     {"TextsOfSeveralLines", SeveralLines, 1},
@@ -207,7 +201,7 @@ const Configuration Configurations[] = {
     {"OrderData", OrderData, 1},
 };
 
-class IDRoundTrip : public ::testing::TestWithParam<Configuration> {};
+class IDRoundTrip : public ::testing::TestWithParam<JobConfiguration> {};
 
 TEST_P(IDRoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) {
     Job j;
@@ -238,7 +232,7 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
-std::vector<std::string> SavedLines(Job& j) {
+std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
 }
@@ -641,29 +635,23 @@ INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),
 
 // ---- texts the file cannot carry ----
 
-struct Refusal {
-    const char* name;
-    std::function<void(Job&)> make;
-    const char* named; // what the message names
-};
-
-const Refusal Refusals[] = {
-    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Combo LP Gas/Oil\"\r\nsupply"); },
-     "the Notes box"},
+const test::Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText",
+     [](LineJob& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Combo LP Gas/Oil\"\r\nsupply"); }, "the Notes box"},
     {"ASequenceLineOfTheTerminator",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optSOOOther");
          j.set(Ctl, "txtSOOText", "a\r\n\";;;\"");
      },
      "the Sequence of Operations box"},
     {"TwoQuotesSideBySideInADescription",
-     [](Job& j) { j.p.userAction([&] {
-                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
-                  }); },
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                      }); },
      "supplemental item 3"},
 };
 
-class IDSaveRefusal : public ::testing::TestWithParam<Refusal> {};
+class IDSaveRefusal : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(IDSaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;
