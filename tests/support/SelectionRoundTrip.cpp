@@ -84,7 +84,7 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
     return states;
 }
 
-LineJob::LineJob(const std::string& unitType) {
+LineJob::LineJob(const std::string& unitType, SelectionRows rows) : rows(rows) {
     UnitLine line = *p.line(unitType);
     if (!line.fillGrid)
         line.fillGrid = [this] {
@@ -94,6 +94,16 @@ LineJob::LineJob(const std::string& unitType) {
         };
     p.registerLine(unitType, line);
     choiceOfUnits_ = line.choiceOfUnits;
+}
+
+std::map<std::string, std::string> LineJob::screens() {
+    return RowControlStates(p, rows);
+}
+
+void LineJob::expectScreens(const std::vector<std::pair<const char*, const char*>>& expected) {
+    const auto states = screens();
+    for (const auto& [control, value] : expected)
+        EXPECT_EQ(states.at(control), value) << control;
 }
 
 fs::path LineJob::jobs() {
@@ -192,10 +202,10 @@ std::string Replaced(const fs::path& file, int line, const std::string& text) {
     return Joined(all);
 }
 
-void ExpectDamagedFileChangesNothing(LineJob& j, SelectionRows rows, const std::string& window, int screenNo,
-                                     const std::string& bytes, int line) {
+void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,
+                                     int line) {
     j.t.takeMessages();
-    const auto before = RowControlStates(j.p, rows);
+    const auto before = j.screens();
     const auto candidates = j.p.ModelData;
     const int column = j.p.SavedModelSlot;
     WriteBytes(JobsFolder(j.t) / "BAD.TLV", bytes);
@@ -205,7 +215,7 @@ void ExpectDamagedFileChangesNothing(LineJob& j, SelectionRows rows, const std::
     EXPECT_EQ(j.p.ScreenNo, screenNo);
     EXPECT_EQ(j.p.SavedModelSlot, column);
     EXPECT_TRUE(j.p.ModelData == candidates);
-    EXPECT_EQ(RowControlStates(j.p, rows), before);
+    EXPECT_EQ(j.screens(), before);
 }
 
 void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,

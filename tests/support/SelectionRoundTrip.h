@@ -17,12 +17,17 @@ namespace tolvern::test {
 // "0" for an option button, a box's or combo's text, a label's caption.
 std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows);
 
-// A job of the unit line `unitType` as the user makes it. Until the line's grid is registered, a stand-in
-// counts the columns it would show, so a checked column can come back.
+// A job of the unit line `unitType`, whose file the `rows` make, as the user makes it. Until the line's grid
+// is registered, a stand-in counts the columns it would show, so a checked column can come back.
 struct LineJob {
-    explicit LineJob(const std::string& unitType);
+    LineJob(const std::string& unitType, SelectionRows rows);
     TestProgram t;
     Program& p = t.p();
+    SelectionRows rows;
+    // The state of every control the line's file holds, by "window.control"; every one `expected` names
+    // showing its state.
+    std::map<std::string, std::string> screens();
+    void expectScreens(const std::vector<std::pair<const char*, const char*>>& expected);
     // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
     void click(const char* window, const char* option);
     // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
@@ -82,9 +87,9 @@ struct Damage {
 };
 
 // The job on `window` opens `bytes` as "BAD.TLV": one message names the file and `line`, the program stays
-// on screen `screenNo`, and the checked column, the candidates and every control of `rows` are as they were.
-void ExpectDamagedFileChangesNothing(LineJob& j, SelectionRows rows, const std::string& window, int screenNo,
-                                     const std::string& bytes, int line);
+// on screen `screenNo`, and the checked column, the candidates and every control of the line's file are as they were.
+void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,
+                                     int line);
 
 // A job that `make` turns into one the file cannot carry: saving it over "KEEP" shows one message naming
 // `named` and the file, and the file saved there before stays whole.

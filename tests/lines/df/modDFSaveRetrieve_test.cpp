@@ -41,7 +41,7 @@ constexpr const char* Main = "frmMain";
 
 // A direct-fired job as the user makes it, on the Engineering screen.
 struct Job : test::LineJob {
-    Job() : LineJob("DF") {
+    Job() : LineJob("DF", DFSelectionRows()) {
         t.show(0);
         t.click(Main, "cmdDF");
         t.click("frmConfiguration", "cmdM", 2);
@@ -50,7 +50,6 @@ struct Job : test::LineJob {
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletDFGas", "7");
     }
-    std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
 };
 
 void EveryGroupElsewhere(LineJob& j) {
@@ -279,8 +278,7 @@ struct Opening : ::testing::Test {
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
         EXPECT_EQ(j.p.ScreenNo, 2);
         EXPECT_EQ(j.p.SavedModelSlot, 0);
-        for (const auto& [control, value] : expected)
-            EXPECT_EQ(state(control), value) << control;
+        j.expectScreens(expected);
         test::SaveJob(j.t, Eng, "AGAIN");
         EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(file));
     }
@@ -496,8 +494,7 @@ TEST_P(OlderTextTest, ReadsAsTheOlderProgramReadIt) {
         lines[static_cast<std::size_t>(line - 1)] = text;
     put("OLD.TLV", Joined(lines));
     open("OLD.TLV");
-    for (const auto& [control, value] : GetParam().expected)
-        EXPECT_EQ(state(control), value) << control;
+    j.expectScreens(GetParam().expected);
     EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
 }
 
@@ -588,7 +585,7 @@ TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
     j.click(Hsg, "optLegs48");
     j.p.SavedModelSlot = 0;
     j.t.show(2);
-    test::ExpectDamagedFileChangesNothing(j, DFSelectionRows(), Eng, 2, GetParam().bytes(), GetParam().line);
+    test::ExpectDamagedFileChangesNothing(j, Eng, 2, GetParam().bytes(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),

@@ -60,7 +60,7 @@ void StandInSelection(Program& p) {
 // An indirect-fired job as the user makes it, on the Engineering screen with what the input check needs.
 // Until the line's selection is registered, a stand-in gives two candidates.
 struct Job : test::LineJob {
-    Job() : LineJob("ID") {
+    Job() : LineJob("ID", IDSelectionRows()) {
         UnitLine id = *p.line("ID");
         if (!id.select) id.select = [this] { StandInSelection(p); };
         p.registerLine("ID", id);
@@ -73,7 +73,6 @@ struct Job : test::LineJob {
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletGas", "14");
     }
-    std::map<std::string, std::string> screens() { return test::RowControlStates(p, IDSelectionRows()); }
 };
 
 void EveryGroupElsewhere(LineJob& j) {
@@ -297,10 +296,6 @@ struct IDOpening : ::testing::Test {
     void put(const std::string& name, const std::string& bytes) { WriteBytes(j.jobs() / name, bytes); }
     void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
     std::string state(const std::string& control) { return j.screens().at(control); }
-    void expect(const std::vector<std::pair<const char*, const char*>>& expected) {
-        for (const auto& [control, value] : expected)
-            EXPECT_EQ(state(control), value) << control;
-    }
 };
 
 TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
@@ -312,7 +307,7 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
     EXPECT_EQ(j.p.SavedModelSlot, 0);
     EXPECT_EQ(j.p.OutputBTUH, 756000);
     EXPECT_EQ(j.p.InputBTUH, 945000);
-    expect({
+    j.expectScreens({
         {"frmMain.txtQty", "2"},
         {"frmIDConfiguration.optUnitVBL", "1"},
         {"frmIDConfiguration.chkOppHand", "0"},
@@ -425,7 +420,7 @@ TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     EXPECT_EQ(j.p.ScreenNo, 31);
     EXPECT_EQ(j.p.OutputBTUH, 518400);
     EXPECT_EQ(j.p.InputBTUH, 648000);
-    expect({
+    j.expectScreens({
         {"frmMain.txtQty", "1"},
         {"frmIDConfiguration.OptUnitHBL", "1"},
         {"frmIDConfiguration.chkOppHand", "1"},
@@ -550,7 +545,7 @@ TEST_P(IDOlderText, ReadsAsTheOlderProgramReadIt) {
     if (lines[180] == "\"Sequence of Operations Standard\"") lines.erase(lines.begin() + 182, lines.begin() + 184);
     put("OLD.TLV", Joined(lines));
     open("OLD.TLV");
-    expect(GetParam().expected);
+    j.expectScreens(GetParam().expected);
     EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
 }
 
@@ -584,10 +579,10 @@ TEST_F(IDOpening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
     lines.erase(lines.begin() + 207);
     put("NOSHIP.TLV", Joined(lines));
     open("NOSHIP.TLV");
-    expect({{"frmShipping.txtFreightBillTo", "Millrace Brewing\r\nAccounts Payable"},
-            {"frmShipping.optPPA", "0"},
-            {"frmShipping.txtCounty", "Middlesex"},
-            {"frmIDConfiguration.chkOppHand", "0"}});
+    j.expectScreens({{"frmShipping.txtFreightBillTo", "Millrace Brewing\r\nAccounts Payable"},
+                     {"frmShipping.optPPA", "0"},
+                     {"frmShipping.txtCounty", "Middlesex"},
+                     {"frmIDConfiguration.chkOppHand", "0"}});
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
@@ -626,7 +621,7 @@ TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
     j.p.SavedModelSlot = 0;
     j.t.show(31);
     const double input = j.p.InputBTUH;
-    test::ExpectDamagedFileChangesNothing(j, IDSelectionRows(), Eng, 31, GetParam().bytes(), GetParam().line);
+    test::ExpectDamagedFileChangesNothing(j, Eng, 31, GetParam().bytes(), GetParam().line);
     EXPECT_EQ(j.p.InputBTUH, input);
 }
 
