@@ -190,6 +190,13 @@ void ExpectReadingMessage(const std::vector<std::string>& shown, const std::stri
     EXPECT_NE(shown[0].find(where), std::string::npos) << shown[0];
 }
 
+std::vector<std::string> Edited(const fs::path& file, const std::vector<std::pair<int, std::string>>& edits) {
+    auto all = LinesOf(file);
+    for (const auto& [line, text] : edits)
+        all[static_cast<std::size_t>(line - 1)] = text;
+    return all;
+}
+
 std::string CutAfter(const fs::path& file, int lines) {
     auto all = LinesOf(file);
     all.resize(static_cast<std::size_t>(lines));

@@ -78,6 +78,19 @@ void ExpectReadingMessage(const std::vector<std::string>& shown, const std::stri
 std::string CutAfter(const std::filesystem::path& file, int lines);
 std::string Replaced(const std::filesystem::path& file, int line, const std::string& text);
 
+// An older text read into a file: the file's lines (from 1) given new texts, the controls the file then
+// sets and the messages the opening shows.
+struct OlderText {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<const char*, const char*>> expected;
+    std::vector<std::string> messages;
+};
+
+// The lines of `file` with the `edits` made (line from 1, its new text).
+std::vector<std::string> Edited(const std::filesystem::path& file,
+                                const std::vector<std::pair<int, std::string>>& edits);
+
 // A damaged file and the line its message names (-1: some line; 0: the dialog refuses the file in its own
 // words).
 struct Damage {

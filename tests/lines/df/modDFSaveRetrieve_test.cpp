@@ -452,14 +452,7 @@ TEST_F(Opening, InsulationIsKeptOverTheDoubleWallOfTheScreen) {
 }
 
 // Texts of the older program and the choices it no longer sells, each read into the hand-written file.
-struct OlderText {
-    const char* name;
-    std::vector<std::pair<int, std::string>> lines; // file line, its new text
-    std::vector<std::pair<const char*, const char*>> expected;
-    std::vector<std::string> messages;
-};
-
-const OlderText OlderTexts[] = {
+const test::OlderText OlderTexts[] = {
     {"StandardODPMotorOnThreePhaseIsUpgraded",
      {{LineOf(16), "\"Voltage 460/3/60\""}, {LineOf(44), "\"ODP/STD\""}},
      {{"frmDFEngineering.optMtrODPHigh", "1"}},
@@ -486,12 +479,10 @@ const OlderText OlderTexts[] = {
      {}},
 };
 
-class OlderTextTest : public Opening, public ::testing::WithParamInterface<OlderText> {};
+class OlderTextTest : public Opening, public ::testing::WithParamInterface<test::OlderText> {};
 
 TEST_P(OlderTextTest, ReadsAsTheOlderProgramReadIt) {
-    std::vector<std::string> lines = GoldenLines();
-    for (const auto& [line, text] : GetParam().lines)
-        lines[static_cast<std::size_t>(line - 1)] = text;
+    std::vector<std::string> lines = test::Edited(Golden, GetParam().lines);
     put("OLD.TLV", Joined(lines));
     open("OLD.TLV");
     j.expectScreens(GetParam().expected);

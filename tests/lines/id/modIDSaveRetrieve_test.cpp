@@ -490,14 +490,7 @@ TEST_F(IDOpening, TheOlderLayoutTakesItsOwnColumn) {
 }
 
 // Older texts and the choices no longer sold, each read into the hand-written current file.
-struct OlderText {
-    const char* name;
-    std::vector<std::pair<int, std::string>> lines; // file line, its new text
-    std::vector<std::pair<const char*, const char*>> expected;
-    std::vector<std::string> messages;
-};
-
-const OlderText OlderTexts[] = {
+const test::OlderText OlderTexts[] = {
     {"StandardTEFCMotorOnThreePhaseIsUpgraded",
      {{19, "\"Voltage 575/3/60\""}, {49, "\"TEFC/STD\""}},
      {{"frmIDEngineering.optMtrTEFCHigh", "1"}},
@@ -535,12 +528,10 @@ const OlderText OlderTexts[] = {
      {}},
 };
 
-class IDOlderText : public IDOpening, public ::testing::WithParamInterface<OlderText> {};
+class IDOlderText : public IDOpening, public ::testing::WithParamInterface<test::OlderText> {};
 
 TEST_P(IDOlderText, ReadsAsTheOlderProgramReadIt) {
-    std::vector<std::string> lines = LinesOf(Current);
-    for (const auto& [line, text] : GetParam().lines)
-        lines[static_cast<std::size_t>(line - 1)] = text;
+    std::vector<std::string> lines = test::Edited(Current, GetParam().lines);
     // The standard sequence has no text of its own: its line and the end line give way to one empty text.
     if (lines[180] == "\"Sequence of Operations Standard\"") lines.erase(lines.begin() + 182, lines.begin() + 184);
     put("OLD.TLV", Joined(lines));
