@@ -204,9 +204,7 @@ std::string CutAfter(const fs::path& file, int lines) {
 }
 
 std::string Replaced(const fs::path& file, int line, const std::string& text) {
-    auto all = LinesOf(file);
-    all[static_cast<std::size_t>(line - 1)] = text;
-    return Joined(all);
+    return Joined(Edited(file, {{line, text}}));
 }
 
 void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,

@@ -100,7 +100,8 @@ struct Damage {
 };
 
 // The job on `window` opens `bytes` as "BAD.TLV": one message names the file and `line`, the program stays
-// on screen `screenNo`, and the checked column, the candidates and every control of the line's file are as they were.
+// on screen `screenNo`, and the checked column, the candidates and every control of the line's file are
+// as they were.
 void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,
                                      int line);
 
