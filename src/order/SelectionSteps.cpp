@@ -157,6 +157,14 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
             {{window, box}}};
 }
 
+RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
+    return {nullptr,
+            [setHeatingValues](Program& p, SelectionFileReader&, StagedSettings& s) {
+                s.push_back([&p, setHeatingValues] { setHeatingValues(p); });
+            },
+            {}};
+}
+
 RowStep StandardMotor(const char* window) {
     static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
     static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};

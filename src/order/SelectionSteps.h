@@ -1,6 +1,7 @@
 // The rows and steps that every line's selection file takes alike: the price fields and the order data;
 // the customer lists refilled before the names, the terms, the way of shipping with its spacer line, the
-// altitude that comes back as 0, and the standard-efficiency motor that three phase no longer takes.
+// altitude that comes back as 0, the standard-efficiency motor that three phase no longer takes, and the
+// heating values worked out of what a file set.
 #pragma once
 
 #include "order/SelectionRows.h"
@@ -27,6 +28,11 @@ RowStep EmptyReadsZero(const char* window, const char* box);
 // a standard-efficiency motor on three phase comes back as the premium motor of the same enclosure, and
 // the user is told. The voltage is set by then.
 RowStep StandardMotor(const char* window);
+
+// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
+// by those the last check of any line left. Nothing of it stands in the file: the line's `setHeatingValues`
+// works them out of the screens once the file's values are set.
+RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&));
 
 // The messages of the readers for choices no longer sold.
 inline constexpr const char* ODPStandardMessage =

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -44,6 +45,16 @@ protected:
     }
     void set(const char* window, const char* option) { form(window).option(option).setValue(true); }
     void check(const char* window, const char* box) { form(window).check(box).setValue(1); }
+    // The whole path from no candidates and no column checked: `configure` sets the screens as the user
+    // would, then the navigator selects and prices from the shipped price book up to the Choice of Units
+    // screen `screenNo` (a fatal failure naming the messages shown when it stops before).
+    void selectFromNoCandidates(int screenNo, const std::function<void()>& configure) {
+        p.ModelData = std::vector<ModelSlot>(ModelSlots);
+        form("frmMain").option("optSelect", 1).setValue(false);
+        configure();
+        t.show(screenNo);
+        ASSERT_EQ(p.ScreenNo, screenNo) << ::testing::PrintToString(t.takeMessages());
+    }
     // PRINT WKSHEET from the Choice of Units screen's menu panel, and the worksheet read back.
     std::vector<Word> print() {
         t.item("frmMain", "lblMenuPrwksht");

@@ -84,7 +84,7 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
     return states;
 }
 
-LineJob::LineJob(const std::string& unitType) {
+LineJob::LineJob(const std::string& unitType, SelectionRows rows) : rows(rows) {
     UnitLine line = *p.line(unitType);
     if (!line.fillGrid)
         line.fillGrid = [this] {
@@ -94,6 +94,20 @@ LineJob::LineJob(const std::string& unitType) {
         };
     p.registerLine(unitType, line);
     choiceOfUnits_ = line.choiceOfUnits;
+}
+
+std::map<std::string, std::string> LineJob::screens() {
+    return RowControlStates(p, rows);
+}
+
+void LineJob::expectScreens(const std::vector<std::pair<const char*, const char*>>& expected) {
+    const auto states = screens();
+    for (const auto& [control, value] : expected)
+        EXPECT_EQ(states.at(control), value) << control;
+}
+
+fs::path LineJob::jobs() {
+    return JobsFolder(t);
 }
 
 void LineJob::click(const char* window, const char* option) {
@@ -174,6 +188,39 @@ void ExpectReadingMessage(const std::vector<std::string>& shown, const std::stri
     EXPECT_LT(shown[0].size(), 400u) << "a message a user can read";
     const std::string where = line > 0 ? "line " + std::to_string(line) + " " : "line ";
     EXPECT_NE(shown[0].find(where), std::string::npos) << shown[0];
+}
+
+std::vector<std::string> Edited(const fs::path& file, const std::vector<std::pair<int, std::string>>& edits) {
+    auto all = LinesOf(file);
+    for (const auto& [line, text] : edits)
+        all[static_cast<std::size_t>(line - 1)] = text;
+    return all;
+}
+
+std::string CutAfter(const fs::path& file, int lines) {
+    auto all = LinesOf(file);
+    all.resize(static_cast<std::size_t>(lines));
+    return Joined(all);
+}
+
+std::string Replaced(const fs::path& file, int line, const std::string& text) {
+    return Joined(Edited(file, {{line, text}}));
+}
+
+void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,
+                                     int line) {
+    j.t.takeMessages();
+    const auto before = j.screens();
+    const auto candidates = j.p.ModelData;
+    const int column = j.p.SavedModelSlot;
+    WriteBytes(JobsFolder(j.t) / "BAD.TLV", bytes);
+    OpenJob(j.t, window, "BAD.TLV");
+
+    ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", line);
+    EXPECT_EQ(j.p.ScreenNo, screenNo);
+    EXPECT_EQ(j.p.SavedModelSlot, column);
+    EXPECT_TRUE(j.p.ModelData == candidates);
+    EXPECT_EQ(j.screens(), before);
 }
 
 void ExpectSaveRefused(LineJob& j, const std::string& window, const std::function<void()>& make,

@@ -17,23 +17,44 @@ namespace tolvern::test {
 // "0" for an option button, a box's or combo's text, a label's caption.
 std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows rows);
 
-// A job of the unit line `unitType` as the user makes it. Until the line's grid is registered, a stand-in
-// counts the columns it would show, so a checked column can come back.
+// A job of the unit line `unitType`, whose file the `rows` make, as the user makes it. Until the line's grid
+// is registered, a stand-in counts the columns it would show, so a checked column can come back.
 struct LineJob {
-    explicit LineJob(const std::string& unitType);
+    LineJob(const std::string& unitType, SelectionRows rows);
     TestProgram t;
     Program& p = t.p();
+    SelectionRows rows;
+    // The state of every control the line's file holds, by "window.control"; every one `expected` names
+    // showing its state.
+    std::map<std::string, std::string> screens();
+    void expectScreens(const std::vector<std::pair<const char*, const char*>>& expected);
     // A choice made on whichever tab or frame holds it: the button's own rule runs as on the user's click.
     void click(const char* window, const char* option);
     // A box typed over, a list entry chosen: the control's own handlers run as they do for the user.
     void set(const char* window, const char* control, const std::string& text);
     void check(const char* window, const char* box);
+    // The folder the dialog saves into and opens from.
+    std::filesystem::path jobs();
     // Forward to the line's Choice of Units and the column checked (0: none); a job with a column has its
     // candidates.
     void choose(int column);
 
 private:
     int choiceOfUnits_;
+};
+
+// A job as a round trip takes it: what the user sets, and the column then checked (0: none).
+struct JobConfiguration {
+    const char* name;
+    std::function<void(LineJob&)> make;
+    int column;
+};
+
+// A job the file cannot carry, and what the message refusing it names.
+struct Refusal {
+    const char* name;
+    std::function<void(LineJob&)> make;
+    const char* named;
 };
 
 // The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and
@@ -52,6 +73,37 @@ std::string RandomBytes(std::size_t n, unsigned seed);
 // The one message a damaged file `name` gives: it names the file and `line` (-1: some line; 0: the
 // dialog refuses the file in its own words).
 void ExpectReadingMessage(const std::vector<std::string>& shown, const std::string& name, int line);
+
+// A file's bytes cut after its first `lines` lines; the same with its line `line` (from 1) made `text`.
+std::string CutAfter(const std::filesystem::path& file, int lines);
+std::string Replaced(const std::filesystem::path& file, int line, const std::string& text);
+
+// An older text read into a file: the file's lines (from 1) given new texts, the controls the file then
+// sets and the messages the opening shows.
+struct OlderText {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines;
+    std::vector<std::pair<const char*, const char*>> expected;
+    std::vector<std::string> messages;
+};
+
+// The lines of `file` with the `edits` made (line from 1, its new text).
+std::vector<std::string> Edited(const std::filesystem::path& file,
+                                const std::vector<std::pair<int, std::string>>& edits);
+
+// A damaged file and the line its message names (-1: some line; 0: the dialog refuses the file in its own
+// words).
+struct Damage {
+    const char* name;
+    std::function<std::string()> bytes;
+    int line;
+};
+
+// The job on `window` opens `bytes` as "BAD.TLV": one message names the file and `line`, the program stays
+// on screen `screenNo`, and the checked column, the candidates and every control of the line's file are
+// as they were.
+void ExpectDamagedFileChangesNothing(LineJob& j, const std::string& window, int screenNo, const std::string& bytes,
+                                     int line);
 
 // A job that `make` turns into one the file cannot carry: saving it over "KEEP" shows one message naming
 // `named` and the file, and the file saved there before stays whole.

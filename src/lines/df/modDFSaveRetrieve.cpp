@@ -160,12 +160,7 @@ const RowStep ExhaustHorsepower = Horsepower({{"chkVFDExhaust", "cboVFDhp"}, {"c
 const RowStep SingleStarterHorsepower = Horsepower({{"chkSAuxMotorStart", "cboSAuxMotorHP"}}, "N/A");
 const RowStep DualStarterHorsepower = Horsepower({{"chkDAuxMotorStart", "cboDAuxMotorHP"}}, "N/A");
 
-// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
-// by those the last check of any line left. Nothing of it stands in the file.
-const RowStep HeatingValues{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { SetDFHeatingValues(p); }); },
-    {}};
+const RowStep HeatingValues = HeatingValuesStep(SetDFHeatingValues);
 
 // clang-format off
 const SelectionRow Rows[] = {

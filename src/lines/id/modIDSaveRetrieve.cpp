@@ -190,12 +190,7 @@ SelectionRow CurbInfo(const char* text, const char* option) {
     return {K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
 }
 
-// No check runs on the way from a file: the candidates are judged by the file's own heating values, never
-// by those the last check of any line left. Nothing of it stands in the file.
-const RowStep HeatingValues{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { SetIDHeatingValues(p); }); },
-    {}};
+const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
 
 // clang-format off
 const SelectionRow CurbBlock[] = {

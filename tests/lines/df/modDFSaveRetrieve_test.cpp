@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 #include <sstream>
 
@@ -23,9 +22,13 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::CutAfter;
+using test::JobConfiguration;
 using test::Joined;
+using test::LineJob;
 using test::LinesOf;
 using test::RandomBytes;
+using test::Replaced;
 using test::WriteBytes;
 
 constexpr const char* Eng = "frmDFEngineering";
@@ -38,7 +41,7 @@ constexpr const char* Main = "frmMain";
 
 // A direct-fired job as the user makes it, on the Engineering screen.
 struct Job : test::LineJob {
-    Job() : LineJob("DF") {
+    Job() : LineJob("DF", DFSelectionRows()) {
         t.show(0);
         t.click(Main, "cmdDF");
         t.click("frmConfiguration", "cmdM", 2);
@@ -47,17 +50,9 @@ struct Job : test::LineJob {
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletDFGas", "7");
     }
-    std::map<std::string, std::string> screens() { return test::RowControlStates(p, DFSelectionRows()); }
-    fs::path jobs() { return test::JobsFolder(t); }
 };
 
-struct Configuration {
-    const char* name;
-    std::function<void(Job&)> make;
-    int column;
-};
-
-void EveryGroupElsewhere(Job& j) {
+void EveryGroupElsewhere(LineJob& j) {
     j.click(Cfg, "optUnitVTR");
     j.check(Cfg, "chkOppHand");
     j.click(Eng, "optVol2301");
@@ -89,7 +84,7 @@ void EveryGroupElsewhere(Job& j) {
         j.click(Hsg, o);
 }
 
-void OrderData(Job& j) {
+void OrderData(LineJob& j) {
     j.set(Main, "txtQty", "3");
     j.set(Main, "txtMultiplier", "0.55");
     j.set(Main, "txtGrossComm", "1,200");
@@ -145,13 +140,13 @@ void OrderData(Job& j) {
     j.set(Shp, "txtTermsOther", "Net 60");
 }
 
-void SeveralLines(Job& j) {
+void SeveralLines(LineJob& j) {
     j.set(Shp, "txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n\r\n");
     j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Superior office");
     j.set(Shp, "txtFreightBillTo", "\r\nsecond line only");
 }
 
-void Supplemental(Job& j) {
+void Supplemental(LineJob& j) {
     const SupplementalItem items[] = {
         {"Roof curb adapter", "1,500", ".25", "120"}, {"6\" flex connector", "75", "", "8"}, {"  ", "", "", ""}};
     const int numbers[] = {1, 2, 20};
@@ -159,12 +154,12 @@ void Supplemental(Job& j) {
         j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
 }
 
-const Configuration Configurations[] = {
-    {"Defaults", [](Job&) {}, 0},
-    {"DefaultsWithAColumn", [](Job&) {}, 1},
+const JobConfiguration Configurations[] = {
+    {"Defaults", [](LineJob&) {}, 0},
+    {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
     {"BMSReadyWithExhaustDrive",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optBMSReady");
          j.click(Ctl, "optBMS24VAC");
          j.click(Ctl, "optBMSSigCond420ma");
@@ -179,7 +174,7 @@ const Configuration Configurations[] = {
      },
      1},
     {"BMSWithDampersKeepsItsVoltageAndSignal",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optBMSAMVAV");
          j.click(Ctl, "optBMSD24VDC");
          j.click(Ctl, "optBMSDSigCond420ma");
@@ -190,7 +185,7 @@ const Configuration Configurations[] = {
     {"OrderData", OrderData, 1},
 };
 
-class RoundTrip : public ::testing::TestWithParam<Configuration> {};
+class RoundTrip : public ::testing::TestWithParam<JobConfiguration> {};
 
 TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) {
     Job j;
@@ -205,7 +200,7 @@ TEST_P(RoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) 
 INSTANTIATE_TEST_SUITE_P(DF, RoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::string> SavedLines(Job& j) {
+std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
 }
@@ -283,8 +278,7 @@ struct Opening : ::testing::Test {
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
         EXPECT_EQ(j.p.ScreenNo, 2);
         EXPECT_EQ(j.p.SavedModelSlot, 0);
-        for (const auto& [control, value] : expected)
-            EXPECT_EQ(state(control), value) << control;
+        j.expectScreens(expected);
         test::SaveJob(j.t, Eng, "AGAIN");
         EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(file));
     }
@@ -458,14 +452,7 @@ TEST_F(Opening, InsulationIsKeptOverTheDoubleWallOfTheScreen) {
 }
 
 // Texts of the older program and the choices it no longer sells, each read into the hand-written file.
-struct OlderText {
-    const char* name;
-    std::vector<std::pair<int, std::string>> lines; // file line, its new text
-    std::vector<std::pair<const char*, const char*>> expected;
-    std::vector<std::string> messages;
-};
-
-const OlderText OlderTexts[] = {
+const test::OlderText OlderTexts[] = {
     {"StandardODPMotorOnThreePhaseIsUpgraded",
      {{LineOf(16), "\"Voltage 460/3/60\""}, {LineOf(44), "\"ODP/STD\""}},
      {{"frmDFEngineering.optMtrODPHigh", "1"}},
@@ -492,16 +479,13 @@ const OlderText OlderTexts[] = {
      {}},
 };
 
-class OlderTextTest : public Opening, public ::testing::WithParamInterface<OlderText> {};
+class OlderTextTest : public Opening, public ::testing::WithParamInterface<test::OlderText> {};
 
 TEST_P(OlderTextTest, ReadsAsTheOlderProgramReadIt) {
-    std::vector<std::string> lines = GoldenLines();
-    for (const auto& [line, text] : GetParam().lines)
-        lines[static_cast<std::size_t>(line - 1)] = text;
+    std::vector<std::string> lines = test::Edited(Golden, GetParam().lines);
     put("OLD.TLV", Joined(lines));
     open("OLD.TLV");
-    for (const auto& [control, value] : GetParam().expected)
-        EXPECT_EQ(state(control), value) << control;
+    j.expectScreens(GetParam().expected);
     EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
 }
 
@@ -564,63 +548,35 @@ TEST_F(Opening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
 
 // ---- damaged files ----
 
-struct Damage {
-    const char* name;
-    std::function<std::string()> bytes;
-    int line; // the line the message names; -1: some line; 0: the dialog refuses the file in its own words
-};
-
-std::string CutAfter(int lines) {
-    auto all = GoldenLines();
-    all.resize(static_cast<std::size_t>(lines));
-    return Joined(all);
-}
-
-std::string Replaced(int line, const std::string& text) {
-    auto all = GoldenLines();
-    all[static_cast<std::size_t>(line - 1)] = text;
-    return Joined(all);
-}
-
 const std::string Megabyte(1024 * 1024, 'x');
 
-const Damage Damages[] = {
-    {"CutAfterTheHeader", [] { return CutAfter(4); }, 5},
-    {"CutInsideTheNotes", [] { return CutAfter(40); }, 41},
-    {"CutAmongTheSupplementalItems", [] { return CutAfter(99); }, 100},
-    {"CutAfterTheChosenColumn", [] { return CutAfter(LineOf(188)); }, LineOf(188) + 1},
-    {"CutBeforeTheLastLine", [] { return CutAfter(215); }, 216},
-    {"TextForTheChosenColumn", [] { return Replaced(LineOf(188), "\"three\""); }, LineOf(188)},
-    {"TextForTheCurbBox", [] { return Replaced(LineOf(175), "checked"); }, LineOf(175)},
-    {"UnknownLegs", [] { return Replaced(LineOf(66), "\"Legs 99\""); }, LineOf(66)},
-    {"UnknownCheckText", [] { return Replaced(LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
-    {"AColumnOf15", [] { return Replaced(LineOf(188), "15"); }, LineOf(188)},
-    {"AQuotedColumnOf15", [] { return Replaced(LineOf(67), "\"15\""); }, LineOf(67)},
-    {"AMegabyteLineForTheAirflow", [] { return Replaced(6, "\"" + Megabyte + "\""); }, 6},
-    {"AMegabyteLineForAChoice", [] { return Replaced(LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
-    {"AMegabyteLineInTheNotes", [] { return Replaced(40, "\"" + Megabyte); }, 42},
+const test::Damage Damages[] = {
+    {"CutAfterTheHeader", [] { return CutAfter(Golden, 4); }, 5},
+    {"CutInsideTheNotes", [] { return CutAfter(Golden, 40); }, 41},
+    {"CutAmongTheSupplementalItems", [] { return CutAfter(Golden, 99); }, 100},
+    {"CutAfterTheChosenColumn", [] { return CutAfter(Golden, LineOf(188)); }, LineOf(188) + 1},
+    {"CutBeforeTheLastLine", [] { return CutAfter(Golden, 215); }, 216},
+    {"TextForTheChosenColumn", [] { return Replaced(Golden, LineOf(188), "\"three\""); }, LineOf(188)},
+    {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(175), "checked"); }, LineOf(175)},
+    {"UnknownLegs", [] { return Replaced(Golden, LineOf(66), "\"Legs 99\""); }, LineOf(66)},
+    {"UnknownCheckText", [] { return Replaced(Golden, LineOf(53), "\"Fail Safe\""); }, LineOf(53)},
+    {"AColumnOf15", [] { return Replaced(Golden, LineOf(188), "15"); }, LineOf(188)},
+    {"AQuotedColumnOf15", [] { return Replaced(Golden, LineOf(67), "\"15\""); }, LineOf(67)},
+    {"AMegabyteLineForTheAirflow", [] { return Replaced(Golden, 6, "\"" + Megabyte + "\""); }, 6},
+    {"AMegabyteLineForAChoice", [] { return Replaced(Golden, LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
+    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 42},
     {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
 };
 
-class DamagedFile : public Opening, public ::testing::WithParamInterface<Damage> {};
+class DamagedFile : public Opening, public ::testing::WithParamInterface<test::Damage> {};
 
 TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
     j.set(Eng, "txtCFM", "5000");
     j.click(Hsg, "optLegs48");
     j.p.SavedModelSlot = 0;
     j.t.show(2);
-    j.t.takeMessages();
-    const auto before = j.screens();
-    const auto candidates = j.p.ModelData;
-    put("BAD.TLV", GetParam().bytes());
-    open("BAD.TLV");
-
-    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
-    EXPECT_EQ(j.p.ScreenNo, 2);
-    EXPECT_EQ(j.p.SavedModelSlot, 0);
-    EXPECT_TRUE(j.p.ModelData == candidates);
-    EXPECT_EQ(j.screens(), before);
+    test::ExpectDamagedFileChangesNothing(j, Eng, 2, GetParam().bytes(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
@@ -630,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
 TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
     test::TestProgram t;
     t.show(0);
-    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(99));
+    WriteBytes(test::JobsFolder(t) / "BAD.TLV", CutAfter(Golden, 99));
     test::OpenJob(t, Main, "BAD.TLV");
     EXPECT_EQ(t.takeMessages().size(), 1u);
     EXPECT_EQ(t.p().UnitType, "");
@@ -639,31 +595,26 @@ TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
 
 // ---- texts the file cannot carry ----
 
-struct Refusal {
-    const char* name;
-    std::function<void(Job&)> make;
-    const char* named; // what the message names
-};
-
-const Refusal Refusals[] = {
-    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); },
-     "the Notes box"},
-    {"ABillToLineOfTheTerminator", [](Job& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
+const test::Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText",
+     [](LineJob& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Natural Gas Fuel\"\r\nsupply"); }, "the Notes box"},
+    {"ABillToLineOfTheTerminator", [](LineJob& j) { j.set(Shp, "txtFreightBillTo", "a\r\n\";;;\""); },
      "the Freight Bill To Address box"},
-    {"ASpecialShippingLineEndingInAQuote", [](Job& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
+    {"ASpecialShippingLineEndingInAQuote", [](LineJob& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
-    {"ALineBreakInABoxOfOneLine", [](Job& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
+    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
      "\"12 Dock St.\""},
-    {"NotesLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); }, "the Notes box"},
-    {"ATagLongerThanAFileGivesBack", [](Job& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
+    {"NotesLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); },
+     "the Notes box"},
+    {"ATagLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
     {"TwoQuotesSideBySideInADescription",
-     [](Job& j) { j.p.userAction([&] {
-                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
-                  }); },
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                      }); },
      "supplemental item 3"},
 };
 
-class SaveRefusal : public ::testing::TestWithParam<Refusal> {};
+class SaveRefusal : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(SaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;

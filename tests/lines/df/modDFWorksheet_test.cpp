@@ -254,19 +254,17 @@ TEST_F(DFWorksheetTest, TheImportantNotesPageNamesTheCurrency) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by
 // the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
 TEST_F(DFWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmConfiguration", "OptUnitHBL");
-    type("frmDFEngineering", "txtCFM", "6000");
-    type("frmDFEngineering", "txtTempRise", "60");
-    type("frmDFEngineering", "txtESP", ".5");
-    type("frmDFEngineering", "txtInletDFGas", "7");
-    set("frmDFEngineering", "optLocateOut");
-    set("frmAirflow", "optFiltDisposable");
-    set("frmAirflow", "optHoodNoFilters");
-    set("frmHousing", "optCurb");
-    t.show(7);
-    ASSERT_EQ(p.ScreenNo, 7) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_NO_FATAL_FAILURE(selectFromNoCandidates(7, [&] {
+        set("frmConfiguration", "OptUnitHBL");
+        type("frmDFEngineering", "txtCFM", "6000");
+        type("frmDFEngineering", "txtTempRise", "60");
+        type("frmDFEngineering", "txtESP", ".5");
+        type("frmDFEngineering", "txtInletDFGas", "7");
+        set("frmDFEngineering", "optLocateOut");
+        set("frmAirflow", "optFiltDisposable");
+        set("frmAirflow", "optHoodNoFilters");
+        set("frmHousing", "optCurb");
+    }));
     ASSERT_EQ(p.ModelData[1][ModelItem], Variant("Lumo-10"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -23,9 +22,13 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::CutAfter;
+using test::JobConfiguration;
 using test::Joined;
+using test::LineJob;
 using test::LinesOf;
 using test::RandomBytes;
+using test::Replaced;
 using test::WriteBytes;
 
 constexpr const char* Cfg = "frmIDConfiguration";
@@ -57,7 +60,7 @@ void StandInSelection(Program& p) {
 // An indirect-fired job as the user makes it, on the Engineering screen with what the input check needs.
 // Until the line's selection is registered, a stand-in gives two candidates.
 struct Job : test::LineJob {
-    Job() : LineJob("ID") {
+    Job() : LineJob("ID", IDSelectionRows()) {
         UnitLine id = *p.line("ID");
         if (!id.select) id.select = [this] { StandInSelection(p); };
         p.registerLine("ID", id);
@@ -70,17 +73,9 @@ struct Job : test::LineJob {
         set(Eng, "txtESP", ".5");
         set(Eng, "txtInletGas", "14");
     }
-    std::map<std::string, std::string> screens() { return test::RowControlStates(p, IDSelectionRows()); }
-    fs::path jobs() { return test::JobsFolder(t); }
 };
 
-struct Configuration {
-    const char* name;
-    std::function<void(Job&)> make;
-    int column;
-};
-
-void EveryGroupElsewhere(Job& j) {
+void EveryGroupElsewhere(LineJob& j) {
     j.click(Cfg, "optUnitVBR");
     j.check(Cfg, "chkOppHand");
     j.click(Eng, "optVol2301");
@@ -129,7 +124,7 @@ void EveryGroupElsewhere(Job& j) {
         j.click(Hsg, o);
 }
 
-void CurbByOthersWithOilAndBags(Job& j) {
+void CurbByOthersWithOilAndBags(LineJob& j) {
     j.click(Eng, "optGasOil");
     j.click(Eng, "optMtrODPHigh");
     j.click(Eng, "optDisconnectSL");
@@ -143,7 +138,7 @@ void CurbByOthersWithOilAndBags(Job& j) {
     j.click(Hsg, "optHangSpring");
 }
 
-void OrderData(Job& j) {
+void OrderData(LineJob& j) {
     j.set(Main, "txtQty", "3");
     j.set(Main, "txtMultiplier", ".55");
     j.set(Main, "txtGrossComm", "2,000");
@@ -180,14 +175,14 @@ void OrderData(Job& j) {
     j.set(Shp, "txtTermsOther", "Net 45");
 }
 
-void SeveralLines(Job& j) {
+void SeveralLines(LineJob& j) {
     j.set(Shp, "txtNotes", "Rig from the east side\r\n\r\nAsk for \"Moe\" first\r\n  indented\r\n\r\n");
     j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Nashua office");
     j.click(Ctl, "optSOOOther");
     j.set(Ctl, "txtSOOText", "\r\nStage 1 on call\r\nStage 2 on the outdoor stat");
 }
 
-void Supplemental(Job& j) {
+void Supplemental(LineJob& j) {
     const SupplementalItem items[] = {
         {"Flue extension", "1,250", ".15", "60"}, {"6\" gas cock", "40", "", "2"}, {"Roof rails", "", "", ""}};
     const int numbers[] = {1, 11, 20};
@@ -195,9 +190,9 @@ void Supplemental(Job& j) {
         j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
 }
 
-const Configuration Configurations[] = {
-    {"Defaults", [](Job&) {}, 0},
-    {"DefaultsWithAColumn", [](Job&) {}, 1},
+const JobConfiguration Configurations[] = {
+    {"Defaults", [](LineJob&) {}, 0},
+    {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
     {"CurbByOthersWithOilAndBags", CurbByOthersWithOilAndBags, 2},
     {"TextsOfSeveralLines", SeveralLines, 1},
@@ -205,7 +200,7 @@ const Configuration Configurations[] = {
     {"OrderData", OrderData, 1},
 };
 
-class IDRoundTrip : public ::testing::TestWithParam<Configuration> {};
+class IDRoundTrip : public ::testing::TestWithParam<JobConfiguration> {};
 
 TEST_P(IDRoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes) {
     Job j;
@@ -236,7 +231,7 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
-std::vector<std::string> SavedLines(Job& j) {
+std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
 }
@@ -301,10 +296,6 @@ struct IDOpening : ::testing::Test {
     void put(const std::string& name, const std::string& bytes) { WriteBytes(j.jobs() / name, bytes); }
     void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
     std::string state(const std::string& control) { return j.screens().at(control); }
-    void expect(const std::vector<std::pair<const char*, const char*>>& expected) {
-        for (const auto& [control, value] : expected)
-            EXPECT_EQ(state(control), value) << control;
-    }
 };
 
 TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
@@ -316,7 +307,7 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
     EXPECT_EQ(j.p.SavedModelSlot, 0);
     EXPECT_EQ(j.p.OutputBTUH, 756000);
     EXPECT_EQ(j.p.InputBTUH, 945000);
-    expect({
+    j.expectScreens({
         {"frmMain.txtQty", "2"},
         {"frmIDConfiguration.optUnitVBL", "1"},
         {"frmIDConfiguration.chkOppHand", "0"},
@@ -429,7 +420,7 @@ TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     EXPECT_EQ(j.p.ScreenNo, 31);
     EXPECT_EQ(j.p.OutputBTUH, 518400);
     EXPECT_EQ(j.p.InputBTUH, 648000);
-    expect({
+    j.expectScreens({
         {"frmMain.txtQty", "1"},
         {"frmIDConfiguration.OptUnitHBL", "1"},
         {"frmIDConfiguration.chkOppHand", "1"},
@@ -499,14 +490,7 @@ TEST_F(IDOpening, TheOlderLayoutTakesItsOwnColumn) {
 }
 
 // Older texts and the choices no longer sold, each read into the hand-written current file.
-struct OlderText {
-    const char* name;
-    std::vector<std::pair<int, std::string>> lines; // file line, its new text
-    std::vector<std::pair<const char*, const char*>> expected;
-    std::vector<std::string> messages;
-};
-
-const OlderText OlderTexts[] = {
+const test::OlderText OlderTexts[] = {
     {"StandardTEFCMotorOnThreePhaseIsUpgraded",
      {{19, "\"Voltage 575/3/60\""}, {49, "\"TEFC/STD\""}},
      {{"frmIDEngineering.optMtrTEFCHigh", "1"}},
@@ -544,17 +528,15 @@ const OlderText OlderTexts[] = {
      {}},
 };
 
-class IDOlderText : public IDOpening, public ::testing::WithParamInterface<OlderText> {};
+class IDOlderText : public IDOpening, public ::testing::WithParamInterface<test::OlderText> {};
 
 TEST_P(IDOlderText, ReadsAsTheOlderProgramReadIt) {
-    std::vector<std::string> lines = LinesOf(Current);
-    for (const auto& [line, text] : GetParam().lines)
-        lines[static_cast<std::size_t>(line - 1)] = text;
+    std::vector<std::string> lines = test::Edited(Current, GetParam().lines);
     // The standard sequence has no text of its own: its line and the end line give way to one empty text.
     if (lines[180] == "\"Sequence of Operations Standard\"") lines.erase(lines.begin() + 182, lines.begin() + 184);
     put("OLD.TLV", Joined(lines));
     open("OLD.TLV");
-    expect(GetParam().expected);
+    j.expectScreens(GetParam().expected);
     EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
 }
 
@@ -588,34 +570,16 @@ TEST_F(IDOpening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
     lines.erase(lines.begin() + 207);
     put("NOSHIP.TLV", Joined(lines));
     open("NOSHIP.TLV");
-    expect({{"frmShipping.txtFreightBillTo", "Millrace Brewing\r\nAccounts Payable"},
-            {"frmShipping.optPPA", "0"},
-            {"frmShipping.txtCounty", "Middlesex"},
-            {"frmIDConfiguration.chkOppHand", "0"}});
+    j.expectScreens({{"frmShipping.txtFreightBillTo", "Millrace Brewing\r\nAccounts Payable"},
+                     {"frmShipping.optPPA", "0"},
+                     {"frmShipping.txtCounty", "Middlesex"},
+                     {"frmIDConfiguration.chkOppHand", "0"}});
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
 // ---- damaged files ----
 
-struct Damage {
-    const char* name;
-    std::function<std::string()> bytes;
-    int line; // the line the message names; -1: some line; 0: the dialog refuses the file in its own words
-};
-
-std::string CutAfter(const fs::path& file, int lines) {
-    auto all = LinesOf(file);
-    all.resize(static_cast<std::size_t>(lines));
-    return Joined(all);
-}
-
-std::string Replaced(const fs::path& file, int line, const std::string& text) {
-    auto all = LinesOf(file);
-    all[static_cast<std::size_t>(line - 1)] = text;
-    return Joined(all);
-}
-
-const Damage Damages[] = {
+const test::Damage Damages[] = {
     {"CutAfterTheHeader", [] { return CutAfter(Current, 4); }, 5},
     {"CutInsideTheNotes", [] { return CutAfter(Current, 43); }, 44},
     {"CutInsideTheCurbBlock", [] { return CutAfter(Current, 80); }, 81},
@@ -640,26 +604,16 @@ const Damage Damages[] = {
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
 };
 
-class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<Damage> {};
+class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<test::Damage> {};
 
 TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
     j.set(Eng, "txtCFM", "9000");
     j.click(Hsg, "optPadWaffle");
     j.p.SavedModelSlot = 0;
     j.t.show(31);
-    j.t.takeMessages();
-    const auto before = j.screens();
-    const auto candidates = j.p.ModelData;
     const double input = j.p.InputBTUH;
-    put("BAD.TLV", GetParam().bytes());
-    open("BAD.TLV");
-
-    test::ExpectReadingMessage(j.t.takeMessages(), "BAD.TLV", GetParam().line);
-    EXPECT_EQ(j.p.ScreenNo, 31);
-    EXPECT_EQ(j.p.SavedModelSlot, 0);
+    test::ExpectDamagedFileChangesNothing(j, Eng, 31, GetParam().bytes(), GetParam().line);
     EXPECT_EQ(j.p.InputBTUH, input);
-    EXPECT_TRUE(j.p.ModelData == candidates);
-    EXPECT_EQ(j.screens(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),
@@ -667,29 +621,23 @@ INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),
 
 // ---- texts the file cannot carry ----
 
-struct Refusal {
-    const char* name;
-    std::function<void(Job&)> make;
-    const char* named; // what the message names
-};
-
-const Refusal Refusals[] = {
-    {"ANotesLineThatIsAFuelText", [](Job& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Combo LP Gas/Oil\"\r\nsupply"); },
-     "the Notes box"},
+const test::Refusal Refusals[] = {
+    {"ANotesLineThatIsAFuelText",
+     [](LineJob& j) { j.set(Shp, "txtNotes", "Ask about\r\n\"Combo LP Gas/Oil\"\r\nsupply"); }, "the Notes box"},
     {"ASequenceLineOfTheTerminator",
-     [](Job& j) {
+     [](LineJob& j) {
          j.click(Ctl, "optSOOOther");
          j.set(Ctl, "txtSOOText", "a\r\n\";;;\"");
      },
      "the Sequence of Operations box"},
     {"TwoQuotesSideBySideInADescription",
-     [](Job& j) { j.p.userAction([&] {
-                      SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
-                  }); },
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
+                      }); },
      "supplemental item 3"},
 };
 
-class IDSaveRefusal : public ::testing::TestWithParam<Refusal> {};
+class IDSaveRefusal : public ::testing::TestWithParam<test::Refusal> {};
 
 TEST_P(IDSaveRefusal, NamesTheFieldAndLeavesThePreviousFileWhole) {
     Job j;

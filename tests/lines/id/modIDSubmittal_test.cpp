@@ -292,14 +292,12 @@ TEST_F(IDSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPageWithoutPrices) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by the
 // navigator, its column checked, PRINT SUBMITTAL: the sheet shows what the selection and pricing wrote.
 TEST_F(IDSubmittal, ASelectedUnitsSheetShowsWhatTheSelectionWrote) {
-    p.ModelData = std::vector<ModelSlot>(ModelSlots);
-    form("frmMain").option("optSelect", 1).setValue(false);
-    set("frmIDConfiguration", "optUnitHHL");
-    type("frmIDEngineering", "txtCFM", "6000");
-    type("frmIDEngineering", "txtTempRise", "50");
-    type("frmIDEngineering", "txtInletGas", "14");
-    t.show(36);
-    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_NO_FATAL_FAILURE(selectFromNoCandidates(36, [&] {
+        set("frmIDConfiguration", "optUnitHHL");
+        type("frmIDEngineering", "txtCFM", "6000");
+        type("frmIDEngineering", "txtTempRise", "50");
+        type("frmIDEngineering", "txtInletGas", "14");
+    }));
     ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const Strings page = Sheet(print());

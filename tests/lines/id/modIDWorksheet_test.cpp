@@ -45,8 +45,6 @@ protected:
     // A job for the navigator to select and price from the shipped price book: no column chosen yet, an
     // arrangement, the airflow, the temperature rise and the gas pressure.
     void StartFromTheBook() {
-        p.ModelData = std::vector<ModelSlot>(ModelSlots);
-        form("frmMain").option("optSelect", 1).setValue(false);
         set("frmIDConfiguration", "optUnitHHL");
         type("frmIDEngineering", "txtCFM", "6000");
         type("frmIDEngineering", "txtTempRise", "50");
@@ -404,14 +402,14 @@ TEST_F(IDWorksheetTest, TheNotesBoxAndTheImportantNotesPage) {
 // The whole path: a unit configured on the screens, selected and priced from the shipped price book by
 // the navigator, its column checked, and PRINT WKSHEET; what the worksheet lists is what the pricing wrote.
 TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
-    StartFromTheBook();
-    set("frmIDEngineering", "optLocateOut");
-    set("frmIDAirflow", "optFiltPerm");
-    set("frmIDAirflow", "optHoodBird");
-    set("frmIDHousing", "optRoofPitched");
-    set("frmIDControls", "optYesAlarm");
-    t.show(36);
-    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_NO_FATAL_FAILURE(selectFromNoCandidates(36, [&] {
+        StartFromTheBook();
+        set("frmIDEngineering", "optLocateOut");
+        set("frmIDAirflow", "optFiltPerm");
+        set("frmIDAirflow", "optHoodBird");
+        set("frmIDHousing", "optRoofPitched");
+        set("frmIDControls", "optYesAlarm");
+    }));
     ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();
@@ -439,44 +437,44 @@ TEST_F(IDWorksheetTest, APricedSelectionPrintsWhatThePricingWrote) {
 // up to the list price on page 1, so no priced item is missing from the list and none listed is left out
 // of the price. Items the factory prices show "C/F" and count in neither.
 TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
-    StartFromTheBook();
-    for (const char* button : {"optLocateOut", "optGasNatOil", "optBurnHighLow", "optInletHighReg", "optAdjDrYes",
-                               "optDisconnectMount", "optMtrTEFCHigh"})
-        set("frmIDEngineering", button);
-    for (const char* button :
-         {"optInlet", "optDisDampLow", "optFiltPleat", "optDisLouvDouble", "optHoodBird", "optMixBoxYes", "optHeatSS"})
-        set("frmIDAirflow", button);
-    check("frmIDAirflow", "chkFilterExtraPleated");
-    for (const char* button :
-         {"optUnitCurb", "optUnitCurb24", "optUnitCurbFull", "optUnitCurbShpHed", "optPlatformAll", "optInsulationAll",
-          "optPadWaffle", "optCoilHousing", "optRoofPitched", "optLubeLines", "optPaintWhite"})
-        set("frmIDHousing", button);
-    for (const char* button : {"optSetback7day",
-                               "optRP85RS",
-                               "optYesPhotoSL",
-                               "optYesPhotoMtd",
-                               "optYesExhaustFan1B",
-                               "optYesBurnTherm",
-                               "optYesRoomOverrideTherm",
-                               "optYesUnitToggle",
-                               "optYesLowLimit",
-                               "optYesPostPurge",
-                               "optYesPrePurge",
-                               "optYesClogSwitch",
-                               "optYesAlarm",
-                               "optYesUL",
-                               "optYesMixBoxEcon",
-                               "OptYesMagnahelicSL",
-                               "optYesMagnahelicInstalled",
-                               "OptYesReceptacleBO",
-                               "OptYesReceptacleWU",
-                               "OptYesSmokeDetector",
-                               "OptYesCODetector",
-                               "optYesCO2"})
-        set("frmIDControls", button);
-    SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
-    t.show(36);
-    ASSERT_EQ(p.ScreenNo, 36) << ::testing::PrintToString(t.takeMessages());
+    ASSERT_NO_FATAL_FAILURE(selectFromNoCandidates(36, [&] {
+        StartFromTheBook();
+        for (const char* button : {"optLocateOut", "optGasNatOil", "optBurnHighLow", "optInletHighReg", "optAdjDrYes",
+                                   "optDisconnectMount", "optMtrTEFCHigh"})
+            set("frmIDEngineering", button);
+        for (const char* button : {"optInlet", "optDisDampLow", "optFiltPleat", "optDisLouvDouble", "optHoodBird",
+                                   "optMixBoxYes", "optHeatSS"})
+            set("frmIDAirflow", button);
+        check("frmIDAirflow", "chkFilterExtraPleated");
+        for (const char* button :
+             {"optUnitCurb", "optUnitCurb24", "optUnitCurbFull", "optUnitCurbShpHed", "optPlatformAll",
+              "optInsulationAll", "optPadWaffle", "optCoilHousing", "optRoofPitched", "optLubeLines", "optPaintWhite"})
+            set("frmIDHousing", button);
+        for (const char* button : {"optSetback7day",
+                                   "optRP85RS",
+                                   "optYesPhotoSL",
+                                   "optYesPhotoMtd",
+                                   "optYesExhaustFan1B",
+                                   "optYesBurnTherm",
+                                   "optYesRoomOverrideTherm",
+                                   "optYesUnitToggle",
+                                   "optYesLowLimit",
+                                   "optYesPostPurge",
+                                   "optYesPrePurge",
+                                   "optYesClogSwitch",
+                                   "optYesAlarm",
+                                   "optYesUL",
+                                   "optYesMixBoxEcon",
+                                   "OptYesMagnahelicSL",
+                                   "optYesMagnahelicInstalled",
+                                   "OptYesReceptacleBO",
+                                   "OptYesReceptacleWU",
+                                   "OptYesSmokeDetector",
+                                   "OptYesCODetector",
+                                   "optYesCO2"})
+            set("frmIDControls", button);
+        SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
+    }));
     ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
     form("frmMain").option("optSelect", 1).setValue(true);
     const auto words = print();
