@@ -211,7 +211,12 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     }
     case RowKind::ChosenColumnNumber: {
         const double n = ReadNumberLine(r);
-        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine())] { p.SavedModelSlot = column; });
+        // The file's column comes with no larger motor of its own (a file that keeps one sets it after):
+        // a motor remembered for an earlier job must not go to this column.
+        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine())] {
+            p.SavedModelSlot = column;
+            p.SavedLargerHP.clear();
+        });
         return;
     }
     case RowKind::SupplementalItems:

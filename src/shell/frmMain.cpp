@@ -36,6 +36,15 @@ void AddLine(Form& f, Control& container, const char* name, int index, Color col
     l.setPoints(x1, y1, x2, y2);
 }
 
+// Whether the column's list of motors holds this one: a motor remembered for another model (the options
+// changed since) may be smaller than the one the column needs.
+bool Offers(const ComboBox& list, const std::string& motor) {
+    const double hp = Val(motor);
+    for (const std::string& item : list.list())
+        if (Val(item) == hp) return true;
+    return false;
+}
+
 } // namespace
 
 frmMain::frmMain(Program& p) : Form("frmMain"), p_(p) {
@@ -193,9 +202,11 @@ void frmMain::optSelect_Click() {
     }
     // The column restored from a selection file, or from leaving for Complete Order, takes its motor back,
     // once; any other column keeps its own motor. A remembered text that names no motor (a file of another
-    // line, or one that kept none) would price the column with a motor of 0 HP: the column then keeps the
-    // motor its list shows.
-    if (line && k != 0 && k == p_.SavedModelSlot && Val(p_.SavedLargerHP) > 0) {
+    // line, or one that kept none) would price the column with a motor of 0 HP, and one the column's list
+    // does not offer would price a motor the unit cannot take: the column then keeps the motor its list
+    // shows.
+    if (line && k != 0 && k == p_.SavedModelSlot && Val(p_.SavedLargerHP) > 0 &&
+        Offers(combo("cboLargerHP"), p_.SavedLargerHP)) {
         p_.SavedModelSlot = 0;
         combo("cboLargerHP").setText(p_.SavedLargerHP);
         cboLargerHP_Click();

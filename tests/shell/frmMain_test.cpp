@@ -326,8 +326,9 @@ TEST_F(MainWindow, ALargerMotorNeedsAChosenColumn) {
 }
 
 // The remembered motor goes back to the remembered column only, and once: another column keeps its own
-// motor. A remembered text that names no motor (a direct-fired file keeps none) leaves the column its
-// standard motor, never 0 HP.
+// motor. A remembered text that names no motor (a direct-fired file keeps none), or a motor the column's
+// list does not offer (remembered for the model the column held before the options changed), leaves the
+// column its standard motor.
 TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
     using Calls = std::vector<std::string>;
     struct Case {
@@ -339,6 +340,8 @@ TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
     const Case cases[] = {
         {"5", "5", 5, {"price", "total", "fill"}},
         {"", "2", 2, {}},
+        {"1", "2", 2, {}},
+        {"20", "2", 2, {}},
     };
     for (const Case& c : cases) {
         test::TestProgram t;
@@ -352,7 +355,7 @@ TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
         p.GoodModelCount = 3;
         for (int k = 1; k <= 3; ++k) {
             p.ModelData[k][0] = k;
-            p.ModelData[k][1] = "Oskel-" + std::to_string(k) + "00";
+            p.ModelData[k][1] = "Oskel-100";
             p.ModelData[k][MotorHPItem] = k;
             main.option("optSelect", k).setVisible(true);
         }

@@ -519,6 +519,19 @@ TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
     }
 }
 
+// A direct-fired file keeps no larger motor: the one remembered for an earlier indirect-fired job does not
+// stay with the file's column, to be put on whatever unit a later job shows in that column.
+TEST_F(Opening, TheFilesColumnTakesNoMotorRememberedForAnEarlierJob) {
+    std::vector<std::string> lines = Lumo10Lines();
+    lines[static_cast<std::size_t>(LineOf(188) - 1)] = "2";
+    put("COLUMN.TLV", Joined(lines));
+    j.p.SavedModelSlot = 2;
+    j.p.SavedLargerHP = "5";
+    open("COLUMN.TLV");
+    EXPECT_EQ(j.p.SavedModelSlot, 2);
+    EXPECT_EQ(j.p.SavedLargerHP, "");
+}
+
 // The candidates of an opened file are judged by its own heating output, not by the one the last check
 // left (here an indirect-fired unit's, far beyond the Lumo-10).
 TEST_F(Opening, TheFilesOwnHeatingOutputJudgesItsCandidates) {
