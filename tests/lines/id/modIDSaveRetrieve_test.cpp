@@ -227,7 +227,8 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     ASSERT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
     test::ExpectRoundTrip(j.t, IDSelectionRows(), Main);
     EXPECT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
-    EXPECT_EQ(motors.text(), larger);
+    // New Selection unloaded the main window, so the box is looked up again on the one Open loaded.
+    EXPECT_EQ(j.p.form(Main).combo("cboLargerHP").text(), larger);
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
