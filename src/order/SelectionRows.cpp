@@ -216,6 +216,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         staged.push_back([&p, column = CheckColumn(r, n, r.FileLine())] {
             p.SavedModelSlot = column;
             p.SavedLargerHP.clear();
+            p.SavedLargerHPModel.clear();
         });
         return;
     }

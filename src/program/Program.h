@@ -42,6 +42,10 @@ public:
     int SelectedSlot = 0;
     int SavedModelSlot = 0;
     std::string SavedLargerHP;
+    // The model SavedLargerHP was chosen for on leaving for Complete Order: the motor goes back only to that
+    // model, not to another the column holds once the options changed. Empty for a file's column, whose
+    // reader selects the file's own models again.
+    std::string SavedLargerHPModel;
     std::string VeskSections;
     Variant RepName, RepAddress1, RepAddress2, RepCity, RepState, RepZipCode, RepPhone, RepFax;
     std::string RepMultiplier;

@@ -2,6 +2,7 @@
 
 #include "platform/NoCase.h"
 #include "platform/Windows1252.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
 #include "shell/Palette.h"
@@ -186,6 +187,7 @@ private:
         case Remember::Clear:
             p_.SavedModelSlot = 0;
             p_.SavedLargerHP.clear();
+            p_.SavedLargerHPModel.clear();
             return;
         case Remember::ClearColumn:
             p_.SavedModelSlot = 0;
@@ -193,6 +195,7 @@ private:
         case Remember::Save:
             p_.SavedLargerHP = f_.combo("cboLargerHP").text();
             p_.SavedModelSlot = CheckedSlot(p_);
+            p_.SavedLargerHPModel = p_.ModelData.at(p_.SavedModelSlot)[ModelItem].toText();
             return;
         }
     }

@@ -202,10 +202,13 @@ void frmMain::optSelect_Click() {
     }
     // The column restored from a selection file, or from leaving for Complete Order, takes its motor back,
     // once; any other column keeps its own motor. A remembered text that names no motor (a file of another
-    // line, or one that kept none) would price the column with a motor of 0 HP, and one the column's list
-    // does not offer would price a motor the unit cannot take: the column then keeps the motor its list
+    // line, or one that kept none) would price the column with a motor of 0 HP, one the column's list does
+    // not offer would price a motor the unit cannot take, and one chosen for the model the column held
+    // before the options changed was not chosen for this unit: the column then keeps the motor its list
     // shows.
-    if (line && k != 0 && k == p_.SavedModelSlot && Val(p_.SavedLargerHP) > 0 &&
+    const bool sameModel =
+        p_.SavedLargerHPModel.empty() || p_.ModelData.at(k)[ModelItem].toText() == p_.SavedLargerHPModel;
+    if (line && k != 0 && k == p_.SavedModelSlot && sameModel && Val(p_.SavedLargerHP) > 0 &&
         Offers(combo("cboLargerHP"), p_.SavedLargerHP)) {
         p_.SavedModelSlot = 0;
         combo("cboLargerHP").setText(p_.SavedLargerHP);

@@ -326,22 +326,25 @@ TEST_F(MainWindow, ALargerMotorNeedsAChosenColumn) {
 }
 
 // The remembered motor goes back to the remembered column only, and once: another column keeps its own
-// motor. A remembered text that names no motor (a direct-fired file keeps none), or a motor the column's
-// list does not offer (remembered for the model the column held before the options changed), leaves the
-// column its standard motor.
+// motor. A remembered text that names no motor (a direct-fired file keeps none), a motor the column's list
+// does not offer, or one remembered for another model (the one the column held before the options changed)
+// leaves the column its standard motor.
 TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
     using Calls = std::vector<std::string>;
     struct Case {
         const char* saved;
-        const char* listText; // column 2's list after it is chosen
-        double motorHP;       // column 2's motor
+        const char* savedModel; // the model it was chosen for; "" for a file's column
+        const char* listText;   // column 2's list after it is chosen
+        double motorHP;         // column 2's motor
         Calls calls;
     };
     const Case cases[] = {
-        {"5", "5", 5, {"price", "total", "fill"}},
-        {"", "2", 2, {}},
-        {"1", "2", 2, {}},
-        {"20", "2", 2, {}},
+        {"5", "Oskel-100", "5", 5, {"price", "total", "fill"}},
+        {"5", "", "5", 5, {"price", "total", "fill"}},
+        {"5", "Oskel-45", "2", 2, {}},
+        {"", "", "2", 2, {}},
+        {"1", "", "2", 2, {}},
+        {"20", "", "2", 2, {}},
     };
     for (const Case& c : cases) {
         test::TestProgram t;
@@ -352,6 +355,7 @@ TEST(MainWindowSavedColumn, TheSavedMotorGoesBackToItsOwnColumnOnce) {
         p.ScreenNo = 36;
         p.SavedModelSlot = 2;
         p.SavedLargerHP = c.saved;
+        p.SavedLargerHPModel = c.savedModel;
         p.GoodModelCount = 3;
         for (int k = 1; k <= 3; ++k) {
             p.ModelData[k][0] = k;

@@ -142,7 +142,10 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
 const RowStep LargerMotor{
     [](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(Main), "cboLargerHP")); },
     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
+        s.push_back([&p, hp = ReadRowValue(r)] {
+            p.SavedLargerHP = hp;
+            p.SavedLargerHPModel.clear();
+        });
     },
     {}};
 
@@ -181,6 +184,7 @@ const RowStep OlderDefaults{nullptr,
                                         p.form(Controls).option(button).setValue(true);
                                     p.form(Housing).option("optLubeLinesNo").setValue(true);
                                     p.SavedLargerHP.clear();
+                                    p.SavedLargerHPModel.clear();
                                 });
                             },
                             {}};
