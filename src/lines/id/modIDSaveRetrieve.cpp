@@ -49,8 +49,8 @@ double InputOf(double output) {
 }
 
 // The output as the screen shows it, then the input it takes: worked from the output shown, so a file
-// saved before the input check has run does not carry the input of an earlier output. The heating values
-// of the selection that follows the reading are worked from the output read.
+// saved before the input check has run does not carry the input of an earlier output. Only the output is
+// read back: the heating values step at the end of the file works the values from it.
 const RowStep HeatingOutput{[](Program& p, SelectionFileWriter& w) {
                                 const std::string caption = ControlText(p.form(Engineering), "lblBTUH");
                                 w.WriteText(caption);
@@ -59,11 +59,8 @@ const RowStep HeatingOutput{[](Program& p, SelectionFileWriter& w) {
                             [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                                 const std::string caption = ReadRowValue(r);
                                 ReadRowValue(r);
-                                s.push_back([&p, caption, output = OutputOf(caption)] {
-                                    p.form(Engineering).label("lblBTUH").setCaption(caption);
-                                    p.OutputBTUH = output;
-                                    p.InputBTUH = InputOf(output);
-                                });
+                                s.push_back(
+                                    [&p, caption] { p.form(Engineering).label("lblBTUH").setCaption(caption); });
                             },
                             {{Engineering, "lblBTUH"}}};
 
