@@ -19,14 +19,6 @@ bool OnLadder(const auto& ladder, double hp) {
     return std::find(ladder.begin(), ladder.end(), hp) != ladder.end();
 }
 
-// The largest motor offered for the model; false when the table has no row for it or the row no value.
-bool MaxMotorHP(Program& p, const std::string& model, double& maxHP) {
-    const auto found = LookupNumber(p, "MaxMotorSize", "Model = " + CriteriaText(model), "MaxHP");
-    if (!found) return false;
-    maxHP = *found;
-    return true;
-}
-
 // Whether the line's motor rule admits a motor at the voltage chosen: no motor of 100 HP or more at 208 or
 // 230 V three-phase, and no single-phase standard ODP motor of 10 HP or more.
 bool MotorAdmitted(Program& p, double hp) {
@@ -42,20 +34,20 @@ bool MotorAdmitted(Program& p, double hp) {
 void FillIDLargerHP(Program& p, int slot) {
     const ModelSlot& data = p.ModelData.at(slot);
     const double base = data[EspOrBaseHPItem].toDouble();
-    double maxHP = 0;
-    const bool known = MaxMotorHP(p, data[ModelItem].toText(), maxHP);
+    // None when the table has no row for the model or the row no value.
+    const auto maxHP = LookupNumber(p, "MaxMotorSize", "Model = " + CriteriaText(data[ModelItem].toText()), "MaxHP");
     ComboBox& list = p.form("frmMain").combo("cboLargerHP");
-    if (known && base >= maxHP) {
+    if (maxHP && base >= *maxHP) {
         list.addItem(NumberText(base));
         list.setText(NumberText(base));
         return;
     }
     list.setText(NumberText(base));
-    if (!known || maxHP < 3 || !OnLadder(IDLadder, maxHP) || !OnLadder(IDLadder, base)) return;
+    if (!maxHP || *maxHP < 3 || !OnLadder(IDLadder, *maxHP) || !OnLadder(IDLadder, base)) return;
     // The smallest models go from 1 HP straight to 3 once their maximum reaches 15.
-    const bool skipSmall = maxHP >= 15 && base == 1;
+    const bool skipSmall = *maxHP >= 15 && base == 1;
     for (double hp : IDLadder) {
-        if (hp < base || hp > maxHP) continue;
+        if (hp < base || hp > *maxHP) continue;
         if (skipSmall && (hp == 1.5 || hp == 2)) continue;
         // A size the voltage does not take would price a unit that cannot be built.
         if (hp != base && !MotorAdmitted(p, hp)) continue;
