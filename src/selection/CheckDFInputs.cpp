@@ -4,9 +4,9 @@
 #include "program/Program.h"
 #include "selection/EntryReadings.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tolvern {
 

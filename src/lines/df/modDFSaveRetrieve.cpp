@@ -7,7 +7,6 @@
 #include "program/Program.h"
 #include "selection/CheckDFInputs.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 

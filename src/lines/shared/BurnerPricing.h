@@ -6,8 +6,6 @@
 
 #include "program/Program.h"
 
-#include <string>
-
 namespace tolvern {
 
 // Where a line keeps the burner choices: the form holding the fuel, burner-type, gas-train and regulator
