@@ -11,8 +11,6 @@
 
 namespace tolvern {
 
-namespace {} // namespace
-
 std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
     for (const auto& [name, text] : buttons)
         if (f.option(name).value()) return text;

@@ -7,7 +7,6 @@
 #include "program/Program.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -36,6 +35,7 @@ const char* const Ctl = "frmControls";
 
 // clang-format off
 const std::vector<OptionRow> Rows = {
+    {New,  Eng, nullptr, "Base Unit"},
     {New,  Eng, "optUnpainted", "Unpainted Galvanized Cabinet Finish"},
     {Else, Eng, "optWhitePaint", "White Paint Cabinet Finish"},
     {New,  Air, "optInlet", "Motorized Inlet Damper"},
@@ -117,10 +117,7 @@ const std::vector<OptionRow> Rows = {
 } // namespace
 
 std::vector<std::string> DFSubmittalOptionLines(Program& p) {
-    std::vector<std::string> lines = {"Base Unit"};
-    for (std::string& line : ChosenOptionLines(p, Rows))
-        lines.push_back(std::move(line));
-    return lines;
+    return ChosenOptionLines(p, Rows);
 }
 
 } // namespace tolvern
