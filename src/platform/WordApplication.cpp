@@ -93,22 +93,12 @@ float Spacing(float points) {
 
 } // namespace
 
-float WordParagraphFormat::SpaceBefore() const {
-    return paragraph().spaceBefore;
-}
 void WordParagraphFormat::setSpaceBefore(float points) {
     paragraph().spaceBefore = Spacing(points);
-}
-float WordParagraphFormat::SpaceAfter() const {
-    return paragraph().spaceAfter;
 }
 void WordParagraphFormat::setSpaceAfter(float points) {
     paragraph().spaceAfter = Spacing(points);
 }
-int WordParagraphFormat::Alignment() const {
-    return paragraph().alignment;
-}
-
 void WordParagraphFormat::setAlignment(int alignment) {
     if (alignment < 0 || alignment > 3) throw WordError("The paragraph alignment is out of range.");
     paragraph().alignment = alignment;

@@ -95,11 +95,8 @@ private:
 class WordParagraphFormat {
 public:
     explicit WordParagraphFormat(WordApplication& application) : application_(application) {}
-    float SpaceBefore() const;
     void setSpaceBefore(float points); // 0 to 1584 points
-    float SpaceAfter() const;
     void setSpaceAfter(float points);
-    int Alignment() const;
     void setAlignment(int alignment); // 0 to 3
 
 private:
@@ -128,12 +125,9 @@ private:
 
 class WordOptions {
 public:
-    // Typing always goes behind the last text, so typing over never has anything to replace.
-    bool Overtype() const { return overtype_; }
-    void setOvertype(bool on) { overtype_ = on; }
-
-private:
-    bool overtype_ = false;
+    // Typing always goes behind the last text, so typing over never has anything to replace: the
+    // setting is taken and changes nothing.
+    void setOvertype(bool) {}
 };
 
 class WordDocuments {

@@ -1,11 +1,11 @@
 #include "shell/modColors.h"
 
 #include "platform/Form.h"
+#include "platform/NoCase.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <string_view>
 
@@ -16,10 +16,7 @@ namespace {
 constexpr Color Grey = palette::Grey;
 
 bool Listed(std::initializer_list<std::string_view> names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
-        return std::equal(n.begin(), n.end(), name.begin(), name.end(),
-                          [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-    });
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
 }
 
 } // namespace

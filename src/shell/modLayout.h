@@ -26,7 +26,7 @@ inline constexpr ToolbarLayout StandardToolbar{palette::Grey, 150, 170, -45};
 
 // The toolbar of the indirect-fired option screens and the air-turnover screen: wider separators and a
 // higher top band.
-inline constexpr ToolbarLayout WideSeparatorToolbar{RGB(192, 192, 192), 160, 180, -45};
+inline constexpr ToolbarLayout WideSeparatorToolbar{palette::Grey, 160, 180, -45};
 
 // The window's size, the thirteen buttons with their separators and bands, and the two markers at the
 // first button. Screens without a layout procedure call this from their Load with StandardToolbar.
