@@ -2,6 +2,7 @@
 
 #include "documents/PdfFrame.h"
 #include "order/SupplementalItems.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double ConsultFactory = -9;
 constexpr int LinesPerColumn = 25;
 constexpr int LinePitch = 13;
 constexpr int HeadingsY = 145;

@@ -8,12 +8,6 @@
 
 namespace tolvern {
 
-namespace {
-
-constexpr double ConsultFactory = -9;
-
-} // namespace
-
 std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering) {
     Program& p = s.p;
     Form& e = p.form(engineering);

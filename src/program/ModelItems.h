@@ -22,6 +22,9 @@ constexpr int ListPriceItem = 200;
 constexpr int GasTrainSizeNP1Item = 374; // Vesk -NP1 gas-train size; "N/A" on a fan-only candidate
 constexpr int GasTrainSizeNP2Item = 375;
 
+// What a price item holds when the factory must be consulted: shown "C/F", counted in no total.
+inline constexpr double ConsultFactory = -9;
+
 // What StatusItem holds while a candidate stands.
 inline constexpr const char* GoodStatus = "GOOD";
 // Whether a slot's StatusItem says its candidate still stands.

@@ -2,6 +2,7 @@
 #include "program/ProductLookup.h"
 
 #include "platform/Database.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 
 namespace tolvern {
@@ -19,7 +20,7 @@ std::optional<double> LookupNumber(Program& p, std::string_view table, std::stri
 
 double LookupPrice(Program& p, std::string_view table, std::string_view criteria, std::string_view field) {
     const auto book = LookupNumber(p, table, criteria, field);
-    return book ? DividedPrice(p, *book) : -9;
+    return book ? DividedPrice(p, *book) : ConsultFactory;
 }
 
 double LookupWeight(Program& p, std::string_view table, std::string_view criteria, std::string_view field) {
@@ -27,7 +28,7 @@ double LookupWeight(Program& p, std::string_view table, std::string_view criteri
 }
 
 double DividedPrice(const Program& p, double bookPrice) {
-    if (bookPrice == -9 || bookPrice == 0) return bookPrice;
+    if (bookPrice == ConsultFactory || bookPrice == 0) return bookPrice;
     return RoundHalfEven(bookPrice / p.CanMult);
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 constexpr Color Blue = palette::Blue;
 
-constexpr double ConsultFactory = -9;
-
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in
 // for Tahoma keep it whole) and box, the keys it takes, and what its text becomes when a key is not
 // one of them or the amount is out of range (0 and below, or above the limit; no limit for the

@@ -82,7 +82,4 @@ constexpr int StandWeightItem = 277;
 constexpr int HeadWeightItem = 278;
 constexpr int SuspensionWeightItem = 279;
 
-// The consult-factory marker: the price book has no price for the item.
-constexpr double ConsultFactory = -9;
-
 } // namespace tolvern::df

@@ -101,7 +101,4 @@ constexpr double LargestStdDrivesHP = 10;
 // From this motor size a fused disconnect cannot be mounted: it ships loose, and is priced and listed so.
 constexpr double LooseDisconnectHP = 20;
 
-// The consult-factory marker: the price book has no price for the item.
-constexpr double ConsultFactory = -9;
-
 } // namespace tolvern::id

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
-constexpr double ConsultFactory = -9;
 
 // The supplemental items that a quote lists.
 struct Supplemental {

@@ -10,7 +10,6 @@ namespace {
 
 using R = ValueRule;
 
-constexpr double ConsultFactory = -9;
 constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
