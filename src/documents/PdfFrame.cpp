@@ -102,6 +102,10 @@ Variant GetSelectedSlot(Program& p) {
     return slot == 0 ? Variant() : Variant(slot);
 }
 
+const ModelSlot& SelectedSlotData(Program& p) {
+    return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
+}
+
 void SaveAndOpenPdf(Program& p, const std::string& fileName) {
     fs::path file = p.folder() / fileName;
     try {

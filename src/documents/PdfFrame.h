@@ -4,14 +4,13 @@
 
 #include "platform/PdfDocument.h"
 #include "platform/Variant.h"
+#include "program/Program.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvern {
-
-class Program;
 
 inline constexpr const char* WorksheetPdf = "TolvernOutput.pdf";
 inline constexpr const char* SubmittalPdf = "TolvernSubmittal.pdf";
@@ -49,6 +48,8 @@ void NoteMissingPart(Program& p, const std::string& part, const std::string& why
 
 // The checked column of the Choice of Units screen (1 to 10), Empty when none is checked.
 Variant GetSelectedSlot(Program& p);
+// The ModelData slot of that column (slot 0 when none is checked).
+const ModelSlot& SelectedSlotData(Program& p);
 
 // Writes PdfDocument as `fileName` into the program folder, or where that folder cannot take a file, into
 // the user's documents folder under "Tolvern"; then says what the document was made without, if anything,

@@ -36,7 +36,7 @@ std::string GasText(const Form& eng) {
 
 void DrawDFDataSheet(Program& p) {
     Form& eng = p.form("frmDFEngineering");
-    const auto& unit = p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
+    const auto& unit = SelectedSlotData(p);
     const std::string enclosure = FirstSetText(eng, {{"optMtrODPStd", "ODP-STD"},
                                                      {"optMtrODPHigh", "ODP-HIGH"},
                                                      {"optMtrTEFCStd", "TEFC-STD"},

@@ -14,7 +14,7 @@ namespace tolvern {
 namespace {
 
 const Variant& UnitItem(Program& p, int item) {
-    return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())][static_cast<std::size_t>(item)];
+    return SelectedSlotData(p)[static_cast<std::size_t>(item)];
 }
 bool IsLumo05(Program& p) {
     return UnitItem(p, ModelItem).toText() == "Lumo-05";

@@ -30,7 +30,7 @@ Variant GetIDVoltageText(Program& p) {
 namespace {
 
 double CheckedMotorHP(Program& p) {
-    return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())][id::MotorHPItem].toDouble();
+    return SelectedSlotData(p)[id::MotorHPItem].toDouble();
 }
 
 } // namespace

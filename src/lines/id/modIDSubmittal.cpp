@@ -39,7 +39,7 @@ std::string GasText(const Form& eng) {
 
 void DrawIDDataSheet(Program& p) {
     Form& eng = p.form("frmIDEngineering");
-    const auto& unit = p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
+    const auto& unit = SelectedSlotData(p);
     const std::string arrangement = GetIDArrangement(p).toText();
     const std::string enclosure = FirstSetText(eng, {{"optMtrODPHigh", "ODP-HIGH"},
                                                      {"optMtrTEFCHigh", "TEFC-HIGH"},
