@@ -6,25 +6,15 @@ namespace tolvern {
 
 namespace {
 
-bool Chosen(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::OptionButton:
-        return static_cast<const OptionButton&>(c).value();
-    case ControlKind::CheckBox:
-        return static_cast<const CheckBox&>(c).value() == 1;
-    default:
-        return Val(static_cast<const TextBox&>(c).text()) > 0;
-    }
+// A quantity box counts when it holds more than none.
+bool RowChosen(const Form& f, const char* control) {
+    const Control& c = f.control(control);
+    return c.kind() == ControlKind::TextBox ? Val(static_cast<const TextBox&>(c).text()) > 0 : f.chosen(control);
 }
 
 std::string WithText(Program& p, const OptionRow& row) {
     std::string line = row.line;
-    if (row.textOf) {
-        const Control& c = p.form(row.form).control(row.textOf);
-        const std::string text = c.kind() == ControlKind::ComboBox ? static_cast<const ComboBox&>(c).text()
-                                                                   : static_cast<const TextBox&>(c).text();
-        line.replace(line.find("{}"), 2, text);
-    }
+    if (row.textOf) line.replace(line.find("{}"), 2, p.form(row.form).text(row.textOf));
     return line;
 }
 
@@ -36,7 +26,7 @@ std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionR
     for (const OptionRow& row : rows) {
         if (!row.orElse) chainPrinted = false;
         if (chainPrinted) continue;
-        if (row.control && !Chosen(p.form(row.form).control(row.control))) continue;
+        if (row.control && !RowChosen(p.form(row.form), row.control)) continue;
         if (row.also && !row.also(p)) continue;
         lines.push_back(WithText(p, row));
         if (row.second) lines.emplace_back(row.second);

@@ -11,14 +11,8 @@
 
 namespace tolvern {
 
-std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    for (const auto& [name, text] : buttons)
-        if (f.option(name).value()) return text;
-    return "";
-}
-
 Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    const std::string code = FirstSetText(f, buttons);
+    const std::string code = f.firstSetText(buttons);
     return code.empty() ? Variant() : Variant(code);
 }
 
@@ -40,8 +34,8 @@ void DrawWorksheetHeader(Program& p) {
 
     rect(0, 70, 504, 75);
     DrawTextLines(p, {"Rep:", "", "", "Contact:", "Proj Status:"}, 15, 75, 80);
-    const std::string status = FirstSetText(
-        s, {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
+    const std::string status = s.firstSetText(
+        {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
     DrawTextLines(p,
                   {p.RepName.toText(), p.RepAddress1.toText(),
                    CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText()), box("txtRepContact"),
@@ -60,11 +54,11 @@ void DrawWorksheetHeader(Program& p) {
                    box("txtShipToAddress1"),
                    CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"))},
                   75, 175, 170);
-    const std::string hours = FirstSetText(s, {{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
-    const std::string via = FirstSetText(s, {{"OptPickup", "Pickup"},
-                                             {"optCollect", "Collect"},
-                                             {"optPPA", "Prepaid/Add"},
-                                             {"Opt3RDParty", "3rd Party Bill to"}});
+    const std::string hours = s.firstSetText({{"opt24Hours", "24"}, {"opt36Hours", "36"}, {"opt48Hours", "48"}});
+    const std::string via = s.firstSetText({{"OptPickup", "Pickup"},
+                                            {"optCollect", "Collect"},
+                                            {"optPPA", "Prepaid/Add"},
+                                            {"Opt3RDParty", "3rd Party Bill to"}});
     DrawTextLines(p,
                   {"Ship Date: " + box("txtShipDate"), "",
                    "Shipping Instructions:", "Call " + hours + " hrs ahead - " + box("txtCallAheadPhone"),

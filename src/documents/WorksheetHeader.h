@@ -13,10 +13,8 @@ namespace tolvern {
 class Form;
 class Program;
 
-// The text given for the first set option button of a group on the form ("" when none is set): the
-// documents print an option group's choice this way.
-std::string FirstSetText(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
-// The same as a value: Empty when none is set, as the arrangement and voltage readers give it.
+// The text given for the first set option button of a group on the form as a value: Empty when none is
+// set, as the arrangement and voltage readers give it.
 Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*, const char*>> buttons);
 
 // The supply voltage chosen among the voltage buttons of a line's engineering screen ("208/1/60" ..

@@ -8,7 +8,7 @@
 
 namespace tolvern {
 
-std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering) {
+std::vector<KeyParameter> AirflowParameters(const LineSlot& s, const char* engineering) {
     Program& p = s.p;
     Form& e = p.form(engineering);
     if (e.textBox("txtAltitude").text().empty()) e.textBox("txtAltitude").setText("0");
@@ -37,7 +37,7 @@ void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters)
     }
 }
 
-void DrawCostingData(const WorksheetSlot& s) {
+void DrawCostingData(const LineSlot& s) {
     Program& p = s.p;
     const Form& main = p.form("frmMain");
     const std::string multiplier = main.textBox("txtMultiplier").text();

@@ -3,7 +3,7 @@
 // screen.
 #pragma once
 
-#include "documents/WorksheetSlot.h"
+#include "program/LineSlot.h"
 
 #include <string>
 #include <vector>
@@ -22,13 +22,13 @@ struct KeyParameter {
 
 // The airflow and pressures every line prints on its first row: CFM, Altitude, ESP, ISP and TSP, read from
 // the line's engineering screen. An empty altitude box prints "0" and is set to "0" on the screen.
-std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering);
+std::vector<KeyParameter> AirflowParameters(const LineSlot& s, const char* engineering);
 
 // The title, the box and the four row titles, then each parameter.
 void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters);
 
 // The nine lines of list price, multiplier, rep cost, quantity, commission, freight, start-up and invoice
 // price of the column's list price; a unit without a price quotes "C/F" for every amount built on it.
-void DrawCostingData(const WorksheetSlot& s);
+void DrawCostingData(const LineSlot& s);
 
 } // namespace tolvern

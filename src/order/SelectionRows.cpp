@@ -97,7 +97,7 @@ void StageChoice(Program& p, const SelectionFileReader& r, const SelectionRow& r
 std::string ChoiceText(Program& p, const SelectionRow& row) {
     const Form& f = p.form(row.window);
     for (const RowOption& o : row.options)
-        if (ControlSet(f, o.control)) return o.text;
+        if (f.chosen(o.control)) return o.text;
     return row.elseText;
 }
 
@@ -253,18 +253,6 @@ void FailChoice(const SelectionFileReader& r, const std::string& value) {
     r.Fail("holds \"" + Shown(value) + "\", which is not one of the choices that belong there.");
 }
 
-std::string ControlText(const Form& f, const char* control) {
-    const Control& c = f.control(control);
-    switch (c.kind()) {
-    case ControlKind::TextBox:
-        return f.textBox(control).text();
-    case ControlKind::ComboBox:
-        return f.combo(control).text();
-    default:
-        return c.caption();
-    }
-}
-
 void SetControlText(Form& f, const char* control, const std::string& text) {
     Control& c = f.control(control);
     switch (c.kind()) {
@@ -279,23 +267,19 @@ void SetControlText(Form& f, const char* control, const std::string& text) {
     }
 }
 
-bool ControlSet(const Form& f, const char* control) {
-    return IsCheckBox(f, control) ? f.check(control).value() == 1 : f.option(control).value();
-}
-
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
     case RowKind::Text:
-        w.WriteText(ControlText(p.form(row.window), row.control));
+        w.WriteText(p.form(row.window).text(row.control));
         return;
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
         return;
     case RowKind::TextBlock:
-        w.WriteTextBlock(ControlText(p.form(row.window), row.control), row.elseText);
+        w.WriteTextBlock(p.form(row.window).text(row.control), row.elseText);
         return;
     case RowKind::TextBefore: {
-        const std::string text = ControlText(p.form(row.window), row.control);
+        const std::string text = p.form(row.window).text(row.control);
         WithTerminators(
             row, [&](std::initializer_list<std::string_view> t) { w.WriteMultiLineText(text, row.elseText, t); });
         return;

@@ -122,10 +122,8 @@ void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, Staged
 std::string ReadRowValue(SelectionFileReader& r);
 [[noreturn]] void FailChoice(const SelectionFileReader& r, const std::string& value);
 
-// A text box's or combo box's text, or a label's caption, and its setting from code (its handler runs).
-std::string ControlText(const Form& f, const char* control);
+// Sets a text box's or combo box's text, or a label's caption, from code (its handler runs); Form::text
+// reads it back.
 void SetControlText(Form& f, const char* control, const std::string& text);
-// Whether an option button or check box counts as set (a grayed box does not).
-bool ControlSet(const Form& f, const char* control);
 
 } // namespace tolvern

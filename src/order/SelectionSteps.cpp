@@ -25,7 +25,7 @@ const SelectionRow ShipViaRow{K::Choice,
                               "No Ship Via Selected"};
 
 bool ShippingSet(Program& p, const char* control) {
-    return ControlSet(p.form(Shipping), control);
+    return p.form(Shipping).chosen(control);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ const RowStep RefillCustomerLists{
 
 const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
                         w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30"
-                                                                    : ControlText(p.form(Shipping), "txtTermsOther"));
+                                                                    : p.form(Shipping).text("txtTermsOther"));
                     },
                     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                         const std::string terms = ReadRowValue(r);
@@ -148,7 +148,7 @@ SelectionRow OrderRows() {
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {
-    return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(window), box)); },
+    return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text(box)); },
             [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string text = ReadRowValue(r);
                 s.push_back(
@@ -171,7 +171,7 @@ RowStep StandardMotor(const char* window) {
     return {[window](Program& p, SelectionFileWriter& w) {
                 const Form& f = p.form(window);
                 for (int i = 0; i < 4; ++i)
-                    if (ControlSet(f, Buttons[i])) return w.WriteText(Motors[i]);
+                    if (f.chosen(Buttons[i])) return w.WriteText(Motors[i]);
                 w.WriteText("");
             },
             [window](Program& p, SelectionFileReader& r, StagedSettings& s) {

@@ -149,6 +149,36 @@ Control& Form::control(std::string_view name, int index) const {
 CommandButton& Form::button(std::string_view n, int i) const { return Typed<CommandButton>(*this, n, i, ControlKind::CommandButton); }
 OptionButton& Form::option(std::string_view n, int i) const { return Typed<OptionButton>(*this, n, i, ControlKind::OptionButton); }
 CheckBox& Form::check(std::string_view n, int i) const { return Typed<CheckBox>(*this, n, i, ControlKind::CheckBox); }
+
+bool Form::chosen(std::string_view n, int i) const {
+    const Control& c = control(n, i);
+    switch (c.kind()) {
+    case ControlKind::OptionButton:
+        return static_cast<const OptionButton&>(c).value();
+    case ControlKind::CheckBox:
+        return static_cast<const CheckBox&>(c).value() == 1;
+    default:
+        return false;
+    }
+}
+
+std::string Form::text(std::string_view n, int i) const {
+    const Control& c = control(n, i);
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        return static_cast<const TextBox&>(c).text();
+    case ControlKind::ComboBox:
+        return static_cast<const ComboBox&>(c).text();
+    default:
+        return c.caption();
+    }
+}
+
+std::string Form::firstSetText(ChoiceTexts choices) const {
+    for (const auto& [name, text] : choices)
+        if (chosen(name)) return text;
+    return "";
+}
 TextBox& Form::textBox(std::string_view n, int i) const { return Typed<TextBox>(*this, n, i, ControlKind::TextBox); }
 ComboBox& Form::combo(std::string_view n, int i) const { return Typed<ComboBox>(*this, n, i, ControlKind::ComboBox); }
 ListBox& Form::listBox(std::string_view n, int i) const { return Typed<ListBox>(*this, n, i, ControlKind::ListBox); }

@@ -4,9 +4,12 @@
 
 #include "platform/Control.h"
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -86,6 +89,19 @@ public:
     DriveList& driveList(std::string_view name, int index = -1) const;
     DirList& dirList(std::string_view name, int index = -1) const;
     FileList& fileList(std::string_view name, int index = -1) const;
+
+    // What the procedures read of a control by name, whatever its kind: whether the user chose it (an
+    // option button set, a check box checked; no other kind is ever chosen), and the text it shows (a text
+    // box's or combo box's text, any other control's caption).
+    bool chosen(std::string_view name, int index = -1) const;
+    std::string text(std::string_view name, int index = -1) const;
+    // The text given for the first chosen control of a group, "" when none is: how the documents print the
+    // choice of an option group.
+    using ChoiceTexts = std::span<const std::pair<const char*, const char*>>;
+    std::string firstSetText(ChoiceTexts choices) const;
+    std::string firstSetText(std::initializer_list<std::pair<const char*, const char*>> choices) const {
+        return firstSetText(ChoiceTexts(choices.begin(), choices.size()));
+    }
 
     // Every control in stacking order, back to front.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }

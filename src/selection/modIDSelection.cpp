@@ -62,18 +62,14 @@ Form& Engineering(Program& p) {
     return p.form("frmIDEngineering");
 }
 
-bool Chosen(Program& p, const char* window, const char* button) {
-    return p.form(window).option(button).value();
-}
-
 // The drops of the direct-fired OEM models, as the direct-fired screens choose them.
 double OEMInternalSP(Program& p, short oem, int cfm) {
     double sp = GetOEMBasePD(oem, cfm);
-    if (Chosen(p, "frmDFEngineering", "optFuelNat") || Chosen(p, "frmDFEngineering", "optFuelPropane"))
+    if (p.form("frmDFEngineering").chosen("optFuelNat") || p.form("frmDFEngineering").chosen("optFuelPropane"))
         sp += GetOEMBurnerPD(oem, cfm);
-    if (!Chosen(p, "frmAirflow", "optDisDampNo")) sp += GetOEMDischargeDamperPD(oem, cfm);
-    if (!Chosen(p, "frmAirflow", "optFiltNo")) sp += GetOEMFilterPD(oem, cfm);
-    if (!Chosen(p, "frmAirflow", "optInletNo")) sp += GetOEMInletDamperPD(oem, cfm);
+    if (!p.form("frmAirflow").chosen("optDisDampNo")) sp += GetOEMDischargeDamperPD(oem, cfm);
+    if (!p.form("frmAirflow").chosen("optFiltNo")) sp += GetOEMFilterPD(oem, cfm);
+    if (!p.form("frmAirflow").chosen("optInletNo")) sp += GetOEMInletDamperPD(oem, cfm);
     return sp;
 }
 

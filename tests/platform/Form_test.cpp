@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,46 @@ TEST_F(FormTest, AMissingControlOrOneOfAnotherKindNamesFormAndControl) {
             EXPECT_EQ(e.what(), c.message);
         }
     }
+}
+
+// What the procedures read by name, whatever the control's kind: a grayed check box is not chosen, a
+// label or a button is never chosen, and the text of a box is its text, of anything else its caption.
+TEST_F(FormTest, ChosenAndTextReadEveryKindByName) {
+    auto& optB = form.add<OptionButton>("optB", -1, &fraOptions);
+    auto& chkA = form.add<CheckBox>("chkA");
+    auto& cboA = form.add<ComboBox>("cboA");
+    txtCFM.setText("12,000");
+    cboA.setText("7.5");
+    lblNote.setCaption("Note:");
+    optB.setValue(true);
+    struct Case {
+        int check;
+        bool chosen;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
+        chkA.setValue(c.check);
+        EXPECT_EQ(form.chosen("CHKA"), c.chosen) << c.check;
+    }
+    EXPECT_TRUE(form.chosen("optB"));
+    EXPECT_FALSE(form.chosen("optA"));
+    EXPECT_FALSE(form.chosen("lblNote"));
+    EXPECT_FALSE(form.chosen("cmdM", 1));
+    EXPECT_EQ(form.text("txtCFM"), "12,000");
+    EXPECT_EQ(form.text("cboA"), "7.5");
+    EXPECT_EQ(form.text("lblNote"), "Note:");
+    EXPECT_THROW(form.text("txtNothing"), std::logic_error);
+}
+
+TEST_F(FormTest, FirstSetTextIsTheTextOfTheFirstChosenInTheGivenOrder) {
+    auto& optB = form.add<OptionButton>("optB");
+    auto& chkA = form.add<CheckBox>("chkA");
+    EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "");
+    optB.setValue(true);
+    EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "B");
+    chkA.setValue(1);
+    EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "check");
+    optA.setValue(true);
+    EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "A");
 }
 
 TEST_F(FormTest, ChildrenAreTheControlsOfOneContainer) {

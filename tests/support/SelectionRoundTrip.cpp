@@ -22,7 +22,7 @@ std::string State(Program& p, const char* window, const char* control) {
     case ControlKind::OptionButton:
         return f.option(control).value() ? "1" : "0";
     default:
-        return ControlText(f, control);
+        return f.text(control);
     }
 }
 

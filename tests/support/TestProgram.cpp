@@ -1,6 +1,7 @@
 #include "support/TestProgram.h"
 
 #include "app/Tolvern.h"
+#include "platform/Database.h"
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
@@ -61,6 +62,13 @@ void TestProgram::click(const std::string& window, const std::string& control, i
 void TestProgram::item(const std::string& window, const std::string& label) {
     press(window, 0);
     click(window, label);
+}
+
+void TestProgram::usePriceBook(const char* sql) {
+    const auto book = p().dataFolder() / "Tolvern.db";
+    std::filesystem::remove(book);
+    Database::OpenOrCreate(book, sql);
+    p().CanMult = 1;
 }
 
 std::vector<std::string> TestProgram::takeMessages() {

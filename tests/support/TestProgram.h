@@ -40,6 +40,8 @@ struct TestProgram {
     Program& p() { return *program; }
     // The texts of the message boxes shown so far, and forgets them.
     std::vector<std::string> takeMessages();
+    // The product database replaced by a price book of the test's own, made by `sql`; prices undivided.
+    void usePriceBook(const char* sql);
 
     // A user's actions, each one user action: the navigator showing screen n, a click on a window's
     // control, a toolbar button, and an item of the window's menu panel (the panel opened first).

@@ -75,13 +75,13 @@ void PriceDFGasManifold(DFSlot& s) {
         if (!standard.empty()) s.set(GasManifoldItem, s.optionPrice("MAN" + NumberText(size) + standard));
         return;
     }
-    if (s.model == "Lumo-05") {
+    if (s.model() == "Lumo-05") {
         s.set(GasTrainSizeItem, 0.75);
         s.set(GasManifoldItem, standard == "STD" ? 0 : s.optionPrice(s.airflow < 3000 ? "MANFM12" : "MANFM34"));
         return;
     }
     for (const FixedSize& fixed : FixedSizes) {
-        if (s.model != fixed.model) continue;
+        if (s.model() != fixed.model) continue;
         s.set(GasTrainSizeItem, fixed.size);
         if (standard == "STD") s.set(GasManifoldItem, 0);
         if (standard == "FM") s.set(GasManifoldItem, s.optionPrice("MANFM"));

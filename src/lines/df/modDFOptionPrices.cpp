@@ -76,7 +76,7 @@ double HorsepowerPrice(const DFSlot& s, const char* table, std::optional<double>
 void PriceRegulator(DFSlot& s) {
     if (!s.option("frmDFEngineering", "optInletHighReg")) return;
     std::string code = "HGPR";
-    if (s.model == "Lumo-30") {
+    if (s.model() == "Lumo-30") {
         const double mbh = ValNoCommas(s.p.form("frmDFEngineering").label("lblBTUH").caption()) / 1000;
         code = mbh <= 3000 ? "HGPR3000" : "HGPR7000";
     }
@@ -88,7 +88,7 @@ void PriceInletDamper(DFSlot& s) {
     const std::string config = s.configuration();
     std::string code = "ID";
     if (s.large()) code = config == "MUA" || config == "VAV" ? "IDMUAVAV" : "IDAMFR";
-    if (s.model == "Lumo-20" || s.model == "Lumo-30") code = config == "MUA" ? "IDMUA" : "IDFRAMVAV";
+    if (s.model() == "Lumo-20" || s.model() == "Lumo-30") code = config == "MUA" ? "IDMUA" : "IDFRAMVAV";
     s.set(InletDamperItem, s.optionPrice(code));
 }
 

@@ -4,6 +4,7 @@
 
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFSlot.h"
+#include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
@@ -18,9 +19,8 @@ namespace df {
 
 namespace {
 
-constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
-constexpr int FirstPricedItem = 8;
+constexpr ItemRange PricedItems{8, ModelItems - 1};
 
 struct Named {
     const char* control;
@@ -54,7 +54,7 @@ void PriceBlowerMotor(DFSlot& s) {
     const char* column = DFChartColumn(s.item(EspOrBaseHPItem).toDouble());
     if (!column) return;
     const auto hp = LookupNumber(s.p, "DFSelection",
-                                 "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
+                                 "Model = " + CriteriaText(s.model()) + " AND CFM = " + NumberText(s.step), column);
     // A chart without the row gives no horsepower: the prices that hang on it show as consult factory.
     s.set(MotorHPItem, hp ? Variant(*hp) : Variant());
 }
@@ -63,7 +63,7 @@ void PriceBase(DFSlot& s) {
     const bool horizontal = s.option("frmConfiguration", "optUnitHHL") || s.option("frmConfiguration", "OptUnitHBL") ||
                             s.option("frmConfiguration", "OptUnitHTL");
     const char* column = horizontal ? "HPrice" : "VPrice";
-    const std::string key = CriteriaText(s.model + "-" + s.configuration());
+    const std::string key = CriteriaText(s.model() + "-" + s.configuration());
     if (s.large()) {
         s.set(BasePriceItem,
               LookupPrice(s.p, "DFBaseUnit", "Model = " + key + " AND CFM = " + NumberText(s.step), column));
@@ -121,19 +121,11 @@ void PriceMotorAdd(DFSlot& s) {
     }
     const std::string criteria = s.large() ? "HP = " + NumberText(*hp) + " AND VOLT = " + CriteriaText(s.voltage)
                                            : "HP = " + NumberText(*hp) + " AND CFM = " + NumberText(s.step) +
-                                                 " AND MODEL = " + CriteriaText(s.model);
+                                                 " AND MODEL = " + CriteriaText(s.model());
     s.set(MotorAddItem, LookupPrice(s.p, table, criteria, column));
 }
 
 } // namespace
-
-Variant& DFSlot::item(int i) const {
-    return p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];
-}
-
-void DFSlot::set(int i, const Variant& value) const {
-    item(i) = value;
-}
 
 std::optional<double> DFSlot::motorHP() const {
     const Variant& hp = item(MotorHPItem);
@@ -148,21 +140,13 @@ std::string DFSlot::configuration() const {
     return "";
 }
 
-bool DFSlot::option(const char* form, const char* name) const {
-    return p.form(form).option(name).value();
-}
-
-bool DFSlot::checked(const char* form, const char* name) const {
-    return p.form(form).check(name).value() == 1;
-}
-
 double DFSlot::optionPrice(std::string_view code) const {
-    return LookupPrice(p, "DFOptions", "Model = " + CriteriaText(model) + " AND OPTION = " + CriteriaText(code),
+    return LookupPrice(p, "DFOptions", "Model = " + CriteriaText(model()) + " AND OPTION = " + CriteriaText(code),
                        "PRICE");
 }
 
 void PriceDFBaseUnit(DFSlot& s) {
-    const DFModel* model = FindDFModel(s.model);
+    const DFModel* model = FindDFModel(s.model());
     s.step = model ? DFChartStep(*model, s.airflow) : 0;
     PriceBlowerMotor(s);
     PriceBase(s);
@@ -186,20 +170,16 @@ void PriceDFMotorAndFinish(DFSlot& s) {
 
 void PriceDFUnits(Program& p) {
     using namespace df;
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
-        for (int i = FirstPricedItem; i < ModelItems; ++i)
-            p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] = 0;
     const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
-        if (!IsGood(p.ModelData[static_cast<std::size_t>(slot)][StatusItem])) continue;
-        DFSlot s{p, slot, p.ModelData[static_cast<std::size_t>(slot)][ModelItem].toText(), airflow, 0, ""};
+    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+        DFSlot s{{p, slot}, airflow, 0, ""};
         PriceDFBaseUnit(s);
         PriceDFMotorAndFinish(s);
         PriceDFGasManifold(s);
         PriceDFAirflowOptions(s);
         PriceDFControlOptions(s);
         WeighDFUnit(s);
-    }
+    });
 }
 
 } // namespace tolvern

@@ -155,17 +155,6 @@ const Feature Controls[] = {
     {"frmControls", {{"chkSmokeDet", "- Smoke Detector"}}},
 };
 
-// An option button counts when it is set, a check box when it is checked.
-bool Chosen(const Form& f, std::string_view control) {
-    return control.starts_with("chk") ? f.check(control).value() == 1 : f.option(control).value();
-}
-
-std::string SetIn(const Form& f, const Group& group) {
-    for (const auto& [control, text] : group)
-        if (Chosen(f, control)) return text;
-    return {};
-}
-
 bool ForModel(const Choice& c, const std::string& model) {
     if (c.models.empty()) return true;
     for (std::string_view m : c.models)
@@ -176,7 +165,7 @@ bool ForModel(const Choice& c, const std::string& model) {
 void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std::string& model) {
     const Form& f = p.form(feature.form);
     for (const Choice& c : feature.choices) {
-        if ((c.control && !Chosen(f, c.control)) || !ForModel(c, model)) continue;
+        if ((c.control && !f.chosen(c.control)) || !ForModel(c, model)) continue;
         TypeListLine(s, c.combo ? c.text + f.combo(c.combo).text() + " HP)" : std::string(c.text));
         if (c.second) TypeListLine(s, c.second);
         return;
@@ -201,13 +190,13 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeListLine(s, "- Burner/blower section with DWDI-FC centrifugal blower wheels");
     TypeListLine(s, "- " + unit[MotorHPItem].toText() + " hp blower motor");
     TypeFeature(p, s, Operation, model);
-    TypeListLine(s, "- " + SetIn(engineering, Voltages) + " Volt");
+    TypeListLine(s, "- " + engineering.firstSetText(Voltages) + " Volt");
     TypeListLine(s, std::string("- ") + (engineering.option("optLocateIn").value() ? "Indoor" : "Outdoor") +
-                        " Installation - " + SetIn(engineering, GasTrains) + " Gas Train");
+                        " Installation - " + engineering.firstSetText(GasTrains) + " Gas Train");
     TypeListLine(s, "- " + engineering.textBox("txtInletDFGas").text() + " " +
                         (engineering.option("optInletPSI").value() ? "PSI" : "W.C.") + " Gas Pressure - " +
-                        SetIn(engineering, Fuels));
-    TypeListLine(s, "- Single Speed - " + SetIn(engineering, Motors));
+                        engineering.firstSetText(Fuels));
+    TypeListLine(s, "- Single Speed - " + engineering.firstSetText(Motors));
     for (const Feature& feature : Options)
         TypeFeature(p, s, feature, model);
 

@@ -50,11 +50,11 @@ const SelectionRow BMSSignalRow{K::Choice,
                                 "NO BMS SIGNAL COND"};
 
 bool Set(Program& p, const char* window, const char* control) {
-    return ControlSet(p.form(window), control);
+    return p.form(window).chosen(control);
 }
 
 std::string Text(Program& p, const char* window, const char* control) {
-    return ControlText(p.form(window), control);
+    return p.form(window).text(control);
 }
 
 // ---- the steps that are not plain values ----

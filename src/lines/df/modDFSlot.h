@@ -2,7 +2,7 @@
 // each step reads the option screens afresh and writes its items of the slot.
 #pragma once
 
-#include "platform/Variant.h"
+#include "program/LineSlot.h"
 
 #include <optional>
 #include <string>
@@ -10,28 +10,18 @@
 
 namespace tolvern {
 
-class Program;
-
 namespace df {
 
-struct DFSlot {
-    Program& p;
-    int slot;
-    std::string model;   // the designation, "Lumo-20"
+struct DFSlot : LineSlot {
     double airflow;      // txtCFM without its commas
     double step = 0;     // the model's chart step for the airflow
     std::string voltage; // the text of the set voltage button, "460/3/60"
 
-    Variant& item(int i) const;
-    void set(int i, const Variant& value) const;
     // The blower motor horsepower (item 7); nothing when it does not read as a number.
     std::optional<double> motorHP() const;
-    bool large() const { return model == "Lumo-40" || model == "Lumo-50"; }
+    bool large() const { return model() == "Lumo-40" || model() == "Lumo-50"; }
     // The configuration set on the Engineering screen: "MUA", "FR", "AM", "VAV", "SC", "SC2" ("" for none).
     std::string configuration() const;
-    // An option button set, a check box checked, on a direct-fired screen.
-    bool option(const char* form, const char* name) const;
-    bool checked(const char* form, const char* name) const;
     // A DFOptions price of this model by the price rule: "Model = '...' AND OPTION = '...'".
     double optionPrice(std::string_view code) const;
 };

@@ -27,7 +27,7 @@ std::string ArrangementText(const Variant& code) {
 
 // "Natural/7 w.c.", "Propane/2 PSI"; nothing when no fuel is chosen.
 std::string GasText(const Form& eng) {
-    const std::string fuel = FirstSetText(eng, {{"optFuelNat", "Natural/"}, {"optFuelPropane", "Propane/"}});
+    const std::string fuel = eng.firstSetText({{"optFuelNat", "Natural/"}, {"optFuelPropane", "Propane/"}});
     if (fuel.empty()) return "";
     return fuel + eng.textBox("txtInletDFGas").text() + (eng.option("optInletWC").value() ? " w.c." : " PSI");
 }
@@ -37,10 +37,10 @@ std::string GasText(const Form& eng) {
 void DrawDFDataSheet(Program& p) {
     Form& eng = p.form("frmDFEngineering");
     const auto& unit = SelectedSlotData(p);
-    const std::string enclosure = FirstSetText(eng, {{"optMtrODPStd", "ODP-STD"},
-                                                     {"optMtrODPHigh", "ODP-HIGH"},
-                                                     {"optMtrTEFCStd", "TEFC-STD"},
-                                                     {"optMtrTEFCHigh", "TEFC-HIGH"}});
+    const std::string enclosure = eng.firstSetText({{"optMtrODPStd", "ODP-STD"},
+                                                    {"optMtrODPHigh", "ODP-HIGH"},
+                                                    {"optMtrTEFCStd", "TEFC-STD"},
+                                                    {"optMtrTEFCHigh", "TEFC-HIGH"}});
     std::vector<SheetCell> cells = CommonSheetCells(p, eng, unit, GetDFVoltageText(p).toText(), enclosure);
     using R = SheetRow;
     const SheetCell own[] = {
@@ -51,9 +51,9 @@ void DrawDFDataSheet(Program& p) {
         {R::Heating, 235, 60, "Burner\r\nEfficiency", "100%"},
         // The compliance text takes two lines in its narrow cell, so it starts higher than its neighbours.
         {R::Heating, 295, 55, "Insurance",
-         FirstSetText(eng, {{"optGasTrainStd", "ANSI Compliant"},
-                            {"optGasTrainFM", "FM Compliant"},
-                            {"optGasTrainIRI", "XL Compliant"}}),
+         eng.firstSetText({{"optGasTrainStd", "ANSI Compliant"},
+                           {"optGasTrainFM", "FM Compliant"},
+                           {"optGasTrainIRI", "XL Compliant"}}),
          10, 1},
     };
     cells.insert(cells.end(), std::begin(own), std::end(own));

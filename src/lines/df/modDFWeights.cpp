@@ -56,7 +56,7 @@ const std::vector<WeightRow> Weights = {
 } // namespace
 
 void WeighDFUnit(DFSlot& s) {
-    const std::string criteria = "Model = " + CriteriaText(s.model);
+    const std::string criteria = "Model = " + CriteriaText(s.model());
     const auto weight = [&](const Choice& c) {
         return *c.column ? LookupWeight(s.p, "DFWeights", criteria, c.column) : c.fixed;
     };

@@ -26,7 +26,7 @@ Variant GetDFVoltageText(Program& p) {
 
 void PrintDFWorksheet(Program& p) {
     // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
-    const WorksheetSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
+    const LineSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
     if (s.slot < 1) return;
     NewPdfDocument(p);
     DrawWorksheetHeader(p);

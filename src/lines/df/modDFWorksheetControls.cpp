@@ -69,7 +69,7 @@ const std::pair<const char*, const char*> Remotes[] = {
 // clang-format on
 
 // The lines of a row, its price on the first; the break check runs once, after the last.
-void Row(const WorksheetSlot& s, const std::vector<std::string>& lines, const std::string& price) {
+void Row(const LineSlot& s, const std::vector<std::string>& lines, const std::string& price) {
     int count = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int took = DrawItemLine(s.p, lines[i], "", i == 0 ? price : "");
@@ -80,7 +80,7 @@ void Row(const WorksheetSlot& s, const std::vector<std::string>& lines, const st
     CheckItemListBreak(s.p);
 }
 
-void DrawRows(const WorksheetSlot& s, const std::vector<ControlRow>& rows) {
+void DrawRows(const LineSlot& s, const std::vector<ControlRow>& rows) {
     int drawnGroup = 0;
     for (const ControlRow& r : rows) {
         if ((r.group != 0 && r.group == drawnGroup) || !s.checked(Controls, r.control)) continue;
@@ -90,7 +90,7 @@ void DrawRows(const WorksheetSlot& s, const std::vector<ControlRow>& rows) {
 }
 
 // The voltage and signal of a BMS-ready package: "  - 24V DC; 4-20mA Signal".
-std::string SignalLine(const WorksheetSlot& s, bool dampers) {
+std::string SignalLine(const LineSlot& s, bool dampers) {
     const char* group = dampers ? "optBMSD" : "optBMS";
     const std::pair<const char*, const char*> voltages[] = {
         {"120V", "  - 120V; "}, {"24VAC", "  - 24V AC; "}, {"24VDC", "  - 24V DC; "}};
@@ -105,7 +105,7 @@ std::string SignalLine(const WorksheetSlot& s, bool dampers) {
     return line + (tenVolt ? "0-10V Signal" : "4-20mA Signal");
 }
 
-void RemoteRow(const WorksheetSlot& s) {
+void RemoteRow(const LineSlot& s) {
     for (const auto& [button, description] : Remotes) {
         if (!s.option(Controls, button)) continue;
         if (description) {
@@ -125,7 +125,7 @@ void RemoteRow(const WorksheetSlot& s) {
 
 } // namespace
 
-void PrintDFControlItems(const WorksheetSlot& s) {
+void PrintDFControlItems(const LineSlot& s) {
     PrintItemListHeading(s.p, "Controls:");
     RemoteRow(s);
     DrawRows(s, LightRows);

@@ -27,7 +27,7 @@ struct Price {
     const char* fixed = "";
 };
 
-std::string PriceText(const WorksheetSlot& s, const Price& price) {
+std::string PriceText(const LineSlot& s, const Price& price) {
     if (price.rule == Rule::Fixed) return price.fixed;
     const Variant& amount = s.item(price.item);
     if (amount.toDouble() == 0 && price.rule == Rule::NoChargeAtZero) return "N/C";
@@ -48,21 +48,20 @@ struct Row {
     const char* models{}; // the row holds only for these models (a list such as "Lumo-40 Lumo-50")
 };
 
-bool Holds(const WorksheetSlot& s, const Row& r) {
+bool Holds(const LineSlot& s, const Row& r) {
     if (r.models && std::string(r.models).find(s.model()) == std::string::npos) return false;
     if (std::string(r.control).rfind("chk", 0) == 0) return s.checked(r.form, r.control);
     return s.option(r.form, r.control);
 }
 
 // One row's line: description, weight and price, then the cursor moves over the lines it took.
-void Line(const WorksheetSlot& s, const std::string& description, int weightItem, const std::string& price,
-          bool check) {
+void Line(const LineSlot& s, const std::string& description, int weightItem, const std::string& price, bool check) {
     const std::string weight = weightItem == 0 ? "" : s.item(weightItem).toText();
     AdvanceItemLines(s.p, DrawItemLine(s.p, description, weight, price));
     if (check) CheckItemListBreak(s.p);
 }
 
-void DrawRows(const WorksheetSlot& s, const std::vector<Row>& rows) {
+void DrawRows(const LineSlot& s, const std::vector<Row>& rows) {
     int drawnGroup = 0;
     for (const Row& r : rows) {
         if (r.group != 0 && r.group == drawnGroup) continue;
@@ -128,7 +127,7 @@ const std::vector<Row> RegulatorRows = {
 // clang-format on
 
 // The exhaust VFD rows: the horsepower line follows the first line and is counted with it.
-void ExhaustVFD(const WorksheetSlot& s) {
+void ExhaustVFD(const LineSlot& s) {
     const std::string kit = PriceText(s, {Rule::ConsultAtZero, ExhaustVFDItem});
     auto twoLines = [&](const std::string& second) {
         const int first = DrawItemLine(s.p, "VFD for Exhaust", "", kit);
@@ -147,7 +146,7 @@ void ExhaustVFD(const WorksheetSlot& s) {
 
 } // namespace
 
-void PrintDFUnitItems(const WorksheetSlot& s) {
+void PrintDFUnitItems(const LineSlot& s) {
     Line(s, "Base Unit", BaseWeightItem, PriceText(s, {Rule::Money, BasePriceItem}), false);
     if (s.item(VAVDriveItem).toDouble() != 0) Line(s, "VFD", 0, PriceText(s, {Rule::Money, VAVDriveItem}), false);
     Line(s, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", 0,

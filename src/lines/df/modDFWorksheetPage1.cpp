@@ -28,7 +28,7 @@ std::string Orientation(const Variant& arrangement) {
 
 } // namespace
 
-void DrawDFKeyPerformance(const WorksheetSlot& s) {
+void DrawDFKeyPerformance(const LineSlot& s) {
     Program& p = s.p;
     std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
     const Form& e = p.form(Engineering);
@@ -39,12 +39,12 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
         {
             {180, 390, 70, 70, "Temp Rise", tempRise.empty() ? "N/A" : tempRise},
             {430, 390, 60, 74, "Operation",
-             FirstSetText(e, {{"optMUA", "100% OA (MUA)"},
-                              {"optFR", "Fixed 80%/20% (FR)"},
-                              {"optAM", "Var OA 100% to 20% (AM)"},
-                              {"optVAV", "Var Disch Air Vol (VAV)"},
-                              {"optSprayBooth", "SC"},
-                              {"optSprayBooth2Pos", "SC2"}})},
+             e.firstSetText({{"optMUA", "100% OA (MUA)"},
+                             {"optFR", "Fixed 80%/20% (FR)"},
+                             {"optAM", "Var OA 100% to 20% (AM)"},
+                             {"optVAV", "Var Disch Air Vol (VAV)"},
+                             {"optSprayBooth", "SC"},
+                             {"optSprayBooth2Pos", "SC2"}})},
             {130, 416, 40, 40, "Model", "DF"},
             {185, 416, 40, 42, "Size", s.model()},
             {230, 416, 70, 70, "Orientation", Orientation(GetDFArrangement(p))},
@@ -52,18 +52,18 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
             {400, 416, 40, 104, "BTUH", e.label("lblBTUH").caption()},
             {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
             {170, 442, 70, 70, "Motor Type",
-             FirstSetText(e, {{"optMtrODPStd", "ODP-STD"},
-                              {"optMtrODPHigh", "ODP-HIGH"},
-                              {"optMtrTEFCStd", "TEFC-STD"},
-                              {"optMtrTEFCHigh", "TEFC-HIGH"}})},
+             e.firstSetText({{"optMtrODPStd", "ODP-STD"},
+                             {"optMtrODPHigh", "ODP-HIGH"},
+                             {"optMtrTEFCStd", "TEFC-STD"},
+                             {"optMtrTEFCHigh", "TEFC-HIGH"}})},
             {250, 442, 40, 180, "Speed", "Single Speed"},
             {430, 442, 70, 74, "Voltage", GetDFVoltageText(p).toText()},
-            {130, 468, 60, 70, "Gas Type", FirstSetText(e, {{"optFuelNat", "Natural"}, {"optFuelPropane", "Propane"}})},
+            {130, 468, 60, 70, "Gas Type", e.firstSetText({{"optFuelNat", "Natural"}, {"optFuelPropane", "Propane"}})},
             {200, 468, 80, 100, "Gas Pressure", e.textBox("txtInletDFGas").text() + (psi ? " PSI" : " W.C.")},
             {300, 468, 80, 100, "Insurance",
-             FirstSetText(e, {{"optGasTrainFM", "FM Compliant"},
-                              {"optGasTrainIRI", "XL Compliant"},
-                              {"optGasTrainStd", "ANSI Compliant"}})},
+             e.firstSetText({{"optGasTrainFM", "FM Compliant"},
+                             {"optGasTrainIRI", "XL Compliant"},
+                             {"optGasTrainStd", "ANSI Compliant"}})},
             {400, 468, 100, 100, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
         });
     DrawKeyPerformance(p, parameters);

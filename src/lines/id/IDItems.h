@@ -3,7 +3,9 @@
 // units after the price rule, weights pounds.
 #pragma once
 
+#include "lines/shared/ControlOptionPricing.h"
 #include "lines/shared/GasTrainItems.h"
+#include "lines/shared/MotorPricing.h"
 #include "program/ModelItems.h"
 
 namespace tolvern::id {
@@ -30,13 +32,13 @@ using tolvern::ManifoldItem;
 // Base unit, motor, drives and disconnect.
 constexpr int HeatExchangerItem = 72;
 constexpr int BlowerItem = 73;
-constexpr int BlowerMotorItem = 12;
-constexpr int DisconnectItem = 13;
-constexpr int AdjustableDrivesItem = 14;
+using tolvern::AdjustableDrivesItem;
+using tolvern::BlowerMotorItem;
+using tolvern::DisconnectItem;
 
 // Control options.
-constexpr int RemotePanelItem = 20;
-constexpr int NightSetbackItem = 21;
+using tolvern::NightSetbackItem;
+using tolvern::RemotePanelItem;
 constexpr int ExhaustInterlockItem = 24;
 constexpr int BurnerThermostatItem = 25;
 constexpr int RoomThermostatItem = 26;

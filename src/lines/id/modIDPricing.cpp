@@ -5,6 +5,8 @@
 #include "lines/id/IDItems.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "lines/shared/BurnerPricing.h"
+#include "lines/shared/MotorPricing.h"
+#include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 
@@ -14,68 +16,16 @@ namespace id {
 
 namespace {
 
-constexpr int FirstSlot = 1;
 constexpr int LastSlot = 10;
-constexpr int FirstPricedItem = 8;
-constexpr int LastPricedItem = 350;
-
-// The voltage buttons with their codes and the motor column each prices: the single-phase supplies by
-// standard enclosure, the three-phase ones by premium enclosure, 575/3/60 by its one TEFC motor.
-struct Supply {
-    const char* button;
-    const char* code;
-    const char* odpButton; // nullptr: one motor whatever the enclosure
-    const char* odpColumn;
-    const char* otherColumn;
-};
-const Supply Supplies[] = {
-    {"optVol2081", "2081", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2083", "2083", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol2301", "2301", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2303", "2303", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol4603", "4603", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol5753", "5753", nullptr, "5753TEFC-Hi", "5753TEFC-Hi"},
-};
-
-void PriceMotor(IDSlot& s, const Supply* supply) {
-    const auto hp = s.hpText();
-    if (!hp || !supply) {
-        s.set(BlowerMotorItem, ConsultFactory);
-        return;
-    }
-    const bool odp = supply->odpButton && s.option("frmIDEngineering", supply->odpButton);
-    const std::string criteria = "hp = " + CriteriaText(*hp);
-    s.set(BlowerMotorItem, LookupPrice(s.p, "IDMotors", criteria, odp ? supply->odpColumn : supply->otherColumn));
-    if (s.option("frmIDEngineering", "optAdjDrYes") && *s.hp > LargestStdDrivesHP)
-        s.set(AdjustableDrivesItem, LookupPrice(s.p, "IDMotors", criteria, "Adj Drives"));
-}
-
-// Each slot is priced from its own motor: a large motor's disconnect ships loose on its own slot, and the
-// screen keeps the user's choice for the other candidates.
-void PriceDisconnect(IDSlot& s) {
-    if (s.option("frmIDEngineering", "optDisconnectNo")) return;
-    const auto hp = s.hpText();
-    if (!hp) {
-        s.set(DisconnectItem, ConsultFactory);
-        return;
-    }
-    const bool mounted = s.option("frmIDEngineering", "optDisconnectMount") && *s.hp < LooseDisconnectHP;
-    s.set(DisconnectItem, LookupPrice(s.p, "IDDisconnect", "VoltageHP = " + CriteriaText(s.voltage + "HP" + *hp),
-                                      mounted ? "FusedPriceMounted" : "FusedPriceSL"));
-}
+constexpr ItemRange PricedItems{8, 350};
 
 } // namespace
 
-bool IDSlot::option(const char* form, const char* name) const {
-    return p.form(form).option(name).value();
-}
-
-bool IDSlot::checked(const char* form, const char* name) const {
-    return p.form(form).check(name).value() == 1;
-}
+const MotorBook IDMotorBook{"frmIDEngineering", MotorSupplies,      "IDMotors",       "hp", nullptr, "IDDisconnect",
+                            "optAdjDrYes",      LargestStdDrivesHP, LooseDisconnectHP};
 
 std::string IDSlot::modelCriteria() const {
-    return "Model = " + CriteriaText(model);
+    return "Model = " + CriteriaText(model());
 }
 
 std::optional<std::string> IDSlot::hpText() const {
@@ -86,35 +36,22 @@ std::optional<std::string> IDSlot::hpText() const {
 void PriceIDUnitAndMotor(IDSlot& s) {
     s.set(HeatExchangerItem, LookupPrice(s.p, "IDBaseUnit", s.modelCriteria(), "HeatExchanger"));
     s.set(BlowerItem, LookupPrice(s.p, "IDBaseUnit", s.modelCriteria(), "Blower"));
-    const Supply* supply = nullptr;
-    for (const Supply& v : Supplies)
-        if (s.option("frmIDEngineering", v.button)) {
-            supply = &v;
-            break;
-        }
-    s.voltage = supply ? supply->code : "";
-    PriceMotor(s, supply);
-    PriceDisconnect(s);
+    s.voltage = PriceBlowerMotor(s, IDMotorBook, {s.hp});
 }
 
 } // namespace id
 
 void PriceIDUnits(Program& p) {
     using namespace id;
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot)
-        for (int i = FirstPricedItem; i <= LastPricedItem; ++i)
-            p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] = 0;
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
-        ModelSlot& data = p.ModelData[static_cast<std::size_t>(slot)];
-        if (!IsGood(data[StatusItem])) continue;
-        IDSlot s{p, data, data[ModelItem].toText(), NumberValue(data[MotorHPItem]), "", ""};
+    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+        IDSlot s{{p, slot}, NumberValue(p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem]), "", ""};
         PriceIDUnitAndMotor(s);
         PriceIDControlOptions(s);
-        PriceBurnerAndGasTrain(p, IDBurnerScreen, data, s.voltage == "5753");
+        PriceBurnerAndGasTrain(p, IDBurnerScreen, p.ModelData[static_cast<std::size_t>(slot)], s.voltage == "5753");
         PriceIDHousingOptions(s);
         PriceIDAirflowOptions(s);
         WeighIDUnit(s);
-    }
+    });
 }
 
 } // namespace tolvern

@@ -113,7 +113,7 @@ const std::vector<OptionRow> HousingOptions = {
 // The factory curb, its extent and its shipping on one line. The 24-inch curb is priced as the 16-inch one
 // is, so it is named as well: the letter lists every curb it charges for.
 std::string FactoryCurbLine(const Form& h) {
-    const std::string height = FirstSetText(h, {{"optUnitCurb16", "16"}, {"optUnitCurb24", "24"}});
+    const std::string height = h.firstSetText({{"optUnitCurb16", "16"}, {"optUnitCurb24", "24"}});
     if (height.empty()) return "";
     return "- " + height + " inch Curb" +
            (h.option("optUnitCurbBB").value() ? " - Burner/Blower Only" : " - Full Perimeter") +
@@ -146,30 +146,30 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
                         (drives ? " with adjustable drives" : ""));
     TypeListLine(s, "- " + FormattedItem(unit[BHPItem], "###.##") + " BHP - " + GetIDVoltageText(p).toText() + " Volt");
     TypeListLine(s, "- " +
-                        FirstSetText(eng, {{"optBurnOnOff", "On/Off"},
-                                           {"optBurnHighLow", "High/Low/Off"},
-                                           {"optBurnFullMod", "Full Modulating"},
-                                           {"optBurnFull31", "Full Modulating 3:1 Turndown"},
-                                           {"optBurnFull81", "Full Modulating 8:1 Turndown"},
-                                           {"optBurnFull101", "Full Modulating 10:1 Turndown"}}) +
+                        eng.firstSetText({{"optBurnOnOff", "On/Off"},
+                                          {"optBurnHighLow", "High/Low/Off"},
+                                          {"optBurnFullMod", "Full Modulating"},
+                                          {"optBurnFull31", "Full Modulating 3:1 Turndown"},
+                                          {"optBurnFull81", "Full Modulating 8:1 Turndown"},
+                                          {"optBurnFull101", "Full Modulating 10:1 Turndown"}}) +
                         " Burner Type");
     if (oil) {
         TypeListLine(s, "- " + location + " Installation - Oil " + SignedNumberText(p.OilGPH) + " GPH");
     } else {
         TypeListLine(s, "- " + location + " Installation - " +
-                            FirstSetText(eng, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}) +
+                            eng.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}) +
                             " Gas Train");
         TypeListLine(s, "- " + eng.textBox("txtInletGas").text() + " " +
                             (eng.option("optInletPSI").value() ? "PSI" : "W.C.") + " Fuel Pressure - " +
-                            FirstSetText(eng, {{"optGasLP", "LP Gas"},
-                                               {"optGasLPOil", "Combo LP Gas/Oil"},
-                                               {"optGasNat", "Natural Gas"},
-                                               {"optGasNatOil", "Combo Natural Gas/Oil"}}));
+                            eng.firstSetText({{"optGasLP", "LP Gas"},
+                                              {"optGasLPOil", "Combo LP Gas/Oil"},
+                                              {"optGasNat", "Natural Gas"},
+                                              {"optGasNatOil", "Combo Natural Gas/Oil"}}));
     }
-    TypeListLine(s, "- Single Speed - " + FirstSetText(eng, {{"optMtrODPHigh", "ODP - Premium Efficiency"},
-                                                             {"optMtrTEFCHigh", "TEFC - Premium Efficiency"},
-                                                             {"optMtrODPStd", "ODP - Standard Efficiency"},
-                                                             {"optMtrTEFCStd", "TEFC - Standard Efficiency"}}));
+    TypeListLine(s, "- Single Speed - " + eng.firstSetText({{"optMtrODPHigh", "ODP - Premium Efficiency"},
+                                                            {"optMtrTEFCHigh", "TEFC - Premium Efficiency"},
+                                                            {"optMtrODPStd", "ODP - Standard Efficiency"},
+                                                            {"optMtrTEFCStd", "TEFC - Standard Efficiency"}}));
 }
 
 void TypeOptions(Program& p, WordSelection& s) {

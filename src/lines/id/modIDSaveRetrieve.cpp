@@ -52,7 +52,7 @@ double InputOf(double output) {
 // saved before the input check has run does not carry the input of an earlier output. Only the output is
 // read back: the heating values step at the end of the file works the values from it.
 const RowStep HeatingOutput{[](Program& p, SelectionFileWriter& w) {
-                                const std::string caption = ControlText(p.form(Engineering), "lblBTUH");
+                                const std::string caption = p.form(Engineering).text("lblBTUH");
                                 w.WriteText(caption);
                                 w.WriteText(SignedNumberText(InputOf(OutputOf(caption))));
                             },
@@ -90,8 +90,7 @@ const FilterText Filters[] = {
 const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
                                const Form& f = p.form(Airflow);
                                for (const FilterText& filter : Filters)
-                                   if (ControlSet(f, filter.button) &&
-                                       (!filter.extraSet || ControlSet(f, filter.extraSet)))
+                                   if (f.chosen(filter.button) && (!filter.extraSet || f.chosen(filter.extraSet)))
                                        return w.WriteText(filter.text);
                                w.WriteText("");
                            },
@@ -121,7 +120,7 @@ const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
 // The standard sequence is followed by an empty text, the other by its own text and the end line.
 const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                        WriteRow(p, w, SequenceRow);
-                                       if (ControlSet(p.form(Controls), "optSOOStandard"))
+                                       if (p.form(Controls).chosen("optSOOStandard"))
                                            w.WriteText("");
                                        else
                                            WriteRow(p, w, SequenceTextRow);
@@ -136,15 +135,14 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(Main), "cboLargerHP")); },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        s.push_back([&p, hp = ReadRowValue(r)] {
-            p.SavedLargerHP = hp;
-            p.SavedLargerHPModel.clear();
-        });
-    },
-    {}};
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(Main).text("cboLargerHP")); },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] {
+                                  p.SavedLargerHP = hp;
+                                  p.SavedLargerHPModel.clear();
+                              });
+                          },
+                          {}};
 
 // The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
 // factory curb.

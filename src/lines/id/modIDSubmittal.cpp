@@ -26,11 +26,11 @@ const SubmittalLine IDSubmittal{"Indirect-Fired Make-Up Air", "Oskel-", 320, Con
 
 // "Natural Gas", a line break and "7 w.c."; nothing when no fuel is chosen.
 std::string GasText(const Form& eng) {
-    const std::string fuel = FirstSetText(eng, {{"optGasLP", "LP Gas"},
-                                                {"optGasOil", "Oil"},
-                                                {"optGasNat", "Natural Gas"},
-                                                {"optGasLPOil", "Combo LP Gas/Oil"},
-                                                {"optGasNatOil", "Combo Nat.Gas/Oil"}});
+    const std::string fuel = eng.firstSetText({{"optGasLP", "LP Gas"},
+                                               {"optGasOil", "Oil"},
+                                               {"optGasNat", "Natural Gas"},
+                                               {"optGasLPOil", "Combo LP Gas/Oil"},
+                                               {"optGasNatOil", "Combo Nat.Gas/Oil"}});
     if (fuel.empty()) return "";
     return fuel + "\r\n" + eng.textBox("txtInletGas").text() + (eng.option("optInletWC").value() ? " w.c." : " PSI");
 }
@@ -41,10 +41,10 @@ void DrawIDDataSheet(Program& p) {
     Form& eng = p.form("frmIDEngineering");
     const auto& unit = SelectedSlotData(p);
     const std::string arrangement = GetIDArrangement(p).toText();
-    const std::string enclosure = FirstSetText(eng, {{"optMtrODPHigh", "ODP-HIGH"},
-                                                     {"optMtrTEFCHigh", "TEFC-HIGH"},
-                                                     {"optMtrODPStd", "ODP-STD"},
-                                                     {"optMtrTEFCStd", "TEFC-STD"}});
+    const std::string enclosure = eng.firstSetText({{"optMtrODPHigh", "ODP-HIGH"},
+                                                    {"optMtrTEFCHigh", "TEFC-HIGH"},
+                                                    {"optMtrODPStd", "ODP-STD"},
+                                                    {"optMtrTEFCStd", "TEFC-STD"}});
     std::vector<SheetCell> cells = CommonSheetCells(p, eng, unit, GetIDVoltageText(p).toText(), enclosure);
     using R = SheetRow;
     const SheetCell own[] = {
@@ -56,7 +56,7 @@ void DrawIDDataSheet(Program& p) {
         {R::Heating, 235, 60, "Burner\r\nEfficiency", "80%"},
         // The compliance text takes two lines in its narrow cell, so it starts higher than its neighbours.
         {R::Heating, 295, 55, "Insurance",
-         FirstSetText(eng, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}), 10, 1},
+         eng.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}), 10, 1},
     };
     cells.insert(cells.end(), std::begin(own), std::end(own));
     DrawSheetCells(p, cells);

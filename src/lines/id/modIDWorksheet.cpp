@@ -22,20 +22,20 @@ float DescriptionWidth(const Program& p, const std::string& weight, float width)
     return weight.empty() ? std::max(width, static_cast<float>(p.ItemPriceX - p.ItemDescX - 5)) : width;
 }
 
-void PrintLine(const WorksheetSlot& s, const std::string& description, const std::string& weight,
-               const std::string& price, float width) {
+void PrintLine(const LineSlot& s, const std::string& description, const std::string& weight, const std::string& price,
+               float width) {
     AdvanceItemLines(s.p, DrawItemLine(s.p, description, weight, price, DescriptionWidth(s.p, weight, width)));
 }
 
-std::string PriceText(const WorksheetSlot& s, const Price& price) {
+std::string PriceText(const LineSlot& s, const Price& price) {
     return price.item == 0 ? price.fixed : Money(s.item(price.item));
 }
 
-std::string WeightText(const WorksheetSlot& s, int weightItem) {
+std::string WeightText(const LineSlot& s, int weightItem) {
     return weightItem == 0 ? "" : s.item(weightItem).toText();
 }
 
-void PrintRows(const WorksheetSlot& s, const std::vector<ItemRow>& rows) {
+void PrintRows(const LineSlot& s, const std::vector<ItemRow>& rows) {
     for (const ItemRow& r : rows) {
         const Choice* chosen = nullptr;
         for (const Choice& c : r.choices) {
@@ -66,13 +66,13 @@ std::string Size(const std::string& model) {
     return hyphen == std::string::npos ? model : model.substr(hyphen + 1);
 }
 
-std::string Operation(const WorksheetSlot& s) {
+std::string Operation(const LineSlot& s) {
     if (s.option("frmIDAirflow", "optMixBoxNo")) return "MUA";
     const bool gauge = s.option("frmIDControls", "optYesPhotoMtd") || s.option("frmIDControls", "optYesPhotoSL");
     return gauge ? "AM" : "FR";
 }
 
-void DrawIDKeyPerformance(const WorksheetSlot& s) {
+void DrawIDKeyPerformance(const LineSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(Engineering);
     std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
@@ -106,10 +106,10 @@ void DrawIDKeyPerformance(const WorksheetSlot& s) {
             {400, 416, 40, 60, "BTUH", e.label("lblBTUH").caption()},
             {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
             {170, 442, 70, 70, "Motor Type",
-             FirstSetText(e, {{"optMtrODPHigh", "ODP-HIGH"},
-                              {"optMtrTEFCHigh", "TEFC-HIGH"},
-                              {"optMtrODPStd", "ODP-STD"},
-                              {"optMtrTEFCStd", "TEFC-STD"}})},
+             e.firstSetText({{"optMtrODPHigh", "ODP-HIGH"},
+                             {"optMtrTEFCHigh", "TEFC-HIGH"},
+                             {"optMtrODPStd", "ODP-STD"},
+                             {"optMtrTEFCStd", "TEFC-STD"}})},
             {250, 442, 40, 100, "Speed", "Single Speed"},
             {360, 442, 40, 60, "BHP", Format(s.item(BHPItem), "###.##")},
             {430, 442, 70, 74, "Voltage", GetIDVoltageText(p).toText()},
@@ -117,19 +117,20 @@ void DrawIDKeyPerformance(const WorksheetSlot& s) {
             // The pressure's value stands 30 points right of its label, clear of the gas type.
             {220, 468, 80, 50, "Gas Pressure", e.textBox("txtInletGas").text() + (psi ? " PSI" : " W.C."), 30},
             {300, 468, 80, 100, "Insurance",
-             FirstSetText(e, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
+             e.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
             {400, 468, 100, 104, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
         });
     DrawKeyPerformance(p, parameters);
     // A row of values alone below the box's four rows.
-    const std::string finish = FirstSetText(
-        p.form("frmIDHousing"), {{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
+    const std::string finish =
+        p.form("frmIDHousing")
+            .firstSetText({{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
     DrawTextLine(p, finish, 15, 494, 285, 15);
     DrawTextLine(p, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 300, 494, 504 - 300, 15);
 }
 
 // "Notes: " and the order's notes, with the sequence of operation the user wrote when it is not standard.
-std::string SequenceOfOperation(const WorksheetSlot& s) {
+std::string SequenceOfOperation(const LineSlot& s) {
     if (!s.option("frmIDControls", "optSOOOther")) return "";
     return "\r\nSequence of Operation: " + s.text("frmIDControls", "txtSOOText");
 }
@@ -138,7 +139,7 @@ std::string SequenceOfOperation(const WorksheetSlot& s) {
 
 void PrintIDWorksheet(Program& p) {
     // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
-    const WorksheetSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
+    const LineSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
     if (s.slot < 1) return;
     NewPdfDocument(p);
     DrawWorksheetHeader(p);

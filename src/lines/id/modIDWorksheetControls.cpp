@@ -78,7 +78,7 @@ const struct {
 // clang-format on
 
 // A factory curb: its height with weight and price, its extent, and how it ships.
-void PrintFactoryCurb(const WorksheetSlot& s, const char* button, const char* title) {
+void PrintFactoryCurb(const LineSlot& s, const char* button, const char* title) {
     if (s.option(Housing, button)) {
         PrintLine(s, title, WeightText(s, CurbWeightItem), Money(s.item(CurbItem)));
         PrintLine(s, s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter");
@@ -91,7 +91,7 @@ void PrintFactoryCurb(const WorksheetSlot& s, const char* button, const char* ti
 }
 
 // A curb by others: the curb angle on the unit, with a weight and price only where they are not 0.
-void PrintCurbByOthers(const WorksheetSlot& s) {
+void PrintCurbByOthers(const LineSlot& s) {
     if (s.option(Housing, "optCurbByOthers")) {
         const bool weighed = s.item(CurbWeightItem).toDouble() != 0;
         const bool priced = s.item(CurbItem).toDouble() != 0;
@@ -104,7 +104,7 @@ void PrintCurbByOthers(const WorksheetSlot& s) {
 }
 
 // The chosen remote panel, its price on its last line; the column counts the entry as the table says.
-void PrintRemotePanel(const WorksheetSlot& s) {
+void PrintRemotePanel(const LineSlot& s) {
     Program& p = s.p;
     for (const auto& panel : RemotePanels) {
         if (!s.option(Controls, panel.button)) continue;
@@ -124,7 +124,7 @@ void PrintRemotePanel(const WorksheetSlot& s) {
 
 } // namespace
 
-void PrintIDHousingAndControlItems(const WorksheetSlot& s) {
+void PrintIDHousingAndControlItems(const LineSlot& s) {
     PrintFactoryCurb(s, "optUnitCurb16", "16 inch Curb");
     PrintFactoryCurb(s, "optUnitCurb24", "24 inch Curb");
     PrintCurbByOthers(s);

@@ -2,7 +2,7 @@
 // row is a group of buttons of one screen of which the first chosen gives the line.
 #pragma once
 
-#include "documents/WorksheetSlot.h"
+#include "program/LineSlot.h"
 
 #include <string>
 #include <vector>
@@ -38,14 +38,14 @@ struct ItemRow {
 // descriptions stay on their one line.
 float DescriptionWidth(const Program& p, const std::string& weight, float width);
 // One line at the cursor, the cursor moved past the lines it took.
-void PrintLine(const WorksheetSlot& s, const std::string& description, const std::string& weight = "",
+void PrintLine(const LineSlot& s, const std::string& description, const std::string& weight = "",
                const std::string& price = "", float width = 140);
-std::string PriceText(const WorksheetSlot& s, const Price& price);
-std::string WeightText(const WorksheetSlot& s, int weightItem);
-void PrintRows(const WorksheetSlot& s, const std::vector<ItemRow>& rows);
+std::string PriceText(const LineSlot& s, const Price& price);
+std::string WeightText(const LineSlot& s, int weightItem);
+void PrintRows(const LineSlot& s, const std::vector<ItemRow>& rows);
 
 // From the heat exchanger to weatherizing; then the housing rows, "Controls:" and the control rows.
-void PrintIDUnitItems(const WorksheetSlot& s);
-void PrintIDHousingAndControlItems(const WorksheetSlot& s);
+void PrintIDUnitItems(const LineSlot& s);
+void PrintIDHousingAndControlItems(const LineSlot& s);
 
 } // namespace tolvern::id

@@ -42,18 +42,18 @@ const std::vector<ItemRow> AirflowRows = {
 
 // The manifold of the gas train or of the oil side of a combination burner, named by its insurance.
 std::string Manifold(const Form& e, const std::string& fuel) {
-    const std::string insurance = FirstSetText(e, {{"optGasTrainIRI", "XL"}, {"optGasTrainFM", "FM"}});
+    const std::string insurance = e.firstSetText({{"optGasTrainIRI", "XL"}, {"optGasTrainFM", "FM"}});
     return insurance.empty() ? "" : insurance + " " + fuel + " Manifold";
 }
 
-void PrintFilterSection(const WorksheetSlot& s) {
+void PrintFilterSection(const LineSlot& s) {
     const Form& a = s.p.form(Airflow);
-    const std::string filter = FirstSetText(a, {{"optFiltPerm", "Filt Sect w/Perm Filters"},
-                                                {"optFiltPleat", "Filt Sect w/30% Pleated Filters"},
-                                                {"optFiltPoly", "Filt Sect w/30% Poly Filters"}});
-    const std::string bag = FirstSetText(a, {{"optFilterBag60", "Filt Sect w/Med Eff 60-65% Bag"},
-                                             {"optFilterBag90", "Filt Sect w/High Eff 90-55% Bag"},
-                                             {"optFilterCartridge", "Filt Sect w/High Eff 90-95% Cart"}});
+    const std::string filter = a.firstSetText({{"optFiltPerm", "Filt Sect w/Perm Filters"},
+                                               {"optFiltPleat", "Filt Sect w/30% Pleated Filters"},
+                                               {"optFiltPoly", "Filt Sect w/30% Poly Filters"}});
+    const std::string bag = a.firstSetText({{"optFilterBag60", "Filt Sect w/Med Eff 60-65% Bag"},
+                                            {"optFilterBag90", "Filt Sect w/High Eff 90-55% Bag"},
+                                            {"optFilterCartridge", "Filt Sect w/High Eff 90-95% Cart"}});
     if (!filter.empty()) {
         PrintLine(s, filter, WeightText(s, FilterWeightItem), Money(s.item(FilterSectionItem)));
     } else if (!bag.empty()) {
@@ -66,17 +66,17 @@ void PrintFilterSection(const WorksheetSlot& s) {
 
 } // namespace
 
-void PrintIDUnitItems(const WorksheetSlot& s) {
+void PrintIDUnitItems(const LineSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(Engineering);
     PrintLine(s, "Heat Exchanger", WeightText(s, HeatExchangerWeightItem), Money(s.item(HeatExchangerItem)));
     PrintLine(s, "Blower", WeightText(s, BlowerWeightItem), Money(s.item(BlowerItem)));
-    const std::string burner = FirstSetText(e, {{"optBurnOnOff", "On/Off Burner"},
-                                                {"optBurnHighLow", "High/Low/Off Burner"},
-                                                {"optBurnFullMod", "Full Mod Burner"},
-                                                {"optBurnFull31", "Full Mod Burner (3:1)"},
-                                                {"optBurnFull81", "Full Mod Burner (8:1)"},
-                                                {"optBurnFull101", "Full Mod Burner (10:1)"}});
+    const std::string burner = e.firstSetText({{"optBurnOnOff", "On/Off Burner"},
+                                               {"optBurnHighLow", "High/Low/Off Burner"},
+                                               {"optBurnFullMod", "Full Mod Burner"},
+                                               {"optBurnFull31", "Full Mod Burner (3:1)"},
+                                               {"optBurnFull81", "Full Mod Burner (8:1)"},
+                                               {"optBurnFull101", "Full Mod Burner (10:1)"}});
     PrintLine(s, burner, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)), 180);
     // The gas train takes its line even when no insurance is chosen.
     PrintLine(s, Manifold(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));

@@ -11,9 +11,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr int FirstSlot = 1;
-constexpr int LastSlot = 10;
-
 // The supplemental items that a quote lists.
 struct Supplemental {
     double price = 0, weight = 0;
@@ -40,9 +37,9 @@ std::vector<int> PriceItems(std::initializer_list<ItemRange> ranges, std::initia
     return items;
 }
 
-void TotalLineSlots(Program& p, const TotalItems& items) {
+void TotalLineSlots(Program& p, const TotalItems& items, int lastSlot) {
     std::optional<Supplemental> supplemental; // read once, when a candidate needs it
-    for (int s = FirstSlot; s <= LastSlot; ++s) {
+    for (int s = 1; s <= lastSlot; ++s) {
         ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
         slot[ListPriceItem] = 0;
         slot[TotalWeightItem] = 0;

@@ -4,16 +4,14 @@
 // quote.
 #pragma once
 
+#include "lines/shared/PricingRun.h"
+
 #include <initializer_list>
 #include <vector>
 
 namespace tolvern {
 
 class Program;
-
-struct ItemRange {
-    int first, last;
-};
 
 // Which items of a slot a line's totals read.
 struct TotalItems {
@@ -25,7 +23,8 @@ struct TotalItems {
 // The items of the ranges, in order, then the further items.
 std::vector<int> PriceItems(std::initializer_list<ItemRange> ranges, std::initializer_list<int> more = {});
 
-// Writes ListPriceItem and TotalWeightItem of slots 1 to 10; a slot that is not "GOOD" ends with 0 in both.
-void TotalLineSlots(Program& p, const TotalItems& items);
+// Writes ListPriceItem and TotalWeightItem of slots 1 to `lastSlot` (the line's candidate slots); a slot
+// that is not "GOOD" ends with 0 in both.
+void TotalLineSlots(Program& p, const TotalItems& items, int lastSlot = 10);
 
 } // namespace tolvern

@@ -84,10 +84,7 @@ INSERT INTO DFWeights VALUES
 class DFPricingTest : public ::testing::Test {
 protected:
     DFPricingTest() {
-        const auto book = p.dataFolder() / "Tolvern.db";
-        std::filesystem::remove(book);
-        Database::OpenOrCreate(book, FixturePriceBook);
-        p.CanMult = 1;
+        t.usePriceBook(FixturePriceBook);
         p.InletGasWC = 14;
         p.GasCFH = 2000;
     }

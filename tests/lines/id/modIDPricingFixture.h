@@ -131,10 +131,7 @@ INSERT INTO PressureRegulators VALUES ('GT1', 51), ('GT2', 52), ('GT3', 53), ('G
 class IDPricingTest : public ::testing::Test {
 protected:
     IDPricingTest() {
-        const auto book = p.dataFolder() / "Tolvern.db";
-        std::filesystem::remove(book);
-        Database::OpenOrCreate(book, IDFixturePriceBook);
-        p.CanMult = 1;
+        t.usePriceBook(IDFixturePriceBook);
         p.GasCFH = 1000;
         p.OilGPH = 7;
     }
