@@ -1,5 +1,5 @@
-// The pricing run and its first steps: the base unit, the blower motor by voltage and enclosure, the
-// adjustable drives and the fused disconnect.
+// The pricing run and its first steps: the base unit, then the blower motor by voltage and enclosure, the
+// adjustable drives and the fused disconnect from the line's motor tables.
 #include "lines/id/modIDPricing.h"
 
 #include "lines/id/IDItems.h"
@@ -21,8 +21,15 @@ constexpr ItemRange PricedItems{8, 350};
 
 } // namespace
 
-const MotorBook IDMotorBook{"frmIDEngineering", MotorSupplies,      "IDMotors",       "hp", nullptr, "IDDisconnect",
-                            "optAdjDrYes",      LargestStdDrivesHP, LooseDisconnectHP};
+const MotorBook IDMotorBook{.screen = "frmIDEngineering",
+                            .supplies = MotorSupplies,
+                            .motors = "IDMotors",
+                            .hpColumn = "hp",
+                            .qtyColumn = nullptr,
+                            .disconnects = "IDDisconnect",
+                            .drivesButton = "optAdjDrYes",
+                            .largestStdDrivesHP = LargestStdDrivesHP,
+                            .looseDisconnectHP = LooseDisconnectHP};
 
 std::string IDSlot::modelCriteria() const {
     return "Model = " + CriteriaText(model());

@@ -34,8 +34,12 @@ const ControlOption YesOptions[] = {
 
 } // namespace
 
-const ControlBook IDControlBook{"IDControls", "frmIDControls", "frmIDEngineering",
-                                RemotePanels, NightSetbacks,   YesOptions};
+const ControlBook IDControlBook{.table = "IDControls",
+                                .controls = "frmIDControls",
+                                .engineering = "frmIDEngineering",
+                                .remotePanels = RemotePanels,
+                                .setbacks = NightSetbacks,
+                                .yesOptions = YesOptions};
 
 void PriceIDControlOptions(IDSlot& s) {
     PriceControlOptions(s, IDControlBook);

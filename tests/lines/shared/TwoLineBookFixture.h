@@ -55,9 +55,21 @@ inline const ControlOption ATYesOptions[] = {{"optYesExhaustFan1B", "1B", ATExha
                                              {"optYesRoomTherm", "12.0", ATRoomThermostatItem},
                                              {"optYesUnitToggle", "14.0", ATUnitToggleItem},
                                              {"optYesCO2", "CO2", ATCO2DetectorItem}};
-inline const ControlBook ATControlBook{"ATControls", "frmAT", "frmAT", RemotePanels, NightSetbacks, ATYesOptions};
-inline const MotorBook ATMotorBook{"frmAT",        MotorSupplies, "ATMotors", "HP", "QtyMotors",
-                                   "ATDisconnect", nullptr,       0,          0};
+inline const ControlBook ATControlBook{.table = "ATControls",
+                                       .controls = "frmAT",
+                                       .engineering = "frmAT",
+                                       .remotePanels = RemotePanels,
+                                       .setbacks = NightSetbacks,
+                                       .yesOptions = ATYesOptions};
+inline const MotorBook ATMotorBook{.screen = "frmAT",
+                                   .supplies = MotorSupplies,
+                                   .motors = "ATMotors",
+                                   .hpColumn = "HP",
+                                   .qtyColumn = "QtyMotors",
+                                   .disconnects = "ATDisconnect",
+                                   .drivesButton = nullptr,
+                                   .largestStdDrivesHP = 0,
+                                   .looseDisconnectHP = 0};
 
 class TwoLineBook : public ::testing::Test {
 protected:
