@@ -174,10 +174,15 @@ std::string Form::text(std::string_view n, int i) const {
     }
 }
 
-std::string Form::firstSetText(ChoiceTexts choices) const {
+const char* Form::firstChosen(ChoiceTexts choices) const {
     for (const auto& [name, text] : choices)
         if (chosen(name)) return text;
-    return "";
+    return nullptr;
+}
+
+std::string Form::firstSetText(ChoiceTexts choices) const {
+    const char* text = firstChosen(choices);
+    return text ? text : "";
 }
 TextBox& Form::textBox(std::string_view n, int i) const { return Typed<TextBox>(*this, n, i, ControlKind::TextBox); }
 ComboBox& Form::combo(std::string_view n, int i) const { return Typed<ComboBox>(*this, n, i, ControlKind::ComboBox); }

@@ -95,9 +95,10 @@ public:
     // box's or combo box's text, any other control's caption).
     bool chosen(std::string_view name, int index = -1) const;
     std::string text(std::string_view name, int index = -1) const;
-    // The text given for the first chosen control of a group, "" when none is: how the documents print the
-    // choice of an option group.
+    // The text given for the first chosen control of a group: nullptr, or "" with firstSetText, when none
+    // is. The documents print the choice of an option group this way.
     using ChoiceTexts = std::span<const std::pair<const char*, const char*>>;
+    const char* firstChosen(ChoiceTexts choices) const;
     std::string firstSetText(ChoiceTexts choices) const;
     std::string firstSetText(std::initializer_list<std::pair<const char*, const char*>> choices) const {
         return firstSetText(ChoiceTexts(choices.begin(), choices.size()));

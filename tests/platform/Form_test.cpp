@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -85,6 +86,8 @@ TEST_F(FormTest, ChosenAndTextReadEveryKindByName) {
 TEST_F(FormTest, FirstSetTextIsTheTextOfTheFirstChosenInTheGivenOrder) {
     auto& optB = form.add<OptionButton>("optB");
     auto& chkA = form.add<CheckBox>("chkA");
+    const std::vector<std::pair<const char*, const char*>> group{{"optA", "A"}, {"optB", "B"}};
+    EXPECT_EQ(form.firstChosen(group), nullptr); // a grid cell then keeps its text
     EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "");
     optB.setValue(true);
     EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "B");
@@ -92,6 +95,7 @@ TEST_F(FormTest, FirstSetTextIsTheTextOfTheFirstChosenInTheGivenOrder) {
     EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "check");
     optA.setValue(true);
     EXPECT_EQ(form.firstSetText({{"optA", "A"}, {"chkA", "check"}, {"optB", "B"}}), "A");
+    EXPECT_STREQ(form.firstChosen(group), "A");
 }
 
 TEST_F(FormTest, ChildrenAreTheControlsOfOneContainer) {

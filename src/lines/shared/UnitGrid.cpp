@@ -87,9 +87,8 @@ std::string CellText(const ModelSlot& slot, const GridRow& row) {
 }
 
 std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
-    for (const auto& [button, text] : choices)
-        if (f.option(button).value()) return text;
-    return std::nullopt;
+    const char* text = f.firstChosen(choices);
+    return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
 const Choices VoltageChoices = {{"optVol2083", " 208/3/60"}, {"optVol2303", " 230/3/60"}, {"optVol4603", " 460/3/60"},
