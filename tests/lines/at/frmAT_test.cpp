@@ -123,8 +123,9 @@ class ATHeatingOutput : public ATScreen, public ::testing::WithParamInterface<st
 TEST_P(ATHeatingOutput, FollowsTheAirflowAndTheRise) {
     const auto& [c, byProgram] = GetParam();
     if (byProgram) {
-        act([&] { f().textBox("txtCFM").setText(c.cfm); });
-        act([&] { f().textBox("txtTempRise").setText(c.rise); });
+        const std::string cfm = c.cfm, rise = c.rise;
+        act([&] { f().textBox("txtCFM").setText(cfm); });
+        act([&] { f().textBox("txtTempRise").setText(rise); });
     } else {
         typeInto("txtCFM", c.cfm);
         typeInto("txtTempRise", c.rise);
@@ -298,7 +299,8 @@ TEST_F(ATScreen, TheOtherPriceKeepsWithinItsRange) {
     const std::pair<const char*, const char*> cases[] = {{"0", ""},   {"10000", "10000"}, {"10001", ""},
                                                          {"abc", ""}, {"-5", "-5"},       {"250.50", "250.50"}};
     for (const auto& [typed, stays] : cases) {
-        act([&] { f().textBox("txtVolOtherPrice").setText(typed); });
+        const std::string text = typed;
+        act([&] { f().textBox("txtVolOtherPrice").setText(text); });
         EXPECT_EQ(f().textBox("txtVolOtherPrice").text(), stays) << typed;
     }
 }
