@@ -22,7 +22,6 @@ constexpr ItemRange PricedItems{8, 350};
 } // namespace
 
 const MotorBook IDMotorBook{.screen = "frmIDEngineering",
-                            .supplies = MotorSupplies,
                             .motors = "IDMotors",
                             .hpColumn = "hp",
                             .qtyColumn = nullptr,

@@ -3,31 +3,41 @@
 #include "platform/Database.h"
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"
+#include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 
-const MotorSupply MotorSupplies[6] = {
-    {"optVol2081", "2081", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2083", "2083", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol2301", "2301", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2303", "2303", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol4603", "4603", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol5753", "5753", nullptr, "5753TEFC-Hi", "5753TEFC-Hi"},
-};
-
 namespace {
 
-void PriceMotor(const LineSlot& s, const MotorBook& book, const MotorSupply* supply, const BlowerMotors& motors) {
-    if (!motors.hp || !supply) {
+// The motor column a supply prices by the enclosure chosen.
+struct Enclosure {
+    const char* odpButton; // nullptr: one motor whatever the enclosure
+    const char* odpColumn;
+    const char* otherColumn;
+};
+const Enclosure SinglePhase{"optMtrODPStd", "1ODP-Std", "1TEFC-Std"};
+const Enclosure ThreePhase{"optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"};
+const Enclosure TEFCOnly575{nullptr, "5753TEFC-Hi", "5753TEFC-Hi"};
+
+const Enclosure& EnclosureOf(const Voltage& v) {
+    if (std::string_view(v.code) == "5753") return TEFCOnly575;
+    return v.phase == 1 ? SinglePhase : ThreePhase;
+}
+
+void PriceMotor(const LineSlot& s, const MotorBook& book, const Enclosure* enclosure, const BlowerMotors& motors) {
+    if (!motors.hp || !enclosure) {
         s.set(BlowerMotorItem, ConsultFactory);
         return;
     }
-    const bool odp = supply->odpButton && s.option(book.screen, supply->odpButton);
+    const bool odp = enclosure->odpButton && s.option(book.screen, enclosure->odpButton);
     std::string criteria = std::string(book.hpColumn) + " = " + CriteriaText(NumberText(*motors.hp));
     if (book.qtyColumn) criteria += " AND " + std::string(book.qtyColumn) + " = " + NumberText(motors.count);
-    s.set(BlowerMotorItem, LookupPrice(s.p, book.motors, criteria, odp ? supply->odpColumn : supply->otherColumn));
+    s.set(BlowerMotorItem,
+          LookupPrice(s.p, book.motors, criteria, odp ? enclosure->odpColumn : enclosure->otherColumn));
     if (book.drivesButton && s.option(book.screen, book.drivesButton) && *motors.hp > book.largestStdDrivesHP)
         s.set(AdjustableDrivesItem, LookupPrice(s.p, book.motors, criteria, "Adj Drives"));
 }
@@ -51,16 +61,11 @@ void PriceDisconnect(const LineSlot& s, const MotorBook& book, const std::string
 } // namespace
 
 std::string PriceBlowerMotor(const LineSlot& s, const MotorBook& book, const BlowerMotors& motors) {
-    const MotorSupply* supply = nullptr;
-    for (const MotorSupply& v : book.supplies)
-        if (s.option(book.screen, v.button)) {
-            supply = &v;
-            break;
-        }
-    const std::string voltage = supply ? supply->code : "";
-    PriceMotor(s, book, supply, motors);
-    PriceDisconnect(s, book, voltage, motors);
-    return voltage;
+    const Voltage* voltage = ChosenVoltage(s.p.form(book.screen));
+    const std::string code = voltage ? voltage->code : "";
+    PriceMotor(s, book, voltage ? &EnclosureOf(*voltage) : nullptr, motors);
+    PriceDisconnect(s, book, code, motors);
+    return code;
 }
 
 } // namespace tolvern

@@ -6,7 +6,6 @@
 #include "program/LineSlot.h"
 
 #include <optional>
-#include <span>
 #include <string>
 
 namespace tolvern {
@@ -15,23 +14,9 @@ constexpr int BlowerMotorItem = 12;      // the blower motor, or the motors of a
 constexpr int DisconnectItem = 13;       // the fused motor disconnect
 constexpr int AdjustableDrivesItem = 14; // drives beyond the standard ones
 
-// A voltage button, the code the price book keys its rows by, and the motor column it prices: by the
-// enclosure button's choice ODP or TEFC, or one column whatever the enclosure.
-struct MotorSupply {
-    const char* button;
-    const char* code;
-    const char* odpButton; // nullptr: one motor whatever the enclosure
-    const char* odpColumn;
-    const char* otherColumn;
-};
-// The six supplies as both books price them: the single-phase ones by standard enclosure, the three-phase
-// ones by premium enclosure, 575/3/60 by its one TEFC motor.
-extern const MotorSupply MotorSupplies[6];
-
 // Where a line keeps its motor choices and prices.
 struct MotorBook {
-    const char* screen; // the window of the voltage, enclosure, drives and disconnect buttons
-    std::span<const MotorSupply> supplies;
+    const char* screen;        // the window of the voltage, enclosure, drives and disconnect buttons
     const char* motors;        // the motor table, one row per horsepower ...
     const char* hpColumn;      // ... in this column
     const char* qtyColumn;     // and motor count in this one, nullptr when a row serves any count; with it the
@@ -49,8 +34,10 @@ struct BlowerMotors {
     int count = 1;
 };
 
-// Prices the motor, the drives and the disconnect of a "GOOD" slot; a slot without a horsepower, or a motor
-// without a voltage, is consult factory. Returns the code of the set voltage, "" when none is set.
+// Prices the motor, the drives and the disconnect of a "GOOD" slot: the motor column by the set voltage's
+// phase and the enclosure buttons (single phase by standard enclosure, three phase by premium, 575/3/60 by
+// its one TEFC motor). A slot without a horsepower, or a motor without a voltage, is consult factory.
+// Returns the code of the set voltage, "" when none is set.
 std::string PriceBlowerMotor(const LineSlot& s, const MotorBook& book, const BlowerMotors& motors);
 
 } // namespace tolvern

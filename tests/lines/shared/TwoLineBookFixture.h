@@ -62,7 +62,6 @@ inline const ControlBook ATControlBook{.table = "ATControls",
                                        .setbacks = NightSetbacks,
                                        .yesOptions = ATYesOptions};
 inline const MotorBook ATMotorBook{.screen = "frmAT",
-                                   .supplies = MotorSupplies,
                                    .motors = "ATMotors",
                                    .hpColumn = "HP",
                                    .qtyColumn = "QtyMotors",
