@@ -74,8 +74,7 @@ BENCHMARK(ThousandKeyedLookups)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 void RawIndexedLookups(benchmark::State& state) {
     const fs::path folder = MakeProgramFolder();
     sqlite3* db = nullptr;
-    sqlite3_open_v2((folder / "data" / "Tolvern.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3_open_v2((folder / "data" / "Tolvern.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT Price FROM BasePrices WHERE Model = ?1 COLLATE NOCASE AND CFM = ?2", -1, &select,
                        nullptr);

@@ -48,8 +48,8 @@ struct BracketCase {
 };
 
 // A chart with motor and brake HP columns, whose last bracket ends.
-const ChartBracket TwoColumns[] = {{0, "HP0", "BHP0"},      {0.25, "HP25", "BHP25"}, {0.5, "HP5", "BHP5"},
-                                   {0.75, "HP75", "BHP75"}, {1, "HP1", "BHP1"},      {1.25, "HP125", "BHP125"},
+const ChartBracket TwoColumns[] = {{0, "HP0", "BHP0"},      {0.25, "HP25", "BHP25"},   {0.5, "HP5", "BHP5"},
+                                   {0.75, "HP75", "BHP75"}, {1, "HP1", "BHP1"},        {1.25, "HP125", "BHP125"},
                                    {1.5, "HP15", "BHP15"},  {1.75, "HP175", "BHP175"}, {2, "HP2", "BHP2"}};
 
 class BracketOfPressure : public testing::TestWithParam<BracketCase> {};

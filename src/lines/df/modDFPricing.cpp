@@ -53,8 +53,8 @@ bool VoltageSet(const DFSlot& s, const char* control) {
 void PriceBlowerMotor(DFSlot& s) {
     const ChartBracket* bracket = FindBracket(DFChartBrackets(), s.item(EspOrBaseHPItem).toDouble());
     if (!bracket) return;
-    const auto hp = LookupNumber(s.p, "DFSelection",
-                                 "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), bracket->hpColumn);
+    const auto hp = LookupNumber(
+        s.p, "DFSelection", "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), bracket->hpColumn);
     // A chart without the row gives no horsepower: the prices that hang on it show as consult factory.
     s.set(MotorHPItem, hp ? Variant(*hp) : Variant());
 }
