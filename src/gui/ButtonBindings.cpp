@@ -6,12 +6,15 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace tolvern {
 
@@ -82,6 +85,19 @@ public:
         }
     }
 
+protected:
+    // Enter presses the focused button, as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                act([this] { button_.userClick(); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
 private:
     CommandButton& button_;
     QPushButton* widget_;
@@ -123,6 +139,27 @@ public:
         } else {
             applyColors(widget_, QPalette::Window);
         }
+    }
+
+protected:
+    // The arrow keys move to the group's next or previous button and set it, round from the last to the
+    // first, as in desktop programs.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+            if (forward || key == Qt::Key_Up || key == Qt::Key_Left) {
+                const std::vector<Control*> group = window_.optionGroup(option_);
+                const auto at = std::find(group.begin(), group.end(), &option_);
+                if (at == group.end()) return true;
+                const auto size = static_cast<std::ptrdiff_t>(group.size());
+                const std::ptrdiff_t i = ((at - group.begin()) + (forward ? 1 : size - 1)) % size;
+                auto* to = static_cast<OptionButton*>(group[static_cast<std::size_t>(i)]);
+                act([to] { to->userClick(); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 private:

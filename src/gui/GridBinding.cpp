@@ -47,6 +47,7 @@ public:
         widget_->setWordWrap(false);
         widget_->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
         widget_->setCornerButtonEnabled(false);
+        widget_->setTabKeyNavigation(false); // Tab goes on to the next control, as the toolkit's grid does
         widget_->setGridStyle(Qt::SolidLine);
         // The toolkit's single border: one line, so that the columns have the grid's whole width.
         widget_->setFrameStyle(QFrame::Box | QFrame::Plain);
