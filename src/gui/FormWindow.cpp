@@ -34,15 +34,13 @@ int BorderPixels(int borderStyle) {
     }
 }
 
-const QColor WindowFrame(212, 208, 200);
-
 } // namespace
 
 FormWindow::FormWindow(View& view, Form& form) : view_(view), form_(&form), client_(new QWidget(this)) {
     client_->setAutoFillBackground(true);
     QPalette frame = palette();
-    frame.setColor(QPalette::Window, WindowFrame);
-    frame.setColor(QPalette::Button, WindowFrame);
+    frame.setColor(QPalette::Window, ButtonFace);
+    frame.setColor(QPalette::Button, ButtonFace);
     setPalette(frame);
     for (const auto& control : form.controls())
         bind(*control);
@@ -276,7 +274,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (form_ == nullptr || !frameless() || border() == 0) return;
     QPainter painter(this);
-    painter.fillRect(rect(), WindowFrame);
+    painter.fillRect(rect(), ButtonFace);
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
