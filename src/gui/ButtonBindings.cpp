@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -65,11 +67,26 @@ private:
     QString caption_;
 };
 
+// A push button whose picture may cover its whole face (the toolbar's): the focus shows as a rectangle
+// drawn over the picture (the toolkit's dotted one), where the style's own would lie under it.
+class PictureButton : public QPushButton {
+public:
+    explicit PictureButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || icon().isNull()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+};
+
 class CommandButtonBinding : public ControlBinding {
 public:
     CommandButtonBinding(FormWindow& w, CommandButton& c, QWidget* parent)
-        : ControlBinding(w, c), button_(c), widget_(new QPushButton(parent)) {
-        widget_->setAutoDefault(false);
+        : ControlBinding(w, c), button_(c), widget_(new PictureButton(parent)) {
         setWidget(widget_, true);
         connect(widget_, &QPushButton::clicked, this, [this] { act([this] { button_.userClick(); }); });
     }
@@ -109,9 +126,7 @@ class OptionButtonBinding : public ControlBinding {
 public:
     OptionButtonBinding(FormWindow& w, OptionButton& c, QWidget* parent) : ControlBinding(w, c), option_(c) {
         if (c.graphical) {
-            auto* push = new QPushButton(parent);
-            push->setAutoDefault(false);
-            widget_ = push;
+            widget_ = new PictureButton(parent);
         } else {
             radio_ = new WrappingButton<QRadioButton>(parent);
             widget_ = radio_;

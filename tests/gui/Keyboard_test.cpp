@@ -86,6 +86,27 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
     EXPECT_EQ(log, (Log{"cmdGo.Click", "cmdGo.Click"}));
 }
 
+// A toolbar button's picture covers its face: the focus shows as a dotted rectangle drawn over it.
+TEST_F(KeyboardTest, TheFocusShowsOnAPictureButton) {
+    tp.p().userAction([&] {
+        auto& go = dynamic_cast<CommandButton&>(control("cmdGo"));
+        go.graphical = true;
+        go.setCaption("");
+        go.setPicture("pictures/tool-menu.png");
+    });
+    view->flush();
+    QWidget* go = widget("cmdGo");
+    focus("txtName");
+    const QImage unfocused = go->grab().toImage();
+    focus("cmdGo");
+    ASSERT_TRUE(go->hasFocus());
+    const QImage focused = go->grab().toImage();
+    int dots = 0;
+    for (int y = 4; y < go->height() - 4; ++y)
+        dots += focused.pixelColor(3, y) != unfocused.pixelColor(3, y) ? 1 : 0;
+    EXPECT_GE(dots, go->height() / 6) << "a dotted line down the left edge";
+}
+
 // After a message box the window is inactive; the user's click into a text box lands before the
 // activation, which must not hand the focus back to the box that had it.
 TEST_F(KeyboardTest, TheClickIntoAnInactiveWindowKeepsTheFocusAndTheTyping) {
