@@ -147,15 +147,7 @@ TEST_F(KeyboardTest, TheClickIntoAnInactiveWindowKeepsTheFocusAndTheTyping) {
 // Neither the desktop's close box nor Alt+F4 closes a window that has no close box: the program would go
 // on without a window to end it from.
 TEST_F(KeyboardTest, AWindowWithoutACloseBoxStays) {
-    tp.p().forms.registerForm("frmPlain", [] {
-        auto f = std::make_unique<Form>("frmPlain");
-        f->controlBox = false;
-        f->move(0, 0, 4500, 3000);
-        return f;
-    });
-    tp.p().userAction([&] { tp.p().form("frmPlain").show(); });
-    view->flush();
-    Form& plain = tp.p().form("frmPlain");
+    Form& plain = showPlainForm();
     FormWindow* w = view->window(plain);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->close());
