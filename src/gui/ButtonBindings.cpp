@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -67,8 +68,9 @@ private:
     QString caption_;
 };
 
-// A push button whose picture may cover its whole face (the toolbar's): the focus shows as a rectangle
-// drawn over the picture (the toolkit's dotted one), where the style's own would lie under it.
+// A push button whose picture may cover its whole face (the toolbar's): the focus shows as the toolkit's
+// dotted rectangle drawn over the picture, where the style's own would lie under it, inside the part of
+// the button the user sees (the toolbar's buttons lie behind bands and separators that leave an opening).
 class PictureButton : public QPushButton {
 public:
     explicit PictureButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
@@ -79,7 +81,22 @@ protected:
         if (!hasFocus() || icon().isNull()) return;
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        painter.drawRect(shownPart().adjusted(3, 3, -4, -4));
+    }
+
+private:
+    // The part of the button no control in front of it covers (less the slivers between them).
+    QRect shownPart() const {
+        QRegion shown(rect());
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+            if (const auto* w = qobject_cast<const QWidget*>(siblings[i]); w != nullptr && !w->isHidden())
+                shown -= w->geometry().translated(-pos());
+        constexpr int Sliver = 4;
+        QRect opening;
+        for (const QRect& part : shown)
+            if (part.width() > Sliver && part.height() > Sliver) opening |= part;
+        return opening;
     }
 };
 
