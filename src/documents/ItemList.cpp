@@ -4,6 +4,7 @@
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/ControlCondition.h"
 
 #include <algorithm>
 
@@ -163,8 +164,7 @@ namespace {
 
 bool Holds(const WorksheetSlot& s, const char* form, const ItemChoice& c) {
     if (c.models && std::string(c.models).find(s.model()) == std::string::npos) return false;
-    if (std::string(c.control).rfind("chk", 0) == 0) return s.checked(form, c.control);
-    return s.option(form, c.control);
+    return IsChosen(s.p.form(form).control(c.control));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ std::string WeightText(const WorksheetSlot& s, int weightItem);
 // entry.
 enum class Break { None, Always, IfWritten };
 
-// One alternative of a row: an option button, or a check box ("chk..."), with the entry's line or two. It
+// One alternative of a row: a control chosen as its kind is chosen, with the entry's line or two. It
 // may hold only for some models (a list such as "Lumo-40 Lumo-50"), and leave out the row's break check.
 struct ItemChoice {
     const char* control;
