@@ -22,16 +22,15 @@ std::string WithText(Program& p, const OptionRow& row) {
 
 std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows) {
     std::vector<std::string> lines;
-    bool chainPrinted = false;
+    RowGroups groups;
     for (const OptionRow& row : rows) {
-        if (!row.orElse) chainPrinted = false;
-        if (chainPrinted) continue;
+        if (!groups.open(row.group)) continue;
         if (row.control && !IsChosen(p.form(row.form).control(row.control))) continue;
         if (row.also && !row.also(p)) continue;
         lines.push_back(WithText(p, row));
         if (row.second) lines.emplace_back(row.second);
         if (row.third) lines.emplace_back(row.third);
-        chainPrinted = true;
+        groups.take(row.group);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 // controls of one form, so that every table of every line says it the same way.
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 namespace tolvern {
@@ -29,5 +30,19 @@ struct Condition {
 bool IsChosen(const Control& c);
 
 bool Holds(Program& p, const Condition& condition);
+
+// The alternatives of a table: rows of one nonzero group (1 to 63) stand in for one another, so the first
+// whose condition holds is the only one taken, wherever the others stand in the table.
+class RowGroups {
+public:
+    // Whether a row of `group` may still be taken.
+    bool open(int group) const { return group == 0 || !taken_.test(static_cast<std::size_t>(group)); }
+    void take(int group) {
+        if (group != 0) taken_.set(static_cast<std::size_t>(group));
+    }
+
+private:
+    std::bitset<64> taken_;
+};
 
 } // namespace tolvern

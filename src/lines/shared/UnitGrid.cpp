@@ -121,12 +121,10 @@ void SetUpUnitGrid(const Program& p, FlexGrid& units) {
 }
 
 int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow) {
-    unsigned addedGroups = 0;
+    RowGroups groups;
     for (const GridRow& r : rows) {
-        const unsigned group = r.group == 0 ? 0 : 1u << r.group;
-        if ((addedGroups & group) != 0) continue;
-        if (!Holds(p, r.when)) continue;
-        addedGroups |= group;
+        if (!groups.open(r.group) || !Holds(p, r.when)) continue;
+        groups.take(r.group);
         ++lastRow;
         units.setTextMatrix(lastRow, 0, r.label);
         for (int c = 1; c <= p.GoodModelCount; ++c)

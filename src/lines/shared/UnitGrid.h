@@ -41,8 +41,7 @@ struct GridRow {
     int item = 0;
     ValueRule rule = ValueRule::Plain;
     const char* text = "";
-    // Rows of one nonzero group (1 to 31) stand in for one another: the first whose condition holds is the
-    // only one added, wherever the others stand in the table.
+    // Rows of one nonzero group stand in for one another (RowGroups).
     int group = 0;
 };
 
