@@ -28,11 +28,11 @@ bool FolderTakesFiles(const fs::path& folder) {
     return made;
 }
 
-std::string MissingPartsMessage(const Program& p) {
+std::string MissingPartsMessage(const Document& d) {
     std::string names, causes;
-    for (std::size_t i = 0; i < p.DocumentPartsMissing.size(); ++i) {
-        const auto& [part, why] = p.DocumentPartsMissing[i];
-        names += (i == 0 ? "" : i + 1 == p.DocumentPartsMissing.size() ? " and " : ", ") + part;
+    for (std::size_t i = 0; i < d.partsMissing.size(); ++i) {
+        const auto& [part, why] = d.partsMissing[i];
+        names += (i == 0 ? "" : i + 1 == d.partsMissing.size() ? " and " : ", ") + part;
         causes += "\r\n" + why;
     }
     return "The document was made without " + names + "." + "\r\n" + causes;
@@ -40,61 +40,55 @@ std::string MissingPartsMessage(const Program& p) {
 
 } // namespace
 
-void NewPdfDocument(Program& p) {
-    p.PdfDocument = std::make_unique<PdfDocument>();
-    p.PdfPage = &p.PdfDocument->AddPage();
-    p.DocumentPartsMissing.clear();
-}
-
-std::string DrawText(Program& p, std::string_view text, float x, float y, float width, float height, PdfFont font,
+std::string DrawText(Document& d, std::string_view text, float x, float y, float width, float height, PdfFont font,
                      float size, PdfAlign align) {
-    return p.PdfPage->AddTextArea(text, x, y, width, height, align, font, size);
+    return d.page->AddTextArea(text, x, y, width, height, align, font, size);
 }
 
-void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height, PdfFont font,
+void DrawTextLine(Document& d, std::string_view text, float x, float y, float width, float height, PdfFont font,
                   float size) {
     if (size <= 0) size = PdfDefaultFontSize;
-    const float wide = p.PdfDocument->TextWidth(text, font, size);
+    const float wide = d.pdf.TextWidth(text, font, size);
     if (wide > width) size *= width / wide * 0.99f; // a hair under, so rounding never wraps it
-    DrawText(p, text, x, y, width, height, font, size);
+    DrawText(d, text, x, y, width, height, font, size);
 }
 
-void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width, PdfFont font,
+void DrawTextLines(Document& d, const std::vector<std::string>& lines, float x, float y, float width, PdfFont font,
                    float size) {
     if (size <= 0) size = PdfDefaultFontSize;
-    const PdfDocument& doc = *p.PdfDocument;
+    const PdfDocument& doc = d.pdf;
     const float pitch = doc.TextHeight("x\nx", width, font, size) - doc.TextHeight("x", width, font, size);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        DrawTextLine(p, lines[i], x, y + pitch * static_cast<float>(i), width, size + 3, font, size);
+        DrawTextLine(d, lines[i], x, y + pitch * static_cast<float>(i), width, size + 3, font, size);
 }
 
-void NoteMissingPart(Program& p, const std::string& part, const std::string& why) {
-    auto& missing = p.DocumentPartsMissing;
+void NoteMissingPart(Document& d, const std::string& part, const std::string& why) {
+    auto& missing = d.partsMissing;
     if (std::none_of(missing.begin(), missing.end(), [&](const auto& m) { return m.first == part; }))
         missing.emplace_back(part, why);
 }
 
-void DrawBandTop(Program& p) {
+void DrawBandTop(Document& d) {
     try {
-        p.PdfPage->AddImage(p.dataFolder() / HeaderPictureName, 0, -20, 100);
+        d.page->AddImage(d.p.dataFolder() / HeaderPictureName, 0, -20, 100);
     } catch (const PdfError& e) {
-        NoteMissingPart(p, "the page header picture", e.what());
+        NoteMissingPart(d, "the page header picture", e.what());
     }
-    p.PdfPage->AddLine(0, 50, 504, 50, 1);
-    DrawText(p, p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
+    d.page->AddLine(0, 50, 504, 50, 1);
+    DrawText(d, d.p.VersionName, 0, 40, 200, 20, PdfFont::Helvetica, 6);
 }
 
-void DrawPageBand(Program& p, const std::string& pageTitle) {
-    DrawBandTop(p);
-    DrawText(p, MakerLine + p.settings.webAddress, 0, 50, 504, 20, PdfFont::Helvetica, 9);
-    if (!pageTitle.empty()) DrawText(p, pageTitle, 420, 40, 100, 30, PdfFont::Helvetica, 9);
+void DrawPageBand(Document& d, const std::string& pageTitle) {
+    DrawBandTop(d);
+    DrawText(d, MakerLine + d.p.settings.webAddress, 0, 50, 504, 20, PdfFont::Helvetica, 9);
+    if (!pageTitle.empty()) DrawText(d, pageTitle, 420, 40, 100, 30, PdfFont::Helvetica, 9);
 }
 
-void NewDocumentPage(Program& p) {
-    p.PdfPage = &p.PdfDocument->AddPage();
-    const int number = p.PdfDocument->PageCount();
-    DrawPageBand(p, "Page " + std::to_string(number));
-    p.NotesPageNumber = std::to_string(number + 1);
+void NewDocumentPage(Document& d) {
+    d.page = &d.pdf.AddPage();
+    const int number = d.pdf.PageCount();
+    DrawPageBand(d, "Page " + std::to_string(number));
+    d.notesPageNumber = std::to_string(number + 1);
 }
 
 Variant GetSelectedSlot(Program& p) {
@@ -106,7 +100,8 @@ const ModelSlot& SelectedSlotData(Program& p) {
     return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
 }
 
-void SaveAndOpenPdf(Program& p, const std::string& fileName) {
+void SaveAndOpenPdf(Document& d, const std::string& fileName) {
+    Program& p = d.p;
     fs::path file = p.folder() / fileName;
     try {
         if (!FolderTakesFiles(p.folder())) {
@@ -117,12 +112,12 @@ void SaveAndOpenPdf(Program& p, const std::string& fileName) {
             if (ec)
                 throw PdfError("The PDF file \"" + file.string() + "\" could not be written: " + ec.message() + ".");
         }
-        p.PdfDocument->DrawToFile(file);
+        d.pdf.DrawToFile(file);
     } catch (const PdfError& e) {
         p.MsgBox(e.what());
         return;
     }
-    if (!p.DocumentPartsMissing.empty()) p.MsgBox(MissingPartsMessage(p));
+    if (!d.partsMissing.empty()) p.MsgBox(MissingPartsMessage(d));
     p.desktop.open(file.string());
 }
 

@@ -120,7 +120,9 @@ std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int
     if (const UnitLine* line = p.line(p.UnitType))
         for (int item : line->perOrderItems)
             perOrder += Counted(s[item]);
-    return RepPrices{mult * (list + perOrder), qty * mult * list + freight + startup + mult * perOrder + grossComm};
+    const double totalRepCost = qty * mult * list + mult * perOrder;
+    return RepPrices{list + perOrder, mult * (list + perOrder), totalRepCost,
+                     totalRepCost + freight + startup + grossComm};
 }
 
 RepPriceTexts ColumnRepPriceTexts(Program& p, int slot) {

@@ -35,18 +35,17 @@ private:
 class PdfFrameTest : public test::DocumentTest {
 protected:
     // A one-page document with a line of text, as any worksheet starts.
-    void draft(Program& program) {
-        NewPdfDocument(program);
-        DrawPageBand(program, "Page 1");
-        DrawText(program, "Base Unit", 10, 164, 140, 15);
+    static void draft(Document& d) {
+        DrawPageBand(d, "Page 1");
+        DrawText(d, "Base Unit", 10, 164, 140, 15);
     }
 };
 
 TEST_F(PdfFrameTest, EveryPageCarriesItsRealNumber) {
-    draft(p);
+    draft(newDocument());
     for (int n = 2; n <= 4; ++n) {
-        NewDocumentPage(p);
-        EXPECT_EQ(p.NotesPageNumber, std::to_string(n + 1));
+        NewDocumentPage(*doc);
+        EXPECT_EQ(doc->notesPageNumber, std::to_string(n + 1));
     }
     const auto words = save();
     for (int n = 1; n <= 4; ++n) {
@@ -76,8 +75,9 @@ TEST_F(PdfFrameTest, AProgramFolderThatTakesNoFileSendsTheDocumentToTheDocuments
     Program unwritable(blocker / "Tolvern", messages, desktop);
     unwritable.VersionName = "Version 14A";
 
-    draft(unwritable);
-    SaveAndOpenPdf(unwritable, WorksheetPdf);
+    Document d(unwritable);
+    draft(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
     const fs::path moved = home.path() / "Documents" / "Tolvern" / WorksheetPdf;
     EXPECT_EQ(desktop.opened, Strings{moved.string()});
     const Strings lines = Page(test::Words(moved), 1);
@@ -93,8 +93,8 @@ TEST_F(PdfFrameTest, AProgramFolderThatTakesNoFileSendsTheDocumentToTheDocuments
 TEST_F(PdfFrameTest, AFailedWriteNamesThePathAndTheCauseAndOpensNothing) {
     // The worksheet's name taken by a folder in the program folder.
     fs::create_directory(pdf());
-    draft(p);
-    SaveAndOpenPdf(p, WorksheetPdf);
+    draft(newDocument());
+    SaveAndOpenPdf(*doc, WorksheetPdf);
     EXPECT_EQ(t.takeMessages(),
               Strings{"The PDF file \"" + pdf().string() + "\" could not be written: Is a directory."});
     EXPECT_TRUE(t.desktop.opened.empty());
@@ -111,8 +111,9 @@ TEST_F(PdfFrameTest, ADocumentsFolderThatCannotBeMadeIsNamedWithItsCause) {
     RecordingDesktop desktop;
     Program unwritable(blocker / "Tolvern", messages, desktop);
 
-    draft(unwritable);
-    SaveAndOpenPdf(unwritable, WorksheetPdf);
+    Document d(unwritable);
+    draft(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string text = messages.shown[0].message.text;
     EXPECT_EQ(text.rfind("The PDF file \"" + (home.path() / "Documents" / "Tolvern" / WorksheetPdf).string() +
@@ -125,8 +126,8 @@ TEST_F(PdfFrameTest, ADocumentsFolderThatCannotBeMadeIsNamedWithItsCause) {
 
 TEST_F(PdfFrameTest, AMissingPictureLeavesItOutOnEveryPageWithOneMessage) {
     fs::remove(p.dataFolder() / "Tolvern page header.jpg");
-    draft(p);
-    NewDocumentPage(p);
+    draft(newDocument());
+    NewDocumentPage(*doc);
     const auto words = save();
     EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
     EXPECT_EQ(t.takeMessages().size(), 1u);
