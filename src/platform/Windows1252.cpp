@@ -64,6 +64,14 @@ char32_t NextCharacter(std::string_view s, std::size_t& i) {
     return c;
 }
 
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t Most = 60;
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < Most; ++n)
+        NextCharacter(text, end);
+    return std::string(text.substr(0, end)) + (end < text.size() ? "..." : "");
+}
+
 int Windows1252Byte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
     const auto* at = std::find(High1252.begin(), High1252.end(), c);
