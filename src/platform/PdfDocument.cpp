@@ -266,6 +266,7 @@ PdfPage& PdfDocument::AddPage() {
 }
 
 void PdfDocument::SetInformation(const std::string& title, const std::string& creator) {
+    HPDF_SetCurrentEncoder(doc_, "UTF-8"); // so the information is written as Unicode, whatever its letters
     HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title.c_str());
     HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, creator.c_str());
     const std::time_t now = std::time(nullptr);
