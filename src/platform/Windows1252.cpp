@@ -60,6 +60,12 @@ char32_t NextCharacter(std::string_view s, std::size_t& i) {
         }
         c = c << 6 | (next & 0x3F);
     }
+    // A surrogate half, a longer form than the character needs or a number past Unicode is no character.
+    constexpr std::array<char32_t, 5> Least = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < Least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return BrokenCharacter;
+    }
     i += length;
     return c;
 }
