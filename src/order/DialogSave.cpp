@@ -175,7 +175,8 @@ void DialogSave::saveSelection() {
         return;
     }
     std::error_code ec;
-    const bool existed = fs::exists(path, ec);
+    // Only a file saved there before can be left unchanged: a folder of that name is no earlier file.
+    const bool existed = fs::is_regular_file(path, ec);
     try {
         line->save(path);
         // The folder list shows the same folder when the dialog comes back, so only a fresh look at the
