@@ -58,6 +58,23 @@ protected:
     }
 };
 
+// Above sea level the worksheet prints the pressures as entered at the site: the selection's values divided
+// by the altitude factor (.4 / .8 = .5; (.25 + .1) / .8 = .4375), the total as it stands.
+TEST_F(IDWorksheetTest, PressuresAtAltitudeAreDividedByTheAltitudeFactor) {
+    p.AltitudeFactor = 0.8;
+    p.SupplementalSP = 0.1;
+    type("frmIDEngineering", "txtCFM", "6000");
+    type("frmIDEngineering", "txtTempRise", "50");
+    type("frmIDEngineering", "txtAltitude", "4000");
+    type("frmIDEngineering", "txtESP", ".4");
+    const Strings page = Page(print(), 1);
+    const int specs = LineStarting(page, "Performance Specs:");
+    ASSERT_GE(specs, 0);
+    ASSERT_LT(static_cast<std::size_t>(specs + 1), page.size());
+    EXPECT_EQ(page[static_cast<std::size_t>(specs) + 1].rfind("6,000 50 4000 .5 .44 .85 ", 0), 0u)
+        << page[static_cast<std::size_t>(specs) + 1];
+}
+
 TEST_F(IDWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {
     items({{ModelItem, "Oskel-150"}});
     type("frmIDEngineering", "txtCFM", "12500");
