@@ -75,6 +75,32 @@ TEST_F(IDWorksheetTest, PressuresAtAltitudeAreDividedByTheAltitudeFactor) {
         << page[static_cast<std::size_t>(specs) + 1];
 }
 
+// Every text a user can type reaches the worksheet: Greek, Cyrillic and Polish letters print as typed; the
+// characters no installed font has are left out, and one message after the worksheet names their texts.
+TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
+    struct Case {
+        const char* box;
+        std::string typed, printed;
+    };
+    const std::vector<Case> cases = {{"txtProject", "Ωμέγα Łódź", "Ωμέγα Łódź"},
+                                     {"txtCounty", "Привет Москва", "Привет Москва"},
+                                     {"txtBuildingUse", "Plant 中文 North", "Plant North"},
+                                     {"txtShipToAddress1", "Dock 😀 4", "Dock 4"}};
+    for (const Case& c : cases)
+        type("frmShipping", c.box, c.typed);
+    const Strings page = Page(print(), 1);
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                                [&](const std::string& line) { return line.find(c.printed) != std::string::npos; }))
+            << c.printed << ::testing::PrintToString(page);
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Plant 中文 North\" and "
+                                        "\"Dock 😀 4\" that no installed font can draw.\r\n\r\nThey are left out "
+                                        "of the printed text."});
+    EXPECT_EQ(t.desktop.opened.size(), 1u);
+    EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf())).find("Title:           Worksheet for Ωμέγα Łódź\n"),
+              std::string::npos);
+}
+
 TEST_F(IDWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {
     items({{ModelItem, "Oskel-150"}});
     type("frmIDEngineering", "txtCFM", "12500");
