@@ -70,8 +70,9 @@ void DrawTextLine(Program& p, std::string_view text, float x, float y, float wid
                   float size) {
     if (size <= 0) size = PdfDefaultFontSize;
     const float wide = p.PdfDocument->TextWidth(text, font, size);
-    if (wide > width) size = std::max(size * width / wide * 0.99f, SmallestLegibleSize); // a hair under, so
-                                                                                       // rounding never wraps it
+    if (wide > width)
+        size = std::max(size * width / wide * 0.99f, SmallestLegibleSize); // a hair under, so
+                                                                           // rounding never wraps it
     // At the smallest size a text still too wide continues on a second line; what does not fit there is
     // named after the document is made.
     const float twoLines = p.PdfDocument->TextHeight("x\nx", width, font, size);

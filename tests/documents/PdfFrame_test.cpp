@@ -140,9 +140,10 @@ TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
     struct Case {
         std::string project, file, title;
     };
-    for (const Case& c : std::vector<Case>{{"Harbor Foods Cold Storage", WorksheetPdf, "Worksheet for Harbor Foods Cold Storage"},
-                                           {"Café Łódź", SubmittalPdf, "Submittal for Café Łódź"},
-                                           {"", WorksheetPdf, "Worksheet"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"Harbor Foods Cold Storage", WorksheetPdf, "Worksheet for Harbor Foods Cold Storage"},
+                           {"Café Łódź", SubmittalPdf, "Submittal for Café Łódź"},
+                           {"", WorksheetPdf, "Worksheet"}}) {
         type("frmShipping", "txtProject", c.project);
         draft(p);
         SaveAndOpenPdf(p, c.file);
@@ -168,9 +169,9 @@ TEST_F(PdfFrameTest, TextsWithCharactersNoFontCanDrawAreNamedInOneMessageAfterTh
 
 TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLine) {
     struct Case {
-        std::size_t words;   // "Harbor" repeated
-        std::size_t lines;   // the lines it prints on
-        bool cut;            // whether its end is named as not printed
+        std::size_t words; // "Harbor" repeated
+        std::size_t lines; // the lines it prints on
+        bool cut;          // whether its end is named as not printed
     };
     // At 6 points eight words fit the 170 points; 11,000 make 76,999 bytes, past the PDF library's limit.
     for (const Case& c : std::vector<Case>{
@@ -197,7 +198,8 @@ TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLin
         if (c.cut) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0], "The document was made without the end of \"" + text.substr(0, 60) +
-                                       (text.size() > 60 ? "..." : "") + "\".\r\n\r\nA text of one line prints on at most two lines; shorten it "
+                                       (text.size() > 60 ? "..." : "") +
+                                       "\".\r\n\r\nA text of one line prints on at most two lines; shorten it "
                                        "to print it whole.");
         } else {
             EXPECT_EQ(harbor.size(), c.words);

@@ -355,9 +355,9 @@ TEST_F(Dialog, SavingOntoAFolderNameClaimsNoEarlierFile) {
     p.UnitType = "DF";
     fs::create_directory(jobs / "crate.TLV");
     save("crate");
-    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection could not be saved as \"" +
-                                                         (jobs / "crate.TLV").string() +
-                                                         "\": a folder of that name is there."});
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "crate.TLV").string() +
+                                       "\": a folder of that name is there."});
     EXPECT_TRUE(fs::is_directory(jobs / "crate.TLV"));
 }
 

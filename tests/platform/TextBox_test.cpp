@@ -171,7 +171,10 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
 TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
     // A surrogate half as UTF-8 bytes (what a broken clipboard or script can carry), and other texts that are
     // no UTF-8: none reaches the text, so nothing is lost later on its way to a document.
-    for (const std::string bad : {"\xED\xA0\x80", "\xED\xBF\xBF", "a\xED\xB0\x80" "b", "\xC0\xAF", "\xF4\x90\x80\x80"}) {
+    for (const std::string bad : {"\xED\xA0\x80", "\xED\xBF\xBF",
+                                  "a\xED\xB0\x80"
+                                  "b",
+                                  "\xC0\xAF", "\xF4\x90\x80\x80"}) {
         txt.setText("Lobby");
         txt.setSelStart(5);
         changes.clear();
@@ -179,7 +182,8 @@ TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
         EXPECT_EQ(txt.text(), "Lobby") << bad;
         EXPECT_TRUE(changes.empty()) << bad;
     }
-    txt.userType("A\xED\xA0\x80" "B");
+    txt.userType("A\xED\xA0\x80"
+                 "B");
     EXPECT_EQ(txt.text(), "AB");
     txt.userKey(0xDC00);
     EXPECT_EQ(txt.text(), "AB");

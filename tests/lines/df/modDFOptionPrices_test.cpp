@@ -102,7 +102,8 @@ TEST_F(DFOptionPrices, InletDamperAndRegulatorDependOnTheUnit) {
         type("frmDFEngineering", "txtCFM", cfm);
         type("frmDFEngineering", "txtTempRise", rise);
         price();
-        EXPECT_EQ(value(1, HighPressureRegulatorItem), regulator) << p.form("frmDFEngineering").label("lblBTUH").caption();
+        EXPECT_EQ(value(1, HighPressureRegulatorItem), regulator)
+            << p.form("frmDFEngineering").label("lblBTUH").caption();
     }
     EXPECT_EQ(p.form("frmDFEngineering").label("lblBTUH").caption(), "3,000,024");
 }
