@@ -171,10 +171,9 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
 TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
     // A surrogate half as UTF-8 bytes (what a broken clipboard or script can carry), and other texts that are
     // no UTF-8: none reaches the text, so nothing is lost later on its way to a document.
-    for (const std::string bad : {"\xED\xA0\x80", "\xED\xBF\xBF",
-                                  "a\xED\xB0\x80"
-                                  "b",
-                                  "\xC0\xAF", "\xF4\x90\x80\x80"}) {
+    const std::string inner = std::string("a\xED\xB0\x80") + "b";
+    for (const std::string& bad : {std::string("\xED\xA0\x80"), std::string("\xED\xBF\xBF"), inner,
+                                   std::string("\xC0\xAF"), std::string("\xF4\x90\x80\x80")}) {
         txt.setText("Lobby");
         txt.setSelStart(5);
         changes.clear();
