@@ -115,6 +115,21 @@ protected:
             found.push_back(named + "message: " + m);
         return found;
     }
+    // From the main menu to the Engineering screen of a horizontal unit: 4,000 CFM at a rise of 60, 14 inches
+    // of gas through a high-pressure regulator.
+    static void EnterRegulatedJob(test::TestProgram& on) {
+        on.click("frmMain", "cmdIF");
+        on.click("frmIDConfiguration", "optUnitHHL");
+        on.show(31);
+        Program& q = on.p();
+        q.userAction([&] {
+            Form& f = q.form("frmIDEngineering");
+            f.textBox("txtCFM").userType("4,000");
+            f.textBox("txtTempRise").userType("60");
+            f.textBox("txtInletGas").userType("14");
+            f.option("optInletHighReg").userClick();
+        });
+    }
     test::TestProgram t;
     Program& p = t.p();
 };
@@ -122,16 +137,10 @@ protected:
 // Forward to the Choice of Units screen checks, selects, prices and totals the candidates from the shipped
 // book: each priced, weighed and listed at the sum of its parts and its supplemental items.
 TEST_F(IDPriceBook, TheChoiceOfUnitsScreenPricesAndTotalsEveryCandidate) {
-    t.click("frmMain", "cmdIF");
-    t.click("frmIDConfiguration", "optUnitHHL");
-    t.show(31);
+    EnterRegulatedJob(t);
     p.userAction([&] {
         Form& f = p.form("frmIDEngineering");
-        f.textBox("txtCFM").userType("4,000");
-        f.textBox("txtTempRise").userType("60");
         f.textBox("txtESP").userType(".5");
-        f.textBox("txtInletGas").userType("14");
-        f.option("optInletHighReg").userClick();
         f.option("optLocateOut").userClick();
     });
     t.click("frmIDHousing", "optUnitCurb");
@@ -170,16 +179,7 @@ TEST_F(IDPriceBook, ARegulatorWhoseManifoldRowHasNoGasTrainSizeIsConsultFactory)
             const std::string sql = std::string("UPDATE ManifoldGas SET GTSIZE = ") + size;
             ASSERT_EQ(sqlite3_exec(db->handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         }
-        fresh.click("frmMain", "cmdIF");
-        fresh.click("frmIDConfiguration", "optUnitHHL");
-        fresh.show(31);
-        q.userAction([&] {
-            Form& f = q.form("frmIDEngineering");
-            f.textBox("txtCFM").userType("4,000");
-            f.textBox("txtTempRise").userType("60");
-            f.textBox("txtInletGas").userType("14");
-            f.option("optInletHighReg").userClick();
-        });
+        EnterRegulatedJob(fresh);
         fresh.show(36);
         ASSERT_EQ(q.ScreenNo, 36) << ::testing::PrintToString(fresh.takeMessages());
         int priced = 0;
