@@ -34,9 +34,13 @@ bool FolderTakesFiles(const fs::path& folder) {
 
 std::string MissingPartsMessage(const Program& p) {
     std::string names, causes;
+    std::vector<std::string> said;
     for (std::size_t i = 0; i < p.DocumentPartsMissing.size(); ++i) {
         const auto& [part, why] = p.DocumentPartsMissing[i];
         names += (i == 0 ? "" : i + 1 == p.DocumentPartsMissing.size() ? " and " : ", ") + part;
+        // Parts left out for one cause (two texts too long for their lines) share its line.
+        if (std::find(said.begin(), said.end(), why) != said.end()) continue;
+        said.push_back(why);
         causes += "\r\n" + why;
     }
     return "The document was made without " + names + "." + "\r\n" + causes;

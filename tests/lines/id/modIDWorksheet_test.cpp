@@ -101,6 +101,26 @@ TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
               std::string::npos);
 }
 
+// A one-line box of 70,000 characters, past the PDF library's 65,535 bytes in one string: the worksheet is
+// made whole, the box's text takes two lines at the smallest legible size, and the message names what did
+// not fit, never a false "out of memory".
+TEST_F(IDWorksheetTest, AOneLineTextPastTheLibrarysLimitPrintsWhatFitsAndSaysSo) {
+    std::string project;
+    while (project.size() < 70000)
+        project += "Harbour Depot ";
+    type("frmShipping", "txtProject", project);
+    const auto words = print();
+    EXPECT_EQ(t.desktop.opened.size(), 1u);
+    const int pages = PageCount(pdf());
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(Page(words, pages)[2], "Important Notes:") << "every page made";
+    // The project stands in the header and again in the item pages' band: each is named, the cause once.
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the end of \"" + project.substr(0, 60) +
+                                        "...\" and the end of \"Project: " + project.substr(0, 51) +
+                                        "...\".\r\n\r\nA text of one line prints on at most two lines; shorten "
+                                        "it to print it whole."});
+}
+
 TEST_F(IDWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {
     items({{ModelItem, "Oskel-150"}});
     type("frmIDEngineering", "txtCFM", "12500");
