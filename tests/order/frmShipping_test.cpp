@@ -103,7 +103,7 @@ TEST_F(ShippingTest, BoxesRefuseTypingPastTheirLimit) {
 // A long note pasted at once is one change of the screen, kept exactly.
 TEST_F(ShippingTest, AMegabyteOfNotesPastesAsOneChange) {
     std::string pasted, kept;
-    while (pasted.size() < 1024 * 1024) {
+    while (pasted.size() < std::size_t{1024} * 1024) {
         pasted += "Ship with the curb, crane on site at 7:00; call the site foreman first.\n";
         kept += "Ship with the curb, crane on site at 7:00; call the site foreman first.\r\n";
     }

@@ -192,7 +192,7 @@ TEST_F(IDWorksheetTest, OperationFollowsTheMixingBoxAndTheGauges) {
         const Strings page = Page(print(), 1);
         const int specs = LineStarting(page, "Performance Specs:");
         ASSERT_GE(specs, 0);
-        const std::string values = page[static_cast<std::size_t>(specs + 1)];
+        const std::string values = page[static_cast<std::size_t>(specs) + 1];
         EXPECT_EQ(values.substr(values.rfind(' ') + 1), c.operation) << c.mixingBox << " " << values;
     }
 }
