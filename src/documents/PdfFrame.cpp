@@ -1,6 +1,8 @@
 #include "documents/PdfFrame.h"
 
+#include "order/CustomerDatabase.h"
 #include "order/DialogSave.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/modCompact.h"
 
@@ -18,6 +20,8 @@ namespace {
 constexpr const char* MakerLine =
     "100 Main Street, Springfield, ST 00000  Phone: 555-555-0100   Fax: 555-555-0199     ";
 constexpr const char* HeaderPictureName = "Tolvern page header.jpg";
+// A one-line text does not shrink below this size: smaller print cannot be read.
+constexpr float SmallestLegibleSize = 6;
 
 // Whether a new file can be made in the folder: the honest test is to make one.
 bool FolderTakesFiles(const fs::path& folder) {
@@ -30,12 +34,27 @@ bool FolderTakesFiles(const fs::path& folder) {
 
 std::string MissingPartsMessage(const Document& d) {
     std::string names, causes;
+    std::vector<std::string> said;
     for (std::size_t i = 0; i < d.partsMissing.size(); ++i) {
         const auto& [part, why] = d.partsMissing[i];
         names += (i == 0 ? "" : i + 1 == d.partsMissing.size() ? " and " : ", ") + part;
+        // Parts left out for one cause (two texts too long for their lines) share its line.
+        if (std::find(said.begin(), said.end(), why) != said.end()) continue;
+        said.push_back(why);
         causes += "\r\n" + why;
     }
     return "The document was made without " + names + "." + "\r\n" + causes;
+}
+
+// The texts printed without a character no installed font can draw, as one part of the message.
+void NoteTextsLeftOut(Document& d) {
+    const auto& texts = d.pdf.TextsLeftOut();
+    if (texts.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + ("\"" + texts[i] + "\"");
+    NoteMissingPart(d, "the characters of " + names + " that no installed font can draw",
+                    "They are left out of the printed text.");
 }
 
 } // namespace
@@ -49,8 +68,16 @@ void DrawTextLine(Document& d, std::string_view text, float x, float y, float wi
                   float size) {
     if (size <= 0) size = PdfDefaultFontSize;
     const float wide = d.pdf.TextWidth(text, font, size);
-    if (wide > width) size *= width / wide * 0.99f; // a hair under, so rounding never wraps it
-    DrawText(d, text, x, y, width, height, font, size);
+    if (wide > width)
+        size = std::max(size * width / wide * 0.99f, SmallestLegibleSize); // a hair under, so
+                                                                           // rounding never wraps it
+    // At the smallest size a text still too wide continues on a second line; what does not fit there is
+    // named after the document is made.
+    const float twoLines = d.pdf.TextHeight("x\nx", width, font, size);
+    const std::string rest = DrawText(d, text, x, y, width, std::max(height, twoLines), font, size);
+    if (!rest.empty())
+        NoteMissingPart(d, "the end of \"" + Shortened(text) + "\"",
+                        "A text of one line prints on at most two lines; shorten it to print it whole.");
 }
 
 void DrawTextLines(Document& d, const std::vector<std::string>& lines, float x, float y, float width, PdfFont font,
@@ -102,6 +129,11 @@ const ModelSlot& SelectedSlotData(Program& p) {
 
 void SaveAndOpenPdf(Document& d, const std::string& fileName) {
     Program& p = d.p;
+    const std::string project =
+        p.forms.isLoaded("frmShipping") ? p.form("frmShipping").textBox("txtProject").text() : std::string();
+    d.pdf.SetInformation(std::string(fileName == SubmittalPdf ? "Submittal" : "Worksheet") +
+                             (project.empty() ? "" : " for " + project),
+                         ProgramTitle);
     fs::path file = p.folder() / fileName;
     try {
         if (!FolderTakesFiles(p.folder())) {
@@ -117,6 +149,7 @@ void SaveAndOpenPdf(Document& d, const std::string& fileName) {
         p.MsgBox(e.what());
         return;
     }
+    NoteTextsLeftOut(d);
     if (!d.partsMissing.empty()) p.MsgBox(MissingPartsMessage(d));
     p.desktop.open(file.string());
 }

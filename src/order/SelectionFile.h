@@ -19,7 +19,12 @@ class Program;
 // A selection file that cannot be written or read: the text is a whole sentence for the user, naming the
 // file (and, when reading, the line).
 struct SelectionFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit SelectionFileError(const std::string& text) : std::runtime_error(text), text_(text) {}
+    // The whole message: what() ends at a NUL that a quoted value may hold.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The terminator written after a text of several lines: the line ";;;" between double quotes.

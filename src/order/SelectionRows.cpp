@@ -317,7 +317,9 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
         return;
     case RowKind::ChosenItemAsText: {
         const Variant& cell = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)];
-        w.WriteText(SignedNumberText(NumberValue(cell).value_or(0)));
+        // A size the price book gives as a fraction ("1-1/2", "3/4") is written as it stands, never as 0.
+        const std::optional<double> n = NumberValue(cell);
+        w.WriteText(n || cell.isEmpty() ? SignedNumberText(n.value_or(0)) : cell.toText());
         return;
     }
     case RowKind::SupplementalItems:

@@ -33,8 +33,8 @@ enum class RowKind {
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
-    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"); read
-                        // and passed over
+    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"), or
+                        // its text when it is no number ("1-1/2"); read and passed over
     SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
     LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
                         // makes the file one of the older layout

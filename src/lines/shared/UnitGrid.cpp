@@ -38,9 +38,6 @@ std::string CellText(const Variant& item, ValueRule rule, const char* fixedText)
     case R::ZeroOrNineNC:
         if (v == 0) return "N/C";
         break;
-    case R::NineStd:
-        if (v == ConsultFactory) return "Std";
-        break;
     case R::ZeroStd:
         if (v == 0) return "Std";
         break;

@@ -22,7 +22,6 @@ enum class ValueRule {
     ZeroNC,        // 0 is "N/C"
     ZeroNCNineCF,  // 0 is "N/C", -9 "C/F"
     ZeroOrNineNC,  // 0 is "N/C"; -9 is "C/F" too, never no charge
-    NineStd,       // -9 is "Std": the option comes with the model
     ZeroStd,       // 0 is "Std", -9 "C/F"
     ZeroOrNineStd, // 0 and -9 are "Std"
     ZeroEmpty,     // 0 leaves the cell empty

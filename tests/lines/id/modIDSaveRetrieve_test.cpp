@@ -265,6 +265,24 @@ TEST(IDSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
     }
 }
 
+// Line 13 holds the gas-train size the price book gives, fractions included.
+TEST(IDSelectionWriter, TheGasTrainSizeIsWrittenAsThePriceBookGivesIt) {
+    struct Case {
+        Variant size;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{{Variant("1-1/2"), "\"1-1/2\""},
+                                           {Variant("3/4"), "\"3/4\""},
+                                           {Variant(2.0), "\" 2\""},
+                                           {Variant("2"), "\" 2\""},
+                                           {Variant(), "\" 0\""}}) {
+        Job j;
+        j.choose(2);
+        j.p.ModelData[2][GasTrainSizeItem] = c.size;
+        EXPECT_EQ(SavedLines(j)[12], c.line) << c.size.toText();
+    }
+}
+
 // An item without a description is four empty texts; the standard sequence of operations is followed by
 // an empty text; oil has no regulator ("NA"); the input the shown output takes stands as a number in a text.
 TEST(IDSelectionWriter, EmptyChoicesAndItemsKeepEveryLaterValueInItsPlace) {
