@@ -54,10 +54,42 @@ struct RowReader {
     std::string value() {
         if (!taken) return ReadRowValue(r);
         taken = false;
-        const std::string& l = r.FileLine(); // it ended the text, so it holds a value
-        return l.substr(1, l.size() - 2);
+        return r.Value(r.FileLine()); // it ended the text, so it holds a value
     }
 };
+
+// The caption a user reads a box by: the label on its left on the same line, else the label just above
+// it, without its colon.
+std::string BoxName(const Form& f, const char* control) {
+    const Control& box = f.control(control);
+    const Control* best = nullptr;
+    int bestDistance = 0;
+    for (const auto& c : f.controls()) {
+        if (c->kind() != ControlKind::Label || c->container() != box.container() || c->caption().empty()) continue;
+        const bool sameLine = c->top() < box.top() + box.height() && c->top() + c->height() > box.top();
+        const bool leftOf = c->left() + c->width() <= box.left() + 60;
+        const bool above = c->left() < box.left() + box.width() && c->left() + c->width() > box.left() &&
+                           c->top() + c->height() <= box.top() + 60;
+        // A label on the same line counts ahead of any above.
+        const int distance = sameLine && leftOf ? box.left() - c->left() - c->width()
+                             : above            ? 100000 + box.top() - c->top() - c->height()
+                                                : -1;
+        if (distance < -100 || (!(sameLine && leftOf) && !above)) continue;
+        if (best == nullptr || distance < bestDistance) {
+            best = c.get();
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr) return "the box " + std::string(control);
+    std::string name;
+    for (char ch : best->caption())
+        if (ch != '&' && ch != '\r' && ch != '\n') name += ch;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    while (!name.empty() && name.front() == ' ')
+        name.erase(0, 1);
+    return "the " + name + " box";
+}
 
 bool IsCheckBox(const Form& f, const char* control) {
     return f.control(control).kind() == ControlKind::CheckBox;
@@ -151,8 +183,11 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
                                      item.description +
                                      "\", holds two double quotes side by side, which the file would give back "
                                      "as one. Please change that description.");
-        for (const std::string* text : {&item.description, &item.listPrice, &item.staticPressure, &item.weight})
-            w.WriteText(*text);
+        const std::string which = " of supplemental item " + std::to_string(n);
+        w.WriteText(item.description, "the description" + which);
+        w.WriteText(item.listPrice, "the list price" + which);
+        w.WriteText(item.staticPressure, "the static pressure" + which);
+        w.WriteText(item.weight, "the weight" + which);
     }
 }
 
@@ -160,6 +195,9 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
     for (int n = 1; n <= count; ++n) {
         SupplementalItem item;
         item.description = ReduceQuotePairs(rr.value());
+        if (item.description.find("\"\"") != std::string::npos)
+            rr.r.Fail("holds a description that reads back as \"" + Shown(item.description) +
+                      "\", with two double quotes side by side, which this program cannot save again.");
         item.listPrice = rr.value();
         item.staticPressure = rr.value();
         item.weight = rr.value();
@@ -244,9 +282,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
 } // namespace
 
 std::string ReadRowValue(SelectionFileReader& r) {
-    const std::string& l = ReadFittingLine(r);
-    if (l.size() < 2) r.Fail("holds \"" + l + "\" where a text between double quotes belongs.");
-    return l.substr(1, l.size() - 2);
+    return r.Value(ReadFittingLine(r));
 }
 
 void FailChoice(const SelectionFileReader& r, const std::string& value) {
@@ -286,7 +322,7 @@ bool ControlSet(const Form& f, const char* control) {
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
     case RowKind::Text:
-        w.WriteText(ControlText(p.form(row.window), row.control));
+        w.WriteText(ControlText(p.form(row.window), row.control), BoxName(p.form(row.window), row.control));
         return;
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
