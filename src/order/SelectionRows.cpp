@@ -58,8 +58,8 @@ struct RowReader {
     }
 };
 
-// The caption a user reads a box by: the label on its left on the same line, else the label just above
-// it, without its colon.
+// The caption a user reads a box by: the label just left of it on the same line, else the nearest label
+// above it (the heading of a column of boxes), without its colon.
 std::string BoxName(const Form& f, const char* control) {
     const Control& box = f.control(control);
     const Control* best = nullptr;
@@ -67,7 +67,7 @@ std::string BoxName(const Form& f, const char* control) {
     for (const auto& c : f.controls()) {
         if (c->kind() != ControlKind::Label || c->container() != box.container() || c->caption().empty()) continue;
         const bool sameLine = c->top() < box.top() + box.height() && c->top() + c->height() > box.top();
-        const bool leftOf = c->left() + c->width() <= box.left() + 60;
+        const bool leftOf = c->left() + c->width() <= box.left() + 60 && c->left() + c->width() >= box.left() - 600;
         const bool above = c->left() < box.left() + box.width() && c->left() + c->width() > box.left() &&
                            c->top() + c->height() <= box.top() + 60;
         // A label on the same line counts ahead of any above.

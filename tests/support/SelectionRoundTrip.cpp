@@ -84,6 +84,15 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
     return states;
 }
 
+void CheckEveryBox(LineJob& j) {
+    for (const auto& [name, state] : j.screens()) {
+        const auto dot = name.find('.');
+        Form& f = j.p.form(name.substr(0, dot));
+        const std::string control = name.substr(dot + 1);
+        if (f.control(control).kind() == ControlKind::CheckBox) j.p.userAction([&] { f.check(control).setValue(1); });
+    }
+}
+
 LineJob::LineJob(const std::string& unitType, SelectionRows rows) : rows(rows) {
     UnitLine line = *p.line(unitType);
     if (!line.fillGrid)

@@ -43,6 +43,9 @@ private:
     int choiceOfUnits_;
 };
 
+// Checks every check box the line's file holds, as screens left by another job may show them.
+void CheckEveryBox(LineJob& j);
+
 // A job as a round trip takes it: what the user sets, and the column then checked (0: none).
 struct JobConfiguration {
     const char* name;
