@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <mutex>
 #include <random>
 #include <string>
 #include <system_error>
@@ -134,8 +133,7 @@ fs::path Followed(fs::path target) {
 void SaveWhole(const fs::path& path, std::string_view bytes) {
     // A file-size limit would end the program in the middle of a write; ignored, the write fails with
     // its cause like a full disk.
-    static std::once_flag ignoreFileSizeSignal;
-    std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const fs::path target = Followed(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
