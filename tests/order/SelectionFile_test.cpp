@@ -405,9 +405,9 @@ TEST_F(SelectionFileTest, ASaveUnderAFileSizeLimitFailsWithItsCauseAndTheProgram
 TEST_F(SelectionFileTest, ASaveRemovesTheTemporaryFilesAKilledSaveOfTheSameFileLeft) {
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getpid());
-    const std::vector<std::string> kept = {".job.TLV." + running + ".3.77.saving", ".plant.TLV." + ended + ".0.5.saving",
-                                           ".job.TLV.mine.saving", ".job.TLV." + ended + ".0.5.saving.bak",
-                                           "job.TLV." + ended + ".0.5.saving"};
+    const std::vector<std::string> kept = {".job.TLV." + running + ".3.77.saving",
+                                           ".plant.TLV." + ended + ".0.5.saving", ".job.TLV.mine.saving",
+                                           ".job.TLV." + ended + ".0.5.saving.bak", "job.TLV." + ended + ".0.5.saving"};
     for (const std::string& name : kept)
         WriteBytes(folder.path() / name, "keep");
     WriteBytes(folder.path() / (".job.TLV." + ended + ".0.5.saving"), "half a job");

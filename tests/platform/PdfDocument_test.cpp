@@ -231,7 +231,8 @@ TEST_F(PdfDocumentTest, AFullDiskLeavesThePreviousDocumentWhole) {
         pdf.DrawToFile(file);
         ADD_FAILURE() << "the write did not fail";
     } catch (const PdfError& e) {
-        EXPECT_EQ(std::string(e.what()), "The PDF file \"" + file.string() + "\" could not be written: File too large.");
+        EXPECT_EQ(std::string(e.what()),
+                  "The PDF file \"" + file.string() + "\" could not be written: File too large.");
     }
     EXPECT_EQ(test::Bytes(file), "the previous worksheet");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);

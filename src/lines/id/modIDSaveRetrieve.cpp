@@ -170,7 +170,8 @@ const RowStep OlderCurb{nullptr,
                         {}};
 
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
-// standard one and the lube lines are not extended. The saved larger motor was another job's.
+// standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
+// saved larger motor was another job's.
 const RowStep OlderDefaults{nullptr,
                             [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                 s.push_back([&p] {
@@ -180,6 +181,7 @@ const RowStep OlderDefaults{nullptr,
                                           "optSOOStandard"})
                                         p.form(Controls).option(button).setValue(true);
                                     p.form(Housing).option("optLubeLinesNo").setValue(true);
+                                    p.form(Shipping).check("chkCurbShipSame").setValue(0);
                                     p.SavedLargerHP.clear();
                                     p.SavedLargerHPModel.clear();
                                 });

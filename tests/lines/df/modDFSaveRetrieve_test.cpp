@@ -465,7 +465,7 @@ TEST_F(Opening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
     over.t.takeMessages();
     WriteBytes(over.jobs() / "LAKESIDE.TLV", Bytes(Golden));
     test::OpenJob(over.t, Eng, "LAKESIDE.TLV");
-    EXPECT_EQ(over.screens(), expected);
+    EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{});
 }
 
 // A value whose quotes were replaced by characters outside ASCII loses those characters whole, and the

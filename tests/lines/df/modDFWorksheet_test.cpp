@@ -104,8 +104,11 @@ TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
         {"txtMultiplier", true, "0.6.5", {"Multiplier: 0.5", "Rep Cost: $5,000", "Invoice Price: $5,000"}},
     };
     for (const Case& c : cases) {
-        for (const auto& [box, text] : {std::pair{"txtQty", "1"}, {"txtMultiplier", "0.5"}, {"txtGrossComm", ""},
-                                        {"txtFreight", ""}, {"txtStartup", ""}})
+        for (const auto& [box, text] : {std::pair{"txtQty", "1"},
+                                        {"txtMultiplier", "0.5"},
+                                        {"txtGrossComm", ""},
+                                        {"txtFreight", ""},
+                                        {"txtStartup", ""}})
             type("frmMain", box, text);
         TextBox& box = form("frmMain").textBox(c.box);
         p.userAction([&] {

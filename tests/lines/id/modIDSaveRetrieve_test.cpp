@@ -299,6 +299,24 @@ struct IDOpening : ::testing::Test {
     std::string state(const std::string& control) { return j.screens().at(control); }
 };
 
+// Screens left with every check box of the file checked come back to what the file says, in either
+// layout: each box the file has off is unchecked again.
+TEST_F(IDOpening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
+    for (const fs::path& file : {Current, Older}) {
+        Job fresh;
+        WriteBytes(fresh.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(fresh.t, Eng, "MILL.TLV");
+        const auto expected = fresh.screens();
+
+        Job over;
+        test::CheckEveryBox(over);
+        over.t.takeMessages();
+        WriteBytes(over.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(over.t, Eng, "MILL.TLV");
+        EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{}) << file;
+    }
+}
+
 TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
     ASSERT_EQ(LinesOf(Current).size(), 227u);
     put("MILLRACE.TLV", Bytes(Current));
