@@ -621,6 +621,12 @@ const test::Damage Damages[] = {
     {"RandomBytesAfterTheHeader", [] { return "\"ID\"\r\n\"V2.0\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytesInTheOlderLayout", [] { return "\"ID\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 13); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+    // Values the program could not save again: they are refused where the file is read.
+    {"OlderNotesWithALineASavedFileWouldEndAt",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"Oil\"\"\r\nby the north stair\""); }, 44},
+    {"OlderNotesWithALineInDoubledQuotes",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"north\"\" stair\r\nonly\""); }, 44},
+    {"ALoneLineFeedInTheProject", [] { return Replaced(Current, 35, "\"Mill\nrace\""); }, 35},
 };
 
 class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<test::Damage> {};
