@@ -291,19 +291,22 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
 
 // A box in a frame that another frame covers cannot be seen; one that shows in part can be typed into.
 TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
-    for (const auto& [front, printed] :
-         {std::pair{2000, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front of it\n"
-                          "frmProbe.txtInside = \n"},
-          {300, "frmProbe.txtInside = abc\n"}}) {
-        const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [front](Program& p) {
+    struct Case {
+        int front; // the width and height of the frame in front
+        const char* printed;
+    };
+    for (const Case& c : {Case{2000, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
+                                     "of it\nfrmProbe.txtInside = \n"},
+                          Case{300, "frmProbe.txtInside = abc\n"}}) {
+        const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
             Form& f = p.form("frmProbe");
             auto& back = f.add<Frame>("fraBack");
             back.move(0, 0, 1000, 1000);
             f.add<TextBox>("txtInside", -1, &back).move(100, 100, 500, 300);
-            f.add<Frame>("fraFront").move(0, 0, front, front);
+            f.add<Frame>("fraFront").move(0, 0, c.front, c.front);
         });
         EXPECT_EQ(d.code, 0);
-        EXPECT_EQ(d.out, printed) << front;
+        EXPECT_EQ(d.out, c.printed) << c.front;
     }
 }
 
