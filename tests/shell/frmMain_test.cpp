@@ -314,16 +314,7 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         q.ModelData[1][ListPriceItem] = 10000;
         q.userAction([&] { m.textBox("txtMultiplier").setText("0.5"); });
         TextBox& box = m.textBox(c.box);
-        q.userAction([&] {
-            box.setFocus();
-            if (c.paste) {
-                box.setSelStart(0);
-                box.setSelLength(static_cast<int>(box.text().size()));
-                box.userPaste(c.input);
-            } else {
-                box.userType(c.input);
-            }
-        });
+        test::PutIntoBox(q, box, c.input, c.paste);
         if (c.leave) q.userAction([&] { m.control("cmdEliminatedModels").setFocus(); });
         const std::string how = std::string(c.paste ? " pasted " : " typed ") + c.input;
         EXPECT_EQ(box.text(), c.shows) << c.box << how;

@@ -29,6 +29,16 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste) {
+    p.userAction([&] {
+        box.setFocus();
+        if (!paste) return box.userType(text);
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+        box.userPaste(text);
+    });
+}
+
 FullDisk::FullDisk() {
     ::getrlimit(RLIMIT_FSIZE, &old_);
     oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);

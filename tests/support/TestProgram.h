@@ -21,6 +21,9 @@ std::filesystem::path BuiltProgramFolder();
 std::string Bytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
+// The user puts `text` into the box: typed key by key, or pasted over all it holds.
+void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste);
+
 // The disk takes no more than 64 bytes of any file this process writes (as a full disk would): a write
 // fails with the system's own cause, and SIGXFSZ, which would end the process, is ignored meanwhile.
 class FullDisk {

@@ -111,16 +111,7 @@ TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
                                         {"txtStartup", ""}})
             type("frmMain", box, text);
         TextBox& box = form("frmMain").textBox(c.box);
-        p.userAction([&] {
-            box.setFocus();
-            if (c.paste) {
-                box.setSelStart(0);
-                box.setSelLength(static_cast<int>(box.text().size()));
-                box.userPaste(c.input);
-            } else {
-                box.userType(c.input);
-            }
-        });
+        test::PutIntoBox(p, box, c.input, c.paste);
         // The user goes on to print.
         p.userAction([&] { form("frmMain").control("cmdEliminatedModels").setFocus(); });
         const Strings page = Page(print(), 1);
