@@ -58,39 +58,6 @@ struct RowReader {
     }
 };
 
-// The caption a user reads a box by: the label just left of it on the same line, else the nearest label
-// above it (the heading of a column of boxes), without its colon.
-std::string BoxName(const Form& f, const char* control) {
-    const Control& box = f.control(control);
-    const Control* best = nullptr;
-    int bestDistance = 0;
-    for (const auto& c : f.controls()) {
-        if (c->kind() != ControlKind::Label || c->container() != box.container() || c->caption().empty()) continue;
-        const bool sameLine = c->top() < box.top() + box.height() && c->top() + c->height() > box.top();
-        const bool leftOf = c->left() + c->width() <= box.left() + 60 && c->left() + c->width() >= box.left() - 600;
-        const bool above = c->left() < box.left() + box.width() && c->left() + c->width() > box.left() &&
-                           c->top() + c->height() <= box.top() + 60;
-        // A label on the same line counts ahead of any above.
-        const int distance = sameLine && leftOf ? box.left() - c->left() - c->width()
-                             : above            ? 100000 + box.top() - c->top() - c->height()
-                                                : -1;
-        if (distance < -100 || (!(sameLine && leftOf) && !above)) continue;
-        if (best == nullptr || distance < bestDistance) {
-            best = c.get();
-            bestDistance = distance;
-        }
-    }
-    if (best == nullptr) return "the box " + std::string(control);
-    std::string name;
-    for (char ch : best->caption())
-        if (ch != '&' && ch != '\r' && ch != '\n') name += ch;
-    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
-        name.pop_back();
-    while (!name.empty() && name.front() == ' ')
-        name.erase(0, 1);
-    return "the " + name + " box";
-}
-
 bool IsCheckBox(const Form& f, const char* control) {
     return f.control(control).kind() == ControlKind::CheckBox;
 }
@@ -317,6 +284,56 @@ void SetControlText(Form& f, const char* control, const std::string& text) {
 
 bool ControlSet(const Form& f, const char* control) {
     return IsCheckBox(f, control) ? f.check(control).value() == 1 : f.option(control).value();
+}
+
+namespace {
+
+// A caption as a name: without its access-key marks and line breaks, blanks around it and its colon.
+std::string CaptionName(const Control& c) {
+    std::string name;
+    for (char ch : c.caption())
+        if (ch != '&' && ch != '\r' && ch != '\n') name += ch;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    while (!name.empty() && name.front() == ' ')
+        name.erase(0, 1);
+    return name;
+}
+
+// The caption just left of a control on its line (a label, or the choice a box belongs to: "Other" and
+// its box), and the nearest label above it that spans it (the heading of its column); the first names it.
+struct Captions {
+    const Control* left = nullptr;
+    const Control* heading = nullptr;
+};
+
+Captions CaptionsOf(const Form& f, const Control& box) {
+    Captions found;
+    for (const auto& c : f.controls()) {
+        const bool label = c->kind() == ControlKind::Label;
+        const bool choice = c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox;
+        if ((!label && !choice) || c->container() != box.container() || CaptionName(*c).empty()) continue;
+        const int right = c->left() + c->width(), bottom = c->top() + c->height();
+        if (c->top() < box.top() + box.height() && bottom > box.top() && right <= box.left() + 60 &&
+            right >= box.left() - 600 && (found.left == nullptr || right > found.left->left() + found.left->width()))
+            found.left = c.get();
+        if (label && c->left() < box.left() + box.width() && right > box.left() && bottom <= box.top() + 60 &&
+            (found.heading == nullptr || bottom > found.heading->top() + found.heading->height()))
+            found.heading = c.get();
+    }
+    return found;
+}
+
+} // namespace
+
+std::string BoxName(const Form& f, const char* control) {
+    const Control& box = f.control(control);
+    const Captions own = CaptionsOf(f, box);
+    if (own.left || own.heading) return "the " + CaptionName(own.left ? *own.left : *own.heading) + " box";
+    // A box alone in a frame of its own is named by the heading over the frame.
+    for (const Control* k = box.container(); k != nullptr; k = k->container())
+        if (const Control* heading = CaptionsOf(f, *k).heading) return "the " + CaptionName(*heading) + " box";
+    return "the box " + std::string(control);
 }
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {

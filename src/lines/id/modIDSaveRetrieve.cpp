@@ -136,15 +136,17 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(Main), "cboLargerHP")); },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        s.push_back([&p, hp = ReadRowValue(r)] {
-            p.SavedLargerHP = hp;
-            p.SavedLargerHPModel.clear();
-        });
-    },
-    {}};
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(ControlText(p.form(Main), "cboLargerHP"),
+                                          BoxName(p.form(Main), "cboLargerHP"));
+                          },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] {
+                                  p.SavedLargerHP = hp;
+                                  p.SavedLargerHPModel.clear();
+                              });
+                          },
+                          {}};
 
 // The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
 // factory curb.

@@ -704,6 +704,12 @@ const test::Refusal Refusals[] = {
     {"AnOmegaInTheAirflow", [](LineJob& j) { j.set(Eng, "txtCFM", "\u03a9"); }, "the CFM box"},
     {"AnOmegaInTheCustomerName", [](LineJob& j) { j.set(Shp, "cboCustName", "\u03a9 Corp"); },
      "the Customer/Invoice To box"},
+    {"AnOmegaInTheOtherTerms",
+     [](LineJob& j) {
+         j.click(Shp, "optTermsOther");
+         j.set(Shp, "txtTermsOther", "Net \u03a9");
+     },
+     "the Other box"},
     {"AnOmegaInASupplementalDescription",
      [](LineJob& j) { j.p.userAction([&] {
                           SetSupplementalItem(j.p, 4, {"\u03a9 meter", "", "", ""});
