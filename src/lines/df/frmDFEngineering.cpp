@@ -96,8 +96,9 @@ const Element Elements[] = {
     {K::Option, "optGasTrainStd", "fraOptGasTrain", 15, 480, 3480, 225, " ANSI - Compliant", Set},
     {K::Option, "optGasTrainFM", "fraOptGasTrain", 15, 720, 3480, 225, " FM - Compliant"},
     {K::Option, "optGasTrainIRI", "fraOptGasTrain", 15, 960, 1605, 225, " XL - Compliant"},
-    {K::Option, "optMUA", "Frame1", 75, 315, 3495, 165, "Make-Up Air (MUA)", Set},
-    {K::Option, "optFR", "Frame1", 75, 480, 3495, 225, "Fixed Recirculation (FR)"},
+    // The first two buttons stand a full button's height apart, so that their circles do not touch.
+    {K::Option, "optMUA", "Frame1", 75, 300, 3495, 225, "Make-Up Air (MUA)", Set},
+    {K::Option, "optFR", "Frame1", 75, 540, 3495, 225, "Fixed Recirculation (FR)"},
     {K::Option, "optAM", "Frame1", 75, 795, 3495, 225, "Air Management (AM)"},
     {K::Option, "optVAV", "Frame1", 75, 1125, 3495, 225, "Variable Air Volume (VAV)"},
     {K::Option, "optSprayBooth", "Frame1", 75, 1395, 3495, 435, "DRAVEX\u2122  with Profile Damper (SC)"},
@@ -110,16 +111,6 @@ const Element Elements[] = {
     {K::Option, "optWhitePaint", "Frame3", 15, 465, 2790, 225, " White Paint"},
 };
 
-// The voltage buttons and the motors each allows.
-struct VoltageSpec {
-    const char* name;
-    const MotorRule& motors;
-};
-const VoltageSpec Voltages[] = {
-    {"optVol2081", SinglePhaseMotors}, {"optVol2301", SinglePhaseMotors}, {"optVol2083", ThreePhaseMotors},
-    {"optVol2303", ThreePhaseMotors},  {"optVol4603", ThreePhaseMotors},  {"optVol5753", ThreePhaseMotors},
-};
-
 } // namespace
 
 frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p) {
@@ -130,8 +121,8 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p)
     WireHeatingOutput(*this, HeatingOutput);
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
         SelectAllOnFocus(textBox(name));
-    for (const VoltageSpec& v : Voltages)
-        option(v.name).Click = [this, &motors = v.motors] { ApplyMotorRule(*this, motors); };
+    // At 575/3/60 the three-phase motors.
+    WireVoltageMotorRule(*this, ThreePhaseMotors);
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };
     option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
 

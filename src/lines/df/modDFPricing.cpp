@@ -8,6 +8,7 @@
 #include "program/ProductLookup.h"
 #include "program/Program.h"
 #include "selection/DFModels.h"
+#include "shell/Voltages.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,8 +29,6 @@ struct Named {
 };
 const Named Configurations[] = {{"optMUA", "MUA"}, {"optFR", "FR"},         {"optAM", "AM"},
                                 {"optVAV", "VAV"}, {"optSprayBooth", "SC"}, {"optSprayBooth2Pos", "SC2"}};
-const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}, {"optVol4603", "460/3/60"},
-                          {"optVol2081", "208/1/60"}, {"optVol2301", "230/1/60"}, {"optVol5753", "575/3/60"}};
 
 // The motor add of the smaller models: the first row whose voltage and motor type hold names the column.
 struct MotorColumn {
@@ -51,10 +50,10 @@ bool VoltageSet(const DFSlot& s, const char* control) {
 }
 
 void PriceBlowerMotor(DFSlot& s) {
-    const char* column = DFChartColumn(s.item(EspOrBaseHPItem).toDouble());
-    if (!column) return;
-    const auto hp = LookupNumber(s.p, "DFSelection",
-                                 "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
+    const ChartBracket* bracket = FindBracket(DFChartBrackets(), s.item(EspOrBaseHPItem).toDouble());
+    if (!bracket) return;
+    const auto hp = LookupNumber(
+        s.p, "DFSelection", "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), bracket->hpColumn);
     // A chart without the row gives no horsepower: the prices that hang on it show as consult factory.
     s.set(MotorHPItem, hp ? Variant(*hp) : Variant());
 }
@@ -163,20 +162,15 @@ double DFSlot::optionPrice(std::string_view code) const {
 
 void PriceDFBaseUnit(DFSlot& s) {
     const DFModel* model = FindDFModel(s.model);
-    s.step = model ? DFChartStep(*model, s.airflow) : 0;
+    s.step = model ? ChartStep(model->steps, s.airflow) : 0;
     PriceBlowerMotor(s);
     PriceBase(s);
 }
 
 void PriceDFMotorAndFinish(DFSlot& s) {
     PriceVAVDrive(s);
-    s.voltage.clear();
-    for (const Named& v : Voltages) {
-        if (VoltageSet(s, v.control)) {
-            s.voltage = v.text;
-            break;
-        }
-    }
+    const Voltage* voltage = ChosenVoltage(s.p.form("frmDFEngineering"));
+    s.voltage = voltage ? voltage->text : "";
     PriceMotorAdd(s);
     if (s.checked("frmConfiguration", "chkOppHand")) s.set(OppositeHandItem, s.optionPrice("OHC"));
     s.set(FinishItem, s.optionPrice(s.option("frmDFEngineering", "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));

@@ -3,6 +3,7 @@
 
 #include "program/ModelItems.h"
 #include "selection/SupplementalItemReaders.h"
+#include "shell/Voltages.h"
 
 namespace tolvern {
 
@@ -13,6 +14,8 @@ using R = ValueRule;
 constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
+// The summary's thirteen rows fit its panel whole, the last one too.
+constexpr int SummaryRowHeight = 255;
 // Adjustable drives come with every motor up to this size.
 constexpr double LargestStdDrivesHP = 10;
 
@@ -92,14 +95,17 @@ std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
     return std::nullopt;
 }
 
-const Choices VoltageChoices = {{"optVol2083", " 208/3/60"}, {"optVol2303", " 230/3/60"}, {"optVol4603", " 460/3/60"},
-                                {"optVol2081", " 208/1/60"}, {"optVol2301", " 230/1/60"}, {"optVol5753", " 575/3/60"}};
+std::optional<std::string> VoltageCell(const Form& engineering) {
+    const Voltage* v = ChosenVoltage(engineering);
+    if (!v) return std::nullopt;
+    return std::string(" ") + v->text;
+}
 
 void SetUpSummary(FlexGrid& info, int lastRow) {
     info.setColWidth(0, 1200);
     info.setColWidth(1, 1000);
     for (int r = 0; r <= lastRow; ++r)
-        info.setRowHeight(r, RowHeight);
+        info.setRowHeight(r, SummaryRowHeight);
 }
 
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {
