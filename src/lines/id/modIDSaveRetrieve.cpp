@@ -154,7 +154,7 @@ const RowStep OlderDefaults{nullptr,
                                           "optSOOStandard"})
                                         p.form(Controls).option(button).setValue(true);
                                     p.form(Housing).option("optLubeLinesNo").setValue(true);
-                                    p.form(Shipping).check("chkCurbShipSame").setValue(0);
+                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
                                     p.SavedLargerHP.clear();
                                     p.SavedLargerHPModel.clear();
                                 });
