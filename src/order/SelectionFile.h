@@ -57,8 +57,9 @@ public:
     void WriteMultiLineText(std::string_view text, std::string_view field,
                             std::initializer_list<std::string_view> terminators);
 
-    // Writes the file with the old one's permissions; throws SelectionFileError saying why when it cannot
-    // (a read-only file is not replaced), and the target stays as it was.
+    // Writes the file through the safe save (the old one's permissions kept, a link's target replaced);
+    // throws SelectionFileError saying why when it cannot (a read-only file is not replaced), and the
+    // target stays as it was.
     void Close();
 
 private:
