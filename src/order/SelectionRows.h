@@ -125,6 +125,9 @@ std::string ReadRowValue(SelectionFileReader& r);
 // A text box's or combo box's text, or a label's caption, and its setting from code (its handler runs).
 std::string ControlText(const Form& f, const char* control);
 void SetControlText(Form& f, const char* control, const std::string& text);
+// A box as a refusal names it to the user: by the caption of the label or choice just left of it on the
+// same line, else of the nearest label above it (the heading of a column of boxes), without its colon.
+std::string BoxName(const Form& f, const char* control);
 // Whether an option button or check box counts as set (a grayed box does not).
 bool ControlSet(const Form& f, const char* control);
 

@@ -1,5 +1,6 @@
 #include "platform/PdfDocument.h"
 
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <hpdf.h>
@@ -303,15 +304,12 @@ void PdfDocument::DrawToFile(const std::filesystem::path& file) {
     HPDF_ResetError(doc_);
     const std::string name = "The PDF file \"" + file.string() + "\" could not be written: ";
     if (bytes.empty()) throw PdfError(name + "the PDF writer failed.");
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw PdfError(name + ErrnoText() + ".");
-    // A full disk may only show when the buffer is flushed.
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw PdfError(name + ErrnoText() + ".");
-    out.close();
-    if (!out) throw PdfError(name + ErrnoText() + ".");
+    // Through a safe save: a full disk or a killed program leaves the previous document whole.
+    try {
+        SaveWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const SaveFailure& e) {
+        throw PdfError(name + std::strerror(e.error) + ".");
+    }
 }
 
 float PdfDocument::TextWidth(std::string_view text, PdfFont font, float size) const {

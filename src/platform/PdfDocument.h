@@ -70,8 +70,8 @@ public:
     // A new last page; earlier pages stay as they are drawn. The page lives as long as the document.
     PdfPage& AddPage();
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    // Writes the document to the file, overwriting it. Throws PdfError naming the path and the cause (a
-    // folder that cannot be written, a file another program holds, a full disk).
+    // Writes the document to the file; the previous file is replaced only by a whole new one. Throws
+    // PdfError naming the path and the cause (a folder that cannot be written, a full disk).
     void DrawToFile(const std::filesystem::path& file);
 
     // The title, the creating program and now as the creation date: the document information viewers show.

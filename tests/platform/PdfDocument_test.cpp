@@ -302,6 +302,34 @@ TEST_F(PdfDocumentTest, APictureIsEmbeddedOnceAtItsOwnSize) {
     EXPECT_LT(-20 + height, 40);
 }
 
+// A disk that fills while the document is written leaves the previous document whole and no part of the
+// new one beside it.
+TEST_F(PdfDocumentTest, AFullDiskLeavesThePreviousDocumentWhole) {
+    test::WriteBytes(file, "the previous worksheet");
+    pdf.AddPage().AddTextArea(std::string(2000, 'x'), 0, 0, 500, 700);
+    try {
+        test::FullDisk full;
+        pdf.DrawToFile(file);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const PdfError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The PDF file \"" + file.string() + "\" could not be written: File too large.");
+    }
+    EXPECT_EQ(test::Bytes(file), "the previous worksheet");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A document saved onto a link replaces the file the link points to and keeps the link.
+TEST_F(PdfDocumentTest, ADocumentSavedOntoALinkWritesTheFileItPointsTo) {
+    const fs::path real = folder.path() / "kept.pdf";
+    test::WriteBytes(real, "old");
+    fs::create_symlink("kept.pdf", file);
+    pdf.AddPage().AddTextArea("linked", 0, 0, 100, 20);
+    pdf.DrawToFile(file);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(test::Bytes(real).starts_with("%PDF"));
+}
+
 TEST_F(PdfDocumentTest, FailuresNameThePathAndTheCause) {
     fs::create_directory(folder.path() / "a folder");
     test::WriteBytes(folder.path() / "not a picture.jpg", "GIF89a");

@@ -317,6 +317,24 @@ struct IDOpening : ::testing::Test {
     std::string state(const std::string& control) { return j.screens().at(control); }
 };
 
+// Screens left with every check box of the file checked come back to what the file says, in either
+// layout: each box the file has off is unchecked again.
+TEST_F(IDOpening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
+    for (const fs::path& file : {Current, Older}) {
+        Job fresh;
+        WriteBytes(fresh.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(fresh.t, Eng, "MILL.TLV");
+        const auto expected = fresh.screens();
+
+        Job over;
+        test::CheckEveryBox(over);
+        over.t.takeMessages();
+        WriteBytes(over.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(over.t, Eng, "MILL.TLV");
+        EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{}) << file;
+    }
+}
+
 TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
     ASSERT_EQ(LinesOf(Current).size(), 227u);
     put("MILLRACE.TLV", Bytes(Current));
@@ -621,6 +639,12 @@ const test::Damage Damages[] = {
     {"RandomBytesAfterTheHeader", [] { return "\"ID\"\r\n\"V2.0\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytesInTheOlderLayout", [] { return "\"ID\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 13); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+    // Values the program could not save again: they are refused where the file is read.
+    {"OlderNotesWithALineASavedFileWouldEndAt",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"Oil\"\"\r\nby the north stair\""); }, 44},
+    {"OlderNotesWithALineInDoubledQuotes",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"north\"\" stair\r\nonly\""); }, 44},
+    {"ALoneLineFeedInTheProject", [] { return Replaced(Current, 35, "\"Mill\nrace\""); }, 35},
 };
 
 class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<test::Damage> {};
