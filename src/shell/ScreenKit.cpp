@@ -177,9 +177,10 @@ void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
         const int width = g.shownWidth ? g.shownWidth : g.width;
         table.push_back(
             {Kind::Frame, g.frame, panel.name, g.left, g.top, g.width, g.height, "", 0, 0, {}, {}, g.index});
-        table.push_back({Kind::Heading, nullptr, g.frame, 30, 0, width - 60, HeadingHeight, g.heading});
-        table.push_back({Kind::Rule, nullptr, g.frame, 30, HeadingHeight, width - 60, 0});
-        int top = FirstRowTop;
+        const int headingHeight = g.headingLines * HeadingHeight;
+        table.push_back({Kind::Heading, nullptr, g.frame, 30, 0, width - 60, headingHeight, g.heading});
+        table.push_back({Kind::Rule, nullptr, g.frame, 30, headingHeight, width - 60, 0});
+        int top = FirstRowTop + headingHeight - HeadingHeight;
         bool afterCaution = false;
         for (const GroupRow& r : g.rows) {
             if (r.kind == Kind::Caution) {
@@ -202,7 +203,7 @@ void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
             }
             if (afterCaution) top += RowGap;
             const int height = r.lines * LineHeight + ChoiceHeight - LineHeight;
-            table.push_back({Kind::Option,
+            table.push_back({r.kind == Kind::Check ? Kind::Check : Kind::Option,
                              r.name,
                              g.frame,
                              OptionLeft,

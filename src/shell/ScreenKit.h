@@ -57,8 +57,8 @@ struct Element {
 // `linHeading`, so a heading and the rule under it share their index.
 void Build(Form& f, std::span<const Element> table, const char* labels = nullptr);
 
-// A row of a stacked group: an option (Set: the one that declines, set at first) or a caution under the
-// option above it, `lines` lines of text high.
+// A row of a stacked group: an option (Set: the one that declines, set at first), a check box or a caution
+// under the option above it, `lines` lines of text high.
 struct GroupRow {
     Kind kind;
     const char* text;
@@ -74,7 +74,8 @@ struct OptionGroup {
     int left, top, width, height;
     const char* heading;
     std::initializer_list<GroupRow> rows;
-    int shownWidth = 0; // where the window cuts the group off, the width its rows keep within; 0: all of it
+    int shownWidth = 0;   // where the window cuts the group off, the width its rows keep within; 0: all of it
+    int headingLines = 1; // a heading too long for one line wraps onto more
 };
 // Makes the panel, then the groups inside it.
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups);
