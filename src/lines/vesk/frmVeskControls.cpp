@@ -85,7 +85,7 @@ const Element SequenceText[] = {
     {K::Box, "txtSOOText", "fraSOO", 3225, 1680, 3915, 3735, "", Scrolling | Disabled, 0, CaptionFont},
 };
 const OptionGroup Accessories[] = {
-    {"fraOptA", 3, 60, 60, Half, 4245, "Miscellaneous Accessories (DDC or non-DDC):",
+    {"fraOptA", 3, 60, 60, Half, 4665, "Miscellaneous Accessories (DDC or non-DDC):",
      {{K::Check, "120V Duplex GFCI Service Outlet plus Control Cabinet Light (Powered by Others)", "chk120VDuplexBO", 2},
       {K::Check, "120V Duplex GFCI Service Outlet plus Control Cabinet Light (Powered by Tolvern)", "chk120VDuplexBT", 2},
       {K::Check, "30-Second Prepurge Timer Add", "chkPrepurgeTimer"},
@@ -96,16 +96,18 @@ const OptionGroup Accessories[] = {
       {K::Check, "CO Detection (Exhaust Mode)", "chkCODetectionEM"},
       {K::Check, "CO2 Sensor", "chkCO2"},
       {K::Check, "Control Enclosure Heater Kit (Installed)", "chkHeaterKit"},
-      {K::Caution, "(Recommended for applications below 32 degrees F.)", "lblHeaterKit"},
+      {K::Caution, "(Recommended for applications below 32 degrees F.)", "lblHeaterKit", 2},
       {K::Check, "DC Relay (For Smoke Alarm Systems)", "chkDCRelay"},
       {K::Check, "Extended Grease Fittings", "chkGreaseFittings"},
       {K::Check, "Filter Status Indicator", "chkFilterStatus"},
-      {K::Check, "Honeywell RM7800 Flame Relay w/Self-Check UV Scanner", "chkRM7800", 2}}},
-    {"fraOptA", 4, RightHalf, 60, Half, 1095, "",
+      {K::Check, "Honeywell RM7800 Flame Relay w/Self-Check UV Scanner", "chkRM7800", 2}},
+     0, 2},
+    {"fraOptA", 4, RightHalf, 60, Half, 1335, "",
      {{K::Check, "Natural/Propane Changeover Switch", "chkChangeoverSwitch"},
       {K::Check, "Remote Flame Relay Reset", "chkFlameRelayReset"},
       {K::Check, "Signal Conditioner (Specify Operation)", "chkSignalConditioner"},
-      {K::Check, "Submittals by Tolvern", "chkSubmittals"}}},
+      {K::Check, "Submittals by Tolvern", "chkSubmittals"}},
+     0, 2},
 };
 // clang-format on
 
@@ -125,7 +127,7 @@ const Quantity Quantities[] = {
     {"txtSmokeFact", "Qty-Smoke Detector (Factory- Installed) (Specify Location)"},
     {"txtSmokeSL", "Qty-Smoke Detector (Shipped Loose) (Specify Location)"},
 };
-constexpr int QuantityTop = 1215, QuantityRow = 450;
+constexpr int QuantityTop = 1455, QuantityRow = 450;
 
 const char* const DDCPackages[] = {"optVEQII", "optVEQIV", "optDDCReady"};
 const char* const NonDDCPackages[] = {"optBR", "optSDC", "optSRC", "optDRC"};

@@ -76,7 +76,7 @@ const CurbPair CurbPairs[] = {
     {12, 300 + 3 * Row, "optUnitCurbBB", " Burner/Blower Only ", "optUnitCurbFull", " Full Perimeter "},
     {14, 300 + 4 * Row, "optUnitCurbShpUnt", " Ship w/Unit", "optUnitCurbShpHed", " Ship Ahead"},
 };
-constexpr int PairLeft = 285, PairWidth = 3480, PairRight = 1860;
+constexpr int PairLeft = 285, PairWidth = 3540, PairRight = 1950;
 
 // clang-format off
 // The ladder, each with its height box and its cap under it.
@@ -106,16 +106,17 @@ const OptionGroup SecondTab[] = {
       {K::Option, "Upright Stand with Filters", "optUprightStand"},
       {K::Option, "Upright Plenum Base", "optUprightBase"},
       {K::Option, "Stand/Legs Not Required", "optStandNo", 1, Set}}},
-    {"fraOptH", 9, LeftColumn, 2310, ColumnWidth, 1380, "Evaporative Cooling (MUA/AM/VAV Only):",
+    {"fraOptH", 9, LeftColumn, 2310, ColumnWidth, 1560, "Evaporative Cooling (MUA/AM/VAV Only):",
      {{K::Option, "Section with Max Airflow = 550 fpm", "optEvap550"},
       {K::Caution, "Leaving transition included.", "lblEvapNote", 1, 0, 0},
       {K::Option, "Section with Max Airflow = 750 fpm", "optEvap750"},
       {K::Caution, "Leaving transition included.", "lblEvapNote", 1, 0, 1},
-      {K::Option, "Evaporative Cooling Section Not Required", "optEvapNo", 1, Set}}},
-    {"fraOptH", 5, LeftColumn, 3750, ColumnWidth, 900, "Paint (MUA/FR/AM only):",
+      {K::Option, "Evaporative Cooling Section Not Required", "optEvapNo", 1, Set}},
+     0, 2},
+    {"fraOptH", 5, LeftColumn, 3930, ColumnWidth, 1110, "Paint (MUA/FR/AM only):",
      {{K::Option, "Standard Paint", "optPaintStd", 1, Set},
       {K::Option, "Enamel Special Color Paint - Exterior Only", "optEnamel"},
-      {K::Option, "Epoxy Special Color Paint - Exterior and Interior", "optEpoxy"}}},
+      {K::Option, "Epoxy Special Color Paint - Exterior and Interior", "optEpoxy", 2}}},
     {"fraOptH", 6, RightColumn, 60, ColumnWidth, 1770, "Miscellaneous Options:",
      {{K::Check, "Variable Pitch Sheaves", "chkSheaves"},
       {K::Check, "Fan Inlet Cone Guard", "chkConeGuard"},
@@ -199,7 +200,7 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
         sub.setBackColor(Grey);
         sub.move(PairLeft, pair.top, PairWidth, Row);
         const Element options[] = {
-            {K::Option, pair.left, "fraOptH", 0, 0, PairRight - 60, Row, pair.leftCaption, Disabled},
+            {K::Option, pair.left, "fraOptH", 0, 0, PairRight - 30, Row, pair.leftCaption, Disabled},
             {K::Option, pair.right, "fraOptH", PairRight, 0, PairWidth - PairRight, Row, pair.rightCaption, Disabled},
         };
         Build(*this, options);
