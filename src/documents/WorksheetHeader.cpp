@@ -3,6 +3,7 @@
 #include "documents/DocumentText.h"
 #include "documents/PdfFrame.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <initializer_list>
 #include <string>
@@ -23,13 +24,8 @@ Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*,
 }
 
 Variant ChosenVoltageText(const Form& engineering) {
-    // One option group: at most one is set, so the first set is the only one.
-    return FirstSetCode(engineering, {{"optVol2081", "208/1/60"},
-                                      {"optVol2083", "208/3/60"},
-                                      {"optVol2301", "230/1/60"},
-                                      {"optVol2303", "230/3/60"},
-                                      {"optVol4603", "460/3/60"},
-                                      {"optVol5753", "575/3/60"}});
+    const Voltage* v = ChosenVoltage(engineering);
+    return v ? Variant(v->text) : Variant();
 }
 
 void DrawWorksheetHeader(Program& p) {

@@ -4,6 +4,7 @@
 #include "order/CustomerLists.h"
 #include "order/SelectionFile.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <string>
 
@@ -184,7 +185,8 @@ RowStep StandardMotor(const char* window) {
                     if (chosen < 0) return;
                     Form& f = p.form(window);
                     const bool standard = chosen == 0 || chosen == 2;
-                    const bool singlePhase = f.option("optVol2081").value() || f.option("optVol2301").value();
+                    const Voltage* voltage = ChosenVoltage(f);
+                    const bool singlePhase = voltage && voltage->phase == 1;
                     if (!standard || singlePhase) {
                         f.option(Buttons[chosen]).setValue(true);
                         return;

@@ -3,6 +3,8 @@
 
 #include "program/Program.h"
 
+#include <algorithm>
+
 namespace tolvern {
 
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo) {
@@ -22,6 +24,14 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption) {
     for (const UnitLine& l : p.lines())
         if (!l.captionPrefix.empty() && caption.starts_with(l.captionPrefix)) return &l;
     return nullptr;
+}
+
+std::vector<std::string> LineWindows(const Program& p) {
+    std::vector<std::string> windows;
+    for (const UnitLine& l : p.lines())
+        for (const LineScreen& s : l.screens)
+            if (std::find(windows.begin(), windows.end(), s.window) == windows.end()) windows.push_back(s.window);
+    return windows;
 }
 
 const LineScreen* FindScreen(const Program& p, int number, const UnitLine** line) {

@@ -67,6 +67,15 @@ struct MenuButton {
     int programIndex, programLeft, programTop;
 };
 
+// A check that the toolbar of one of the line's windows makes before it acts: while `refuses` shows its
+// message and answers true, the pressed button does nothing. Main Menu always opens the panel; Back and Exit
+// are held too unless `letsBackAndExitGo`.
+struct FrameRefusal {
+    std::string window;
+    std::function<bool(Program&)> refuses;
+    bool letsBackAndExitGo = false;
+};
+
 // What the navigator, the menu panel and the dialog call of a line's procedures. A line registers these
 // apart from its screens when its procedures are built (or a test stands in for them).
 struct UnitLineEntries {
@@ -121,6 +130,12 @@ struct UnitLine : UnitLineEntries {
     std::vector<std::string> letMainWindowClose;
     // Runs on every screen change, whatever the line of the screen: the line's own toolbar rules.
     std::function<void(Program&)> toolbarStates;
+    // The checks the toolbars of the line's windows make before Back, Forward, a jump, the web address or
+    // Exit act.
+    std::vector<FrameRefusal> frameRefusals;
+    // Runs once NEW SELECTION has loaded the screens again, before the next screen shows: values the line
+    // keeps beside its screens start over with them.
+    std::function<void(Program&)> newSelection;
 };
 
 // The line whose numbers hold `screenNo`, the first line with a screen shown in `window`, the line whose
@@ -128,6 +143,9 @@ struct UnitLine : UnitLineEntries {
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo);
 const UnitLine* LineOfWindow(const Program& p, const std::string& window);
 const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
+// The window names of every registered line's screens, each once, in the order the lines and their screens
+// were registered.
+std::vector<std::string> LineWindows(const Program& p);
 // The line and screen of a number; nullptr when no line has that number.
 const LineScreen* FindScreen(const Program& p, int number, const UnitLine** line = nullptr);
 

@@ -1,6 +1,9 @@
 #include "shell/MotorRule.h"
 
 #include "platform/Form.h"
+#include "shell/Voltages.h"
+
+#include <string_view>
 
 namespace tolvern {
 
@@ -22,6 +25,16 @@ void ApplyMotorRule(Form& f, const MotorRule& rule) {
     f.option("optMtrTEFCHigh").setEnabled(rule.tefcPremium);
     for (const MotorRule::Move& m : rule.moves)
         if (m.from && f.option(m.from).value()) f.option(m.to).setValue(true);
+}
+
+const MotorRule& VoltageMotorRule(const Voltage& v, const MotorRule& at575) {
+    if (std::string_view(v.code) == "5753") return at575;
+    return v.phase == 1 ? SinglePhaseMotors : ThreePhaseMotors;
+}
+
+void WireVoltageMotorRule(Form& f, const MotorRule& at575) {
+    for (const Voltage& v : Voltages)
+        f.option(v.button).Click = [&f, &rule = VoltageMotorRule(v, at575)] { ApplyMotorRule(f, rule); };
 }
 
 } // namespace tolvern

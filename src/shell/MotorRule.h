@@ -6,6 +6,7 @@
 namespace tolvern {
 
 class Form;
+struct Voltage;
 
 // What one voltage allows, and where a set motor moves: each pair in order, a set `from` sets `to`.
 struct MotorRule {
@@ -27,5 +28,12 @@ extern const MotorRule TEFCPremiumMotorOnly;
 // Enables the motor buttons of optMtrODPHigh, optMtrTEFCHigh, optMtrODPStd, optMtrTEFCStd as the rule
 // allows, then moves a set button the rule does not allow.
 void ApplyMotorRule(Form& f, const MotorRule& rule);
+
+// The rule each voltage applies: single-phase and three-phase motors by its phase, and at 575/3/60 the
+// line's own rule `at575` (three-phase motors on one line, the TEFC premium motor only on the others).
+const MotorRule& VoltageMotorRule(const Voltage& v, const MotorRule& at575);
+
+// Each voltage button of the screen applies its rule when it is set, by the user or by code.
+void WireVoltageMotorRule(Form& f, const MotorRule& at575);
 
 } // namespace tolvern

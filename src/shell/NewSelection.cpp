@@ -2,31 +2,22 @@
 
 #include "program/Program.h"
 
+#include <string>
+#include <vector>
+
 namespace tolvern {
 
 namespace {
 
-// Every screen, in the order they are unloaded.
-const char* const Screens[] = {"frmIDConfiguration",
-                               "frmConfiguration",
-                               "frmDFEngineering",
-                               "frmIDEngineering",
-                               "frmIDHousing",
-                               "frmIDControls",
-                               "frmIDAirflow",
-                               "frmAirflow",
-                               "frmAT",
-                               "frmControls",
-                               "frmHousing",
-                               "frmShipping",
-                               "frmSpecials",
-                               "frmMain",
-                               "frmElimination",
-                               "frmVeskAirflow",
-                               "frmVeskConfiguration",
-                               "frmVeskControls",
-                               "frmVeskEngineering",
-                               "frmVeskHousing"};
+// Every screen, in the order they are unloaded: the lines' own and the order screens, then the main
+// window and the eliminations.
+std::vector<std::string> Screens(const Program& p) {
+    std::vector<std::string> screens;
+    for (const std::string& window : LineWindows(p))
+        if (window != "frmMain") screens.push_back(window);
+    screens.insert(screens.end(), {"frmMain", "frmElimination"});
+    return screens;
+}
 
 // Keeps ClearingForms set while the screens go, and clears it even when an unload fails, so that
 // closing a window afterwards still ends the program.
@@ -46,7 +37,7 @@ private:
 void NewSelection(Program& p) {
     {
         ClearingScreens clearing(p);
-        for (const char* name : Screens)
+        for (const std::string& name : Screens(p))
             if (p.forms.isLoaded(name)) p.forms.unload(name);
         if (!p.forms.isRegistered("frmMain")) return;
         // Loading the main window again runs its Load: colours, layout, the screens loaded with it, the version.
@@ -55,6 +46,8 @@ void NewSelection(Program& p) {
     Form& main = p.form("frmMain");
     main.move(720, 720);
     main.show();
+    for (const UnitLine& line : p.lines())
+        if (line.newSelection) line.newSelection(p);
 }
 
 } // namespace tolvern

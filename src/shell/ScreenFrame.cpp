@@ -89,11 +89,13 @@ public:
     void toolbarClick(int i) {
         Control& menu = f_.control("fraMenu");
         if (mainWindow()) menu.move(0, 75);
-        switch (i) {
-        case MenuButton:
+        if (i == MenuButton) {
             menu.zOrder(0);
             menu.setVisible(true);
             return;
+        }
+        if (refused(i)) return;
+        switch (i) {
         case BackButton:
         case ForwardButton:
             if (mainWindow()) remember(Remember::Clear);
@@ -156,6 +158,17 @@ public:
     bool hoverResetsMenu() const { return mainWindow() || o_.toolbarHoverResetsMenu; }
 
 private:
+    // A line's check on this window holds the button while it refuses.
+    bool refused(int i) const {
+        for (const UnitLine& line : p_.lines())
+            for (const FrameRefusal& r : line.frameRefusals) {
+                if (r.window != f_.name() || !r.refuses) continue;
+                if (r.letsBackAndExitGo && (i == BackButton || i == ExitButton)) continue;
+                if (r.refuses(p_)) return true;
+            }
+        return false;
+    }
+
     const UnitLine* jumpLine() const {
         switch (o_.line) {
         case FrameLine::MainWindow:

@@ -23,14 +23,14 @@ const char* const NoCandidateMessage =
     "No Tolvern Models have met your Criteria. Please contact Tolvern Engineering LLC at (555) 555-0100 for a "
     "customized selection.";
 
-// The screens whose place the next screen takes, in this order: the last visible one wins.
-// clang-format off
-const char* const PlaceList[] = {
-    "frmMain", "frmAirflow", "frmControls", "frmHousing", "frmConfiguration", "frmDFEngineering",
-    "frmVeskAirflow", "frmVeskControls", "frmVeskHousing", "frmVeskConfiguration", "frmVeskEngineering",
-    "frmIDEngineering", "frmIDConfiguration", "frmIDAirflow", "frmIDControls", "frmIDHousing",
-    "frmShipping", "frmAT", "frmSpecials"};
-// clang-format on
+// The screens whose place the next screen takes, in this order: the last visible one wins, so a line's
+// screen beats the main window.
+std::vector<std::string> PlaceList(const Program& p) {
+    std::vector<std::string> places{"frmMain"};
+    for (const std::string& window : LineWindows(p))
+        if (window != "frmMain") places.push_back(window);
+    return places;
+}
 
 const char* const SharedScreens[] = {"frmMain", "frmSpecials", "frmShipping"};
 
@@ -47,7 +47,7 @@ void Hide(Program& p, std::string_view name) {
 // Phase 1: where the visible screen stands, which creates every screen of the list on the first call.
 std::pair<int, int> PlaceOfVisibleScreen(Program& p) {
     std::pair<int, int> place{DefaultPlace, DefaultPlace};
-    for (const char* name : PlaceList)
+    for (const std::string& name : PlaceList(p))
         if (Form* f = Find(p, name); f && f->visible()) place = {f->left(), f->top()};
     return place;
 }
@@ -124,11 +124,8 @@ void ShowMainMenu(Program& p, std::pair<int, int> place) {
     main->control("fraMainBegin").zOrder(0);
     main->show();
     main->setCaption(MainCaption);
-    for (const char* name : PlaceList)
-        if (std::string_view(name) != "frmMain") Hide(p, name);
-    for (const UnitLine& line : p.lines())
-        for (const LineScreen& s : line.screens)
-            if (s.window != "frmMain") Hide(p, s.window);
+    for (const std::string& name : PlaceList(p))
+        if (name != "frmMain") Hide(p, name);
 }
 
 void ShowOptionScreen(Program& p, const UnitLine& line, const LineScreen& s, std::pair<int, int> place) {

@@ -69,5 +69,15 @@ TEST(NewSelection, ClosingAScreenAfterwardsEndsTheProgramAgain) {
     EXPECT_TRUE(n.p.ended());
 }
 
+// The Vesk screens come back with both sections, whatever sections the last selection had.
+TEST(NewSelection, VeskSectionsStartOverWithBoth) {
+    Navigation n;
+    n.show(0);
+    n.p.VeskSections = "FAN";
+    n.show(3);
+    n.item("frmAirflow", "lblMenuNewSelection");
+    EXPECT_EQ(n.p.VeskSections, "BOTH");
+}
+
 } // namespace
 } // namespace tolvern

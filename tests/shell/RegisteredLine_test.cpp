@@ -34,6 +34,7 @@ struct XLProgram {
     Strings hooks;
     Strings largerMotors{"1", "7.5"};
     bool largerMotorsFail = false;
+    bool refusing = false;
 
     XLProgram() {
         for (const StandIn& s : Windows)
@@ -81,6 +82,15 @@ struct XLProgram {
                         "Stand-Series", 10,  1680, 4200};
         l.firstScreen = 90;
         l.started = [this](Program&) { hooks.push_back("started"); };
+        l.frameRefusals = {{"frmXLEngineering", [this](Program& p) {
+                                if (!refusing) return false;
+                                p.MsgBox("Please enter a motor before continuing.");
+                                return true;
+                            }}};
+        l.newSelection = [this](Program& p) {
+            hooks.push_back("new selection: " + p.form("frmXLEngineering").textBox("txtCFM").text() + " shown " +
+                            std::to_string(p.form("frmMain").visible()));
+        };
         return l;
     }
 
@@ -229,6 +239,95 @@ TEST_F(StandInLine, AFailingLargerMotorListLeavesNoColumnChosen) {
         EXPECT_FALSE(n.form("frmMain").option("optSelect", k).value()) << k;
     EXPECT_EQ(p.SelectedSlot, 0);
     EXPECT_EQ(visible(), Strings{"frmMain"});
+}
+
+// The engineering window's check holds every toolbar button but Main Menu while it refuses: one message a
+// press, the screen, the remembered column and the program as they were.
+struct HeldButton {
+    int button;
+    bool letsBackAndExitGo;
+    bool held;
+};
+class FrameRefusals : public ::testing::TestWithParam<HeldButton> {};
+
+TEST_P(FrameRefusals, HoldTheToolbarWhileTheyRefuse) {
+    const HeldButton c = GetParam();
+    XLProgram line;
+    UnitLine descriptor = line.Descriptor();
+    descriptor.frameRefusals.front().letsBackAndExitGo = c.letsBackAndExitGo;
+    line.p.registerLine(std::move(descriptor));
+    line.p.registerLine("XL", line.entries.make(line.p));
+    line.p.UnitType = "XL";
+    line.n.show(0);
+    line.n.show(91);
+    line.p.SavedModelSlot = 2;
+    line.refusing = true;
+    line.n.press("frmXLEngineering", c.button);
+    EXPECT_EQ(line.n.t.takeMessages(), c.held ? Strings{"Please enter a motor before continuing."} : Strings{});
+    EXPECT_EQ(line.p.ScreenNo == 91, c.held || c.button == 12);
+    EXPECT_EQ(line.p.ended(), !c.held && c.button == 12);
+    EXPECT_EQ(line.n.t.desktop.opened.empty(), c.held || c.button != 11);
+    EXPECT_EQ(line.p.SavedModelSlot, 2);
+    if (c.held) {
+        EXPECT_EQ(line.visible(), Strings{"frmXLEngineering"});
+        // Once the check passes, the same button acts.
+        line.refusing = false;
+        line.n.press("frmXLEngineering", c.button);
+        EXPECT_TRUE(line.n.t.takeMessages().empty());
+        EXPECT_TRUE(line.p.ScreenNo != 91 || line.p.ended() || !line.n.t.desktop.opened.empty()) << c.button;
+    }
+}
+
+// Buttons 5, 6 and 7 jump to kinds of screen the stand-in line has not, and 4 to the screen itself: they
+// are left out.
+INSTANTIATE_TEST_SUITE_P(StandInLine, FrameRefusals,
+                         ::testing::Values(HeldButton{1, false, true}, HeldButton{2, false, true},
+                                           HeldButton{3, false, true}, HeldButton{8, false, true},
+                                           HeldButton{9, false, true}, HeldButton{10, false, true},
+                                           HeldButton{11, false, true}, HeldButton{12, false, true},
+                                           HeldButton{1, true, false}, HeldButton{2, true, true},
+                                           HeldButton{11, true, true}, HeldButton{12, true, false}));
+
+TEST_F(StandInLine, AFrameRefusalLeavesMainMenuTheMenuItemsAndOtherWindowsAlone) {
+    p.UnitType = "XL";
+    n.show(0);
+    n.show(91);
+    refusing = true;
+    n.press("frmXLEngineering", 0);
+    EXPECT_TRUE(n.form("frmXLEngineering").control("fraMenu").visible());
+    n.item("frmXLEngineering", "lblMenuPrwksht");
+    EXPECT_EQ(n.t.takeMessages(), Strings{"You must make a Model Selection before attempting to print!"});
+    n.show(90);
+    n.press("frmXLArrangement", 2);
+    EXPECT_EQ(p.ScreenNo, 91);
+    EXPECT_TRUE(n.t.takeMessages().empty());
+}
+
+// NEW SELECTION unloads the line's windows, which no shell list names, and then runs the line's hook on
+// the screens loaded again.
+TEST_F(StandInLine, NewSelectionReloadsTheLinesWindowsAndCallsItsHook) {
+    p.UnitType = "XL";
+    n.show(0);
+    n.show(91);
+    n.form("frmXLEngineering").textBox("txtCFM").setText("9000");
+    const Form* before = &n.form("frmXLEngineering");
+    n.item("frmXLEngineering", "lblMenuNewSelection");
+    EXPECT_EQ(hooks, Strings{"new selection:  shown 1"});
+    EXPECT_NE(&n.form("frmXLEngineering"), before);
+    EXPECT_EQ(p.ScreenNo, 0);
+    EXPECT_EQ(visible(), Strings{"frmMain"});
+    EXPECT_FALSE(p.ended());
+}
+
+// The next screen takes the place of the line's window that shows, as of every registered window.
+TEST_F(StandInLine, TheNextScreenTakesThePlaceOfTheLinesWindow) {
+    p.UnitType = "XL";
+    n.show(0);
+    n.show(90);
+    n.form("frmXLArrangement").move(2000, 1800);
+    n.press("frmXLArrangement", 2);
+    EXPECT_EQ(n.form("frmXLEngineering").left(), 2000);
+    EXPECT_EQ(n.form("frmXLEngineering").top(), 1800);
 }
 
 } // namespace

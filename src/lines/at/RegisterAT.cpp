@@ -1,8 +1,11 @@
 #include "lines/at/RegisterAT.h"
 
+#include "lines/at/frmAT.h"
 #include "lines/at/modATLargerMotor.h"
 #include "platform/Form.h"
 #include "program/Program.h"
+
+#include <memory>
 
 namespace tolvern {
 
@@ -49,6 +52,8 @@ UnitLine ATLine() {
     l.toolbarStates = ATToolbarStates;
     // The air-turnover screen stands on its own: the main window may close beside it.
     l.letMainWindowClose = {"frmAT"};
+    // The Other voltage holds the screen until it has a price.
+    l.frameRefusals = {{"frmAT", OtherVoltageWithoutPrice}};
     return l;
 }
 
@@ -56,5 +61,6 @@ UnitLine ATLine() {
 
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
+    p.forms.registerForm("frmAT", [&p] { return std::make_unique<frmAT>(p); });
 }
 } // namespace tolvern

@@ -1,4 +1,4 @@
-// Registers the air-turnover line with the program: its descriptor (its screens are still to come).
+// Registers the air-turnover line with the program: its descriptor and its screen.
 #pragma once
 namespace tolvern {
 class Program;

@@ -110,16 +110,6 @@ const Element Elements[] = {
     {K::Option, "optWhitePaint", "Frame3", 15, 465, 2790, 225, " White Paint"},
 };
 
-// The voltage buttons and the motors each allows.
-struct VoltageSpec {
-    const char* name;
-    const MotorRule& motors;
-};
-const VoltageSpec Voltages[] = {
-    {"optVol2081", SinglePhaseMotors}, {"optVol2301", SinglePhaseMotors}, {"optVol2083", ThreePhaseMotors},
-    {"optVol2303", ThreePhaseMotors},  {"optVol4603", ThreePhaseMotors},  {"optVol5753", ThreePhaseMotors},
-};
-
 } // namespace
 
 frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p) {
@@ -130,8 +120,8 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p)
     WireHeatingOutput(*this, HeatingOutput);
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
         SelectAllOnFocus(textBox(name));
-    for (const VoltageSpec& v : Voltages)
-        option(v.name).Click = [this, &motors = v.motors] { ApplyMotorRule(*this, motors); };
+    // At 575/3/60 the three-phase motors.
+    WireVoltageMotorRule(*this, ThreePhaseMotors);
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };
     option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
 

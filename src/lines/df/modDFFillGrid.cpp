@@ -29,7 +29,7 @@ void FillSummary(Program& p, FlexGrid& info) {
                                  {"optSprayBooth2Pos", " SC2"}}));
     PutAirflowRows(info, eng);
     PutSummaryRow(info, 4, "BTUH:", " " + eng.label("lblBTUH").caption());
-    PutSummaryRow(info, 5, "Voltage:", FirstSet(eng, VoltageChoices));
+    PutSummaryRow(info, 5, "Voltage:", VoltageCell(eng));
     const std::optional<std::string> fuel = FirstSet(eng, {{"optFuelNat", " Natural"}, {"optFuelPropane", " Propane"}});
     PutSummaryRow(info, 6, "Fuel:", fuel);
     if (fuel) {

@@ -8,6 +8,7 @@
 #include "program/ProductLookup.h"
 #include "program/Program.h"
 #include "selection/DFModels.h"
+#include "shell/Voltages.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,8 +29,6 @@ struct Named {
 };
 const Named Configurations[] = {{"optMUA", "MUA"}, {"optFR", "FR"},         {"optAM", "AM"},
                                 {"optVAV", "VAV"}, {"optSprayBooth", "SC"}, {"optSprayBooth2Pos", "SC2"}};
-const Named Voltages[] = {{"optVol2083", "208/3/60"}, {"optVol2303", "230/3/60"}, {"optVol4603", "460/3/60"},
-                          {"optVol2081", "208/1/60"}, {"optVol2301", "230/1/60"}, {"optVol5753", "575/3/60"}};
 
 // The motor add of the smaller models: the first row whose voltage and motor type hold names the column.
 struct MotorColumn {
@@ -170,13 +169,8 @@ void PriceDFBaseUnit(DFSlot& s) {
 
 void PriceDFMotorAndFinish(DFSlot& s) {
     PriceVAVDrive(s);
-    s.voltage.clear();
-    for (const Named& v : Voltages) {
-        if (VoltageSet(s, v.control)) {
-            s.voltage = v.text;
-            break;
-        }
-    }
+    const Voltage* voltage = ChosenVoltage(s.p.form("frmDFEngineering"));
+    s.voltage = voltage ? voltage->text : "";
     PriceMotorAdd(s);
     if (s.checked("frmConfiguration", "chkOppHand")) s.set(OppositeHandItem, s.optionPrice("OHC"));
     s.set(FinishItem, s.optionPrice(s.option("frmDFEngineering", "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));

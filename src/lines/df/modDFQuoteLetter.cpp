@@ -8,6 +8,7 @@
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <string>
 #include <string_view>
@@ -48,8 +49,6 @@ const Feature Operation{"frmDFEngineering",
 
 // The parts of the engineering lines that always print: the text of the option set in each group.
 using Group = std::vector<std::pair<const char*, const char*>>;
-const Group Voltages{{"optVol2081", "208/1"}, {"optVol2083", "208/3"}, {"optVol2301", "230/1"},
-                     {"optVol2303", "230/3"}, {"optVol4603", "460/3"}, {"optVol5753", "575/3"}};
 const Group GasTrains{
     {"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}, {"optGasTrainStd", "ANSI Compliant"}};
 const Group Fuels{{"optFuelNat", "Natural Gas"}, {"optFuelPropane", "Propane"}};
@@ -201,7 +200,8 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeListLine(s, "- Burner/blower section with DWDI-FC centrifugal blower wheels");
     TypeListLine(s, "- " + unit[MotorHPItem].toText() + " hp blower motor");
     TypeFeature(p, s, Operation, model);
-    TypeListLine(s, "- " + SetIn(engineering, Voltages) + " Volt");
+    const Voltage* voltage = ChosenVoltage(engineering);
+    TypeListLine(s, "- " + (voltage ? VoltageAndPhase(*voltage) : std::string()) + " Volt");
     TypeListLine(s, std::string("- ") + (engineering.option("optLocateIn").value() ? "Indoor" : "Outdoor") +
                         " Installation - " + SetIn(engineering, GasTrains) + " Gas Train");
     TypeListLine(s, "- " + engineering.textBox("txtInletDFGas").text() + " " +

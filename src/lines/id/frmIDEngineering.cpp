@@ -3,6 +3,7 @@
 // run alike whether the user or the program (the selection-file reader) changes a control.
 #include "lines/id/frmIDEngineering.h"
 
+#include "shell/FuelRule.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
 #include "shell/Palette.h"
@@ -129,33 +130,6 @@ const Element Elements[] = {
 };
 // clang-format on
 
-// The voltage buttons and the motors each allows: single-phase in standard efficiency, three-phase in
-// premium, and at 575/3/60 only the TEFC premium motor.
-struct VoltageSpec {
-    const char* name;
-    const MotorRule& motors;
-};
-const VoltageSpec Voltages[] = {
-    {"optVol2081", SinglePhaseMotors}, {"optVol2301", SinglePhaseMotors}, {"optVol2083", ThreePhaseMotors},
-    {"optVol2303", ThreePhaseMotors},  {"optVol4603", ThreePhaseMotors},  {"optVol5753", TEFCPremiumMotorOnly},
-};
-
-// The fuels: whether the burner fires oil (the plain Full Modulating burner) or gas only (the turndown
-// burners), and whether gas reaches the unit through the inlet.
-struct FuelSpec {
-    const char* name;
-    bool oilBurner;
-    bool gasInlet;
-};
-const FuelSpec Fuels[] = {
-    {"optGasLP", false, true},   {"optGasNat", false, true},   {"optGasOil", true, false},
-    {"optGasLPOil", true, true}, {"optGasNatOil", true, true},
-};
-
-const char* const Turndowns[] = {"optBurnFull31", "optBurnFull81", "optBurnFull101"};
-const char* const InletChoices[] = {"optInletHighReg", "optInletHighRegNo", "optInletHighRegOther", "optInletPSI",
-                                    "optInletWC"};
-
 const ColorScheme Colors{false,
                          {{"fraMisc"},
                           {"fraMenu"},
@@ -193,10 +167,9 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form("frmIDEngineering"), p_(p)
     WireHeatingOutput(*this, HeatingOutput);
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
         SelectAllOnFocus(textBox(name));
-    for (const VoltageSpec& v : Voltages)
-        option(v.name).Click = [this, &motors = v.motors] { ApplyMotorRule(*this, motors); };
-    for (const FuelSpec& fuel : Fuels)
-        option(fuel.name).Click = [this, fuel] { FuelToBurnerAndInlet(fuel.oilBurner, fuel.gasInlet); };
+    // At 575/3/60 only the TEFC premium motor.
+    WireVoltageMotorRule(*this, TEFCPremiumMotorOnly);
+    WireFuelRule(*this, FuelControls{});
 
     AddScreenFrame(p, *this, {.toolbarHoverResetsMenu = true, .printItemsPrint = false});
 }
@@ -208,42 +181,6 @@ void frmIDEngineering::Load() {
 
 void frmIDEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
-}
-
-// The turndown burners fire gas only and the plain Full Modulating burner oil: a modulating choice moves to
-// Full Modulating with an oil-burning fuel and back to On/Off with a gas. Without a gas inlet the pressure,
-// its unit and the regulator do not apply; with one, a group left empty takes P.S.I. and no regulator.
-void frmIDEngineering::FuelToBurnerAndInlet(bool oilBurner, bool gasInlet) {
-    OptionButton& fullMod = option("optBurnFullMod");
-    if (oilBurner) {
-        fullMod.setEnabled(true);
-        for (const char* name : Turndowns) {
-            if (option(name).value()) fullMod.setValue(true);
-            option(name).setEnabled(false);
-        }
-    } else {
-        fullMod.setEnabled(false);
-        for (const char* name : Turndowns)
-            option(name).setEnabled(true);
-        if (fullMod.value()) option("optBurnOnOff").setValue(true);
-    }
-
-    TextBox& pressure = textBox("txtInletGas");
-    if (gasInlet) {
-        pressure.setEnabled(true);
-        for (const char* name : InletChoices)
-            option(name).setEnabled(true);
-        if (!option("optInletWC").value()) option("optInletPSI").setValue(true);
-        if (!option("optInletHighReg").value() && !option("optInletHighRegOther").value())
-            option("optInletHighRegNo").setValue(true);
-    } else {
-        pressure.setText("");
-        pressure.setEnabled(false);
-        for (const char* name : InletChoices) {
-            option(name).setValue(false);
-            option(name).setEnabled(false);
-        }
-    }
 }
 
 } // namespace tolvern

@@ -19,7 +19,6 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void FuelToBurnerAndInlet(bool oilBurner, bool gasInlet);
     Program& p_;
 };
 

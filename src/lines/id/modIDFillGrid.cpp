@@ -38,7 +38,7 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutAirflowRows(info, eng);
     PutSummaryRow(info, 4, "BTUH Output:", " " + eng.label("lblBTUH").caption());
     PutSummaryRow(info, 5, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
-    PutSummaryRow(info, 6, "Voltage:", FirstSet(eng, VoltageChoices));
+    PutSummaryRow(info, 6, "Voltage:", VoltageCell(eng));
     PutSummaryRow(info, 7, "Fuel:",
                   FirstSet(eng, {{"optGasLP", " LP Gas"},
                                  {"optGasNat", " Natural Gas"},

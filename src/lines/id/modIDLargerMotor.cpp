@@ -5,6 +5,7 @@
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,8 @@ bool MotorAdmitted(Program& p, double hp) {
     Form& eng = p.form("frmIDEngineering");
     const auto set = [&eng](const char* name) { return eng.option(name).value(); };
     if (hp >= 100 && (set("optVol2083") || set("optVol2303"))) return false;
-    if (hp >= 10 && (set("optVol2081") || set("optVol2301")) && set("optMtrODPStd")) return false;
+    const Voltage* voltage = ChosenVoltage(eng);
+    if (hp >= 10 && voltage && voltage->phase == 1 && set("optMtrODPStd")) return false;
     return true;
 }
 

@@ -7,6 +7,9 @@
 #include "lines/shared/BurnerPricing.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
+#include "shell/Voltages.h"
+
+#include <string_view>
 
 namespace tolvern {
 
@@ -19,23 +22,21 @@ constexpr int LastSlot = 10;
 constexpr int FirstPricedItem = 8;
 constexpr int LastPricedItem = 350;
 
-// The voltage buttons with their codes and the motor column each prices: the single-phase supplies by
-// standard enclosure, the three-phase ones by premium enclosure, 575/3/60 by its one TEFC motor.
+// The motor column each supply prices: the single-phase supplies by standard enclosure, the three-phase
+// ones by premium enclosure, 575/3/60 by its one TEFC motor.
 struct Supply {
-    const char* button;
-    const char* code;
     const char* odpButton; // nullptr: one motor whatever the enclosure
     const char* odpColumn;
     const char* otherColumn;
 };
-const Supply Supplies[] = {
-    {"optVol2081", "2081", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2083", "2083", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol2301", "2301", "optMtrODPStd", "1ODP-Std", "1TEFC-Std"},
-    {"optVol2303", "2303", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol4603", "4603", "optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"},
-    {"optVol5753", "5753", nullptr, "5753TEFC-Hi", "5753TEFC-Hi"},
-};
+const Supply SinglePhase{"optMtrODPStd", "1ODP-Std", "1TEFC-Std"};
+const Supply ThreePhase{"optMtrODPHigh", "3ODP-Hi", "3TEFC-Hi"};
+const Supply TEFCOnly575{nullptr, "5753TEFC-Hi", "5753TEFC-Hi"};
+
+const Supply& SupplyOf(const Voltage& v) {
+    if (std::string_view(v.code) == "5753") return TEFCOnly575;
+    return v.phase == 1 ? SinglePhase : ThreePhase;
+}
 
 void PriceMotor(IDSlot& s, const Supply* supply) {
     const auto hp = s.hpText();
@@ -86,14 +87,9 @@ std::optional<std::string> IDSlot::hpText() const {
 void PriceIDUnitAndMotor(IDSlot& s) {
     s.set(HeatExchangerItem, LookupPrice(s.p, "IDBaseUnit", s.modelCriteria(), "HeatExchanger"));
     s.set(BlowerItem, LookupPrice(s.p, "IDBaseUnit", s.modelCriteria(), "Blower"));
-    const Supply* supply = nullptr;
-    for (const Supply& v : Supplies)
-        if (s.option("frmIDEngineering", v.button)) {
-            supply = &v;
-            break;
-        }
-    s.voltage = supply ? supply->code : "";
-    PriceMotor(s, supply);
+    const Voltage* voltage = ChosenVoltage(s.p.form("frmIDEngineering"));
+    s.voltage = voltage ? voltage->code : "";
+    PriceMotor(s, voltage ? &SupplyOf(*voltage) : nullptr);
     PriceDisconnect(s);
 }
 

@@ -3,6 +3,7 @@
 
 #include "program/ModelItems.h"
 #include "selection/SupplementalItemReaders.h"
+#include "shell/Voltages.h"
 
 namespace tolvern {
 
@@ -92,8 +93,11 @@ std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
     return std::nullopt;
 }
 
-const Choices VoltageChoices = {{"optVol2083", " 208/3/60"}, {"optVol2303", " 230/3/60"}, {"optVol4603", " 460/3/60"},
-                                {"optVol2081", " 208/1/60"}, {"optVol2301", " 230/1/60"}, {"optVol5753", " 575/3/60"}};
+std::optional<std::string> VoltageCell(const Form& engineering) {
+    const Voltage* v = ChosenVoltage(engineering);
+    if (!v) return std::nullopt;
+    return std::string(" ") + v->text;
+}
 
 void SetUpSummary(FlexGrid& info, int lastRow) {
     info.setColWidth(0, 1200);

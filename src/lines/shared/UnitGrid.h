@@ -58,8 +58,8 @@ std::string CellText(const ModelSlot& slot, const GridRow& row);
 using Choices = std::vector<std::pair<const char*, const char*>>;
 std::optional<std::string> FirstSet(Form& f, const Choices& choices);
 
-// The voltages of an engineering screen as the summary names them.
-extern const Choices VoltageChoices;
+// The voltage set on an engineering screen as the summary names it; nothing when none is set.
+std::optional<std::string> VoltageCell(const Form& engineering);
 
 // The summary's two columns, and the height of its rows 0 to `lastRow`.
 void SetUpSummary(FlexGrid& info, int lastRow);

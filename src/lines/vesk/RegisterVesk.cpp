@@ -55,6 +55,8 @@ UnitLine VeskLine() {
     l.firstScreen = 71;
     // The main menu's button starts with both sections.
     l.started = [](Program& p) { p.VeskSections = "BOTH"; };
+    // NEW SELECTION loads the screens again with both sections.
+    l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
     return l;
 }
 

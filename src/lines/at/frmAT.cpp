@@ -1,0 +1,300 @@
+// The air-turnover screen. Its rules keep the choices consistent through the shared screen rules (heating
+// output, voltage and motor, fuel and burner, exclusive pairs) and keep the hidden Other voltage's price
+// within range; they run alike whether the user or code sets a control. Its toolbar holds while the Other
+// voltage has no price, and after each action turns the Complete Order screen's Arrangement and Airflow
+// buttons off, as this line has neither.
+#include "lines/at/frmAT.h"
+
+#include "platform/Variant.h"
+#include "program/Program.h"
+#include "shell/ExclusivePairs.h"
+#include "shell/FuelRule.h"
+#include "shell/HeatingOutput.h"
+#include "shell/MotorRule.h"
+#include "shell/Palette.h"
+#include "shell/ScreenFrame.h"
+#include "shell/ScreenKit.h"
+#include "shell/modColors.h"
+#include "shell/modLayout.h"
+
+namespace tolvern {
+
+using namespace kit;
+using namespace palette;
+
+namespace {
+
+using K = Kind;
+
+// Three columns on the engineering frame: the design conditions, then two of option groups.
+constexpr int EntryLeft = 60, EntryWidth = 1440;
+constexpr int MiddleLeft = 1605, MiddleWidth = 2850;
+constexpr int RightLeft = 4530, RightWidth = 3660;
+constexpr int Top = 15, Gap = 45;
+constexpr int Row = ChoiceHeight, TwoRows = ChoiceHeight + LineHeight;
+const Font EntryFont = Tahoma(12);
+
+const Element EngineeringPanel{K::Frame, "fraMainAT", nullptr, 0, 840, 8296, 6001};
+// clang-format off
+const OptionGroup EngineeringGroups[] = {
+    {"fraAT", 0, MiddleLeft, Top, MiddleWidth, 1530, "Voltage:",
+     {{K::Option, " 208/3/60", "optVol2083"},
+      {K::Option, " 230/3/60", "optVol2303"},
+      {K::Option, " 460/3/60", "optVol4603", 1, Set},
+      {K::Option, " 208/1/60", "optVol2081"},
+      {K::Option, " 230/1/60", "optVol2301"},
+      {K::Option, " 575/3/60", "optVol5753"}}},
+    {"fraOptFuelType", -1, MiddleLeft, 1575, MiddleWidth, 1320, "Fuel Type:",
+     {{K::Option, " Natural Gas ", "optGasNat", 1, Set},
+      {K::Option, " LP Gas ", "optGasLP"},
+      {K::Option, " Oil ", "optGasOil"},
+      {K::Option, " Combo LP Gas/Oil ", "optGasLPOil"},
+      {K::Option, " Combo Natural Gas/Oil ", "optGasNatOil"}}},
+    // The turndown burners take two lines, the turndown under "Full Modulating".
+    {"fraAT", 3, MiddleLeft, 2940, 2250, 2115, "Burner Type:",
+     {{K::Option, " On/Off ", "optBurnOnOff", 1, Set},
+      {K::Option, " High/Low/Off ", "optBurnHighLow"},
+      {K::Option, " Full Modulating ", "optBurnFullMod", 1, Disabled},
+      {K::Option, " Full Modulating           (3:1 Turndown)", "optBurnFull31", 2},
+      {K::Option, " Full Modulating                 (8:1 Turndown)", "optBurnFull81", 2},
+      {K::Option, " Full Modulating                 (10:1 Turndown)", "optBurnFull101", 2}}},
+    // The two standard motors open only with a single-phase voltage, which the screen does not start with.
+    {"fraAT", 5, RightLeft, 1380, RightWidth, 1890, "Motor Type:",
+     {{K::Option, " ODP - Standard Efficiency ", "optMtrODPStd", 1, Disabled},
+      {K::Option, " TEFC - Standard Efficiency ", "optMtrTEFCStd", 1, Disabled},
+      {K::Option, " ODP - Premium Efficiency ", "optMtrODPHigh", 1, Set},
+      {K::Option, " TEFC - Premium Efficiency ", "OptMtrTEFCHigh"},
+      {K::Caution, "3ph motors are only available in Premium Efficiency.", "Label1", 2},
+      {K::Caution, "1ph motors are only available in Standard Efficiency.", "Label2", 2}}},
+    {"fraAT", 1, RightLeft, 3315, RightWidth, 900, "Disconnect:",
+     {{K::Option, " Not Required ", "optDisconnectNo", 1, Set},
+      {K::Option, " Mounted ", "optDisconnectMount"},
+      {K::Option, " Shipped Loose", "optDisconnectSL"}}},
+};
+
+// The design conditions, the hidden Other voltage, and the two groups with more than options: the inlet gas
+// pressure with its unit and regulator, and the gas train with its two headings.
+const Element EngineeringElements[] = {
+    {K::Caption, "lblCFM", "fraMainAT", EntryLeft, Top, EntryWidth, 285, "CFM:", 0, 0, Tahoma(14.25), {}, 1},
+    {K::Box, "txtCFM", "fraMainAT", EntryLeft, 300, EntryWidth, 360, "", Right, 6, EntryFont},
+    {K::Caption, "lblTempRise", "fraMainAT", EntryLeft, 720, EntryWidth, 285, "Temp. Rise:", 0, 0, EntryFont, {}, 0},
+    {K::Box, "txtTempRise", "fraMainAT", EntryLeft, 1005, EntryWidth, 360, "", Right, 0, EntryFont},
+    {K::Caption, "lblOutput", "fraMainAT", EntryLeft, 1425, EntryWidth, 255, "Output", 0, 0, Tahoma(11.25)},
+    {K::Caption, "lblCFM", "fraMainAT", EntryLeft, 1680, EntryWidth, 315, "BTUH:", 0, 0, Tahoma(14.25), {}, 3},
+    {K::Caption, "lblBTUH", "fraMainAT", EntryLeft, 1995, EntryWidth, 345, "00000", Opaque | Sizing, 0, EntryFont, Black},
+    {K::Option, "optVolOther", "fraMainAT", EntryLeft, 2520, EntryWidth, Row, "Other:"},
+    {K::Box, "txtVolOther", "fraMainAT", EntryLeft, 2775, EntryWidth, 315, ""},
+    {K::Caption, "lblVolOtherPrice", "fraMainAT", EntryLeft, 3135, EntryWidth, 210, "Other Price:"},
+    {K::Box, "txtVolOtherPrice", "fraMainAT", EntryLeft, 3390, EntryWidth, 315, "", Right},
+
+    {K::Frame, "fraAT", "fraMainAT", RightLeft, Top, RightWidth, 1320, "", 0, 0, {}, {}, 4},
+    {K::Heading, nullptr, "fraAT", 30, 0, RightWidth - 60, 240, "Inlet Gas Pressure:"},
+    {K::Rule, nullptr, "fraAT", 30, 240, RightWidth - 60, 0},
+    {K::Box, "txtInletGas", "fraAT", OptionLeft, 285, 675, 315, "", Right, 3},
+    {K::Frame, "fraInlet", "fraAT", 825, 330, 2190, Row},
+    {K::Option, "optInletWC", "fraInlet", 0, 0, 990, Row, " W.C. ", Set},
+    {K::Option, "optInletPSI", "fraInlet", 1080, 0, 1080, Row, " P.S.I. "},
+    {K::Option, "optInletHighRegNo", "fraAT", OptionLeft, 660, RightWidth - 90, Row, " High Pressure Reg. Not Required ", Set},
+    {K::Option, "optinletHighReg", "fraAT", OptionLeft, 870, RightWidth - 90, Row, " High Pressure Regulator "},
+    {K::Option, "optInletHighRegOther", "fraAT", OptionLeft, 1080, RightWidth - 90, Row, " High Pressure Regulator by Others "},
+
+    {K::Frame, "fraAT", "fraMainAT", RightLeft, 4260, RightWidth, 930, "", 0, 0, {}, {}, 2},
+    {K::Heading, nullptr, "fraAT", 30, 0, RightWidth - 60, 210, "Gas Train"},
+    {K::Heading, nullptr, "fraAT", 30, 210, RightWidth - 60, 240, "Insurance Requirements:"},
+    {K::Rule, nullptr, "fraAT", 30, 450, RightWidth - 60, 0},
+    {K::Option, "optGasTrainFM", "fraAT", OptionLeft, 480, RightWidth - 90, Row, " FM - Compliant", Set},
+    {K::Option, "optGasTrainIRI", "fraAT", OptionLeft, 705, 1680, Row, " XL - Compliant"},
+    {K::Caution, "Label3", "fraAT", 1800, 720, 1500, LineHeight, "(Formerly IRI)"},
+};
+
+// The control options: night setback and remote panels on the left, the miscellaneous yes/no pairs on the
+// right, each pair a frame of its own whose no button has no caption.
+constexpr int PairsLeft = 3780, PairsWidth = 4410, NoWidth = 390, PairGap = 30;
+const Element ControlsPanel{K::Frame, "fraATcontrols", nullptr, 0, 840, 8296, 6001};
+const OptionGroup ControlGroups[] = {
+    {"fraAT2", -1, EntryLeft, Top, 3600, 1500, "Night Setback Control:",
+     {{K::Option, "Night Setback Not Required ", "optSetbackNo", 1, Set},
+      {K::Option, "With Occupied/Unoccupied Switch", "optSetbackSwitch"},
+      {K::Option, "With 7-Day Electronic Timeclock (Mounted to remote panel)", "optSetback7day", 2},
+      {K::Option, "With 7-Day Mechanical Timeclock (Shipped loose)", "optSetbackSkip", 2}}},
+    {"fraRemotePanels", -1, EntryLeft, 1560, 3600, 3465, "Remote Panels",
+     {{K::Option, "Remote Panel Not Required", "optRPno", 1, Set},
+      {K::Option, "8.1 Remote Panel Discharge Temperature Control  with Duct Sensor (Shipped loose)", "optRP81SL", 3},
+      {K::Option, "8.1 Remote Panel Discharge Temperature Control with Temperature Control by Others", "optRP81bo", 3},
+      {K::Option, "8.5 Remote Panel Room Temperature Control with Room Sensor (Mounted to remote panel)", "optRP85RS", 3},
+      {K::Option, "8.5 Remote Panel Room Temperature Control with Room Sensor (Remote panel mounted outside the heated "
+                  "space; sensor shipped loose for field mounting.) - MODULATING BURNERS ONLY", "optRP85mod", 6}}},
+};
+
+struct YesNo {
+    int frame;
+    const char* yes;
+    const char* caption;
+    const char* no;
+    int lines;
+};
+const YesNo YesNos[] = {
+    {3, "optYesExhaustFan1A", " Exhaust Fan Interlock (Exhaust fan starts unit) ", "optNoExhaustFan1A", 2},
+    {4, "optYesExhaustFan1B", " Exhaust Fan Interlock (Unit starts exhaust) ", "optNoExhaustFan1B", 2},
+    {7, "optYesRoomTherm", " Room Thermostat ", "optNoRoomTherm", 1},
+    {8, "optYesUnitToggle", " Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle", 1},
+    {9, "optYesPostPurge", " Post-Purge Timer && Relay ", "optNoPostPurge", 1},
+    {10, "optYesPrePurge", " Pre-Purge Timer && Relay ", "optNoPrePurge", 1},
+    {11, "optYesAlarm", " Audible Alarm       (Flame failure) ", "optNoAlarm", 1},
+    {12, "optYesUL", " UL Listed Control Panel", "optNoUL", 1},
+    {13, "OptYesReceptacleBO", "Service Receptacle Installed w/Power Supplied by Others", "OptNoReceptacleBO", 2},
+    {14, "OptYesReceptacleWU", "Service Receptacle Installed w/7 Amp Power Source with Unit", "OptNoReceptacleWU", 2},
+    {15, "OptYesSmokeDetector", "Smoke Detector (Ionization type, sensor tube shipped loose)", "OptNoSmokeDetector", 2},
+    {16, "OptYesCODetector", "CO Detector (Shipped loose)", "OptNoCODetector", 1},
+    {17, "optYesCO2", "CO2 Detector (Shipped loose)", "optNoCO2", 1},
+};
+
+// The housing options: the filter section across the frame, then the heat exchanger and the isolation side
+// by side, then the field-assembled extensions.
+const Element HousingPanel{K::Frame, "fraATHousing", nullptr, 0, 840, 8296, 6001};
+const OptionGroup HousingGroups[] = {
+    {"Frame2", -1, EntryLeft, Top, 8130, 1740, "Filter Section:",
+     {{K::Option, "Filter Section Not Required", "optFilterNo", 1, Set},
+      {K::Option, "Filter Section with 30% Pleated Filters (2 sides of unit w/Filters)", "optFilterPleat2"},
+      {K::Option, "Filter Section with 30% Pleated Filters (3 sides of unit w/Filters)", "optFilterPleat3"},
+      {K::Option, "Filter Section with 30% Pleated Filters (4 sides of unit w/Filters)", "optFilterPleat4"},
+      {K::Option, "Filter Section with 30% Polyester Filters (2 sides of unit w/Filters)", "optFilterPoly2"},
+      {K::Option, "Filter Section with 30% Polyester Filters (3 sides of unit w/Filters)", "optFilterPoly3"},
+      {K::Option, "Filter Section with 30% Polyester Filters (4 sides of unit w/Filters)", "optFilterPoly4"}}},
+    {"fraOptA", 0, EntryLeft, 1800, 4020, 1080, "Secondary Heat Exchanger:",
+     {{K::Option, "Cold Rolled Steel (CRS)", "optHeatCRS", 1, Set},
+      {K::Option, "Stainless Steel (SS)", "optHeatSS"},
+      {K::Caution, "Use stainless steel heat exchanger if exposed to air below 40\u00b0 F/4\u00b0 C.", "Label4", 2}}},
+    {"fraOptA", 1, 4170, 1800, 4020, 900, "External Vibration Isolation:",
+     {{K::Option, " External Vibration Isolation Not Required ", "optExtVibeIsolationNo", 1, Set},
+      {K::Option, " Pad Mount Neoprene Type ", "optPadNeo"},
+      {K::Option, " Pad Mount Spring Type ", "optPadSpring"}}},
+};
+const Element HousingElements[] = {
+    {K::Frame, "fraOptA", "fraATHousing", EntryLeft, 2940, 8130, 660, "", 0, 0, {}, {}, 2},
+    {K::Heading, nullptr, "fraOptA", 30, 0, 8070, 240, "Field Assembled Extension:"},
+    {K::Rule, nullptr, "fraOptA", 30, 240, 8070, 0},
+    {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, "48\" Field Assembled Extensions.   Qty:"},
+    {K::Box, "txtFieldQty", "fraOptA", 3480, 285, 600, 315, "0", Right},
+};
+// clang-format on
+
+std::vector<Element> ControlElements() {
+    std::vector<Element> e;
+    e.push_back({K::Heading, nullptr, "fraATcontrols", PairsLeft, Top, PairsWidth, 240, "Miscellaneous Controls:"});
+    e.push_back({K::Rule, nullptr, "fraATcontrols", PairsLeft, Top + 240, PairsWidth, 0});
+    e.push_back({K::Caption, nullptr, "fraATcontrols", PairsLeft, 300, NoWidth, LineHeight, "No"});
+    e.push_back({K::Caption, nullptr, "fraATcontrols", PairsLeft + NoWidth, 300, 600, LineHeight, "Yes"});
+    int top = 300 + LineHeight + PairGap;
+    for (const YesNo& y : YesNos) {
+        const int height = y.lines == 1 ? Row : TwoRows;
+        e.push_back(
+            {K::Frame, "fraOptA", "fraATcontrols", PairsLeft, top, PairsWidth, height, "", 0, 0, {}, {}, y.frame});
+        e.push_back({K::Option, y.no, "fraOptA", OptionLeft, 0, NoWidth - 90, height, "", Set});
+        e.push_back({K::Option, y.yes, "fraOptA", NoWidth, 0, PairsWidth - NoWidth, height, y.caption});
+        top += height + PairGap;
+    }
+    return e;
+}
+
+// The two exhaust-fan interlocks exclude each other.
+const ExclusivePair Interlocks[] = {
+    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
+    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
+};
+
+const FuelControls FuelNames{.regulator = "optinletHighReg"};
+
+// A price of 0, or one above what an Other voltage can cost, is no price.
+constexpr double LargestOtherPrice = 10000;
+
+const ColorScheme Colors{false,
+                         {{"fraAT", 0, 5},
+                          {"fraMenu"},
+                          {"fraMisc"},
+                          {"fraAT2"},
+                          {"fraATcontrols"},
+                          {"fraATHousing"},
+                          {"fraInlet"},
+                          {"fraMainAT"},
+                          {"fraOptFuelType"}},
+                         Options::AllBut,
+                         {"optBurnFull101", "optFilterNo", "optFilterPleat2", "optFilterPleat3", "optFilterPleat4",
+                          "optFilterPoly2", "optFilterPoly3", "optFilterPoly4", "optRP81SL", "optRP81bo", "optRP85RS",
+                          "optRP85mod", "optRPno"}};
+const ScreenLayout Layout{WideSeparatorToolbar, {{"fraMainAT", 6001}, {"fraATcontrols", 6001}, {"fraATHousing", 6001}}};
+
+constexpr int ArrangementButton = 3, AirflowButton = 5, HousingButton = 7;
+const char* const OtherVoltageMessage = "You have selected Other voltage. Please enter a price before continuing.";
+
+bool OtherVoltageHeld(Form& f) {
+    return f.option("optVolOther").value() && Val(f.textBox("txtVolOtherPrice").text()) == 0;
+}
+
+} // namespace
+
+void SetFramesAT(Form& frmAT) {
+    ApplyLayout(frmAT, Layout);
+}
+void SetColorAT(Form& frmAT) {
+    ApplyColors(frmAT, Colors);
+}
+
+bool OtherVoltageWithoutPrice(Program& p) {
+    if (!p.forms.isLoaded("frmAT") || !OtherVoltageHeld(p.form("frmAT"))) return false;
+    p.MsgBox(OtherVoltageMessage);
+    return true;
+}
+
+frmAT::frmAT(Program& p) : Form("frmAT"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    Build(*this, EngineeringPanel, EngineeringGroups);
+    Build(*this, EngineeringElements);
+    Build(*this, ControlsPanel, ControlGroups);
+    Build(*this, ControlElements());
+    Build(*this, HousingPanel, HousingGroups);
+    Build(*this, HousingElements);
+    for (const char* name : {"optVolOther", "txtVolOther", "lblVolOtherPrice", "txtVolOtherPrice"})
+        control(name).setVisible(false);
+
+    WireHeatingOutput(*this, HeatingOutputRule{});
+    // At 575/3/60 only the TEFC premium motor.
+    WireVoltageMotorRule(*this, TEFCPremiumMotorOnly);
+    WireFuelRule(*this, FuelNames);
+    WireExclusivePairs(*this, Interlocks);
+    TextBox& otherPrice = textBox("txtVolOtherPrice");
+    otherPrice.Change = [&otherPrice] {
+        const double price = Val(otherPrice.text());
+        if (price == 0 || price > LargestOtherPrice) otherPrice.setText("");
+    };
+
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
+    // After every toolbar action the Complete Order screen's Arrangement and Airflow buttons are off; Main
+    // Menu only opens the panel, and a held button does nothing.
+    for (int i = 1; i <= 12; ++i) {
+        Control& b = control("cmdM", i);
+        b.Click = [this, &p, frameClick = b.Click] {
+            const bool held = OtherVoltageHeld(*this);
+            frameClick();
+            if (held || !p.forms.isRegistered("frmShipping")) return;
+            Form& shipping = p.form("frmShipping");
+            shipping.button("cmdM", ArrangementButton).setEnabled(false);
+            shipping.button("cmdM", AirflowButton).setEnabled(false);
+        };
+    }
+    for (int i : {ArrangementButton, AirflowButton, HousingButton})
+        button("cmdM", i).setEnabled(false);
+}
+
+void frmAT::Load() {
+    SetFramesAT(*this);
+    SetColorAT(*this);
+}
+
+// Closing the window ends the program; a hidden one only goes.
+void frmAT::Unload(bool&) {
+    if (visible()) ScreenClosed(p_, *this);
+}
+
+} // namespace tolvern
