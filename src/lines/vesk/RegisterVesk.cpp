@@ -20,6 +20,13 @@ constexpr int NetworkHardwareItem = 327;
 constexpr int NetworkSoftwareItem = 329;
 constexpr int SystemRemoteStationItem = 388;
 
+bool LadderHeightMissing(Program& p) {
+    const std::string message = static_cast<frmVeskHousing&>(p.form("frmVeskHousing")).LadderHeightMissing();
+    if (message.empty()) return false;
+    p.MsgBox(message);
+    return true;
+}
+
 UnitLine VeskLine() {
     UnitLine l;
     l.unitType = "Vesk";
@@ -57,6 +64,8 @@ UnitLine VeskLine() {
     l.started = [](Program& p) { p.VeskSections = "BOTH"; };
     // NEW SELECTION loads the screens again with both sections.
     l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
+    // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
+    l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
     return l;
 }
 

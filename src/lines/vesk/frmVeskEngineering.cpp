@@ -127,10 +127,10 @@ const Element Elements[] = {
 };
 // clang-format on
 
-// At 575/3/60 every motor button opens, though only the standard ODP motor is taken (see the motor rule).
+// At 575/3/60 every motor button opens and the motor set before stays set, though only the standard ODP
+// motor can be chosen then (MotorUnder575_Click).
 constexpr MotorRule AnyMotor{true, true, true, true, {}};
 
-const char* const ThreePhaseVoltages[] = {"optVol2083", "optVol2303", "optVol4603"};
 const char* const Message575 = "Please Consult Factory for pricing for 575/3/60 Voltage.";
 const char* const ODPPremium575 = "ODP Premium Efficiency is not available with 575/3/60 voltage.";
 const char* const TEFC575 = "TEFC is not available with 575/3/60 voltage.";
@@ -182,9 +182,12 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"),
     WireHeatingOutput(*this, HeatingOutput);
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
         SelectAllOnFocus(textBox(name));
-    for (const char* name : ThreePhaseVoltages)
-        option(name).Click = [this] { ApplyMotorRule(*this, ThreePhaseMotors); };
-    option("optVol5753").Click = [this] { Voltage575_Click(); };
+    WireVoltageMotorRule(*this, AnyMotor);
+    // The factory prices 575/3/60 itself: its motor rule is followed by the consult-factory message.
+    option("optVol5753").Click = [this, motorRule = option("optVol5753").Click] {
+        motorRule();
+        p_.MsgBox(Message575);
+    };
     for (const MotorRefusal& r : Refusals575)
         option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
     option("optVFD").Click = [this] { VFD_Click(); };
@@ -203,12 +206,6 @@ void frmVeskEngineering::Load() {
 
 void frmVeskEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
-}
-
-// The factory prices this voltage itself; the motor set before stays set.
-void frmVeskEngineering::Voltage575_Click() {
-    ApplyMotorRule(*this, AnyMotor);
-    p_.MsgBox(Message575);
 }
 
 // At 575/3/60 only the standard ODP motor is made.

@@ -20,7 +20,6 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void Voltage575_Click();
     void MotorUnder575_Click(const char* message);
     void VFD_Click();
     Program& p_;
