@@ -147,7 +147,6 @@ class VeskMotorRule : public VeskEngineering, public ::testing::WithParamInterfa
 
 TEST_P(VeskMotorRule, FollowsTheVoltage) {
     const auto& [c, byProgram] = GetParam();
-    if (byProgram && c.userOnly) GTEST_SKIP() << "setting a button already set raises nothing";
     for (const char* name : c.clicks)
         choose(name, byProgram);
     EXPECT_EQ(messages(), c.messages);
@@ -155,7 +154,17 @@ TEST_P(VeskMotorRule, FollowsTheVoltage) {
     EXPECT_EQ(openMotors(), c.open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VeskMotorRule, ::testing::Combine(::testing::ValuesIn(MotorCases), ::testing::Bool()));
+// Each case as the user clicks, and as the program sets the buttons where that differs from a click.
+std::vector<std::tuple<MotorCase, bool>> MotorParams() {
+    std::vector<std::tuple<MotorCase, bool>> params;
+    for (const MotorCase& c : MotorCases) {
+        params.emplace_back(c, false);
+        if (!c.userOnly) params.emplace_back(c, true);
+    }
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VeskMotorRule, ::testing::ValuesIn(MotorParams()));
 
 TEST_F(VeskEngineering, SettingAButtonAlreadySetRaisesNothing) {
     click("optVol5753");
