@@ -80,7 +80,6 @@ inline const StandIn StandIns[] = {
     {"frmIDAirflow", FrameLine::OfWindow, {}},
     {"frmIDControls", FrameLine::OfWindow, {}},
     {"frmIDHousing", FrameLine::OfWindow, {}},
-    {"frmAT", FrameLine::OfWindow, {"fraMainAT", "fraATcontrols", "fraATHousing"}},
     {"frmVeskConfiguration", FrameLine::OfWindow, {"fraMainUnit"}, {},
      {{"optFanBurner", "optBurnerOnly", "optFanOnly"}}},
     {"frmVeskEngineering", FrameLine::OfWindow, {"fraMainMotor"}, {"txtCFM", "txtInletGas", "txtTempRise", "txtESP"},

@@ -30,7 +30,7 @@ using K = Kind;
 constexpr int EntryLeft = 60, EntryWidth = 1440;
 constexpr int MiddleLeft = 1605, MiddleWidth = 2850;
 constexpr int RightLeft = 4530, RightWidth = 3660;
-constexpr int Top = 15, Gap = 45;
+constexpr int Top = 15;
 constexpr int Row = ChoiceHeight, TwoRows = ChoiceHeight + LineHeight;
 const Font EntryFont = Tahoma(12);
 
