@@ -210,13 +210,7 @@ void frmVeskAirflow::Unload(bool&) {
 }
 
 void frmVeskAirflow::tsAirflow_Click() {
-    const int selected = tabStrip("tsAirflow").selectedTab();
-    if (selected < 1 || selected > 2) return;
-    for (int i = 0; i < 2; ++i) {
-        Control& page = frame(Pages[i]);
-        page.setVisible(i + 1 == selected);
-        page.setEnabled(i + 1 == selected);
-    }
+    ShowSelectedPage(*this, tabStrip("tsAirflow"), Pages);
 }
 
 // The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.

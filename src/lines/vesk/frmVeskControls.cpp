@@ -11,6 +11,7 @@
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
+#include "shell/SequenceOfOperations.h"
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
@@ -234,11 +235,7 @@ frmVeskControls::frmVeskControls(Program& p) : Form("frmVeskControls"), p_(p) {
         check(name).Click = [this, name] { NonDDCOption_Click(name); };
     textBox("txtContactClosure").Change = [this] { ContactClosure_Change(); };
     WireExclusivePairs(*this, Pairs);
-    option("optSOOStandard").Click = [this] {
-        textBox("txtSOOText").setText("");
-        textBox("txtSOOText").setEnabled(false);
-    };
-    option("optSOOOther").Click = [this] { textBox("txtSOOText").setEnabled(true); };
+    WireSequenceOfOperations(*this);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
@@ -258,13 +255,7 @@ void frmVeskControls::Unload(bool&) {
 }
 
 void frmVeskControls::tsControls_Click() {
-    const int selected = tabStrip("tsControls").selectedTab();
-    if (selected < 1 || selected > 4) return;
-    for (int i = 0; i < 4; ++i) {
-        Control& page = frame(Pages[i]);
-        page.setVisible(i + 1 == selected);
-        page.setEnabled(i + 1 == selected);
-    }
+    ShowSelectedPage(*this, tabStrip("tsControls"), Pages);
 }
 
 bool frmVeskControls::veq() {

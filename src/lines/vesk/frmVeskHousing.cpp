@@ -8,6 +8,7 @@
 #include "lines/vesk/VeskOptionRules.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/CurbRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -62,16 +63,8 @@ const Element Curb[] = {
 };
 // clang-format on
 
-// A pair of curb sub-options side by side in a frame of its own, so each pair is a choice of its own.
-struct CurbPair {
-    int frame;
-    int top;
-    const char* left;
-    const char* leftCaption;
-    const char* right;
-    const char* rightCaption;
-};
-const CurbPair CurbPairs[] = {
+// Each pair of curb sub-options in a frame of its own inside the curb's, so each is a choice of its own.
+const ChoicePair CurbPairs[] = {
     {11, 255 + Row, "optCurbBOBB", " Burner/Blower Only ", "optCurbBOFull", " Full Perimeter "},
     {12, 300 + 3 * Row, "optUnitCurbBB", " Burner/Blower Only ", "optUnitCurbFull", " Full Perimeter "},
     {14, 300 + 4 * Row, "optUnitCurbShpUnt", " Ship w/Unit", "optUnitCurbShpHed", " Ship Ahead"},
@@ -134,8 +127,10 @@ const OptionGroup SecondTab[] = {
 
 const char* const ByOthers[] = {"optCurbBOBB", "optCurbBOFull"};
 const char* const Factory[] = {"optUnitCurbBB", "optUnitCurbFull", "optUnitCurbShpHed", "optUnitCurbShpUnt"};
-// A factory curb starts as burner/blower only, shipped with the unit.
+// A curb by others starts as burner/blower only; a factory curb burner/blower only, shipped with the unit.
+const char* const ByOthersStart[] = {"optCurbBOBB"};
 const char* const FactoryStart[] = {"optUnitCurbBB", "optUnitCurbShpUnt"};
+const CurbSubOptions CurbOptions{ByOthers, Factory, ByOthersStart, FactoryStart};
 const char* const EvapOptions[] = {"chkViewPort", "chkMarineLight", "chkHumidistat", "chkRoomStat"};
 
 const char* const Engineering = "frmVeskEngineering";
@@ -193,25 +188,12 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
     strip.setFont(HeadingFont);
     Build(*this, {K::Page, "fraMainHousing", nullptr, 0, 0, 0, 0}, FirstTab);
     Build(*this, Curb);
-    Control& curb = control("fraOptH", 0);
-    for (const CurbPair& pair : CurbPairs) {
-        Frame& sub = add<Frame>("fraOptH", pair.frame, &curb);
-        sub.borderStyle = 0;
-        sub.setBackColor(Grey);
-        sub.move(PairLeft, pair.top, PairWidth, Row);
-        const Element options[] = {
-            {K::Option, pair.left, "fraOptH", 0, 0, PairRight - 30, Row, pair.leftCaption, Disabled},
-            {K::Option, pair.right, "fraOptH", PairRight, 0, PairWidth - PairRight, Row, pair.rightCaption, Disabled},
-        };
-        Build(*this, options);
-    }
+    AddChoicePairs(*this, control("fraOptH", 0), "fraOptH", CurbPairs, PairLeft, PairWidth, PairRight, Disabled);
     Build(*this, Ladder);
     Build(*this, {K::Page, "fraMainHousing2", nullptr, 0, 0, 0, 0}, SecondTab);
 
     strip.Click = [this] { tsHousing_Click(); };
-    option("optCurbByOthers").Click = [this] { Curb_Click(true, false); };
-    option("optUnitCurb").Click = [this] { Curb_Click(false, true); };
-    option("optCurbNo").Click = [this] { Curb_Click(false, false); };
+    WireCurbRule(*this, CurbOptions);
     option("optBasicLadder").Click = [this] { textBox("txtLadderwCage").setText(""); };
     option("optCageLadder").Click = [this] { textBox("txtBasicLadder").setText(""); };
     for (const LadderHeight& l : Ladders)
@@ -244,30 +226,7 @@ std::string frmVeskHousing::LadderHeightMissing() {
 }
 
 void frmVeskHousing::tsHousing_Click() {
-    const int selected = tabStrip("tsHousing").selectedTab();
-    if (selected < 1 || selected > 2) return;
-    for (int i = 0; i < 2; ++i) {
-        Control& page = frame(Pages[i]);
-        page.setVisible(i + 1 == selected);
-        page.setEnabled(i + 1 == selected);
-    }
-}
-
-// Only the sub-options of the chosen kind of curb are open; the others are closed and cleared, so with no
-// curb none is set.
-void frmVeskHousing::Curb_Click(bool byOthers, bool factory) {
-    for (const char* name : ByOthers) {
-        option(name).setEnabled(byOthers);
-        if (!byOthers) option(name).setValue(false);
-    }
-    if (byOthers) option("optCurbBOBB").setValue(true);
-    for (const char* name : Factory) {
-        option(name).setEnabled(factory);
-        if (!factory) option(name).setValue(false);
-    }
-    if (factory)
-        for (const char* name : FactoryStart)
-            option(name).setValue(true);
+    ShowSelectedPage(*this, tabStrip("tsHousing"), Pages);
 }
 
 // No evaporative section takes no evaporative package; the controls screen is loaded, hidden, if need be.

@@ -24,7 +24,6 @@ protected:
 
 private:
     void tsHousing_Click();
-    void Curb_Click(bool byOthers, bool factory);
     void EvapNo_Click();
     Program& p_;
 };
