@@ -34,6 +34,8 @@ protected:
         else
             click(name);
     }
+    // The buttons among those a conversion sets that are set, in their order.
+    Strings setButtons();
     Strings setMotors() {
         Strings names;
         for (const char* name : Motors)
@@ -206,36 +208,25 @@ TEST_F(VeskEngineering, DesignConditionsSelectTheirTextOnFocus) {
 // --- section arrangement ---
 
 // The fields of each section and the buttons whose values a conversion sets.
-const char* const BurnerFields[] = {
-    "optFuelLP",  "optFuelNat",    "optInletHighReg", "optInletHighRegOther", "optInletHighRegNo", "optInletPSI",
-    "optInletWC", "optGasTrainFM", "optGasTrainIRI",  "optGasTrainStd",       "optCM248",          "optMN1",
-    "optMN2",     "optCanadian",   "optBurnerNo",     "txtInletGas",          "txtTempRise"};
-const char* const FanFields[] = {"optMtrODPHigh", "optMtrTEFCHigh",    "optMtrODPStd",
-                                 "optMtrTEFCStd", "optCapacitor",      "optSoftStart",
-                                 "optVFD",        "optNoMotorKitAdds", "txtESP"};
-const char* const Buttons[] = {"optFuelLP",
-                               "optFuelNat",
-                               "optInletWC",
-                               "optInletPSI",
-                               "optInletHighReg",
-                               "optInletHighRegOther",
-                               "optInletHighRegNo",
-                               "optGasTrainStd",
-                               "optGasTrainFM",
-                               "optGasTrainIRI",
-                               "optCM248",
-                               "optMN1",
-                               "optMN2",
-                               "optCanadian",
-                               "optBurnerNo",
-                               "optMtrODPHigh",
-                               "optMtrTEFCHigh",
-                               "optMtrODPStd",
-                               "optMtrTEFCStd",
-                               "optCapacitor",
-                               "optSoftStart",
-                               "optVFD",
-                               "optNoMotorKitAdds"};
+// clang-format off
+const char* const BurnerFields[] = {"optFuelLP", "optFuelNat", "optInletHighReg", "optInletHighRegOther",
+    "optInletHighRegNo", "optInletPSI", "optInletWC", "optGasTrainFM", "optGasTrainIRI", "optGasTrainStd",
+    "optCM248", "optMN1", "optMN2", "optCanadian", "optBurnerNo", "txtInletGas", "txtTempRise"};
+const char* const FanFields[] = {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd", "optCapacitor",
+    "optSoftStart", "optVFD", "optNoMotorKitAdds", "txtESP"};
+const char* const Buttons[] = {"optFuelLP", "optFuelNat", "optInletWC", "optInletPSI", "optInletHighReg",
+    "optInletHighRegOther", "optInletHighRegNo", "optGasTrainStd", "optGasTrainFM", "optGasTrainIRI", "optCM248",
+    "optMN1", "optMN2", "optCanadian", "optBurnerNo", "optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd",
+    "optMtrTEFCStd", "optCapacitor", "optSoftStart", "optVFD", "optNoMotorKitAdds"};
+// clang-format on
+
+Strings VeskEngineering::setButtons() {
+    Strings set;
+    for (const char* name : Buttons)
+        if (opt(name)) set.push_back(name);
+    return set;
+}
+
 constexpr Color InUse = RGB(32, 83, 148);
 constexpr Color OutOfUse = RGB(224, 224, 224);
 
@@ -252,81 +243,24 @@ std::ostream& operator<<(std::ostream& os, const SectionCase& c) {
     return os << c.first << " then " << c.second;
 }
 
+// clang-format off
 const SectionCase SectionCases[] = {
-    {"optFanBurner",
-     "optFanOnly",
-     "FAN",
-     false,
-     true,
-     true,
-     OutOfUse,
-     InUse,
-     {"optMtrTEFCHigh", "optVFD"},
-     "",
-     "",
-     ".5"},
-    {"optFanBurner",
-     "optBurnerOnly",
-     "BURNER",
-     true,
-     false,
-     false,
-     InUse,
-     OutOfUse,
-     {"optFuelLP", "optInletPSI", "optInletHighReg", "optGasTrainFM"},
-     "7",
-     "60",
-     ".5"},
-    {"optFanOnly",
-     "optBurnerOnly",
-     "BURNER",
-     true,
-     false,
-     false,
-     InUse,
-     OutOfUse,
-     {"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo"},
-     "",
-     "",
-     ".5"},
-    {"optFanOnly",
-     "optFanBurner",
-     "BOTH",
-     true,
-     true,
-     true,
-     InUse,
-     InUse,
+    {"optFanBurner", "optFanOnly", "FAN", false, true, true, OutOfUse, InUse,
+     {"optMtrTEFCHigh", "optVFD"}, "", "", ".5"},
+    {"optFanBurner", "optBurnerOnly", "BURNER", true, false, false, InUse, OutOfUse,
+     {"optFuelLP", "optInletPSI", "optInletHighReg", "optGasTrainFM"}, "7", "60", ".5"},
+    {"optFanOnly", "optBurnerOnly", "BURNER", true, false, false, InUse, OutOfUse,
+     {"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo"}, "", "", ".5"},
+    {"optFanOnly", "optFanBurner", "BOTH", true, true, true, InUse, InUse,
      {"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo", "optMtrODPHigh",
-      "optNoMotorKitAdds"},
-     "",
-     "60",
-     ".5"},
-    {"optBurnerOnly",
-     "optFanOnly",
-     "FAN",
-     false,
-     true,
-     true,
-     OutOfUse,
-     InUse,
-     {"optMtrODPHigh", "optNoMotorKitAdds"},
-     "",
-     "",
-     ""},
-    {"optBurnerOnly",
-     "optFanBurner",
-     "BOTH",
-     true,
-     true,
-     true,
-     InUse,
-     InUse,
+      "optNoMotorKitAdds"}, "", "60", ".5"},
+    {"optBurnerOnly", "optFanOnly", "FAN", false, true, true, OutOfUse, InUse,
+     {"optMtrODPHigh", "optNoMotorKitAdds"}, "", "", ""},
+    {"optBurnerOnly", "optFanBurner", "BOTH", true, true, true, InUse, InUse,
      {"optFuelLP", "optInletPSI", "optInletHighReg", "optGasTrainFM", "optCM248", "optMtrODPHigh", "optVFD"},
-     "7",
-     "60",
-     ""},
+     "7", "60", ""},
 };
+// clang-format on
 
 class VeskSectionArrangement : public VeskEngineering, public ::testing::WithParamInterface<SectionCase> {
 protected:
@@ -375,10 +309,7 @@ TEST_P(VeskSectionArrangement, ConvertsTheScreenOnceForTheSectionsChosen) {
     EXPECT_EQ(enabledOf(FanFields), fan);
     EXPECT_EQ(f().label("lblTempRise", 0).foreColor(), c.riseColour);
     EXPECT_EQ(f().label("lblESP", 3).foreColor(), c.espColour);
-    Strings set;
-    for (const char* name : Buttons)
-        if (opt(name)) set.push_back(name);
-    EXPECT_EQ(set, c.set);
+    EXPECT_EQ(setButtons(), c.set);
     EXPECT_EQ(box("txtInletGas").text(), c.inletGas);
     EXPECT_EQ(box("txtTempRise").text(), c.tempRise);
     EXPECT_EQ(box("txtESP").text(), c.esp);
@@ -405,11 +336,8 @@ TEST_F(VeskEngineering, EveryArrangementInTurnEndsWithTheDefaults) {
         t.click("frmVeskConfiguration", sections);
         t.press("frmVeskConfiguration", 2);
     }
-    Strings set;
-    for (const char* name : Buttons)
-        if (opt(name)) set.push_back(name);
-    EXPECT_EQ(set, (Strings{"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo",
-                            "optMtrODPHigh"}));
+    EXPECT_EQ(setButtons(), (Strings{"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo",
+                                     "optMtrODPHigh"}));
     for (const char* name : {"txtTempRise", "txtESP", "txtInletGas"})
         EXPECT_EQ(box(name).text(), "") << name;
 }
