@@ -11,7 +11,7 @@
 namespace tolvern {
 
 class Form;
-class Program;
+struct Document;
 
 // The text given for the first set option button of a group on the form as a value: Empty when none is
 // set, as the arrangement and voltage readers give it.
@@ -22,6 +22,6 @@ Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*,
 Variant ChosenVoltageText(const Form& engineering);
 
 // Draws on page 1 of a new worksheet; nothing below y = 355.
-void DrawWorksheetHeader(Program& p);
+void DrawWorksheetHeader(Document& d);
 
 } // namespace tolvern

@@ -40,7 +40,8 @@ const RowStep RefillCustomerLists{
 
 const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
                         w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30"
-                                                                    : p.form(Shipping).text("txtTermsOther"));
+                                                                    : p.form(Shipping).text("txtTermsOther"),
+                                    BoxName(p.form(Shipping), "txtTermsOther"));
                     },
                     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                         const std::string terms = ReadRowValue(r);
@@ -151,7 +152,9 @@ SelectionRow OrderRows() {
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {
-    return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text(box)); },
+    return {[window, box](Program& p, SelectionFileWriter& w) {
+                w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));
+            },
             [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string text = ReadRowValue(r);
                 s.push_back(

@@ -106,7 +106,9 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(Main).text("cboLargerHP")); },
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
+                          },
                           [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                               s.push_back([&p, hp = ReadRowValue(r)] {
                                   p.SavedLargerHP = hp;
@@ -139,7 +141,8 @@ const RowStep OlderCurb{nullptr,
                         {}};
 
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
-// standard one and the lube lines are not extended. The saved larger motor was another job's.
+// standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
+// saved larger motor was another job's.
 const RowStep OlderDefaults{nullptr,
                             [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                 s.push_back([&p] {
@@ -149,6 +152,7 @@ const RowStep OlderDefaults{nullptr,
                                           "optSOOStandard"})
                                         p.form(Controls).option(button).setValue(true);
                                     p.form(Housing).option("optLubeLinesNo").setValue(true);
+                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
                                     p.SavedLargerHP.clear();
                                     p.SavedLargerHPModel.clear();
                                 });
