@@ -1,5 +1,6 @@
 // Product look-ups as a priced grid makes them: 1,000 keyed look-ups on a price table of 5,000 rows, on
-// the one product database of the run. Target: under 5 ms for the 1,000.
+// the one product database of the run. Target: under 5 ms for the 1,000, and within 1.5 times the same
+// look-ups made as one prepared SQLite statement with its values bound (RawIndexedLookups).
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +68,40 @@ void ThousandKeyedLookups(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(ThousandKeyedLookups)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor the look-ups are held to: the same table and keys, one prepared statement that the index on
+// the model serves, values bound, in one read as the look-ups of one user action share one.
+void RawIndexedLookups(benchmark::State& state) {
+    const fs::path folder = MakeProgramFolder();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder / "data" / "Tolvern.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Price FROM BasePrices WHERE Model = ?1 COLLATE NOCASE AND CFM = ?2", -1, &select,
+                       nullptr);
+    std::vector<std::string> models;
+    for (int i = 0; i < Lookups; ++i)
+        models.push_back(ModelName((i * 7) % (Rows / 2)));
+    for (auto _ : state) {
+        double sum = 0;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const std::string& model : models) {
+            sqlite3_bind_text(select, 1, model.data(), static_cast<int>(model.size()), SQLITE_STATIC);
+            sqlite3_bind_int(select, 2, 12000);
+            if (sqlite3_step(select) == SQLITE_ROW) sum += sqlite3_column_double(select, 0);
+            sqlite3_reset(select);
+        }
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sum <= 0) {
+            state.SkipWithError("a look-up found no price");
+            break;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    fs::remove_all(folder);
+}
+BENCHMARK(RawIndexedLookups)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace tolvern

@@ -6,6 +6,7 @@
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/HeatingOutput.h"
 
 #include <string>
 #include <utility>
@@ -164,12 +165,6 @@ Electrical ElectricalValues(const std::string& voltage, double hp) {
     return {};
 }
 
-// OutputBTUH from the heating-output caption (its commas dropped) and InputBTUH at 80 % efficiency.
-void SetHeatingValues(Program& p, const std::string& outputCaption) {
-    p.OutputBTUH = RoundHalfEven(ValNoCommas(outputCaption));
-    p.InputBTUH = RoundHalfEven(p.OutputBTUH / 0.8);
-}
-
 } // namespace
 
 void PrintSubmittal(Program& p, const SubmittalLine& line) {
@@ -196,7 +191,8 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
     if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
     const double altitudeFactor = p.AltitudeFactor;
     const Electrical electrical = ElectricalValues(voltage, unit[MotorHPItem].toDouble());
-    SetHeatingValues(p, eng.label("lblBTUH").caption());
+    // The values the heating label stands for as it reads now; a print leaves the program's own as it found them.
+    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
 
     using R = SheetRow;
     return {
@@ -217,8 +213,8 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
         {R::MotorSpecs, 160, 70, "Name Plate\r\nAmperage", electrical.amperage},
         {R::MotorSpecs, 230, 30, "MCA", electrical.mca},
         {R::Heating, 110, 40, "Temp.\r\nRise", text("txtTempRise")},
-        {R::Heating, 150, 40, "Input\r\nMBH", Format(p.InputBTUH / 1000, "#,###.#")},
-        {R::Heating, 190, 45, "Output\r\nMBH", Format(p.OutputBTUH / 1000, "#,###.#")},
+        {R::Heating, 150, 40, "Input\r\nMBH", Format(static_cast<double>(heating.input) / 1000, "#,###.#")},
+        {R::Heating, 190, 45, "Output\r\nMBH", Format(static_cast<double>(heating.output) / 1000, "#,###.#")},
     };
 }
 

@@ -45,7 +45,7 @@ void DrawSheetCells(Program& p, const std::vector<SheetCell>& cells);
 // The cells every line reads alike from its Engineering screen `eng` and the unit: quantity and model,
 // weight and elevation (an empty altitude box first becomes "0"), the performance row, the motor row with
 // the line's `enclosure` text and the electrical values on `voltage`, and the temperature rise with the
-// input and output (OutputBTUH and InputBTUH are set from the heating-output label).
+// input and output the heating-output label stands for.
 std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
                                         const std::string& enclosure);
 

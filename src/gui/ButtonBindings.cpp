@@ -6,12 +6,18 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace tolvern {
 
@@ -62,11 +68,42 @@ private:
     QString caption_;
 };
 
+// A push button whose picture may cover its whole face (the toolbar's): the focus shows as the toolkit's
+// dotted rectangle drawn over the picture, where the style's own would lie under it, inside the part of
+// the button the user sees (the toolbar's buttons lie behind bands and separators that leave an opening).
+class PictureButton : public QPushButton {
+public:
+    explicit PictureButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || icon().isNull()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(shownPart().adjusted(3, 3, -4, -4));
+    }
+
+private:
+    // The part of the button no control in front of it covers (less the slivers between them).
+    QRect shownPart() const {
+        QRegion shown(rect());
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+            if (const auto* w = qobject_cast<const QWidget*>(siblings[i]); w != nullptr && !w->isHidden())
+                shown -= w->geometry().translated(-pos());
+        constexpr int Sliver = 4;
+        QRect opening;
+        for (const QRect& part : shown)
+            if (part.width() > Sliver && part.height() > Sliver) opening |= part;
+        return opening;
+    }
+};
+
 class CommandButtonBinding : public ControlBinding {
 public:
     CommandButtonBinding(FormWindow& w, CommandButton& c, QWidget* parent)
-        : ControlBinding(w, c), button_(c), widget_(new QPushButton(parent)) {
-        widget_->setAutoDefault(false);
+        : ControlBinding(w, c), button_(c), widget_(new PictureButton(parent)) {
         setWidget(widget_, true);
         connect(widget_, &QPushButton::clicked, this, [this] { act([this] { button_.userClick(); }); });
     }
@@ -82,6 +119,19 @@ public:
         }
     }
 
+protected:
+    // Enter presses the focused button, as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                act([this] { button_.userClick(); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
 private:
     CommandButton& button_;
     QPushButton* widget_;
@@ -93,9 +143,7 @@ class OptionButtonBinding : public ControlBinding {
 public:
     OptionButtonBinding(FormWindow& w, OptionButton& c, QWidget* parent) : ControlBinding(w, c), option_(c) {
         if (c.graphical) {
-            auto* push = new QPushButton(parent);
-            push->setAutoDefault(false);
-            widget_ = push;
+            widget_ = new PictureButton(parent);
         } else {
             radio_ = new WrappingButton<QRadioButton>(parent);
             widget_ = radio_;
@@ -123,6 +171,27 @@ public:
         } else {
             applyColors(widget_, QPalette::Window);
         }
+    }
+
+protected:
+    // The arrow keys move to the group's next or previous button and set it, round from the last to the
+    // first, as in desktop programs.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+            if (forward || key == Qt::Key_Up || key == Qt::Key_Left) {
+                const std::vector<Control*> group = window_.optionGroup(option_);
+                const auto at = std::find(group.begin(), group.end(), &option_);
+                if (at == group.end()) return true;
+                const auto size = static_cast<std::ptrdiff_t>(group.size());
+                const std::ptrdiff_t i = ((at - group.begin()) + (forward ? 1 : size - 1)) % size;
+                auto* to = static_cast<OptionButton*>(group[static_cast<std::size_t>(i)]);
+                act([to] { to->userClick(); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <map>
 
 namespace tolvern {
 
@@ -33,15 +34,13 @@ int BorderPixels(int borderStyle) {
     }
 }
 
-const QColor WindowFrame(212, 208, 200);
-
 } // namespace
 
 FormWindow::FormWindow(View& view, Form& form) : view_(view), form_(&form), client_(new QWidget(this)) {
     client_->setAutoFillBackground(true);
     QPalette frame = palette();
-    frame.setColor(QPalette::Window, WindowFrame);
-    frame.setColor(QPalette::Button, WindowFrame);
+    frame.setColor(QPalette::Window, ButtonFace);
+    frame.setColor(QPalette::Button, ButtonFace);
     setPalette(frame);
     for (const auto& control : form.controls())
         bind(*control);
@@ -184,20 +183,82 @@ ControlBinding* FormWindow::binding(const Control& control) const {
 // The user switched to this window (or the desktop handed it the activation): the form becomes the
 // program's active window. What the desktop reports while the view itself shows and hides windows is the
 // view's own doing, which act ignores: the model has decided that already.
+// A click into another control of an inactive window (after a message box, say) lands before the
+// desktop's activation does: that control keeps the focus, not the one the window had when it was left.
 bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && form_ != nullptr) {
+        leftWith_ = focusedControl();
+        left_ = true;
+    }
     if (event->type() == QEvent::WindowActivate && form_ != nullptr) {
         Form& f = *form_;
-        act([&f] { f.userActivate(); });
+        Control* clicked = focusedControl();
+        if (!left_ || clicked == leftWith_ || clicked == f.activeControl()) clicked = nullptr;
+        act([&f, clicked] {
+            f.userActivate();
+            if (clicked != nullptr && clicked->acceptsUser()) clicked->setFocus();
+        });
     }
     return QWidget::event(event);
 }
 
-// The close box asks the form; the form's Unload decides, and the window goes when the form does.
+// The close box asks the form; the form's Unload decides, and the window goes when the form does. A
+// window without a close box cannot be closed (the desktop's Alt+F4 still asks), nor one the program
+// has disabled.
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (form_ == nullptr || view_.program().ended()) return;
+    if (form_ == nullptr || view_.program().ended() || !form_->controlBox || !form_->enabled()) return;
     Form& f = *form_;
     act([&f] { f.userClose(); });
+}
+
+// Tab and Shift+Tab walk the controls in the order they were made, as the toolkit's tab order does, with
+// one stop per option group (the arrow keys move inside it).
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
+    std::map<const QWidget*, Control*> bound;
+    for (const auto& [control, b] : bindings_)
+        bound.emplace(b->widget(), &b->control());
+    const Control* from = focusedControl();
+    QWidget* start = focusWidget() != nullptr ? focusWidget() : this;
+    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain(); w != start;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        auto it = bound.find(w);
+        if (it == bound.end() || it->second == from || !tabStop(*it->second, from)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return true;
+}
+
+bool FormWindow::tabStop(Control& control, const Control* from) const {
+    const QWidget* w = widget(control);
+    if (w == nullptr || !w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0) return false;
+    if (control.kind() != ControlKind::OptionButton) return true;
+    if (from != nullptr && from->kind() == ControlKind::OptionButton && from->container() == control.container())
+        return false;
+    // The group's set button, or its first when none is set.
+    const std::vector<Control*> group = optionGroup(control);
+    const auto set = std::find_if(group.begin(), group.end(),
+                                  [](const Control* c) { return static_cast<const OptionButton*>(c)->value(); });
+    return &control == (set != group.end() ? *set : group.front());
+}
+
+std::vector<Control*> FormWindow::optionGroup(const Control& option) const {
+    std::vector<Control*> group;
+    if (form_ == nullptr) return group;
+    for (Control* c : form_->children(option.container())) {
+        const QWidget* w = c->kind() == ControlKind::OptionButton ? widget(*c) : nullptr;
+        if (w != nullptr && w->isVisible() && w->isEnabled()) group.push_back(c);
+    }
+    return group;
+}
+
+Control* FormWindow::focusedControl() const {
+    for (const QWidget* w = focusWidget(); w != nullptr && w != this; w = w->parentWidget())
+        for (const auto& [control, b] : bindings_)
+            if (b->widget() == w) return &b->control();
+    return nullptr;
 }
 
 // The user moved the window: the form's Left and Top follow, so the next screen takes its place there.
@@ -213,7 +274,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (form_ == nullptr || !frameless() || border() == 0) return;
     QPainter painter(this);
-    painter.fillRect(rect(), WindowFrame);
+    painter.fillRect(rect(), ButtonFace);
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 

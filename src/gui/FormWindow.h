@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tolvern {
 
@@ -37,10 +38,14 @@ public:
 
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
+    // The option buttons of the group `option` belongs to (those of its container) that the user can
+    // reach, in the form's order.
+    std::vector<Control*> optionGroup(const Control& option) const;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,6 +53,10 @@ private:
     ControlBinding& bind(Control& control);
     bool frameless() const;
     int border() const;
+    // The control whose widget holds Qt's focus in this window, nullptr when none does.
+    Control* focusedControl() const;
+    // The control Tab stops at when coming from `from`: one stop per option group, at its set button.
+    bool tabStop(Control& control, const Control* from) const;
 
     View& view_;
     Form* form_;
@@ -55,6 +64,9 @@ private:
     std::map<const Control*, std::unique_ptr<ControlBinding>> bindings_;
     bool placed_ = false;
     bool syncing_ = false;
+    // The control that had Qt's focus when the user last left the window (compared, never read).
+    const Control* leftWith_ = nullptr;
+    bool left_ = false;
 };
 
 } // namespace tolvern

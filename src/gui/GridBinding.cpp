@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -18,8 +19,19 @@ namespace tolvern {
 namespace {
 
 const QColor GridLines(128, 128, 128);
-// The room the style leaves between a cell's edge and its text.
-constexpr int CellPadding = 3;
+// The room between a cell's edge and its text: one pixel, as the toolkit's grid leaves (the texts bring
+// their own leading blank), where Qt's styles leave three and would cut a short column's text.
+constexpr int CellPadding = 1;
+
+class GridStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        // Qt's item views put this plus one pixel between a cell's edge and its text.
+        if (metric == PM_FocusFrameHMargin) return CellPadding - 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 Qt::Alignment CellAlignment(Alignment a) {
     switch (a) {
@@ -37,6 +49,9 @@ class GridBinding : public ControlBinding {
 public:
     GridBinding(FormWindow& w, FlexGrid& c, QWidget* parent)
         : ControlBinding(w, c), grid_(c), widget_(new QTableWidget(parent)) {
+        auto* style = new GridStyle;
+        style->setParent(widget_);
+        widget_->setStyle(style);
         widget_->horizontalHeader()->hide();
         widget_->verticalHeader()->hide();
         // A width or height of 0 hides the column or row, as in the toolkit.
@@ -47,6 +62,7 @@ public:
         widget_->setWordWrap(false);
         widget_->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge, not shortened
         widget_->setCornerButtonEnabled(false);
+        widget_->setTabKeyNavigation(false); // Tab goes on to the next control, as the toolkit's grid does
         widget_->setGridStyle(Qt::SolidLine);
         // The toolkit's single border: one line, so that the columns have the grid's whole width.
         widget_->setFrameStyle(QFrame::Box | QFrame::Plain);

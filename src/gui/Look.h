@@ -15,6 +15,8 @@ int Pixels(int twips);
 int Twips(int pixels);
 
 QColor ToQColor(Color c);
+// The face of the toolkit's buttons and window frames (classic theme), and of a disabled text box.
+inline const QColor ButtonFace(212, 208, 200);
 
 // The font of a control at the size the original showed it (points at 96 dots per inch, so the text
 // keeps its place among controls measured in twips).

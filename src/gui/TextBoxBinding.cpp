@@ -5,6 +5,7 @@
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
+#include "gui/Look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,6 +104,10 @@ public:
         syncing_ = true;
         QWidget* w = widget();
         applyColors(w, QPalette::Base);
+        // A disabled box shows the button face behind its grey text, so that it looks disabled empty too.
+        QPalette disabled = w->palette();
+        disabled.setColor(QPalette::Disabled, QPalette::Base, ButtonFace);
+        w->setPalette(disabled);
         const Qt::Alignment align = box_.alignment == Alignment::Right    ? Qt::AlignRight
                                     : box_.alignment == Alignment::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft;

@@ -3,7 +3,9 @@
 
 #include "order/CustomerLists.h"
 #include "order/SelectionFile.h"
+#include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/HeatingOutput.h"
 #include "shell/Voltages.h"
 
 #include <string>
@@ -164,6 +166,58 @@ RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
                 s.push_back([&p, setHeatingValues] { setHeatingValues(p); });
             },
             {}};
+}
+
+RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
+    return {[window, inputForm](Program& p, SelectionFileWriter& w) {
+                const std::string caption = ControlText(p.form(window), "lblBTUH");
+                w.WriteText(caption);
+                const std::int64_t input = HeatingValues(caption).input;
+                if (inputForm == NumberForm::Bare)
+                    w.WriteNumber(input);
+                else
+                    w.WriteText(SignedNumberText(static_cast<double>(input)));
+            },
+            [window, inputForm](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                const std::string caption = ReadRowValue(r);
+                if (inputForm == NumberForm::Bare)
+                    r.ReadLine();
+                else
+                    ReadRowValue(r);
+                s.push_back([&p, window, caption] { p.form(window).label("lblBTUH").setCaption(caption); });
+            },
+            {{window, "lblBTUH"}}};
+}
+
+namespace {
+
+const char* const Fuels[] = {"Gas LP", "Combo LP Gas/Oil", "Gas Natural", "Combo Natural Gas/Oil", "Oil"};
+
+} // namespace
+
+FuelAndBurnerRows::FuelAndBurnerRows(const char* window) : motor_(StandardMotor(window)) {
+    // clang-format off
+    rows_ = {
+        {K::TextBefore, Shipping, "txtNotes", {{Fuels[0], nullptr}, {Fuels[1], nullptr}, {Fuels[2], nullptr},
+            {Fuels[3], nullptr}, {Fuels[4], nullptr}}, "the Notes box"},
+        {K::Choice, window, nullptr, {{Fuels[0], "optGasLP"}, {Fuels[1], "optGasLPOil"}, {Fuels[2], "optGasNat"},
+            {Fuels[3], "optGasNatOil"}, {Fuels[4], "optGasOil"}}, ""},
+        {K::Choice, window, nullptr, {{"FM Gas Train", "optGasTrainFM"}, {"IRI Gas Train", "optGasTrainIRI"}}, ""},
+        {K::Choice, window, nullptr, {{"Burner Type On/Off", "optBurnOnOff"},
+            {"Burner Type High/Low/Off", "optBurnHighLow"}, {"Burner Type Full Mod", "optBurnFullMod"},
+            {"Burner Type Full Mod 3:1", "optBurnFull31"}, {"Burner Type Full Mod 8:1", "optBurnFull81"},
+            {"Burner Type Full Mod 10:1", "optBurnFull101"}}, ""},
+        {K::Choice, window, nullptr, {{"High Gas Pressure Regulator", "optInletHighReg"},
+            {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
+            {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, "NA"},
+        StepRow(motor_),
+        {K::Fixed, nullptr, "Single Speed Blower"},
+    };
+    // clang-format on
+}
+
+SelectionRow FuelAndBurnerRows::group() const {
+    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, rows_};
 }
 
 RowStep StandardMotor(const char* window) {

@@ -1,7 +1,8 @@
 // The rows and steps that every line's selection file takes alike: the price fields and the order data;
 // the customer lists refilled before the names, the terms, the way of shipping with its spacer line, the
-// altitude that comes back as 0, the standard-efficiency motor that three phase no longer takes, and the
-// heating values worked out of what a file set.
+// altitude that comes back as 0, the standard-efficiency motor that three phase no longer takes, the
+// heating output with the burner input it takes, the engineering values from the notes ended by the fuel
+// to the blower, and the heating values worked out of what a file set.
 #pragma once
 
 #include "order/SelectionRows.h"
@@ -28,6 +29,30 @@ RowStep EmptyReadsZero(const char* window, const char* box);
 // a standard-efficiency motor on three phase comes back as the premium motor of the same enclosure, and
 // the user is told. The voltage is set by then.
 RowStep StandardMotor(const char* window);
+
+// How a file holds a number beside a text: as a number in a text (" 945000") or bare (945000).
+enum class NumberForm { Text, Bare };
+
+// The heating output as the engineering screen `window` shows it, then the input a burner takes for it in
+// `inputForm`: worked from the output shown, so a file saved before the input check has run does not carry
+// the input of an earlier output. Only the output is read back; HeatingValuesStep works the values from it.
+RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm);
+
+// The engineering values the burner lines' files hold in one run, of the engineering screen `window`: the
+// notes, ended by the fuel line; the fuel, gas train, burner type and regulator ("NA" when oil has cleared
+// it); the motor (StandardMotor); and the blower, always "Single Speed Blower".
+class FuelAndBurnerRows {
+public:
+    explicit FuelAndBurnerRows(const char* window);
+    FuelAndBurnerRows(const FuelAndBurnerRows&) = delete;
+    FuelAndBurnerRows& operator=(const FuelAndBurnerRows&) = delete;
+    // The rows as one row of a line's table.
+    SelectionRow group() const;
+
+private:
+    RowStep motor_;
+    std::vector<SelectionRow> rows_;
+};
 
 // No check runs on the way from a file: the candidates are judged by the file's own heating values, never
 // by those the last check of any line left. Nothing of it stands in the file: the line's `setHeatingValues`

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,24 @@ Variant ValueOf(sqlite3_value* value) {
     }
 }
 
+// A value as SQLite takes it. Whole numbers go in as integers, so a text field receives "5000", not "5000.0".
+struct BoundValue {
+    enum class Kind { Text, Integer, Real, Null };
+    Kind kind = Kind::Null;
+    std::string text;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+
+    static BoundValue Of(const Variant& value) {
+        if (value.isText()) return {Kind::Text, value.toText()};
+        if (!value.isNumber() && !value.isBool()) return {};
+        const double number = value.toDouble();
+        if (number == std::trunc(number) && std::fabs(number) < 9e15)
+            return {Kind::Integer, {}, static_cast<sqlite3_int64>(number)};
+        return {Kind::Real, {}, 0, number};
+    }
+};
+
 // One prepared statement, finalized when it goes; a failure names the database file.
 class Statement {
 public:
@@ -87,40 +106,41 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(int index, const Variant& value) {
-        int rc = SQLITE_OK;
-        if (value.isText()) {
-            const std::string text = value.toText();
-            rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        } else if (value.isNumber() || value.isBool()) {
-            // Whole numbers go in as integers, so a text field receives "5000", not "5000.0".
-            const double number = value.toDouble();
-            if (number == std::trunc(number) && std::fabs(number) < 9e15)
-                rc = sqlite3_bind_int64(stmt_, index, static_cast<sqlite3_int64>(number));
-            else
-                rc = sqlite3_bind_double(stmt_, index, number);
-        } else {
-            rc = sqlite3_bind_null(stmt_, index);
-        }
-        if (rc != SQLITE_OK) fail(rc);
-    }
+    void bind(int index, const Variant& value) { bind(index, BoundValue::Of(value), SQLITE_TRANSIENT); }
+    // A value that stays as it is until the statement has run again: its text is not copied.
+    void bindLasting(int index, const BoundValue& value) { bind(index, value, SQLITE_STATIC); }
     // True while there is a row to read.
     bool step() {
         const int rc = sqlite3_step(stmt_);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
         return rc == SQLITE_ROW;
     }
-    // Ready to run again with new values.
-    void reset() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-    }
+    // Ready to run again with the values bound to it, for a statement whose every value is bound anew.
+    void rewind() { sqlite3_reset(stmt_); }
     int columnCount() const { return sqlite3_column_count(stmt_); }
     std::string columnName(int index) const { return sqlite3_column_name(stmt_, index); }
     long long integer(int index) const { return sqlite3_column_int64(stmt_, index); }
     Variant value(int index) const { return ValueOf(sqlite3_column_value(stmt_, index)); }
 
 private:
+    void bind(int index, const BoundValue& value, sqlite3_destructor_type keep) {
+        int rc = SQLITE_OK;
+        switch (value.kind) {
+        case BoundValue::Kind::Text:
+            rc = sqlite3_bind_text(stmt_, index, value.text.data(), static_cast<int>(value.text.size()), keep);
+            break;
+        case BoundValue::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt_, index, value.integer);
+            break;
+        case BoundValue::Kind::Real:
+            rc = sqlite3_bind_double(stmt_, index, value.real);
+            break;
+        case BoundValue::Kind::Null:
+            rc = sqlite3_bind_null(stmt_, index);
+            break;
+        }
+        if (rc != SQLITE_OK) fail(rc);
+    }
     [[noreturn]] void fail(int rc) const {
         throw DatabaseError("The database " + Quoted(PathText(db_.file())) +
                                 " failed: " + sqlite3_errmsg(db_.handle()) + ".",
@@ -414,15 +434,24 @@ std::string ConditionSql(const TermPlan& plan, const std::string& op) {
     return "((" + texts + ") OR (" + c + " " + op + " ? AND typeof(" + c + ") IN ('integer', 'real')))";
 }
 
-void AddParams(const TermPlan& plan, const CriteriaTerm& term, std::vector<Variant>& params) {
-    if (plan.texts == 'H') params.push_back(Variant(term.op));
-    params.push_back(term.value);
-    if (plan.numbers) params.push_back(Variant(*NumberValue(term.value)));
+// The term's values in the order of its condition's parameters.
+void AddParams(const TermPlan& plan, const CriteriaTerm& term, std::vector<BoundValue>& params) {
+    if (plan.texts == 'H') params.push_back(BoundValue::Of(Variant(term.op)));
+    params.push_back(BoundValue::Of(term.value));
+    if (plan.numbers) params.push_back(BoundValue::Of(Variant(*NumberValue(term.value))));
 }
 
 } // namespace
 
-// The look-ups' knowledge of the schema and their statements, each prepared once.
+// A criteria text as a look-up has read it: the statement its terms run in and the values they bind.
+struct ReadCriteria {
+    Statement* statement = nullptr;
+    std::vector<BoundValue> params;
+};
+
+// The look-ups' knowledge of the schema and their statements, each prepared once, and the criteria texts
+// they have read: a priced grid makes thousands of look-ups, and pricing the same candidates again makes
+// the same ones, so a text is read and planned once rather than at every look-up.
 struct LookupStatements {
     struct NoCaseOrder {
         using is_transparent = void;
@@ -430,6 +459,11 @@ struct LookupStatements {
     };
     std::map<std::string, TableInfo, NoCaseOrder> tables;
     std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements;
+    // By table, field and criteria text. Kept to a bound, so a long run's distinct texts cannot grow it
+    // without end: when full it starts again.
+    static constexpr std::size_t MostRead = 8192;
+    std::unordered_map<std::string, ReadCriteria> read;
+    std::string key; // the key of the look-up at hand, its room kept for the next
 };
 
 std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria) {
@@ -499,6 +533,7 @@ Database::~Database() {
 }
 
 void Database::Close() {
+    lookups_->read.clear();
     lookups_->statements.clear();
     lookups_->tables.clear();
     sqlite3_close_v2(db_);
@@ -509,12 +544,13 @@ void Database::EndRead() {
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-std::optional<Variant> Database::Lookup(std::string_view table, std::string_view criteria, std::string_view field) {
-    if (!db_) throw DatabaseError("The database " + Quoted(PathText(file_)) + " is closed.");
+// Reads a criteria text for a look-up of `field` in `table`: the terms, their plans and the statement they
+// run in, prepared the first time a look-up of that shape runs.
+ReadCriteria Database::readCriteria(std::string_view table, std::string_view criteria, std::string_view field) {
+    LookupStatements& l = *lookups_;
     const auto terms = ParseCriteria(criteria);
-    auto known = lookups_->tables.find(table);
-    if (known == lookups_->tables.end())
-        known = lookups_->tables.emplace(std::string(table), ReadTableInfo(*this, table)).first;
+    auto known = l.tables.find(table);
+    if (known == l.tables.end()) known = l.tables.emplace(std::string(table), ReadTableInfo(*this, table)).first;
     const TableInfo& info = known->second;
     const ColumnInfo& result = info.column(field);
 
@@ -526,27 +562,43 @@ std::optional<Variant> Database::Lookup(std::string_view table, std::string_view
         key += '\n' + plans.back().column.name + ' ' + term.op + ' ' + plans.back().texts +
                (plans.back().numbers ? "N" : "");
     }
-    auto prepared = lookups_->statements.find(key);
-    if (prepared == lookups_->statements.end()) {
+    auto prepared = l.statements.find(key);
+    if (prepared == l.statements.end()) {
         std::string sql = "SELECT " + SqlName(result.name) + " FROM " + SqlName(info.name) + " WHERE ";
         for (std::size_t i = 0; i < terms.size(); ++i)
             sql += (i ? " AND " : "") + ConditionSql(plans[i], terms[i].op);
         // The table's order, as FindFirst walks it.
         sql += " ORDER BY rowid LIMIT 1";
-        prepared = lookups_->statements.emplace(key, std::make_unique<Statement>(*this, sql)).first;
+        prepared = l.statements.emplace(key, std::make_unique<Statement>(*this, sql)).first;
     }
-    std::vector<Variant> params;
+    ReadCriteria read{prepared->second.get(), {}};
     for (std::size_t i = 0; i < terms.size(); ++i)
-        AddParams(plans[i], terms[i], params);
+        AddParams(plans[i], terms[i], read.params);
+    return read;
+}
 
-    Statement& statement = *prepared->second;
+std::optional<Variant> Database::Lookup(std::string_view table, std::string_view criteria, std::string_view field) {
+    if (!db_) throw DatabaseError("The database " + Quoted(PathText(file_)) + " is closed.");
+    LookupStatements& l = *lookups_;
+    l.key.assign(table).append(1, '\n').append(field).append(1, '\n').append(criteria);
+    auto known = l.read.find(l.key);
+    if (known == l.read.end()) {
+        ReadCriteria read = readCriteria(table, criteria, field);
+        if (l.read.size() >= LookupStatements::MostRead) l.read.clear();
+        known = l.read.emplace(l.key, std::move(read)).first;
+    }
+    const ReadCriteria& read = known->second;
+
+    Statement& statement = *read.statement;
     if (readOnly_ && sqlite3_get_autocommit(db_)) Statement(*this, "BEGIN").step();
-    statement.reset();
-    for (std::size_t i = 0; i < params.size(); ++i)
-        statement.bind(static_cast<int>(i + 1), params[i]);
+    // Every parameter is bound anew, so none of the last look-up's values can stay; the values stay in
+    // `read` while the statement runs.
+    statement.rewind();
+    for (std::size_t i = 0; i < read.params.size(); ++i)
+        statement.bindLasting(static_cast<int>(i + 1), read.params[i]);
     std::optional<Variant> value;
     if (statement.step()) value = statement.value(0);
-    statement.reset();
+    statement.rewind();
     return value;
 }
 

@@ -29,6 +29,7 @@ struct DatabaseError : std::runtime_error {
 
 class Recordset;
 struct LookupStatements;
+struct ReadCriteria;
 
 class Database {
 public:
@@ -54,8 +55,9 @@ public:
 
     // The field of the first row of the table, in its order, that matches the criteria, as FindFirst on a
     // recordset of the table would find it; nothing when no row matches. Runs as SQL: the table and
-    // columns are checked against the schema, every value is bound, and each distinct statement is
-    // prepared once, so a look-up reads only the rows an index on the key columns leads to. Throws
+    // columns are checked against the schema, every value is bound, each distinct statement is prepared
+    // once and each criteria text read once, so a look-up reads only the rows an index on the key columns
+    // leads to. Throws
     // DatabaseError for a missing table or field and for criteria that cannot be read.
     // On a read-only database the look-ups share one read, begun by the first, so hundreds of them cost one
     // lock and one check for changes; EndRead ends it, and another program can write again.
@@ -67,6 +69,7 @@ public:
 
 private:
     Database(sqlite3* db, std::filesystem::path file, bool readOnly);
+    ReadCriteria readCriteria(std::string_view table, std::string_view criteria, std::string_view field);
     sqlite3* db_;
     std::filesystem::path file_;
     bool readOnly_;

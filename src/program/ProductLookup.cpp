@@ -5,6 +5,8 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
+#include <cmath>
+
 namespace tolvern {
 
 std::optional<Variant> LookupField(Program& p, std::string_view table, std::string_view criteria,
@@ -29,7 +31,9 @@ double LookupWeight(Program& p, std::string_view table, std::string_view criteri
 
 double DividedPrice(const Program& p, double bookPrice) {
     if (bookPrice == ConsultFactory || bookPrice == 0) return bookPrice;
-    return RoundHalfEven(bookPrice / p.CanMult);
+    // A whole number is its own rounding: most prices divided by a multiplier of 1 need none.
+    const double divided = bookPrice / p.CanMult;
+    return divided == std::trunc(divided) ? divided : RoundHalfEven(divided);
 }
 
 } // namespace tolvern

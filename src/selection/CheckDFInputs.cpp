@@ -3,8 +3,8 @@
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/EntryReadings.h"
+#include "shell/HeatingOutput.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -184,12 +184,12 @@ bool SetDFHeatingValues(Program& p) {
     Form& eng = p.form("frmDFEngineering");
     // The screen blanks its output when the airflow or the rise reads as 0: this unit then heats nothing, and
     // no output an earlier check left (of this line or another) stands in for it.
-    const std::string caption = eng.label("lblBTUH").caption();
-    const auto output = caption == " " ? std::optional<double>(0) : HeatingOutput(caption);
-    p.OutputBTUH = output.value_or(0);
+    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
+    const bool held = heating.readable && FitsHeatingValue(heating.output);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
     p.GasCFH = p.OutputBTUH / 1000;
     p.InletGasWC = Val(eng.textBox("txtInletDFGas").text()) * (eng.option("optInletWC").value() ? 1 : InchesPerPSI);
-    return output.has_value();
+    return held;
 }
 
 void CheckDFInputs(Program& p, short& flag) {

@@ -4,9 +4,8 @@
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
 #include "selection/EntryReadings.h"
+#include "shell/HeatingOutput.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
 namespace tolvern {
@@ -14,7 +13,6 @@ namespace tolvern {
 namespace {
 
 constexpr double InchesPerPSI = 27.584;
-constexpr double BurnerEfficiency = 0.8;
 constexpr double BTUHPerGPH = 140000;
 constexpr double MaxTempRise = 90;
 
@@ -123,24 +121,16 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
 
 bool SetIDHeatingValues(Program& p) {
     const Entries e{p};
-    const std::string caption = e.caption();
-    p.OutputBTUH = p.InputBTUH = 0;
-    bool readable = true;
-    if (caption != " ") {
-        const auto output = HeatingOutput(caption);
-        const double input = output ? RoundHalfEven(*output / BurnerEfficiency) : 0;
-        readable = output && input <= std::numeric_limits<std::int32_t>::max();
-        if (readable) {
-            p.OutputBTUH = *output;
-            p.InputBTUH = input;
-        }
-    }
+    const HeatingValueSet heating = HeatingValues(e.caption());
+    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
+    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
     p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
     p.GasCFH = p.InputBTUH / 1000;
     p.InletGasWC = Val(e.text("txtInletGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
     p.AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
                       (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
-    return readable;
+    return held;
 }
 
 void CheckIDInputs(Program& p, short& flag) {

@@ -1,5 +1,7 @@
 #include "selection/DFModels.h"
 
+#include <limits>
+
 namespace tolvern {
 
 namespace {
@@ -36,19 +38,11 @@ const DFModel* FindDFModel(std::string_view name) {
     return nullptr;
 }
 
-int DFChartStep(const DFModel& m, double cfm) {
-    for (int step : m.steps)
-        if (step >= cfm) return step;
-    return m.steps.back();
-}
-
-const char* DFChartColumn(double esp) {
-    if (esp < 0) return nullptr;
-    if (esp == 0) return "TSP0";
-    if (esp <= 0.25) return "TSP25";
-    if (esp <= 0.5) return "TSP5";
-    if (esp <= 0.75) return "TSP75";
-    return "TSP1";
+std::span<const ChartBracket> DFChartBrackets() {
+    static const ChartBracket Brackets[] = {
+        {0, "TSP0"}, {0.25, "TSP25"}, {0.5, "TSP5"}, {0.75, "TSP75"}, {std::numeric_limits<double>::infinity(), "TSP1"},
+    };
+    return Brackets;
 }
 
 } // namespace tolvern

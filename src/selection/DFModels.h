@@ -3,6 +3,8 @@
 // airflow steps of its rows in the selection chart.
 #pragma once
 
+#include "selection/SelectionChart.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,9 +30,8 @@ std::span<const DFModel> DFModels();
 // The model of that designation; nullptr for any other text.
 const DFModel* FindDFModel(std::string_view name);
 
-// The chart row a model is read from for an airflow: the first step not below it, or the model's last step.
-int DFChartStep(const DFModel& m, double cfm);
-// The chart column of an external static pressure; nullptr for a negative one, which no column serves.
-const char* DFChartColumn(double esp);
+// The selection chart's motor HP columns by external static pressure; the last serves every pressure above
+// 0.75 (the static-pressure elimination has struck out those above 1).
+std::span<const ChartBracket> DFChartBrackets();
 
 } // namespace tolvern

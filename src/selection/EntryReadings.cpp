@@ -2,7 +2,6 @@
 
 #include "platform/Variant.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,16 +21,6 @@ std::string AltitudeRefusal(const std::string& altitude) {
     return "Your altitude is " + altitude +
            " feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a "
            "selection.";
-}
-
-std::optional<double> HeatingOutput(const std::string& caption) {
-    std::string digits = caption;
-    std::erase(digits, ',');
-    const auto value = ReadWholeNumber(digits);
-    if (!value) return std::nullopt;
-    const double whole = RoundHalfEven(*value);
-    if (!WholeNumber(whole)) return std::nullopt;
-    return whole;
 }
 
 int WholeCFM(const std::string& cfm) {

@@ -1,8 +1,7 @@
-// The readings of entries that every line's check and selection make alike: the heating output a screen
-// shows, the altitude limit and the airflow as a whole number.
+// The readings of entries that every line's check and selection make alike: the refusal of a heating output
+// the program cannot hold, the altitude limit and the airflow as a whole number.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace tolvern {
@@ -18,9 +17,6 @@ inline constexpr double MaxAltitude = 30000;
 // What a check says of an altitude above it, quoting the altitude as typed.
 std::string AltitudeRefusal(const std::string& altitude);
 
-// The heating output a BTUH label shows, as a whole number of BTU/h; nothing when the caption holds none
-// within the range of the program's whole numbers (a reset label, an output that rounds to nothing).
-std::optional<double> HeatingOutput(const std::string& caption);
 // The airflow of a CFM box as the whole number the drops and the charts are taken from. It is read without
 // its thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
 // An airflow past the range of whole numbers admits no model, so nothing reads it: 0.

@@ -4,13 +4,12 @@
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
-#include "selection/AltitudeFactor.h"
+#include "selection/CandidateTable.h"
 #include "selection/DFModels.h"
 #include "selection/ElimDFModels.h"
 #include "selection/ElimDFModelsByOptions.h"
 #include "selection/EliminateModel.h"
 #include "selection/EntryReadings.h"
-#include "selection/SupplementalItemReaders.h"
 
 #include <string>
 
@@ -42,11 +41,11 @@ double InternalStaticPressure(Program& p, const DFModel& m) {
 // The blower motor HP from the chart. A model the chart has no row or value for does not fit: it is
 // struck out with its reason rather than given another row's motor.
 void SetMotorHP(Program& p, int slot, const DFModel& m) {
-    const char* column = DFChartColumn(p.ModelData[slot][EspOrBaseHPItem].toDouble());
-    if (!column) return;
-    const int step = DFChartStep(m, p.SelCFM);
+    const ChartBracket* bracket = FindBracket(DFChartBrackets(), p.ModelData[slot][EspOrBaseHPItem].toDouble());
+    if (!bracket) return;
+    const int step = ChartStep(m.steps, p.SelCFM);
     const std::string criteria = "Model = '" + std::string(m.name) + "' AND CFM = " + std::to_string(step);
-    if (const auto hp = LookupNumber(p, "DFSelection", criteria, column)) {
+    if (const auto hp = LookupNumber(p, "DFSelection", criteria, bracket->hpColumn)) {
         p.ModelData[slot][MotorHPItem] = *hp;
         return;
     }
@@ -69,13 +68,7 @@ void FillDFModels(Program& p) {
 }
 
 void MakeDFSelection(Program& p) {
-    Form& main = p.form("frmMain");
-    for (int i = 1; i <= DFLastSlot; ++i)
-        main.option("optSelect", i).setVisible(false);
-    for (ModelSlot& slot : p.ModelData)
-        slot.fill(Variant());
-    FillDFModels(p);
-    ElimDFModelsByMBH(p);
+    StartSelection(p, FillDFModels, ElimDFModelsByMBH);
     p.SelCFM = WholeCFM(Engineering(p).textBox("txtCFM").text());
     const std::string esp = Engineering(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
@@ -83,9 +76,8 @@ void MakeDFSelection(Program& p) {
         auto& item = p.ModelData[slot];
         item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()));
         item[EspOrBaseHPItem] = Val(esp);
-        p.SupplementalSP = SupplementalStaticPressure(p);
-        SetAltitudeFactor(p, Engineering(p).textBox("txtAltitude").text());
-        item[TSPItem] = (item[ISPItem].toDouble() + Val(esp) + p.SupplementalSP) / p.AltitudeFactor;
+        item[TSPItem] =
+            TotalStaticPressure(p, item[ISPItem].toDouble(), Val(esp), Engineering(p).textBox("txtAltitude").text());
     }
     ElimDFModelsByESP(p);
     for (int slot = 1; slot <= DFLastSlot; ++slot)

@@ -3,11 +3,10 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/AltitudeFactor.h"
+#include "selection/CandidateTable.h"
 #include "selection/ElimIDModels.h"
 #include "selection/EliminateModel.h"
 #include "selection/EntryReadings.h"
-#include "selection/SupplementalItemReaders.h"
 #include "selection/modPressureDrop.h"
 #include "selection/modXJFans.h"
 
@@ -159,13 +158,7 @@ void FillIDModels(Program& p) {
 }
 
 void MakeIDSelection(Program& p) {
-    Form& main = p.form("frmMain");
-    for (int i = 1; i <= IDLastSlot; ++i)
-        main.option("optSelect", i).setVisible(false);
-    for (ModelSlot& slot : p.ModelData)
-        slot.fill(Variant());
-    FillIDModels(p);
-    ElimIDModelsByMBH(p);
+    StartSelection(p, FillIDModels, ElimIDModelsByMBH);
     Form& eng = Engineering(p);
     p.SelCFM = WholeCFM(eng.textBox("txtCFM").text());
     const double esp = Val(eng.textBox("txtESP").text());
@@ -173,10 +166,8 @@ void MakeIDSelection(Program& p) {
         auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;
         const short oem = OEMModelNumber(item[ModelItem].toText());
-        p.SupplementalSP = SupplementalStaticPressure(p);
         item[ISPItem] = GetInternalSP(p, oem, p.SelCFM);
-        SetAltitudeFactor(p, eng.textBox("txtAltitude").text());
-        const double tsp = (item[ISPItem].toDouble() + esp + p.SupplementalSP) / p.AltitudeFactor;
+        const double tsp = TotalStaticPressure(p, item[ISPItem].toDouble(), esp, eng.textBox("txtAltitude").text());
         if (!std::isfinite(tsp)) {
             EliminateWithoutFanPoint(p, slot);
             continue;

@@ -4,13 +4,16 @@
 #include "platform/Variant.h"
 #include "shell/Palette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tolvern {
 
 namespace {
 
 const char* const BTUHReset = "- - reset - -";
+constexpr double BurnerEfficiency = 0.8;
 
 // A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
 // wider than any output, so it reads as the reset an output too wide gets.
@@ -46,6 +49,23 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
         Label& btuh = f.label("lblBTUH");
         btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
     }
+}
+
+HeatingValueSet HeatingValues(const std::string& caption) {
+    if (caption == " ") return {};
+    std::string digits = caption;
+    std::erase(digits, ',');
+    const auto value = ReadWholeNumber(digits);
+    // 2^63 is the first whole number past the range; the input is the larger of the two.
+    constexpr double Past64Bits = 9223372036854775808.0;
+    const double output = value ? RoundHalfEven(*value) : 0;
+    const double input = RoundHalfEven(output / BurnerEfficiency);
+    if (!value || std::fabs(input) >= Past64Bits) return {0, 0, false};
+    return {static_cast<std::int64_t>(output), static_cast<std::int64_t>(input), true};
+}
+
+bool FitsHeatingValue(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
 void SelectAllOnFocus(TextBox& box) {

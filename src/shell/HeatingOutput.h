@@ -1,7 +1,10 @@
 // The design-condition boxes that the engineering screens of every line share: the heating output worked
-// out from the airflow and the temperature rise into the label lblBTUH, and the boxes whose text is
-// selected when they receive the focus.
+// out from the airflow and the temperature rise into the label lblBTUH, the heating values that label
+// stands for, and the boxes whose text is selected when they receive the focus.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace tolvern {
 
@@ -19,6 +22,22 @@ struct HeatingOutputRule {
 // changes (typed or set by code); one blank while either box reads as 0, so no earlier output outlives the
 // entries it came from. The airflow is read without its thousands separators, as every other reading of it.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
+
+// The heating values a BTUH caption stands for: the output it shows, its thousands commas dropped, as a
+// whole number of BTU/h, and the input a burner of 80 % efficiency takes for it (rounded half to even),
+// both worked in 64 bits. The blank caption (" ", the screen's "no output") is 0 and 0. A caption that does
+// not read whole as a number (the reset label, an empty caption, digits past 64 bits) is not readable, and
+// both values are then 0.
+struct HeatingValueSet {
+    std::int64_t output = 0;
+    std::int64_t input = 0;
+    bool readable = true;
+};
+HeatingValueSet HeatingValues(const std::string& caption);
+
+// Whether a heating value fits the 32-bit whole number the program's heating values have always been kept
+// in; a check refuses one that does not.
+bool FitsHeatingValue(std::int64_t value);
 
 // Typing into a design condition replaces what stood there.
 void SelectAllOnFocus(TextBox& box);

@@ -135,6 +135,7 @@ void frmMain::AddChoiceOfUnits() {
     auto& list = add<ComboBox>("cboLargerHP", -1, &select);
     list.move(1260, 4890, 960, 315);
     list.Click = [this] { cboLargerHP_Click(); };
+    list.LostFocus = [this] { cboLargerHP_LostFocus(); };
 
     auto& eliminated = add<CommandButton>("cmdEliminatedModels", -1, &select);
     eliminated.setCaption("View Eliminated Models");
@@ -237,6 +238,22 @@ void frmMain::cboLargerHP_Click() {
     for (const auto* step : {&line->price, &line->total, &line->fillGrid})
         if (*step) (*step)();
     if (option("optSelect", p_.SelectedSlot).value()) HighlightColumn(p_.SelectedSlot);
+}
+
+// The box takes only a motor of its list, so that it never shows one the column is not priced with: a
+// typed entry is that motor chosen, as a pick from the list is; any other text goes back to the motor the
+// column is priced with.
+void frmMain::cboLargerHP_LostFocus() {
+    ComboBox& list = combo("cboLargerHP");
+    const double priced = p_.SelectedSlot == 0 ? 0 : p_.ModelData.at(p_.SelectedSlot)[MotorHPItem].toDouble();
+    if (list.listIndex() >= 0) {
+        if (Val(list.text()) != priced) cboLargerHP_Click();
+        return;
+    }
+    std::string shown;
+    for (const std::string& item : list.list())
+        if (p_.SelectedSlot != 0 && Val(item) == priced) shown = item;
+    list.setText(shown);
 }
 
 } // namespace tolvern

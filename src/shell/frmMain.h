@@ -43,6 +43,7 @@ private:
     void optSelect_Click();
     void HighlightColumn(int k);
     void cboLargerHP_Click();
+    void cboLargerHP_LostFocus();
     void UpdateRepPrices();
     Program& p_;
 };

@@ -3,8 +3,11 @@
 
 #include "gui/QtMessageBoxes.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace tolvern::test {
@@ -58,6 +61,31 @@ TEST(QtMessageBoxesTest, TheDefaultButtonIsTheOneNamed) {
     EXPECT_EQ(answer, MsgAnswer::Yes);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(seen.defaultButton.contains("No"));
+}
+
+// A long message, a long file path in it, wraps onto lines of its own inside a box that fits the screen.
+TEST(QtMessageBoxesTest, ALongMessageWrapsInsideItsBox) {
+    const std::string path = "/home/rep/Documents/Selections/" + std::string(90, 'x') + "/Job.TLV";
+    const Message m{"The selection file " + path + " could not be read: it was written by a later version of the " +
+                        "program, or it is not a selection file at all, or the disk it is on could not be read.",
+                    MsgIcon::Exclamation, MsgButtons::OK, "Tolvern Message", 1};
+    QRect box, label, shown;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                box = b->frameGeometry();
+                auto* text = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                label = QRect(text->mapTo(b, QPoint(0, 0)), text->size());
+                shown = QRect(QPoint(0, 0), b->size());
+                b->button(QMessageBox::Ok)->click();
+            }
+    });
+    QtMessageBoxes().show(m);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_TRUE(shown.contains(label)) << "the text inside the box";
+    EXPECT_GE(label.height(), 4 * QFontMetrics(QApplication::font()).lineSpacing()) << "on lines of its own";
 }
 
 } // namespace

@@ -162,6 +162,20 @@ protected:
     ~ViewTest() override { view.reset(); }
 
     frmKinds& form() { return tp.p().form<frmKinds>("frmKinds"); }
+    // A second window, shown: a start window's, without caption or close box, centred on the screen.
+    Form& showPlainForm() {
+        tp.p().forms.registerForm("frmPlain", [] {
+            auto f = std::make_unique<Form>("frmPlain");
+            f->borderStyle = 1;
+            f->controlBox = false;
+            f->centred = true;
+            f->move(0, 0, 4500, 3000);
+            return f;
+        });
+        tp.p().userAction([&] { tp.p().form("frmPlain").show(); });
+        view->flush();
+        return tp.p().form("frmPlain");
+    }
     Control& control(const char* name, int index = -1) { return form().control(name, index); }
     FormWindow* window() { return view->window(form()); }
     template <class W = QWidget> W* widget(const char* name, int index = -1) {

@@ -58,17 +58,7 @@ TEST_F(ViewTest, TheWindowTakesTheFormsPlaceCaptionAndClientSize) {
 }
 
 TEST_F(ViewTest, AWindowWithoutTitleBarIsFramelessAndAStartWindowCentred) {
-    tp.p().forms.registerForm("frmPlain", [] {
-        auto f = std::make_unique<Form>("frmPlain");
-        f->borderStyle = 1;
-        f->controlBox = false;
-        f->centred = true;
-        f->move(0, 0, 4500, 3000);
-        return f;
-    });
-    tp.p().userAction([&] { tp.p().form("frmPlain").show(); });
-    view->flush();
-    Form& plain = tp.p().form("frmPlain");
+    Form& plain = showPlainForm();
     FormWindow* w = view->window(plain);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));

@@ -146,6 +146,18 @@ TEST_F(Lookup, AnotherProgramCanWriteTheBookBetweenActions) {
     EXPECT_TRUE(t.messages.shown.empty());
 }
 
+// A criteria text is read once and kept; past the most the look-ups keep they start afresh, and every text
+// still finds its own row, never the values of the look-up before it.
+TEST_F(Lookup, KeepsFindingEachRowPastTheCriteriaItKeeps) {
+    EXPECT_EQ(foundByLookup("Model = 'Lumo-20' AND CFM = 14000"), "Lumo-20 14000");
+    for (int i = 0; i < 9000; ++i)
+        ASSERT_FALSE(LookupField(p, "Prices", "Model = 'Nope-" + std::to_string(i) + "'", "Price").has_value()) << i;
+    EXPECT_EQ(foundByLookup("Model = 'Lumo-20' AND CFM = 14000"), "Lumo-20 14000");
+    EXPECT_EQ(foundByLookup("Model = 'lumo-40'"), "Lumo-40 20000");
+    EXPECT_EQ(LookupPrice(p, "Prices", "Model = 'Lumo-20' AND CFM = 12000", "Price"), 4000);
+    EXPECT_EQ(LookupPrice(p, "Prices", "Model = 'Lumo-20' AND CFM = 14000", "Price"), -9);
+}
+
 TEST_F(Lookup, NamesWhatItCannotFind) {
     try {
         LookupField(p, "NoSuchTable", "Model = 'x'", "Price");

@@ -96,8 +96,9 @@ const Element Elements[] = {
     {K::Option, "optGasTrainStd", "fraOptGasTrain", 15, 480, 3480, 225, " ANSI - Compliant", Set},
     {K::Option, "optGasTrainFM", "fraOptGasTrain", 15, 720, 3480, 225, " FM - Compliant"},
     {K::Option, "optGasTrainIRI", "fraOptGasTrain", 15, 960, 1605, 225, " XL - Compliant"},
-    {K::Option, "optMUA", "Frame1", 75, 315, 3495, 165, "Make-Up Air (MUA)", Set},
-    {K::Option, "optFR", "Frame1", 75, 480, 3495, 225, "Fixed Recirculation (FR)"},
+    // The first two buttons stand a full button's height apart, so that their circles do not touch.
+    {K::Option, "optMUA", "Frame1", 75, 300, 3495, 225, "Make-Up Air (MUA)", Set},
+    {K::Option, "optFR", "Frame1", 75, 540, 3495, 225, "Fixed Recirculation (FR)"},
     {K::Option, "optAM", "Frame1", 75, 795, 3495, 225, "Air Management (AM)"},
     {K::Option, "optVAV", "Frame1", 75, 1125, 3495, 225, "Variable Air Volume (VAV)"},
     {K::Option, "optSprayBooth", "Frame1", 75, 1395, 3495, 435, "DRAVEX\u2122  with Profile Damper (SC)"},

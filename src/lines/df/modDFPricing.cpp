@@ -50,10 +50,10 @@ bool VoltageSet(const DFSlot& s, const char* control) {
 }
 
 void PriceBlowerMotor(DFSlot& s) {
-    const char* column = DFChartColumn(s.item(EspOrBaseHPItem).toDouble());
-    if (!column) return;
-    const auto hp = LookupNumber(s.p, "DFSelection",
-                                 "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), column);
+    const ChartBracket* bracket = FindBracket(DFChartBrackets(), s.item(EspOrBaseHPItem).toDouble());
+    if (!bracket) return;
+    const auto hp = LookupNumber(
+        s.p, "DFSelection", "Model = " + CriteriaText(s.model) + " AND CFM = " + NumberText(s.step), bracket->hpColumn);
     // A chart without the row gives no horsepower: the prices that hang on it show as consult factory.
     s.set(MotorHPItem, hp ? Variant(*hp) : Variant());
 }
@@ -162,7 +162,7 @@ double DFSlot::optionPrice(std::string_view code) const {
 
 void PriceDFBaseUnit(DFSlot& s) {
     const DFModel* model = FindDFModel(s.model);
-    s.step = model ? DFChartStep(*model, s.airflow) : 0;
+    s.step = model ? ChartStep(model->steps, s.airflow) : 0;
     PriceBlowerMotor(s);
     PriceBase(s);
 }

@@ -8,8 +8,8 @@ namespace tolvern {
 
 class Program;
 
-// The left half of page 2: the boxed cells of description, performance, motor and heating data. Sets
-// OutputBTUH and InputBTUH from the Engineering screen, and an empty altitude box to "0".
+// The left half of page 2: the boxed cells of description, performance, motor and heating data. Sets an
+// empty altitude box to "0".
 void DrawDFDataSheet(Program& p);
 
 // The lines of "Selected Options and Accessories": the base unit, one line or two per chosen option and

@@ -4,7 +4,6 @@
 
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
-#include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/CheckIDInputs.h"
@@ -22,7 +21,6 @@ constexpr const char* Engineering = "frmIDEngineering";
 constexpr const char* Airflow = "frmIDAirflow";
 constexpr const char* Controls = "frmIDControls";
 constexpr const char* Housing = "frmIDHousing";
-constexpr const char* Shipping = "frmShipping";
 constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----
@@ -36,36 +34,9 @@ const SelectionRow SequenceTextRow{K::TextBlock, Controls, "txtSOOText", {}, "th
 
 // ---- the steps that are not plain values ----
 
-// The output the engineering screen shows, without its commas; a blank or reset output holds none.
-double OutputOf(const std::string& caption) {
-    std::string digits = caption;
-    std::erase(digits, ',');
-    return RoundHalfEven(ReadWholeNumber(digits).value_or(0));
-}
-
-// The input a burner takes for an output, as the input check works it.
-double InputOf(double output) {
-    return RoundHalfEven(output / 0.8);
-}
-
-// The output as the screen shows it, then the input it takes: worked from the output shown, so a file
-// saved before the input check has run does not carry the input of an earlier output. Only the output is
-// read back: the heating values step at the end of the file works the values from it.
-const RowStep HeatingOutput{[](Program& p, SelectionFileWriter& w) {
-                                const std::string caption = ControlText(p.form(Engineering), "lblBTUH");
-                                w.WriteText(caption);
-                                w.WriteText(SignedNumberText(InputOf(OutputOf(caption))));
-                            },
-                            [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                                const std::string caption = ReadRowValue(r);
-                                ReadRowValue(r);
-                                s.push_back(
-                                    [&p, caption] { p.form(Engineering).label("lblBTUH").setCaption(caption); });
-                            },
-                            {{Engineering, "lblBTUH"}}};
-
+const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
-const RowStep Motor = StandardMotor(Engineering);
+const FuelAndBurnerRows FuelAndBurner(Engineering);
 
 // A filter of a plain medium with its extra set checked is written with "with Extra Set"; the choice of
 // filter clears every extra set, so the box is checked after the button is set.
@@ -234,8 +205,6 @@ const SelectionRow OlderLaterValues[] = {
     StepRow(OlderDefaults),
 };
 
-const char* const Fuels[] = {"Gas LP", "Combo LP Gas/Oil", "Gas Natural", "Combo Natural Gas/Oil", "Oil"};
-
 const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "ID"},
     {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
@@ -261,20 +230,7 @@ const SelectionRow Rows[] = {
         {"Voltage 575/3/60", "optVol5753"}, {"Voltage 208/3", "optVol2083"}, {"Voltage 230/3", "optVol2303"},
         {"Voltage 460/3", "optVol4603"}, {"Voltage 208/1", "optVol2081"}, {"Voltage 230/1", "optVol2301"}}, ""},
     PriceAndCustomerRows(),
-    {K::TextBefore, Shipping, "txtNotes", {{Fuels[0], nullptr}, {Fuels[1], nullptr}, {Fuels[2], nullptr},
-        {Fuels[3], nullptr}, {Fuels[4], nullptr}}, "the Notes box"},
-    {K::Choice, Engineering, nullptr, {{Fuels[0], "optGasLP"}, {Fuels[1], "optGasLPOil"}, {Fuels[2], "optGasNat"},
-        {Fuels[3], "optGasNatOil"}, {Fuels[4], "optGasOil"}}, ""},
-    {K::Choice, Engineering, nullptr, {{"FM Gas Train", "optGasTrainFM"}, {"IRI Gas Train", "optGasTrainIRI"}}, ""},
-    {K::Choice, Engineering, nullptr, {{"Burner Type On/Off", "optBurnOnOff"},
-        {"Burner Type High/Low/Off", "optBurnHighLow"}, {"Burner Type Full Mod", "optBurnFullMod"},
-        {"Burner Type Full Mod 3:1", "optBurnFull31"}, {"Burner Type Full Mod 8:1", "optBurnFull81"},
-        {"Burner Type Full Mod 10:1", "optBurnFull101"}}, ""},
-    {K::Choice, Engineering, nullptr, {{"High Gas Pressure Regulator", "optInletHighReg"},
-        {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
-        {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, "NA"},
-    StepRow(Motor),
-    {K::Fixed, nullptr, "Single Speed Blower"},
+    FuelAndBurner.group(),
     Either(Engineering, "optAdjDrYes", "Adjustable Drives", "optAdjDrNo", "No Adjustable Drives"),
     {K::Choice, Engineering, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
         {"Disconnect Fused", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},

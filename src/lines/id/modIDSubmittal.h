@@ -7,7 +7,7 @@ namespace tolvern {
 class Program;
 
 // Builds the submittal of the checked column of the Choice of Units screen from the screens as they stand.
-// Sets OutputBTUH and InputBTUH from the Engineering screen, and an empty altitude box to "0".
+// Sets an empty altitude box to "0".
 void PrintIDSubmittal(Program& p);
 
 } // namespace tolvern

@@ -14,6 +14,8 @@ using R = ValueRule;
 constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
+// The summary's thirteen rows fit its panel whole, the last one too.
+constexpr int SummaryRowHeight = 255;
 // Adjustable drives come with every motor up to this size.
 constexpr double LargestStdDrivesHP = 10;
 
@@ -103,7 +105,7 @@ void SetUpSummary(FlexGrid& info, int lastRow) {
     info.setColWidth(0, 1200);
     info.setColWidth(1, 1000);
     for (int r = 0; r <= lastRow; ++r)
-        info.setRowHeight(r, RowHeight);
+        info.setRowHeight(r, SummaryRowHeight);
 }
 
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {

@@ -78,7 +78,10 @@ TEST(FillDFGrid, ADefaultUnitShowsItsConditionsAndEveryCandidate) {
     EXPECT_EQ(g.p.form("frmDFEngineering").textBox("txtAltitude").text(), "0") << "an empty altitude becomes 0";
     EXPECT_EQ(g.info().colWidth(0), 1200);
     EXPECT_EQ(g.info().colWidth(1), 1000);
-    EXPECT_EQ(g.info().rowHeight(11), 270);
+    int rows = 0;
+    for (int r = 0; r < g.info().rows(); ++r)
+        rows += g.info().rowHeight(r);
+    EXPECT_LE(rows + 2 * 15, g.info().height()) << "every row shows whole inside the grid's one-pixel border";
 }
 
 TEST(FillDFGrid, ValueRules) {

@@ -82,7 +82,10 @@ TEST(FillIDGrid, ADefaultUnitShowsItsConditionsAndEveryCandidate) {
     }
     EXPECT_EQ(g.p.form("frmIDEngineering").textBox("txtAltitude").text(), "0") << "an empty altitude becomes 0";
     EXPECT_EQ(g.info().colWidth(0), 1200);
-    EXPECT_EQ(g.info().rowHeight(10), 270);
+    int rows = 0;
+    for (int r = 0; r < g.info().rows(); ++r)
+        rows += g.info().rowHeight(r);
+    EXPECT_LE(rows + 2 * 15, g.info().height()) << "every row shows whole inside the grid's one-pixel border";
 }
 
 // The grid has ten columns at most: a standing candidate past slot 10 is never counted.
