@@ -4,9 +4,8 @@
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
 #include "selection/EntryReadings.h"
+#include "shell/HeatingOutput.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
 namespace tolvern {
@@ -14,7 +13,6 @@ namespace tolvern {
 namespace {
 
 constexpr double InchesPerPSI = 27.584;
-constexpr double BurnerEfficiency = 0.8;
 constexpr double BTUHPerGPH = 140000;
 constexpr double MinInletWC = 7;
 constexpr double MaxTempRise = 50;
@@ -88,25 +86,17 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
     flag = 1;
 }
 
-// The output the screen shows and the burner input it takes; the blank caption (no output while an entry
-// reads 0) is none. False, and none, when the output cannot be held as a whole number.
+// The output the screen shows and the burner input it takes, from the screen's caption alone: the blank
+// caption (no output while an entry reads 0) is none. False, and none, when the output cannot be held.
 bool SetATHeatingValues(Program& p, const Entries& e) {
-    const std::string caption = e.caption();
-    p.OutputBTUH = p.InputBTUH = 0;
-    bool readable = true;
-    if (caption != " ") {
-        const auto output = HeatingOutput(caption);
-        const double input = output ? RoundHalfEven(*output / BurnerEfficiency) : 0;
-        readable = output && input <= std::numeric_limits<std::int32_t>::max();
-        if (readable) {
-            p.OutputBTUH = *output;
-            p.InputBTUH = input;
-        }
-    }
+    const HeatingValueSet heating = HeatingValues(e.caption());
+    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
+    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
     p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
     p.GasCFH = p.InputBTUH / 1000;
     p.InletGasWC = Val(e.text("txtInletGas")) * (e.set("optInletWC") ? 1 : InchesPerPSI);
-    return readable;
+    return held;
 }
 
 } // namespace

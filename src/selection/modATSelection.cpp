@@ -3,6 +3,7 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/CandidateTable.h"
 #include "selection/ElimATModels.h"
 #include "selection/SupplementalItemReaders.h"
 
@@ -11,8 +12,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr int ColumnButtons = 10;
 
 // An airflow band of a group, both ends inclusive, with the heat type and blower motor it brings.
 struct Band {
@@ -81,13 +80,7 @@ void FillATModels(Program& p) {
 }
 
 void MakeATSelection(Program& p) {
-    Form& main = p.form("frmMain");
-    for (int i = 1; i <= ColumnButtons; ++i)
-        main.option("optSelect", i).setVisible(false);
-    for (ModelSlot& slot : p.ModelData)
-        slot.fill(Variant());
-    FillATModels(p);
-    ElimATModels(p);
+    StartSelection(p, FillATModels, ElimATModels);
     p.SupplementalSP = SupplementalStaticPressure(p);
     // Every slot, struck out or empty, carries the added pressure and its base motor.
     for (int slot = 1; slot <= ATLastSlot; ++slot) {
