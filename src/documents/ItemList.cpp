@@ -4,6 +4,7 @@
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/ControlCondition.h"
 
 #include <algorithm>
 
@@ -18,55 +19,84 @@ constexpr int HeadingsDepth = 19;
 constexpr int ColumnShift = 255;
 constexpr float ItemFontSize = 9;
 
+// The three column headings at the current column, then the cursor moves to its first line.
+void DrawItemListHeadings(Document& d) {
+    const ItemCursor& c = d.items;
+    const float y = static_cast<float>(c.lineY);
+    DrawText(d, "Description ", static_cast<float>(c.descX), y, 140, 15, PdfFont::HelveticaBold);
+    DrawText(d, "Weight", static_cast<float>(c.weightX), y, 40, 15, PdfFont::HelveticaBold);
+    DrawText(d, "Price", static_cast<float>(c.priceX), y, 35, 15, PdfFont::HelveticaBold);
+    d.items.lineY += HeadingsDepth;
+}
+
 // The project block, the item box and the headings that stand on page 2 and every continuation page.
-void DrawItemsPageTop(Program& p) {
-    DrawTextLines(p,
+void DrawItemsPageTop(Document& d) {
+    Program& p = d.p;
+    DrawTextLines(d,
                   {"Project: " + p.form("frmShipping").textBox("txtProject").text(),
                    "Tag: " + p.form("frmShipping").textBox("txtTag").text(),
                    "Quantity: " + p.form("frmMain").textBox("txtQty").text()},
                   0, 70, 504);
-    p.PdfPage->AddRectangle(0, 130, 504, 390, 1);
-    p.ItemDescX = 10;
-    p.ItemWeightX = 160;
-    p.ItemPriceX = 205;
-    p.ItemLineY = HeadingsY;
-    p.ItemLineCount = 0;
-    DrawItemListHeadings(p);
+    d.page->AddRectangle(0, 130, 504, 390, 1);
+    d.items.descX = 10;
+    d.items.weightX = 160;
+    d.items.priceX = 205;
+    d.items.lineY = HeadingsY;
+    d.items.lineCount = 0;
+    DrawItemListHeadings(d);
 }
 
-} // namespace
-
-void StartItemsPage(Program& p) {
-    NewDocumentPage(p);
-    p.ItemColumn = 1;
-    DrawItemsPageTop(p);
-}
-
-void DrawItemListHeadings(Program& p) {
-    const float y = static_cast<float>(p.ItemLineY);
-    DrawText(p, "Description ", static_cast<float>(p.ItemDescX), y, 140, 15, PdfFont::HelveticaBold);
-    DrawText(p, "Weight", static_cast<float>(p.ItemWeightX), y, 40, 15, PdfFont::HelveticaBold);
-    DrawText(p, "Price", static_cast<float>(p.ItemPriceX), y, 35, 15, PdfFont::HelveticaBold);
-    p.ItemLineY += HeadingsDepth;
-}
-
-int DrawItemLine(Program& p, const std::string& description, const std::string& weight, const std::string& price,
+// Draws the parts of an item line that are not empty at the cursor without moving it, and gives the number
+// of lines it took.
+int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
                  float descriptionWidth) {
+    const ItemCursor& c = d.items;
     const struct {
         const std::string& text;
         int x;
         float width;
-    } parts[] = {{description, p.ItemDescX, descriptionWidth}, {weight, p.ItemWeightX, 35}, {price, p.ItemPriceX, 40}};
+    } parts[] = {{description, c.descX, descriptionWidth}, {weight, c.weightX, 35}, {price, c.priceX, 40}};
     int lines = 1;
     for (const auto& part : parts) {
         std::string rest = part.text;
         for (int line = 0; !rest.empty(); ++line) {
-            rest = DrawText(p, rest, static_cast<float>(part.x), static_cast<float>(p.ItemLineY + LinePitch * line),
+            rest = DrawText(d, rest, static_cast<float>(part.x), static_cast<float>(c.lineY + LinePitch * line),
                             part.width, 15, PdfFont::Helvetica, ItemFontSize);
             lines = std::max(lines, line + 1);
         }
     }
     return lines;
+}
+
+void AdvanceItemLines(Document& d, int lines) {
+    d.items.lineY += LinePitch * lines;
+    d.items.lineCount += lines;
+}
+
+} // namespace
+
+void StartItemsPage(Document& d) {
+    NewDocumentPage(d);
+    d.items.column = 1;
+    DrawItemsPageTop(d);
+}
+
+void DrawItemEntry(Document& d, const ItemEntry& entry, bool check) {
+    int drawn = 0;
+    for (std::size_t i = 0; i < entry.lines.size(); ++i) {
+        const bool first = i == 0;
+        const bool priced = entry.priceOnLast ? i + 1 == entry.lines.size() : first;
+        const std::string& weight = first ? entry.weight : std::string();
+        // A line without a weight may run on to the price column, where the line's style allows it.
+        const float width = entry.runOn && weight.empty()
+                                ? std::max(entry.width, static_cast<float>(d.items.priceX - d.items.descX - 5))
+                                : entry.width;
+        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width);
+        d.items.lineY += LinePitch * took;
+        drawn += took;
+    }
+    d.items.lineCount += drawn - entry.uncounted;
+    if (check) CheckItemListBreak(d);
 }
 
 std::string Money(const Variant& amount) {
@@ -75,52 +105,83 @@ std::string Money(const Variant& amount) {
     return Format(amount, "$###,###");
 }
 
-void AdvanceItemLines(Program& p, int lines) {
-    p.ItemLineY += LinePitch * lines;
-    p.ItemLineCount += lines;
-}
-
-void CheckItemListBreak(Program& p) {
-    if (p.ItemLineCount < LinesPerColumn) return;
-    if (p.ItemColumn == 1) {
-        p.ItemDescX += ColumnShift;
-        p.ItemWeightX += ColumnShift;
-        p.ItemPriceX += ColumnShift;
-        p.ItemLineCount = 0;
-        p.ItemLineY = HeadingsY;
-        DrawItemListHeadings(p);
-        p.ItemColumn = 2;
-    } else if (p.ItemColumn == 2) {
-        StartNextItemsPage(p);
+void CheckItemListBreak(Document& d) {
+    ItemCursor& c = d.items;
+    if (c.lineCount < LinesPerColumn) return;
+    if (c.column == 1) {
+        c.descX += ColumnShift;
+        c.weightX += ColumnShift;
+        c.priceX += ColumnShift;
+        c.lineCount = 0;
+        c.lineY = HeadingsY;
+        DrawItemListHeadings(d);
+        c.column = 2;
+    } else if (c.column == 2) {
+        StartNextItemsPage(d);
     }
 }
 
-void PrintItemListHeading(Program& p, const std::string& heading) {
-    DrawText(p, heading, static_cast<float>(p.ItemDescX), static_cast<float>(p.ItemLineY), 140, 15,
+void PrintItemListHeading(Document& d, const std::string& heading) {
+    DrawText(d, heading, static_cast<float>(d.items.descX), static_cast<float>(d.items.lineY), 140, 15,
              PdfFont::HelveticaBold);
-    AdvanceItemLines(p);
-    CheckItemListBreak(p);
+    AdvanceItemLines(d, 1);
+    CheckItemListBreak(d);
 }
 
-void PrintEmptyItemLine(Program& p) {
-    AdvanceItemLines(p);
-    CheckItemListBreak(p);
+void PrintEmptyItemLine(Document& d) {
+    AdvanceItemLines(d, 1);
+    CheckItemListBreak(d);
 }
 
-void StartNextItemsPage(Program& p) {
-    NewDocumentPage(p);
-    DrawItemsPageTop(p);
+void StartNextItemsPage(Document& d) {
+    NewDocumentPage(d);
+    DrawItemsPageTop(d);
 }
 
-void PrintSupplementalItems(Program& p) {
-    AdvanceItemLines(p);
-    PrintItemListHeading(p, "Other:");
+void PrintSupplementalItems(Document& d) {
+    AdvanceItemLines(d, 1);
+    PrintItemListHeading(d, "Other:");
     for (int n = 1; n <= SupplementalItemCount; ++n) {
-        const SupplementalItem item = ReadSupplementalItem(p, n);
+        const SupplementalItem item = ReadSupplementalItem(d.p, n);
         if (!item.described()) continue;
-        AdvanceItemLines(
-            p, DrawItemLine(p, item.description, item.weight, item.listPrice.empty() ? "" : Money(item.listPrice)));
-        CheckItemListBreak(p);
+        DrawItemEntry(d, {{item.description}, item.weight, item.listPrice.empty() ? "" : Money(item.listPrice)});
+    }
+}
+
+std::string PriceText(const WorksheetSlot& s, const ItemPrice& price) {
+    if (price.item == 0) return price.fixed;
+    const Variant& amount = s.item(price.item);
+    if (amount.toDouble() == 0 && price.rule == PriceRule::NoChargeAtZero) return "N/C";
+    if (amount.toDouble() == 0 && price.rule == PriceRule::ConsultAtZero) return "C/F";
+    return Money(amount);
+}
+
+std::string WeightText(const WorksheetSlot& s, int weightItem) {
+    return weightItem == 0 ? "" : s.item(weightItem).toText();
+}
+
+namespace {
+
+bool Holds(const WorksheetSlot& s, const char* form, const ItemChoice& c) {
+    if (c.models && std::string(c.models).find(s.model()) == std::string::npos) return false;
+    return IsChosen(s.p.form(form).control(c.control));
+}
+
+} // namespace
+
+void PrintItemRows(Document& d, const WorksheetSlot& s, const std::vector<ItemRow>& rows, bool runOn) {
+    for (const ItemRow& r : rows) {
+        const auto chosen =
+            std::find_if(r.choices.begin(), r.choices.end(), [&](const ItemChoice& c) { return Holds(s, r.form, c); });
+        const bool written = chosen != r.choices.end();
+        if (written) {
+            ItemEntry entry{
+                {chosen->description}, WeightText(s, r.weightItem), PriceText(s, r.price), chosen->width, runOn};
+            if (chosen->second) entry.lines.emplace_back(chosen->second);
+            DrawItemEntry(d, entry, false);
+        }
+        if (r.after == Break::Always || (r.after == Break::IfWritten && written && !chosen->noBreak))
+            CheckItemListBreak(d);
     }
 }
 

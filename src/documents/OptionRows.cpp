@@ -1,21 +1,11 @@
 #include "documents/OptionRows.h"
 
 #include "program/Program.h"
+#include "shell/ControlCondition.h"
 
 namespace tolvern {
 
 namespace {
-
-bool Chosen(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::OptionButton:
-        return static_cast<const OptionButton&>(c).value();
-    case ControlKind::CheckBox:
-        return static_cast<const CheckBox&>(c).value() == 1;
-    default:
-        return Val(static_cast<const TextBox&>(c).text()) > 0;
-    }
-}
 
 std::string WithText(Program& p, const OptionRow& row) {
     std::string line = row.line;
@@ -32,16 +22,15 @@ std::string WithText(Program& p, const OptionRow& row) {
 
 std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows) {
     std::vector<std::string> lines;
-    bool chainPrinted = false;
+    RowGroups groups;
     for (const OptionRow& row : rows) {
-        if (!row.orElse) chainPrinted = false;
-        if (chainPrinted) continue;
-        if (row.control && !Chosen(p.form(row.form).control(row.control))) continue;
+        if (!groups.open(row.group)) continue;
+        if (row.control && !IsChosen(p.form(row.form).control(row.control))) continue;
         if (row.also && !row.also(p)) continue;
         lines.push_back(WithText(p, row));
         if (row.second) lines.emplace_back(row.second);
         if (row.third) lines.emplace_back(row.third);
-        chainPrinted = true;
+        groups.take(row.group);
     }
     return lines;
 }

@@ -10,11 +10,11 @@ namespace tolvern {
 class Program;
 
 // A row prints when its control on `form` is chosen (an option button set, a check box checked, a quantity
-// box above 0; a row naming no control always) and its further test, if any, holds. A row marked Else is
-// tested only when no row of its chain above it printed; a New row starts a chain. "{}" in the line
-// stands for the text of the box or list `textOf` as typed.
+// box above 0; a row naming no control always) and its further test, if any, holds. Rows of one nonzero
+// group are alternatives: only the first that holds prints (RowGroups). "{}" in the line stands for the
+// text of the box or list `textOf` as typed.
 struct OptionRow {
-    bool orElse;
+    int group;
     const char* form;
     const char* control;
     const char* line;
@@ -23,7 +23,6 @@ struct OptionRow {
     bool (*also)(Program&) = nullptr;
     const char* third = nullptr;
 };
-inline constexpr bool Else = true, New = false;
 
 // The lines of the rows that print, in table order.
 std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows);

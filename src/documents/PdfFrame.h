@@ -2,6 +2,7 @@
 // its real page number, the chosen column, and the saving and opening of the finished file.
 #pragma once
 
+#include "documents/Document.h"
 #include "platform/PdfDocument.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
@@ -15,45 +16,42 @@ namespace tolvern {
 inline constexpr const char* WorksheetPdf = "TolvernOutput.pdf";
 inline constexpr const char* SubmittalPdf = "TolvernSubmittal.pdf";
 
-// A new document in PdfDocument with its first page as PdfPage; the parts missed by the last one are forgotten.
-void NewPdfDocument(Program& p);
-
-// One text area on PdfPage, left-aligned in Helvetica at the default size unless told; gives back what did
+// One text area on the current page, left-aligned in Helvetica at the default size unless told; gives back what did
 // not fit (empty when all of it did).
-std::string DrawText(Program& p, std::string_view text, float x, float y, float width, float height,
+std::string DrawText(Document& d, std::string_view text, float x, float y, float width, float height,
                      PdfFont font = PdfFont::Helvetica, float size = -1, PdfAlign align = PdfAlign::Left);
 
 // One line of text in its area: a text wider than the area prints in a smaller size, so it stays whole.
-void DrawTextLine(Program& p, std::string_view text, float x, float y, float width, float height,
+void DrawTextLine(Document& d, std::string_view text, float x, float y, float width, float height,
                   PdfFont font = PdfFont::Helvetica, float size = -1);
 
 // Lines one under the other, spaced as one text area spaces them, each kept whole on its own line.
-void DrawTextLines(Program& p, const std::vector<std::string>& lines, float x, float y, float width,
+void DrawTextLines(Document& d, const std::vector<std::string>& lines, float x, float y, float width,
                    PdfFont font = PdfFont::Helvetica, float size = -1);
 
 // The top of every page band: the header picture, the rule under it and the version name. A picture that
 // cannot be read is left out and noted for the message after saving.
-void DrawBandTop(Program& p);
+void DrawBandTop(Document& d);
 
 // The band at the top of the page: header picture, rule, version, the maker's line and, when given, the page
 // title. A picture that cannot be read is left out and noted for the message after saving.
-void DrawPageBand(Program& p, const std::string& pageTitle = "");
+void DrawPageBand(Document& d, const std::string& pageTitle = "");
 
-// Adds a page, makes it PdfPage and draws its band titled "Page " and its number in the document;
-// NotesPageNumber becomes the number of the page after it.
-void NewDocumentPage(Program& p);
+// Adds a page, makes it the current page and draws its band titled "Page " and its number in the document;
+// the notes page number becomes the number of the page after it.
+void NewDocumentPage(Document& d);
 
 // Notes a part the document is made without; the message after saving names each part once.
-void NoteMissingPart(Program& p, const std::string& part, const std::string& why);
+void NoteMissingPart(Document& d, const std::string& part, const std::string& why);
 
 // The checked column of the Choice of Units screen (1 to 10), Empty when none is checked.
 Variant GetSelectedSlot(Program& p);
 // The ModelData slot of that column (slot 0 when none is checked).
 const ModelSlot& SelectedSlotData(Program& p);
 
-// Writes PdfDocument as `fileName` into the program folder, or where that folder cannot take a file, into
+// Writes the document as `fileName` into the program folder, or where that folder cannot take a file, into
 // the user's documents folder under "Tolvern"; then says what the document was made without, if anything,
 // and opens it. A failure to write is one message naming the path and the cause, and nothing is opened.
-void SaveAndOpenPdf(Program& p, const std::string& fileName);
+void SaveAndOpenPdf(Document& d, const std::string& fileName);
 
 } // namespace tolvern

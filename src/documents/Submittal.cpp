@@ -39,17 +39,18 @@ constexpr float ContinuedListX = 0;
 
 // A band text keeps to its lines (`lines` of them): a long project name or tag is set smaller rather than
 // run into the text below it.
-void DrawBandText(Program& p, const std::string& text, float x, float y, float width, int lines) {
+void DrawBandText(Document& d, const std::string& text, float x, float y, float width, int lines) {
     const float room = (lines - 1) * 1.2f * BandFontSize + BandFontSize;
     float size = BandFontSize;
-    while (size > SmallestBandFontSize && p.PdfDocument->TextHeight(text, width, PdfFont::Helvetica, size) > room)
+    while (size > SmallestBandFontSize && d.pdf.TextHeight(text, width, PdfFont::Helvetica, size) > room)
         size -= 0.5f;
-    DrawText(p, text, x, y, width, 20, PdfFont::Helvetica, size);
+    DrawText(d, text, x, y, width, 20, PdfFont::Helvetica, size);
 }
 
 // Page 1: who submits which job, where and when.
-void DrawSubmittalCover(Program& p) {
-    DrawPageBand(p, "Page 1");
+void DrawSubmittalCover(Document& d) {
+    Program& p = d.p;
+    DrawPageBand(d, "Page 1");
     const Form& s = p.form("frmShipping");
     auto box = [&](const char* name) { return s.textBox(name).text(); };
     const std::string project = box("txtProject");
@@ -59,80 +60,78 @@ void DrawSubmittalCover(Program& p) {
                             CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText());
     const auto bold = PdfFont::HelveticaBold;
     const auto plain = PdfFont::Helvetica;
-    DrawText(p, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
-    DrawText(p, "Job Title:", 30, 120, 60, 20, bold, 12);
-    if (!project.empty()) DrawText(p, project, 90, 120, 250, 50, plain, 12);
-    DrawText(p, "Job Site:", 30, 150, 60, 80, bold, 12);
-    DrawText(p, shipTo, 90, 150, 250, 120, plain, 12);
-    DrawText(p, "Date:", 30, 230, 60, 20, bold, 12);
-    DrawText(p, Today(), 70, 230, 100, 20, plain, 12);
-    DrawText(p, "Submitted By:", 30, 260, 100, 20, bold, 12);
-    DrawText(p, rep, 120, 260, 300, 100, plain, 12);
+    DrawText(d, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
+    DrawText(d, "Job Title:", 30, 120, 60, 20, bold, 12);
+    if (!project.empty()) DrawText(d, project, 90, 120, 250, 50, plain, 12);
+    DrawText(d, "Job Site:", 30, 150, 60, 80, bold, 12);
+    DrawText(d, shipTo, 90, 150, 250, 120, plain, 12);
+    DrawText(d, "Date:", 30, 230, 60, 20, bold, 12);
+    DrawText(d, Today(), 70, 230, 100, 20, plain, 12);
+    DrawText(d, "Submitted By:", 30, 260, 100, 20, bold, 12);
+    DrawText(d, rep, 120, 260, 300, 100, plain, 12);
 }
 
 // A new page of the unit's data: the band with the line's title, the job title, the unit tag and the
 // page's number. Page 2 and every page the options list goes on to start with it.
-void StartSubmittalSheet(Program& p, const std::string& title) {
-    p.PdfPage = &p.PdfDocument->AddPage();
-    const Form& s = p.form("frmShipping");
-    DrawBandTop(p);
-    DrawBandText(p, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
-    DrawText(p, title, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
-    DrawBandText(p, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
-    DrawText(p, "Page " + std::to_string(p.PdfDocument->PageCount()), 420, 50, 84, 20, PdfFont::Helvetica,
-             BandFontSize);
+void StartSubmittalSheet(Document& d, const std::string& title) {
+    d.page = &d.pdf.AddPage();
+    const Form& s = d.p.form("frmShipping");
+    DrawBandTop(d);
+    DrawBandText(d, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
+    DrawText(d, title, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
+    DrawBandText(d, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
+    DrawText(d, "Page " + std::to_string(d.pdf.PageCount()), 420, 50, 84, 20, PdfFont::Helvetica, BandFontSize);
 }
 
-void DrawCell(Program& p, const SheetCell& c) {
+void DrawCell(Document& d, const SheetCell& c) {
     const RowPlace& r = RowPlaces[static_cast<int>(c.row)];
-    p.PdfPage->AddRectangle(c.x, r.labelTop, c.width, r.labelHeight, 1);
-    DrawText(p, c.label, c.x, r.labelTop + LabelInset, c.width, r.labelHeight, PdfFont::Helvetica, CellFontSize,
+    d.page->AddRectangle(c.x, r.labelTop, c.width, r.labelHeight, 1);
+    DrawText(d, c.label, c.x, r.labelTop + LabelInset, c.width, r.labelHeight, PdfFont::Helvetica, CellFontSize,
              PdfAlign::Center);
     const float valueTop = r.labelTop + r.labelHeight;
-    p.PdfPage->AddRectangle(c.x, valueTop, c.width, r.valueHeight, 1);
-    DrawText(p, c.value, c.x, valueTop + c.valueInset, c.width, r.valueHeight, PdfFont::Helvetica, c.valueSize,
+    d.page->AddRectangle(c.x, valueTop, c.width, r.valueHeight, 1);
+    DrawText(d, c.value, c.x, valueTop + c.valueInset, c.width, r.valueHeight, PdfFont::Helvetica, c.valueSize,
              PdfAlign::Center);
 }
 
-// Where the next line of the options list goes: ItemLineY is its top, `x` its column.
+// Where the next line of the options list goes: `y` is its top, `x` its column.
 struct ListCursor {
-    Program& p;
+    Document& d;
     const char* sheetTitle;
+    int y;
     float x = Page2ListX;
 
     // A new page of the unit's data with the list's heading marked as continued.
     void continueOnNextPage() {
-        StartSubmittalSheet(p, sheetTitle);
+        StartSubmittalSheet(d, sheetTitle);
         x = ContinuedListX;
-        p.ItemLineY = ContinuedTop;
-        DrawText(p, std::string(ListHeading) + " (continued)", x, static_cast<float>(p.ItemLineY), 250, 15,
+        y = ContinuedTop;
+        DrawText(d, std::string(ListHeading) + " (continued)", x, static_cast<float>(y), 250, 15,
                  PdfFont::HelveticaBold, 9);
-        p.ItemLineY += HeadingStep;
+        y += HeadingStep;
     }
 
     // One line of the list; a text wider than the column goes on in the lines below it.
     void line(std::string text) {
         for (;;) {
-            if (static_cast<float>(p.ItemLineY) + LineHeight > PdfPage::ContentHeight) continueOnNextPage();
-            text = DrawText(p, text, x, static_cast<float>(p.ItemLineY), LineWidth, LineHeight, PdfFont::Helvetica,
-                            ListFontSize);
-            p.ItemLineY += LineStep;
+            if (static_cast<float>(y) + LineHeight > PdfPage::ContentHeight) continueOnNextPage();
+            text = DrawText(d, text, x, static_cast<float>(y), LineWidth, LineHeight, PdfFont::Helvetica, ListFontSize);
+            y += LineStep;
             if (text.empty()) return;
         }
     }
 };
 
 // The right half of page 2: the series label and the standard construction text, then the options list.
-void DrawConstructionAndOptions(Program& p, const SubmittalLine& line) {
-    DrawText(p, line.series, 280, 75, 50, 15, PdfFont::Helvetica, 12);
-    DrawText(p, line.construction, 280, 90, 220, 100, PdfFont::Helvetica, 9);
-    DrawText(p, "Standard Construction Features", line.featuresHeadingX, 75, 300, 15, PdfFont::HelveticaBoldOblique,
+void DrawConstructionAndOptions(Document& d, const SubmittalLine& line) {
+    Program& p = d.p;
+    DrawText(d, line.series, 280, 75, 50, 15, PdfFont::Helvetica, 12);
+    DrawText(d, line.construction, 280, 90, 220, 100, PdfFont::Helvetica, 9);
+    DrawText(d, "Standard Construction Features", line.featuresHeadingX, 75, 300, 15, PdfFont::HelveticaBoldOblique,
              10);
 
-    p.ItemLineY = ListTop;
-    DrawText(p, ListHeading, Page2ListX, static_cast<float>(p.ItemLineY), 170, 15, PdfFont::HelveticaBold, 9);
-    p.ItemLineY += HeadingStep;
-    ListCursor cursor{p, line.sheetTitle};
+    DrawText(d, ListHeading, Page2ListX, static_cast<float>(ListTop), 170, 15, PdfFont::HelveticaBold, 9);
+    ListCursor cursor{d, line.sheetTitle, ListTop + HeadingStep};
     for (const std::string& text : line.optionLines(p))
         cursor.line(text);
     // Only the descriptions: the submittal shows no price.
@@ -142,14 +141,12 @@ void DrawConstructionAndOptions(Program& p, const SubmittalLine& line) {
     }
 }
 
-// Name-plate amperage and minimum circuit ampacity of a blower motor of `hp` on the supply `voltage`
-// ("460/3/60"), as the data sheet prints them ("###.0"); both empty for a supply without a rule.
-struct Electrical {
-    std::string amperage, mca;
-};
+} // namespace
+
 // The three-phase MCA is 125 % of the amperage plus the control load; the single-phase amperage already
-// counts two motors' worth, and its MCA adds the control load alone, so it never falls below the amperage.
-Electrical ElectricalValues(const std::string& voltage, double hp) {
+// counts two phases' worth, and its MCA adds the control load alone, so it never falls below the amperage.
+// Two motors double the amperage before the MCA is worked from it, for every supply.
+Electrical ElectricalValues(const std::string& voltage, double hp, int motors) {
     const struct {
         const char* voltage;
         double amperagePerHP, mcaFactor, controlLoad;
@@ -159,38 +156,46 @@ Electrical ElectricalValues(const std::string& voltage, double hp) {
     };
     for (const auto& s : supplies)
         if (voltage == s.voltage) {
-            const double amperage = hp * s.amperagePerHP;
+            const double amperage = hp * s.amperagePerHP * motors;
             return {Format(amperage, "###.0"), Format(amperage * s.mcaFactor + s.controlLoad, "###.0")};
         }
     return {};
 }
 
-} // namespace
-
 void PrintSubmittal(Program& p, const SubmittalLine& line) {
-    NewPdfDocument(p);
-    DrawSubmittalCover(p);
-    StartSubmittalSheet(p, line.sheetTitle);
-    line.dataSheet(p);
-    DrawConstructionAndOptions(p, line);
-    PrintImportantNotesPage(p);
-    SaveAndOpenPdf(p, SubmittalPdf);
+    Document d(p);
+    DrawSubmittalCover(d);
+    StartSubmittalSheet(d, line.sheetTitle);
+    line.dataSheet(d);
+    DrawConstructionAndOptions(d, line);
+    PrintImportantNotesPage(d);
+    SaveAndOpenPdf(d, SubmittalPdf);
 }
 
-void DrawSheetCells(Program& p, const std::vector<SheetCell>& cells) {
+void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells) {
     for (const auto& [caption, y] :
          {std::pair{"Description:", 75}, {"Performance:", 195}, {"Motor Specs:", 280}, {"Heating:", 365}})
-        DrawText(p, caption, 0, static_cast<float>(y), 100, 20, PdfFont::Helvetica, 9);
+        DrawText(d, caption, 0, static_cast<float>(y), 100, 20, PdfFont::Helvetica, 9);
     for (const SheetCell& c : cells)
-        DrawCell(p, c);
+        DrawCell(d, c);
 }
 
-std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
-                                        const std::string& enclosure) {
+SheetValues EngineeringSheetValues(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
+                                   const std::string& enclosure) {
     auto text = [&](const char* box) { return eng.textBox(box).text(); };
     if (text("txtAltitude").empty()) eng.textBox("txtAltitude").setText("0");
+    return {text("txtAltitude"),
+            Format(Val(text("txtESP")) / p.AltitudeFactor, "#.##"),
+            FormattedItem(unit[BHPItem], "###.##"),
+            unit[RPMItem].toText(),
+            voltage,
+            enclosure};
+}
+
+std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values) {
+    auto text = [&](const char* box) { return eng.textBox(box).text(); };
     const double altitudeFactor = p.AltitudeFactor;
-    const Electrical electrical = ElectricalValues(voltage, unit[MotorHPItem].toDouble());
+    const Electrical electrical = ElectricalValues(values.voltage, unit[MotorHPItem].toDouble(), values.motors);
     // The values the heating label stands for as it reads now; a print leaves the program's own as it found them.
     const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
 
@@ -199,17 +204,17 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
         {R::Unit1, 0, 30, "Qty", p.form("frmMain").textBox("txtQty").text()},
         {R::Unit1, 30, 100, "Model", unit[ModelItem].toText()},
         {R::Unit2, 70, 100, "Approx. Weight (lb)", unit[TotalWeightItem].toText()},
-        {R::Unit2, 170, 70, "Elevation (ft)", text("txtAltitude")},
+        {R::Unit2, 170, 70, "Elevation (ft)", values.elevation},
         {R::Performance, 0, 50, "Volume\r\n(CFM)", Format(Variant(text("txtCFM")), "###,###")},
         {R::Performance, 50, 50, "Total SP\r\n(in wg)", FormattedItem(unit[TSPItem], "#.##")},
-        {R::Performance, 100, 65, "External SP\r\n(in wg)", Format(Val(text("txtESP")) / altitudeFactor, "#.##")},
+        {R::Performance, 100, 65, "External SP\r\n(in wg)", values.esp},
         {R::Performance, 165, 65, "Internal SP\r\n(in wg)",
          Format((unit[ISPItem].toDouble() + p.SupplementalSP) / altitudeFactor, "##.##")},
-        {R::Performance, 230, 70, "Voltage", voltage},
+        {R::Performance, 230, 70, "Voltage", values.voltage},
         {R::MotorSpecs, 0, 30, "HP", Trim(unit[MotorHPItem].toText())},
-        {R::MotorSpecs, 30, 35, "BHP", FormattedItem(unit[BHPItem], "###.##")},
-        {R::MotorSpecs, 65, 35, "RPM", unit[RPMItem].toText()},
-        {R::MotorSpecs, 100, 60, "Enclosure", enclosure},
+        {R::MotorSpecs, 30, 35, "BHP", values.bhp},
+        {R::MotorSpecs, 65, 35, "RPM", values.rpm},
+        {R::MotorSpecs, 100, 60, "Enclosure", values.enclosure},
         {R::MotorSpecs, 160, 70, "Name Plate\r\nAmperage", electrical.amperage},
         {R::MotorSpecs, 230, 30, "MCA", electrical.mca},
         {R::Heating, 110, 40, "Temp.\r\nRise", text("txtTempRise")},

@@ -3,6 +3,7 @@
 // selected options and accessories, which goes on over following pages when it is long.
 #pragma once
 
+#include "documents/Document.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 
@@ -19,7 +20,7 @@ struct SubmittalLine {
     const char* series;
     float featuresHeadingX;
     const char* construction;
-    void (*dataSheet)(Program&);
+    void (*dataSheet)(Document&);
     std::vector<std::string> (*optionLines)(Program&);
 };
 
@@ -40,14 +41,34 @@ struct SheetCell {
 };
 
 // The group captions ("Description:", "Performance:", "Motor Specs:", "Heating:") and the cells.
-void DrawSheetCells(Program& p, const std::vector<SheetCell>& cells);
+void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells);
 
-// The cells every line reads alike from its Engineering screen `eng` and the unit: quantity and model,
-// weight and elevation (an empty altitude box first becomes "0"), the performance row, the motor row with
-// the line's `enclosure` text and the electrical values on `voltage`, and the temperature rise with the
-// input and output the heating-output label stands for.
-std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
-                                        const std::string& enclosure);
+// Name-plate amperage and minimum circuit ampacity of the blower motors, each of `hp`, on the supply
+// `voltage` ("460/3/60"), as the data sheet prints them ("###.0"); both empty for a supply without a rule.
+struct Electrical {
+    std::string amperage, mca;
+};
+Electrical ElectricalValues(const std::string& voltage, double hp, int motors = 1);
+
+// What the line gives the cells every line has: the elevation, the external static pressure, the brake
+// horsepower and the fan speed as they print (a line without a value of its own gives "N/A"), the supply
+// voltage, the motor enclosure and the number of blower motors.
+struct SheetValues {
+    std::string elevation, esp, bhp, rpm;
+    std::string voltage, enclosure;
+    int motors = 1;
+};
+
+// Those values as a line with an altitude box, an ESP box and a fan of its own reads them from its
+// Engineering screen `eng` and the unit: an empty altitude box first becomes "0", the ESP is taken back
+// to sea level by the altitude factor, the brake horsepower and speed are the unit's.
+SheetValues EngineeringSheetValues(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
+                                   const std::string& enclosure);
+
+// The cells every line prints alike: quantity and model, weight and elevation, the performance row, the
+// motor row with the electrical values of its motors, and the temperature rise with the input and output
+// the heating-output label of `eng` stands for.
+std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values);
 
 // An item formatted with `pattern`; an item nobody wrote prints as nothing, not as the pattern's bare point.
 std::string FormattedItem(const Variant& item, const char* pattern);

@@ -28,30 +28,31 @@ Variant ChosenVoltageText(const Form& engineering) {
     return v ? Variant(v->text) : Variant();
 }
 
-void DrawWorksheetHeader(Program& p) {
-    DrawPageBand(p, "Page 1");
+void DrawWorksheetHeader(Document& d) {
+    Program& p = d.p;
+    DrawPageBand(d, "Page 1");
     const Form& s = p.form("frmShipping");
     auto box = [&](const char* name) { return s.textBox(name).text(); };
-    auto rect = [&](float x, float y, float w, float h) { p.PdfPage->AddRectangle(x, y, w, h, 1); };
+    auto rect = [&](float x, float y, float w, float h) { d.page->AddRectangle(x, y, w, h, 1); };
 
     rect(0, 70, 504, 75);
-    DrawTextLines(p, {"Rep:", "", "", "Contact:", "Proj Status:"}, 15, 75, 80);
+    DrawTextLines(d, {"Rep:", "", "", "Contact:", "Proj Status:"}, 15, 75, 80);
     const std::string status = FirstSetText(
         s, {{"optQuoteOnly", "Quote Only"}, {"optOnHold", "On Hold"}, {"optRelease", "Released for Production"}});
-    DrawTextLines(p,
+    DrawTextLines(d,
                   {p.RepName.toText(), p.RepAddress1.toText(),
                    CityLine(p.RepCity.toText(), p.RepState.toText(), p.RepZipCode.toText()), box("txtRepContact"),
                    status},
                   90, 75, 170);
-    DrawTextLines(p,
+    DrawTextLines(d,
                   {"Phone: " + p.RepPhone.toText(), "Fax:   " + p.RepFax.toText(), "E-mail: " + box("txtRepEmail"),
                    "Quotation Date: " + Today(), "Similar to: " + box("txtSimilarTo")},
                   280, 75, 200);
 
-    DrawText(p, "Project Information:", 0, 155, 504, 70, PdfFont::HelveticaBold);
+    DrawText(d, "Project Information:", 0, 155, 504, 70, PdfFont::HelveticaBold);
     rect(0, 170, 504, 90);
-    DrawTextLines(p, {"Project: ", "County: ", "Bldg Use: ", "Ship to:"}, 15, 175, 90);
-    DrawTextLines(p,
+    DrawTextLines(d, {"Project: ", "County: ", "Bldg Use: ", "Ship to:"}, 15, 175, 90);
+    DrawTextLines(d,
                   {box("txtProject"), box("txtCounty"), box("txtBuildingUse"), s.combo("cboShipTo").text(),
                    box("txtShipToAddress1"),
                    CityLine(box("txtShipToCity"), box("txtShipToState"), box("txtShipToZipCode"))},
@@ -61,21 +62,21 @@ void DrawWorksheetHeader(Program& p) {
                                              {"optCollect", "Collect"},
                                              {"optPPA", "Prepaid/Add"},
                                              {"Opt3RDParty", "3rd Party Bill to"}});
-    DrawTextLines(p,
+    DrawTextLines(d,
                   {"Ship Date: " + box("txtShipDate"), "",
                    "Shipping Instructions:", "Call " + hours + " hrs ahead - " + box("txtCallAheadPhone"),
                    "Contact: " + box("txtCallAheadContact"), "Ship Via: " + via},
                   280, 175, 220);
 
-    DrawText(p, "Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
+    DrawText(d, "Invoice Information:", 0, 270, 504, 70, PdfFont::HelveticaBold);
     // Five lines of the default size need 70 points from y 290: the box reaches 6 below, to hold them.
     rect(0, 285, 504, 76);
-    DrawTextLines(p, {"Invoice to: ", "", "", "Contact: "}, 15, 290, 90);
-    DrawTextLines(p,
+    DrawTextLines(d, {"Invoice to: ", "", "", "Contact: "}, 15, 290, 90);
+    DrawTextLines(d,
                   {s.combo("cboCustName").text(), box("txtCustAddress1"),
                    CityLine(box("txtCustCity"), box("txtCustState"), box("txtCustZip")), box("txtCustContact")},
                   75, 290, 170);
-    DrawTextLines(p,
+    DrawTextLines(d,
                   {"Phone: " + box("txtCustPhone"), "Fax:   " + box("txtCustFax"), "E-mail: " + box("txtCustEmail"),
                    "Purchase Order: " + box("txtPONumber"),
                    "Tax Status: " + std::string(s.option("opttax").value() ? "Taxable" : "Tax Exempt")},

@@ -11,7 +11,7 @@
 namespace tolvern {
 
 class Form;
-class Program;
+struct Document;
 
 // The text given for the first set option button of a group on the form ("" when none is set): the
 // documents print an option group's choice this way.
@@ -24,6 +24,6 @@ Variant FirstSetCode(const Form& f, std::initializer_list<std::pair<const char*,
 Variant ChosenVoltageText(const Form& engineering);
 
 // Draws on page 1 of a new worksheet; nothing below y = 355.
-void DrawWorksheetHeader(Program& p);
+void DrawWorksheetHeader(Document& d);
 
 } // namespace tolvern

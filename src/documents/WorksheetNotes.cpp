@@ -17,27 +17,28 @@ constexpr float PageBottom = PdfPage::ContentHeight;
 
 } // namespace
 
-void DrawNotesBox(Program& p, const std::string& more) {
-    p.PdfPage->AddRectangle(0, 540, 504, 130, 1);
+void DrawNotesBox(Document& d, const std::string& more) {
+    d.page->AddRectangle(0, 540, 504, 130, 1);
     std::string rest =
-        DrawText(p, "Notes: " + p.form("frmShipping").textBox("txtNotes").text() + more, 15, 550, 484, 120);
+        DrawText(d, "Notes: " + d.p.form("frmShipping").textBox("txtNotes").text() + more, 15, 550, 484, 120);
     while (!rest.empty()) {
-        NewDocumentPage(p);
-        p.PdfPage->AddRectangle(0, FollowingTop, 504, PageBottom - FollowingTop, 1);
-        rest = DrawText(p, rest, 15, FollowingTop + 10, 484, PageBottom - FollowingTop - 10);
+        NewDocumentPage(d);
+        d.page->AddRectangle(0, FollowingTop, 504, PageBottom - FollowingTop, 1);
+        rest = DrawText(d, rest, 15, FollowingTop + 10, 484, PageBottom - FollowingTop - 10);
     }
 }
 
-void PrintImportantNotesPage(Program& p) {
+void PrintImportantNotesPage(Document& d) {
+    const Program& p = d.p;
     const std::string start = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
     std::optional<std::string> notes = AppendImportantNotesText(p, start);
     if (!notes)
-        NoteMissingPart(p, "the important notes",
+        NoteMissingPart(d, "the important notes",
                         "The important notes file " + ImportantNotesText(p).string() + " cannot be read.");
     std::string text = notes.value_or(start);
     do {
-        NewDocumentPage(p);
-        text = DrawText(p, text, 0, 80, 475, PageBottom - 80);
+        NewDocumentPage(d);
+        text = DrawText(d, text, 0, 80, 475, PageBottom - 80);
     } while (!text.empty());
 }
 

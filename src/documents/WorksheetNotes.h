@@ -6,14 +6,14 @@
 
 namespace tolvern {
 
-class Program;
+struct Document;
 
 // "Notes: " and the Complete Order screen's notes, then the lines a unit line adds to them (none when
 // empty), in the box at y 540 of the current page.
-void DrawNotesBox(Program& p, const std::string& more = "");
+void DrawNotesBox(Document& d, const std::string& more = "");
 
 // A new last page titled with its number: "Important Notes:", the currency sentence and the notes file.
 // A notes file that cannot be read leaves its text out and is noted for the message after saving.
-void PrintImportantNotesPage(Program& p);
+void PrintImportantNotesPage(Document& d);
 
 } // namespace tolvern

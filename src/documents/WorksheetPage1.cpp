@@ -3,7 +3,9 @@
 #include "documents/PdfFrame.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/frmMain.h"
 
+#include <optional>
 #include <utility>
 
 namespace tolvern {
@@ -23,46 +25,44 @@ std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* 
     };
 }
 
-void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters) {
-    DrawText(p, "Make-Up Air System Key Performance Parameters and Selection:", 0, 365, 504, 70,
+void DrawKeyPerformance(Document& d, const std::vector<KeyParameter>& parameters) {
+    DrawText(d, "Make-Up Air System Key Performance Parameters and Selection:", 0, 365, 504, 70,
              PdfFont::HelveticaBold);
-    p.PdfPage->AddRectangle(0, 380, 504, 140, 1);
+    d.page->AddRectangle(0, 380, 504, 140, 1);
     const std::pair<float, const char*> rowTitles[] = {
         {390, "Performance Specs:"}, {416, "Core Unit:"}, {442, "Motor:"}, {468, "Heat Source:"}};
     for (const auto& [y, title] : rowTitles)
-        DrawText(p, title, 15, y, 110, 15);
+        DrawText(d, title, 15, y, 110, 15);
     for (const KeyParameter& k : parameters) {
-        DrawTextLine(p, k.label, k.x, k.y, k.width, 15, PdfFont::HelveticaBold);
-        DrawTextLine(p, k.value, k.x + k.valueShift, k.y + 13, k.valueWidth, 15);
+        DrawTextLine(d, k.label, k.x, k.y, k.width, 15, PdfFont::HelveticaBold);
+        DrawTextLine(d, k.value, k.x + k.valueShift, k.y + 13, k.valueWidth, 15);
     }
 }
 
-void DrawCostingData(const WorksheetSlot& s) {
-    Program& p = s.p;
-    const Form& main = p.form("frmMain");
+void DrawCostingData(Document& d, const WorksheetSlot& s) {
+    const Form& main = d.p.form("frmMain");
     const std::string multiplier = main.textBox("txtMultiplier").text();
     const std::string quantity = main.textBox("txtQty").text();
-    const double L = s.item(ListPriceItem).toDouble();
-    const double M = Val(multiplier);
-    const double Q = ValNoCommas(quantity);
-    const double G = ValNoCommas(main.textBox("txtGrossComm").text());
-    const double F = ValNoCommas(main.textBox("txtFreight").text());
-    const double S = ValNoCommas(main.textBox("txtStartup").text());
+    const std::optional<RepPrices> prices = ColumnRepPrices(d.p, main, s.slot);
     // A unit without a price quotes no amount built on it: its list price and what follows from it say "C/F".
-    const bool consult = L == ConsultFactory;
-    auto fromList = [&](double amount) { return consult ? std::string("C/F") : Format(amount, "$###,###,###"); };
+    auto fromList = [&](double RepPrices::*amount) {
+        return prices ? Format((*prices).*amount, "$###,###,###") : std::string("C/F");
+    };
 
-    DrawText(p, "Representative Costing Data:", 0, 530, 504, 90, PdfFont::HelveticaBold);
+    DrawText(d, "Representative Costing Data:", 0, 530, 504, 90, PdfFont::HelveticaBold);
     // Nine lines of the default size need 128 points from y 550: the box holds them down to y 679.
-    p.PdfPage->AddRectangle(0, 545, 504, 134, 1);
-    DrawText(p,
+    d.page->AddRectangle(0, 545, 504, 134, 1);
+    DrawText(d,
              "List Price Each: \r\nMultiplier:\r\nRep Cost:\r\nQuantity of Units: \r\nTotal Rep Cost: \r\n"
              "Gross Commission: \r\nEstimated Freight: \r\nStart Up: \r\nInvoice Price: ",
              15, 550, 150, 150);
-    DrawText(p,
-             fromList(L) + "\r\n" + multiplier + "\r\n" + fromList(M * L) + "\r\n" + quantity + "\r\n" +
-                 fromList(Q * (M * L)) + "\r\n" + Format(G, "$###,###") + "\r\n" + Format(F, "$#,###,###") + "\r\n" +
-                 Format(S, "$#,###,###") + "\r\n" + fromList(S + F + G + Q * M * L),
+    DrawText(d,
+             fromList(&RepPrices::listPrice) + "\r\n" + multiplier + "\r\n" + fromList(&RepPrices::repPrice) + "\r\n" +
+                 quantity + "\r\n" + fromList(&RepPrices::totalRepCost) + "\r\n" +
+                 Format(ValNoCommas(main.textBox("txtGrossComm").text()), "$###,###") + "\r\n" +
+                 Format(ValNoCommas(main.textBox("txtFreight").text()), "$#,###,###") + "\r\n" +
+                 Format(ValNoCommas(main.textBox("txtStartup").text()), "$#,###,###") + "\r\n" +
+                 fromList(&RepPrices::finalRepPrice),
              160, 550, 150, 150);
 }
 

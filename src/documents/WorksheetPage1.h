@@ -3,6 +3,7 @@
 // screen.
 #pragma once
 
+#include "documents/Document.h"
 #include "documents/WorksheetSlot.h"
 
 #include <string>
@@ -25,10 +26,12 @@ struct KeyParameter {
 std::vector<KeyParameter> AirflowParameters(const WorksheetSlot& s, const char* engineering);
 
 // The title, the box and the four row titles, then each parameter.
-void DrawKeyPerformance(Program& p, const std::vector<KeyParameter>& parameters);
+void DrawKeyPerformance(Document& d, const std::vector<KeyParameter>& parameters);
 
 // The nine lines of list price, multiplier, rep cost, quantity, commission, freight, start-up and invoice
-// price of the column's list price; a unit without a price quotes "C/F" for every amount built on it.
-void DrawCostingData(const WorksheetSlot& s);
+// price of the column, worked as the grid's rep prices are: the items the line sells once per order count
+// once, at the multiplier, never by the quantity. A unit without a price quotes "C/F" for every amount
+// built on it.
+void DrawCostingData(Document& d, const WorksheetSlot& s);
 
 } // namespace tolvern

@@ -141,6 +141,12 @@ void DataControl::Close() {
     adding_ = edited_ = false;
 }
 
+void DataControl::CloseWithoutStoring() {
+    rows_.reset();
+    db_.reset();
+    adding_ = edited_ = false;
+}
+
 long long DataControl::AbsolutePosition() const {
     if (!rows_) return -1;
     if (adding_) return rows_->RecordCount() + 1;

@@ -38,6 +38,8 @@ public:
     void MoveLast();
     // Stores what is pending and lets the record set go.
     void Close();
+    // Lets the record set go with what is pending, unstored.
+    void CloseWithoutStoring();
 
     bool isOpen() const { return rows_ != nullptr; }
     // The last connection failed: the control has no record set.

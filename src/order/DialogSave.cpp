@@ -56,7 +56,7 @@ std::optional<Header> ReadHeaderLines(const fs::path& file) {
 }
 
 std::string FailureText(const fs::path& file, const std::exception& e, const char* doing) {
-    if (dynamic_cast<const SelectionFileError*>(&e) != nullptr) return e.what();
+    if (const auto* refusal = dynamic_cast<const SelectionFileError*>(&e)) return refusal->text();
     return "The selection file \"" + file.string() + "\" " + doing + ": " + e.what();
 }
 
@@ -175,7 +175,8 @@ void DialogSave::saveSelection() {
         return;
     }
     std::error_code ec;
-    const bool existed = fs::exists(path, ec);
+    // Only a file saved there before can be left unchanged: a folder of that name is no earlier file.
+    const bool existed = fs::is_regular_file(path, ec);
     try {
         line->save(path);
         // The folder list shows the same folder when the dialog comes back, so only a fresh look at the
@@ -205,7 +206,7 @@ void DialogSave::openSelection() {
         header = ReadHeaderLines(path);
     } catch (const SelectionFileError& e) {
         // No such file, or one that cannot be read: the dialog stays, so another name can be chosen.
-        p_.MsgBox(e.what());
+        p_.MsgBox(e.text());
         return;
     }
     hide();

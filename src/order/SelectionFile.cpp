@@ -2,22 +2,18 @@
 // open here and ours open there; written through a temporary file so a failed save destroys nothing.
 #include "order/SelectionFile.h"
 
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <optional>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +24,26 @@ namespace {
 constexpr std::string_view CrLf = "\r\n";
 constexpr std::uintmax_t LargestFile =
     std::uintmax_t{16} * 1024 * 1024; // far beyond any selection, short of a stray file
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::optional<std::string_view> BetweenEnds(std::string_view line) {
+    if (line.empty()) return std::nullopt;
+    std::size_t first = 1;
+    while (first < line.size() && IsContinuationByte(line[first]))
+        ++first;
+    std::size_t last = line.size() - 1;
+    while (last > first && IsContinuationByte(line[last]))
+        --last;
+    if (last < first) return std::nullopt;
+    return line.substr(first, last - first);
+}
+
+namespace {
 
 std::vector<std::string_view> SplitCrLf(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -40,9 +56,8 @@ std::vector<std::string_view> SplitCrLf(std::string_view text) {
 }
 
 bool IsTerminator(std::string_view line, std::initializer_list<std::string_view> terminators) {
-    if (line.size() < 2) return false;
-    const std::string_view inner = line.substr(1, line.size() - 2);
-    return std::find(terminators.begin(), terminators.end(), inner) != terminators.end();
+    const std::optional<std::string_view> inner = BetweenEnds(line);
+    return inner && std::find(terminators.begin(), terminators.end(), *inner) != terminators.end();
 }
 
 // What one physical line of a text of several lines adds to the rebuilt text: the line without the quote
@@ -52,6 +67,26 @@ std::string LineAdds(std::string_view line) {
     if (!line.empty() && line.back() == '"') line.remove_suffix(1);
     if (!line.empty() && line.front() == '"') line.remove_prefix(1);
     return std::string(line) + std::string(CrLf);
+}
+
+// A line of a text of several lines that would not come back as typed: it would end the text, or lose a
+// double quote at its start or end. `index` counts the text's lines from 0.
+struct LostLine {
+    std::size_t index;
+    std::string_view typed;
+    bool endsText;
+};
+
+// The first line of `text` that a reader of the file would not give back as it stands.
+std::optional<LostLine> FirstLostLine(std::string_view text, std::initializer_list<std::string_view> terminators) {
+    const std::string written = "\"" + std::string(text) + "\"";
+    const auto lines = SplitCrLf(written);
+    const auto typed = SplitCrLf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (IsTerminator(lines[i], terminators)) return LostLine{i, typed[i], true};
+        if (LineAdds(lines[i]) != std::string(typed[i]) + std::string(CrLf)) return LostLine{i, typed[i], false};
+    }
+    return std::nullopt;
 }
 
 // The start of a long text, for a message.
@@ -146,113 +181,22 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
     if (text.size() > LongestValue)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(field) +
                                  " holds more text than a selection file gives back to it. Please shorten it.");
-    const std::string written = "\"" + std::string(text) + "\"";
-    const auto lines = SplitCrLf(written);
-    const auto typed = SplitCrLf(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (IsTerminator(lines[i], terminators))
-            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                     std::string(typed[i]) + "\" of " + std::string(field) +
-                                     " would end that text early when the file is opened. Please change that line.");
-        if (LineAdds(lines[i]) != std::string(typed[i]) + std::string(CrLf))
-            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                     std::string(typed[i]) + "\" of " + std::string(field) +
-                                     " would lose a double quote at its start or end when the file is opened. "
-                                     "Please change that line.");
-    }
-    line(written, field);
+    if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
+                                 std::string(lost->typed) + "\" of " + std::string(field) +
+                                 (lost->endsText ? " would end that text early when the file is opened. Please change "
+                                                   "that line."
+                                                 : " would lose a double quote at its start or end when the file is "
+                                                   "opened. Please change that line."));
+    line("\"" + std::string(text) + "\"", field);
 }
-
-namespace {
-
-// An open file descriptor, closed once.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int d) : fd(d) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int release() { return std::exchange(fd, -1); }
-};
-
-// A new file beside `target`, made under a name nobody else holds: O_EXCL never opens, and O_NOFOLLOW
-// never follows, what another program or a planted link put there. Its name goes into `made`; -1 with
-// errno when none can be made.
-int MakeTemporary(const fs::path& target, ::mode_t mode, fs::path& made) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    for (int attempt = 0;; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        for (const unsigned part : {static_cast<unsigned>(::getpid()), counter++, random()}) {
-            name += '.';
-            name += std::to_string(part);
-        }
-        name += ".saving";
-        made = target.parent_path() / name;
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
-    }
-}
-
-// Puts the folder's list of names on the disk, so a rename in it survives a crash.
-int SyncFolder(const fs::path& folder) {
-    const Descriptor d(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (d.fd < 0 || ::fsync(d.fd) != 0) return errno;
-    return 0;
-}
-
-} // namespace
 
 void SelectionFileWriter::Close() {
-    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
-    const std::string failed = "The selection could not be saved as " + Quoted(target_) + ": ";
-    // The new file takes over the old one's permissions; a file marked read-only is the user's wish that it
-    // stay as it is, whoever saves (permissions alone would not stop an administrator).
-    struct ::stat old {};
-    const bool replaces = ::stat(target_.c_str(), &old) == 0;
-    if (replaces && S_ISDIR(old.st_mode)) throw SelectionFileError(failed + "a folder of that name is there.");
-    if (replaces && (old.st_mode & 0222) == 0)
-        throw SelectionFileError(failed + "the file is read-only. Please save under another name.");
-    const ::mode_t mode = replaces ? old.st_mode & 07777 : 0666;
-
-    fs::path temporary;
-    Descriptor out(MakeTemporary(folder / target_.filename(), mode, temporary));
-    if (out.fd < 0) {
-        const int error = errno;
-        throw SelectionFileError(failed + "a new file cannot be made in the folder " + Quoted(folder) + " (" +
-                                 Cause(error) + ").");
+    try {
+        SaveWhole(target_, bytes_);
+    } catch (const SaveFailure& e) {
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + e.what());
     }
-    auto fail = [&](const std::string& what, int error) {
-        ::close(out.release());
-        ::unlink(temporary.c_str());
-        return SelectionFileError(failed + what + " (" + Cause(error) + ").");
-    };
-    for (std::size_t done = 0; done < bytes_.size();) {
-        const ::ssize_t n = ::write(out.fd, bytes_.data() + done, bytes_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (const int error = errno; n < 0) throw fail("the new file could not be written", error);
-        done += static_cast<std::size_t>(n);
-    }
-    if (replaces && ::fchmod(out.fd, mode) != 0) {
-        const int error = errno;
-        throw fail("the new file cannot take the old one's permissions", error);
-    }
-    // On the disk before it takes the old file's place: a crash leaves the old file or the new one whole.
-    if (::fsync(out.fd) != 0 || ::close(out.release()) != 0) {
-        const int error = errno;
-        throw fail("the new file could not be written", error);
-    }
-    if (const int error = SyncFolder(folder); error != 0) throw fail("the folder could not be written", error);
-    if (::rename(temporary.c_str(), target_.c_str()) != 0) {
-        const int error = errno;
-        throw fail("the new file cannot take the place of the old one", error);
-    }
-    // The new file is in place and whole; a folder that then cannot be put on the disk leaves it there
-    // all the same, so the save is not reported as failed.
-    SyncFolder(folder);
 }
 
 // ---- reading ----
@@ -292,9 +236,16 @@ const std::string& SelectionFileReader::ReadLine() {
 }
 
 std::string SelectionFileReader::ReadValue() {
-    const std::string& l = ReadLine();
-    if (l.size() < 2) Fail("holds \"" + l + "\" where a text between double quotes belongs.");
-    return l.substr(1, l.size() - 2);
+    return Value(ReadLine());
+}
+
+std::string SelectionFileReader::Value(const std::string& l) const {
+    const std::optional<std::string_view> inner = BetweenEnds(l);
+    if (!inner) Fail("holds \"" + l + "\" where a text between double quotes belongs.");
+    // The writer ends a value at the line's end: a line break inside it would shift every later value.
+    if (inner->find_first_of("\r\n") != std::string_view::npos)
+        Fail("holds a line break inside a value of one line, which no box of this program keeps.");
+    return std::string(*inner);
 }
 
 double SelectionFileReader::ReadNumber() {
@@ -331,6 +282,16 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // Every line added a line break, the last one too; that one is the writer's, not the text's, so a
     // text does not grow a line each time it is saved and opened again.
     if (text.ends_with(CrLf)) text.resize(text.size() - CrLf.size());
+    // A text that could not be saved as it reads (a line that another program wrote with doubled quotes
+    // at its ends) is refused here, where the file and its line can be named.
+    if (const std::optional<LostLine> lost = FirstLostLine(text, terminators)) {
+        next_ = first + static_cast<int>(lost->index);
+        Fail(lost->endsText ? "holds \"" + Beginning(lost->typed) +
+                                  "\" inside a text of several lines, where a saved file would end that text."
+                            : "holds \"" + Beginning(lost->typed) +
+                                  "\", a line of a text of several lines that begins or ends with a double "
+                                  "quote this program cannot keep.");
+    }
     return text;
 }
 

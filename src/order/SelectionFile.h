@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ class Program;
 // A selection file that cannot be written or read: the text is a whole sentence for the user, naming the
 // file (and, when reading, the line).
 struct SelectionFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit SelectionFileError(const std::string& text) : std::runtime_error(text), text_(text) {}
+    // The whole message: what() ends at a NUL that a quoted value may hold.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The terminator written after a text of several lines: the line ";;;" between double quotes.
@@ -56,8 +62,9 @@ public:
     void WriteMultiLineText(std::string_view text, std::string_view field,
                             std::initializer_list<std::string_view> terminators);
 
-    // Writes the file with the old one's permissions; throws SelectionFileError saying why when it cannot
-    // (a read-only file is not replaced), and the target stays as it was.
+    // Writes the file through the safe save (the old one's permissions kept, a link's target replaced);
+    // throws SelectionFileError saying why when it cannot (a read-only file is not replaced), and the
+    // target stays as it was.
     void Close();
 
 private:
@@ -76,8 +83,11 @@ public:
     // The next physical line (without its CR LF) into FileLine; past the last line throws.
     const std::string& ReadLine();
     // The next line's value: the line without its first and last character, whatever they are. A line
-    // shorter than two characters holds no value and throws.
+    // shorter than two characters holds no value, and a value holding a lone CR or LF fits no box of one
+    // line: both throw.
     std::string ReadValue();
+    // The value of `line`, a line of this file, as ReadValue takes it.
+    std::string Value(const std::string& line) const;
     // The next line read wholly as a number (blanks around it allowed); anything else throws.
     double ReadNumber();
     // The next line as a check box's state: "0" unchecked, any other line checked.
@@ -99,6 +109,10 @@ private:
     int next_ = 0;
     std::string fileLine_;
 };
+
+// A line's value: the line without its first and last character (the quotes, or whatever stands in their
+// place), nothing when it has fewer than two characters.
+std::optional<std::string_view> BetweenEnds(std::string_view line);
 
 // Lines 1 to 4 of every file: UnitType, the layout tag, the model of the chosen column (an untyped cell)
 // and the quantity of frmMain.txtQty.

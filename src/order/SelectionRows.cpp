@@ -54,8 +54,7 @@ struct RowReader {
     std::string value() {
         if (!taken) return ReadRowValue(r);
         taken = false;
-        const std::string& l = r.FileLine(); // it ended the text, so it holds a value
-        return l.substr(1, l.size() - 2);
+        return r.Value(r.FileLine()); // it ended the text, so it holds a value
     }
 };
 
@@ -151,8 +150,11 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
                                      item.description +
                                      "\", holds two double quotes side by side, which the file would give back "
                                      "as one. Please change that description.");
-        for (const std::string* text : {&item.description, &item.listPrice, &item.staticPressure, &item.weight})
-            w.WriteText(*text);
+        const std::string which = " of supplemental item " + std::to_string(n);
+        w.WriteText(item.description, "the description" + which);
+        w.WriteText(item.listPrice, "the list price" + which);
+        w.WriteText(item.staticPressure, "the static pressure" + which);
+        w.WriteText(item.weight, "the weight" + which);
     }
 }
 
@@ -160,6 +162,9 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
     for (int n = 1; n <= count; ++n) {
         SupplementalItem item;
         item.description = ReduceQuotePairs(rr.value());
+        if (item.description.find("\"\"") != std::string::npos)
+            rr.r.Fail("holds a description that reads back as \"" + Shown(item.description) +
+                      "\", with two double quotes side by side, which this program cannot save again.");
         item.listPrice = rr.value();
         item.staticPressure = rr.value();
         item.weight = rr.value();
@@ -244,9 +249,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
 } // namespace
 
 std::string ReadRowValue(SelectionFileReader& r) {
-    const std::string& l = ReadFittingLine(r);
-    if (l.size() < 2) r.Fail("holds \"" + l + "\" where a text between double quotes belongs.");
-    return l.substr(1, l.size() - 2);
+    return r.Value(ReadFittingLine(r));
 }
 
 void FailChoice(const SelectionFileReader& r, const std::string& value) {
@@ -283,10 +286,60 @@ bool ControlSet(const Form& f, const char* control) {
     return IsCheckBox(f, control) ? f.check(control).value() == 1 : f.option(control).value();
 }
 
+namespace {
+
+// A caption as a name: without its access-key marks and line breaks, blanks around it and its colon.
+std::string CaptionName(const Control& c) {
+    std::string name;
+    for (char ch : c.caption())
+        if (ch != '&' && ch != '\r' && ch != '\n') name += ch;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    while (!name.empty() && name.front() == ' ')
+        name.erase(0, 1);
+    return name;
+}
+
+// The caption just left of a control on its line (a label, or the choice a box belongs to: "Other" and
+// its box), and the nearest label above it that spans it (the heading of its column); the first names it.
+struct Captions {
+    const Control* left = nullptr;
+    const Control* heading = nullptr;
+};
+
+Captions CaptionsOf(const Form& f, const Control& box) {
+    Captions found;
+    for (const auto& c : f.controls()) {
+        const bool label = c->kind() == ControlKind::Label;
+        const bool choice = c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox;
+        if ((!label && !choice) || c->container() != box.container() || CaptionName(*c).empty()) continue;
+        const int right = c->left() + c->width(), bottom = c->top() + c->height();
+        if (c->top() < box.top() + box.height() && bottom > box.top() && right <= box.left() + 60 &&
+            right >= box.left() - 600 && (found.left == nullptr || right > found.left->left() + found.left->width()))
+            found.left = c.get();
+        if (label && c->left() < box.left() + box.width() && right > box.left() && bottom <= box.top() + 60 &&
+            (found.heading == nullptr || bottom > found.heading->top() + found.heading->height()))
+            found.heading = c.get();
+    }
+    return found;
+}
+
+} // namespace
+
+std::string BoxName(const Form& f, const char* control) {
+    const Control& box = f.control(control);
+    const Captions own = CaptionsOf(f, box);
+    if (own.left || own.heading) return "the " + CaptionName(own.left ? *own.left : *own.heading) + " box";
+    // A box alone in a frame of its own is named by the heading over the frame.
+    for (const Control* k = box.container(); k != nullptr; k = k->container())
+        if (const Control* heading = CaptionsOf(f, *k).heading) return "the " + CaptionName(*heading) + " box";
+    return "the box " + std::string(control);
+}
+
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
     case RowKind::Text:
-        w.WriteText(ControlText(p.form(row.window), row.control));
+        w.WriteText(ControlText(p.form(row.window), row.control), BoxName(p.form(row.window), row.control));
         return;
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
@@ -317,7 +370,9 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
         return;
     case RowKind::ChosenItemAsText: {
         const Variant& cell = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)];
-        w.WriteText(SignedNumberText(NumberValue(cell).value_or(0)));
+        // A size the price book gives as a fraction ("1-1/2", "3/4") is written as it stands, never as 0.
+        const std::optional<double> n = NumberValue(cell);
+        w.WriteText(n || cell.isEmpty() ? SignedNumberText(n.value_or(0)) : cell.toText());
         return;
     }
     case RowKind::SupplementalItems:

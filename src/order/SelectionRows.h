@@ -33,8 +33,8 @@ enum class RowKind {
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
-    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"); read
-                        // and passed over
+    ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"), or
+                        // its text when it is no number ("1-1/2"); read and passed over
     SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
     LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
                         // makes the file one of the older layout
@@ -125,6 +125,9 @@ std::string ReadRowValue(SelectionFileReader& r);
 // A text box's or combo box's text, or a label's caption, and its setting from code (its handler runs).
 std::string ControlText(const Form& f, const char* control);
 void SetControlText(Form& f, const char* control, const std::string& text);
+// A box as a refusal names it to the user: by the caption of the label or choice just left of it on the
+// same line, else of the nearest label above it (the heading of a column of boxes), without its colon.
+std::string BoxName(const Form& f, const char* control);
 // Whether an option button or check box counts as set (a grayed box does not).
 bool ControlSet(const Form& f, const char* control);
 

@@ -40,7 +40,8 @@ const RowStep RefillCustomerLists{
 
 const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
                         w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30"
-                                                                    : ControlText(p.form(Shipping), "txtTermsOther"));
+                                                                    : ControlText(p.form(Shipping), "txtTermsOther"),
+                                    BoxName(p.form(Shipping), "txtTermsOther"));
                     },
                     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                         const std::string terms = ReadRowValue(r);
@@ -151,7 +152,9 @@ SelectionRow OrderRows() {
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {
-    return {[window, box](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(window), box)); },
+    return {[window, box](Program& p, SelectionFileWriter& w) {
+                w.WriteText(ControlText(p.form(window), box), BoxName(p.form(window), box));
+            },
             [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string text = ReadRowValue(r);
                 s.push_back(

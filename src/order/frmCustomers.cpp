@@ -125,11 +125,20 @@ void frmCustomers::Load() {
 
 void frmCustomers::Unload(bool& cancel) {
     // Closing stores what was typed into the current row, so no typing is lost. When the row cannot be
-    // stored (the database locked or read-only), the message says why and the window stays with the
-    // typing, so the user can close again once the database is free.
-    if (!run(&DataControl::Close)) {
-        cancel = true;
-        return;
+    // stored (the database locked or read-only), the message says why and offers to close without the
+    // changes; by default the window stays with the typing, so the user can close again once the database
+    // is free.
+    try {
+        datPrimaryRS_.Close();
+    } catch (const DatabaseError& e) {
+        const MsgAnswer answer =
+            p_.MsgBox(std::string(e.what()) + "\r\n\r\nThe changes cannot be stored. Close the window without them?",
+                      MsgIcon::Question, MsgButtons::YesNo, ProgramTitle, 2);
+        if (answer != MsgAnswer::Yes) {
+            cancel = true;
+            return;
+        }
+        datPrimaryRS_.CloseWithoutStoring();
     }
     LoadCustomerLists(p_);
 }

@@ -91,15 +91,12 @@ void frmShipping::lblMenuQuote_Click(const std::function<void()>& frameClick) {
 }
 
 // The document belongs to the installation, beside the program; it is handed to the desktop's word
-// processor and never written here.
+// processor and never written here. An office that placed none has nothing more to open: the letter itself
+// is open already.
 void frmShipping::OpenQuoteDocument() {
     const std::filesystem::path document = p_.folder() / QuoteDocument;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(document, error)) {
-        p_.MsgBox("The quotation document " + document.string() + " does not exist.");
-        return;
-    }
-    p_.desktop.open(document.string());
+    if (std::filesystem::is_regular_file(document, error)) p_.desktop.open(document.string());
 }
 
 } // namespace tolvern

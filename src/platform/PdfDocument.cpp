@@ -1,12 +1,19 @@
 #include "platform/PdfDocument.h"
 
+#include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
 #include <hpdf.h>
+#include <hpdf_font.h>
+#include <hpdf_fontdef.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -40,9 +47,21 @@ std::string ErrnoText() {
 // handler only has to let the document go on.
 void IgnoreError(HPDF_STATUS, HPDF_STATUS, void*) {}
 
-// One character of a text as it is drawn: its Windows-1252 byte and where it starts in the UTF-8 text.
+// The fonts the documents are drawn in: Liberation Sans has Helvetica's widths, so the layouts made on
+// Helvetica stay as they are, and it draws Greek, Cyrillic and the other Latin letters Helvetica lacks.
+constexpr const char* FontFolder = "/usr/share/fonts/truetype/liberation2/";
+constexpr std::array<const char*, 3> FontFiles = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                                  "LiberationSans-BoldItalic.ttf"};
+constexpr std::array<const char*, 3> HelveticaNames = {"Helvetica", "Helvetica-Bold", "Helvetica-BoldOblique"};
+
+// The PDF library refuses a string of 64 KiB or more in one text operation: a line is drawn in pieces of
+// at most this many characters (each up to three bytes).
+constexpr std::size_t PieceCharacters = 4096;
+
+// One character of a text as it is drawn, and where it starts in the UTF-8 text. Line breaks stay CR and
+// LF; other control characters draw as blanks; a broken UTF-8 sequence as the replacement character.
 struct Glyph {
-    unsigned char byte;
+    char32_t c;
     std::size_t offset;
 };
 
@@ -51,21 +70,18 @@ std::vector<Glyph> Glyphs(std::string_view text) {
     glyphs.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t offset = i;
-        const char32_t c = NextCharacter(text, i);
-        int byte = c == BrokenCharacter ? '?' : Windows1252Byte(c);
-        if (c == U'\r' || c == U'\n')
-            byte = static_cast<int>(c);
-        else if (c < 0x20 || c == 0x7F)
-            byte = ' ';
-        else if (byte < 0 || (c >= 0x80 && c < 0xA0))
-            byte = '?'; // Windows-1252 has no byte for it, or only the byte of a control character
-        glyphs.push_back({static_cast<unsigned char>(byte), offset});
+        char32_t c = NextCharacter(text, i);
+        if (c == BrokenCharacter)
+            c = 0xFFFD;
+        else if ((c < 0x20 && c != U'\r' && c != U'\n') || (c >= 0x7F && c < 0xA0))
+            c = U' ';
+        glyphs.push_back({c, offset});
     }
     return glyphs;
 }
 
-bool IsBreak(unsigned char b) {
-    return b == '\r' || b == '\n';
+bool IsBreak(char32_t c) {
+    return c == U'\r' || c == U'\n';
 }
 
 // One line of a laid-out text: glyphs [begin, end).
@@ -78,8 +94,8 @@ struct Line {
 struct PdfDocument::State {
     struct Font {
         HPDF_Font handle = nullptr;
-        std::array<float, 256> widths{}; // in thousandths of the font size
-        float ascent = 0, descent = 0;   // likewise; the descent below the baseline is negative
+        HPDF_FontDef def = nullptr;
+        float ascent = 0, descent = 0; // Helvetica's, in thousandths of the font size; the descent is negative
     };
     std::array<Font, 3> fonts;
     // Each picture is embedded once, however many pages show it; with its size in points at scale 100.
@@ -88,13 +104,24 @@ struct PdfDocument::State {
         float width, height;
     };
     std::map<std::filesystem::path, Image> images;
+    std::vector<std::string> textsLeftOut;
 
     const Font& font(PdfFont f) const { return fonts[static_cast<int>(f)]; }
+
+    // Whether the font has a glyph for the character (the PDF library reaches only the first 65,536).
+    bool draws(PdfFont f, char32_t c) const {
+        return IsBreak(c) || (c <= 0xFFFF && HPDF_TTFontDef_GetGlyphid(font(f).def, static_cast<HPDF_UINT16>(c)) != 0);
+    }
+    // In thousandths of the font size; 0 for a character the font cannot draw.
+    float advance(PdfFont f, char32_t c) const {
+        if (IsBreak(c) || !draws(f, c)) return 0;
+        return static_cast<float>(HPDF_TTFontDef_GetCharWidth(font(f).def, static_cast<HPDF_UNICODE>(c)));
+    }
 
     float width(PdfFont f, const std::vector<Glyph>& glyphs, Line line, float size) const {
         float sum = 0;
         for (std::size_t i = line.begin; i < line.end; ++i)
-            sum += font(f).widths[glyphs[i].byte];
+            sum += advance(f, glyphs[i].c);
         return sum * size / 1000;
     }
 
@@ -103,23 +130,22 @@ struct PdfDocument::State {
     // reaches the edge. Leading blanks stay; the blanks where a line wraps are dropped.
     std::vector<Line> Lines(const std::vector<Glyph>& g, PdfFont f, float size, float maxWidth) const {
         std::vector<Line> lines;
-        const auto& widths = font(f).widths;
         const std::size_t n = g.size();
         for (std::size_t i = 0; i < n;) {
             std::size_t e = i;
-            while (e < n && !IsBreak(g[e].byte))
+            while (e < n && !IsBreak(g[e].c))
                 ++e;
             if (i == e) lines.push_back({i, i});
             for (std::size_t start = i; start < e;) {
                 std::size_t firstInk = start;
-                while (firstInk < e && g[firstInk].byte == ' ')
+                while (firstInk < e && g[firstInk].c == U' ')
                     ++firstInk;
                 std::size_t k = start, lastBlank = 0;
                 float w = 0;
                 for (; k < e; ++k) {
-                    const float cw = widths[g[k].byte] * size / 1000;
+                    const float cw = advance(f, g[k].c) * size / 1000;
                     if (k > start && w + cw > maxWidth + Tolerance) break;
-                    if (g[k].byte == ' ' && k > firstInk) lastBlank = k;
+                    if (g[k].c == U' ' && k > firstInk) lastBlank = k;
                     w += cw;
                 }
                 if (k == e) {
@@ -127,36 +153,103 @@ struct PdfDocument::State {
                     break;
                 }
                 std::size_t end = k;
-                if (!(g[k].byte == ' ' && k > firstInk) && lastBlank > 0) end = lastBlank;
+                if (!(g[k].c == U' ' && k > firstInk) && lastBlank > 0) end = lastBlank;
                 std::size_t next = end;
-                while (end > firstInk && g[end - 1].byte == ' ')
+                while (end > firstInk && g[end - 1].c == U' ')
                     --end;
-                while (next < e && g[next].byte == ' ')
+                while (next < e && g[next].c == U' ')
                     ++next;
                 lines.push_back({start, end});
                 start = next;
             }
             i = e;
-            if (i < n) i += g[i].byte == '\r' && i + 1 < n && g[i + 1].byte == '\n' ? 2 : 1;
+            if (i < n) i += g[i].c == U'\r' && i + 1 < n && g[i + 1].c == U'\n' ? 2 : 1;
         }
         return lines;
     }
 };
 
+namespace {
+
+// Gives each character Helvetica has the width Helvetica gives it, so the text runs exactly as wide as the
+// layouts were made for (the font's own widths differ by a rounding, a few by more). The PDF takes its
+// widths from the font definition.
+void TakeHelveticaWidths(HPDF_Doc doc, HPDF_FontDef ttf, const char* helvetica) {
+    HPDF_FontDef standard = HPDF_GetFontDef(doc, helvetica);
+    auto* attr = static_cast<HPDF_TTFontDefAttr>(ttf->attr);
+    const unsigned unitsPerEm = attr->header.units_per_em;
+    for (int b = 0x20; b < 0x100; ++b) {
+        const std::string text = FromWindows1252(std::string(1, static_cast<char>(b)));
+        std::size_t i = 0;
+        const char32_t c = NextCharacter(text, i);
+        if (c >= 0x7F && c < 0xA0) continue; // no character: a control code
+        const HPDF_UINT16 gid = HPDF_TTFontDef_GetGlyphid(ttf, static_cast<HPDF_UINT16>(c));
+        if (gid == 0 || gid >= attr->num_h_metric) continue;
+        const auto width = static_cast<unsigned>(HPDF_Type1FontDef_GetWidth(standard, static_cast<HPDF_UNICODE>(c)));
+        // The library takes advance * 1000 / units per em, rounded down: the smallest advance that gives
+        // back the width.
+        attr->h_metric[gid].advance_width = static_cast<HPDF_UINT16>((width * unitsPerEm + 999) / 1000);
+    }
+}
+
+// libharu 2.3.0 gives a UTF-8 font a ToUnicode map written as a character-id map, which readers reject (text
+// then copies and searches only by guess). The codes it draws are the characters' own code points: the map
+// that says so, in ranges of 256 (the surrogate codes draw nothing).
+std::string IdentityUnicodeMap() {
+    std::string ranges;
+    int count = 0;
+    std::string block;
+    auto flush = [&] {
+        ranges += std::to_string(count) + " beginbfrange\n" + block + "endbfrange\n";
+        block.clear();
+        count = 0;
+    };
+    for (int high = 0; high < 0x100; ++high) {
+        if (high >= 0xD8 && high <= 0xDF) continue;
+        char row[40];
+        std::snprintf(row, sizeof row, "<%02X00> <%02XFF> <%02X00>\n", high, high, high);
+        block += row;
+        if (++count == 100) flush();
+    }
+    if (count > 0) flush();
+    return "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+           "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+           "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n" +
+           ranges + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+void MendUnicodeMap(HPDF_Font font) {
+    auto cmap = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));
+    if (!cmap || !cmap->stream) return;
+    HPDF_Stream fresh = HPDF_MemStream_New(cmap->mmgr, 4096);
+    if (!fresh) return;
+    HPDF_Stream_Free(cmap->stream);
+    cmap->stream = fresh;
+    HPDF_Stream_WriteStr(fresh, IdentityUnicodeMap().c_str());
+    for (const char* key : {"Type", "CMapName", "CIDSystemInfo", "WMode"})
+        HPDF_Dict_RemoveElement(cmap, key);
+}
+
+} // namespace
+
 PdfDocument::PdfDocument() : doc_(HPDF_New(IgnoreError, nullptr)), state_(std::make_unique<State>()) {
     if (!doc_) throw PdfError("The PDF writer could not start: out of memory.");
     HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
-    constexpr std::array<const char*, 3> names = {"Helvetica", "Helvetica-Bold", "Helvetica-BoldOblique"};
-    for (std::size_t f = 0; f < names.size(); ++f) {
+    HPDF_UseUTFEncodings(doc_);
+    for (std::size_t f = 0; f < FontFiles.size(); ++f) {
+        const std::string file = std::string(FontFolder) + FontFiles[f];
+        const char* name = HPDF_LoadTTFontFromFile(doc_, file.c_str(), HPDF_TRUE);
         auto& font = state_->fonts[f];
-        font.handle = HPDF_GetFont(doc_, names[f], "WinAnsiEncoding");
-        if (!font.handle) throw PdfError(std::string("The PDF writer has no font ") + names[f] + ".");
-        font.ascent = static_cast<float>(HPDF_Font_GetAscent(font.handle));
-        font.descent = static_cast<float>(HPDF_Font_GetDescent(font.handle));
-        for (int b = 1; b < 256; ++b) {
-            const auto byte = static_cast<HPDF_BYTE>(b);
-            font.widths[b] = static_cast<float>(HPDF_Font_TextWidth(font.handle, &byte, 1).width);
-        }
+        font.def = name ? HPDF_GetFontDef(doc_, name) : nullptr;
+        // The font takes its widths when it is made: they are Helvetica's before.
+        if (font.def) TakeHelveticaWidths(doc_, font.def, HelveticaNames[f]);
+        font.handle = font.def ? HPDF_GetFont(doc_, name, "UTF-8") : nullptr;
+        if (!font.handle) throw PdfError("The PDF writer could not load the font \"" + file + "\".");
+        MendUnicodeMap(font.handle);
+        HPDF_FontDef helvetica = HPDF_GetFontDef(doc_, HelveticaNames[f]);
+        font.ascent = static_cast<float>(helvetica->ascent);
+        font.descent = static_cast<float>(helvetica->descent);
     }
 }
 
@@ -173,6 +266,32 @@ PdfPage& PdfDocument::AddPage() {
     return *pages_.back();
 }
 
+void PdfDocument::SetInformation(const std::string& title, const std::string& creator) {
+    HPDF_SetCurrentEncoder(doc_, "UTF-8"); // so the information is written as Unicode, whatever its letters
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title.c_str());
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, creator.c_str());
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long offset = local.tm_gmtoff / 60; // minutes east of UTC
+    HPDF_Date date{};
+    date.year = local.tm_year + 1900;
+    date.month = local.tm_mon + 1;
+    date.day = local.tm_mday;
+    date.hour = local.tm_hour;
+    date.minutes = local.tm_min;
+    date.seconds = std::min(local.tm_sec, 59);
+    date.ind = offset > 0 ? '+' : offset < 0 ? '-' : 'Z';
+    date.off_hour = static_cast<HPDF_INT>(std::abs(offset) / 60);
+    date.off_minutes = static_cast<HPDF_INT>(std::abs(offset) % 60);
+    HPDF_SetInfoDateAttr(doc_, HPDF_INFO_CREATION_DATE, date);
+    HPDF_ResetError(doc_);
+}
+
+const std::vector<std::string>& PdfDocument::TextsLeftOut() const {
+    return state_->textsLeftOut;
+}
+
 void PdfDocument::DrawToFile(const std::filesystem::path& file) {
     std::vector<HPDF_BYTE> bytes;
     if (HPDF_SaveToStream(doc_) == HPDF_OK) {
@@ -185,15 +304,12 @@ void PdfDocument::DrawToFile(const std::filesystem::path& file) {
     HPDF_ResetError(doc_);
     const std::string name = "The PDF file \"" + file.string() + "\" could not be written: ";
     if (bytes.empty()) throw PdfError(name + "the PDF writer failed.");
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw PdfError(name + ErrnoText() + ".");
-    // A full disk may only show when the buffer is flushed.
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw PdfError(name + ErrnoText() + ".");
-    out.close();
-    if (!out) throw PdfError(name + ErrnoText() + ".");
+    // Through a safe save: a full disk or a killed program leaves the previous document whole.
+    try {
+        SaveWhole(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const SaveFailure& e) {
+        throw PdfError(name + std::strerror(e.error) + ".");
+    }
 }
 
 float PdfDocument::TextWidth(std::string_view text, PdfFont font, float size) const {
@@ -265,27 +381,43 @@ void PdfPage::AddRectangle(float x, float y, float width, float height, float bo
 std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float width, float height, PdfAlign align,
                                  PdfFont font, float size) {
     size = PointSize(size);
-    const auto& state = *document_.state_;
+    auto& state = *document_.state_;
     const auto glyphs = Glyphs(text);
     const auto lines = state.Lines(glyphs, font, size, width);
     const auto& metrics = state.font(font);
     const float baseline = (metrics.ascent + (LineSpacing * 1000 - metrics.ascent + metrics.descent) / 2) * size / 1000;
     std::size_t drawn = 0;
+    bool leftOut = false;
     HPDF_Page_BeginText(page_);
-    HPDF_Page_SetFontAndSize(page_, state.font(font).handle, size);
+    HPDF_Page_SetFontAndSize(page_, metrics.handle, size);
     for (; drawn < lines.size(); ++drawn) {
         const float top = static_cast<float>(drawn) * LineSpacing * size;
         if (top + size > height + Tolerance) break;
         const Line line = lines[drawn];
-        std::string bytes;
-        for (std::size_t i = line.begin; i < line.end; ++i)
-            bytes += static_cast<char>(glyphs[i].byte);
-        if (bytes.empty()) continue;
         const float free = width - state.width(font, glyphs, line, size);
-        const float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;
-        HPDF_Page_TextOut(page_, PageX(x + dx), PageY(y + top) - baseline, bytes.c_str());
+        float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;
+        for (std::size_t from = line.begin; from < line.end;) {
+            std::string piece;
+            std::size_t i = from;
+            for (std::size_t n = 0; i < line.end && n < PieceCharacters; ++i) {
+                if (!state.draws(font, glyphs[i].c)) {
+                    leftOut = true;
+                    continue;
+                }
+                AppendUtf8(piece, glyphs[i].c);
+                ++n;
+            }
+            if (!piece.empty()) HPDF_Page_TextOut(page_, PageX(x + dx), PageY(y + top) - baseline, piece.c_str());
+            dx += state.width(font, glyphs, {from, i}, size);
+            from = i;
+        }
     }
     HPDF_Page_EndText(page_);
+    if (leftOut) {
+        auto& named = state.textsLeftOut;
+        std::string shown = Shortened(text);
+        if (std::find(named.begin(), named.end(), shown) == named.end()) named.push_back(std::move(shown));
+    }
     if (drawn == lines.size()) return {};
     const std::size_t begin = lines[drawn].begin;
     std::string rest(text.substr(begin < glyphs.size() ? glyphs[begin].offset : text.size()));

@@ -1,6 +1,6 @@
 // The PDF writer the worksheets and submittals draw on: US Letter pages with 54-point margins, positions in
-// points from the top-left corner of the content area (y downwards), the standard Helvetica fonts, wrapped
-// and clipped text areas. Built on libharu.
+// points from the top-left corner of the content area (y downwards), text in an embedded font with
+// Helvetica's widths, wrapped and clipped text areas. Built on libharu.
 #pragma once
 
 #include <hpdf.h>
@@ -27,8 +27,8 @@ inline constexpr float PdfDefaultFontSize = 12;
 
 class PdfDocument;
 
-// One page: everything drawn on it stays in the order drawn. Texts are UTF-8; a character that
-// Windows-1252 has no byte for prints as "?".
+// One page: everything drawn on it stays in the order drawn. Texts are UTF-8; a character the font cannot
+// draw is left out of the text, and the document names the text (TextsLeftOut).
 class PdfPage {
 public:
     // Width, height of the page and its margin, in points.
@@ -70,9 +70,15 @@ public:
     // A new last page; earlier pages stay as they are drawn. The page lives as long as the document.
     PdfPage& AddPage();
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    // Writes the document to the file, overwriting it. Throws PdfError naming the path and the cause (a
-    // folder that cannot be written, a file another program holds, a full disk).
+    // Writes the document to the file; the previous file is replaced only by a whole new one. Throws
+    // PdfError naming the path and the cause (a folder that cannot be written, a full disk).
     void DrawToFile(const std::filesystem::path& file);
+
+    // The title, the creating program and now as the creation date: the document information viewers show.
+    void SetInformation(const std::string& title, const std::string& creator);
+    // The texts drawn without a character the font cannot draw (CJK, emoji), each once, shortened to its
+    // first 60 characters.
+    const std::vector<std::string>& TextsLeftOut() const;
 
     // The width of one line of text, in points.
     float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize) const;

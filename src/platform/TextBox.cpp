@@ -1,6 +1,7 @@
 // The text box: text set from code, and the user's keys with KeyPress, the caret, the selection and
 // MaxLength, as the toolkit applies them.
 #include "platform/Control.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
 
@@ -68,6 +69,8 @@ void TextBox::setSelLength(int v) {
 
 void TextBox::userKey(int keyAscii) {
     if (!acceptsUser()) return;
+    // A surrogate half is no character: the toolkit never sends it as a key, and no document could print it.
+    if ((keyAscii >= 0xD800 && keyAscii <= 0xDFFF) || keyAscii > 0x10FFFF) return;
     if (KeyPress) KeyPress(keyAscii);
     if (keyAscii == 0 || locked) return;
     // The handler may have set the text: the key applies to the text and selection as they now stand.
@@ -142,8 +145,11 @@ void TextBox::userPaste(const std::string& text) {
     if (key == 0 || locked) return;
     selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
     selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
-    // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. Other
-    // control characters are no text to type.
+    // A text that is no valid UTF-8 (a surrogate half among it) is refused whole, as a bad key is.
+    for (std::size_t i = 0; i < text.size();)
+        if (NextCharacter(text, i) == BrokenCharacter) return;
+    // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. A tab stays in
+    // a multi-line box, where the notes keep it; other control characters are no text to type.
     std::string pasted;
     pasted.reserve(text.size());
     for (char c : text) {
@@ -151,7 +157,7 @@ void TextBox::userPaste(const std::string& text) {
         if (c == '\n') {
             if (!multiLine) break;
             pasted += "\r\n";
-        } else if (static_cast<unsigned char>(c) >= 32 && c != 127) {
+        } else if ((static_cast<unsigned char>(c) >= 32 && c != 127) || (c == '\t' && multiLine)) {
             pasted += c;
         }
     }

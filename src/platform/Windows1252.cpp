@@ -60,8 +60,22 @@ char32_t NextCharacter(std::string_view s, std::size_t& i) {
         }
         c = c << 6 | (next & 0x3F);
     }
+    // A surrogate half, a longer form than the character needs or a number past Unicode is no character.
+    constexpr std::array<char32_t, 5> Least = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < Least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return BrokenCharacter;
+    }
     i += length;
     return c;
+}
+
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t Most = 60;
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < Most; ++n)
+        NextCharacter(text, end);
+    return std::string(text.substr(0, end)) + (end < text.size() ? "..." : "");
 }
 
 int Windows1252Byte(char32_t c) {

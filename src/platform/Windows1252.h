@@ -10,9 +10,12 @@ namespace tolvern {
 std::string FromWindows1252(std::string_view bytes);
 // A character appended to a text as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
-// The next character of a UTF-8 text, BrokenCharacter for a broken sequence; `i` moves past it.
+// The next character of a UTF-8 text; BrokenCharacter for a broken sequence, a surrogate half, an overlong
+// form or a number past Unicode, and then `i` moves one byte on; else `i` moves past the character.
 inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;
 char32_t NextCharacter(std::string_view text, std::size_t& i);
+// A text's first 60 characters, and "..." when it has more: short enough to stand in a message.
+std::string Shortened(std::string_view text);
 // The Windows-1252 byte of a character, -1 when that code page has none.
 int Windows1252Byte(char32_t c);
 // A text file's contents as text: kept when it is valid UTF-8 (plain ASCII included), else read as the

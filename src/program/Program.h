@@ -5,7 +5,6 @@
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PdfDocument.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/Settings.h"
@@ -68,13 +67,6 @@ public:
     std::function<std::unique_ptr<WordApplication>()> NewWordApplication = [this] {
         return std::make_unique<WordApplication>(desktop);
     };
-    // The worksheet or submittal last built (it stays until the next replaces it), its current page, the
-    // item-list cursor of the worksheets, and the parts the document had to be made without.
-    std::unique_ptr<tolvern::PdfDocument> PdfDocument;
-    tolvern::PdfPage* PdfPage = nullptr;
-    int ItemDescX = 0, ItemWeightX = 0, ItemPriceX = 0, ItemLineY = 0, ItemLineCount = 0, ItemColumn = 0;
-    std::string NotesPageNumber;
-    std::vector<std::pair<std::string, std::string>> DocumentPartsMissing; // the part, and why it is missing
 
     // A global by its name, ignoring letter case, for the driver; false when there is no such global.
     bool global(std::string_view name, Variant& out) const;

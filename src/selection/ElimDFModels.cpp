@@ -21,7 +21,7 @@ constexpr double Lumo30HighAirflowESP = 0.5;
 } // namespace
 
 void ElimDFModelsByMBH(Program& p) {
-    StartEliminations(p);
+    ClearEliminations(p);
     const double mbh = p.OutputBTUH / 1000;
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         const DFModel* model = FindDFModel(p.ModelData[slot][ModelItem].toText());

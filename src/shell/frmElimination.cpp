@@ -53,6 +53,10 @@ void StartEliminations(Program& p) {
     List(p).setText(EliminationsStart);
 }
 
+void ClearEliminations(Program& p) {
+    List(p).setText("");
+}
+
 void AddElimination(Program& p, const std::string& entry) {
     TextBox& list = List(p);
     // The no-eliminations text never stands in front of an entry.
@@ -62,7 +66,7 @@ void AddElimination(Program& p, const std::string& entry) {
 
 void ShowEliminations(Program& p) {
     TextBox& list = List(p);
-    if (list.text() == EliminationsStart) list.setText(NoEliminations);
+    if (list.text() == EliminationsStart || list.text().empty()) list.setText(NoEliminations);
     p.form("frmElimination").show();
 }
 

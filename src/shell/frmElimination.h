@@ -22,9 +22,12 @@ inline constexpr const char* NoEliminations = "No Models were Eliminated";
 
 // Starts the list afresh for a new selection, so it only ever holds the current selection's reasons.
 void StartEliminations(Program& p);
+// Empties the list, as a selection does whose eliminations start from nothing (the direct-fired one).
+void ClearEliminations(Program& p);
 // Appends one entry as the rule wrote it ("Model ... " and its reason, ending in two line breaks).
 void AddElimination(Program& p, const std::string& entry);
-// Shows the window without waiting for it; a list without entries reads "No Models were Eliminated".
+// Shows the window without waiting for it; a list without entries (empty, or as started) reads "No Models
+// were Eliminated".
 void ShowEliminations(Program& p);
 
 } // namespace tolvern

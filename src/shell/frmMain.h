@@ -12,11 +12,15 @@ namespace tolvern {
 class Program;
 struct UnitLine;
 
-// The rep prices of one column from the price fields of the main window `main` as they stand: the rep price
-// (one unit at the multiplier, with the items its line sells once per order) and the final rep price (the quantity,
-// freight, start-up and gross commission added). Nothing when the column's list price is consult-factory.
+// The rep prices of one column from the price fields of the main window `main` as they stand: the list price
+// of one unit with the items its line sells once per order, the rep price (that at the multiplier), the
+// total rep cost (the quantity of units at the multiplier, the once-per-order items once) and the final rep
+// price (freight, start-up and gross commission added). Nothing when the column's list price is
+// consult-factory.
 struct RepPrices {
+    double listPrice;
     double repPrice;
+    double totalRepCost;
     double finalRepPrice;
 };
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot);

@@ -6,6 +6,8 @@
 #include "program/Program.h"
 #include "shell/Palette.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 
 namespace tolvern {
@@ -14,10 +16,41 @@ namespace {
 
 constexpr Color Blue = palette::Blue;
 
+bool AllDigits(std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A quantity: a whole number of units, written without leading zeros.
+bool IsQuantity(std::string_view s, bool) {
+    return !s.empty() && s.size() <= 4 && s.front() != '0' && AllDigits(s);
+}
+
+// A multiplier: digits with at most one decimal point, or nothing yet.
+bool IsMultiplier(std::string_view s, bool) {
+    const auto point = s.find('.');
+    return AllDigits(s.substr(0, point)) && (point == std::string_view::npos || AllDigits(s.substr(point + 1)));
+}
+
+// An amount in whole dollars, plain or with a comma between every group of three digits, or nothing. While
+// the user types, the last group may still be short ("1," on the way to "1,500").
+bool IsAmount(std::string_view s, bool typing) {
+    const auto comma = s.find(',');
+    if (comma == std::string_view::npos) return AllDigits(s);
+    if (comma == 0 || comma > 3 || !AllDigits(s.substr(0, comma))) return false;
+    for (std::size_t from = comma + 1;;) {
+        const std::size_t next = std::min(s.find(',', from), s.size());
+        const std::string_view group = s.substr(from, next - from);
+        if (!AllDigits(group)) return false;
+        if (next == s.size()) return group.size() == 3 || (typing && group.size() < 3);
+        if (group.size() != 3) return false;
+        from = next + 1;
+    }
+}
+
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in
-// for Tahoma keep it whole) and box, the keys it takes, and what its text becomes when a key is not
-// one of them or the amount is out of range (0 and below, or above the limit; no limit for the
-// multiplier, which is judged when the box is left).
+// for Tahoma keep it whole) and box, the keys it takes, the texts it holds, and what its text becomes when
+// a key is not one of them, the text does not read whole as its number or the amount is out of range (0
+// and below, or above the limit; no limit for the multiplier, which is judged when the box is left).
 struct PriceBox {
     const char* box;
     int labelIndex;
@@ -27,16 +60,17 @@ struct PriceBox {
     int maxLength;
     const char* initial;
     std::string_view keys;
+    bool (*holds)(std::string_view text, bool typing);
     const char* reset;
     double limit;
 };
 
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", "0123456789", "1", 1000},
-    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", "0123456789.", "", 0},
-    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", "0123456789,", "", 100000},
-    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", "0123456789,", "", 100000},
-    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", "", 100000},
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", "0123456789", IsQuantity, "1", 1000},
+    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", "0123456789.", IsMultiplier, "", 0},
+    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", "0123456789,", IsAmount, "", 100000},
+    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", "0123456789,", IsAmount, "", 100000},
+    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", IsAmount, "", 100000},
 };
 
 // The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
@@ -53,6 +87,12 @@ const RepRows* RowsFor(const Program& p, const std::string& model) {
 double Counted(const Variant& item) {
     const double v = item.toDouble();
     return v == ConsultFactory ? 0 : v;
+}
+
+// An amount box's dollars; one the user is still typing ("1,5") counts nothing yet.
+double Amount(const Form& main, const char* box) {
+    const std::string& text = main.textBox(box).text();
+    return IsAmount(text, false) ? ValNoCommas(text) : 0;
 }
 
 std::string Money(double amount) {
@@ -80,11 +120,20 @@ void frmMain::AddPriceBoxes(Frame& select) {
         box.maxLength = b.maxLength;
         box.setText(b.initial);
         // A key the box does not take clears or resets the box; the key itself still goes in after.
-        box.KeyPress = [&box, &b](int& key) {
+        auto typing = std::make_shared<bool>(false);
+        box.KeyPress = [&box, &b, typing](int& key) {
+            *typing = key != KeyPaste;
             if (key < 0 || key > 127 || b.keys.find(static_cast<char>(key)) == std::string_view::npos)
                 box.setText(b.reset);
         };
-        box.Change = [this, &box, &b] {
+        // A text that does not read whole as the box's number (a paste, a key in the wrong place) is
+        // refused as a bad key is, so the box never shows one number and counts another. Only the user's
+        // keys may leave an amount unfinished on the way.
+        box.Change = [this, &box, &b, typing] {
+            if (!b.holds(box.text(), *typing && box.hasFocus())) {
+                box.setText(b.reset);
+                return;
+            }
             if (b.limit > 0) {
                 const double amount = ValNoCommas(box.text());
                 if (amount > b.limit || amount <= 0) box.setText(b.reset);
@@ -101,15 +150,18 @@ void frmMain::AddPriceBoxes(Frame& select) {
     };
     for (const char* name : {"txtGrossComm", "txtFreight", "txtStartup"}) {
         TextBox& box = textBox(name);
-        box.LostFocus = [&box] { box.setText(Format(ValNoCommas(box.text()), "###,###")); };
+        // An amount left unfinished ("1,5") is no amount.
+        box.LostFocus = [&box] {
+            box.setText(IsAmount(box.text(), false) ? Format(ValNoCommas(box.text()), "###,###") : "");
+        };
     }
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
-    const double startup = ValNoCommas(main.textBox("txtStartup").text());
+    const double startup = Amount(main, "txtStartup");
     const double qty = ValNoCommas(main.textBox("txtQty").text());
-    const double freight = ValNoCommas(main.textBox("txtFreight").text());
-    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
+    const double freight = Amount(main, "txtFreight");
+    const double grossComm = Amount(main, "txtGrossComm");
     // The multiplier stops at a comma: it is a plain decimal, never grouped.
     const double mult = Val(main.textBox("txtMultiplier").text());
     const ModelSlot& s = p.ModelData.at(slot);
@@ -120,7 +172,9 @@ std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int
     if (const UnitLine* line = p.line(p.UnitType))
         for (int item : line->perOrderItems)
             perOrder += Counted(s[item]);
-    return RepPrices{mult * (list + perOrder), qty * mult * list + freight + startup + mult * perOrder + grossComm};
+    const double totalRepCost = qty * mult * list + mult * perOrder;
+    return RepPrices{list + perOrder, mult * (list + perOrder), totalRepCost,
+                     totalRepCost + freight + startup + grossComm};
 }
 
 RepPriceTexts ColumnRepPriceTexts(Program& p, int slot) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,9 +69,13 @@ protected:
         return {lines.begin() + headings + 1, notes < 0 ? lines.end() : lines.begin() + notes};
     }
 
+    // The document a test draws on, made afresh as a print makes its own.
+    std::optional<Document> doc;
+    Document& newDocument() { return doc.emplace(p); }
+
     // Saves the document as the worksheet and reads it back.
     std::vector<Word> save() {
-        SaveAndOpenPdf(p, WorksheetPdf);
+        SaveAndOpenPdf(*doc, WorksheetPdf);
         return Words(pdf());
     }
     // The words of one page (1 = the first) as rows top to bottom, each row's words left to right: words

@@ -19,15 +19,13 @@ protected:
         NotesStart();
     }
     void NotesStart() {
-        NewPdfDocument(p);
-        p.NotesPageNumber = "3";
-        StartItemsPage(p);
+        newDocument().notesPageNumber = "3";
+        StartItemsPage(*doc);
     }
     // `n` numbered lines, each followed by the break check.
     void lines(int n) {
         for (int i = 1; i <= n; ++i) {
-            AdvanceItemLines(p, DrawItemLine(p, "Item " + std::to_string(i), "10", "$5"));
-            CheckItemListBreak(p);
+            DrawItemEntry(*doc, {{"Item " + std::to_string(i)}, "10", "$5"});
         }
     }
 };
@@ -41,10 +39,10 @@ TEST_F(ItemListTest, ColumnsBreakAfter25LinesThenContinuationPagesFollow) {
     for (const Case& c : {Case{24, 2, 1, 24, "3"}, {25, 2, 2, 0, "3"}, {50, 3, 2, 0, "4"}, {76, 4, 2, 1, "5"}}) {
         NotesStart();
         lines(c.lines);
-        EXPECT_EQ(p.PdfDocument->PageCount(), c.pages) << c.lines;
-        EXPECT_EQ(p.ItemColumn, c.column) << c.lines;
-        EXPECT_EQ(p.ItemLineCount, c.lineCount) << c.lines;
-        EXPECT_EQ(p.NotesPageNumber, c.notesPage) << c.lines;
+        EXPECT_EQ(doc->pdf.PageCount(), c.pages) << c.lines;
+        EXPECT_EQ(doc->items.column, c.column) << c.lines;
+        EXPECT_EQ(doc->items.lineCount, c.lineCount) << c.lines;
+        EXPECT_EQ(doc->notesPageNumber, c.notesPage) << c.lines;
     }
 
     // The 76 lines read back: 25 left, 25 right on page 2, 25 on page 3, the last on page 4.
@@ -81,8 +79,8 @@ TEST_F(ItemListTest, SupplementalItemsPrintInOrderUnderOther) {
     SetSupplementalItem(p, 9, {"", "900", "", "40"}); // no description: no item
     SetSupplementalItem(p, 12, {"Special coating", "-9", "", ""});
     lines(2);
-    PrintSupplementalItems(p);
-    EXPECT_EQ(p.ItemLineCount, 2 + 2 + 3);
+    PrintSupplementalItems(*doc);
+    EXPECT_EQ(doc->items.lineCount, 2 + 2 + 3);
     const Strings text = Page(save(), 2);
     const auto other = std::find(text.begin(), text.end(), "Other:");
     ASSERT_NE(other, text.end());
@@ -93,9 +91,9 @@ TEST_F(ItemListTest, SupplementalItemsPrintInOrderUnderOther) {
 
 TEST_F(ItemListTest, TheEmptyLineBeforeOtherNeverBreaksButTheHeadingDoes) {
     lines(24);
-    PrintSupplementalItems(p); // the empty line makes 25, the heading 26, then the right column starts
-    EXPECT_EQ(p.ItemColumn, 2);
-    EXPECT_EQ(p.ItemLineCount, 0);
+    PrintSupplementalItems(*doc); // the empty line makes 25, the heading 26, then the right column starts
+    EXPECT_EQ(doc->items.column, 2);
+    EXPECT_EQ(doc->items.lineCount, 0);
     const auto words = save();
     EXPECT_LT(test::Find(words, "Other:").xMin, 54 + 100);
 }
@@ -103,7 +101,7 @@ TEST_F(ItemListTest, TheEmptyLineBeforeOtherNeverBreaksButTheHeadingDoes) {
 TEST_F(ItemListTest, AnItemTooWideForItsColumnGoesOnBelowInsteadOfBeingCut) {
     SetSupplementalItem(p, 1, {"Stainless steel drain pan with insulated cover and float switch", "2,000", "", "120"});
     SetSupplementalItem(p, 2, {"Next", "", "", ""});
-    PrintSupplementalItems(p);
+    PrintSupplementalItems(*doc);
     const Strings text = Page(save(), 2);
     const auto first =
         std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Stainless", 0) == 0; });

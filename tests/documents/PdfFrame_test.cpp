@@ -6,7 +6,9 @@
 #include "DocumentTest.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <set>
 
 namespace tolvern {
 namespace {
@@ -35,18 +37,17 @@ private:
 class PdfFrameTest : public test::DocumentTest {
 protected:
     // A one-page document with a line of text, as any worksheet starts.
-    void draft(Program& program) {
-        NewPdfDocument(program);
-        DrawPageBand(program, "Page 1");
-        DrawText(program, "Base Unit", 10, 164, 140, 15);
+    static void draft(Document& d) {
+        DrawPageBand(d, "Page 1");
+        DrawText(d, "Base Unit", 10, 164, 140, 15);
     }
 };
 
 TEST_F(PdfFrameTest, EveryPageCarriesItsRealNumber) {
-    draft(p);
+    draft(newDocument());
     for (int n = 2; n <= 4; ++n) {
-        NewDocumentPage(p);
-        EXPECT_EQ(p.NotesPageNumber, std::to_string(n + 1));
+        NewDocumentPage(*doc);
+        EXPECT_EQ(doc->notesPageNumber, std::to_string(n + 1));
     }
     const auto words = save();
     for (int n = 1; n <= 4; ++n) {
@@ -76,8 +77,9 @@ TEST_F(PdfFrameTest, AProgramFolderThatTakesNoFileSendsTheDocumentToTheDocuments
     Program unwritable(blocker / "Tolvern", messages, desktop);
     unwritable.VersionName = "Version 14A";
 
-    draft(unwritable);
-    SaveAndOpenPdf(unwritable, WorksheetPdf);
+    Document d(unwritable);
+    draft(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
     const fs::path moved = home.path() / "Documents" / "Tolvern" / WorksheetPdf;
     EXPECT_EQ(desktop.opened, Strings{moved.string()});
     const Strings lines = Page(test::Words(moved), 1);
@@ -93,8 +95,8 @@ TEST_F(PdfFrameTest, AProgramFolderThatTakesNoFileSendsTheDocumentToTheDocuments
 TEST_F(PdfFrameTest, AFailedWriteNamesThePathAndTheCauseAndOpensNothing) {
     // The worksheet's name taken by a folder in the program folder.
     fs::create_directory(pdf());
-    draft(p);
-    SaveAndOpenPdf(p, WorksheetPdf);
+    draft(newDocument());
+    SaveAndOpenPdf(*doc, WorksheetPdf);
     EXPECT_EQ(t.takeMessages(),
               Strings{"The PDF file \"" + pdf().string() + "\" could not be written: Is a directory."});
     EXPECT_TRUE(t.desktop.opened.empty());
@@ -111,8 +113,9 @@ TEST_F(PdfFrameTest, ADocumentsFolderThatCannotBeMadeIsNamedWithItsCause) {
     RecordingDesktop desktop;
     Program unwritable(blocker / "Tolvern", messages, desktop);
 
-    draft(unwritable);
-    SaveAndOpenPdf(unwritable, WorksheetPdf);
+    Document d(unwritable);
+    draft(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string text = messages.shown[0].message.text;
     EXPECT_EQ(text.rfind("The PDF file \"" + (home.path() / "Documents" / "Tolvern" / WorksheetPdf).string() +
@@ -125,13 +128,88 @@ TEST_F(PdfFrameTest, ADocumentsFolderThatCannotBeMadeIsNamedWithItsCause) {
 
 TEST_F(PdfFrameTest, AMissingPictureLeavesItOutOnEveryPageWithOneMessage) {
     fs::remove(p.dataFolder() / "Tolvern page header.jpg");
-    draft(p);
-    NewDocumentPage(p);
+    draft(newDocument());
+    NewDocumentPage(*doc);
     const auto words = save();
     EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
     EXPECT_EQ(t.takeMessages().size(), 1u);
     EXPECT_EQ(t.desktop.opened, Strings{pdf().string()});
     EXPECT_EQ(test::Output("pdfimages -list " + test::Quoted(pdf())).find("jpeg"), std::string::npos);
+}
+
+TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
+    struct Case {
+        std::string project, file, title;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"Harbor Foods Cold Storage", WorksheetPdf, "Worksheet for Harbor Foods Cold Storage"},
+                           {"Café Łódź", SubmittalPdf, "Submittal for Café Łódź"},
+                           {"", WorksheetPdf, "Worksheet"}}) {
+        type("frmShipping", "txtProject", c.project);
+        draft(newDocument());
+        SaveAndOpenPdf(*doc, c.file);
+        const std::string info = test::Output("pdfinfo " + test::Quoted(p.folder() / c.file));
+        EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Creator:         Tolvern\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("CreationDate:    "), std::string::npos) << info;
+    }
+}
+
+TEST_F(PdfFrameTest, TextsWithCharactersNoFontCanDrawAreNamedInOneMessageAfterTheDocumentIsMade) {
+    Document& d = newDocument();
+    draft(d);
+    DrawText(d, "Lobby 中 fan", 10, 200, 300, 15);
+    DrawText(d, "Tag 😀", 10, 220, 300, 15);
+    const Strings lines = Page(save(), 1);
+    EXPECT_TRUE(Has(lines, "Lobby fan"));
+    EXPECT_TRUE(Has(lines, "Tag"));
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Lobby 中 fan\" and "
+                                        "\"Tag 😀\" that no installed font can draw.\r\n\r\nThey are left out of "
+                                        "the printed text."});
+    EXPECT_EQ(t.desktop.opened, Strings{pdf().string()});
+}
+
+TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLine) {
+    struct Case {
+        std::size_t words; // "Harbor" repeated
+        std::size_t lines; // the lines it prints on
+        bool cut;          // whether its end is named as not printed
+    };
+    // At 6 points eight words fit the 170 points; 11,000 make 76,999 bytes, past the PDF library's limit.
+    for (const Case& c : std::vector<Case>{
+             {3, 1, false}, {6, 1, false}, {12, 2, false}, {16, 2, false}, {17, 2, true}, {11000, 2, true}}) {
+        std::string text;
+        for (std::size_t i = 0; i < c.words; ++i)
+            text += (i == 0 ? "" : " ") + std::string("Harbor");
+        Document& d = newDocument();
+        draft(d);
+        DrawTextLine(d, text, 10, 300, 170, 15);
+        NewDocumentPage(d); // the document goes on: no false "out of memory"
+        const auto words = save();
+        std::vector<test::Word> harbor;
+        std::copy_if(words.begin(), words.end(), std::back_inserter(harbor),
+                     [](const test::Word& w) { return w.text == "Harbor"; });
+        ASSERT_FALSE(harbor.empty()) << c.words;
+        std::set<int> tops;
+        for (const test::Word& w : harbor) {
+            tops.insert(static_cast<int>(w.yMin));
+            EXPECT_GE(w.yMax - w.yMin, 6) << "no smaller than 6 points";
+            EXPECT_LE(w.xMax, 54 + 10 + 170 + 0.01);
+        }
+        EXPECT_EQ(tops.size(), c.lines) << c.words;
+        const Strings messages = t.takeMessages();
+        if (c.cut) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "The document was made without the end of \"" + text.substr(0, 60) +
+                                       (text.size() > 60 ? "..." : "") +
+                                       "\".\r\n\r\nA text of one line prints on at most two lines; shorten it "
+                                       "to print it whole.");
+        } else {
+            EXPECT_EQ(harbor.size(), c.words);
+            EXPECT_TRUE(messages.empty()) << c.words;
+        }
+        EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
+    }
 }
 
 } // namespace

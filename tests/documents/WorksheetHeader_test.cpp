@@ -13,8 +13,7 @@ using Lines = std::vector<std::string>;
 class WorksheetHeaderTest : public test::DocumentTest {
 protected:
     Lines header() {
-        NewPdfDocument(p);
-        DrawWorksheetHeader(p);
+        DrawWorksheetHeader(newDocument());
         return Page(save(), 1);
     }
 };
@@ -101,8 +100,7 @@ TEST_F(WorksheetHeaderTest, OrderFieldsFillTheirBlocks) {
 TEST_F(WorksheetHeaderTest, AValueTooWideForItsLineStaysWholeAndKeepsTheLinesBelowInPlace) {
     type("frmShipping", "txtProject", "Harbour Depot Expansion Phase Two North Warehouse");
     type("frmShipping", "txtCounty", "Kings");
-    NewPdfDocument(p);
-    DrawWorksheetHeader(p);
+    DrawWorksheetHeader(newDocument());
     const auto words = save();
     std::string project;
     for (const auto& w : words)

@@ -13,10 +13,7 @@ using Strings = std::vector<std::string>;
 
 class WorksheetNotesTest : public test::DocumentTest {
 protected:
-    WorksheetNotesTest() {
-        NewPdfDocument(p);
-        StartItemsPage(p);
-    }
+    WorksheetNotesTest() { StartItemsPage(newDocument()); }
     // Every line of text from page `from` on, in order.
     static Strings From(const std::vector<test::Word>& words, int from, int pages) {
         Strings all;
@@ -31,10 +28,10 @@ TEST_F(WorksheetNotesTest, NotesBoxAndImportantNotesPage) {
     type("frmShipping", "txtNotes", "Deliver to the rear dock.\r\nCall the site first.");
     p.CanMult = 1.25;
     test::WriteBytes(ImportantNotesText(p), "1. Firm for 30 days.\r\n\r\n2. Net 30.\r\nEND OF TEXT\r\n");
-    DrawNotesBox(p);
-    PrintImportantNotesPage(p);
+    DrawNotesBox(*doc);
+    PrintImportantNotesPage(*doc);
     const auto words = save();
-    EXPECT_EQ(p.PdfDocument->PageCount(), 3);
+    EXPECT_EQ(doc->pdf.PageCount(), 3);
     const Strings page2 = Page(words, 2);
     EXPECT_EQ(Strings(page2.end() - 2, page2.end()),
               (Strings{"Notes: Deliver to the rear dock.", "Call the site first."}));
@@ -60,9 +57,9 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
     }
     type("frmShipping", "txtNotes", notes);
     test::WriteBytes(ImportantNotesText(p), file + "END OF TEXT\r\n");
-    DrawNotesBox(p);
-    PrintImportantNotesPage(p);
-    const int pages = p.PdfDocument->PageCount();
+    DrawNotesBox(*doc);
+    PrintImportantNotesPage(*doc);
+    const int pages = doc->pdf.PageCount();
     const auto words = save();
     ASSERT_GE(pages, 5);
 
@@ -86,7 +83,7 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
 
 TEST_F(WorksheetNotesTest, AMissingNotesFileLeavesTheCurrencySentenceAndSaysSo) {
     std::filesystem::remove(ImportantNotesText(p));
-    PrintImportantNotesPage(p);
+    PrintImportantNotesPage(*doc);
     const auto words = save();
     const Strings last = Page(words, 3);
     EXPECT_EQ(Strings(last.begin() + 2, last.end()),

@@ -32,6 +32,7 @@ struct Dialog : ::testing::Test {
     fs::path jobs = t.folder.path() / "jobs";
     std::vector<fs::path> saved, opened;
     int column = 0;
+    std::string tag; // written after the column when not empty
 
     void SetUp() override {
         fs::create_directory(jobs);
@@ -46,6 +47,7 @@ struct Dialog : ::testing::Test {
             SelectionFileWriter w(path);
             WriteHeader(w, p, LayoutNew, Variant());
             w.WriteNumber(column);
+            if (!tag.empty()) w.WriteText(tag, "the unit tag");
             w.Close();
         };
         line.open = [this](const fs::path& path) {
@@ -346,6 +348,29 @@ TEST_F(Dialog, AFailedSaveLeavesThePreviousFileWholeAndSaysWhy) {
               std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "plant.TLV").string() +
                                        "\": the file is read-only. Please save under another "
                                        "name. The file saved there before is unchanged."});
+}
+
+// A folder of the name is no earlier file: the message claims none unchanged.
+TEST_F(Dialog, SavingOntoAFolderNameClaimsNoEarlierFile) {
+    p.UnitType = "DF";
+    fs::create_directory(jobs / "crate.TLV");
+    save("crate");
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "crate.TLV").string() +
+                                       "\": a folder of that name is there."});
+    EXPECT_TRUE(fs::is_directory(jobs / "crate.TLV"));
+}
+
+// A value holding NUL is quoted whole in the refusal: the message goes on past it.
+TEST_F(Dialog, ARefusalQuotingAValueWithNulIsWhole) {
+    p.UnitType = "DF";
+    tag = std::string("RTU\0-1\r\nsecond", 14);
+    save("nul");
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "nul.TLV").string() +
+                                       "\": the unit tag \"" + std::string("RTU\0-1", 6) +
+                                       "\" goes on over a second line, which a box of one line cannot keep in a "
+                                       "selection file. Please remove the line break."});
 }
 
 TEST_F(Dialog, TheFileListShowsSelectionFilesOfBothSpellings) {

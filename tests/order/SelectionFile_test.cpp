@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -343,27 +344,6 @@ TEST_F(SelectionFileTest, ASaveLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
-// The disk takes no more than 64 bytes of any file this process writes (as a full disk would): the write
-// fails with the system's own cause, and SIGXFSZ, which would end the process, is ignored meanwhile.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 64;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-
 std::size_t FilesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
@@ -373,7 +353,7 @@ TEST_F(SelectionFileTest, ASaveInterruptedByAFullDiskLeavesThePreviousFileWholeA
     SelectionFileWriter w(file);
     w.WriteTextBlock(std::string(1000, 'x'), "Notes");
     try {
-        FullDisk full;
+        test::FullDisk full;
         w.Close();
         FAIL() << "the save did not fail";
     } catch (const SelectionFileError& e) {
@@ -382,6 +362,85 @@ TEST_F(SelectionFileTest, ASaveInterruptedByAFullDiskLeavesThePreviousFileWholeA
     }
     EXPECT_EQ(Bytes(file), "previous");
     EXPECT_EQ(FilesIn(folder.path()), 1u) << "the half-written file is gone";
+}
+
+// A file-size limit would end the program in the middle of the write: in a process of its own, with the
+// signal as the system sets it, the save fails with its cause, leaves the old file whole and goes on.
+TEST_F(SelectionFileTest, ASaveUnderAFileSizeLimitFailsWithItsCauseAndTheProgramGoesOn) {
+    WriteBytes(file, "previous");
+    const ::pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        SelectionFileWriter w(file);
+        w.WriteTextBlock(std::string(1000, 'x'), "Notes");
+        int outcome = 1;
+        try {
+            w.Close();
+        } catch (const SelectionFileError& e) {
+            outcome = std::string(e.what()).ends_with("the new file could not be written (File too large).") ? 0 : 2;
+        }
+        ::_exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Bytes(file), "previous");
+    EXPECT_EQ(FilesIn(folder.path()), 1u) << "the half-written file is gone";
+}
+
+// A process that has ended, for the name of a temporary file its save left behind.
+::pid_t EndedProcess() {
+    const ::pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The next save of a file removes the temporary files a killed save of that same file left, and nothing
+// else: not those of a save still running, of another file, or any file of another name.
+TEST_F(SelectionFileTest, ASaveRemovesTheTemporaryFilesAKilledSaveOfTheSameFileLeft) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> kept = {".job.TLV." + running + ".3.77.saving",
+                                           ".plant.TLV." + ended + ".0.5.saving", ".job.TLV.mine.saving",
+                                           ".job.TLV." + ended + ".0.5.saving.bak", "job.TLV." + ended + ".0.5.saving"};
+    for (const std::string& name : kept)
+        WriteBytes(folder.path() / name, "keep");
+    WriteBytes(folder.path() / (".job.TLV." + ended + ".0.5.saving"), "half a job");
+    WriteBytes(folder.path() / (".job.TLV." + ended + ".12.3456789.saving"), "half another");
+    SelectionFileWriter w(file);
+    w.WriteText("DF");
+    w.Close();
+    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+    for (const std::string& name : kept)
+        EXPECT_EQ(Bytes(folder.path() / name), "keep") << name;
+    EXPECT_EQ(FilesIn(folder.path()), kept.size() + 1);
+}
+
+// Saving onto a symbolic link, or a chain of them, replaces the file at the end and keeps every link.
+TEST_F(SelectionFileTest, ASaveOntoALinkWritesTheFileItPointsTo) {
+    fs::create_directory(folder.path() / "real");
+    const fs::path real = folder.path() / "real" / "job.TLV";
+    WriteBytes(real, "previous");
+    ::chmod(real.c_str(), 0640);
+    const fs::path relative = folder.path() / "relative.TLV", absolute = folder.path() / "absolute.TLV";
+    fs::create_symlink("real/job.TLV", relative);
+    fs::create_symlink(relative, absolute);
+    for (const fs::path& link : {relative, absolute}) {
+        SelectionFileWriter w(link);
+        w.WriteText(link.filename().string());
+        w.Close();
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Bytes(real), "\"" + link.filename().string() + "\"\r\n");
+    }
+    struct stat st {};
+    ::stat(real.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FilesIn(folder.path() / "real"), 1u);
 }
 
 TEST_F(SelectionFileTest, ASaveOverAFolderFailsAndLeavesNoNewFile) {

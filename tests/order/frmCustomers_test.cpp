@@ -268,6 +268,33 @@ TEST_F(CustomerWindow, ALockedDatabaseKeepsTheWindowAndTheTyping) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// A database that cannot store the row (locked by another program, or read-only): the message says the
+// changes cannot be stored and offers to close without them; Yes closes and stores nothing.
+TEST_F(CustomerWindow, ADatabaseThatCannotStoreLetsTheWindowCloseWithoutTheChanges) {
+    addRow({{"CustomerName", "Acme Heating"}});
+    customerList();
+    click("cmdAdd");
+    type(0, "Cedar Controls");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    t.messages.answers.push_back(MsgAnswer::Yes);
+    click("cmdClose");
+    const auto& shown = t.messages.shown;
+    // The first message is the close's; the lists of the Complete Order screen then find the database
+    // still locked and say so.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].message.text.find("locked"), std::string::npos) << shown[1].message.text;
+    const Message& m = shown[0].message;
+    EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m.defaultButton, 2) << "No keeps the typing";
+    EXPECT_TRUE(m.text.ends_with("\r\n\r\nThe changes cannot be stored. Close the window without them?")) << m.text;
+    EXPECT_FALSE(p.forms.isLoaded("frmCustomers"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(stored("CustomerName"), Strings{"Acme Heating"});
+}
+
 TEST_F(CustomerWindow, ANewRowNobodyTypedIntoIsNoRow) {
     customerList();
     click("cmdAdd");

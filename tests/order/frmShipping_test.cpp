@@ -103,7 +103,7 @@ TEST_F(ShippingTest, BoxesRefuseTypingPastTheirLimit) {
 // A long note pasted at once is one change of the screen, kept exactly.
 TEST_F(ShippingTest, AMegabyteOfNotesPastesAsOneChange) {
     std::string pasted, kept;
-    while (pasted.size() < 1024 * 1024) {
+    while (pasted.size() < std::size_t{1024} * 1024) {
         pasted += "Ship with the curb, crane on site at 7:00; call the site foreman first.\n";
         kept += "Ship with the curb, crane on site at 7:00; call the site foreman first.\r\n";
     }
@@ -321,14 +321,14 @@ TEST_F(QuoteTest, EmptyUnitTypeSaysSoAndStillOpensTheDocument) {
     EXPECT_EQ(t.desktop.opened, std::vector<std::string>{document.string()});
 }
 
-TEST_F(QuoteTest, MissingDocumentIsReported) {
+// An installation without the quotation document: the letter opened, and nothing more is opened or said.
+TEST_F(QuoteTest, WithoutTheDocumentNothingMoreOpensOrIsSaid) {
     std::filesystem::remove(document);
     p.UnitType = "DF";
     chooseColumn(2);
     item("frmShipping", "lblMenuQuote");
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(t.messages.shown[0].message.text, "The quotation document " + document.string() + " does not exist.");
-    EXPECT_EQ(t.messages.shown[0].message.title, "Tolvern Message");
+    EXPECT_EQ(calls, std::vector<std::string>{"DF quote"});
+    EXPECT_TRUE(t.takeMessages().empty());
     EXPECT_TRUE(t.desktop.opened.empty());
     EXPECT_FALSE(p.ended());
 }

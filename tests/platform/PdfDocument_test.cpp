@@ -48,13 +48,16 @@ TEST_F(PdfDocumentTest, PagesAreLetterSizeAndPositionsCountFromTheContentAreasTo
     const Word& first = Find(words, "First");
     EXPECT_EQ(first.page, 1);
     EXPECT_NEAR(first.xMin, 54, 0.5);
-    // The letters stand in the middle of the first line's pitch (1.2 sizes) from the area's top.
-    EXPECT_NEAR((first.yMin + first.yMax) / 2, 54 + 0.6 * 12, 0.3);
+    // The letters (Helvetica's height: 0.718 of the size above the baseline, 0.207 below) stand in the middle
+    // of the first line's pitch (1.2 sizes) from the area's top; a word's box reaches the font's descent
+    // (0.212 of the size) below the baseline.
+    auto middle = [](const Word& w, float size) { return w.yMax - 0.212 * size - (0.718 - 0.207) / 2 * size; };
+    EXPECT_NEAR(middle(first, 12), 54 + 0.6 * 12, 0.3);
     EXPECT_NEAR(first.yMax - first.yMin, 12, 1.5);
     const Word& second = Find(words, "Second");
     EXPECT_EQ(second.page, 2);
     EXPECT_NEAR(second.xMin, 154, 0.5);
-    EXPECT_NEAR((second.yMin + second.yMax) / 2, 354 + 0.6 * 9, 0.3);
+    EXPECT_NEAR(middle(second, 9), 354 + 0.6 * 9, 0.3);
     EXPECT_NEAR(second.yMax - second.yMin, 9, 1.5);
 }
 
@@ -140,23 +143,101 @@ TEST_F(PdfDocumentTest, AWordWiderThanItsAreaIsBrokenNeverDropped) {
     EXPECT_EQ(TextLines(Area("WM", 1, 100)), (std::vector<std::string>{"W", "M"}));
 }
 
-TEST_F(PdfDocumentTest, TextIsWrittenInWindows1252) {
-    // A character Windows-1252 lacks, and a byte that is no UTF-8, print as a question mark.
-    const auto lines = TextLines(Area("Café 5 € año – “Jalapeño” Ω \xFF", 400, 20));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Café 5 € año – “Jalapeño” ? ?"}));
-    EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e")); // Helvetica's accented letters are as wide
+// Every character a user can type and the font has, read back as it was written.
+class PdfEveryCharacterTest : public PdfDocumentTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PdfEveryCharacterTest, PrintsAsTyped) {
+    PdfDocument doc;
+    doc.AddPage().AddTextArea(GetParam(), 0, 0, 504, 20);
+    doc.DrawToFile(file);
+    EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{GetParam()}));
+    EXPECT_TRUE(doc.TextsLeftOut().empty());
 }
 
-TEST_F(PdfDocumentTest, TheThreeStandardFontsAreUsedByName) {
+INSTANTIATE_TEST_SUITE_P(HostileTexts, PdfEveryCharacterTest,
+                         ::testing::Values("Café 5 € año – “Jalapeño” ½\"", "Ωμέγα Αθήνα", "Привет Москва",
+                                           "Łódź Kraków Dvořák", "Ærøskøbing Þór ß", "x² ≤ 5 °F ± 1"));
+
+TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
+    struct Case {
+        std::string text, printed;
+    };
+    const std::vector<Case> cases = {{"Plant 中文 North", "Plant North"},
+                                     {"Fan 😀 A", "Fan A"},
+                                     {"Paint \U0001F3A8 blue and \u4E2D", "Paint blue and"}};
+    PdfDocument doc;
+    auto& page = doc.AddPage();
+    float y = 0;
+    for (const auto& c : cases) {
+        page.AddTextArea(c.text, 0, y, 504, 20);
+        page.AddTextArea(c.text, 0, y + 20, 504, 20); // the same text twice is named once
+        y += 40;
+    }
+    page.AddTextArea("Whole", 0, y, 504, 20);
+    doc.DrawToFile(file);
+    std::vector<std::string> printed, named;
+    for (const auto& c : cases) {
+        printed.insert(printed.end(), {c.printed, c.printed});
+        named.push_back(c.text);
+    }
+    printed.emplace_back("Whole");
+    EXPECT_EQ(TextLines(Words(file)), printed);
+    EXPECT_EQ(doc.TextsLeftOut(), named);
+    // A long text is named by its first 60 characters.
+    PdfDocument longer;
+    const std::string text = std::string(70, 'a') + " 中";
+    longer.AddPage().AddTextArea(text, 0, 0, 504, 100);
+    EXPECT_EQ(longer.TextsLeftOut(), std::vector<std::string>{std::string(60, 'a') + "..."});
+}
+
+TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     auto& page = pdf.AddPage();
     page.AddTextArea("Plain", 0, 0, 100, 20);
     page.AddTextArea("Bold", 0, 20, 100, 20, PdfAlign::Left, PdfFont::HelveticaBold);
     page.AddTextArea("Oblique", 0, 40, 100, 20, PdfAlign::Left, PdfFont::HelveticaBoldOblique);
     pdf.DrawToFile(file);
-    const std::string fonts = Output("pdffonts " + Quoted(file));
-    for (const char* name : {"Helvetica ", "Helvetica-Bold ", "Helvetica-BoldOblique "})
+    const std::string fonts = Output("pdffonts " + Quoted(file) + " 2>&1");
+    for (const char* name : {"LiberationSans ", "LiberationSans-Bold,Bold ", "LiberationSans-BoldItalic,Bold "})
         EXPECT_NE(fonts.find(name), std::string::npos) << name << fonts;
+    EXPECT_EQ(fonts.find("Helvetica"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded: " << fonts;
+    EXPECT_EQ(fonts.find("Warning"), std::string::npos) << "a readable map to the characters: " << fonts;
     EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{"Plain", "Bold", "Oblique"}));
+    // Helvetica's widths, as the layouts were made for: H e l v e t i c a at 12 points, 4,112 thousandths.
+    EXPECT_FLOAT_EQ(pdf.TextWidth("Helvetica"), 49.344f);
+    EXPECT_FLOAT_EQ(pdf.TextWidth("±µ·÷", PdfFont::HelveticaBold, 10), (584 + 611 + 278 + 584) * 10 / 1000.0f);
+    EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e"));
+    // Where the text is drawn, the reader measures the same widths.
+    const auto words = Words(file);
+    const Word& plain = Find(words, "Plain");
+    EXPECT_NEAR(plain.xMax - plain.xMin, pdf.TextWidth("Plain"), 0.01);
+}
+
+TEST_F(PdfDocumentTest, ATextExactlyAsWideAsItsAreaStaysOnOneLine) {
+    for (const std::string text : {"Filter Section w/Perm Filters", "Base Unit", "Ωμέγα Łódź"}) {
+        for (PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold}) {
+            const float width = pdf.TextWidth(text, font, 9);
+            std::string rest = "unset";
+            EXPECT_EQ(TextLines(Area(text, width, 11, PdfAlign::Left, font, 9, &rest)), std::vector<std::string>{text})
+                << text;
+            EXPECT_EQ(rest, "");
+            EXPECT_FLOAT_EQ(pdf.TextHeight(text, width, font, 9), 9);
+        }
+    }
+}
+
+TEST_F(PdfDocumentTest, ALineOfMoreThanTheLibrarysStringLimitIsDrawnWhole) {
+    // 40,000 combining accents take no width: one line of 80,000 bytes, past the PDF library's 65,535.
+    std::string accents;
+    for (int i = 0; i < 40000; ++i)
+        accents += "\u0301";
+    PdfDocument doc;
+    doc.AddPage().AddTextArea("Start" + accents + " End", 0, 0, 504, 20);
+    doc.AddPage().AddTextArea("Next page", 0, 0, 504, 20);
+    doc.DrawToFile(file);
+    const auto words = Words(file);
+    EXPECT_EQ(Find(words, "End").page, 1);
+    EXPECT_EQ(Find(words, "Next").page, 2);
 }
 
 // The page rendered at one pixel a point, as grey levels.
@@ -219,6 +300,34 @@ TEST_F(PdfDocumentTest, APictureIsEmbeddedOnceAtItsOwnSize) {
     // Its bottom stays above the page band's text at y 40.
     const double height = std::stod(rows[0][4]) * 72 / std::stod(rows[0][13]);
     EXPECT_LT(-20 + height, 40);
+}
+
+// A disk that fills while the document is written leaves the previous document whole and no part of the
+// new one beside it.
+TEST_F(PdfDocumentTest, AFullDiskLeavesThePreviousDocumentWhole) {
+    test::WriteBytes(file, "the previous worksheet");
+    pdf.AddPage().AddTextArea(std::string(2000, 'x'), 0, 0, 500, 700);
+    try {
+        test::FullDisk full;
+        pdf.DrawToFile(file);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const PdfError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The PDF file \"" + file.string() + "\" could not be written: File too large.");
+    }
+    EXPECT_EQ(test::Bytes(file), "the previous worksheet");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A document saved onto a link replaces the file the link points to and keeps the link.
+TEST_F(PdfDocumentTest, ADocumentSavedOntoALinkWritesTheFileItPointsTo) {
+    const fs::path real = folder.path() / "kept.pdf";
+    test::WriteBytes(real, "old");
+    fs::create_symlink("kept.pdf", file);
+    pdf.AddPage().AddTextArea("linked", 0, 0, 100, 20);
+    pdf.DrawToFile(file);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(test::Bytes(real).starts_with("%PDF"));
 }
 
 TEST_F(PdfDocumentTest, FailuresNameThePathAndTheCause) {

@@ -141,6 +141,7 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
     const Case cases[] = {
         {false, 0, false, "a\tb\r\nsecond", "[ab]"},
         {true, 0, false, "a\r\nb\nc", "[a\r\nb\r\nc]"},
+        {true, 0, false, "Qty\tTag\r\n2\tRTU-1", "[Qty\tTag\r\n2\tRTU-1]"}, // the notes keep a tab
         {false, 5, false, "x°y°z", "[x°y]"},
         {false, 0, true, "no", "[.]"},
         {false, 0, false, "", "[]"},
@@ -165,6 +166,29 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         EXPECT_EQ(changes, c.refused ? 0 : 1) << c.pasted;
         EXPECT_EQ(keys, std::vector<int>{KeyPaste}) << c.pasted;
     }
+}
+
+TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
+    // A surrogate half as UTF-8 bytes (what a broken clipboard or script can carry), and other texts that are
+    // no UTF-8: none reaches the text, so nothing is lost later on its way to a document.
+    const std::string inner = std::string("a\xED\xB0\x80") + "b";
+    for (const std::string& bad : {std::string("\xED\xA0\x80"), std::string("\xED\xBF\xBF"), inner,
+                                   std::string("\xC0\xAF"), std::string("\xF4\x90\x80\x80")}) {
+        txt.setText("Lobby");
+        txt.setSelStart(5);
+        changes.clear();
+        txt.userPaste(bad);
+        EXPECT_EQ(txt.text(), "Lobby") << bad;
+        EXPECT_TRUE(changes.empty()) << bad;
+    }
+    txt.userType("A\xED\xA0\x80"
+                 "B");
+    EXPECT_EQ(txt.text(), "AB");
+    txt.userKey(0xDC00);
+    EXPECT_EQ(txt.text(), "AB");
+    // A character beyond the surrogates is typed as any other.
+    txt.userType("Fan 😀");
+    EXPECT_EQ(txt.text(), "Fan 😀");
 }
 
 // A line break is one character to the user: Backspace after it and Delete before it remove CR LF whole.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tolvern {
 namespace {
 
@@ -28,6 +30,31 @@ TEST(Windows1252, ATextFileIsUtf8WhenItCanBeElseWindows1252) {
     EXPECT_EQ(TextFileText("Caf\u00E9"), "Caf\u00E9");
     EXPECT_EQ(TextFileText("Caf\xE9"), "Caf\u00E9");
     EXPECT_EQ(TextFileText("C:\\Jobs"), "C:\\Jobs");
+    // A surrogate half or an overlong form is no UTF-8: the file is the older program's, byte for byte.
+    EXPECT_EQ(TextFileText("A\xED\xA0\x80"), "A\u00ED\u00A0\u20AC");
+    EXPECT_EQ(TextFileText("\xC0\xAF"), "\u00C0\u00AF");
+}
+
+TEST(Windows1252, OnlyWholeUnicodeCharactersAreRead) {
+    struct Case {
+        std::string bytes;
+        char32_t first;
+        std::size_t next;
+    };
+    for (const Case& c : std::vector<Case>{{"\u00E9", 0xE9, 2},
+                                           {"\U0001F600", 0x1F600, 4},
+                                           {"\uFFFD", 0xFFFD, 3},
+                                           {"\xED\x9F\xBF", 0xD7FF, 3},
+                                           {"\xED\xA0\x80", BrokenCharacter, 1},
+                                           {"\xED\xBF\xBF", BrokenCharacter, 1},
+                                           {"\xC1\xBF", BrokenCharacter, 1},
+                                           {"\xE0\x9F\xBF", BrokenCharacter, 1},
+                                           {"\xF0\x8F\xBF\xBF", BrokenCharacter, 1},
+                                           {"\xF4\x90\x80\x80", BrokenCharacter, 1}}) {
+        std::size_t i = 0;
+        EXPECT_EQ(NextCharacter(c.bytes, i), c.first) << c.bytes;
+        EXPECT_EQ(i, c.next) << c.bytes;
+    }
 }
 
 } // namespace

@@ -13,7 +13,8 @@ namespace {
 
 using test::DFEntries;
 
-const std::string Start = " \r\n";
+// The direct-fired selection empties the list: no blank and line break of the new window stand before its lines.
+const std::string Start;
 
 struct Eliminations : DFEntries {
     // The selection on the screens as they stand, with the heating output the check would have left.

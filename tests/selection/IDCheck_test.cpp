@@ -54,6 +54,12 @@ const Row Rows[] = {
       "program limits of 1,875,000.  Please correct this issue before making a selection."}},
     {"oil at 12.5 x 140,000 in: 12 GPH, under on/off's 13.4",
      [](Check& c) { c.fuel("optGasOil"); c.eng("txtCFM", "25000"); c.eng("txtTempRise", "51.85185185"); }, {}},
+    {"oil on/off at exactly 1,875,000 in",
+     [](Check& c) { c.fuel("optGasOil"); c.eng("txtCFM", "50000"); c.eng("txtTempRise", "27.77777778"); }, {}},
+    {"oil on/off just over 1,875,000 in",
+     [](Check& c) { c.fuel("optGasOil"); c.eng("txtCFM", "50000"); c.eng("txtTempRise", "27.7777889"); },
+     {"You have selected an On/Off Burner type and fuel type of oil. Your BTUH Output is 1,500,001, which exceeds the "
+      "program limits of 1,875,000.  Please correct this issue before making a selection."}},
     {"oil high/low over 5,000,000 in",
      [](Check& c) { c.fuel("optGasOil"); c.click("frmIDEngineering", "optBurnHighLow"); c.eng("txtCFM", "50000");
                     c.eng("txtTempRise", "75"); },

@@ -130,6 +130,60 @@ TEST(ElimIDModels, ByTotalStaticPressure) {
     }
 }
 
+// Every row of the fan envelope at its limit (kept) and just past it (one more line), band minima and the
+// floor and ceiling included; a point past two rows gets a line for each.
+TEST(ElimIDModels, EveryEnvelopeRowAtItsLimitAndJustPast) {
+    struct Point {
+        const char* model;
+        int cfm;
+        double tsp;
+        int lines;
+    };
+    // clang-format off
+    const Point points[] = {
+        {"Oskel-35", 5000, 0.35, 1}, {"Oskel-35", 5000, 0.351, 0}, {"Oskel-35", 4000, 2, 0}, {"Oskel-35", 4000, 2.001, 1},
+        {"Oskel-35", 3500, 1.5, 0}, {"Oskel-35", 3500, 1.501, 1}, {"Oskel-35", 60000, 2.5, 0}, {"Oskel-35", 60000, 2.501, 1},
+        {"Oskel-50", 4000, 0.75, 0}, {"Oskel-50", 4000, 0.751, 1}, {"Oskel-50", 4400, 1, 0}, {"Oskel-50", 4400, 1.001, 1},
+        {"Oskel-50", 5200, 1.25, 0}, {"Oskel-50", 5200, 1.251, 1}, {"Oskel-50", 5600, 1.5, 0}, {"Oskel-50", 5600, 1.501, 1},
+        {"Oskel-50", 6400, 2, 0}, {"Oskel-50", 6400, 2.001, 1}, {"Oskel-50", 6401, 0.75, 0}, {"Oskel-50", 6401, 0.749, 1},
+        {"Oskel-50", 7201, 1, 0}, {"Oskel-50", 7201, 0.999, 1}, {"Oskel-50", 60000, 2.5, 0}, {"Oskel-50", 60000, 2.501, 1},
+        {"Oskel-75", 8000, 0.35, 1}, {"Oskel-75", 8000, 0.351, 0}, {"Oskel-75", 6000, 0.75, 0}, {"Oskel-75", 6000, 0.751, 1},
+        {"Oskel-75", 7000, 1, 0}, {"Oskel-75", 7000, 1.001, 1}, {"Oskel-75", 8000, 1.5, 0}, {"Oskel-75", 8000, 1.501, 1},
+        {"Oskel-75", 9000, 2, 0}, {"Oskel-75", 9000, 2.001, 1}, {"Oskel-75", 8001, 0.75, 0}, {"Oskel-75", 8001, 0.749, 1},
+        {"Oskel-75", 12001, 1, 0}, {"Oskel-75", 12001, 0.999, 1}, {"Oskel-75", 60000, 2.5, 0}, {"Oskel-75", 60000, 2.501, 1},
+        {"Oskel-125", 10000, 1.25, 0}, {"Oskel-125", 10000, 1.251, 1}, {"Oskel-125", 11000, 1.5, 0}, {"Oskel-125", 11000, 1.501, 1},
+        {"Oskel-125", 12000, 2, 0}, {"Oskel-125", 12000, 2.001, 1}, {"Oskel-125", 13000, 2.25, 0}, {"Oskel-125", 13000, 2.251, 1},
+        {"Oskel-125", 60000, 2.5, 0}, {"Oskel-125", 60000, 2.501, 1},
+        {"Oskel-150", 18000, 0.35, 1}, {"Oskel-150", 18000, 0.351, 0}, {"Oskel-150", 13000, 1.25, 0}, {"Oskel-150", 13000, 1.251, 1},
+        {"Oskel-150", 14000, 1.5, 0}, {"Oskel-150", 14000, 1.501, 1}, {"Oskel-150", 16000, 1.75, 0}, {"Oskel-150", 16000, 1.751, 1},
+        {"Oskel-150", 17000, 2, 0}, {"Oskel-150", 17000, 2.001, 1}, {"Oskel-150", 18001, 0.75, 0}, {"Oskel-150", 18001, 0.749, 1},
+        {"Oskel-150", 22001, 1, 0}, {"Oskel-150", 22001, 0.999, 1}, {"Oskel-150", 60000, 2.5, 0}, {"Oskel-150", 60000, 2.501, 1},
+        {"Oskel-200", 21000, 1, 0}, {"Oskel-200", 21000, 1.001, 1}, {"Oskel-200", 23000, 1.25, 0}, {"Oskel-200", 23000, 1.251, 1},
+        {"Oskel-200", 25000, 1.5, 0}, {"Oskel-200", 25000, 1.501, 1}, {"Oskel-200", 27000, 2, 0}, {"Oskel-200", 27000, 2.001, 1},
+        {"Oskel-200", 29000, 2.25, 0}, {"Oskel-200", 29000, 2.251, 1}, {"Oskel-200", 27001, 0.75, 0}, {"Oskel-200", 27001, 0.749, 1},
+        {"Oskel-200", 33001, 1, 0}, {"Oskel-200", 33001, 0.999, 1}, {"Oskel-200", 39001, 1.25, 0}, {"Oskel-200", 39001, 1.249, 1},
+        {"Oskel-200", 41001, 1.25, 0}, {"Oskel-200", 41001, 1.249, 2}, {"Oskel-200", 60000, 2.5, 0}, {"Oskel-200", 60000, 2.501, 1},
+        {"Oskel-350", 42000, 0.35, 1}, {"Oskel-350", 42000, 0.351, 0}, {"Oskel-350", 37000, 1.5, 0}, {"Oskel-350", 37000, 1.501, 1},
+        {"Oskel-350", 41000, 1.75, 0}, {"Oskel-350", 41000, 1.751, 1}, {"Oskel-350", 44000, 2.25, 0}, {"Oskel-350", 44000, 2.251, 1},
+        {"Oskel-350", 42001, 0.75, 0}, {"Oskel-350", 42001, 0.749, 1}, {"Oskel-350", 48001, 1, 0}, {"Oskel-350", 48001, 0.999, 1},
+        {"Oskel-350", 55001, 1.25, 0}, {"Oskel-350", 55001, 1.249, 1}, {"Oskel-350", 60000, 2.5, 0}, {"Oskel-350", 60000, 2.501, 1},
+    };
+    // clang-format on
+    for (const Point& pt : points) {
+        Eliminations e;
+        e.eng("txtCFM", std::to_string(pt.cfm));
+        e.slot(1, pt.model, "GOOD", TSPItem, pt.tsp);
+        e.run(ElimIDModelsByTSP);
+        const std::string list = e.eliminations();
+        int lines = 0;
+        for (std::size_t at = list.find("was eliminated"); at != std::string::npos;
+             at = list.find("was eliminated", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, pt.lines) << pt.model << " " << pt.cfm << " " << pt.tsp;
+        EXPECT_EQ(e.status(1), pt.lines > 0 ? "BAD" : "GOOD") << pt.model << " " << pt.cfm << " " << pt.tsp;
+    }
+}
+
 TEST(ElimIDModels, ByMotor) {
     struct Row {
         std::vector<const char*> engineering, airflow;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tolvern {
 namespace {
 
@@ -146,6 +148,18 @@ TEST(IDSelection, AirflowOptionsAddTheirDrops) {
     f.select();
     EXPECT_NEAR(f.at(2, ISPItem), 1.097497, 1e-6);
     EXPECT_EQ(f.at(2, RPMItem), 847);
+
+    // The mixing box with low-leak dampers drops the air as the plain mixing box does; without one, nothing.
+    std::vector<double> isp;
+    for (const char* box : {"optMixBoxNo", "optMixBoxYes", "optMixingBoxLowLeak"}) {
+        Selection m;
+        m.enter("9000", "60", "0");
+        m.click("frmIDAirflow", box);
+        m.select();
+        isp.push_back(m.at(2, ISPItem));
+    }
+    EXPECT_GT(isp[1], isp[0]);
+    EXPECT_DOUBLE_EQ(isp[2], isp[1]);
 }
 
 // The airflow is read without its thousands separators wherever the selection reads it: the drops and

@@ -206,7 +206,7 @@ TEST(MakeDFSelection, AMissingChartRowEliminatesItsModel) {
     EXPECT_EQ(s.item(1, MotorHPItem), Variant(15.0));
     EXPECT_EQ(s.item(2, StatusItem), Variant("BAD"));
     EXPECT_TRUE(s.item(2, MotorHPItem).isEmpty());
-    EXPECT_EQ(s.eliminations(), std::string(" \r\n") +
+    EXPECT_EQ(s.eliminations(), std::string() +
                                     "Model Lumo-20 was eliminated because no motor HP is listed for 14,000 CFM. Please "
                                     "Contact Factory for a customized selection.\r\n\r\n");
 }

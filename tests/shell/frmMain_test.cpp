@@ -160,7 +160,7 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtMultiplier", "1", true, "0.5"},
         {"txtMultiplier", "0", true, "0.5"},
         {"txtMultiplier", "0.55", true, "0.55"},
-        {"txtMultiplier", "0.4x", false, "x"},
+        {"txtMultiplier", "0.4x", false, ""},
     };
     for (const Case& c : cases) {
         type(c.box, c.typed);
@@ -254,18 +254,72 @@ TEST_F(MainWindow, MultiplierIsUsedAsTypedUntilTheBoxIsLeft) {
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$20,000");
     leave();
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$5,000");
-    // A comma ends the multiplier; the quantity and the amounts read past their commas.
+    // A multiplier is never grouped: a comma in it is refused, and the amounts read their commas.
     act([&] { main.textBox("txtMultiplier").setText("0.6,5"); });
+    EXPECT_EQ(text("txtMultiplier"), "");
+    act([&] { main.textBox("txtMultiplier").setText("0.6"); });
     act([&] { main.textBox("txtFreight").setText("1,000"); });
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$6,000");
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$7,000");
-    // Leaving the box judges the multiplier with its commas removed (.5), the prices read it up to the
-    // comma (nothing).
-    act([&] { main.textBox("txtMultiplier").setText(".,5"); });
-    leave();
-    EXPECT_EQ(text("txtMultiplier"), ".,5");
-    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(5, 1), "$");
-    EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$1,000");
+}
+
+// Whatever is typed or pasted, a price box holds a text that reads whole as its number, or it is refused
+// as a bad key is (the quantity back to "1", the others emptied); the grid counts what the box shows.
+TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
+    struct Case {
+        const char* box;
+        bool paste;
+        const char* input;
+        bool leave;
+        const char* shows;
+        const char* finalRepPrice; // list 10,000 at 0.5
+    };
+    const Case cases[] = {
+        {"txtQty", true, "1,51", false, "1", "$5,000"},
+        {"txtQty", true, "1.51", false, "1", "$5,000"},
+        {"txtQty", true, "&H11", false, "1", "$5,000"},
+        {"txtQty", true, "1e2", false, "1", "$5,000"},
+        {"txtQty", true, " 5", false, "1", "$5,000"},
+        // A bad key resets the box and goes in after, where the caret then stands.
+        {"txtQty", false, "1,51", false, "511", "$2,555,000"},
+        {"txtQty", false, "2.5", false, "51", "$255,000"},
+        {"txtQty", false, "07", false, "71", "$355,000"},
+        {"txtQty", false, "12", false, "12", "$60,000"},
+        {"txtGrossComm", true, "1,5,0,0", false, "", "$5,000"},
+        {"txtGrossComm", false, "1,5,0,0", false, "", "$5,000"},
+        {"txtGrossComm", false, "1,500", true, "1,500", "$6,500"},
+        {"txtGrossComm", true, "1,500", false, "1,500", "$6,500"},
+        {"txtFreight", true, "&H10", false, "", "$5,000"},
+        {"txtFreight", true, "12,00", false, "", "$5,000"},
+        {"txtFreight", true, "1500.75", false, "", "$5,000"},
+        {"txtFreight", true, "-300", false, "", "$5,000"},
+        {"txtFreight", false, "1500", true, "1,500", "$6,500"},
+        {"txtFreight", true, "12,345", false, "12,345", "$17,345"},
+        // An amount still being typed counts nothing yet, and one left unfinished is refused.
+        {"txtStartup", false, "1,5", false, "1,5", "$5,000"},
+        {"txtStartup", false, "1,5", true, "", "$5,000"},
+        {"txtStartup", false, "1,5000", false, "", "$5,000"},
+        {"txtStartup", true, "1,000,000", false, "", "$5,000"},
+        {"txtMultiplier", true, "0.5.5", false, "", "$"},
+        {"txtMultiplier", true, "0,5", false, "", "$"},
+        {"txtMultiplier", true, "&H1", false, "", "$"},
+    };
+    for (const Case& c : cases) {
+        test::TestProgram fresh;
+        Program& q = fresh.p();
+        Form& m = q.form("frmMain");
+        q.UnitType = "DF";
+        q.GoodModelCount = 1;
+        q.ModelData[1][1] = "Lumo-30";
+        q.ModelData[1][ListPriceItem] = 10000;
+        q.userAction([&] { m.textBox("txtMultiplier").setText("0.5"); });
+        TextBox& box = m.textBox(c.box);
+        test::PutIntoBox(q, box, c.input, c.paste);
+        if (c.leave) q.userAction([&] { m.control("cmdEliminatedModels").setFocus(); });
+        const std::string how = std::string(c.paste ? " pasted " : " typed ") + c.input;
+        EXPECT_EQ(box.text(), c.shows) << c.box << how;
+        EXPECT_EQ(m.grid("grdXJSelect").textMatrix(6, 1), c.finalRepPrice) << c.box << how;
+    }
 }
 
 TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {

@@ -84,6 +84,25 @@ std::map<std::string, std::string> RowControlStates(Program& p, SelectionRows ro
     return states;
 }
 
+std::vector<std::string> Differences(const std::map<std::string, std::string>& shown,
+                                     const std::map<std::string, std::string>& expected) {
+    std::vector<std::string> differences;
+    for (const auto& [control, state] : expected)
+        if (const auto it = shown.find(control); it == shown.end() || it->second != state)
+            differences.push_back(control + " shows \"" + (it == shown.end() ? "" : it->second) + "\", not \"" + state +
+                                  "\"");
+    return differences;
+}
+
+void CheckEveryBox(LineJob& j) {
+    for (const auto& [name, state] : j.screens()) {
+        const auto dot = name.find('.');
+        Form& f = j.p.form(name.substr(0, dot));
+        const std::string control = name.substr(dot + 1);
+        if (f.control(control).kind() == ControlKind::CheckBox) j.p.userAction([&] { f.check(control).setValue(1); });
+    }
+}
+
 LineJob::LineJob(const std::string& unitType, SelectionRows rows) : rows(rows) {
     UnitLine line = *p.line(unitType);
     if (!line.fillGrid)

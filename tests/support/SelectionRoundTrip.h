@@ -43,6 +43,12 @@ private:
     int choiceOfUnits_;
 };
 
+// The controls whose shown state is not the expected one, each with both states.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& shown,
+                                     const std::map<std::string, std::string>& expected);
+// Checks every check box the line's file holds, as screens left by another job may show them.
+void CheckEveryBox(LineJob& j);
+
 // A job as a round trip takes it: what the user sets, and the column then checked (0: none).
 struct JobConfiguration {
     const char* name;

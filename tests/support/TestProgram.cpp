@@ -3,6 +3,7 @@
 #include "app/Tolvern.h"
 #include "shell/ShowScreen.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,29 @@ std::string Bytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste) {
+    p.userAction([&] {
+        box.setFocus();
+        if (!paste) return box.userType(text);
+        box.setSelStart(0);
+        box.setSelLength(static_cast<int>(box.text().size()));
+        box.userPaste(text);
+    });
+}
+
+FullDisk::FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FullDisk::~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
 }
 
 TempFolder::TempFolder() {

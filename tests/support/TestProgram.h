@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace tolvern::test {
 
 // The build's program folder (TOLVERN_BIN), holding data/.
@@ -18,6 +20,23 @@ std::filesystem::path BuiltProgramFolder();
 // A file's bytes, as they stand on the disk; and a file written with exactly these bytes.
 std::string Bytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// The user puts `text` into the box: typed key by key, or pasted over all it holds.
+void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste);
+
+// The disk takes no more than 64 bytes of any file this process writes (as a full disk would): a write
+// fails with the system's own cause, and SIGXFSZ, which would end the process, is ignored meanwhile.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
 
 class TempFolder {
 public:

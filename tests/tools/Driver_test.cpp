@@ -262,6 +262,18 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
         {"tab frmProbe.tabT 2", [&](Program& p) { probe(p).hide(); },
          "frmProbe.tabT is on frmProbe, which is not shown"},
         {"close frmProbe", [&](Program& p) { probe(p).controlBox = false; }, "frmProbe has no close box"},
+        // Shown and enabled, but where the user cannot see it: past the window's edge, below its title bar
+        // and frame, or behind a frame.
+        {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").move(5900, 0, 500, 300); },
+         "frmProbe.txtA lies outside the visible area of frmProbe"},
+        {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").move(0, 3600, 500, 300); },
+         "frmProbe.txtA lies outside the visible area of frmProbe"},
+        {"type frmProbe.txtA abc",
+         [&](Program& p) {
+             probe(p).textBox("txtA").move(100, 100, 500, 300);
+             probe(p).add<Frame>("fraFront").move(0, 0, 1000, 1000);
+         },
+         "frmProbe.txtA is covered by fraFront, which lies in front of it"},
     };
     for (const Case& c : cases) {
         const Drive d =
@@ -274,6 +286,27 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
                              "False\nfrmProbe.Visible = " +
                              (std::string(c.line).starts_with("tab") ? "False" : "True") + "\n")
             << c.line;
+    }
+}
+
+// A box in a frame that another frame covers cannot be seen; one that shows in part can be typed into.
+TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
+    struct Case {
+        int front; // the width and height of the frame in front
+        const char* printed;
+    };
+    for (const Case& c : {Case{2000, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
+                                     "of it\nfrmProbe.txtInside = \n"},
+                          Case{300, "frmProbe.txtInside = abc\n"}}) {
+        const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
+            Form& f = p.form("frmProbe");
+            auto& back = f.add<Frame>("fraBack");
+            back.move(0, 0, 1000, 1000);
+            f.add<TextBox>("txtInside", -1, &back).move(100, 100, 500, 300);
+            f.add<Frame>("fraFront").move(0, 0, c.front, c.front);
+        });
+        EXPECT_EQ(d.code, 0);
+        EXPECT_EQ(d.out, c.printed) << c.front;
     }
 }
 

@@ -34,14 +34,16 @@ std::string GasText(const Form& eng) {
 
 } // namespace
 
-void DrawDFDataSheet(Program& p) {
+void DrawDFDataSheet(Document& d) {
+    Program& p = d.p;
     Form& eng = p.form("frmDFEngineering");
     const auto& unit = SelectedSlotData(p);
     const std::string enclosure = FirstSetText(eng, {{"optMtrODPStd", "ODP-STD"},
                                                      {"optMtrODPHigh", "ODP-HIGH"},
                                                      {"optMtrTEFCStd", "TEFC-STD"},
                                                      {"optMtrTEFCHigh", "TEFC-HIGH"}});
-    std::vector<SheetCell> cells = CommonSheetCells(p, eng, unit, GetDFVoltageText(p).toText(), enclosure);
+    std::vector<SheetCell> cells =
+        CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetDFVoltageText(p).toText(), enclosure));
     using R = SheetRow;
     const SheetCell own[] = {
         {R::Unit1, 130, 70, "Location", eng.option("optLocateIn").value() ? "Indoor" : "Outdoor"},
@@ -57,7 +59,7 @@ void DrawDFDataSheet(Program& p) {
          10, 1},
     };
     cells.insert(cells.end(), std::begin(own), std::end(own));
-    DrawSheetCells(p, cells);
+    DrawSheetCells(d, cells);
 }
 
 } // namespace tolvern

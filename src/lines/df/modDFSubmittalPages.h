@@ -6,11 +6,12 @@
 
 namespace tolvern {
 
+struct Document;
 class Program;
 
 // The left half of page 2: the boxed cells of description, performance, motor and heating data. Sets an
 // empty altitude box to "0".
-void DrawDFDataSheet(Program& p);
+void DrawDFDataSheet(Document& d);
 
 // The lines of "Selected Options and Accessories": the base unit, one line or two per chosen option and
 // one per described supplemental item.

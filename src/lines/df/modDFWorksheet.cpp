@@ -28,17 +28,17 @@ void PrintDFWorksheet(Program& p) {
     // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
     const WorksheetSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
     if (s.slot < 1) return;
-    NewPdfDocument(p);
-    DrawWorksheetHeader(p);
-    df::DrawDFKeyPerformance(s);
-    DrawCostingData(s);
-    StartItemsPage(p);
-    df::PrintDFUnitItems(s);
-    df::PrintDFControlItems(s);
-    PrintSupplementalItems(p);
-    DrawNotesBox(p);
-    PrintImportantNotesPage(p);
-    SaveAndOpenPdf(p, WorksheetPdf);
+    Document d(p);
+    DrawWorksheetHeader(d);
+    df::DrawDFKeyPerformance(d, s);
+    DrawCostingData(d, s);
+    StartItemsPage(d);
+    df::PrintDFUnitItems(d, s);
+    df::PrintDFControlItems(d, s);
+    PrintSupplementalItems(d);
+    DrawNotesBox(d);
+    PrintImportantNotesPage(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
 }
 
 } // namespace tolvern

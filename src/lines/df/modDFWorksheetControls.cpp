@@ -6,6 +6,7 @@
 #include "program/Program.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern::df {
@@ -14,42 +15,39 @@ namespace {
 
 constexpr const char* Controls = "frmControls";
 
-// A control row: drawn when its button is set or its box checked; rows of one group (not 0) exclude each
-// other, the first that holds drawing. The price stands on the first line.
-struct ControlRow {
-    int group;
-    const char* control;
-    std::vector<std::string> lines;
-    int priceItem;
-};
+// The direct-fired list gives a description its column's room alone; a control row's break check follows
+// its last line.
+constexpr bool RunOn = false;
 
 // clang-format off
-const std::vector<ControlRow> LightRows = {
-    {0, "chkBurnerLLT", {"Burner Lockout Light"}, BurnerLockoutLightItem},
-    {0, "chkCloggedFL", {"Clogged Filter Light"}, CloggedFilterLightItem},
-    {0, "chkRemoteRK", {"Remote Reset Kit"}, RemoteResetKitItem},
+const std::vector<ItemRow> LightRows = {
+    {Controls, {{"chkBurnerLLT", "Burner Lockout Light"}}, 0, {BurnerLockoutLightItem}, Break::IfWritten},
+    {Controls, {{"chkCloggedFL", "Clogged Filter Light"}}, 0, {CloggedFilterLightItem}, Break::IfWritten},
+    {Controls, {{"chkRemoteRK", "Remote Reset Kit"}}, 0, {RemoteResetKitItem}, Break::IfWritten},
 };
 
-const std::vector<ControlRow> OptionRows = {
-    {0, "chkFailSafe", {"Fail-Safe Unit/Exhaust Interlock"}, FailSafeItem},
-    {0, "chkFreezestat", {"Low-Limit Stat (Freezestat)", "  w/Bypass Timer"}, FreezestatItem},
-    {18, "chkPotentJB", {"Manual Potientiometer (Mounted", "  in Sep 4x4 Junct Box, Not Wired)"}, PotentiometerItem},
-    {18, "chkPotentCE", {"Manual Potientiometer (Mounted", "  in Control Enclosure, Wired)"}, PotentiometerItem},
-    {0, "chkOutsideAirStat", {"Outside Air Stat"}, OutsideAirStatItem},
-    {0, "chkLowFireStart", {"Positive Low-Fire Start"}, LowFireStartItem},
-    {0, "chkPropaneSwitchKit", {"Propane Switch Kit"}, PropaneSwitchKitItem},
-    {0, "chkROS", {"Room Override Stat", "   (For use with 1014 Amplifier)"}, RoomOverrideItem},
-    {0, "chkCEHeater", {"Control Enclosure Heater", "  (Installed)"}, EnclosureHeaterItem},
-    {0, "chkCDDetector", {"Carbon Dioxide Detector"}, CO2DetectorItem},
-    {0, "chkCDInterlock", {"Carbon Dioxide Interlock"}, CO2InterlockItem},
-    {0, "chkCMDetector", {"Carbon Monoxide Detector"}, CODetectorItem},
-    {0, "chkCMInterlock", {"Carbon Monoxide Interlock"}, COInterlockItem},
-    {29, "chkGFI", {"GFI Receptacle-Unwired, mtd", "externally (Powered by others)"}, GFIItem},
-    {29, "chkGFIWired", {"GFI Receptacle-Wired, mtd", "internally (Powered by others)"}, GFIItem},
-    {0, "chkLightingBox", {"Contractor Lighting Box Assembly"}, LightingBoxItem},
-    {32, "chkSigCond10V", {"Signal Conditioner 0-10V"}, SignalConditionerItem},
-    {32, "chkSigCond420ma", {"Signal Conditioner 4-20mA"}, SignalConditionerItem},
-    {0, "chkSmokeDet", {"Smoke Detector"}, SmokeDetectorItem},
+const std::vector<ItemRow> OptionRows = {
+    {Controls, {{"chkFailSafe", "Fail-Safe Unit/Exhaust Interlock"}}, 0, {FailSafeItem}, Break::IfWritten},
+    {Controls, {{"chkFreezestat", "Low-Limit Stat (Freezestat)", "  w/Bypass Timer"}}, 0, {FreezestatItem}, Break::IfWritten},
+    {Controls, {{"chkPotentJB", "Manual Potientiometer (Mounted", "  in Sep 4x4 Junct Box, Not Wired)"},
+                {"chkPotentCE", "Manual Potientiometer (Mounted", "  in Control Enclosure, Wired)"}},
+     0, {PotentiometerItem}, Break::IfWritten},
+    {Controls, {{"chkOutsideAirStat", "Outside Air Stat"}}, 0, {OutsideAirStatItem}, Break::IfWritten},
+    {Controls, {{"chkLowFireStart", "Positive Low-Fire Start"}}, 0, {LowFireStartItem}, Break::IfWritten},
+    {Controls, {{"chkPropaneSwitchKit", "Propane Switch Kit"}}, 0, {PropaneSwitchKitItem}, Break::IfWritten},
+    {Controls, {{"chkROS", "Room Override Stat", "   (For use with 1014 Amplifier)"}}, 0, {RoomOverrideItem}, Break::IfWritten},
+    {Controls, {{"chkCEHeater", "Control Enclosure Heater", "  (Installed)"}}, 0, {EnclosureHeaterItem}, Break::IfWritten},
+    {Controls, {{"chkCDDetector", "Carbon Dioxide Detector"}}, 0, {CO2DetectorItem}, Break::IfWritten},
+    {Controls, {{"chkCDInterlock", "Carbon Dioxide Interlock"}}, 0, {CO2InterlockItem}, Break::IfWritten},
+    {Controls, {{"chkCMDetector", "Carbon Monoxide Detector"}}, 0, {CODetectorItem}, Break::IfWritten},
+    {Controls, {{"chkCMInterlock", "Carbon Monoxide Interlock"}}, 0, {COInterlockItem}, Break::IfWritten},
+    {Controls, {{"chkGFI", "GFI Receptacle-Unwired, mtd", "externally (Powered by others)"},
+                {"chkGFIWired", "GFI Receptacle-Wired, mtd", "internally (Powered by others)"}},
+     0, {GFIItem}, Break::IfWritten},
+    {Controls, {{"chkLightingBox", "Contractor Lighting Box Assembly"}}, 0, {LightingBoxItem}, Break::IfWritten},
+    {Controls, {{"chkSigCond10V", "Signal Conditioner 0-10V"}, {"chkSigCond420ma", "Signal Conditioner 4-20mA"}},
+     0, {SignalConditionerItem}, Break::IfWritten},
+    {Controls, {{"chkSmokeDet", "Smoke Detector"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
 };
 
 // The remotes: the first set button gives the one remote row.
@@ -68,25 +66,9 @@ const std::pair<const char*, const char*> Remotes[] = {
 };
 // clang-format on
 
-// The lines of a row, its price on the first; the break check runs once, after the last.
-void Row(const WorksheetSlot& s, const std::vector<std::string>& lines, const std::string& price) {
-    int count = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int took = DrawItemLine(s.p, lines[i], "", i == 0 ? price : "");
-        s.p.ItemLineY += 13 * took;
-        count += took;
-    }
-    s.p.ItemLineCount += count;
-    CheckItemListBreak(s.p);
-}
-
-void DrawRows(const WorksheetSlot& s, const std::vector<ControlRow>& rows) {
-    int drawnGroup = 0;
-    for (const ControlRow& r : rows) {
-        if ((r.group != 0 && r.group == drawnGroup) || !s.checked(Controls, r.control)) continue;
-        drawnGroup = r.group;
-        Row(s, r.lines, Money(s.item(r.priceItem)));
-    }
+// A control entry of one line or more, its price on the first; the break check follows the last.
+void Row(Document& d, std::vector<std::string> lines, const std::string& price) {
+    DrawItemEntry(d, {std::move(lines), "", price});
 }
 
 // The voltage and signal of a BMS-ready package: "  - 24V DC; 4-20mA Signal".
@@ -105,11 +87,11 @@ std::string SignalLine(const WorksheetSlot& s, bool dampers) {
     return line + (tenVolt ? "0-10V Signal" : "4-20mA Signal");
 }
 
-void RemoteRow(const WorksheetSlot& s) {
+void RemoteRow(Document& d, const WorksheetSlot& s) {
     for (const auto& [button, description] : Remotes) {
         if (!s.option(Controls, button)) continue;
         if (description) {
-            Row(s, {description}, Money(s.item(RemoteItem)));
+            Row(d, {description}, Money(s.item(RemoteItem)));
             return;
         }
         // Both BMS-ready packages come at no remote price on the largest models: the factory prices them.
@@ -118,22 +100,22 @@ void RemoteRow(const WorksheetSlot& s) {
         std::vector<std::string> lines = {"BMS-Ready Control Package"};
         if (dampers) lines.emplace_back("  with BMS-Controlled Dampers");
         lines.push_back(SignalLine(s, dampers));
-        Row(s, lines, price);
+        Row(d, lines, price);
         return;
     }
 }
 
 } // namespace
 
-void PrintDFControlItems(const WorksheetSlot& s) {
-    PrintItemListHeading(s.p, "Controls:");
-    RemoteRow(s);
-    DrawRows(s, LightRows);
+void PrintDFControlItems(Document& d, const WorksheetSlot& s) {
+    PrintItemListHeading(d, "Controls:");
+    RemoteRow(d, s);
+    PrintItemRows(d, s, LightRows, RunOn);
     const std::string relays = s.text(Controls, "txtAuxiliaryRelay");
-    if (Val(relays) > 0) Row(s, {"Auxiliary Relay (Qty " + relays + ")"}, Money(s.item(AuxiliaryRelayItem)));
-    DrawRows(s, OptionRows);
+    if (Val(relays) > 0) Row(d, {"Auxiliary Relay (Qty " + relays + ")"}, Money(s.item(AuxiliaryRelayItem)));
+    PrintItemRows(d, s, OptionRows, RunOn);
     if (s.option("frmDFEngineering", "optCanada") && s.item(CanadianItem).toDouble() != 0)
-        Row(s, {"Unit Destination: Canada"}, Money(s.item(CanadianItem)));
+        Row(d, {"Unit Destination: Canada"}, Money(s.item(CanadianItem)));
 }
 
 } // namespace tolvern::df

@@ -28,7 +28,7 @@ std::string Orientation(const Variant& arrangement) {
 
 } // namespace
 
-void DrawDFKeyPerformance(const WorksheetSlot& s) {
+void DrawDFKeyPerformance(Document& d, const WorksheetSlot& s) {
     Program& p = s.p;
     std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
     const Form& e = p.form(Engineering);
@@ -66,9 +66,9 @@ void DrawDFKeyPerformance(const WorksheetSlot& s) {
                               {"optGasTrainStd", "ANSI Compliant"}})},
             {400, 468, 100, 100, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
         });
-    DrawKeyPerformance(p, parameters);
+    DrawKeyPerformance(d, parameters);
     // The weight's area ends at the content area's edge.
-    DrawTextLine(p, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 330, 494, 504 - 330, 15);
+    DrawTextLine(d, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 330, 494, 504 - 330, 15);
 }
 
 } // namespace tolvern::df

@@ -1,6 +1,7 @@
 // The stretches of the direct-fired worksheet, in the order it draws them, over the column it prints.
 #pragma once
 
+#include "documents/Document.h"
 #include "documents/WorksheetSlot.h"
 
 namespace tolvern {
@@ -8,10 +9,10 @@ namespace tolvern {
 namespace df {
 
 // Page 1 below the header: the key performance parameters.
-void DrawDFKeyPerformance(const WorksheetSlot& s);
+void DrawDFKeyPerformance(Document& d, const WorksheetSlot& s);
 // Page 2 on: the unit, airflow, exhaust, housing and gas-train items; then the control items.
-void PrintDFUnitItems(const WorksheetSlot& s);
-void PrintDFControlItems(const WorksheetSlot& s);
+void PrintDFUnitItems(Document& d, const WorksheetSlot& s);
+void PrintDFControlItems(Document& d, const WorksheetSlot& s);
 
 } // namespace df
 } // namespace tolvern

@@ -107,15 +107,17 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(ControlText(p.form(Main), "cboLargerHP")); },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        s.push_back([&p, hp = ReadRowValue(r)] {
-            p.SavedLargerHP = hp;
-            p.SavedLargerHPModel.clear();
-        });
-    },
-    {}};
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(ControlText(p.form(Main), "cboLargerHP"),
+                                          BoxName(p.form(Main), "cboLargerHP"));
+                          },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] {
+                                  p.SavedLargerHP = hp;
+                                  p.SavedLargerHPModel.clear();
+                              });
+                          },
+                          {}};
 
 // The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
 // factory curb.
@@ -141,7 +143,8 @@ const RowStep OlderCurb{nullptr,
                         {}};
 
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
-// standard one and the lube lines are not extended. The saved larger motor was another job's.
+// standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
+// saved larger motor was another job's.
 const RowStep OlderDefaults{nullptr,
                             [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                 s.push_back([&p] {
@@ -151,6 +154,7 @@ const RowStep OlderDefaults{nullptr,
                                           "optSOOStandard"})
                                         p.form(Controls).option(button).setValue(true);
                                     p.form(Housing).option("optLubeLinesNo").setValue(true);
+                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
                                     p.SavedLargerHP.clear();
                                     p.SavedLargerHPModel.clear();
                                 });

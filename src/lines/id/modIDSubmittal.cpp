@@ -37,7 +37,8 @@ std::string GasText(const Form& eng) {
 
 } // namespace
 
-void DrawIDDataSheet(Program& p) {
+void DrawIDDataSheet(Document& d) {
+    Program& p = d.p;
     Form& eng = p.form("frmIDEngineering");
     const auto& unit = SelectedSlotData(p);
     const std::string arrangement = GetIDArrangement(p).toText();
@@ -45,7 +46,8 @@ void DrawIDDataSheet(Program& p) {
                                                      {"optMtrTEFCHigh", "TEFC-HIGH"},
                                                      {"optMtrODPStd", "ODP-STD"},
                                                      {"optMtrTEFCStd", "TEFC-STD"}});
-    std::vector<SheetCell> cells = CommonSheetCells(p, eng, unit, GetIDVoltageText(p).toText(), enclosure);
+    std::vector<SheetCell> cells =
+        CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetIDVoltageText(p).toText(), enclosure));
     using R = SheetRow;
     const SheetCell own[] = {
         {R::Unit1, 130, 70, "Discharge", arrangement},
@@ -59,7 +61,7 @@ void DrawIDDataSheet(Program& p) {
          FirstSetText(eng, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}), 10, 1},
     };
     cells.insert(cells.end(), std::begin(own), std::end(own));
-    DrawSheetCells(p, cells);
+    DrawSheetCells(d, cells);
 }
 
 void PrintIDSubmittal(Program& p) {

@@ -6,10 +6,11 @@
 
 namespace tolvern {
 
+struct Document;
 class Program;
 
 // The left half of page 2: the boxed cells of description, performance, motor and heating data.
-void DrawIDDataSheet(Program& p);
+void DrawIDDataSheet(Document& d);
 
 // The lines of "Selected Options and Accessories", from the base unit to the last control option.
 std::vector<std::string> IDSubmittalOptionLines(Program& p);

@@ -10,7 +10,6 @@
 #include "lines/id/modIDWorksheetParts.h"
 #include "program/Program.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,38 +17,9 @@ namespace tolvern {
 
 namespace id {
 
-float DescriptionWidth(const Program& p, const std::string& weight, float width) {
-    return weight.empty() ? std::max(width, static_cast<float>(p.ItemPriceX - p.ItemDescX - 5)) : width;
-}
-
-void PrintLine(const WorksheetSlot& s, const std::string& description, const std::string& weight,
-               const std::string& price, float width) {
-    AdvanceItemLines(s.p, DrawItemLine(s.p, description, weight, price, DescriptionWidth(s.p, weight, width)));
-}
-
-std::string PriceText(const WorksheetSlot& s, const Price& price) {
-    return price.item == 0 ? price.fixed : Money(s.item(price.item));
-}
-
-std::string WeightText(const WorksheetSlot& s, int weightItem) {
-    return weightItem == 0 ? "" : s.item(weightItem).toText();
-}
-
-void PrintRows(const WorksheetSlot& s, const std::vector<ItemRow>& rows) {
-    for (const ItemRow& r : rows) {
-        const Choice* chosen = nullptr;
-        for (const Choice& c : r.choices) {
-            const bool box = std::string(c.control).rfind("chk", 0) == 0;
-            if (box ? s.checked(r.form, c.control) : s.option(r.form, c.control)) {
-                chosen = &c;
-                break;
-            }
-        }
-        if (chosen)
-            PrintLine(s, chosen->description, WeightText(s, r.weightItem), PriceText(s, r.price), chosen->width);
-        const bool check = r.after == Break::Always || (r.after == Break::IfWritten && chosen && !chosen->noBreak);
-        if (check) CheckItemListBreak(s.p);
-    }
+void PrintLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
+               float width) {
+    DrawItemEntry(d, {{description}, weight, price, width, RunOn}, false);
 }
 
 } // namespace id
@@ -72,7 +42,7 @@ std::string Operation(const WorksheetSlot& s) {
     return gauge ? "AM" : "FR";
 }
 
-void DrawIDKeyPerformance(const WorksheetSlot& s) {
+void DrawIDKeyPerformance(Document& d, const WorksheetSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(Engineering);
     std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
@@ -120,12 +90,12 @@ void DrawIDKeyPerformance(const WorksheetSlot& s) {
              FirstSetText(e, {{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
             {400, 468, 100, 104, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
         });
-    DrawKeyPerformance(p, parameters);
+    DrawKeyPerformance(d, parameters);
     // A row of values alone below the box's four rows.
     const std::string finish = FirstSetText(
         p.form("frmIDHousing"), {{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
-    DrawTextLine(p, finish, 15, 494, 285, 15);
-    DrawTextLine(p, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 300, 494, 504 - 300, 15);
+    DrawTextLine(d, finish, 15, 494, 285, 15);
+    DrawTextLine(d, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 300, 494, 504 - 300, 15);
 }
 
 // "Notes: " and the order's notes, with the sequence of operation the user wrote when it is not standard.
@@ -140,17 +110,17 @@ void PrintIDWorksheet(Program& p) {
     // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
     const WorksheetSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
     if (s.slot < 1) return;
-    NewPdfDocument(p);
-    DrawWorksheetHeader(p);
-    DrawIDKeyPerformance(s);
-    DrawCostingData(s);
-    StartItemsPage(p);
-    PrintIDUnitItems(s);
-    PrintIDHousingAndControlItems(s);
-    PrintSupplementalItems(p);
-    DrawNotesBox(p, SequenceOfOperation(s));
-    PrintImportantNotesPage(p);
-    SaveAndOpenPdf(p, WorksheetPdf);
+    Document d(p);
+    DrawWorksheetHeader(d);
+    DrawIDKeyPerformance(d, s);
+    DrawCostingData(d, s);
+    StartItemsPage(d);
+    PrintIDUnitItems(d, s);
+    PrintIDHousingAndControlItems(d, s);
+    PrintSupplementalItems(d);
+    DrawNotesBox(d, SequenceOfOperation(s));
+    PrintImportantNotesPage(d);
+    SaveAndOpenPdf(d, WorksheetPdf);
 }
 
 } // namespace tolvern

@@ -23,7 +23,7 @@ const std::vector<ItemRow> HousingRows = {
     {Housing, {{"optInsulationBBOnly", "Insulation Burner/Blower Only"}, {"optInsulationAll", "Insulation on Entire Unit"}},
      0, {InsulationItem}, Break::IfWritten},
     {Housing, {{"optHangNeo", "Hanger Mnt Neoprene Type"}, {"optHangSpring", "Hanger Mnt Spring Type"},
-               {"optPadNeo", "Pad Mnt Neoprene Type"}, {"optPadSpring", "Pad Mnt Spring Type", 140, true},
+               {"optPadNeo", "Pad Mnt Neoprene Type"}, {"optPadSpring", "Pad Mnt Spring Type", nullptr, 140, true},
                {"optPadWaffle", "Waffle Pad for Curb Isolation"}},
      0, {VibrationIsolationItem}, Break::IfWritten},
     {Housing, {{"optCoilHousing", "Coil Housing"}}, 0, {0, "CF"}, Break::IfWritten},
@@ -42,8 +42,8 @@ const std::vector<ItemRow> SetbackRows = {
 const std::vector<ItemRow> ControlRows = {
     {Controls, {{"optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"}}, 0, {PhotohelicSLItem}, Break::IfWritten},
     {Controls, {{"optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"}}, 0, {PhotohelicMountedItem}, Break::IfWritten},
-    {Controls, {{"optYesExhaustFan1A", "Exh Fan Interlock (Exh Sts Unit)", 150}}, 0, {0, "Std"}, Break::IfWritten},
-    {Controls, {{"optYesExhaustFan1B", "Exh Fan Interlock (Unit Sts Exh)", 150}}, 0, {ExhaustInterlockItem}, Break::IfWritten},
+    {Controls, {{"optYesExhaustFan1A", "Exh Fan Interlock (Exh Sts Unit)", nullptr, 150}}, 0, {0, "Std"}, Break::IfWritten},
+    {Controls, {{"optYesExhaustFan1B", "Exh Fan Interlock (Unit Sts Exh)", nullptr, 150}}, 0, {ExhaustInterlockItem}, Break::IfWritten},
     {Controls, {{"optYesBurnTherm", "Brnr On/Off Outdoor Therm"}}, 0, {BurnerThermostatItem}, Break::IfWritten},
     {Controls, {{"optYesRoomOverrideTherm", "Room Override Thermostat"}}, 0, {RoomThermostatItem}, Break::IfWritten},
     {Controls, {{"optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"}}, 0, {UnitToggleItem}, Break::IfWritten},
@@ -78,62 +78,54 @@ const struct {
 // clang-format on
 
 // A factory curb: its height with weight and price, its extent, and how it ships.
-void PrintFactoryCurb(const WorksheetSlot& s, const char* button, const char* title) {
+void PrintFactoryCurb(Document& d, const WorksheetSlot& s, const char* button, const char* title) {
     if (s.option(Housing, button)) {
-        PrintLine(s, title, WeightText(s, CurbWeightItem), Money(s.item(CurbItem)));
-        PrintLine(s, s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter");
+        PrintLine(d, title, WeightText(s, CurbWeightItem), Money(s.item(CurbItem)));
+        PrintLine(d, s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter");
         if (s.option(Housing, "optUnitCurbShpHed"))
-            PrintLine(s, "- Curb Ship Ahead", "", Money(s.item(CurbShipAheadItem)));
+            PrintLine(d, "- Curb Ship Ahead", "", Money(s.item(CurbShipAheadItem)));
         else
-            PrintLine(s, "- Ship Curb with Unit");
+            PrintLine(d, "- Ship Curb with Unit");
     }
-    CheckItemListBreak(s.p);
+    CheckItemListBreak(d);
 }
 
 // A curb by others: the curb angle on the unit, with a weight and price only where they are not 0.
-void PrintCurbByOthers(const WorksheetSlot& s) {
+void PrintCurbByOthers(Document& d, const WorksheetSlot& s) {
     if (s.option(Housing, "optCurbByOthers")) {
         const bool weighed = s.item(CurbWeightItem).toDouble() != 0;
         const bool priced = s.item(CurbItem).toDouble() != 0;
-        PrintLine(s, "Curb By Others", weighed ? WeightText(s, CurbWeightItem) : "",
+        PrintLine(d, "Curb By Others", weighed ? WeightText(s, CurbWeightItem) : "",
                   priced ? Money(s.item(CurbItem)) : "");
-        PrintLine(s, "- Curb Angle on Unit");
-        PrintLine(s, s.option(Housing, "optCurbBOBB") ? "- Burner/Blower Only" : "- Full Perimeter");
+        PrintLine(d, "- Curb Angle on Unit");
+        PrintLine(d, s.option(Housing, "optCurbBOBB") ? "- Burner/Blower Only" : "- Full Perimeter");
     }
-    CheckItemListBreak(s.p);
+    CheckItemListBreak(d);
 }
 
 // The chosen remote panel, its price on its last line; the column counts the entry as the table says.
-void PrintRemotePanel(const WorksheetSlot& s) {
-    Program& p = s.p;
+void PrintRemotePanel(Document& d, const WorksheetSlot& s) {
     for (const auto& panel : RemotePanels) {
         if (!s.option(Controls, panel.button)) continue;
-        int extra = 0; // lines a text took beyond its own, counted as well
-        for (std::size_t i = 0; i < panel.lines.size(); ++i) {
-            const bool last = i + 1 == panel.lines.size();
-            const int took = DrawItemLine(p, panel.lines[i], "", last ? Money(s.item(RemotePanelItem)) : "",
-                                          DescriptionWidth(p, "", 140));
-            p.ItemLineY += 13 * took;
-            extra += took - 1;
-        }
-        p.ItemLineCount += panel.counted + extra;
-        CheckItemListBreak(p);
+        ItemEntry entry{{panel.lines.begin(), panel.lines.end()}, "", Money(s.item(RemotePanelItem)), 140, RunOn, true};
+        entry.uncounted = static_cast<int>(panel.lines.size()) - panel.counted;
+        DrawItemEntry(d, entry);
         return;
     }
 }
 
 } // namespace
 
-void PrintIDHousingAndControlItems(const WorksheetSlot& s) {
-    PrintFactoryCurb(s, "optUnitCurb16", "16 inch Curb");
-    PrintFactoryCurb(s, "optUnitCurb24", "24 inch Curb");
-    PrintCurbByOthers(s);
-    PrintRows(s, HousingRows);
-    PrintEmptyItemLine(s.p);
-    PrintItemListHeading(s.p, "Controls:");
-    PrintRows(s, SetbackRows);
-    PrintRemotePanel(s);
-    PrintRows(s, ControlRows);
+void PrintIDHousingAndControlItems(Document& d, const WorksheetSlot& s) {
+    PrintFactoryCurb(d, s, "optUnitCurb16", "16 inch Curb");
+    PrintFactoryCurb(d, s, "optUnitCurb24", "24 inch Curb");
+    PrintCurbByOthers(d, s);
+    PrintItemRows(d, s, HousingRows, RunOn);
+    PrintEmptyItemLine(d);
+    PrintItemListHeading(d, "Controls:");
+    PrintItemRows(d, s, SetbackRows, RunOn);
+    PrintRemotePanel(d, s);
+    PrintItemRows(d, s, ControlRows, RunOn);
 }
 
 } // namespace tolvern::id

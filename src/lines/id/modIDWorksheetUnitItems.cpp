@@ -21,7 +21,7 @@ constexpr const char* Airflow = "frmIDAirflow";
 const std::vector<ItemRow> DamperRows = {
     {Airflow, {{"optInlet", "Motorized Inlet Damper"}, {"optInletLow", "Low Leak Inlet Damper"}},
      InletDamperWeightItem, {InletDamperItem}, Break::None},
-    {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}, {"optDisDampLow", "Motorized Low Leak Disch Damper", 160}},
+    {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}, {"optDisDampLow", "Motorized Low Leak Disch Damper", nullptr, 160}},
      DischargeDamperWeightItem, {DischargeDamperItem}, Break::Always},
 };
 
@@ -46,7 +46,7 @@ std::string Manifold(const Form& e, const std::string& fuel) {
     return insurance.empty() ? "" : insurance + " " + fuel + " Manifold";
 }
 
-void PrintFilterSection(const WorksheetSlot& s) {
+void PrintFilterSection(Document& d, const WorksheetSlot& s) {
     const Form& a = s.p.form(Airflow);
     const std::string filter = FirstSetText(a, {{"optFiltPerm", "Filt Sect w/Perm Filters"},
                                                 {"optFiltPleat", "Filt Sect w/30% Pleated Filters"},
@@ -55,57 +55,57 @@ void PrintFilterSection(const WorksheetSlot& s) {
                                              {"optFilterBag90", "Filt Sect w/High Eff 90-55% Bag"},
                                              {"optFilterCartridge", "Filt Sect w/High Eff 90-95% Cart"}});
     if (!filter.empty()) {
-        PrintLine(s, filter, WeightText(s, FilterWeightItem), Money(s.item(FilterSectionItem)));
+        PrintLine(d, filter, WeightText(s, FilterWeightItem), Money(s.item(FilterSectionItem)));
     } else if (!bag.empty()) {
         // The factory prices the bag and cartridge filters: their pre-filter line carries the weight.
-        PrintLine(s, bag);
-        PrintLine(s, "Filters (+30% Pleated Pre-filt)", WeightText(s, FilterWeightItem), "C/F");
+        PrintLine(d, bag);
+        PrintLine(d, "Filters (+30% Pleated Pre-filt)", WeightText(s, FilterWeightItem), "C/F");
     }
-    CheckItemListBreak(s.p);
+    CheckItemListBreak(d);
 }
 
 } // namespace
 
-void PrintIDUnitItems(const WorksheetSlot& s) {
+void PrintIDUnitItems(Document& d, const WorksheetSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(Engineering);
-    PrintLine(s, "Heat Exchanger", WeightText(s, HeatExchangerWeightItem), Money(s.item(HeatExchangerItem)));
-    PrintLine(s, "Blower", WeightText(s, BlowerWeightItem), Money(s.item(BlowerItem)));
+    PrintLine(d, "Heat Exchanger", WeightText(s, HeatExchangerWeightItem), Money(s.item(HeatExchangerItem)));
+    PrintLine(d, "Blower", WeightText(s, BlowerWeightItem), Money(s.item(BlowerItem)));
     const std::string burner = FirstSetText(e, {{"optBurnOnOff", "On/Off Burner"},
                                                 {"optBurnHighLow", "High/Low/Off Burner"},
                                                 {"optBurnFullMod", "Full Mod Burner"},
                                                 {"optBurnFull31", "Full Mod Burner (3:1)"},
                                                 {"optBurnFull81", "Full Mod Burner (8:1)"},
                                                 {"optBurnFull101", "Full Mod Burner (10:1)"}});
-    PrintLine(s, burner, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)), 180);
+    PrintLine(d, burner, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)), 180);
     // The gas train takes its line even when no insurance is chosen.
-    PrintLine(s, Manifold(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));
-    CheckItemListBreak(p);
+    PrintLine(d, Manifold(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));
+    CheckItemListBreak(d);
     if (s.option(Engineering, "optGasLPOil") || s.option(Engineering, "optGasNatOil")) {
-        PrintLine(s, Manifold(e, "Oil"), "", Money(s.item(ComboOilManifoldItem)));
-        CheckItemListBreak(p);
+        PrintLine(d, Manifold(e, "Oil"), "", Money(s.item(ComboOilManifoldItem)));
+        CheckItemListBreak(d);
     }
     if (s.option(Engineering, "optInletHighReg")) {
-        PrintLine(s, "High Gas Pressure Regulator", "", Money(s.item(HighPressureRegulatorItem)));
-        CheckItemListBreak(p);
+        PrintLine(d, "High Gas Pressure Regulator", "", Money(s.item(HighPressureRegulatorItem)));
+        CheckItemListBreak(d);
     } else if (s.option(Engineering, "optInletHighRegOther")) {
-        PrintLine(s, "High Gas Press Reg by Others");
-        CheckItemListBreak(p);
+        PrintLine(d, "High Gas Press Reg by Others");
+        CheckItemListBreak(d);
     }
-    PrintLine(s, "Orientation " + GetIDArrangement(p).toText());
+    PrintLine(d, "Orientation " + GetIDArrangement(p).toText());
     const double hp = s.item(MotorHPItem).toDouble();
-    PrintLine(s, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", WeightText(s, MotorWeightItem),
+    PrintLine(d, s.item(MotorHPItem).toText() + " HP Motor (includes drive loss)", WeightText(s, MotorWeightItem),
               Money(s.item(BlowerMotorItem)));
     const bool stdDrives = hp <= LargestStdDrivesHP;
     if (stdDrives || s.option(Engineering, "optAdjDrYes"))
-        PrintLine(s, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
+        PrintLine(d, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
     // The unit's own motor decides whether its disconnect can be mounted, as its price does.
     const bool mounted = IDDisconnectMounted(p);
     if (s.option(Engineering, "optDisconnectMount") || s.option(Engineering, "optDisconnectSL"))
-        PrintLine(s, mounted ? "Disconnect Mounted" : "Disconnect Shipped Loose", "", Money(s.item(DisconnectItem)));
-    PrintRows(s, DamperRows);
-    PrintFilterSection(s);
-    PrintRows(s, AirflowRows);
+        PrintLine(d, mounted ? "Disconnect Mounted" : "Disconnect Shipped Loose", "", Money(s.item(DisconnectItem)));
+    PrintItemRows(d, s, DamperRows, RunOn);
+    PrintFilterSection(d, s);
+    PrintItemRows(d, s, AirflowRows, RunOn);
 }
 
 } // namespace tolvern::id

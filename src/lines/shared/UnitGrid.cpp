@@ -19,27 +19,6 @@ constexpr int SummaryRowHeight = 255;
 // Adjustable drives come with every motor up to this size.
 constexpr double LargestStdDrivesHP = 10;
 
-bool Holds(Program& p, const GridRow& row) {
-    if (row.when == If::Always) return true;
-    Form& f = p.form(row.form);
-    const auto holds = [&](const char* control) {
-        switch (row.when) {
-        case If::Set:
-            return f.option(control).value();
-        case If::NotSet:
-            return !f.option(control).value();
-        case If::Checked:
-            return f.check(control).value() == 1;
-        case If::Counted:
-            return Val(f.textBox(control).text()) > 0;
-        case If::Always:
-            break;
-        }
-        return true;
-    };
-    return holds(row.control) || (*row.orControl != '\0' && holds(row.orControl));
-}
-
 // The amount pattern of every money cell; the consult-factory marker is no amount.
 std::string Money(const Variant& amount) {
     const std::optional<double> n = NumberValue(amount);
@@ -58,9 +37,6 @@ std::string CellText(const Variant& item, ValueRule rule, const char* fixedText)
     case R::ZeroNCNineCF:
     case R::ZeroOrNineNC:
         if (v == 0) return "N/C";
-        break;
-    case R::NineStd:
-        if (v == ConsultFactory) return "Std";
         break;
     case R::ZeroStd:
         if (v == 0) return "Std";
@@ -148,12 +124,10 @@ void SetUpUnitGrid(const Program& p, FlexGrid& units) {
 }
 
 int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow) {
-    unsigned addedGroups = 0;
+    RowGroups groups;
     for (const GridRow& r : rows) {
-        const unsigned group = r.group == 0 ? 0 : 1u << r.group;
-        if ((addedGroups & group) != 0) continue;
-        if (!Holds(p, r)) continue;
-        addedGroups |= group;
+        if (!groups.open(r.group) || !Holds(p, r.when)) continue;
+        groups.take(r.group);
         ++lastRow;
         units.setTextMatrix(lastRow, 0, r.label);
         for (int c = 1; c <= p.GoodModelCount; ++c)

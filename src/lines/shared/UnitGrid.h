@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program/Program.h"
+#include "shell/ControlCondition.h"
 
 #include <optional>
 #include <span>
@@ -21,7 +22,6 @@ enum class ValueRule {
     ZeroNC,        // 0 is "N/C"
     ZeroNCNineCF,  // 0 is "N/C", -9 "C/F"
     ZeroOrNineNC,  // 0 is "N/C"; -9 is "C/F" too, never no charge
-    NineStd,       // -9 is "Std": the option comes with the model
     ZeroStd,       // 0 is "Std", -9 "C/F"
     ZeroOrNineStd, // 0 and -9 are "Std"
     ZeroEmpty,     // 0 leaves the cell empty
@@ -33,21 +33,14 @@ enum class ValueRule {
 
 std::string CellText(const Variant& item, ValueRule rule, const char* fixedText = "");
 
-// When a row is added: always, an option button set or not set, a check box checked, or a box whose
-// leading number is above 0; either of the row's two controls will do.
-enum class If { Always, Set, NotSet, Checked, Counted };
-
+// A row is added when its condition holds (no tests: always).
 struct GridRow {
     const char* label;
-    If when;
-    const char* form = "";
-    const char* control = "";
-    const char* orControl = "";
+    Condition when;
     int item = 0;
     ValueRule rule = ValueRule::Plain;
     const char* text = "";
-    // Rows of one nonzero group (1 to 31) stand in for one another: the first whose condition holds is the
-    // only one added, wherever the others stand in the table.
+    // Rows of one nonzero group stand in for one another (RowGroups).
     int group = 0;
 };
 

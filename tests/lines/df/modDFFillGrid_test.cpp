@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -104,8 +106,6 @@ TEST(FillDFGrid, ValueRules) {
         {0, R::ZeroOrNineNC, "N/C"},
         {-9, R::ZeroOrNineNC, "C/F"},
         {450, R::ZeroOrNineNC, "$450"},
-        {-9, R::NineStd, "Std"},
-        {0, R::NineStd, "$"},
         {0, R::ZeroCF, "C/F"},
         {1400, R::ZeroCF, "$1,400"},
         {0, R::ZeroNA, "N/A"},
@@ -190,6 +190,27 @@ TEST(FillDFGrid, ControlOptionsAndTheDestination) {
     g.choiceOfUnits();
     EXPECT_EQ(g.rowOf("Aux Relay(s)"), -1) << "a count that is not a number";
     EXPECT_NE(g.rowOf("US Dest"), -1);
+}
+
+// A filter section or discharge damper the price book has no price for is consult-factory, as the worksheet
+// prints it and the list price leaves it out: never "Std".
+TEST(FillDFGrid, AFilterOrDischargeDamperWithoutAPriceIsConsultFactory) {
+    DFGrid g;
+    g.click("frmAirflow", "optFiltDisposable");
+    g.click("frmAirflow", "optDisDampMtr");
+    g.forward();
+    for (const char* label : {"Filter", "Disch Damper"}) {
+        const Texts priced = g.row(label);
+        ASSERT_EQ(priced.size(), 2u) << label;
+        EXPECT_EQ(priced[0].front(), '$') << label;
+    }
+    for (ModelSlot& slot : {std::ref(g.p.ModelData[1]), std::ref(g.p.ModelData[2])}) {
+        slot[FilterSectionItem] = -9;
+        slot[DischargeDamperItem] = -9;
+    }
+    g.refill();
+    EXPECT_EQ(g.row("Filter"), (Texts{"C/F", "C/F"}));
+    EXPECT_EQ(g.row("Disch Damper"), (Texts{"C/F", "C/F"}));
 }
 
 TEST(FillDFGrid, SupplementalItemsWithADescriptionHaveARow) {

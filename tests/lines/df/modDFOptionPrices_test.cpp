@@ -2,6 +2,9 @@
 // control options, and its weights, each with the screens set as a user sets them.
 #include "modDFPriceFixture.h"
 
+#include <tuple>
+#include <vector>
+
 namespace tolvern {
 namespace {
 
@@ -93,6 +96,16 @@ TEST_F(DFOptionPrices, InletDamperAndRegulatorDependOnTheUnit) {
     type("frmDFEngineering", "txtTempRise", "120");
     price();
     EXPECT_EQ(value(1, HighPressureRegulatorItem), 1180);
+    // Exactly 3,000 MBH is the smaller regulator's; 24 BTUH more, the larger one's.
+    for (const auto& [cfm, rise, regulator] : std::vector<std::tuple<const char*, const char*, double>>{
+             {"25,000", "111.111111", 720}, {"27,778", "100", 1180}}) {
+        type("frmDFEngineering", "txtCFM", cfm);
+        type("frmDFEngineering", "txtTempRise", rise);
+        price();
+        EXPECT_EQ(value(1, HighPressureRegulatorItem), regulator)
+            << p.form("frmDFEngineering").label("lblBTUH").caption();
+    }
+    EXPECT_EQ(p.form("frmDFEngineering").label("lblBTUH").caption(), "3,000,024");
 }
 
 // The exhaust drive powered by the unit prices its kit unless the exhaust motor is the unit's size or more.
@@ -186,6 +199,11 @@ TEST_F(DFOptionPrices, RemoteAndControlOptions) {
     click("frmDFEngineering", "optMUA");
     price();
     EXPECT_EQ(item(1, CanadianItem), Variant(0));
+    click("frmDFEngineering", "optVAV"); // nor a VAV unit
+    price();
+    EXPECT_EQ(item(1, CanadianItem), Variant(0));
+    click("frmDFEngineering", "optMUA");
+    price();
     EXPECT_EQ(value(1, CO2InterlockItem), 575); // 460 / 0.8
     click("frmDFEngineering", "optAM");
     price();

@@ -197,6 +197,15 @@ TEST_F(DFQuoteLetterTest, CompleteOrderOpensTheLetterThenTheQuotationDocument) {
     EXPECT_EQ(t.desktop.opened[1], document.string());
 }
 
+// Where the office placed no quotation document, PRINT QUOTE opens the letter and ends there, without a word.
+TEST_F(DFQuoteLetterTest, CompleteOrderWithoutTheQuotationDocumentOpensTheLetterOnly) {
+    t.show(8);
+    t.item("frmShipping", "lblMenuQuote");
+    EXPECT_TRUE(t.takeMessages().empty());
+    ASSERT_EQ(t.desktop.opened.size(), 1u);
+    EXPECT_EQ(fs::path(t.desktop.opened[0]).parent_path(), letters);
+}
+
 // The written letter opens in a real word processor, which lays it out as text on a page.
 TEST_F(DFQuoteLetterTest, LibreOfficeConvertsTheLetter) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";

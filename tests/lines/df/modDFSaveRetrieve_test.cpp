@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -451,6 +452,73 @@ TEST_F(Opening, InsulationIsKeptOverTheDoubleWallOfTheScreen) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
+// Screens left with every check box of the file checked come back to what the file says, each box the
+// file has off unchecked again.
+TEST_F(Opening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    const auto expected = j.screens();
+    j.t.takeMessages();
+
+    Job over;
+    test::CheckEveryBox(over);
+    over.t.takeMessages();
+    WriteBytes(over.jobs() / "LAKESIDE.TLV", Bytes(Golden));
+    test::OpenJob(over.t, Eng, "LAKESIDE.TLV");
+    EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{});
+}
+
+// A value whose quotes were replaced by characters outside ASCII loses those characters whole, and the
+// file is written back with its quotes.
+TEST_F(Opening, AValueWithoutItsQuotesLosesItsFirstAndLastCharacterWhole) {
+    struct Case {
+        const char* line; // Windows-1252, as the file holds it and as it is written back
+        const char* shows;
+        const char* written;
+    };
+    for (const Case& c : {Case{"\xC9"
+                               "Bakery Expansion\xC9",
+                               "Bakery Expansion", "\"Bakery Expansion\""},
+                          Case{"\"Bakery Expansion\xE9", "Bakery Expansion", "\"Bakery Expansion\""},
+                          Case{"\xA7\xE9t\xE9\"", "\u00e9t\u00e9", "\"\xE9t\xE9\""}, Case{"\x80\x80", "", "\"\""}}) {
+        std::vector<std::string> lines = GoldenLines();
+        lines[32 - 1] = c.line;
+        put("ODD.TLV", Joined(lines));
+        open("ODD.TLV");
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << c.line;
+        EXPECT_EQ(state("frmShipping.txtProject"), c.shows) << c.line;
+        test::SaveJob(j.t, Eng, "ODD");
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << c.line;
+        lines[32 - 1] = c.written;
+        EXPECT_EQ(LinesOf(j.jobs() / "ODD.TLV"), lines) << c.line;
+    }
+}
+
+// The auxiliary relays go into the file as the box's number, or as the text for none, which reads back
+// as an empty box.
+TEST_F(Opening, NoAuxiliaryRelayIsItsOwnLine) {
+    struct Case {
+        const char* box;
+        const char* line;
+    };
+    put("LAKESIDE.TLV", Bytes(Golden));
+    open("LAKESIDE.TLV");
+    for (const Case& c : {Case{"", "\"No Auxiliary Relay\""}, Case{"2", "\"2\""}}) {
+        j.set(Ctl, "txtAuxiliaryRelay", c.box);
+        test::SaveJob(j.t, Eng, "RELAY");
+        // The relays stand just before the fail-safe choice.
+        const std::vector<std::string> saved = LinesOf(j.jobs() / "RELAY.TLV");
+        const auto failSafe = std::find(saved.begin(), saved.end(), "\"Fail Safe Unit\"");
+        ASSERT_NE(failSafe, saved.begin());
+        ASSERT_NE(failSafe, saved.end());
+        EXPECT_EQ(*(failSafe - 1), c.line) << c.box;
+        j.set(Ctl, "txtAuxiliaryRelay", "3");
+        open("RELAY.TLV");
+        EXPECT_EQ(state("frmControls.txtAuxiliaryRelay"), c.box);
+    }
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 // Texts of the older program and the choices it no longer sells, each read into the hand-written file.
 const test::OlderText OlderTexts[] = {
     {"StandardODPMotorOnThreePhaseIsUpgraded",
@@ -580,6 +648,12 @@ const test::Damage Damages[] = {
     {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 42},
     {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+    // Values the program could not save again: they are refused where the file is read.
+    {"ALoneCarriageReturnInAValue", [] { return Replaced(Golden, 6, "\"60\r00\""); }, 6},
+    {"ALoneLineFeedInAValue", [] { return Replaced(Golden, 21, "\"Lakeside\nBakery\""); }, 21},
+    {"ANotesLineInDoubledQuotes", [] { return Replaced(Golden, 41, "\"\"Call before noon\"\""); }, 41},
+    {"ANotesLineOpeningWithDoubledQuotes", [] { return Replaced(Golden, 41, "\"\"Call\" before noon\""); }, 41},
+    {"ADescriptionReadAsTwoQuotes", [] { return Replaced(Golden, 69, "\"Seismic \"\"\"\" kit\""); }, 69},
 };
 
 class DamagedFile : public Opening, public ::testing::WithParamInterface<test::Damage> {};
@@ -616,7 +690,7 @@ const test::Refusal Refusals[] = {
     {"ASpecialShippingLineEndingInAQuote", [](LineJob& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
     {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
-     "\"12 Dock St.\""},
+     "the Customer/Invoice To box \"12 Dock St.\""},
     {"NotesLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); },
      "the Notes box"},
     {"ATagLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
@@ -625,6 +699,22 @@ const test::Refusal Refusals[] = {
                           SetSupplementalItem(j.p, 3, {"a\"\"b", "", "", ""});
                       }); },
      "supplemental item 3"},
+    // A character a selection file cannot hold, typed into a box of one line or a supplemental item.
+    {"AnOmegaInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "5 \u03a9 resistors"); }, "the Project Name box"},
+    {"AnOmegaInTheAirflow", [](LineJob& j) { j.set(Eng, "txtCFM", "\u03a9"); }, "the CFM box"},
+    {"AnOmegaInTheCustomerName", [](LineJob& j) { j.set(Shp, "cboCustName", "\u03a9 Corp"); },
+     "the Customer/Invoice To box"},
+    {"AnOmegaInTheOtherTerms",
+     [](LineJob& j) {
+         j.click(Shp, "optTermsOther");
+         j.set(Shp, "txtTermsOther", "Net \u03a9");
+     },
+     "the Other box"},
+    {"AnOmegaInASupplementalDescription",
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 4, {"\u03a9 meter", "", "", ""});
+                      }); },
+     "the description of supplemental item 4"},
 };
 
 class SaveRefusal : public ::testing::TestWithParam<test::Refusal> {};

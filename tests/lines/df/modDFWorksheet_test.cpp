@@ -84,6 +84,43 @@ TEST_F(DFWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {
                        "Start Up: $250", "Invoice Price: $11,750"}));
 }
 
+// What is pasted or typed into a price box reaches the costing block as the number the box shows and the
+// totals count, or not at all.
+TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
+    struct Case {
+        const char* box;
+        bool paste;
+        const char* input;
+        Strings costing;
+    };
+    const Case cases[] = {
+        {"txtQty", true, "1,51", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
+        {"txtQty", true, "&H11", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
+        {"txtQty", false, "2.5", {"Quantity of Units: 51", "Total Rep Cost: $255,000", "Invoice Price: $255,000"}},
+        {"txtGrossComm", true, "1,5,0,0", {"Gross Commission: $", "Invoice Price: $5,000"}},
+        {"txtFreight", true, "&H10", {"Estimated Freight: $", "Invoice Price: $5,000"}},
+        {"txtStartup", false, "1,500", {"Start Up: $1,500", "Invoice Price: $6,500"}},
+        // The emptied multiplier is judged when the box is left.
+        {"txtMultiplier", true, "0.6.5", {"Multiplier: 0.5", "Rep Cost: $5,000", "Invoice Price: $5,000"}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [box, text] : {std::pair{"txtQty", "1"},
+                                        {"txtMultiplier", "0.5"},
+                                        {"txtGrossComm", ""},
+                                        {"txtFreight", ""},
+                                        {"txtStartup", ""}})
+            type("frmMain", box, text);
+        TextBox& box = form("frmMain").textBox(c.box);
+        test::PutIntoBox(p, box, c.input, c.paste);
+        // The user goes on to print.
+        p.userAction([&] { form("frmMain").control("cmdEliminatedModels").setFocus(); });
+        const Strings page = Page(print(), 1);
+        for (const std::string& line : c.costing)
+            EXPECT_TRUE(Has(page, line)) << c.box << " " << c.input << ": " << line << "\n"
+                                         << ::testing::PrintToString(page);
+    }
+}
+
 TEST_F(DFWorksheetTest, AUnitAtTheScreensDefaultsListsSevenLinesThenControlsAndOther) {
     const auto words = print();
     EXPECT_EQ(ItemRows(words, 2), (Strings{"Base Unit 980 $10,000", "5 HP Motor (includes drive loss) N/C",

@@ -6,11 +6,13 @@
 
 #include "lines/id/IDItems.h"
 #include "lines/id/modIDPricing.h"
+#include "platform/Database.h"
 #include "program/Program.h"
 #include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -113,6 +115,21 @@ protected:
             found.push_back(named + "message: " + m);
         return found;
     }
+    // From the main menu to the Engineering screen of a horizontal unit: 4,000 CFM at a rise of 60, 14 inches
+    // of gas through a high-pressure regulator.
+    static void EnterRegulatedJob(test::TestProgram& on) {
+        on.click("frmMain", "cmdIF");
+        on.click("frmIDConfiguration", "optUnitHHL");
+        on.show(31);
+        Program& q = on.p();
+        q.userAction([&] {
+            Form& f = q.form("frmIDEngineering");
+            f.textBox("txtCFM").userType("4,000");
+            f.textBox("txtTempRise").userType("60");
+            f.textBox("txtInletGas").userType("14");
+            f.option("optInletHighReg").userClick();
+        });
+    }
     test::TestProgram t;
     Program& p = t.p();
 };
@@ -120,16 +137,10 @@ protected:
 // Forward to the Choice of Units screen checks, selects, prices and totals the candidates from the shipped
 // book: each priced, weighed and listed at the sum of its parts and its supplemental items.
 TEST_F(IDPriceBook, TheChoiceOfUnitsScreenPricesAndTotalsEveryCandidate) {
-    t.click("frmMain", "cmdIF");
-    t.click("frmIDConfiguration", "optUnitHHL");
-    t.show(31);
+    EnterRegulatedJob(t);
     p.userAction([&] {
         Form& f = p.form("frmIDEngineering");
-        f.textBox("txtCFM").userType("4,000");
-        f.textBox("txtTempRise").userType("60");
         f.textBox("txtESP").userType(".5");
-        f.textBox("txtInletGas").userType("14");
-        f.option("optInletHighReg").userClick();
         f.option("optLocateOut").userClick();
     });
     t.click("frmIDHousing", "optUnitCurb");
@@ -155,6 +166,32 @@ TEST_F(IDPriceBook, TheChoiceOfUnitsScreenPricesAndTotalsEveryCandidate) {
         EXPECT_TRUE(slot[GasTrainSizeItem].isText());
     }
     EXPECT_EQ(priced, 2); // Oskel-35 and Oskel-45
+}
+
+// A manifold row of the book without a gas-train size has no regulator row to price: the regulator is
+// consult-factory on every candidate, never free, and counts nothing in the list price.
+TEST_F(IDPriceBook, ARegulatorWhoseManifoldRowHasNoGasTrainSizeIsConsultFactory) {
+    for (const char* size : {"''", "NULL"}) {
+        test::TestProgram fresh;
+        Program& q = fresh.p();
+        {
+            auto db = Database::Open(q.dataFolder() / "Tolvern.db", false);
+            const std::string sql = std::string("UPDATE ManifoldGas SET GTSIZE = ") + size;
+            ASSERT_EQ(sqlite3_exec(db->handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        EnterRegulatedJob(fresh);
+        fresh.show(36);
+        ASSERT_EQ(q.ScreenNo, 36) << ::testing::PrintToString(fresh.takeMessages());
+        int priced = 0;
+        for (int s = 1; s <= 10; ++s) {
+            const ModelSlot& slot = q.ModelData[static_cast<std::size_t>(s)];
+            if (!IsGood(slot[StatusItem])) continue;
+            ++priced;
+            EXPECT_EQ(slot[HighPressureRegulatorItem].toDouble(), ConsultFactory) << size << " " << s;
+            EXPECT_GT(slot[ManifoldItem].toDouble(), 0) << size << " " << s;
+        }
+        EXPECT_GT(priced, 0) << size;
+    }
 }
 
 struct Walk {

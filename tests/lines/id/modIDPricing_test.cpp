@@ -69,11 +69,13 @@ TEST_F(IDPricing, TheMotorIsPricedFromTheColumnOfItsSupplyAndEnclosure) {
 TEST_F(IDPricing, AdjustableDrivesArePricedOnlyAboveTenHP) {
     candidate(1, "Oskel-100", 7.5);
     candidate(2, "Oskel-100", 15);
+    candidate(3, "Oskel-100", 10); // exactly 10 HP: still standard
     click("frmIDEngineering", "optAdjDrYes");
     price();
     total();
     EXPECT_EQ(value(1, AdjustableDrivesItem), 0);
     EXPECT_EQ(value(2, AdjustableDrivesItem), 260);
+    EXPECT_EQ(value(3, AdjustableDrivesItem), 0);
     // The two candidates differ only in their motor and its drives.
     EXPECT_EQ(value(2, ListPriceItem) - value(1, ListPriceItem),
               value(2, BlowerMotorItem) - value(1, BlowerMotorItem) + 260);

@@ -265,6 +265,24 @@ TEST(IDSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
     }
 }
 
+// Line 13 holds the gas-train size the price book gives, fractions included.
+TEST(IDSelectionWriter, TheGasTrainSizeIsWrittenAsThePriceBookGivesIt) {
+    struct Case {
+        Variant size;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{{Variant("1-1/2"), "\"1-1/2\""},
+                                           {Variant("3/4"), "\"3/4\""},
+                                           {Variant(2.0), "\" 2\""},
+                                           {Variant("2"), "\" 2\""},
+                                           {Variant(), "\" 0\""}}) {
+        Job j;
+        j.choose(2);
+        j.p.ModelData[2][GasTrainSizeItem] = c.size;
+        EXPECT_EQ(SavedLines(j)[12], c.line) << c.size.toText();
+    }
+}
+
 // An item without a description is four empty texts; the standard sequence of operations is followed by
 // an empty text; oil has no regulator ("NA"); the input the shown output takes stands as a number in a text.
 TEST(IDSelectionWriter, EmptyChoicesAndItemsKeepEveryLaterValueInItsPlace) {
@@ -298,6 +316,24 @@ struct IDOpening : ::testing::Test {
     void open(const std::string& name) { test::OpenJob(j.t, Eng, name); }
     std::string state(const std::string& control) { return j.screens().at(control); }
 };
+
+// Screens left with every check box of the file checked come back to what the file says, in either
+// layout: each box the file has off is unchecked again.
+TEST_F(IDOpening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
+    for (const fs::path& file : {Current, Older}) {
+        Job fresh;
+        WriteBytes(fresh.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(fresh.t, Eng, "MILL.TLV");
+        const auto expected = fresh.screens();
+
+        Job over;
+        test::CheckEveryBox(over);
+        over.t.takeMessages();
+        WriteBytes(over.jobs() / "MILL.TLV", Bytes(file));
+        test::OpenJob(over.t, Eng, "MILL.TLV");
+        EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{}) << file;
+    }
+}
 
 TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainByteForByte) {
     ASSERT_EQ(LinesOf(Current).size(), 227u);
@@ -603,6 +639,12 @@ const test::Damage Damages[] = {
     {"RandomBytesAfterTheHeader", [] { return "\"ID\"\r\n\"V2.0\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytesInTheOlderLayout", [] { return "\"ID\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 13); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
+    // Values the program could not save again: they are refused where the file is read.
+    {"OlderNotesWithALineASavedFileWouldEndAt",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"Oil\"\"\r\nby the north stair\""); }, 44},
+    {"OlderNotesWithALineInDoubledQuotes",
+     [] { return Replaced(Older, 43, "\"Roof access\r\n\"\"north\"\" stair\r\nonly\""); }, 44},
+    {"ALoneLineFeedInTheProject", [] { return Replaced(Current, 35, "\"Mill\nrace\""); }, 35},
 };
 
 class IDDamagedFile : public IDOpening, public ::testing::WithParamInterface<test::Damage> {};

@@ -58,6 +58,69 @@ protected:
     }
 };
 
+// Above sea level the worksheet prints the pressures as entered at the site: the selection's values divided
+// by the altitude factor (.4 / .8 = .5; (.25 + .1) / .8 = .4375), the total as it stands.
+TEST_F(IDWorksheetTest, PressuresAtAltitudeAreDividedByTheAltitudeFactor) {
+    p.AltitudeFactor = 0.8;
+    p.SupplementalSP = 0.1;
+    type("frmIDEngineering", "txtCFM", "6000");
+    type("frmIDEngineering", "txtTempRise", "50");
+    type("frmIDEngineering", "txtAltitude", "4000");
+    type("frmIDEngineering", "txtESP", ".4");
+    const Strings page = Page(print(), 1);
+    const int specs = LineStarting(page, "Performance Specs:");
+    ASSERT_GE(specs, 0);
+    ASSERT_LT(static_cast<std::size_t>(specs + 1), page.size());
+    EXPECT_EQ(page[static_cast<std::size_t>(specs) + 1].rfind("6,000 50 4000 .5 .44 .85 ", 0), 0u)
+        << page[static_cast<std::size_t>(specs) + 1];
+}
+
+// Every text a user can type reaches the worksheet: Greek, Cyrillic and Polish letters print as typed; the
+// characters no installed font has are left out, and one message after the worksheet names their texts.
+TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
+    struct Case {
+        const char* box;
+        std::string typed, printed;
+    };
+    const std::vector<Case> cases = {{"txtProject", "Ωμέγα Łódź", "Ωμέγα Łódź"},
+                                     {"txtCounty", "Привет Москва", "Привет Москва"},
+                                     {"txtBuildingUse", "Plant 中文 North", "Plant North"},
+                                     {"txtShipToAddress1", "Dock 😀 4", "Dock 4"}};
+    for (const Case& c : cases)
+        type("frmShipping", c.box, c.typed);
+    const Strings page = Page(print(), 1);
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                                [&](const std::string& line) { return line.find(c.printed) != std::string::npos; }))
+            << c.printed << ::testing::PrintToString(page);
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Plant 中文 North\" and "
+                                        "\"Dock 😀 4\" that no installed font can draw.\r\n\r\nThey are left out "
+                                        "of the printed text."});
+    EXPECT_EQ(t.desktop.opened.size(), 1u);
+    EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf())).find("Title:           Worksheet for Ωμέγα Łódź\n"),
+              std::string::npos);
+}
+
+// A one-line box of 70,000 characters, past the PDF library's 65,535 bytes in one string: the worksheet is
+// made whole, the box's text takes two lines at the smallest legible size, and the message names what did
+// not fit, never a false "out of memory".
+TEST_F(IDWorksheetTest, AOneLineTextPastTheLibrarysLimitPrintsWhatFitsAndSaysSo) {
+    std::string project;
+    while (project.size() < 70000)
+        project += "Harbour Depot ";
+    type("frmShipping", "txtProject", project);
+    const auto words = print();
+    EXPECT_EQ(t.desktop.opened.size(), 1u);
+    const int pages = PageCount(pdf());
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(Page(words, pages)[2], "Important Notes:") << "every page made";
+    // The project stands in the header and again in the item pages' band: each is named, the cause once.
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the end of \"" + project.substr(0, 60) +
+                                        "...\" and the end of \"Project: " + project.substr(0, 51) +
+                                        "...\".\r\n\r\nA text of one line prints on at most two lines; shorten "
+                                        "it to print it whole."});
+}
+
 TEST_F(IDWorksheetTest, PageOneHoldsTheHeaderKeyPerformanceAndCosting) {
     items({{ModelItem, "Oskel-150"}});
     type("frmIDEngineering", "txtCFM", "12500");
@@ -129,7 +192,7 @@ TEST_F(IDWorksheetTest, OperationFollowsTheMixingBoxAndTheGauges) {
         const Strings page = Page(print(), 1);
         const int specs = LineStarting(page, "Performance Specs:");
         ASSERT_GE(specs, 0);
-        const std::string values = page[static_cast<std::size_t>(specs + 1)];
+        const std::string values = page[static_cast<std::size_t>(specs) + 1];
         EXPECT_EQ(values.substr(values.rfind(' ') + 1), c.operation) << c.mixingBox << " " << values;
     }
 }

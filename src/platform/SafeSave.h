@@ -1,0 +1,24 @@
+// The safe save of a whole file, as a desktop program makes it: the new contents go into a file of their
+// own beside the target and take its place only once they are whole on the disk, so a failed save, a full
+// disk or a killed program leaves the previous file as it was.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+namespace tolvern {
+
+// Why a save failed: what() is the step and its cause as the end of a sentence ("the new file could not
+// be written (File too large)."), `error` the system's error number.
+struct SaveFailure : std::runtime_error {
+    SaveFailure(const std::string& why, int errorNumber) : std::runtime_error(why), error(errorNumber) {}
+    int error;
+};
+
+// Writes `bytes` as the file `target` with the old file's permissions. A symbolic link stays a link: the
+// file it points to is replaced. A read-only file is not replaced. Temporary files an earlier save of
+// the same target left behind when its program was killed are removed. Throws SaveFailure.
+void SaveWhole(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace tolvern
