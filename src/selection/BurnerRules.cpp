@@ -1,10 +1,14 @@
 #include "selection/BurnerRules.h"
 
 #include "platform/Variant.h"
+#include "shell/HeatingOutput.h"
 
 namespace tolvern {
 
 namespace {
+
+constexpr double InchesPerPSI = 27.584;
+constexpr double BTUHPerGPH = 140000;
 
 // One row of the chain: its condition and the message around the value it quotes.
 struct CapacityRow {
@@ -65,6 +69,17 @@ const CapacityRow CapacityChain[] = {
 // clang-format on
 
 } // namespace
+
+bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC) {
+    const HeatingValueSet heating = HeatingValues(caption);
+    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
+    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
+    p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
+    p.GasCFH = p.InputBTUH / 1000;
+    p.InletGasWC = Val(inletGas) * (inletWC ? 1 : InchesPerPSI);
+    return held;
+}
 
 std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
                                            const std::string& output) {

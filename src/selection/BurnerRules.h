@@ -1,11 +1,35 @@
-// The burner rules that the indirect-fired and air-turnover checks share: the capacity chain, of which the
-// first row the burner breaks refuses it, and the refusals both checks word alike.
+// The burner rules that the indirect-fired and air-turnover checks share: the heating values of a burner,
+// the capacity chain, of which the first row the burner breaks refuses it, the refusals both checks word
+// alike, and the way a check applies a rule over its own screens' entries.
 #pragma once
+
+#include "program/Program.h"
 
 #include <optional>
 #include <string>
 
 namespace tolvern {
+
+// Writes OutputBTUH and InputBTUH from the screen's BTUH caption (none for the blank caption), then OilGPH,
+// GasCFH and InletGasWC from them and from the inlet gas entry, W.C. or P.S.I. False, and no output, when
+// the caption holds no output the program can keep as a whole number.
+bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC);
+
+// A rule of a check over its line's entries (which hold the Program as `p`): a fixed message, or one that
+// quotes an entry.
+template <class Entries> struct CheckRule {
+    bool (*fails)(const Entries&);
+    const char* message;
+    // For the messages that quote an entry: the whole text, in place of `message`.
+    std::string (*quoting)(const Entries&) = nullptr;
+};
+
+// Shows the rule's message and sets the flag when the entries break it.
+template <class Entries> void ApplyRule(const CheckRule<Entries>& rule, const Entries& e, short& flag) {
+    if (!rule.fails(e)) return;
+    e.p.MsgBox(rule.quoting ? rule.quoting(e) : std::string(rule.message));
+    flag = 1;
+}
 
 // The fuel and burner buttons a check reads from its own engineering screen.
 struct BurnerChoice {

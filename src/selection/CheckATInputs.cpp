@@ -4,7 +4,6 @@
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
 #include "selection/EntryReadings.h"
-#include "shell/HeatingOutput.h"
 
 #include <string>
 
@@ -12,8 +11,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double InchesPerPSI = 27.584;
-constexpr double BTUHPerGPH = 140000;
 constexpr double MinInletWC = 7;
 constexpr double MaxTempRise = 50;
 
@@ -31,12 +28,7 @@ struct Entries {
     }
 };
 
-struct Rule {
-    bool (*fails)(const Entries&);
-    const char* message;
-    // For the messages that quote an entry: the whole text, in place of `message`.
-    std::string (*quoting)(const Entries&) = nullptr;
-};
+using Rule = CheckRule<Entries>;
 
 // clang-format off
 // Once the output, input and GPH are worked out.
@@ -80,25 +72,6 @@ const Rule OptionRules[] = {
 };
 // clang-format on
 
-void Apply(const Rule& rule, const Entries& e, short& flag) {
-    if (!rule.fails(e)) return;
-    e.p.MsgBox(rule.quoting ? rule.quoting(e) : std::string(rule.message));
-    flag = 1;
-}
-
-// The output the screen shows and the burner input it takes, from the screen's caption alone: the blank
-// caption (no output while an entry reads 0) is none. False, and none, when the output cannot be held.
-bool SetATHeatingValues(Program& p, const Entries& e) {
-    const HeatingValueSet heating = HeatingValues(e.caption());
-    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
-    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
-    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
-    p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
-    p.GasCFH = p.InputBTUH / 1000;
-    p.InletGasWC = Val(e.text("txtInletGas")) * (e.set("optInletWC") ? 1 : InchesPerPSI);
-    return held;
-}
-
 } // namespace
 
 void CheckATInputs(Program& p, short& flag) {
@@ -106,20 +79,20 @@ void CheckATInputs(Program& p, short& flag) {
     const Entries e{p};
     // An output the program cannot hold as a whole number (an empty caption, one past its range) is refused
     // and carries nothing into the selection.
-    if (!SetATHeatingValues(p, e)) {
+    if (!SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.set("optInletWC"))) {
         p.MsgBox(CapacityUnreadable);
         flag = 1;
     }
     for (const Rule& rule : EntryRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
     for (const Rule& rule : GasRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
     if (const auto refusal = CapacityRefusal(e.burner(), p.GasCFH, p.OilGPH, e.caption())) {
         p.MsgBox(*refusal);
         flag = 1;
     }
     for (const Rule& rule : OptionRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
 }
 
 } // namespace tolvern

@@ -4,7 +4,6 @@
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
 #include "selection/EntryReadings.h"
-#include "shell/HeatingOutput.h"
 
 #include <string>
 
@@ -12,8 +11,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double InchesPerPSI = 27.584;
-constexpr double BTUHPerGPH = 140000;
 constexpr double MaxTempRise = 90;
 
 // The entries of the indirect-fired screens as the rules read them.
@@ -42,12 +39,7 @@ struct Entries {
     }
 };
 
-struct Rule {
-    bool (*fails)(const Entries&);
-    const char* message;
-    // For the messages that quote an entry: the whole text, in place of `message`.
-    std::string (*quoting)(const Entries&) = nullptr;
-};
+using Rule = CheckRule<Entries>;
 
 // clang-format off
 // Once the output, input and GPH are worked out.
@@ -111,23 +103,11 @@ const Rule OptionRules[] = {
 };
 // clang-format on
 
-void Apply(const Rule& rule, const Entries& e, short& flag) {
-    if (!rule.fails(e)) return;
-    e.p.MsgBox(rule.quoting ? rule.quoting(e) : std::string(rule.message));
-    flag = 1;
-}
-
 } // namespace
 
 bool SetIDHeatingValues(Program& p) {
     const Entries e{p};
-    const HeatingValueSet heating = HeatingValues(e.caption());
-    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
-    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
-    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
-    p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
-    p.GasCFH = p.InputBTUH / 1000;
-    p.InletGasWC = Val(e.text("txtInletGas")) * (e.eng("optInletWC") ? 1 : InchesPerPSI);
+    const bool held = SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.eng("optInletWC"));
     p.AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
                       (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
     return held;
@@ -143,17 +123,17 @@ void CheckIDInputs(Program& p, short& flag) {
         flag = 1;
     }
     for (const Rule& rule : EntryRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
 
     for (const Rule& rule : GasRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
     if (const auto refusal = CapacityRefusal(e.burner(), p.GasCFH, p.OilGPH, e.caption())) {
         p.MsgBox(*refusal);
         flag = 1;
     }
 
     for (const Rule& rule : OptionRules)
-        Apply(rule, e, flag);
+        ApplyRule(rule, e, flag);
     // A vertical service platform on a unit that is not horizontal stands on the vertical mounting stand.
     if (!e.horizontal() && e.housing("optPlatformVertical"))
         p.form("frmIDHousing").option("optVerticalMount").setValue(true);
