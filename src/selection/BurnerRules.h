@@ -4,8 +4,10 @@
 #pragma once
 
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tolvern {
@@ -59,5 +61,32 @@ inline constexpr const char* ModulatingPanelHighLow =
 inline constexpr const char* ModulatingPanelOnOff =
     "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
     "correct this issue before making a selection.";
+
+// A burner check's rules in the order it runs them: those on the entries once the output, input and GPH
+// are worked out, those on the gas once its input and inlet pressure are, then the capacity chain, then
+// those on the options.
+template <class Entries> struct BurnerCheckRules {
+    std::span<const CheckRule<Entries>> entryRules, gasRules, optionRules;
+};
+
+// Runs every rule in its order, whatever failed before it; `held` false (an output the program cannot keep)
+// is refused first. The entries give the screen's `caption()` and its `burner()`.
+template <class Entries>
+void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>& rules, short& flag) {
+    if (!held) {
+        e.p.MsgBox(CapacityUnreadable);
+        flag = 1;
+    }
+    for (const auto& rule : rules.entryRules)
+        ApplyRule(rule, e, flag);
+    for (const auto& rule : rules.gasRules)
+        ApplyRule(rule, e, flag);
+    if (const auto refusal = CapacityRefusal(e.burner(), e.p.GasCFH, e.p.OilGPH, e.caption())) {
+        e.p.MsgBox(*refusal);
+        flag = 1;
+    }
+    for (const auto& rule : rules.optionRules)
+        ApplyRule(rule, e, flag);
+}
 
 } // namespace tolvern

@@ -3,7 +3,6 @@
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
-#include "selection/EntryReadings.h"
 
 #include <string>
 
@@ -79,20 +78,8 @@ void CheckATInputs(Program& p, short& flag) {
     const Entries e{p};
     // An output the program cannot hold as a whole number (an empty caption, one past its range) is refused
     // and carries nothing into the selection.
-    if (!SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.set("optInletWC"))) {
-        p.MsgBox(CapacityUnreadable);
-        flag = 1;
-    }
-    for (const Rule& rule : EntryRules)
-        ApplyRule(rule, e, flag);
-    for (const Rule& rule : GasRules)
-        ApplyRule(rule, e, flag);
-    if (const auto refusal = CapacityRefusal(e.burner(), p.GasCFH, p.OilGPH, e.caption())) {
-        p.MsgBox(*refusal);
-        flag = 1;
-    }
-    for (const Rule& rule : OptionRules)
-        ApplyRule(rule, e, flag);
+    const bool held = SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.set("optInletWC"));
+    RunBurnerCheck<Entries>(e, held, {EntryRules, GasRules, OptionRules}, flag);
 }
 
 } // namespace tolvern

@@ -118,22 +118,7 @@ void CheckIDInputs(Program& p, short& flag) {
     const Entries e{p};
     // An output whose input the program cannot hold as a whole number is refused and carries nothing into
     // the selection.
-    if (!SetIDHeatingValues(p)) {
-        p.MsgBox(CapacityUnreadable);
-        flag = 1;
-    }
-    for (const Rule& rule : EntryRules)
-        ApplyRule(rule, e, flag);
-
-    for (const Rule& rule : GasRules)
-        ApplyRule(rule, e, flag);
-    if (const auto refusal = CapacityRefusal(e.burner(), p.GasCFH, p.OilGPH, e.caption())) {
-        p.MsgBox(*refusal);
-        flag = 1;
-    }
-
-    for (const Rule& rule : OptionRules)
-        ApplyRule(rule, e, flag);
+    RunBurnerCheck<Entries>(e, SetIDHeatingValues(p), {EntryRules, GasRules, OptionRules}, flag);
     // A vertical service platform on a unit that is not horizontal stands on the vertical mounting stand.
     if (!e.horizontal() && e.housing("optPlatformVertical"))
         p.form("frmIDHousing").option("optVerticalMount").setValue(true);
