@@ -22,6 +22,8 @@ constexpr GlobalRow Globals[] = {
     {"SavedModelSlot", [](const Program& p) { return Variant(p.SavedModelSlot); }},
     {"SavedLargerHP", [](const Program& p) { return Variant(p.SavedLargerHP); }},
     {"VeskSections", [](const Program& p) { return Variant(p.VeskSections); }},
+    {"VeskFilterSection", [](const Program& p) { return Variant(p.VeskFilterSection); }},
+    {"VeskMixBox", [](const Program& p) { return Variant(p.VeskMixBox); }},
     {"RepName", [](const Program& p) { return p.RepName; }},
     {"RepAddress1", [](const Program& p) { return p.RepAddress1; }},
     {"RepAddress2", [](const Program& p) { return p.RepAddress2; }},

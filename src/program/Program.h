@@ -46,6 +46,8 @@ public:
     // reader selects the file's own models again.
     std::string SavedLargerHPModel;
     std::string VeskSections;
+    // Which kind of section the Vesk airflow screen's filter-section choice is: an OA filter section, a mix box.
+    bool VeskFilterSection = false, VeskMixBox = false;
     Variant RepName, RepAddress1, RepAddress2, RepCity, RepState, RepZipCode, RepPhone, RepFax;
     std::string RepMultiplier;
     double CanMult = 0;

@@ -171,15 +171,41 @@ void FitPages(Form& f, const TabStrip& strip, std::span<const char* const> pages
         f.control(page).move(strip.clientLeft(), strip.clientTop(), strip.clientWidth(), strip.clientHeight());
 }
 
+void ShowSelectedPage(Form& f, const TabStrip& strip, std::span<const char* const> pages) {
+    const int selected = strip.selectedTab();
+    if (selected < 1 || selected > static_cast<int>(pages.size())) return;
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        Control& page = f.control(pages[i]);
+        page.setVisible(i + 1 == selected);
+        page.setEnabled(i + 1 == selected);
+    }
+}
+
+void AddChoicePairs(Form& f, Control& container, const char* frame, std::span<const ChoicePair> pairs, int left,
+                    int width, int split, unsigned flags) {
+    for (const ChoicePair& pair : pairs) {
+        Frame& sub = f.add<Frame>(frame, pair.index, &container);
+        sub.borderStyle = 0;
+        sub.setBackColor(Grey);
+        sub.move(left, pair.top, width, ChoiceHeight);
+        const Element options[] = {
+            {Kind::Option, pair.left, frame, 0, 0, split - 30, ChoiceHeight, pair.leftCaption, flags},
+            {Kind::Option, pair.right, frame, split, 0, width - split, ChoiceHeight, pair.rightCaption, flags},
+        };
+        Build(f, options);
+    }
+}
+
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
     std::vector<Element> table{panel};
     for (const OptionGroup& g : groups) {
         const int width = g.shownWidth ? g.shownWidth : g.width;
         table.push_back(
             {Kind::Frame, g.frame, panel.name, g.left, g.top, g.width, g.height, "", 0, 0, {}, {}, g.index});
-        table.push_back({Kind::Heading, nullptr, g.frame, 30, 0, width - 60, HeadingHeight, g.heading});
-        table.push_back({Kind::Rule, nullptr, g.frame, 30, HeadingHeight, width - 60, 0});
-        int top = FirstRowTop;
+        const int headingHeight = g.headingLines * HeadingHeight;
+        table.push_back({Kind::Heading, nullptr, g.frame, 30, 0, width - 60, headingHeight, g.heading});
+        table.push_back({Kind::Rule, nullptr, g.frame, 30, headingHeight, width - 60, 0});
+        int top = FirstRowTop + headingHeight - HeadingHeight;
         bool afterCaution = false;
         for (const GroupRow& r : g.rows) {
             if (r.kind == Kind::Caution) {
@@ -202,7 +228,7 @@ void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
             }
             if (afterCaution) top += RowGap;
             const int height = r.lines * LineHeight + ChoiceHeight - LineHeight;
-            table.push_back({Kind::Option,
+            table.push_back({r.kind == Kind::Check ? Kind::Check : Kind::Option,
                              r.name,
                              g.frame,
                              OptionLeft,

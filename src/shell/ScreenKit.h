@@ -57,8 +57,8 @@ struct Element {
 // `linHeading`, so a heading and the rule under it share their index.
 void Build(Form& f, std::span<const Element> table, const char* labels = nullptr);
 
-// A row of a stacked group: an option (Set: the one that declines, set at first) or a caution under the
-// option above it, `lines` lines of text high.
+// A row of a stacked group: an option (Set: the one that declines, set at first), a check box or a caution
+// under the option above it, `lines` lines of text high.
 struct GroupRow {
     Kind kind;
     const char* text;
@@ -74,16 +74,33 @@ struct OptionGroup {
     int left, top, width, height;
     const char* heading;
     std::initializer_list<GroupRow> rows;
-    int shownWidth = 0; // where the window cuts the group off, the width its rows keep within; 0: all of it
+    int shownWidth = 0;   // where the window cuts the group off, the width its rows keep within; 0: all of it
+    int headingLines = 1; // a heading too long for one line wraps onto more
 };
 // Makes the panel, then the groups inside it.
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups);
+
+// Two options side by side in a borderless frame of their own (`frame`, index `index`) inside `container`,
+// so each pair is a choice of its own: the left one `split` wide less a gap, the right one the rest.
+struct ChoicePair {
+    int index;
+    int top;
+    const char* left;
+    const char* leftCaption;
+    const char* right;
+    const char* rightCaption;
+};
+void AddChoicePairs(Form& f, Control& container, const char* frame, std::span<const ChoicePair> pairs, int left,
+                    int width, int split, unsigned flags = 0);
 
 // A tab strip in the palette's look with these tabs, the first selected; and the pages (frames named in
 // `pages`) laid over its client area, as the screen does when it loads.
 TabStrip& AddTabStrip(Form& f, const char* name, int left, int top, int width, int height,
                       std::span<const char* const> tabs);
 void FitPages(Form& f, const TabStrip& strip, std::span<const char* const> pages);
+// The strip's selected tab i shows page pages[i - 1], visible and open to the user, and hides and closes the
+// others; a tab past the pages changes nothing.
+void ShowSelectedPage(Form& f, const TabStrip& strip, std::span<const char* const> pages);
 
 // One line of caption or caution text, in twips; options stand this far from their group's left edge,
 // their cautions start under the caption text.

@@ -23,6 +23,7 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
     p.SavedModelSlot = 4;
     p.SavedLargerHP = "7.5";
     p.VeskSections = "BOTH";
+    p.VeskMixBox = true;
     p.RepName = "Northwind";
     p.RepAddress1 = Variant::Null();
     p.RepFax = "(555) 010-2201";
@@ -44,6 +45,8 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
         {"SavedModelSlot", 4},
         {"SavedLargerHP", "7.5"},
         {"VeskSections", "BOTH"},
+        {"VeskFilterSection", false},
+        {"VeskMixBox", true},
         {"RepName", "Northwind"},
         {"RepAddress1", Variant::Null()},
         {"RepAddress2", Variant()},

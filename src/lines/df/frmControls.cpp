@@ -349,13 +349,7 @@ void frmControls::RemoteLight_Click(const char* box, const char* refusal) {
 
 // Each tab shows its own page; the others are hidden and closed to the user.
 void frmControls::tsControls_Click() {
-    const int selected = tabStrip("tsControls").selectedTab();
-    if (selected < 1 || selected > 3) return;
-    for (int i = 0; i < 3; ++i) {
-        Control& page = frame(Pages[i]);
-        page.setVisible(i + 1 == selected);
-        page.setEnabled(i + 1 == selected);
-    }
+    ShowSelectedPage(*this, tabStrip("tsControls"), Pages);
 }
 
 } // namespace tolvern

@@ -7,6 +7,7 @@
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
+#include "shell/SequenceOfOperations.h"
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
@@ -220,8 +221,7 @@ frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
 
     strip.Click = [this] { tsControls_Click(); };
     WireExclusivePairs(*this, Interlocks);
-    option("optSOOStandard").Click = [this] { SequenceOfOperations_Click(false); };
-    option("optSOOOther").Click = [this] { SequenceOfOperations_Click(true); };
+    WireSequenceOfOperations(*this);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
@@ -255,13 +255,6 @@ void frmIDControls::tsControls_Click() {
         page.setVisible(shown);
         if (std::string_view(Shown[i]) != "fraRemotePanels") page.setEnabled(shown);
     }
-}
-
-// The free text exists only while "Other (Please Specify)" is set.
-void frmIDControls::SequenceOfOperations_Click(bool other) {
-    TextBox& text = textBox("txtSOOText");
-    if (!other) text.setText("");
-    text.setEnabled(other);
 }
 
 } // namespace tolvern

@@ -19,7 +19,6 @@ protected:
 
 private:
     void tsControls_Click();
-    void SequenceOfOperations_Click(bool other);
     Program& p_;
 };
 

@@ -3,6 +3,7 @@
 // curb. The note on pitched roofs is a caution, not a rule.
 #include "lines/id/frmIDHousing.h"
 
+#include "shell/CurbRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -71,19 +72,11 @@ const Element Curb[] = {
 };
 
 // Each pair of curb sub-options in a frame of its own inside the curb's, so each is a choice of its own.
-struct CurbPair {
-    int frame;
-    int row;
-    const char* left;
-    const char* leftCaption;
-    const char* right;
-    const char* rightCaption;
-};
-const CurbPair CurbPairs[] = {
-    {9, 1, "optCurbBOBB", " Burner/Blower Only ", "optCurbBOFull", " Full Perimeter "},
-    {10, 3, "optUnitCurbBB", " Burner/Blower Only ", "optUnitCurbFull", " Full Perimeter "},
-    {11, 4, "optUnitCurb16", " 16'' High ", "optUnitCurb24", " 24'' High "},
-    {12, 5, "optUnitCurbShpUnt", " Ship w/Unit", "optUnitCurbShpHed", " Ship Ahead"},
+const ChoicePair CurbPairs[] = {
+    {9, 255 + Row, "optCurbBOBB", " Burner/Blower Only ", "optCurbBOFull", " Full Perimeter "},
+    {10, 255 + 3 * Row, "optUnitCurbBB", " Burner/Blower Only ", "optUnitCurbFull", " Full Perimeter "},
+    {11, 255 + 4 * Row, "optUnitCurb16", " 16'' High ", "optUnitCurb24", " 24'' High "},
+    {12, 255 + 5 * Row, "optUnitCurbShpUnt", " Ship w/Unit", "optUnitCurbShpHed", " Ship Ahead"},
 };
 
 // The roofing, its two buttons side by side.
@@ -100,8 +93,11 @@ const Element Roofing[] = {
 const char* const ByOthers[] = {"optCurbBOBB", "optCurbBOFull"};
 const char* const Factory[] = {"optUnitCurbBB", "optUnitCurbFull",   "optUnitCurb16",
                                "optUnitCurb24", "optUnitCurbShpHed", "optUnitCurbShpUnt"};
-// A factory curb starts as burner/blower only, 16'' high, shipped with the unit.
+// A curb by others starts as burner/blower only; a factory curb burner/blower only, 16'' high, shipped with
+// the unit.
+const char* const ByOthersStart[] = {"optCurbBOBB"};
 const char* const FactoryStart[] = {"optUnitCurbBB", "optUnitCurb16", "optUnitCurbShpUnt"};
+const CurbSubOptions CurbOptions{ByOthers, Factory, ByOthersStart, FactoryStart};
 
 const ColorScheme Colors{false,
                          {{"fraMainHousing"}, {"fraMisc"}, {"fraMenu"}, {"fraOptH", 0, 7}},
@@ -123,23 +119,10 @@ frmIDHousing::frmIDHousing(Program& p) : Form("frmIDHousing"), p_(p) {
     maxButton = false;
     Build(*this, Panel, Groups);
     Build(*this, Curb);
-    Control& curb = control("fraOptH", 0);
-    for (const CurbPair& pair : CurbPairs) {
-        Frame& sub = add<Frame>("fraOptH", pair.frame, &curb);
-        sub.borderStyle = 0;
-        sub.setBackColor(Grey);
-        sub.move(PairLeft, 255 + pair.row * Row, PairWidth, Row);
-        const Element options[] = {
-            {K::Option, pair.left, "fraOptH", 0, 0, PairRight - 30, Row, pair.leftCaption, Disabled},
-            {K::Option, pair.right, "fraOptH", PairRight, 0, PairWidth - PairRight, Row, pair.rightCaption, Disabled},
-        };
-        Build(*this, options);
-    }
+    AddChoicePairs(*this, control("fraOptH", 0), "fraOptH", CurbPairs, PairLeft, PairWidth, PairRight, Disabled);
     Build(*this, Roofing);
 
-    option("optCurbByOthers").Click = [this] { Curb_Click(true, false); };
-    option("optUnitCurb").Click = [this] { Curb_Click(false, true); };
-    option("optCurbNo").Click = [this] { Curb_Click(false, false); };
+    WireCurbRule(*this, CurbOptions);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
@@ -157,23 +140,6 @@ void frmIDHousing::Load() {
 
 void frmIDHousing::Unload(bool&) {
     ScreenClosed(p_, *this);
-}
-
-// Only the sub-options of the chosen kind of curb are open; the others are closed and cleared, so with no
-// curb none is set.
-void frmIDHousing::Curb_Click(bool byOthers, bool factory) {
-    for (const char* name : ByOthers) {
-        option(name).setEnabled(byOthers);
-        if (!byOthers) option(name).setValue(false);
-    }
-    for (const char* name : Factory) {
-        option(name).setEnabled(factory);
-        if (!factory) option(name).setValue(false);
-    }
-    if (byOthers) option("optCurbBOBB").setValue(true);
-    if (factory)
-        for (const char* name : FactoryStart)
-            option(name).setValue(true);
 }
 
 } // namespace tolvern

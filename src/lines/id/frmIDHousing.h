@@ -19,7 +19,6 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void Curb_Click(bool byOthers, bool factory);
     Program& p_;
 };
 

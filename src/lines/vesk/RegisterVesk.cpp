@@ -1,7 +1,14 @@
 #include "lines/vesk/RegisterVesk.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/frmVeskAirflow.h"
+#include "lines/vesk/frmVeskConfiguration.h"
+#include "lines/vesk/frmVeskControls.h"
+#include "lines/vesk/frmVeskEngineering.h"
+#include "lines/vesk/frmVeskHousing.h"
 #include "program/Program.h"
+
+#include <memory>
 
 namespace tolvern {
 
@@ -12,6 +19,13 @@ using R = Remember;
 constexpr int NetworkHardwareItem = 327;
 constexpr int NetworkSoftwareItem = 329;
 constexpr int SystemRemoteStationItem = 388;
+
+bool LadderHeightMissing(Program& p) {
+    const std::string message = static_cast<frmVeskHousing&>(p.form("frmVeskHousing")).LadderHeightMissing();
+    if (message.empty()) return false;
+    p.MsgBox(message);
+    return true;
+}
 
 UnitLine VeskLine() {
     UnitLine l;
@@ -29,7 +43,7 @@ UnitLine VeskLine() {
         {78, "frmShipping", " Series Vesk Complete Order Information", 10},
     };
     // The option screens forget the column but keep its larger motor.
-    l.jumps = {{{71, R::Keep}, {72, R::Keep}, {73, R::ClearColumn}, {74, R::ClearColumn}, {75, R::ClearColumn},
+    l.jumps = {{{71, R::ClearColumn}, {72, R::ClearColumn}, {73, R::ClearColumn}, {74, R::ClearColumn}, {75, R::ClearColumn},
                 {76, R::ClearColumn}, {77, R::Keep}, {78, R::Keep}}};
     // clang-format on
     l.numbers = {71, 79};
@@ -37,6 +51,8 @@ UnitLine VeskLine() {
     // Back from the arrangement screen: the main menu, with the toolbar left on.
     l.mainMenuScreen = 70;
     l.choiceOfUnits = 77;
+    // A candidate in any slot the selection fills counts, not only in the ten the grid shows.
+    l.candidateSlots = 20;
     l.engineering = 72;
     l.repRows = {"Vesk", 6, 7};
     l.perOrderItems = {NetworkHardwareItem, NetworkSoftwareItem, SystemRemoteStationItem};
@@ -48,6 +64,8 @@ UnitLine VeskLine() {
     l.started = [](Program& p) { p.VeskSections = "BOTH"; };
     // NEW SELECTION loads the screens again with both sections.
     l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
+    // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
+    l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
     return l;
 }
 
@@ -55,5 +73,10 @@ UnitLine VeskLine() {
 
 void RegisterVesk(Program& p) {
     p.registerLine(VeskLine());
+    p.forms.registerForm("frmVeskConfiguration", [&p] { return std::make_unique<frmVeskConfiguration>(p); });
+    p.forms.registerForm("frmVeskEngineering", [&p] { return std::make_unique<frmVeskEngineering>(p); });
+    p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
+    p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
+    p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
 }
 } // namespace tolvern

@@ -1,4 +1,4 @@
-// Registers the Vesk line with the program: its descriptor (its screens are still to come).
+// Registers the Vesk line with the program: its descriptor and its five option screens.
 #pragma once
 namespace tolvern {
 class Program;

@@ -1,0 +1,218 @@
+// The Vesk Airflow screen. Its rules read the cabinet configuration of the Vesk Engineering screen when a
+// choice is made: hoods but the painted hood with aluminum filters are not made for FR, the OA louver and
+// sleeve only for FR, the motorized inlet damper not for VAV or AM, and a mix box only for AM or FR. A
+// refused choice gives its message and leaves the group's neutral option set. The rules run alike whether
+// the user or the selection-file reader makes the choice.
+#include "lines/vesk/frmVeskAirflow.h"
+
+#include "lines/vesk/VeskOptionRules.h"
+#include "program/Program.h"
+#include "shell/Palette.h"
+#include "shell/ScreenFrame.h"
+#include "shell/ScreenKit.h"
+#include "shell/modColors.h"
+#include "shell/modLayout.h"
+
+namespace tolvern {
+
+using namespace kit;
+using namespace palette;
+
+namespace {
+
+constexpr int StripLeft = 60, StripTop = 885, StripWidth = 7995, StripHeight = 6270;
+const char* const Tabs[] = {"Airflow Options", "More Airflow Options"};
+const char* const Pages[] = {"fraMainAir", "fraMainAir2"};
+
+using K = Kind;
+const Element Panels[] = {
+    {K::Page, "fraMainAir", nullptr, 0, 0, 0, 0},
+    {K::Page, "fraMainAir2", nullptr, 0, 0, 0, 0},
+};
+// clang-format off
+const OptionGroup FirstTab[] = {
+    {"fraOptA", 0, 165, 45, 3900, 3600, "Inlet Hoods/Louvers/Plenums:",
+     {{K::Option, "Unpainted Hood (MUA/AM/VAV) (Horizontal Config only)", "optHoodUnpainted", 2},
+      {K::Option, "Unpainted Hood with Aluminum Filters (MUA/AM/VAV) (Horizontal Config only) ", "optHoodUnPaintAlum", 2},
+      {K::Option, "Unpainted Hood with Moisture Limiters (MUA/AM/VAV) (Horizontal Config only)", "optHoodUnpaintML", 2},
+      {K::Option, "Painted Hood (MUA/AM/VAV) (Horizontal Config only)", "optHoodPainted", 2},
+      {K::Option, "Painted Hood with Aluminum Filters (Horizontal Config only)", "optHoodPaintAlum", 2},
+      {K::Option, "Painted Hood with Moisture Limiters (MUA/AM/VAV) (Horizontal Config only)", "optHoodPaintML", 2},
+      {K::Option, "OA Louver (FR)", "optLouver"},
+      {K::Option, "Inlet Plenum with Moisture Limiters (Horizontal Config only)", "optPlenumML", 2},
+      {K::Option, "Hood/Louver/Plenum Not Required ", "optHoodNo", 1, Set}}},
+    {"fraOptA", 11, 165, 3705, 3900, 930, "Thru-the-Wall Sleeves:",
+     {{K::Check, "Discharge Air", "chkDischargeSleeve"},
+      {K::Check, "Return Air", "chkReturnSleeve"},
+      {K::Check, "Outside Air (FR)", "chkOASleeve"}}},
+    {"fraOptA", 4, 4095, 45, 3765, 4395, "Filter Sections:",
+     {{K::Option, "OA Filter Section without Filters", "optFilter"},
+      {K::Option, "OA Filter Section with Poly Filters", "optFilterPoly"},
+      {K::Option, "OA Filter Section with Pleated Filters", "optFilterPleat"},
+      {K::Option, "OA Filter with Aluminum Filters", "optFilterAlum"},
+      {K::Option, "Mix Box Section without Filters (AM/FR)", "optMixBox"},
+      {K::Option, "Mix Box Section with Poly Filters (AM/FR)", "optMixboxPoly", 2},
+      {K::Option, "MixBox Section with Pleated Filters (AM/FR)", "optMixboxPleat", 2},
+      {K::Option, "Mix Box Section with Aluminum Filters (AM/FR)", "optMixboxAlum", 2},
+      {K::Option, "Mix Box Section with Side Return and without Filters (AM/FR)", "optMixBoxSide", 2},
+      {K::Option, "Mix Box Section with Side Return and  with Poly Filters (AM/FR)", "optMixBoxSidePoly", 2},
+      {K::Option, "Mix Box Section with Side Return and with Pleated Filters (AM/FR)", "optMixBoxSidePleat", 2},
+      {K::Option, "Mix Box Section with Side Return and with Aluminum Filters (AM/FR)", "optMixBoxSideAlum", 2},
+      {K::Option, "Filter Section Not Required ", "optFiltNo", 1, Set}}},
+};
+const Element ExtraFilters[] = {
+    {K::Box, "txtExtraFilters", "fraMainAir", 4155, 4530, 555, 330, "", Right, 3, Tahoma(9.75)},
+    {K::Caption, "lblFilter", "fraMainAir", 4785, 4590, 3000, 255, "Qty - Extra Set(s) of Filters"},
+};
+const OptionGroup SecondTab[] = {
+    {"fraOptA", 1, 30, 30, 3750, 1125, "Motorized Inlet Dampers:",
+     {{K::Option, "Motorized Inlet Damper (MUA/FR)", "optDamperMot"},
+      {K::Option, "Low Leak Inlet Damper", "optDamperLL"},
+      {K::Option, "Inlet Damper Not Required ", "optDamperNo", 1, Set}}},
+    {"fraOptA", 2, 3870, 30, 3990, 855, "Motorized Discharge  Dampers:",
+     {{K::Option, "Motorized Discharge Damper ", "optDisDampMtr"},
+      {K::Option, "Discharge Damper Not Required ", "optDisDampNo", 1, Set}}},
+    {"fraOptA", 3, 60, 1170, 7800, 3600, "Discharge Heads and Plates:",
+     {{K::Option, "Discharge Plate", "optDischPlate"},
+      {K::Option, "One Way Head with Manually-Adjustable Horizontal Blades", "opt1HeadHoriz"},
+      {K::Option, "One Way Head with 2-Position Horizontal Blades", "opt1Head2Pos"},
+      {K::Option, "One Way Head with Modulating Horizontal Blades", "opt1HeadMod"},
+      {K::Option, "One Way Head with Manually-Adjustable Horizontal and Vertical Blades", "opt1HeadFixed"},
+      {K::Option, "Three Way Head with Manually-Adjustable Horizontal Blades", "opt3HeadHoriz"},
+      {K::Option, "Three Way Head with 2-Position Horizontal Blades", "opt3Head2Pos"},
+      {K::Option, "Three Way Head with Modulating Horizontal Blades", "opt3HeadMod"},
+      {K::Option, "Three Way Head with Manually-Adjustable Horizontal and Vertical Blades", "opt3HeadFixed"},
+      {K::Option, "Four Way Head with Manually-Adjustable Horizontal Blades", "opt4HeadHoriz"},
+      {K::Option, "Four Way Head with 2-Position Horizontal Blades", "opt4Head2Pos"},
+      {K::Option, "Four Way Head with Modulating Horizontal Blades", "opt4HeadMod"},
+      {K::Option, "Four Way Head with Manually-Adjustable Horizontal and Vertical Blades", "opt4HeadFixed"},
+      {K::Option, "Discharge Heads or Plates Not Required ", "optHeadPlateNo", 1, Set},
+      {K::Caution, "Note: Discharge head configuration to match discharge of unit unless noted.", "Label3"}}},
+};
+// clang-format on
+
+// The choices the cabinet configuration refuses.
+const char* const Engineering = "frmVeskEngineering";
+// clang-format off
+const VeskOptionRule ConfigurationRules[] = {
+    {"optHoodUnpainted", Engineering, {"optFR"}, false,
+     "Unpainted Hood is not available with FR Configuration!", "optHoodNo"},
+    {"optHoodUnPaintAlum", Engineering, {"optFR"}, false,
+     "Unpainted Hood with Aluminum Filters is not available with FR Configuration!", "optHoodNo"},
+    {"optHoodUnpaintML", Engineering, {"optFR"}, false,
+     "Unpainted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
+    {"optHoodPainted", Engineering, {"optFR"}, false,
+     "Painted Hood is not available with FR Configuration!", "optHoodNo"},
+    {"optHoodPaintML", Engineering, {"optFR"}, false,
+     "Painted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
+    {"optLouver", Engineering, {"optFR"}, true,
+     "OA Louver is ONLY available with FR Configuration!", "optHoodNo"},
+    {"optDamperMot", Engineering, {"optVAV", "optAM"}, false,
+     "Motorized Inlet Damper is not available with VAV or AM Configuration!", "optDamperNo"},
+};
+// clang-format on
+
+const char* const SleeveMessage = "OA Sleeve is ONLY available with FR Configuration!";
+const char* const MixBoxMessage = "Mix Box is not available with MUA or VAV Configuration!";
+
+const ColorScheme Colors{
+    true, {{"fraMainAir"}, {"fraMainAir2"}, {"fraMisc"}, {"fraMenu"}}, Options::Listed, {"optFiltNo", "optHoodNo"}};
+const ScreenLayout Layout{StandardToolbar, {}};
+
+// Each option of the filter-section group: whether it is an OA filter section or a mix box, and whether
+// it holds filters, of which extra sets can be ordered.
+struct FilterSection {
+    const char* name;
+    bool filterSection;
+    bool mixBox;
+    bool filters;
+};
+const FilterSection Sections[] = {
+    {"optFiltNo", false, false, false},       {"optFilter", true, false, false},
+    {"optFilterPoly", true, false, true},     {"optFilterPleat", true, false, true},
+    {"optFilterAlum", true, false, true},     {"optMixBox", false, true, false},
+    {"optMixBoxSide", false, true, false},    {"optMixboxPoly", false, true, true},
+    {"optMixboxPleat", false, true, true},    {"optMixboxAlum", false, true, true},
+    {"optMixBoxSidePoly", false, true, true}, {"optMixBoxSidePleat", false, true, true},
+    {"optMixBoxSideAlum", false, true, true},
+};
+
+} // namespace
+
+void SetColorVeskAirflow(Form& frmVeskAirflow) {
+    ApplyColors(frmVeskAirflow, Colors);
+}
+void SetFramesVeskAirflow(Form& frmVeskAirflow) {
+    ApplyLayout(frmVeskAirflow, Layout);
+}
+
+frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
+    borderStyle = 1;
+    maxButton = false;
+    setCaption("Direct Fired Vesk Series Airflow");
+    setBackColor(Grey);
+    auto& strip = AddTabStrip(*this, "tsAirflow", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
+    strip.setFont(HeadingFont);
+    Build(*this, Panels[0], FirstTab);
+    Build(*this, ExtraFilters);
+    Build(*this, Panels[1], SecondTab);
+
+    strip.Click = [this] { tsAirflow_Click(); };
+    WireVeskOptionRules(p, *this, ConfigurationRules);
+    check("chkOASleeve").Click = [this] {
+        if (check("chkOASleeve").value() != 1 || configuration("optFR")) return;
+        p_.MsgBox(SleeveMessage);
+        check("chkOASleeve").setValue(0);
+    };
+    for (const FilterSection& section : Sections)
+        option(section.name).Click = [this, &section] {
+            FilterSection_Click(section.filterSection, section.mixBox, section.filters);
+        };
+
+    AddScreenFrame(p, *this, {.printItemsPrint = false});
+}
+
+// After the colours and the layout, the two pages cover the tab strip's client area and the first shows.
+// The flags follow the filter section shown, which starts as none.
+void frmVeskAirflow::Load() {
+    SetColorVeskAirflow(*this);
+    SetFramesVeskAirflow(*this);
+    const TabStrip& strip = tabStrip("tsAirflow");
+    FitPages(*this, strip, Pages);
+    tsAirflow_Click();
+    p_.VeskFilterSection = false;
+    p_.VeskMixBox = false;
+}
+
+void frmVeskAirflow::Unload(bool&) {
+    ScreenClosed(p_, *this);
+}
+
+void frmVeskAirflow::tsAirflow_Click() {
+    ShowSelectedPage(*this, tabStrip("tsAirflow"), Pages);
+}
+
+// The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.
+bool frmVeskAirflow::configuration(const char* option) {
+    return p_.form("frmVeskEngineering").option(option).value();
+}
+
+// A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds
+// filters; without one the box empties.
+void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox, bool filters) {
+    if (mixBox && (configuration("optMUA") || configuration("optVAV"))) {
+        p_.MsgBox(MixBoxMessage);
+        option("optFiltNo").setValue(true);
+        p_.VeskFilterSection = false;
+        p_.VeskMixBox = false;
+        return;
+    }
+    TextBox& extra = textBox("txtExtraFilters");
+    if (!filters) extra.setText("");
+    extra.setEnabled(filters);
+    label("lblFilter").setEnabled(filters);
+    p_.VeskFilterSection = filterSection;
+    p_.VeskMixBox = mixBox;
+}
+
+} // namespace tolvern

@@ -1,0 +1,24 @@
+// The Vesk Arrangement screen: unit, return and discharge orientation, control side, the cabinet sections
+// (fan and burner, fan only, burner only), the external fan motor and top outside air. It holds data only;
+// the navigator, the other Vesk screens, the check, pricing and documents read its choices.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmVeskConfiguration : public Form {
+public:
+    explicit frmVeskConfiguration(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    Program& p_;
+};
+
+} // namespace tolvern

@@ -1,0 +1,30 @@
+// The Vesk Engineering screen: design conditions with the heating output worked out from airflow and rise,
+// voltage and motor, motor kit, power monitor, fuel, inlet gas pressure and regulator, gas train, burner
+// code, unit location and cabinet configuration. The controls are the engineering data of the selection;
+// the other Vesk screens, the check, pricing, grid, documents and selection files read and set them by
+// name, and the navigator turns the burner or fan fields on and off for the sections chosen.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace tolvern {
+
+class Program;
+
+class frmVeskEngineering : public Form {
+public:
+    explicit frmVeskEngineering(Program& p);
+
+protected:
+    void Load() override;
+    void Unload(bool& cancel) override;
+
+private:
+    void MotorUnder575_Click(const char* message);
+    void VFD_Click();
+    Program& p_;
+};
+
+void SetColorVeskEngineering(Form& frmVeskEngineering);
+
+} // namespace tolvern
