@@ -141,9 +141,7 @@ void ElimIDModelsByMBH(Program& p) {
         const std::string model = p.ModelData[slot][ModelItem].toText();
         for (const HeatingRange& r : HeatingRanges) {
             if (model != r.model || (mbh >= r.lowMBH && mbh <= r.highMBH)) continue;
-            EliminateModel(p, slot, "BAD BTUH",
-                           " was eliminated because mbh = " + SignedNumberText(mbh) + ". Limits for this model are " +
-                               std::to_string(r.lowMBH) + "-" + std::to_string(r.highMBH) + ".");
+            EliminateModel(p, slot, "BAD BTUH", MBHReason(mbh, r.lowMBH, r.highMBH));
         }
     }
 }

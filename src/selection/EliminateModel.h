@@ -12,4 +12,7 @@ class Program;
 // line breaks to the list.
 void EliminateModel(Program& p, int slot, const char* status, const std::string& reason, const char* prefix = "Model ");
 
+// The reason a heat output of `mbh` thousand BTU/h breaks a model's firing range of `lowMBH` to `highMBH`.
+std::string MBHReason(double mbh, int lowMBH, int highMBH);
+
 } // namespace tolvern

@@ -4,6 +4,8 @@
 #include "lines/at/modATLargerMotor.h"
 #include "platform/Form.h"
 #include "program/Program.h"
+#include "selection/CheckATInputs.h"
+#include "selection/modATSelection.h"
 
 #include <memory>
 
@@ -44,7 +46,7 @@ UnitLine ATLine() {
     l.choiceOfUnits = 54;
     l.engineering = 50;
     // Selection and pricing use twenty slots; the grid shows ten columns.
-    l.candidateSlots = 20;
+    l.candidateSlots = ATLastSlot;
     l.repRows = {"Tarvo", 6, 7};
     l.fillLargerMotors = FillATLargerHP;
     l.menuButton = {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720};
@@ -57,10 +59,23 @@ UnitLine ATLine() {
     return l;
 }
 
+// The procedures the navigator calls for this line.
+UnitLineEntries ATEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckATInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeATSelection(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
     p.forms.registerForm("frmAT", [&p] { return std::make_unique<frmAT>(p); });
+    p.registerLine("AT", ATEntries(p));
 }
 } // namespace tolvern

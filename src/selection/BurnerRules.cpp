@@ -1,0 +1,97 @@
+#include "selection/BurnerRules.h"
+
+#include "platform/Variant.h"
+#include "shell/HeatingOutput.h"
+
+namespace tolvern {
+
+namespace {
+
+constexpr double InchesPerPSI = 27.584;
+constexpr double BTUHPerGPH = 140000;
+
+// One row of the chain: its condition and the message around the value it quotes.
+struct CapacityRow {
+    bool (*holds)(const BurnerChoice&, double gasCFH, double oilGPH);
+    const char* first;
+    const char* second;
+    bool quotesGPH = false;
+};
+
+const char* const Over2200 =
+    ", which exceeds the program limits of 2,200,000.  Please correct this issue before making a selection.";
+const char* const Over5600 =
+    ", which exceeds the program limits of 5,600,000.  Please correct this issue before making a selection.";
+const char* const Over15_7 =
+    ", which is above the acceptable level of 15.7.  Please correct this issue before making a selection.";
+const char* const Between2_2And40 = ".  GPH must be between 2.2 and 40.";
+
+// The GPH and the gas input come from one burner input, so a flow above the top of an oil row's range
+// always comes with an input that a gas row before it refuses: the oil rows test the bottom alone.
+// clang-format off
+const CapacityRow CapacityChain[] = {
+    {[](const BurnerChoice& b, double cfh, double) { return b.natural && b.onOff && cfh > 2200; },
+     "You have selected an On/Off Burner and fuel type of natural gas. Your BTUH Output is ", Over2200},
+    {[](const BurnerChoice& b, double cfh, double) { return b.propane && b.onOff && cfh > 2200; },
+     "You have selected an On/Off Burner and fuel type of propane. Your BTUH output is ", Over2200},
+    {[](const BurnerChoice& b, double cfh, double) { return b.natural && cfh > 5600; },
+     "You have selected a fuel type of natural gas. Your BTUH output is ", Over5600},
+    {[](const BurnerChoice& b, double cfh, double) { return b.propane && cfh > 5600; },
+     "You have selected a fuel type of propane. Your BTUH output is ", Over5600},
+    {[](const BurnerChoice& b, double cfh, double) { return b.oil && b.onOff && cfh > 1875; },
+     "You have selected an On/Off Burner type and fuel type of oil. Your BTUH Output is ",
+     ", which exceeds the program limits of 1,875,000.  Please correct this issue before making a selection."},
+    {[](const BurnerChoice& b, double cfh, double) { return b.oil && cfh > 5000; },
+     "You have selected a fuel type of oil. Your BTUH Output is ",
+     ", which exceeds the program limits of 5,000,000.  Please correct this issue before making a selection."},
+    {[](const BurnerChoice& b, double cfh, double) { return b.propaneOil && b.onOff && cfh > 2200; },
+     "You have selected an On/Off Burner and fuel type of combination propane/oil. Your BTUH output is ", Over2200},
+    {[](const BurnerChoice& b, double cfh, double) { return b.naturalOil && b.onOff && cfh > 2200; },
+     "You have selected an On/Off Burner and fuel type of combination natural gas/oil. Your BTUH output is ",
+     Over2200},
+    {[](const BurnerChoice& b, double cfh, double) { return b.naturalOil && cfh > 5600; },
+     "You have selected a fuel type of combination natural gas/oil. Your BTUH output is ", Over5600},
+    {[](const BurnerChoice& b, double cfh, double) { return b.propaneOil && cfh > 5600; },
+     "You have selected a fuel type of combination propane/oil. Your BTUH output is ", Over5600},
+    {[](const BurnerChoice& b, double, double gph) { return b.oil && gph < 2.5; },
+     "You have selected an oil burner and your GPH is ", ".  GPH must be between 2.5 and 36.", true},
+    {[](const BurnerChoice& b, double, double gph) { return b.propaneOil && b.onOff && gph > 15.7; },
+     "You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is ", Over15_7,
+     true},
+    {[](const BurnerChoice& b, double, double gph) { return b.naturalOil && b.onOff && gph > 15.7; },
+     "You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH is ",
+     Over15_7, true},
+    {[](const BurnerChoice& b, double, double gph) { return b.propaneOil && gph < 2.2; },
+     "You have selected an combination propane/oil burner and your GPH is ", Between2_2And40, true},
+    {[](const BurnerChoice& b, double, double gph) { return b.naturalOil && gph < 2.2; },
+     "You have selected an combination natural gas/oil burner and your GPH is ", Between2_2And40, true},
+};
+// clang-format on
+
+} // namespace
+
+bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC) {
+    const HeatingValueSet heating = HeatingValues(caption);
+    const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
+    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
+    p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
+    p.GasCFH = p.InputBTUH / 1000;
+    p.InletGasWC = Val(inletGas) * (inletWC ? 1 : InchesPerPSI);
+    return held;
+}
+
+std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
+                                           const std::string& output) {
+    for (const CapacityRow& row : CapacityChain)
+        if (row.holds(b, gasCFH, oilGPH))
+            return row.first + (row.quotesGPH ? SignedNumberText(oilGPH) : output) + row.second;
+    return std::nullopt;
+}
+
+std::string OilGPHRefusal(double oilGPH) {
+    return "You have selected an Oil Burner and your GPH is " + SignedNumberText(oilGPH) +
+           ".  GPH must be between 2 and 40.";
+}
+
+} // namespace tolvern

@@ -1,0 +1,92 @@
+// The burner rules that the indirect-fired and air-turnover checks share: the heating values of a burner,
+// the capacity chain, of which the first row the burner breaks refuses it, the refusals both checks word
+// alike, and the way a check applies a rule over its own screens' entries.
+#pragma once
+
+#include "program/Program.h"
+#include "selection/EntryReadings.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tolvern {
+
+// Writes OutputBTUH and InputBTUH from the screen's BTUH caption (none for the blank caption), then OilGPH,
+// GasCFH and InletGasWC from them and from the inlet gas entry, W.C. or P.S.I. False, and no output, when
+// the caption holds no output the program can keep as a whole number.
+bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC);
+
+// A rule of a check over its line's entries (which hold the Program as `p`): a fixed message, or one that
+// quotes an entry.
+template <class Entries> struct CheckRule {
+    bool (*fails)(const Entries&);
+    const char* message;
+    // For the messages that quote an entry: the whole text, in place of `message`.
+    std::string (*quoting)(const Entries&) = nullptr;
+};
+
+// Shows the rule's message and sets the flag when the entries break it.
+template <class Entries> void ApplyRule(const CheckRule<Entries>& rule, const Entries& e, short& flag) {
+    if (!rule.fails(e)) return;
+    e.p.MsgBox(rule.quoting ? rule.quoting(e) : std::string(rule.message));
+    flag = 1;
+}
+
+// The fuel and burner buttons a check reads from its own engineering screen.
+struct BurnerChoice {
+    bool natural = false, propane = false, oil = false, naturalOil = false, propaneOil = false, onOff = false;
+};
+
+// The message of the first capacity row that the burner breaks, or nothing. The gas rows judge the input
+// (`gasCFH`, thousands of BTU/h) and quote the heating `output` as the screen shows it; the oil rows judge
+// and quote the whole `oilGPH`.
+std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
+                                           const std::string& output);
+
+// Oil outside the 2 to 40 GPH a burner fires, quoting the whole GPH.
+std::string OilGPHRefusal(double oilGPH);
+
+inline constexpr const char* TempRiseMissing = "You must enter a Temperature Rise before making a selection.";
+inline constexpr const char* CFMMissing = "You must enter CFM before making a selection.";
+inline constexpr const char* RegulatorAbove28WC =
+    "Your Gas Pressure is above 28\" WC.  A High Gas Pressure Regulator is required.  Please re-enter the "
+    "Engineering screen to select one before making a selection.";
+inline constexpr const char* RegulatorAbove1PSI =
+    "Your Gas Pressure is above 1 PSI.  A High Gas Pressure Regulator is required.  Please re-enter the "
+    "Engineering screen to select one before making a selection.";
+inline constexpr const char* ModulatingPanelHighLow =
+    "You have selected the 8.5 remote panel for modulating burners only, with a high/low/off burner type. Please "
+    "correct this issue before making a selection.";
+inline constexpr const char* ModulatingPanelOnOff =
+    "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
+    "correct this issue before making a selection.";
+
+// A burner check's rules in the order it runs them: those on the entries once the output, input and GPH
+// are worked out, those on the gas once its input and inlet pressure are, then the capacity chain, then
+// those on the options.
+template <class Entries> struct BurnerCheckRules {
+    std::span<const CheckRule<Entries>> entryRules, gasRules, optionRules;
+};
+
+// Runs every rule in its order, whatever failed before it; `held` false (an output the program cannot keep)
+// is refused first. The entries give the screen's `caption()` and its `burner()`.
+template <class Entries>
+void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>& rules, short& flag) {
+    if (!held) {
+        e.p.MsgBox(CapacityUnreadable);
+        flag = 1;
+    }
+    for (const auto& rule : rules.entryRules)
+        ApplyRule(rule, e, flag);
+    for (const auto& rule : rules.gasRules)
+        ApplyRule(rule, e, flag);
+    if (const auto refusal = CapacityRefusal(e.burner(), e.p.GasCFH, e.p.OilGPH, e.caption())) {
+        e.p.MsgBox(*refusal);
+        flag = 1;
+    }
+    for (const auto& rule : rules.optionRules)
+        ApplyRule(rule, e, flag);
+}
+
+} // namespace tolvern

@@ -1,0 +1,13 @@
+// The air-turnover input check: what was entered on the air-turnover screen, judged against the program's
+// limits before a selection is made, and the heating values the selection, eliminations and pricing read.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
+// fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH and InletGasWC from the air-turnover screen alone.
+void CheckATInputs(Program& p, short& flag);
+
+} // namespace tolvern
