@@ -27,13 +27,15 @@ enum class ValueRule {
     ZeroEmpty,     // 0 leaves the cell empty
     ZeroCF,        // 0 is "C/F"
     ZeroNA,        // 0 is "N/A"
+    ZeroBareNA,    // 0 is "NA"
     DrivesStd,     // "Std" with a motor of 10 HP or less, else 0 is "N/A"
+    CountedOrText, // the item where the slot's count item is not 0, else the row's text
     Fixed          // the row's own text
 };
 
 std::string CellText(const Variant& item, ValueRule rule, const char* fixedText = "");
 
-// A row is added when its condition holds (no tests: always).
+// A row is added when its condition holds (no tests: always) and its further test, when it has one, too.
 struct GridRow {
     const char* label;
     Condition when;
@@ -42,6 +44,10 @@ struct GridRow {
     const char* text = "";
     // Rows of one nonzero group stand in for one another (RowGroups).
     int group = 0;
+    // A test across screens or of the program's state, which one form's condition cannot say.
+    bool (*also)(Program&) = nullptr;
+    // The item that CountedOrText reads.
+    int countItem = 0;
 };
 
 // The cell of one candidate's slot on a row.
@@ -80,5 +86,18 @@ int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow);
 
 // Cuts the grid to rows 0 to `lastRow`, each at the grid's row height.
 void CloseUnitGrid(FlexGrid& units, int lastRow);
+
+// A line's parts of its Choice of Units screen: the summary of its conditions, the head rows of its grid, and
+// its detail rows, which return the last row written.
+struct LineGrid {
+    void (*summary)(Program& p, FlexGrid& info);
+    void (*headRows)(Program& p, FlexGrid& units);
+    int (*detailRows)(Program& p, FlexGrid& units);
+};
+
+// Fills the main window's summary and unit grid, GoodModelCount and the column buttons, in the order every
+// line fills them: the summary, the candidates and their buttons, the grid's head rows, the detail rows, and
+// the grid cut to the last of them.
+void FillUnitGrid(Program& p, const LineGrid& line);
 
 } // namespace tolvern

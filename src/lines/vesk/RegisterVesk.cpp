@@ -6,6 +6,8 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskFillGrid.h"
+#include "lines/vesk/modVeskTotals.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -69,6 +71,14 @@ UnitLine VeskLine() {
     return l;
 }
 
+// The procedures the navigator, the dialog and the menu panel call for this line.
+UnitLineEntries VeskEntries(Program& p) {
+    UnitLineEntries e;
+    e.total = [&p] { TotalVeskPrices(p); };
+    e.fillGrid = [&p] { FillVeskGrid(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterVesk(Program& p) {
@@ -78,5 +88,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
+    p.registerLine("Vesk", VeskEntries(p));
 }
 } // namespace tolvern
