@@ -9,6 +9,8 @@
 #include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskTotals.h"
 #include "program/Program.h"
+#include "selection/CheckVeskInputs.h"
+#include "selection/modVeskSelection.h"
 
 #include <memory>
 
@@ -71,9 +73,15 @@ UnitLine VeskLine() {
     return l;
 }
 
-// The procedures the navigator, the dialog and the menu panel call for this line.
+// The procedures the navigator calls for this line.
 UnitLineEntries VeskEntries(Program& p) {
     UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckVeskInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeVeskSelection(p); };
     e.total = [&p] { TotalVeskPrices(p); };
     e.fillGrid = [&p] { FillVeskGrid(p); };
     return e;

@@ -30,15 +30,16 @@ std::optional<int> ChosenHeight(const Form& housing) {
 void WeighLegs(Program& p, ModelSlot& slot, int height) {
     const std::optional<std::string> column = WeightColumns(p, slot).of(Designation::BaseModel);
     for (int g = 0; g < LegGroups; ++g) {
-        const auto countItem = static_cast<std::size_t>(LegsQtyItem + 2 * g);
-        const double count = slot[countItem].toDouble();
+        const int countItem = LegsQtyItem + 2 * g;
+        const int weightItem = LegsWeightItem + g;
+        const double count = slot[static_cast<std::size_t>(countItem)].toDouble();
         // The cabinet's own legs are weighed whatever their count; a group the pricing did not count is not.
         if (g > 0 && count == 0) continue;
         const bool added = g == 1;
         const int weighedHeight = added ? height + AddedLegsRise : height;
         if (weighedHeight > TallestLeg || !column) continue;
         const std::string row = "LEGS" + std::to_string(weighedHeight);
-        slot[static_cast<std::size_t>(LegsWeightItem + g)] =
+        slot[static_cast<std::size_t>(weightItem)] =
             count * LookupWeight(p, WeightTable, "OPTION = " + CriteriaText(row), *column);
     }
 }

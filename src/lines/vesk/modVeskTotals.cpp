@@ -6,14 +6,13 @@
 #include "lines/shared/LineTotals.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
+#include "selection/modVeskSelection.h"
 
 namespace tolvern {
 
 namespace {
 
 using namespace vesk;
-
-constexpr int VeskSlots = 20;
 
 // clang-format off
 const TotalItems VeskTotalItems = {
@@ -32,7 +31,7 @@ const TotalItems VeskTotalItems = {
 } // namespace
 
 void TotalVeskPrices(Program& p) {
-    TotalLineSlots(p, VeskTotalItems, VeskSlots);
+    TotalLineSlots(p, VeskTotalItems, VeskLastSlot);
 }
 
 } // namespace tolvern

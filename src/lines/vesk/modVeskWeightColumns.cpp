@@ -3,6 +3,7 @@
 
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
+#include "selection/modVeskSelection.h"
 
 #include <array>
 #include <string_view>
@@ -27,14 +28,8 @@ std::optional<std::string> Column(std::string_view designation, std::size_t mode
 
 } // namespace
 
-std::string BaseModel(const std::string& designation) {
-    for (std::string_view variant : {"-NP1", "-NP2"})
-        if (designation.ends_with(variant)) return designation.substr(0, designation.size() - variant.size());
-    return designation;
-}
-
 WeightColumns::WeightColumns(Program& p, const ModelSlot& slot)
-    : base_(BaseModel(slot[ModelItem].toText())), ecm_(slot[ECMSizeItem].toText()),
+    : base_(ReadVeskDesignation(slot[ModelItem].toText()).base), ecm_(slot[ECMSizeItem].toText()),
       evaporative_(!p.form("frmVeskHousing").option("optEvapNo").value()) {}
 
 std::optional<std::string> WeightColumns::of(Designation d) const {

@@ -11,9 +11,6 @@ namespace tolvern::vesk {
 
 inline constexpr const char* WeightTable = "SVeskWeights";
 
-// The model of a designation without its gas-train variant ("Vesk-24" of "Vesk-24-NP1").
-std::string BaseModel(const std::string& designation);
-
 enum class Designation {
     BaseModel,
     // The evaporative module's size while an evaporative section is chosen, else the base model: the hood,
