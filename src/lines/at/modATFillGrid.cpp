@@ -123,13 +123,9 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillATGrid(Program& p) {
-    Form& main = p.form("frmMain");
-    FillSummary(p, main.grid("grdStaticInfo"));
-    CountCandidates(p, main);
-    FlexGrid& units = main.grid("grdXJSelect");
-    SetUpUnitGrid(p, units);
-    FillHeadRows(p, units);
-    CloseUnitGrid(units, FillSupplementalRows(p, units, FillGridRows(p, units, Rows, BurnerRow)));
+    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid& units) {
+                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, BurnerRow));
+                     }});
 }
 
 } // namespace tolvern

@@ -79,13 +79,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillIDGrid(Program& p) {
-    Form& main = p.form("frmMain");
-    FillSummary(p, main.grid("grdStaticInfo"));
-    CountCandidates(p, main);
-    FlexGrid& units = main.grid("grdXJSelect");
-    SetUpUnitGrid(p, units);
-    FillHeadRows(p, units);
-    CloseUnitGrid(units, FillIDDetailRows(p, units));
+    FillLineGrid(p, {FillSummary, FillHeadRows, FillIDDetailRows});
 }
 
 } // namespace tolvern

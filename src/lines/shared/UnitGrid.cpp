@@ -164,4 +164,14 @@ void CloseUnitGrid(FlexGrid& units, int lastRow) {
         units.setRowHeight(r, RowHeight);
 }
 
+void FillLineGrid(Program& p, const LineGridFill& fill) {
+    Form& main = p.form("frmMain");
+    fill.summary(p, main.grid("grdStaticInfo"));
+    CountCandidates(p, main);
+    FlexGrid& units = main.grid("grdXJSelect");
+    SetUpUnitGrid(p, units);
+    fill.headRows(p, units);
+    CloseUnitGrid(units, fill.detailRows(p, units));
+}
+
 } // namespace tolvern

@@ -90,4 +90,16 @@ int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow);
 // Cuts the grid to rows 0 to `lastRow`, each at the grid's row height.
 void CloseUnitGrid(FlexGrid& units, int lastRow);
 
+// What a line's grid fill writes of its own: the summary, the head rows of the candidates' columns, and the
+// detail rows after them, which return the last row written.
+struct LineGridFill {
+    void (*summary)(Program&, FlexGrid&);
+    void (*headRows)(Program&, FlexGrid&);
+    int (*detailRows)(Program&, FlexGrid&);
+};
+
+// Fills frmMain's summary, counts the candidates with their buttons, and fills the unit grid with the line's
+// head and detail rows, cut to the rows written.
+void FillLineGrid(Program& p, const LineGridFill& fill);
+
 } // namespace tolvern
