@@ -75,7 +75,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillDFGrid(Program& p) {
-    FillUnitGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
+    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
 }
 
 } // namespace tolvern

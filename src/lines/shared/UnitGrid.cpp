@@ -14,8 +14,6 @@ using R = ValueRule;
 constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
-// The summary's thirteen rows fit its panel whole, the last one too.
-constexpr int SummaryRowHeight = 255;
 // Adjustable drives come with every motor up to this size.
 constexpr double LargestStdDrivesHP = 10;
 
@@ -70,6 +68,17 @@ std::string CellText(const ModelSlot& slot, const GridRow& row) {
     return CellText(slot[row.item], row.rule, row.text);
 }
 
+const Choices FuelChoices = {{"optGasLP", " LP Gas"},
+                             {"optGasNat", " Natural Gas"},
+                             {"optGasLPOil", " Combo LP/Oil"},
+                             {"optGasNatOil", " Comb Nat Gas/Oil"},
+                             {"optGasOil", " Oil"}};
+const Choices InsuranceChoices = {{"optGasTrainFM", " FM"}, {"optGasTrainIRI", " IRI"}};
+const Choices MotorTypeChoices = {{"optMtrODPStd", " ODP-STD"},
+                                  {"optMtrODPHigh", " ODP-HIGH"},
+                                  {"optMtrTEFCStd", " TEFC-STD"},
+                                  {"optMtrTEFCHigh", " TEFC-HIGH"}};
+
 std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
     const char* text = f.firstChosen(choices);
     return text ? std::optional<std::string>(text) : std::nullopt;
@@ -81,11 +90,11 @@ std::optional<std::string> VoltageCell(const Form& engineering) {
     return std::string(" ") + v->text;
 }
 
-void SetUpSummary(FlexGrid& info, int lastRow) {
+void SetUpSummary(FlexGrid& info, int lastRow, int rowHeight) {
     info.setColWidth(0, 1200);
     info.setColWidth(1, 1000);
     for (int r = 0; r <= lastRow; ++r)
-        info.setRowHeight(r, SummaryRowHeight);
+        info.setRowHeight(r, rowHeight);
 }
 
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {
@@ -160,14 +169,14 @@ void CloseUnitGrid(FlexGrid& units, int lastRow) {
         units.setRowHeight(r, RowHeight);
 }
 
-void FillUnitGrid(Program& p, const LineGrid& line) {
+void FillLineGrid(Program& p, const LineGridFill& fill) {
     Form& main = p.form("frmMain");
-    line.summary(p, main.grid("grdStaticInfo"));
+    fill.summary(p, main.grid("grdStaticInfo"));
     CountCandidates(p, main);
     FlexGrid& units = main.grid("grdXJSelect");
     SetUpUnitGrid(p, units);
-    line.headRows(p, units);
-    CloseUnitGrid(units, line.detailRows(p, units));
+    fill.headRows(p, units);
+    CloseUnitGrid(units, fill.detailRows(p, units));
 }
 
 } // namespace tolvern

@@ -81,7 +81,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillVeskGrid(Program& p) {
-    FillUnitGrid(p, {FillSummary, FillHeadRows, vesk::FillVeskDetailRows});
+    FillLineGrid(p, {FillSummary, FillHeadRows, vesk::FillVeskDetailRows});
 }
 
 } // namespace tolvern
