@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskPricing.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -69,6 +70,13 @@ UnitLine VeskLine() {
     return l;
 }
 
+// The procedures the navigator, the dialog and the menu panel call for this line.
+UnitLineEntries VeskEntries(Program& p) {
+    UnitLineEntries e;
+    e.price = [&p] { PriceVeskUnits(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterVesk(Program& p) {
@@ -78,5 +86,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
+    p.registerLine("Vesk", VeskEntries(p));
 }
 } // namespace tolvern
