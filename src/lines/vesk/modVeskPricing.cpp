@@ -189,21 +189,23 @@ void PriceVeskUnits(Program& p) {
     // prices alike alone or among others.
     SettleVeskSections(p);
     SetHeatingValues(p);
-    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
+    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};
         PriceVeskBaseUnit(s);
         PriceVeskMotorAndBurner(s);
     });
     // The housing options settle each candidate's evaporative module, which its airflow options are keyed by.
     PriceVeskHousingOptions(p);
-    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskAirflowOptions(VeskSlot{{p, slot}, airflow}); });
+    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) {
+        PriceVeskAirflowOptions(VeskSlot{{p, slot}, airflow});
+    });
     PriceVeskControlOptions(p);
 }
 
 void PriceVeskHousingOptions(Program& p) {
     using namespace vesk;
     const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
-    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
+    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
 }
 
 } // namespace tolvern

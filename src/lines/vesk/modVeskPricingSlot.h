@@ -18,7 +18,7 @@ inline constexpr const char* Controls = "frmVeskControls";
 inline constexpr const char* Housing = "frmVeskHousing";
 
 // Selection and pricing fill twenty slots, not only the ten the grid shows.
-constexpr int VeskLastSlot = 20;
+constexpr int VeskPricedSlots = 20;
 
 struct VeskSlot : LineSlot {
     double airflow; // the entered CFM, commas removed

@@ -133,6 +133,30 @@ INSERT INTO SVeskEVAP VALUES ('550', 'Vesk-36A', 6000, 'Vesk-44'), ('550', 'Vesk
     ('550', 'Vesk-66A', 8100, 'Vesk-73'), ('750', 'Vesk-66C', 18300, 'Vesk-73'), ('750', 'Vesk-80A', 20100, 'Vesk-80/Vesk-89');
 )SQL";
 
+// The Vesk screens with tabs: the strip and the page of each tab.
+struct VeskTabs {
+    const char* form;
+    const char* strip;
+    std::vector<const char*> pages;
+};
+inline const VeskTabs VeskScreenTabs[] = {
+    {"frmVeskControls", "tsControls", {"fraDDC", "fraNONDDC", "fraSOO", "fraMA"}},
+    {"frmVeskAirflow", "tsAirflow", {"fraMainAir", "fraMainAir2"}},
+    {"frmVeskHousing", "tsHousing", {"fraMainHousing", "fraMainHousing2"}},
+};
+
+// The user opens the tab of the screen that holds the control.
+inline void OpenVeskTab(Program& p, const char* form, const char* control) {
+    Form& f = p.form(form);
+    for (const VeskTabs& tabs : VeskScreenTabs) {
+        if (std::string_view(form) != tabs.form) continue;
+        for (const Control* c = &f.control(control); c; c = c->container())
+            for (std::size_t i = 0; i < tabs.pages.size(); ++i)
+                if (c->name() == tabs.pages[i])
+                    p.userAction([&] { f.tabStrip(tabs.strip).userSelectTab(static_cast<int>(i) + 1); });
+    }
+}
+
 class VeskPricingTest : public ::testing::Test {
 protected:
     VeskPricingTest() { t.usePriceBook(VeskFixturePriceBook); }
@@ -142,7 +166,7 @@ protected:
 
     // A user's actions on the Vesk screens, each on the tab that holds its control: a click, a text put
     // into a box in place of what it held.
-    void open(const char* form, const char* control);
+    void open(const char* form, const char* control) { OpenVeskTab(p, form, control); }
     void click(const char* form, const char* control) {
         open(form, control);
         t.click(form, control);
@@ -175,28 +199,5 @@ protected:
     }
     double value(int slot, int i) const { return item(slot, i).toDouble(); }
 };
-
-// The Vesk screens with tabs: the strip and the page of each tab.
-struct VeskTabs {
-    const char* form;
-    const char* strip;
-    std::vector<const char*> pages;
-};
-inline const VeskTabs VeskScreenTabs[] = {
-    {"frmVeskControls", "tsControls", {"fraDDC", "fraNONDDC", "fraSOO", "fraMA"}},
-    {"frmVeskAirflow", "tsAirflow", {"fraMainAir", "fraMainAir2"}},
-    {"frmVeskHousing", "tsHousing", {"fraMainHousing", "fraMainHousing2"}},
-};
-
-inline void VeskPricingTest::open(const char* form, const char* control) {
-    Form& f = p.form(form);
-    for (const VeskTabs& tabs : VeskScreenTabs) {
-        if (std::string_view(form) != tabs.form) continue;
-        for (const Control* c = &f.control(control); c; c = c->container())
-            for (std::size_t i = 0; i < tabs.pages.size(); ++i)
-                if (c->name() == tabs.pages[i])
-                    p.userAction([&] { f.tabStrip(tabs.strip).userSelectTab(static_cast<int>(i) + 1); });
-    }
-}
 
 } // namespace tolvern::test
