@@ -8,6 +8,8 @@
 #include "lines/vesk/frmVeskHousing.h"
 #include "lines/vesk/modVeskPricing.h"
 #include "program/Program.h"
+#include "selection/CheckVeskInputs.h"
+#include "selection/modVeskSelection.h"
 
 #include <memory>
 
@@ -70,9 +72,15 @@ UnitLine VeskLine() {
     return l;
 }
 
-// The procedures the navigator, the dialog and the menu panel call for this line.
+// The procedures the navigator calls for this line.
 UnitLineEntries VeskEntries(Program& p) {
     UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckVeskInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeVeskSelection(p); };
     e.price = [&p] { PriceVeskUnits(p); };
     return e;
 }
