@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/SelectionChart.h"
+#include "selection/modVeskSelection.h"
 
 #include <algorithm>
 #include <array>
@@ -21,31 +22,6 @@ namespace tolvern {
 namespace vesk {
 
 namespace {
-
-struct ModelSteps {
-    const char* model;
-    std::vector<int> steps;
-};
-const ModelSteps CFMSteps[] = {
-    {"Vesk-24", {5000, 6000, 7000, 8000, 9000, 10000}},
-    {"Vesk-36", {10000, 12500, 15000, 17500, 20000, 22500, 25000}},
-    {"Vesk-40", {15000, 17500, 20000, 22500, 25000, 30000}},
-    {"Vesk-44", {20000, 22500, 25000, 27500, 30000, 35000}},
-    {"Vesk-49", {22500, 25000, 27500, 30000, 32500, 35000, 37500, 40000, 42500, 45000}},
-    {"Vesk-54", {30000, 35000, 40000, 45000, 50000}},
-    {"Vesk-60", {30000, 35000, 40000, 45000, 50000, 55000, 60000}},
-    {"Vesk-66", {35000, 40000, 45000, 50000, 55000, 60000, 65000, 70000, 75000, 80000}},
-    {"Vesk-73", {40000, 45000, 50000, 55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000}},
-    {"Vesk-80", {60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000, 100000, 110000, 120000}},
-    {"Vesk-89", {75000, 80000, 85000, 90000, 95000, 100000, 110000, 120000, 130000, 150000}},
-};
-
-// The fan chart's columns by the external static pressure with its accessory drops.
-const ChartBracket Brackets[] = {
-    {0, "HP0", "BHP0"},      {0.25, "HP25", "BHP25"},   {0.5, "HP5", "BHP5"},
-    {0.75, "HP75", "BHP75"}, {1, "HP1", "BHP1"},        {1.25, "HP125", "BHP125"},
-    {1.5, "HP15", "BHP15"},  {1.75, "HP175", "BHP175"}, {2, "HP2", "BHP2"},
-};
 
 struct Named {
     const char* control;
@@ -61,35 +37,20 @@ const char* const MixBoxes[] = {"optMixBox",     "optMixboxAlum",     "optMixbox
 constexpr double BurnerStep = 375;
 constexpr double LastBandTop = 13875;
 constexpr double LargestBurner = 14250;
-// Natural gas gives 1000 BTU a cubic foot, propane 650 a cubic foot of the burner's rating.
-constexpr double NaturalBTUPerCF = 1000;
-constexpr double PropaneBTUPerCF = 650;
 
-std::span<const int> StepsOf(const std::string& baseModel) {
-    for (const ModelSteps& m : CFMSteps)
-        if (baseModel == m.model) return m.steps;
-    return {};
-}
-
-// The heating values of the run, the same for every candidate: a unit without a burner fires nothing and
-// its burner step is the smallest.
-void SetHeatingValues(Program& p) {
-    Form& eng = p.form(Engineering);
-    if (p.form(Configuration).option("optFanOnly").value()) {
-        p.InputBTUH = 0;
-    } else {
-        p.OutputBTUH = RoundHalfEven(ValNoCommas(eng.label("lblBTUH").caption()));
-        p.InputBTUH = p.OutputBTUH;
-    }
-    const double rate = p.InputBTUH / (eng.option("optFuelNat").value() ? NaturalBTUPerCF : PropaneBTUPerCF);
+// The heating values of the run, the same for every candidate, with GasCFH the burner's capacity step: a
+// unit without a burner fires nothing and its step is the smallest.
+void SetBurnerStep(Program& p) {
+    SetVeskHeatingValues(p);
+    const double rate = p.GasCFH;
     p.GasCFH = rate > LastBandTop ? LargestBurner : std::max(BurnerStep, std::ceil(rate / BurnerStep) * BurnerStep);
 }
 
 void PriceHorsepower(const VeskSlot& s) {
-    const std::span<const int> steps = StepsOf(s.baseModel());
-    const ChartBracket* bracket = FindBracket(Brackets, s.item(EspOrBaseHPItem).toDouble());
-    if (steps.empty() || !bracket) return;
-    const std::string criteria = s.modelCriteria() + " AND CFM = " + NumberText(ChartStep(steps, s.airflow));
+    const int step = VeskPressureStep(s.baseModel(), s.airflow);
+    const ChartBracket* bracket = FindBracket(VeskChartBrackets(), s.item(EspOrBaseHPItem).toDouble());
+    if (step == 0 || !bracket) return;
+    const std::string criteria = s.modelCriteria() + " AND CFM = " + NumberText(step);
     // A chart without the row leaves the selection's horsepower: the motor is then priced from it.
     if (const auto hp = LookupField(s.p, "SVeskCFMChart", criteria, bracket->hpColumn)) s.set(MotorHPItem, *hp);
     if (const auto bhp = LookupField(s.p, "SVeskCFMChart", criteria, bracket->bhpColumn)) s.set(BHPItem, *bhp);
@@ -107,10 +68,7 @@ void SetDefaultMotorType(const VeskSlot& s) {
 } // namespace
 
 std::string VeskSlot::baseModel() const {
-    std::string m = model();
-    for (std::string_view suffix : {"-NP1", "-NP2"})
-        if (m.size() > suffix.size() && m.ends_with(suffix)) return m.substr(0, m.size() - suffix.size());
-    return m;
+    return ReadVeskDesignation(model()).base;
 }
 
 std::string VeskSlot::criteriaOf(const std::string& model) {
@@ -118,7 +76,7 @@ std::string VeskSlot::criteriaOf(const std::string& model) {
 }
 
 bool VeskSlot::np1() const {
-    return model().ends_with("-NP1");
+    return ReadVeskDesignation(model()).variant == "NP1";
 }
 
 std::string VeskSlot::configuration() const {
@@ -187,25 +145,24 @@ void PriceVeskUnits(Program& p) {
     const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
     // The sections and the heating values are settled before any candidate reads them, so a candidate
     // prices alike alone or among others.
+    ComputeVeskStaticPressure(p);
     SettleVeskSections(p);
-    SetHeatingValues(p);
-    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) {
+    SetBurnerStep(p);
+    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};
         PriceVeskBaseUnit(s);
         PriceVeskMotorAndBurner(s);
     });
     // The housing options settle each candidate's evaporative module, which its airflow options are keyed by.
     PriceVeskHousingOptions(p);
-    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) {
-        PriceVeskAirflowOptions(VeskSlot{{p, slot}, airflow});
-    });
+    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskAirflowOptions(VeskSlot{{p, slot}, airflow}); });
     PriceVeskControlOptions(p);
 }
 
 void PriceVeskHousingOptions(Program& p) {
     using namespace vesk;
     const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
-    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
+    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
 }
 
 } // namespace tolvern

@@ -188,7 +188,7 @@ void PriceVeskControlOptions(Program& p) {
     using namespace vesk;
     const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
     p.VeskHVDamperAdded = false;
-    PriceLineSlots(p, VeskPricedSlots, NoItems, [&](int slot) {
+    PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};
         PriceRegulator(s);
         PriceRows(s);

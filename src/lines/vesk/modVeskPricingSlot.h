@@ -4,6 +4,7 @@
 
 #include "program/LineSlot.h"
 #include "program/Program.h"
+#include "selection/modVeskSelection.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,9 +17,6 @@ inline constexpr const char* Engineering = "frmVeskEngineering";
 inline constexpr const char* Airflow = "frmVeskAirflow";
 inline constexpr const char* Controls = "frmVeskControls";
 inline constexpr const char* Housing = "frmVeskHousing";
-
-// Selection and pricing fill twenty slots, not only the ten the grid shows.
-constexpr int VeskPricedSlots = 20;
 
 struct VeskSlot : LineSlot {
     double airflow; // the entered CFM, commas removed

@@ -4,10 +4,12 @@
 // choice that missed.
 #include "modVeskPricingFixture.h"
 #include "platform/Database.h"
+#include "program/ProductLookup.h"
 #include "shell/NewSelection.h"
 #include "support/LookupMisses.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <string_view>
@@ -267,6 +269,8 @@ protected:
             for (const char* cfm : {m.low, m.high}) {
                 if (w.lowAirflowOnly && cfm == m.high) continue;
                 take(Eng("txtCFM", cfm));
+                // A pressure above the fan chart's columns keeps the motor each candidate is given.
+                take(Eng("txtESP", "3"));
                 // A burner at a step of its own for each run.
                 p.userAction(
                     [&] { p.form("frmVeskEngineering").label("lblBTUH").setCaption(NumberText(Val(cfm) * 90)); });
@@ -278,7 +282,6 @@ protected:
                     slot[ModelItem] = w.fanOnly ? model : model + (s % 2 ? "-NP1" : "-NP2");
                     slot[StatusItem] = "GOOD";
                     slot[MotorHPItem] = Motors[static_cast<std::size_t>(s) % std::size(Motors)];
-                    slot[EspOrBaseHPItem] = -1; // the fan chart is the selection's: the walk gives the motor
                     const std::size_t sizes = w.cm248 ? std::size(GasTrainSizes) - 1 : std::size(GasTrainSizes);
                     slot[GasTrainSizeNP1Item] = GasTrainSizes[static_cast<std::size_t>(s) % sizes];
                     slot[GasTrainSizeNP2Item] = GasTrainSizes[static_cast<std::size_t>(s + 3) % sizes];
@@ -307,6 +310,31 @@ TEST_F(VeskPriceBook, EveryChoiceOfTheScreensFindsItsRowOnEveryModel) {
         test::ExpectNoMisses(misses(w));
 }
 
+// Every motor of the fan chart, at every pressure, has its prices on every supply the book lists.
+TEST_F(VeskPriceBook, EveryMotorOfTheFanChartHasItsRow) {
+    auto db = Database::Open(p.dataFolder() / "Tolvern.db", true);
+    std::string sql = "SELECT DISTINCT c.Model, h.HP FROM (";
+    const char* const columns[] = {"HP0", "HP25", "HP5", "HP75", "HP1", "HP125", "HP15", "HP175", "HP2"};
+    for (const char* column : columns)
+        sql += std::string(column == columns[0] ? "" : " UNION ") + "SELECT Model, " + column +
+               " AS HP FROM SVeskCFMChart";
+    sql += ") h JOIN SVeskCFMChart c ON c.Model = h.Model";
+    std::vector<std::pair<std::string, double>> motors;
+    const auto row = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::pair<std::string, double>>*>(out)->emplace_back(values[0],
+                                                                                     Val(values[1] ? values[1] : ""));
+        return 0;
+    };
+    ASSERT_EQ(sqlite3_exec(db->handle(), sql.c_str(), row, &motors, nullptr), SQLITE_OK);
+    ASSERT_FALSE(motors.empty());
+    std::vector<std::string> found;
+    for (const auto& [model, hp] : motors)
+        for (const char* column : {"2083ODP-HI", "2303TEFC-HI", "4603ODP-HI", "CAP460", "VFD230", "WIRING208"})
+            if (LookupPrice(p, "SVeskMotors", "HP = " + CriteriaText(NumberText(hp)), column) == ConsultFactory)
+                found.push_back(model + " " + NumberText(hp) + " HP: " + column);
+    test::ExpectNoMisses(found);
+}
+
 // Every burner step of 375 CFH up to the largest, for both gas trains.
 TEST_F(VeskPriceBook, EveryBurnerStepHasItsPrice) {
     t.click("frmVeskConfiguration", "optHor");
@@ -319,7 +347,6 @@ TEST_F(VeskPriceBook, EveryBurnerStepHasItsPrice) {
         for (int s : {1, 2}) {
             p.ModelData[static_cast<std::size_t>(s)][ModelItem] = s == 1 ? "Vesk-36-NP1" : "Vesk-36-NP2";
             p.ModelData[static_cast<std::size_t>(s)][StatusItem] = "GOOD";
-            p.ModelData[static_cast<std::size_t>(s)][EspOrBaseHPItem] = -1;
         }
         p.userAction([&] { PriceVeskUnits(p); });
         for (int s : {1, 2})

@@ -22,7 +22,7 @@ namespace tolvern::test {
 // field's place + the size's place; the damper band's price is its key / 10 + 1; a coil cabinet 1000.5 +
 // its option.
 inline const char* const VeskFixturePriceBook = R"SQL(
-CREATE TABLE SVeskCFMChart (Model TEXT, CFM NUMERIC, HP0 NUMERIC, BHP0 NUMERIC, HP25 NUMERIC, BHP25 NUMERIC,
+CREATE TABLE SVeskCFMChart (Model TEXT, CFM NUMERIC, SP NUMERIC, HP0 NUMERIC, BHP0 NUMERIC, HP25 NUMERIC, BHP25 NUMERIC,
     HP5 NUMERIC, BHP5 NUMERIC, HP75 NUMERIC, BHP75 NUMERIC, HP1 NUMERIC, BHP1 NUMERIC, HP125 NUMERIC,
     BHP125 NUMERIC, HP15 NUMERIC, BHP15 NUMERIC, HP175 NUMERIC, BHP175 NUMERIC, HP2 NUMERIC, BHP2 NUMERIC);
 CREATE TEMP TABLE ChartSteps (Model TEXT, CFM NUMERIC);
@@ -30,7 +30,7 @@ INSERT INTO ChartSteps VALUES ('Vesk-24', 5000), ('Vesk-24', 6000), ('Vesk-24', 
     ('Vesk-24', 9000), ('Vesk-24', 10000), ('Vesk-40', 15000), ('Vesk-40', 17500), ('Vesk-40', 20000),
     ('Vesk-40', 22500), ('Vesk-40', 25000), ('Vesk-40', 30000);
 -- The brake horsepower tells the step (thousands of CFM) and the bracket (hundredths); the motor, the bracket.
-INSERT INTO SVeskCFMChart SELECT Model, CFM, 5, CFM / 1000.0, 7.5, CFM / 1000.0 + .01, 10, CFM / 1000.0 + .02,
+INSERT INTO SVeskCFMChart SELECT Model, CFM, .5, 5, CFM / 1000.0, 7.5, CFM / 1000.0 + .01, 10, CFM / 1000.0 + .02,
     15, CFM / 1000.0 + .03, 20, CFM / 1000.0 + .04, 25, CFM / 1000.0 + .05, 30, CFM / 1000.0 + .06, 40,
     CFM / 1000.0 + .07, 50, CFM / 1000.0 + .08 FROM ChartSteps;
 

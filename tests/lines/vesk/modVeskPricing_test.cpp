@@ -43,35 +43,40 @@ TEST_F(VeskPricing, PricesAreDividedByTheOfficeDivisorAndRoundedHalfToEven) {
     }
 }
 
-// The chart row is the first step not below the airflow (the last above them all); the ESP total with its
-// drops picks the column pair, each bracket closed above; outside 0 to 2 the selection's values stay.
+// The chart row is the first step not below the airflow (the last above them all); the ESP with its drops
+// picks the column pair, each bracket closed above; above 2 the selection's values stay.
 TEST_F(VeskPricing, TheFanChartGivesHorsepowerByCFMStepAndPressureBracket) {
     struct Case {
         const char* model;
         const char* cfm;
-        double esp;
+        const char* esp;
         double hp, bhp;
     };
     const Case cases[] = {
-        {"Vesk-24", "6000", 0, 5, 6},         {"Vesk-24", "6000.5", 0, 5, 7},
-        {"Vesk-24", "12000", 0, 5, 10},       {"Vesk-40", "25000", 0, 5, 25},
-        {"Vesk-40", "25001", 0, 5, 30},       {"Vesk-40", "40000", 0, 5, 30},
-        {"Vesk-40", "17,500", 0, 5, 17.5},    {"Vesk-24", "", 0, 5, 5},
-        {"Vesk-24", "5000", 0.25, 7.5, 5.01}, {"Vesk-24", "5000", 0.2501, 10, 5.02},
-        {"Vesk-24", "5000", 1.75, 40, 5.07},  {"Vesk-24", "5000", 2, 50, 5.08},
+        {"Vesk-24", "6000", "0", 5, 6},        {"Vesk-24", "6000.5", "", 5, 7},
+        {"Vesk-24", "12000", "0", 5, 10},      {"Vesk-40", "25000", "0", 5, 25},
+        {"Vesk-40", "25001", "0", 5, 30},      {"Vesk-40", "40000", "0", 5, 30},
+        {"Vesk-40", "17,500", "0", 5, 17.5},   {"Vesk-24", "", "0", 5, 5},
+        {"Vesk-24", "5000", ".25", 7.5, 5.01}, {"Vesk-24", "5000", ".2501", 10, 5.02},
+        {"Vesk-24", "5000", "1.75", 40, 5.07}, {"Vesk-24", "5000", "2", 50, 5.08},
     };
     for (const Case& c : cases) {
         airflow(c.cfm);
+        type("frmVeskEngineering", "txtESP", c.esp);
         candidate(1, c.model);
-        p.ModelData[1][EspOrBaseHPItem] = c.esp;
         price();
         EXPECT_EQ(value(1, MotorHPItem), c.hp) << c.model << " " << c.cfm << " " << c.esp;
         EXPECT_DOUBLE_EQ(value(1, BHPItem), c.bhp) << c.model << " " << c.cfm << " " << c.esp;
     }
-    for (double esp : {2.01, -0.1}) {
+    // A discharge plate adds its drop: 1.9 and .05 is in the last bracket, 1.96 and .05 above it.
+    click("frmVeskAirflow", "optDischPlate");
+    type("frmVeskEngineering", "txtESP", "1.9");
+    price();
+    EXPECT_EQ(value(1, MotorHPItem), 50);
+    for (const char* esp : {"1.96", "3"}) {
+        type("frmVeskEngineering", "txtESP", esp);
         candidate(1, "Vesk-24", "selection's");
         p.ModelData[1][BHPItem] = "selection's";
-        p.ModelData[1][EspOrBaseHPItem] = esp;
         price();
         EXPECT_EQ(item(1, MotorHPItem), Variant("selection's")) << esp;
         EXPECT_EQ(item(1, BHPItem), Variant("selection's")) << esp;
