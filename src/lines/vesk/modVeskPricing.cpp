@@ -11,11 +11,8 @@
 #include "selection/modVeskSelection.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
-#include <string_view>
-#include <vector>
 
 namespace tolvern {
 
