@@ -7,6 +7,7 @@
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
 #include "lines/vesk/modVeskFillGrid.h"
+#include "lines/vesk/modVeskPricing.h"
 #include "lines/vesk/modVeskTotals.h"
 #include "program/Program.h"
 #include "selection/CheckVeskInputs.h"
@@ -82,6 +83,7 @@ UnitLineEntries VeskEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeVeskSelection(p); };
+    e.price = [&p] { PriceVeskUnits(p); };
     e.total = [&p] { TotalVeskPrices(p); };
     e.fillGrid = [&p] { FillVeskGrid(p); };
     return e;
