@@ -12,6 +12,7 @@
 #include "program/Program.h"
 #include "shell/ControlCondition.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,44 +120,59 @@ std::string SectionRow(Program& p, char section) {
     return std::string(1, section) + (Horizontal(p) ? "H" : "U") + (configuration ? configuration : "");
 }
 
-void WeighSlot(Program& p, ModelSlot& slot) {
-    const WeightColumns columns(p, slot);
-    const auto weigh = [&](int item, const std::string& row, Designation by) {
-        if (const std::optional<std::string> column = columns.of(by))
-            slot[static_cast<std::size_t>(item)] =
-                LookupWeight(p, WeightTable, "OPTION = " + CriteriaText(row), *column);
+// A part the screens choose to weigh, the same for every candidate: its item, the criteria of its row and
+// the designation its column follows.
+struct Part {
+    int item;
+    std::string criteria;
+    Designation by;
+};
+
+std::vector<Part> ChosenParts(Program& p) {
+    std::vector<Part> parts;
+    const auto weigh = [&parts](int item, const std::string& row, Designation by) {
+        parts.push_back({item, "OPTION = " + CriteriaText(row), by});
     };
     const Form& cfg = p.form(Cfg);
-    const bool fanOnly = cfg.option("optFanOnly").value();
-    const bool burnerOnly = cfg.option("optBurnerOnly").value();
     const bool both = cfg.option("optFanBurner").value();
-    if (fanOnly || both) weigh(FanSectionWeightItem, SectionRow(p, 'F'), D::BaseModel);
-    if (burnerOnly || both) {
+    if (both || cfg.option("optFanOnly").value()) weigh(FanSectionWeightItem, SectionRow(p, 'F'), D::BaseModel);
+    if (both || cfg.option("optBurnerOnly").value()) {
         weigh(BurnerSectionWeightItem, SectionRow(p, 'B'), D::BaseModel);
         weigh(BurnerWeightItem, "B" + NumberText(p.GasCFH), D::BaseModel);
     }
-
     RowGroups groups;
     for (const WeightStep& step : OptionWeights) {
         if (!groups.open(step.group) || !Holds(p, step.when) || (step.also && !step.also(p))) continue;
         groups.take(step.group);
         weigh(step.item, step.row, step.by);
     }
-
-    // A unit with no fan section has no fan motor to weigh.
-    if (burnerOnly) return;
-    const std::optional<double> hp = NumberValue(slot[MotorHPItem]);
-    const std::optional<std::string> column = MotorColumn(p.form(Eng));
-    if (hp && column)
-        slot[MotorWeightItem] = LookupWeight(p, "SVeskMotorWeights", "hp = " + CriteriaText(NumberText(*hp)), *column);
+    return parts;
 }
 
 } // namespace
 
 void ComputeVeskWeights(Program& p) {
+    const std::vector<Part> parts = ChosenParts(p);
+    // A unit with no fan section has no fan motor to weigh.
+    const std::optional<std::string> motorColumn =
+        p.form(Cfg).option("optBurnerOnly").value() ? std::nullopt : MotorColumn(p.form(Eng));
+    // The two gas-train variants of a size weigh alike: each row and column is read once a run.
+    std::map<std::pair<const Part*, std::string>, double> read;
     for (int s = 1; s < ModelSlots; ++s) {
         ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
-        if (IsGood(slot[StatusItem])) WeighSlot(p, slot);
+        if (!IsGood(slot[StatusItem])) continue;
+        const WeightColumns columns(p, slot);
+        for (const Part& part : parts) {
+            const std::optional<std::string> column = columns.of(part.by);
+            if (!column) continue;
+            auto [at, added] = read.try_emplace({&part, *column});
+            if (added) at->second = LookupWeight(p, WeightTable, part.criteria, *column);
+            slot[static_cast<std::size_t>(part.item)] = at->second;
+        }
+        const std::optional<double> hp = NumberValue(slot[MotorHPItem]);
+        if (hp && motorColumn)
+            slot[MotorWeightItem] =
+                LookupWeight(p, "SVeskMotorWeights", "hp = " + CriteriaText(NumberText(*hp)), *motorColumn);
     }
     ComputeVeskLegWeights(p);
 }
