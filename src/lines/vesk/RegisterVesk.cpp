@@ -6,6 +6,9 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskQuoteLetter.h"
+#include "lines/vesk/modVeskSubmittal.h"
+#include "lines/vesk/modVeskWorksheet.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -78,5 +81,10 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
+    UnitLineEntries e;
+    e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
+    e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
+    e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };
+    p.registerLine("Vesk", e);
 }
 } // namespace tolvern
