@@ -10,6 +10,8 @@
 #include "lines/vesk/modVeskSubmittal.h"
 #include "lines/vesk/modVeskWorksheet.h"
 #include "program/Program.h"
+#include "selection/CheckVeskInputs.h"
+#include "selection/modVeskSelection.h"
 
 #include <memory>
 
@@ -72,6 +74,21 @@ UnitLine VeskLine() {
     return l;
 }
 
+// The procedures the navigator calls for this line.
+UnitLineEntries VeskEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckVeskInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeVeskSelection(p); };
+    e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
+    e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
+    e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterVesk(Program& p) {
@@ -81,10 +98,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
-    UnitLineEntries e;
-    e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
-    e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
-    e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };
-    p.registerLine("Vesk", e);
+    p.registerLine("Vesk", VeskEntries(p));
 }
 } // namespace tolvern
