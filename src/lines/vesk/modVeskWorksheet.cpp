@@ -83,8 +83,9 @@ void DrawVeskKeyPerformance(Document& d, const LineSlot& s) {
                           {400, 416, 40, 104, "BTUH", unlessFanOnly(e.label("lblBTUH").caption())},
                           {130, 442, 40, 40, "HP", unlessBurnerOnly(Trim(s.item(MotorHPItem).toText()))},
                           {170, 442, 70, 80, "Motor Type", motorType.empty() ? "N/A" : motorType},
-                          {250, 442, 40, 70, "Speed", unlessBurnerOnly("Single Speed")},
-                          {320, 442, 40, 110, "Burner Type", unlessFanOnly(VeskBurnerVariant(s.model()))},
+                          // The speed keeps clear of the burner type beside it.
+                          {250, 442, 40, 65, "Speed", unlessBurnerOnly("Single Speed")},
+                          {320, 442, 100, 110, "Burner Type", unlessFanOnly(VeskBurnerVariant(s.model()))},
                           {430, 442, 70, 74, "Voltage", GetVeskVoltageText(p).toText()},
                           {130, 468, 60, 70, "Gas Type",
                            unlessFanOnly(e.firstSetText({{"optFuelNat", "Natural"}, {"optFuelLP", "Propane"}}))},
