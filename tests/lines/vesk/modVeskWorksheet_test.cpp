@@ -263,5 +263,21 @@ TEST_F(VeskWorksheet, ALongListGoesOnOverTwoContinuationPages) {
     EXPECT_EQ(Page(words, 5).at(2), "Important Notes:");
 }
 
+// Without the page-header picture and the important-notes file each Vesk PDF is still made and opened,
+// without those parts, and one message says what was missing.
+TEST_F(VeskWorksheet, MissingPictureAndNotesLeaveThosePartsOutWithOneMessage) {
+    std::filesystem::remove(p.dataFolder() / "Tolvern page header.jpg");
+    std::filesystem::remove(p.dataFolder() / "TOLVERN-QN-OP.TXT");
+    const std::vector<Word> worksheet = printWorksheet();
+    EXPECT_EQ(Page(worksheet, 3).at(2), "Important Notes:");
+    const Strings worksheetMessages = t.takeMessages();
+    ASSERT_EQ(worksheetMessages.size(), 1u);
+    EXPECT_NE(worksheetMessages[0].find("Tolvern page header.jpg"), std::string::npos) << worksheetMessages[0];
+    EXPECT_NE(worksheetMessages[0].find("TOLVERN-QN-OP.TXT"), std::string::npos) << worksheetMessages[0];
+    printSubmittal();
+    EXPECT_EQ(t.takeMessages().size(), 1u);
+    EXPECT_EQ(t.desktop.opened, (Strings{pdf().string(), submittal().string()}));
+}
+
 } // namespace
 } // namespace tolvern
