@@ -5,6 +5,7 @@
 #include "platform/NoCase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace tolvern {
@@ -133,7 +134,24 @@ void Form::setEnabled(bool v) {
     changed();
 }
 
+std::size_t Form::ControlKeyHash::operator()(const ControlKey& k) const {
+    const std::uint64_t h = NoCaseHash{}(k.name);
+    return static_cast<std::size_t>((h ^ static_cast<std::uint32_t>(k.index + 1)) * 1099511628211ULL);
+}
+
+bool Form::ControlKeyEqual::operator()(const ControlKey& a, const ControlKey& b) const {
+    return a.index == b.index && EqualsNoCase(a.name, b.name);
+}
+
+void Form::remember(Control& c) {
+    auto [it, added] = byName_.try_emplace(ControlKey{c.name(), c.index()}, &c);
+    if (!added) it->second = nullptr;
+}
+
 Control* Form::find(std::string_view name, int index) const {
+    auto it = byName_.find(ControlKey{name, index});
+    if (it == byName_.end()) return nullptr;
+    if (it->second != nullptr) return it->second;
     for (const auto& c : controls_)
         if (c->index() == index && EqualsNoCase(c->name(), name)) return c.get();
     return nullptr;

@@ -4,11 +4,13 @@
 
 #include "platform/Control.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,7 @@ public:
         auto c = std::make_unique<T>(*this, std::move(name), index, container);
         T& ref = *c;
         controls_.push_back(std::move(c));
+        remember(ref);
         return ref;
     }
 
@@ -138,6 +141,20 @@ protected:
     virtual void GotFocus() {}
 
 private:
+    // A control's name (viewed in the control, whose name never changes) and index; hashed and compared
+    // without regard to letter case, so a look-up needs no folded copy of the name.
+    struct ControlKey {
+        std::string_view name;
+        int index;
+    };
+    struct ControlKeyHash {
+        std::size_t operator()(const ControlKey& k) const;
+    };
+    struct ControlKeyEqual {
+        bool operator()(const ControlKey& a, const ControlKey& b) const;
+    };
+    void remember(Control& c);
+
     std::string name_;
     Forms* owner_ = nullptr;
     std::string caption_;
@@ -146,6 +163,9 @@ private:
     bool visible_ = false, enabled_ = true;
     bool loaded_ = false, unloading_ = false; // kept by Forms
     std::vector<std::unique_ptr<Control>> controls_;
+    // The screens find their controls by name on every step; nullptr marks a name and index that several
+    // controls share, which find looks up in stacking order as before.
+    std::unordered_map<ControlKey, Control*, ControlKeyHash, ControlKeyEqual> byName_;
     Control* active_ = nullptr;
 };
 

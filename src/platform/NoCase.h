@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tolvern {
@@ -21,5 +23,21 @@ inline bool LessNoCase(std::string_view a, std::string_view b) {
         return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
     });
 }
+
+// Hashing and comparing for look-up tables keyed by such names (FNV-1a over the lower-case letters); a
+// table keyed by std::string is searched with a string_view as it stands.
+struct NoCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct NoCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
 
 } // namespace tolvern

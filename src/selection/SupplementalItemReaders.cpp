@@ -22,12 +22,14 @@ std::string Text(Program& p, const std::string& box) {
     return p.form("frmSpecials").textBox(box).text();
 }
 
-// One loop for the three sums, so that they skip the same items.
-double Sum(Program& p, std::string SupplementalItem::*field, double (*value)(std::string_view)) {
+// One loop for the three sums, so that they skip the same items. The sums run once a candidate: only a
+// described item's box for the sum is read.
+double Sum(Program& p, std::string (*box)(int), double (*value)(std::string_view)) {
     double sum = 0;
     for (int n = 1; n <= SupplementalItemCount; ++n) {
-        const SupplementalItem item = ReadSupplementalItem(p, n);
-        if (item.described()) sum += value(item.*field);
+        SupplementalItem item;
+        item.description = Text(p, DescriptionBox(n));
+        if (item.described()) sum += value(Text(p, box(n)));
     }
     return sum;
 }
@@ -58,15 +60,15 @@ SupplementalItem ReadSupplementalItem(Program& p, int n) {
 }
 
 double SupplementalStaticPressure(Program& p) {
-    return Sum(p, &SupplementalItem::staticPressure, Val);
+    return Sum(p, StaticPressureBox, Val);
 }
 
 double SupplementalListPrice(Program& p) {
-    return Sum(p, &SupplementalItem::listPrice, CountedPrice);
+    return Sum(p, ListPriceBox, CountedPrice);
 }
 
 double SupplementalWeight(Program& p) {
-    return Sum(p, &SupplementalItem::weight, ValNoCommas);
+    return Sum(p, WeightBox, ValNoCommas);
 }
 
 } // namespace tolvern
