@@ -2,6 +2,9 @@
 
 #include "lines/at/frmAT.h"
 #include "lines/at/modATLargerMotor.h"
+#include "lines/at/modATQuoteLetter.h"
+#include "lines/at/modATSubmittal.h"
+#include "lines/at/modATWorksheet.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "selection/CheckATInputs.h"
@@ -68,6 +71,9 @@ UnitLineEntries ATEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeATSelection(p); };
+    e.printWorksheet = [&p] { PrintATWorksheet(p); };
+    e.printSubmittal = [&p] { PrintATSubmittal(p); };
+    e.writeQuote = [&p] { WriteATQuoteLetter(p); };
     return e;
 }
 
