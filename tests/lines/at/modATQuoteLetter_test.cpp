@@ -82,7 +82,7 @@ TEST_F(ATQuoteLetterTest, ATwoMotorUnitWithEveryOption) {
                           "optMtrTEFCStd",
                           "optGasLPOil",
                           "optInletPSI",
-                          "optBurnFull31",
+                          "optBurnFullMod",
                           "optGasTrainIRI",
                           "optInletHighRegOther",
                           "optDisconnectMount",
