@@ -216,5 +216,17 @@ TEST_F(ATWorksheetTest, TheFourLinePanelCountsItsLinesAndTheListBreaksOnToAConti
     EXPECT_TRUE(Has(notes, "Important Notes:"));
 }
 
+// The three prints of the Complete Order screen's menu panel reach the line's documents: each writes its file
+// and hands it to the desktop.
+TEST_F(ATWorksheetTest, TheCompleteOrderScreenPrintsTheLinesDocuments) {
+    for (const char* label : {"lblMenuPrwksht", "lblMenuPrwkshtnoprice", "lblMenuQuote"})
+        t.item("frmShipping", label);
+    EXPECT_TRUE(t.takeMessages().empty());
+    ASSERT_EQ(t.desktop.opened.size(), 3u);
+    EXPECT_EQ(std::filesystem::path(t.desktop.opened[0]).filename(), WorksheetPdf);
+    EXPECT_EQ(std::filesystem::path(t.desktop.opened[1]).filename(), SubmittalPdf);
+    EXPECT_EQ(std::filesystem::path(t.desktop.opened[2]).extension(), ".docx");
+}
+
 } // namespace
 } // namespace tolvern
