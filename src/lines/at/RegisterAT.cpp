@@ -1,9 +1,12 @@
 #include "lines/at/RegisterAT.h"
 
 #include "lines/at/frmAT.h"
+#include "lines/at/modATFillGrid.h"
 #include "lines/at/modATLargerMotor.h"
+#include "lines/at/modATPricing.h"
 #include "lines/at/modATQuoteLetter.h"
 #include "lines/at/modATSubmittal.h"
+#include "lines/at/modATTotals.h"
 #include "lines/at/modATWorksheet.h"
 #include "platform/Form.h"
 #include "program/Program.h"
@@ -71,6 +74,9 @@ UnitLineEntries ATEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeATSelection(p); };
+    e.price = [&p] { PriceATUnits(p); };
+    e.total = [&p] { TotalATPrices(p); };
+    e.fillGrid = [&p] { FillATGrid(p); };
     e.printWorksheet = [&p] { PrintATWorksheet(p); };
     e.printSubmittal = [&p] { PrintATSubmittal(p); };
     e.writeQuote = [&p] { WriteATQuoteLetter(p); };

@@ -6,11 +6,8 @@
 #include "documents/WorksheetHeader.h"
 #include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
+#include "lines/at/ATItems.h"
 #include "lines/at/modATDocumentValues.h"
-#include "lines/shared/ControlOptionPricing.h"
-#include "lines/shared/GasTrainItems.h"
-#include "lines/shared/MotorPricing.h"
-#include "program/ModelItems.h"
 #include "program/Program.h"
 
 #include <string>
@@ -22,24 +19,7 @@ namespace {
 
 constexpr const char* AT = "frmAT";
 
-// The items of an air-turnover candidate that only its worksheet reads by name.
-constexpr int BaseWeightItem = 150;
-constexpr int ExhaustInterlockItem = 24;
-constexpr int RoomThermostatItem = 26;
-constexpr int UnitToggleItem = 27;
-constexpr int PostPurgeItem = 29;
-constexpr int PrePurgeItem = 30;
-constexpr int AlarmItem = 32;
-constexpr int ULPanelItem = 34;
-constexpr int VibrationIsolationItem = 48;
-constexpr int FilterSectionItem = 57;
-constexpr int ReceptacleBOItem = 64;
-constexpr int ReceptacleWUItem = 65;
-constexpr int SmokeDetectorItem = 66;
-constexpr int CODetectorItem = 67;
-constexpr int CO2DetectorItem = 68;
-constexpr int SSSecondaryItem = 76;
-constexpr int FieldExtensionsItem = 77;
+using namespace at;
 
 // The longer descriptions run on to the price column, so that they keep to their one line.
 constexpr bool RunOn = true;
@@ -76,7 +56,7 @@ const std::vector<ItemRow> ControlRows = {
     {AT, {{"optYesPostPurge", "Post-Purge Timer & Relay"}}, 0, {PostPurgeItem}, Break::IfWritten},
     {AT, {{"optYesPrePurge", "Pre-Purge Timer & Relay"}}, 0, {PrePurgeItem}, Break::IfWritten},
     {AT, {{"optYesAlarm", "Audible Alarm"}}, 0, {AlarmItem}, Break::IfWritten},
-    {AT, {{"optYesUL", "UL Listed Ctrl Panel"}}, 0, {ULPanelItem}, Break::IfWritten},
+    {AT, {{"optYesUL", "UL Listed Ctrl Panel"}}, 0, {ULLabelItem}, Break::IfWritten},
     {AT, {{"OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"}}, 0, {ReceptacleBOItem}, Break::IfWritten},
     {AT, {{"OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"}}, 0, {ReceptacleWUItem}, Break::IfWritten},
     {AT, {{"OptYesSmokeDetector", "Smoke Detector Shipped Loose"}}, 0, {SmokeDetectorItem}, Break::IfWritten},

@@ -4,11 +4,8 @@
 #include "lines/at/modATWorksheet.h"
 
 #include "documents/DocumentTest.h"
-#include "lines/shared/ControlOptionPricing.h"
-#include "lines/shared/GasTrainItems.h"
-#include "lines/shared/MotorPricing.h"
+#include "lines/at/ATItems.h"
 #include "order/SupplementalItems.h"
-#include "program/ModelItems.h"
 
 #include <string>
 #include <vector>
@@ -18,14 +15,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The air-turnover items the worksheet prints besides the shared ones.
-constexpr int BaseWeightItem = 150;
-constexpr int AlarmItem = 32;
-constexpr int FilterSectionItem = 57;
-constexpr int SSSecondaryItem = 76;
-constexpr int VibrationIsolationItem = 48;
-constexpr int FieldExtensionsItem = 77;
-constexpr int CO2DetectorItem = 68;
+using namespace at;
 
 class ATWorksheetTest : public test::DocumentTest {
 protected:
@@ -226,6 +216,34 @@ TEST_F(ATWorksheetTest, TheCompleteOrderScreenPrintsTheLinesDocuments) {
     EXPECT_EQ(std::filesystem::path(t.desktop.opened[0]).filename(), WorksheetPdf);
     EXPECT_EQ(std::filesystem::path(t.desktop.opened[1]).filename(), SubmittalPdf);
     EXPECT_EQ(std::filesystem::path(t.desktop.opened[2]).extension(), ".docx");
+}
+
+// A job selected and priced from the shipped price book: every price the worksheet lists adds up to the list
+// price its costing block quotes, supplemental items included.
+TEST_F(ATWorksheetTest, ThePricesListedAddUpToTheListPrice) {
+    selectFromNoCandidates(54, [&] {
+        type("frmAT", "txtCFM", "12,000");
+        type("frmAT", "txtTempRise", "40");
+        type("frmAT", "txtInletGas", "14");
+        for (const char* option : {"optGasNatOil", "optInletHighReg", "optDisconnectMount", "optFilterPleat2",
+                                   "optHeatSS", "optPadSpring", "optSetback7day", "optRP81SL", "optYesExhaustFan1B",
+                                   "optYesAlarm", "optYesUL", "OptYesSmokeDetector", "optYesCO2"})
+            set("frmAT", option);
+        type("frmAT", "txtFieldQty", "2");
+        SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
+        SetSupplementalItem(p, 2, {"Start-up visit", "900", "", "12"});
+    });
+    form("frmMain").option("optSelect", 1).setValue(true);
+    const auto words = print();
+    double listed = 0;
+    for (const test::Word& w : words)
+        if (w.page == 2 && w.text.starts_with('$')) listed += ValNoCommas(w.text.substr(1));
+    const Strings page1 = Page(words, 1);
+    const int listPrice = LineStarting(page1, "List Price Each: $");
+    ASSERT_GE(listPrice, 0);
+    EXPECT_GT(listed, 0);
+    EXPECT_EQ(page1[static_cast<std::size_t>(listPrice)], "List Price Each: " + Format(listed, "$###,###,###"));
+    EXPECT_EQ(p.ModelData[1][ListPriceItem].toDouble(), listed);
 }
 
 } // namespace
