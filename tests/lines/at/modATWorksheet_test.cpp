@@ -136,6 +136,23 @@ TEST_F(ATWorksheetTest, EveryEntryWithItsPriceRule) {
                        "Audible Alarm $40", "CO2 Detector Shipped Loose $520", "Other:"}));
 }
 
+// A unit the book has no price for: its list price and every amount built on it quote "C/F", as its base
+// unit line does; the amounts of the order alone keep their figures.
+TEST_F(ATWorksheetTest, AUnitWithoutAPriceQuotesConsultFactory) {
+    items({{BasePriceItem, ConsultFactory}, {ListPriceItem, ConsultFactory}});
+    type("frmMain", "txtMultiplier", "0.5");
+    type("frmMain", "txtFreight", "400");
+    const auto words = print();
+    EXPECT_EQ(ItemRows(words, 2).front(), "Base Unit 900 C/F");
+    const Strings page = Page(words, 1);
+    const int costing = LineStarting(page, "Representative Costing Data:");
+    ASSERT_GE(costing, 0);
+    EXPECT_EQ(Strings(page.begin() + costing + 1, page.end()),
+              (Strings{"List Price Each: C/F", "Multiplier: 0.5", "Rep Cost: C/F", "Quantity of Units: 1",
+                       "Total Rep Cost: C/F", "Gross Commission: $", "Estimated Freight: $400", "Start Up: $",
+                       "Invoice Price: C/F"}));
+}
+
 // An oil burner lists its oil manifold; with no insurance chosen the manifold keeps its line with the
 // price alone, and the gas-train size of oil prints as 0 inch.
 TEST_F(ATWorksheetTest, AnOilUnitAndAGasTrainWithoutInsurance) {
