@@ -14,6 +14,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+const std::string OutsidePanel = "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel "
+                                 "mounted outside the heated space; sensor shipped loose for field mounting.)";
 const std::string Features = "\t- Heat exchanger/blower section - Belt-driven propeller blade fans";
 
 struct ATQuoteLetterTest : QuoteLetterFixture {
@@ -108,34 +110,32 @@ TEST_F(ATQuoteLetterTest, ATwoMotorUnitWithEveryOption) {
     printQuote();
     EXPECT_EQ(unitSentence()[0], "(1)\tTolvern Engineering LLC model Tarvo-254-45-1.0 Air Turnover unit capable of ");
     EXPECT_EQ(unitSentence()[1], "\t567,000 BTUH Input, and complete with:");
-    EXPECT_EQ(listFrom(Features),
-              (Strings{"- Heat exchanger/blower section - Belt-driven propeller blade fans",
-                       "- 2 - 7.5 HP blower motor(s)",
-                       "- Full Modulating Burner Type",
-                       "- Indoor Installation",
-                       "- XL Compliant Gas Train - 7 PSI Gas Pressure - Combo LP Gas/Oil",
-                       "- 2-7.5 HP Motor(s) - 208/1/60 - TEFC - Std Efficiency",
-                       "- High Gas Pressure Regulator (by others)",
-                       "- Disconnect Mounted",
-                       "- SS Secondary Heat Exchanger",
-                       "- Night Setback with 7-Day Mech TimeClk",
-                       "- Exhaust Fan Interlock (Unit Sts Exh)",
-                       "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside "
-                       "the heated space; sensor shipped loose for field mounting.)",
-                       "- Room Thermostat",
-                       "- Unit Mounted On/Off Toggle Switch",
-                       "- Post-Purge Timer & Relay",
-                       "- Pre-Purge Timer & Relay",
-                       "- Audible Alarm",
-                       "- UL Listed Control Panel",
-                       "- Serv Recpt w/Power Supplied BO",
-                       "- Serv Recpt Power by Tolvern",
-                       "- Smoke Detector Shipped Loose",
-                       "- CO Detector Shipped Loose",
-                       "- CO2 Detector Shipped Loose",
-                       "- Filter Section Poly 4 Sides",
-                       "- Pad Mnt Neoprene Type",
-                       "- Field Extensions, Qty 2"}));
+    EXPECT_EQ(listFrom(Features), (Strings{"- Heat exchanger/blower section - Belt-driven propeller blade fans",
+                                           "- 2 - 7.5 HP blower motor(s)",
+                                           "- Full Modulating Burner Type",
+                                           "- Indoor Installation",
+                                           "- XL Compliant Gas Train - 7 PSI Gas Pressure - Combo LP Gas/Oil",
+                                           "- 2-7.5 HP Motor(s) - 208/1/60 - TEFC - Std Efficiency",
+                                           "- High Gas Pressure Regulator (by others)",
+                                           "- Disconnect Mounted",
+                                           "- SS Secondary Heat Exchanger",
+                                           "- Night Setback with 7-Day Mech TimeClk",
+                                           "- Exhaust Fan Interlock (Unit Sts Exh)",
+                                           OutsidePanel,
+                                           "- Room Thermostat",
+                                           "- Unit Mounted On/Off Toggle Switch",
+                                           "- Post-Purge Timer & Relay",
+                                           "- Pre-Purge Timer & Relay",
+                                           "- Audible Alarm",
+                                           "- UL Listed Control Panel",
+                                           "- Serv Recpt w/Power Supplied BO",
+                                           "- Serv Recpt Power by Tolvern",
+                                           "- Smoke Detector Shipped Loose",
+                                           "- CO Detector Shipped Loose",
+                                           "- CO2 Detector Shipped Loose",
+                                           "- Filter Section Poly 4 Sides",
+                                           "- Pad Mnt Neoprene Type",
+                                           "- Field Extensions, Qty 2"}));
 }
 
 // The field extensions follow the quantity's value: 0, none or a text that is no number lists none.
