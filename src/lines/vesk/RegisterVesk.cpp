@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskSaveRetrieve.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ bool LadderHeightMissing(Program& p) {
     return true;
 }
 
-UnitLine VeskLine() {
+UnitLine VeskLine(Program& p) {
     UnitLine l;
     l.unitType = "Vesk";
     l.captionPrefix = " Series Vesk";
@@ -66,13 +67,15 @@ UnitLine VeskLine() {
     l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
     // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
     l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
+    l.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
+    l.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     return l;
 }
 
 } // namespace
 
 void RegisterVesk(Program& p) {
-    p.registerLine(VeskLine());
+    p.registerLine(VeskLine(p));
     p.forms.registerForm("frmVeskConfiguration", [&p] { return std::make_unique<frmVeskConfiguration>(p); });
     p.forms.registerForm("frmVeskEngineering", [&p] { return std::make_unique<frmVeskEngineering>(p); });
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
