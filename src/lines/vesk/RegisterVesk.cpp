@@ -30,7 +30,7 @@ bool LadderHeightMissing(Program& p) {
     return true;
 }
 
-UnitLine VeskLine(Program& p) {
+UnitLine VeskLine() {
     UnitLine l;
     l.unitType = "Vesk";
     l.captionPrefix = " Series Vesk";
@@ -69,8 +69,6 @@ UnitLine VeskLine(Program& p) {
     l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
     // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
     l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
-    l.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
-    l.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     return l;
 }
 
@@ -83,13 +81,15 @@ UnitLineEntries VeskEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeVeskSelection(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     return e;
 }
 
 } // namespace
 
 void RegisterVesk(Program& p) {
-    p.registerLine(VeskLine(p));
+    p.registerLine(VeskLine());
     p.forms.registerForm("frmVeskConfiguration", [&p] { return std::make_unique<frmVeskConfiguration>(p); });
     p.forms.registerForm("frmVeskEngineering", [&p] { return std::make_unique<frmVeskEngineering>(p); });
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });

@@ -36,35 +36,15 @@ constexpr const char* Hsg = "frmVeskHousing";
 constexpr const char* Shp = "frmShipping";
 constexpr const char* Main = "frmMain";
 
-// Until the Vesk selection is registered, two candidates of the airflow's base model stand in for it, so
-// a checked column has its candidates.
-void StandInSelection(Program& p) {
-    for (auto& slot : p.ModelData)
-        for (auto& item : slot)
-            item = Variant();
-    const char* models[] = {"Vesk-36-NP1", "Vesk-36-NP2"};
-    for (std::size_t k = 1; k <= 2; ++k) {
-        auto& slot = p.ModelData[k];
-        slot[ModelItem] = Variant(models[k - 1]);
-        slot[StatusItem] = Variant("GOOD");
-        slot[TSPItem] = Variant(1.25 + static_cast<double>(k));
-        slot[BHPItem] = Variant(6.5);
-        slot[MotorHPItem] = Variant(7.5);
-        slot[GasTrainSizeNP1Item] = Variant("1-1/2");
-        slot[GasTrainSizeNP2Item] = Variant("2");
-    }
-}
-
 // A Vesk job as the user makes it, on the Engineering screen.
 struct Job : LineJob {
     Job() : LineJob("Vesk", VeskSelectionRows()) {
-        UnitLine line = *p.line("Vesk");
-        if (!line.select) {
-            line.select = [this] { StandInSelection(p); };
-            p.registerLine("Vesk", line);
-        }
         t.show(0);
         t.click(Main, "cmdVesk");
+        // A horizontal unit of both sections with right-hand controls and a bottom discharge: it passes the
+        // check.
+        for (const char* o : {"optHor", "optRHControls", "optFanBurner", "optDischBottom"})
+            click(Cfg, o);
         t.click(Cfg, "cmdM", 2);
         set(Eng, "txtCFM", "12,000");
         set(Eng, "txtTempRise", "80");
@@ -215,8 +195,8 @@ void EveryGroupElsewhere(LineJob& j) {
 
 const test::JobConfiguration Configurations[] = {
     {"Defaults", [](LineJob&) {}, 0},
-    {"DefaultsWithAColumn", [](LineJob&) {}, 2},
-    {"TheHandWrittenJob", HarborJob, 1},
+    {"ThreeBaseModelsWithTheSecondColumn", [](LineJob& j) { j.set(Eng, "txtCFM", "22,000"); }, 2},
+    {"TheHandWrittenJob", HarborJob, 0},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
     {"FanOnly",
      [](LineJob& j) {
@@ -561,8 +541,17 @@ TEST(VeskHeatingValues, AreWorkedFromTheOutputLine) {
 
 // The saved column comes back checked when the candidates reach it; one they do not reach checks none.
 TEST_F(VeskOpening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
-    for (const auto& [column, checked] : {std::pair{2, 2}, {1, 1}, {5, 0}}) {
-        put("COLUMN.TLV", Replaced(Golden, LineOf(256), std::to_string(column)));
+    j.set(Eng, "txtCFM", "22,000");
+    j.choose(1);
+    test::SaveJob(j.t, Main, "CHOSEN");
+    const int good = j.p.GoodModelCount;
+    ASSERT_GE(good, 2);
+    // The column is the first of the ten closing lines.
+    const fs::path chosen = j.jobs() / "CHOSEN.TLV";
+    const int line = static_cast<int>(LinesOf(chosen).size()) - 9;
+    ASSERT_EQ(LinesOf(chosen)[static_cast<std::size_t>(line - 1)], "1");
+    for (const auto& [column, checked] : {std::pair{2, 2}, {good, good}, {9, 0}}) {
+        put("COLUMN.TLV", Replaced(chosen, line, std::to_string(column)));
         open("COLUMN.TLV");
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
         EXPECT_EQ(j.p.ScreenNo, 77) << column;
