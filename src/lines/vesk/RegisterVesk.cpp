@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskPricing.h"
 #include "lines/vesk/modVeskSaveRetrieve.h"
 #include "program/Program.h"
 #include "selection/CheckVeskInputs.h"
@@ -81,6 +82,7 @@ UnitLineEntries VeskEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeVeskSelection(p); };
+    e.price = [&p] { PriceVeskUnits(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     return e;
