@@ -73,6 +73,39 @@ namespace {
 
 constexpr const char* Main = "frmMain";
 
+} // namespace
+
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
+                          },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] {
+                                  p.SavedLargerHP = hp;
+                                  p.SavedLargerHPModel.clear();
+                              });
+                          },
+                          {}};
+
+SelectionRow VoltageRow(const char* window) {
+    return {K::Choice,
+            window,
+            nullptr,
+            {{"Voltage 208/3/60", "optVol2083"},
+             {"Voltage 230/3/60", "optVol2303"},
+             {"Voltage 460/3/60", "optVol4603"},
+             {"Voltage 208/1/60", "optVol2081"},
+             {"Voltage 230/1/60", "optVol2301"},
+             {"Voltage 575/3/60", "optVol5753"},
+             {"Voltage 208/3", "optVol2083"},
+             {"Voltage 230/3", "optVol2303"},
+             {"Voltage 460/3", "optVol4603"},
+             {"Voltage 208/1", "optVol2081"},
+             {"Voltage 230/1", "optVol2301"}},
+            ""};
+}
+
+namespace {
+
 // clang-format off
 const SelectionRow PriceAndCustomer[] = {
     Box(Main, "txtMultiplier"),

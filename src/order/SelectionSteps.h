@@ -22,6 +22,13 @@ extern const RowStep Terms;
 // The way of shipping; a chosen one is followed by an empty line, none chosen by nothing.
 extern const RowStep ShipVia;
 
+// The larger motor of the checked column, put back when the Choice of Units screen checks that column.
+extern const RowStep LargerMotor;
+
+// The supply voltage of the engineering screen `window`: the six voltages, and the shorter texts of an
+// older program, read but never written. An empty text when none is set keeps the line.
+SelectionRow VoltageRow(const char* window);
+
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);
 

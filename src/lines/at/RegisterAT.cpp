@@ -2,6 +2,7 @@
 
 #include "lines/at/frmAT.h"
 #include "lines/at/modATLargerMotor.h"
+#include "lines/at/modATSaveRetrieve.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "selection/CheckATInputs.h"
@@ -68,6 +69,8 @@ UnitLineEntries ATEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeATSelection(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
     return e;
 }
 

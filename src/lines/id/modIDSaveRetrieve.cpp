@@ -105,18 +105,6 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    },
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
-// The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
-                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
-                          },
-                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                              s.push_back([&p, hp = ReadRowValue(r)] {
-                                  p.SavedLargerHP = hp;
-                                  p.SavedLargerHPModel.clear();
-                              });
-                          },
-                          {}};
-
 // The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
 // factory curb.
 struct OlderCurbText {
@@ -227,10 +215,7 @@ const SelectionRow Rows[] = {
     Item(RPMItem),
     Item(BHPItem),
     Item(MotorHPItem),
-    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
-        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
-        {"Voltage 575/3/60", "optVol5753"}, {"Voltage 208/3", "optVol2083"}, {"Voltage 230/3", "optVol2303"},
-        {"Voltage 460/3", "optVol4603"}, {"Voltage 208/1", "optVol2081"}, {"Voltage 230/1", "optVol2301"}}, ""},
+    VoltageRow(Engineering),
     PriceAndCustomerRows(),
     FuelAndBurner.group(),
     Either(Engineering, "optAdjDrYes", "Adjustable Drives", "optAdjDrNo", "No Adjustable Drives"),
