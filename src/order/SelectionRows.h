@@ -99,6 +99,10 @@ inline SelectionRow Item(int item) {
 inline SelectionRow StepRow(const RowStep& step) {
     return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
 }
+// A run of rows kept elsewhere, as one row.
+inline SelectionRow Group(SelectionRows run) {
+    return {RowKind::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, run};
+}
 } // namespace rows
 
 // A line's file: the rows written to `path` through a temporary file; and `path` read whole before the

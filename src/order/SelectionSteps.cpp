@@ -184,6 +184,29 @@ SelectionRow OrderRows() {
     return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, Order};
 }
 
+SelectionRow NightSetbackRow(const char* window) {
+    return {K::Choice,
+            window,
+            nullptr,
+            {{"9.0 Night Setback", "optSetbackSwitch"},
+             {"9.1 Night Setback", "optSetbackSkip"},
+             {"9.2 Night Setback", "optSetback7day"},
+             {"No Night Setback", "optSetbackNo"}},
+            ""};
+}
+
+std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window) {
+    return {
+        Either(window, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
+               "No Receptacle Power by Others"),
+        Either(window, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
+               "No Receptacle Power with Unit"),
+        Either(window, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
+        Either(window, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
+        Either(window, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    };
+}
+
 RowStep EmptyReadsZero(const char* window, const char* box) {
     return {[window, box](Program& p, SelectionFileWriter& w) {
                 w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));

@@ -12,6 +12,7 @@
 #include "shell/modCompact.h"
 
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -100,6 +101,7 @@ const RowStep OlderDetectors{nullptr,
 const RowStep HeatingOutput = HeatingOutputAndInput(AT, NumberForm::Bare);
 const FuelAndBurnerRows FuelAndBurner(AT);
 const RowStep HeatingValues = HeatingValuesStep(SetATHeatingValues);
+const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(AT);
 
 // The checked column as the file holds it twice; a slot the selection keeps beyond the grid's ten checks
 // no column.
@@ -118,11 +120,7 @@ const SelectionRow OlderRemotePanelRows[] = {StepRow(OlderRemotePanel)};
 
 const SelectionRow LaterValues[] = {
     {K::SupplementalItems},
-    Either(AT, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO", "No Receptacle Power by Others"),
-    Either(AT, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU", "No Receptacle Power with Unit"),
-    Either(AT, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
-    Either(AT, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
-    Either(AT, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    Group(Detectors),
     OrderRows(),
     ChosenSlot,
     StepRow(LargerMotor),
@@ -154,8 +152,7 @@ const SelectionRow Rows[] = {
     {K::Choice, AT, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
         {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
     Either(AT, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
-    {K::Choice, AT, nullptr, {{"9.0 Night Setback", "optSetbackSwitch"}, {"9.1 Night Setback", "optSetbackSkip"},
-        {"9.2 Night Setback", "optSetback7day"}, {"No Night Setback", "optSetbackNo"}}, ""},
+    NightSetbackRow(AT),
     {K::Choice, AT, "optNoExhaustFan1A", {
         {" (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"},
         {" 1.A  Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"}},

@@ -9,6 +9,7 @@
 #include "selection/CheckIDInputs.h"
 
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -153,6 +154,7 @@ SelectionRow CurbInfo(const char* text, const char* option) {
 }
 
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
+const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(Controls);
 
 // clang-format off
 const SelectionRow CurbBlock[] = {
@@ -175,13 +177,7 @@ const SelectionRow LaterValues[] = {
         "No Magnahelic Filter Gauge Shipped Loose"),
     Either(Controls, "optYesMagnahelicInstalled", "Magnahelic Filter Gauge Installed", "optNoMagnehelicInstalled",
         "No Magnahelic Filter Gauge Installed"),
-    Either(Controls, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
-        "No Receptacle Power by Others"),
-    Either(Controls, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
-        "No Receptacle Power with Unit"),
-    Either(Controls, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
-    Either(Controls, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
-    Either(Controls, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    Group(Detectors),
     StepRow(SequenceOfOperations),
     Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
     {K::Choice, Housing, nullptr, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}},
@@ -234,8 +230,7 @@ const SelectionRow Rows[] = {
         {"No Discharge Louver", "optDisLouvNo"}}, ""},
     {K::Choice, Airflow, "optMixBoxNo", {{"Mixing Box", "optMixBoxYes"},
         {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box"},
-    {K::Choice, Controls, nullptr, {{"9.0 Night Setback", "optSetbackSwitch"}, {"9.1 Night Setback", "optSetbackSkip"},
-        {"9.2 Night Setback", "optSetback7day"}, {"No Night Setback", "optSetbackNo"}}, ""},
+    NightSetbackRow(Controls),
     Either(Controls, "optYesExhaustFan1A", "(1.A) Exhaust Fan Interlock (Exhaust Starts Unit)", "optNoExhaustFan1A",
         "No (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit)"),
     Either(Controls, "optYesExhaustFan1B", "(1.B) Exhaust Fan Interlock (Unit Starts Exhaust)", "optNoExhaustFan1B",
