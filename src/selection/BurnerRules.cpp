@@ -8,6 +8,8 @@ namespace tolvern {
 namespace {
 
 constexpr double InchesPerPSI = 27.584;
+// The lines whose burner fires its output in full reckon a P.S.I. as 28 inches.
+constexpr double OutputInchesPerPSI = 28;
 constexpr double BTUHPerGPH = 140000;
 
 // One row of the chain: its condition and the message around the value it quotes.
@@ -78,6 +80,18 @@ bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::s
     p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
     p.GasCFH = p.InputBTUH / 1000;
     p.InletGasWC = Val(inletGas) * (inletWC ? 1 : InchesPerPSI);
+    return held;
+}
+
+bool SetOutputHeatingValues(Program& p, const std::string& caption, double btuhPerCFH, const std::string& inletGas,
+                            bool inletWC) {
+    // The screen blanks its output when the airflow or the rise reads as 0: this unit then heats nothing, and
+    // no output an earlier check left (of this line or another) stands in for it.
+    const HeatingValueSet heating = HeatingValues(caption);
+    const bool held = heating.readable && FitsHeatingValue(heating.output);
+    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
+    p.GasCFH = p.OutputBTUH / btuhPerCFH;
+    p.InletGasWC = Val(inletGas) * (inletWC ? 1 : OutputInchesPerPSI);
     return held;
 }
 

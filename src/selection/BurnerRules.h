@@ -17,6 +17,13 @@ namespace tolvern {
 // the caption holds no output the program can keep as a whole number.
 bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC);
 
+// The heating values of a line whose burner takes its output as its input: OutputBTUH from the BTUH caption
+// (0 for the blank caption, or for one the program cannot hold), GasCFH = OutputBTUH / `btuhPerCFH` and
+// InletGasWC from the inlet gas entry, W.C. or P.S.I. at 28 in. False when the caption holds no output the
+// program can keep as a whole number.
+bool SetOutputHeatingValues(Program& p, const std::string& caption, double btuhPerCFH, const std::string& inletGas,
+                            bool inletWC);
+
 // A rule of a check over its line's entries (which hold the Program as `p`): a fixed message, or one that
 // quotes an entry.
 template <class Entries> struct CheckRule {

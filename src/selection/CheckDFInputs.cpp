@@ -2,8 +2,8 @@
 
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "selection/BurnerRules.h"
 #include "selection/EntryReadings.h"
-#include "shell/HeatingOutput.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +12,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double InchesPerPSI = 28;
 constexpr double MaxGasCFH = 6500;
 
 // The entries of the direct-fired screens as the rules read them.
@@ -182,14 +181,8 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
 
 bool SetDFHeatingValues(Program& p) {
     Form& eng = p.form("frmDFEngineering");
-    // The screen blanks its output when the airflow or the rise reads as 0: this unit then heats nothing, and
-    // no output an earlier check left (of this line or another) stands in for it.
-    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
-    const bool held = heating.readable && FitsHeatingValue(heating.output);
-    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
-    p.GasCFH = p.OutputBTUH / 1000;
-    p.InletGasWC = Val(eng.textBox("txtInletDFGas").text()) * (eng.option("optInletWC").value() ? 1 : InchesPerPSI);
-    return held;
+    return SetOutputHeatingValues(p, eng.label("lblBTUH").caption(), 1000, eng.textBox("txtInletDFGas").text(),
+                                  eng.option("optInletWC").value());
 }
 
 void CheckDFInputs(Program& p, short& flag) {

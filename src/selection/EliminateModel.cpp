@@ -12,6 +12,11 @@ void EliminateModel(Program& p, int slot, const char* status, const std::string&
     AddElimination(p, prefix + p.ModelData[slot][ModelItem].toText() + reason + "\r\n\r\n");
 }
 
+std::string ChartMissReason(const char* what, int step) {
+    return std::string(" was eliminated because no ") + what + " is listed for " +
+           Format(static_cast<double>(step), "###,###") + " CFM. Please Contact Factory for a customized selection.";
+}
+
 std::string MBHReason(double mbh, int lowMBH, int highMBH) {
     return " was eliminated because mbh = " + SignedNumberText(mbh) + ". Limits for this model are " +
            std::to_string(lowMBH) + "-" + std::to_string(highMBH) + ".";

@@ -49,9 +49,7 @@ void SetMotorHP(Program& p, int slot, const DFModel& m) {
         p.ModelData[slot][MotorHPItem] = *hp;
         return;
     }
-    EliminateModel(p, slot, "BAD",
-                   " was eliminated because no motor HP is listed for " + Format(static_cast<double>(step), "###,###") +
-                       " CFM. Please Contact Factory for a customized selection.");
+    EliminateModel(p, slot, "BAD", ChartMissReason("motor HP", step));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
 #include "program/Program.h"
+#include "selection/CheckVeskInputs.h"
+#include "selection/modVeskSelection.h"
 
 #include <memory>
 
@@ -69,6 +71,18 @@ UnitLine VeskLine() {
     return l;
 }
 
+// The procedures the navigator calls for this line.
+UnitLineEntries VeskEntries(Program& p) {
+    UnitLineEntries e;
+    e.check = [&p] {
+        short flag = 0;
+        CheckVeskInputs(p, flag);
+        return flag == 0;
+    };
+    e.select = [&p] { MakeVeskSelection(p); };
+    return e;
+}
+
 } // namespace
 
 void RegisterVesk(Program& p) {
@@ -78,5 +92,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
+    p.registerLine("Vesk", VeskEntries(p));
 }
 } // namespace tolvern
