@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -390,6 +391,40 @@ TEST_F(SelectionFileTest, ASaveUnderAFileSizeLimitFailsWithItsCauseAndTheProgram
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Bytes(file), "previous");
     EXPECT_EQ(FilesIn(folder.path()), 1u) << "the half-written file is gone";
+}
+
+// A save killed at any moment of its write leaves the file saved before or the new one, whole, and the next
+// save leaves no part of the killed one behind. The kills fall from before the write begins to after it
+// ends, so some of them land while the new file is half written.
+TEST_F(SelectionFileTest, ASaveKilledWhileItWritesLeavesOneWholeFileAndTheNextSaveNothingElse) {
+    const std::string line(200, 'n');
+    std::string written;
+    for (int n = 0; n < 40000; ++n)
+        written += "\"" + line + "\"\r\n";
+    for (const int delay : {0, 1, 3, 10, 30, 100, 300}) {
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
+        WriteBytes(file, "previous");
+        const ::pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SelectionFileWriter w(file);
+            for (int n = 0; n < 40000; ++n)
+                w.WriteText(line);
+            w.Close();
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const std::string after = Bytes(file);
+        EXPECT_TRUE(after == "previous" || after == written) << "a file of " << after.size() << " bytes";
+
+        SelectionFileWriter next(file);
+        next.WriteText("DF");
+        next.Close();
+        EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
+        EXPECT_EQ(FilesIn(folder.path()), 1u);
+    }
 }
 
 // A process that has ended, for the name of a temporary file its save left behind.
