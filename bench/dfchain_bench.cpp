@@ -1,12 +1,15 @@
 // Time from Forward on a line's Supplemental Items screen to the filled Choice of Units grid: the input
 // check, the selection and its eliminations, the compaction, the pricing, the totals and the grid fill, on
 // the shipped sample price book, with an option on every screen so that every kind of look-up runs, at
-// the airflow that leaves the most candidates. Target: under 5 ms.
+// the airflow that leaves the most candidates. Target: under 5 ms; the air-turnover chain and its
+// larger-motor re-price under 2 ms each.
 #include "app/Tolvern.h"
 #include "program/Program.h"
 #include "shell/frmSplash.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace tolvern {
 namespace {
@@ -102,6 +105,56 @@ void ForwardToFilledIDGrid(benchmark::State& state) {
     c.run(state, 35, 8);
 }
 BENCHMARK(ForwardToFilledIDGrid)->Unit(benchmark::kMillisecond);
+
+// An air-turnover unit of 20,000 CFM on a combination burner with every option of its three frames, the
+// supplemental items included: ten candidates fill the grid. Target: under 2 ms.
+void ChooseEveryATOption(Chain& c) {
+    c.click("frmMain", "cmdAT");
+    c.type("frmAT", "txtCFM", "20000");
+    c.type("frmAT", "txtTempRise", "30");
+    c.type("frmAT", "txtInletGas", "14");
+    for (const char* b :
+         {"optGasNatOil",       "optinletHighReg", "optDisconnectMount", "optRP81SL",          "optSetbackSwitch",
+          "optYesExhaustFan1B", "optYesRoomTherm", "optYesUnitToggle",   "optYesPostPurge",    "optYesPrePurge",
+          "optYesAlarm",        "optYesUL",        "OptYesReceptacleBO", "OptYesReceptacleWU", "OptYesSmokeDetector",
+          "OptYesCODetector",   "optYesCO2",       "optFilterPleat2",    "optPadSpring",       "optHeatSS"})
+        c.choose("frmAT", b);
+    c.type("frmAT", "txtFieldQty", "2");
+    c.type("frmSpecials", "txtAdd01", "Spare belts");
+    c.type("frmSpecials", "txtAddPr01", "1500");
+}
+
+void ForwardToFilledATGrid(benchmark::State& state) {
+    Chain c;
+    ChooseEveryATOption(c);
+    c.run(state, 53, 10);
+}
+BENCHMARK(ForwardToFilledATGrid)->Unit(benchmark::kMillisecond);
+
+// The same unit's first column given its larger motor: the line priced, totalled and filled again. Target:
+// under 2 ms.
+void ATLargerMotorReprice(benchmark::State& state) {
+    Chain c;
+    ChooseEveryATOption(c);
+    c.p.ScreenNo = 53;
+    c.click("frmSpecials", "cmdM", 2);
+    c.click("frmMain", "optSelect", 1);
+    ComboBox& list = c.p.form("frmMain").combo("cboLargerHP");
+    if (c.unset || c.p.SelectedSlot != 1 || list.list().empty()) {
+        state.SkipWithError("no column with a larger motor");
+        return;
+    }
+    const std::string larger = list.list().back();
+    c.messages.shown.clear();
+    for (auto _ : state) {
+        c.p.userAction([&] { list.userChoose(larger); });
+        if (c.p.GoodModelCount != 10 || !c.messages.shown.empty()) {
+            state.SkipWithError("the grid was not filled");
+            break;
+        }
+    }
+}
+BENCHMARK(ATLargerMotorReprice)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tolvern

@@ -4,6 +4,7 @@
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tolvern {
@@ -12,6 +13,15 @@ namespace {
 
 constexpr double MinInletWC = 7;
 constexpr double MaxTempRise = 50;
+// The field-assembled extensions a unit takes: a whole number of them, up to two digits' worth.
+constexpr std::size_t MostExtensionDigits = 2;
+
+// An extension is priced per piece, so the quantity is counted whole or not at all; an empty box is none.
+bool WholeExtensionCount(const std::string& text) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const std::size_t first = text.find_first_not_of('0');
+    return first == std::string::npos || text.size() - first <= MostExtensionDigits;
+}
 
 // The entries of the air-turnover screen as the rules read them.
 struct Entries {
@@ -68,6 +78,11 @@ const Rule OptionRules[] = {
      }},
     {[](const Entries& e) { return e.set("optRP85mod") && e.set("optBurnHighLow"); }, ModulatingPanelHighLow},
     {[](const Entries& e) { return e.set("optRP85mod") && e.onOff(); }, ModulatingPanelOnOff},
+    {[](const Entries& e) { return !WholeExtensionCount(e.text("txtFieldQty")); }, nullptr,
+     [](const Entries& e) {
+         return "Your quantity of 48\" Field Assembled Extensions is " + e.text("txtFieldQty") +
+                ".  Please enter a whole number from 0 to 99 before making a selection.";
+     }},
 };
 // clang-format on
 

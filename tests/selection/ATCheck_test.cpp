@@ -40,6 +40,11 @@ const std::string TooLow =
     "Your Gas Pressure is too low.  Please re-enter your Gas Pressure before making a selection.";
 const std::string Oil1GPH = "You have selected an Oil Burner and your GPH is  1.  GPH must be between 2 and 40.";
 
+std::string Extensions(const std::string& quantity) {
+    return "Your quantity of 48\" Field Assembled Extensions is " + quantity +
+           ".  Please enter a whole number from 0 to 99 before making a selection.";
+}
+
 struct Row {
     const char* what;
     std::function<void(Check&)> entries;
@@ -139,6 +144,15 @@ const Row Rows[] = {
     {"8.5 panel with on/off", [](Check& c) { c.click("optRP85mod"); },
      {"You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
       "correct this issue before making a selection."}},
+    // The field-assembled extensions are counted whole, none to 99; an empty box is none.
+    {"2 extensions", [](Check& c) { c.at("txtFieldQty", "2"); }, {}},
+    {"99 extensions", [](Check& c) { c.at("txtFieldQty", "099"); }, {}},
+    {"no extensions", [](Check& c) { c.at("txtFieldQty", ""); }, {}},
+    {"-2 extensions", [](Check& c) { c.at("txtFieldQty", "-2"); }, {Extensions("-2")}},
+    {"2.5 extensions", [](Check& c) { c.at("txtFieldQty", "2.5"); }, {Extensions("2.5")}},
+    {"abc extensions", [](Check& c) { c.at("txtFieldQty", "abc"); }, {Extensions("abc")}},
+    {"100 extensions", [](Check& c) { c.at("txtFieldQty", "100"); }, {Extensions("100")}},
+    {"2 extensions and a blank", [](Check& c) { c.at("txtFieldQty", "2 "); }, {Extensions("2 ")}},
 };
 // clang-format on
 

@@ -46,6 +46,9 @@ struct LargerMotor : ::testing::Test {
             auto f = std::make_unique<Form>("frmAT");
             f->add<OptionButton>("optFilterNo");
             f->add<OptionButton>("optFilterPleat2");
+            // The supply decides which larger motors the list offers; none is set here.
+            for (const char* v : {"optVol2083", "optVol2303", "optVol4603", "optVol2081", "optVol2301", "optVol5753"})
+                f->add<OptionButton>(v);
             return f;
         });
         p.form("frmAT").option(noFilter ? "optFilterNo" : "optFilterPleat2").setValue(true);

@@ -1,7 +1,10 @@
 #include "lines/at/RegisterAT.h"
 
 #include "lines/at/frmAT.h"
+#include "lines/at/modATFillGrid.h"
 #include "lines/at/modATLargerMotor.h"
+#include "lines/at/modATPricing.h"
+#include "lines/at/modATTotals.h"
 #include "lines/at/modATSaveRetrieve.h"
 #include "platform/Form.h"
 #include "program/Program.h"
@@ -69,6 +72,9 @@ UnitLineEntries ATEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeATSelection(p); };
+    e.price = [&p] { PriceATUnits(p); };
+    e.total = [&p] { TotalATPrices(p); };
+    e.fillGrid = [&p] { FillATGrid(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
     return e;

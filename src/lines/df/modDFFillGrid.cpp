@@ -75,13 +75,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillDFGrid(Program& p) {
-    Form& main = p.form("frmMain");
-    FillSummary(p, main.grid("grdStaticInfo"));
-    CountCandidates(p, main);
-    FlexGrid& units = main.grid("grdXJSelect");
-    SetUpUnitGrid(p, units);
-    FillHeadRows(p, units);
-    CloseUnitGrid(units, FillDFDetailRows(p));
+    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
 }
 
 } // namespace tolvern

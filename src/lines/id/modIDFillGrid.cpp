@@ -39,22 +39,13 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 4, "BTUH Output:", " " + eng.label("lblBTUH").caption());
     PutSummaryRow(info, 5, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
     PutSummaryRow(info, 6, "Voltage:", VoltageCell(eng));
-    PutSummaryRow(info, 7, "Fuel:",
-                  FirstSet(eng, {{"optGasLP", " LP Gas"},
-                                 {"optGasNat", " Natural Gas"},
-                                 {"optGasLPOil", " Combo LP/Oil"},
-                                 {"optGasNatOil", " Comb Nat Gas/Oil"},
-                                 {"optGasOil", " Oil"}}));
-    PutSummaryRow(info, 8, "Insurance:", FirstSet(eng, {{"optGasTrainFM", " FM"}, {"optGasTrainIRI", " IRI"}}));
+    PutSummaryRow(info, 7, "Fuel:", FirstSet(eng, FuelChoices));
+    PutSummaryRow(info, 8, "Insurance:", FirstSet(eng, InsuranceChoices));
     PutSummaryRow(info, 9, "Gas Press:",
                   eng.option("optGasOil").value()
                       ? " N/A"
                       : " " + text("txtInletGas") + (eng.option("optInletWC").value() ? " w.c." : " PSI"));
-    PutSummaryRow(info, 10, "Motor Type:",
-                  FirstSet(eng, {{"optMtrODPStd", " ODP-STD"},
-                                 {"optMtrODPHigh", " ODP-HIGH"},
-                                 {"optMtrTEFCStd", " TEFC-STD"},
-                                 {"optMtrTEFCHigh", " TEFC-HIGH"}}));
+    PutSummaryRow(info, 10, "Motor Type:", FirstSet(eng, MotorTypeChoices));
     PutSummaryRow(info, 11, "Blwr Mtr:", " 1 SP");
     PutSummaryRow(info, 12, "Location:", eng.option("optLocateIn").value() ? " Indoor" : " Outdoor");
 }
@@ -88,13 +79,7 @@ void FillHeadRows(Program& p, FlexGrid& units) {
 } // namespace
 
 void FillIDGrid(Program& p) {
-    Form& main = p.form("frmMain");
-    FillSummary(p, main.grid("grdStaticInfo"));
-    CountCandidates(p, main);
-    FlexGrid& units = main.grid("grdXJSelect");
-    SetUpUnitGrid(p, units);
-    FillHeadRows(p, units);
-    CloseUnitGrid(units, FillIDDetailRows(p, units));
+    FillLineGrid(p, {FillSummary, FillHeadRows, FillIDDetailRows});
 }
 
 } // namespace tolvern

@@ -11,6 +11,19 @@ namespace tolvern {
 
 constexpr int RemotePanelItem = 20;
 constexpr int NightSetbackItem = 21;
+// The yes options both lines price alike, each in the same item.
+constexpr int ExhaustInterlockItem = 24;
+constexpr int RoomThermostatItem = 26;
+constexpr int UnitToggleItem = 27;
+constexpr int PostPurgeItem = 29;
+constexpr int PrePurgeItem = 30;
+constexpr int AlarmItem = 32;
+constexpr int ULLabelItem = 34;
+constexpr int ReceptacleBOItem = 64;
+constexpr int ReceptacleWUItem = 65;
+constexpr int SmokeDetectorItem = 66;
+constexpr int CODetectorItem = 67;
+constexpr int CO2DetectorItem = 68;
 
 // A remote panel button and its code by the burner type set on the line's engineering window; a burner type
 // of nullptr stands for any, and the rows of one button go from the most to the least particular.

@@ -14,8 +14,6 @@ using R = ValueRule;
 constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
-// The summary's thirteen rows fit its panel whole, the last one too.
-constexpr int SummaryRowHeight = 255;
 // Adjustable drives come with every motor up to this size.
 constexpr double LargestStdDrivesHP = 10;
 
@@ -65,6 +63,17 @@ std::string CellText(const ModelSlot& slot, const GridRow& row) {
     return CellText(slot[row.item], row.rule, row.text);
 }
 
+const Choices FuelChoices = {{"optGasLP", " LP Gas"},
+                             {"optGasNat", " Natural Gas"},
+                             {"optGasLPOil", " Combo LP/Oil"},
+                             {"optGasNatOil", " Comb Nat Gas/Oil"},
+                             {"optGasOil", " Oil"}};
+const Choices InsuranceChoices = {{"optGasTrainFM", " FM"}, {"optGasTrainIRI", " IRI"}};
+const Choices MotorTypeChoices = {{"optMtrODPStd", " ODP-STD"},
+                                  {"optMtrODPHigh", " ODP-HIGH"},
+                                  {"optMtrTEFCStd", " TEFC-STD"},
+                                  {"optMtrTEFCHigh", " TEFC-HIGH"}};
+
 std::optional<std::string> FirstSet(Form& f, const Choices& choices) {
     const char* text = f.firstChosen(choices);
     return text ? std::optional<std::string>(text) : std::nullopt;
@@ -76,11 +85,11 @@ std::optional<std::string> VoltageCell(const Form& engineering) {
     return std::string(" ") + v->text;
 }
 
-void SetUpSummary(FlexGrid& info, int lastRow) {
+void SetUpSummary(FlexGrid& info, int lastRow, int rowHeight) {
     info.setColWidth(0, 1200);
     info.setColWidth(1, 1000);
     for (int r = 0; r <= lastRow; ++r)
-        info.setRowHeight(r, SummaryRowHeight);
+        info.setRowHeight(r, rowHeight);
 }
 
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text) {
@@ -153,6 +162,16 @@ void CloseUnitGrid(FlexGrid& units, int lastRow) {
     units.setRows(lastRow + 1);
     for (int r = 0; r <= lastRow; ++r)
         units.setRowHeight(r, RowHeight);
+}
+
+void FillLineGrid(Program& p, const LineGridFill& fill) {
+    Form& main = p.form("frmMain");
+    fill.summary(p, main.grid("grdStaticInfo"));
+    CountCandidates(p, main);
+    FlexGrid& units = main.grid("grdXJSelect");
+    SetUpUnitGrid(p, units);
+    fill.headRows(p, units);
+    CloseUnitGrid(units, fill.detailRows(p, units));
 }
 
 } // namespace tolvern

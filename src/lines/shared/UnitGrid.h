@@ -51,11 +51,20 @@ std::string CellText(const ModelSlot& slot, const GridRow& row);
 using Choices = std::vector<std::pair<const char*, const char*>>;
 std::optional<std::string> FirstSet(Form& f, const Choices& choices);
 
+// The fuel, the gas-train insurance and the motor type set on an engineering screen, as the summaries name
+// them.
+extern const Choices FuelChoices;
+extern const Choices InsuranceChoices;
+extern const Choices MotorTypeChoices;
+
 // The voltage set on an engineering screen as the summary names it; nothing when none is set.
 std::optional<std::string> VoltageCell(const Form& engineering);
 
+// The summary's thirteen rows fit its panel whole, the last one too, at this height.
+constexpr int SummaryRowHeight = 255;
+
 // The summary's two columns, and the height of its rows 0 to `lastRow`.
-void SetUpSummary(FlexGrid& info, int lastRow);
+void SetUpSummary(FlexGrid& info, int lastRow, int rowHeight = SummaryRowHeight);
 // A summary row: its label (none for an empty label) and its text (left as it was when there is none).
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text);
 
@@ -80,5 +89,17 @@ int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow);
 
 // Cuts the grid to rows 0 to `lastRow`, each at the grid's row height.
 void CloseUnitGrid(FlexGrid& units, int lastRow);
+
+// What a line's grid fill writes of its own: the summary, the head rows of the candidates' columns, and the
+// detail rows after them, which return the last row written.
+struct LineGridFill {
+    void (*summary)(Program&, FlexGrid&);
+    void (*headRows)(Program&, FlexGrid&);
+    int (*detailRows)(Program&, FlexGrid&);
+};
+
+// Fills frmMain's summary, counts the candidates with their buttons, and fills the unit grid with the line's
+// head and detail rows, cut to the rows written.
+void FillLineGrid(Program& p, const LineGridFill& fill);
 
 } // namespace tolvern

@@ -3,6 +3,7 @@
 // air-turnover screen is a stand-in holding the buttons its pricing reads, grouped as on the screen.
 #pragma once
 
+#include "lines/at/modATPricing.h"
 #include "lines/shared/ControlOptionPricing.h"
 #include "lines/shared/MotorPricing.h"
 #include "platform/Form.h"
@@ -61,14 +62,8 @@ inline const ControlBook ATControlBook{.table = "ATControls",
                                        .remotePanels = RemotePanels,
                                        .setbacks = NightSetbacks,
                                        .yesOptions = ATYesOptions};
-inline const MotorBook ATMotorBook{.screen = "frmAT",
-                                   .motors = "ATMotors",
-                                   .hpColumn = "HP",
-                                   .qtyColumn = "QtyMotors",
-                                   .disconnects = "ATDisconnect",
-                                   .drivesButton = nullptr,
-                                   .largestStdDrivesHP = 0,
-                                   .looseDisconnectHP = 0};
+// The air-turnover line's own motor tables.
+using at::ATMotorBook;
 
 class TwoLineBook : public ::testing::Test {
 protected:

@@ -1,0 +1,131 @@
+// The air-turnover grid fill. Its summary has no altitude row; its head rows name the heat module and show
+// the supplemental items' static pressure; its option rows come from one table, a row a line, in the order
+// the grid lists them, each taking the next row after the burner.
+#include "lines/at/modATFillGrid.h"
+
+#include "lines/at/ATItems.h"
+#include "lines/shared/UnitGrid.h"
+#include "program/Program.h"
+#include "shell/frmMain.h"
+
+namespace tolvern {
+
+namespace {
+
+using namespace at;
+using R = ValueRule;
+
+constexpr const char* At = "frmAT";
+constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep theirs
+constexpr int BurnerRow = 10;
+
+// A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge: the
+// list price leaves it out.
+// clang-format off
+const GridRow Rows[] = {
+    // A combination burner has a gas and an oil manifold; every other fuel one manifold.
+    {"Gas Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
+    {"Oil Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
+    {"Manifold",           {}, ManifoldItem, R::Plain, "", 1},
+    // Only a standard ODP motor on a three-phase supply is no motor add.
+    {"Motor Add",          {At, {{If::Set, "optVol2081"}, {If::Set, "optVol2301"}, {If::NotSet, "optMtrODPStd"}}}, BlowerMotorItem},
+    {"Press Reg",          {At, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
+    {"Press Reg",          {At, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
+    {"Disconnect",         {At, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
+    {"SS Secondary",       {At, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
+    {"Night Setback",      {At, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
+    // The two exhaust interlocks are apart on the screen, so both may show.
+    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1A"}}}, 0, R::Fixed, "Std"},
+    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1B"}}}, ExhaustInterlockItem},
+    // The two remote panels share their item and exclude each other.
+    {"8.1 Rem Panel",      {At, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
+    {"8.5 Rem Panel",      {At, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
+    {"Room Thermostat",    {At, {{If::Set, "optYesRoomTherm"}}}, RoomThermostatItem},
+    {"Toggle Switch",      {At, {{If::Set, "optYesUnitToggle"}}}, UnitToggleItem},
+    {"PostPurge",          {At, {{If::Set, "optYesPostPurge"}}}, PostPurgeItem},
+    {"PrePurge",           {At, {{If::Set, "optYesPrePurge"}}}, PrePurgeItem},
+    {"Alarm",              {At, {{If::Set, "optYesAlarm"}}}, AlarmItem},
+    {"UL Listed Ctrl Pnl", {At, {{If::Set, "optYesUL"}}}, ULLabelItem},
+    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleBO"}}}, ReceptacleBOItem},
+    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleWU"}}}, ReceptacleWUItem},
+    {"Smoke Detector",     {At, {{If::Set, "OptYesSmokeDetector"}}}, SmokeDetectorItem},
+    {"CO Detector",        {At, {{If::Set, "OptYesCODetector"}}}, CODetectorItem},
+    {"CO2 Detector",       {At, {{If::Set, "optYesCO2"}}}, CO2DetectorItem},
+    {"Filter",             {At, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
+    {"Ext Vib",            {At, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
+    {"Extensions",         {At, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
+};
+// clang-format on
+
+// A static pressure of none shows as "0", where the pattern would leave a lone point.
+std::string Pressure(double inches) {
+    return inches == 0 ? "0" : Format(inches, "##.##");
+}
+
+// The conditions entered on the air-turnover screen, a row each. A group with no button set leaves its row
+// as the last fill wrote it.
+void FillSummary(Program& p, FlexGrid& info) {
+    Form& at = p.form(At);
+    SetUpSummary(info, 10, ATSummaryRowHeight);
+    const auto text = [&at](const char* box) { return at.textBox(box).text(); };
+
+    PutSummaryRow(info, 0, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
+    PutSummaryRow(info, 1, "Temp Rise:", " " + text("txtTempRise"));
+    PutSummaryRow(info, 2, "BTUH Output:", " " + at.label("lblBTUH").caption());
+    PutSummaryRow(info, 3, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
+    PutSummaryRow(info, 4, "Capacity:", " " + Format(p.GasCFH, "##,###"));
+    const auto voltage = VoltageCell(at);
+    PutSummaryRow(info, 5, "Voltage:", voltage ? voltage : FirstSet(at, {{"optVolOther", " Other"}}));
+    PutSummaryRow(info, 6, "Fuel:", FirstSet(at, FuelChoices));
+    PutSummaryRow(info, 7, "Insurance:", FirstSet(at, InsuranceChoices));
+    PutSummaryRow(info, 8, "Gas Press:",
+                  at.option("optGasOil").value()
+                      ? "N/A"
+                      : " " + text("txtInletGas") + (at.option("optInletWC").value() ? " w.c." : " PSI"));
+    PutSummaryRow(info, 9, "Motor Type:", FirstSet(at, MotorTypeChoices));
+    PutSummaryRow(info, 10, "Blwr Mtr:", " 1 SP");
+    PutSummaryRow(info, 11, "Brnr Type:",
+                  FirstSet(at, {{"optBurnOnOff", " On/Off"},
+                                {"optBurnHighLow", " Hi/Low/Off"},
+                                {"optBurnFullMod", " Full Mod"},
+                                {"optBurnFull31", "Full Mod 3:1"},
+                                {"optBurnFull81", " Full Mod 8:1"},
+                                {"optBurnFull101", " Full Mod 10:1"}}));
+    info.setTextMatrix(12, 0, "");
+    info.setTextMatrix(12, 1, "");
+}
+
+// The model and heat module, the supplemental static pressure as both the internal and the total, the
+// motor, the prices, the base unit and the burner.
+void FillHeadRows(Program& p, FlexGrid& units) {
+    const char* const labels[] = {
+        "Model",          "Heat Type",       "ISP",      "TSP",        "HP",    "List Price (ea)",
+        "Rep Price (ea)", "Final Rep Price", "Details:", "Base Price", "Burner"};
+    for (int r = 0; r <= BurnerRow; ++r)
+        units.setTextMatrix(r, 0, labels[r]);
+    const std::string isp = Pressure(p.SupplementalSP);
+    for (int c = 1; c <= p.GoodModelCount; ++c) {
+        const ModelSlot& slot = p.ModelData[c];
+        units.setTextMatrix(0, c, slot[ModelItem].toText());
+        units.setTextMatrix(1, c, slot[HeatTypeItem].toText());
+        units.setTextMatrix(2, c, isp);
+        units.setTextMatrix(3, c, Pressure(slot[TSPItem].toDouble()));
+        units.setTextMatrix(4, c, slot[MotorHPItem].toText());
+        units.setTextMatrix(5, c, CellText(slot[ListPriceItem], R::Plain));
+        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
+        units.setTextMatrix(6, c, rep.repPrice);
+        units.setTextMatrix(7, c, rep.finalRepPrice);
+        units.setTextMatrix(9, c, CellText(slot[BasePriceItem], R::Plain));
+        units.setTextMatrix(BurnerRow, c, CellText(slot[BurnerItem], R::Plain));
+    }
+}
+
+} // namespace
+
+void FillATGrid(Program& p) {
+    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid& units) {
+                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, BurnerRow));
+                     }});
+}
+
+} // namespace tolvern

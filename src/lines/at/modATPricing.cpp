@@ -1,0 +1,149 @@
+// The air-turnover pricing run. The model and heat module key the base unit, housing option and weight
+// rows; the blower motors are keyed by horsepower and count, the disconnect by supply and horsepower, the
+// control options by code, the filter section by model, sides and filter type.
+#include "lines/at/modATPricing.h"
+
+#include "lines/at/ATItems.h"
+#include "lines/shared/BurnerPricing.h"
+#include "lines/shared/PricingRun.h"
+#include "platform/Database.h"
+#include "program/LineSlot.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+namespace tolvern {
+
+namespace at {
+
+namespace {
+
+constexpr const char* Screen = "frmAT";
+constexpr int LastSlot = 10;
+constexpr ItemRange PricedItems{9, 350};
+
+// Each yes button on its own, in the order the screen lists them.
+const ControlOption YesOptions[] = {
+    {"optYesExhaustFan1B", "1B", ExhaustInterlockItem},
+    {"optYesRoomTherm", "12.0", RoomThermostatItem},
+    {"optYesUnitToggle", "14.0", UnitToggleItem},
+    {"optYesPostPurge", "20.0", PostPurgeItem},
+    {"optYesPrePurge", "21.0", PrePurgeItem},
+    {"optYesAlarm", "23.0", AlarmItem},
+    {"optYesUL", "27.0", ULLabelItem},
+    {"OptYesReceptacleBO", "RBO", ReceptacleBOItem},
+    {"OptYesReceptacleWU", "RWU", ReceptacleWUItem},
+    {"OptYesSmokeDetector", "SDT", SmokeDetectorItem},
+    {"OptYesCODetector", "COD", CODetectorItem},
+    {"optYesCO2", "CO2", CO2DetectorItem},
+};
+
+// A filter section: the buttons of its sides and its type.
+struct Filter {
+    const char* button;
+    const char* sides;
+    const char* type;
+};
+const Filter Filters[] = {
+    {"optFilterPleat2", "2", "PLTD"}, {"optFilterPleat3", "3", "PLTD"}, {"optFilterPleat4", "4", "PLTD"},
+    {"optFilterPoly2", "2", "POLY"},  {"optFilterPoly3", "3", "POLY"},  {"optFilterPoly4", "4", "POLY"},
+};
+
+struct ATSlot : LineSlot {
+    // The rows of the model and heat module: "Model = 'Tarvo-136' AND HeatType = '45-1.0'".
+    std::string unitCriteria() const {
+        return "Model = " + CriteriaText(model()) + " AND HeatType = " + CriteriaText(item(HeatTypeItem).toText());
+    }
+    bool chosen(const char* button) const { return option(Screen, button); }
+};
+
+// Units of the 100 sizes ("Tarvo-136") carry one blower motor, the others two.
+int MotorCount(const std::string& model) {
+    for (char c : model)
+        if (std::isdigit(static_cast<unsigned char>(c))) return c == '1' ? 1 : 2;
+    return 2;
+}
+
+// A filter section needs the larger motor its base-unit row names; a row without one keeps the motor the
+// selection gave.
+void PriceBaseUnit(const ATSlot& s) {
+    s.set(BasePriceItem, LookupPrice(s.p, "ATBaseUnit", s.unitCriteria(), "PRICE"));
+    if (s.chosen("optFilterNo")) return;
+    if (const auto larger = LookupNumber(s.p, "ATBaseUnit", s.unitCriteria(), "LargerHP")) s.set(MotorHPItem, *larger);
+}
+
+// The extensions are priced together: the book's price times their number, divided and rounded once. A
+// book price that is a marker (consult factory, no charge) stays one whatever the number.
+double ExtensionsPrice(const ATSlot& s, double quantity) {
+    const auto book = LookupNumber(s.p, "ATOptions", s.unitCriteria(), "48ExtPrice");
+    if (!book) return ConsultFactory;
+    if (*book == ConsultFactory || *book == 0) return *book;
+    return RoundHalfEven(*book * quantity / s.p.CanMult);
+}
+
+void PriceHousingOptions(const ATSlot& s) {
+    const std::string criteria = s.unitCriteria();
+    const auto price = [&](const char* field) { return LookupPrice(s.p, "ATOptions", criteria, field); };
+    if (s.chosen("optPadNeo"))
+        s.set(VibrationIsolationItem, price("NeoPadPrice"));
+    else if (s.chosen("optPadSpring"))
+        s.set(VibrationIsolationItem, price("SpringPadprice"));
+    // The check lets through only a whole number of extensions.
+    const double quantity = Val(s.text(Screen, "txtFieldQty"));
+    if (quantity != 0) s.set(FieldExtensionsItem, ExtensionsPrice(s, quantity));
+    if (s.chosen("optHeatSS")) s.set(SSSecondaryItem, price("SSSecondaryPrice"));
+}
+
+void PriceFilterSection(const ATSlot& s) {
+    if (s.chosen("optFilterNo")) return;
+    // A section whose sides are not chosen takes filters on four sides, of polyester.
+    const Filter* filter = nullptr;
+    for (const Filter& f : Filters)
+        if (!filter && s.chosen(f.button)) filter = &f;
+    const char* sides = filter ? filter->sides : "4";
+    const char* type = filter ? filter->type : "POLY";
+    s.set(FilterSectionItem, LookupPrice(s.p, "ATFilters",
+                                         "MODEL = " + CriteriaText(s.model()) + " AND QTYSIDES = " +
+                                             CriteriaText(sides) + " AND FILTERTYPE = " + CriteriaText(type),
+                                         "PRICE"));
+}
+
+} // namespace
+
+const MotorBook ATMotorBook{.screen = Screen,
+                            .motors = "ATMotors",
+                            .hpColumn = "HP",
+                            .qtyColumn = "QtyMotors",
+                            .disconnects = "ATDisconnect",
+                            .drivesButton = nullptr,
+                            .largestStdDrivesHP = 0,
+                            .looseDisconnectHP = 0};
+
+const ControlBook ATControlBook{.table = "ATControls",
+                                .controls = Screen,
+                                .engineering = Screen,
+                                .remotePanels = RemotePanels,
+                                .setbacks = NightSetbacks,
+                                .yesOptions = YesOptions};
+
+} // namespace at
+
+void PriceATUnits(Program& p) {
+    using namespace at;
+    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+        const ATSlot s{{p, slot}};
+        PriceBaseUnit(s);
+        const std::optional<double> hp = NumberValue(s.item(MotorHPItem));
+        const std::string voltage = PriceBlowerMotor(s, ATMotorBook, {hp, MotorCount(s.model())});
+        PriceControlOptions(s, ATControlBook);
+        PriceBurnerAndGasTrain(p, ATBurnerScreen, p.ModelData[static_cast<std::size_t>(slot)], voltage == "5753");
+        PriceHousingOptions(s);
+        PriceFilterSection(s);
+        s.set(BaseWeightItem, LookupWeight(p, "ATWeights", s.unitCriteria(), "BaseWeight"));
+    });
+}
+
+} // namespace tolvern
