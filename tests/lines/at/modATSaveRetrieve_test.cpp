@@ -143,6 +143,21 @@ TEST_P(ATRoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameBytes
 INSTANTIATE_TEST_SUITE_P(AT, ATRoundTrip, ::testing::ValuesIn(Configurations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A larger motor chosen for the checked column comes back to that column, priced as it was.
+TEST(ATFileLargerMotor, ComesBackToItsColumn) {
+    Job j;
+    j.choose(1);
+    ComboBox& motors = j.p.form(Main).combo("cboLargerHP");
+    ASSERT_GE(motors.listCount(), 2);
+    const std::string larger = motors.listItem(motors.listCount() - 1);
+    j.p.userAction([&] { motors.userChoose(larger); });
+    ASSERT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
+    test::ExpectRoundTrip(j.t, ATSelectionRows(), Main);
+    EXPECT_EQ(j.p.ModelData[1][MotorHPItem].toText(), larger);
+    EXPECT_EQ(j.p.form(Main).combo("cboLargerHP").text(), larger);
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");
