@@ -48,6 +48,8 @@ public:
     std::string VeskSections;
     // Which kind of section the Vesk airflow screen's filter-section choice is: an OA filter section, a mix box.
     bool VeskFilterSection = false, VeskMixBox = false;
+    // Whether the last Vesk pricing gave one candidate the HV damper adder; the grid shows its row then.
+    bool VeskHVDamperAdded = false;
     Variant RepName, RepAddress1, RepAddress2, RepCity, RepState, RepZipCode, RepPhone, RepFax;
     std::string RepMultiplier;
     double CanMult = 0;

@@ -160,20 +160,6 @@ std::optional<std::string> GasTrainSize(Program& p, const GasTrainVariant& v, co
     return std::nullopt;
 }
 
-void SetVeskHeatingValues(Program& p) {
-    if (FanOnly(p)) {
-        // A fan section alone heats nothing.
-        p.OutputBTUH = p.InputBTUH = p.GasCFH = 0;
-        return;
-    }
-    Form& eng = Engineering(p);
-    // The check has refused an output the program cannot hold; a file opened without the check fires none.
-    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
-    p.OutputBTUH = heating.readable && FitsHeatingValue(heating.output) ? static_cast<double>(heating.output) : 0;
-    p.InputBTUH = p.OutputBTUH;
-    p.GasCFH = p.InputBTUH / (eng.option("optFuelNat").value() ? NaturalBTUHPerCFH : PropaneBTUHPerCFH);
-}
-
 // The accessories whose pressure drops the fan overcomes beyond the entered ESP: of each row the first
 // alternative chosen adds its drop (a row's controls share one option group).
 struct Alternative {
@@ -244,6 +230,20 @@ void SetHorsepower(Program& p, int slot, double cfm) {
 }
 
 } // namespace
+
+void SetVeskHeatingValues(Program& p) {
+    if (FanOnly(p)) {
+        // A fan section alone heats nothing.
+        p.OutputBTUH = p.InputBTUH = p.GasCFH = 0;
+        return;
+    }
+    Form& eng = Engineering(p);
+    // The check has refused an output the program cannot hold; a file opened without the check fires none.
+    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
+    p.OutputBTUH = heating.readable && FitsHeatingValue(heating.output) ? static_cast<double>(heating.output) : 0;
+    p.InputBTUH = p.OutputBTUH;
+    p.GasCFH = p.InputBTUH / (eng.option("optFuelNat").value() ? NaturalBTUHPerCFH : PropaneBTUHPerCFH);
+}
 
 VeskDesignation ReadVeskDesignation(std::string_view designation) {
     for (const GasTrainVariant& v : Variants)

@@ -29,6 +29,8 @@ TEST(Windows1252, ReadsEveryByteAsItsCharacter) {
 TEST(Windows1252, ATextFileIsUtf8WhenItCanBeElseWindows1252) {
     EXPECT_EQ(TextFileText("Caf\u00E9"), "Caf\u00E9");
     EXPECT_EQ(TextFileText("Caf\xE9"), "Caf\u00E9");
+    // A byte that begins no UTF-8 character makes the whole file the older program's code page.
+    EXPECT_EQ(TextFileText("\xFB\x96\x91\x8D"), "\u00FB\u2013\u2018\u008D");
     EXPECT_EQ(TextFileText("C:\\Jobs"), "C:\\Jobs");
     // A surrogate half or an overlong form is no UTF-8: the file is the older program's, byte for byte.
     EXPECT_EQ(TextFileText("A\xED\xA0\x80"), "A\u00ED\u00A0\u20AC");
@@ -50,7 +52,10 @@ TEST(Windows1252, OnlyWholeUnicodeCharactersAreRead) {
                                            {"\xC1\xBF", BrokenCharacter, 1},
                                            {"\xE0\x9F\xBF", BrokenCharacter, 1},
                                            {"\xF0\x8F\xBF\xBF", BrokenCharacter, 1},
-                                           {"\xF4\x90\x80\x80", BrokenCharacter, 1}}) {
+                                           {"\xF4\x90\x80\x80", BrokenCharacter, 1},
+                                           // No lead byte from 0xF8 up begins a character, whatever follows.
+                                           {"\xFB\x96\x91\x8D", BrokenCharacter, 1},
+                                           {"\xF8\x80\x90\x80", BrokenCharacter, 1}}) {
         std::size_t i = 0;
         EXPECT_EQ(NextCharacter(c.bytes, i), c.first) << c.bytes;
         EXPECT_EQ(i, c.next) << c.bytes;

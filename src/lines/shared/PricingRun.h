@@ -11,6 +11,8 @@ class Program;
 struct ItemRange {
     int first, last;
 };
+// No item: for a line whose selection empties ModelData before every run.
+inline constexpr ItemRange NoItems{0, -1};
 
 // Clears items `cleared` of slots 1 to `lastSlot`, whatever their status (an empty range clears none), then
 // runs `priceSlot` for each of those slots whose candidate is "GOOD", in slot order.

@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskPricing.h"
 #include "program/Program.h"
 #include "selection/CheckVeskInputs.h"
 #include "selection/modVeskSelection.h"
@@ -80,6 +81,7 @@ UnitLineEntries VeskEntries(Program& p) {
         return flag == 0;
     };
     e.select = [&p] { MakeVeskSelection(p); };
+    e.price = [&p] { PriceVeskUnits(p); };
     return e;
 }
 
