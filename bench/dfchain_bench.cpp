@@ -2,7 +2,7 @@
 // check, the selection and its eliminations, the compaction, the pricing, the totals and the grid fill, on
 // the shipped sample price book, with an option on every screen so that every kind of look-up runs, at
 // the airflow that leaves the most candidates. Target: under 5 ms; the air-turnover chain and its
-// larger-motor re-price under 2 ms each.
+// larger-motor re-price, and the Vesk chain, under 2 ms each.
 #include "app/Tolvern.h"
 #include "program/Program.h"
 #include "shell/frmSplash.h"
@@ -105,6 +105,48 @@ void ForwardToFilledIDGrid(benchmark::State& state) {
     c.run(state, 35, 8);
 }
 BENCHMARK(ForwardToFilledIDGrid)->Unit(benchmark::kMillisecond);
+
+// 25,000 CFM leaves four Vesk sizes (Vesk-36 to Vesk-49) in both gas-train variants: eight candidates, with
+// an option chosen on every screen, the curb's added sections, platforms and controls.
+void ForwardToFilledVeskGrid(benchmark::State& state) {
+    Chain c;
+    c.click("frmMain", "cmdVesk");
+    c.choose("frmVeskConfiguration", "optHor");
+    c.choose("frmVeskConfiguration", "optRHControls");
+    c.choose("frmVeskConfiguration", "optFanBurner");
+    c.choose("frmVeskConfiguration", "optDischBottom");
+    c.choose("frmVeskConfiguration", "optReturnBottom");
+    c.click("frmVeskConfiguration", "cmdM", 2);
+    c.type("frmVeskEngineering", "txtCFM", "25000");
+    c.type("frmVeskEngineering", "txtTempRise", "50");
+    c.type("frmVeskEngineering", "txtInletGas", "14");
+    c.type("frmVeskEngineering", "txtESP", ".25");
+    c.choose("frmVeskEngineering", "optAM");
+    c.choose("frmVeskEngineering", "optCM248");
+    c.choose("frmVeskEngineering", "optLocateOut");
+    c.choose("frmVeskAirflow", "optHoodPainted");
+    c.choose("frmVeskAirflow", "optMixboxPleat");
+    c.tab("frmVeskAirflow", "tsAirflow", 2);
+    c.choose("frmVeskAirflow", "opt1HeadMod");
+    c.choose("frmVeskAirflow", "optDamperLL");
+    c.tab("frmVeskControls", "tsControls", 1);
+    c.click("frmVeskControls", "chkHardware");
+    c.click("frmVeskControls", "chkSoftware");
+    c.click("frmVeskControls", "chkRSSys");
+    c.choose("frmVeskHousing", "optUnitCurb");
+    c.choose("frmVeskHousing", "optUnitCurbFull");
+    c.choose("frmVeskHousing", "optVibePlatform");
+    c.click("frmVeskHousing", "chkPlatBasic");
+    c.click("frmVeskHousing", "chkPlatFilter");
+    c.click("frmVeskHousing", "chkInsulBasic");
+    c.tab("frmVeskHousing", "tsHousing", 2);
+    c.choose("frmVeskHousing", "optCoilSection");
+    c.click("frmVeskHousing", "chkWiring");
+    c.type("frmSpecials", "txtAdd01", "Spare belts");
+    c.type("frmSpecials", "txtAddPr01", "1500");
+    c.run(state, 76, 8);
+}
+BENCHMARK(ForwardToFilledVeskGrid)->Unit(benchmark::kMillisecond);
 
 // An air-turnover unit of 20,000 CFM on a combination burner with every option of its three frames, the
 // supplemental items included: ten candidates fill the grid. Target: under 2 ms.

@@ -49,13 +49,13 @@ void DrawItemsPageTop(Document& d) {
 // Draws the parts of an item line that are not empty at the cursor without moving it, and gives the number
 // of lines it took.
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
-                 float descriptionWidth) {
+                 float descriptionWidth, float priceWidth) {
     const ItemCursor& c = d.items;
     const struct {
         const std::string& text;
         int x;
         float width;
-    } parts[] = {{description, c.descX, descriptionWidth}, {weight, c.weightX, 35}, {price, c.priceX, 40}};
+    } parts[] = {{description, c.descX, descriptionWidth}, {weight, c.weightX, 35}, {price, c.priceX, priceWidth}};
     int lines = 1;
     for (const auto& part : parts) {
         std::string rest = part.text;
@@ -91,7 +91,7 @@ void DrawItemEntry(Document& d, const ItemEntry& entry, bool check) {
         const float width = entry.runOn && weight.empty()
                                 ? std::max(entry.width, static_cast<float>(d.items.priceX - d.items.descX - 5))
                                 : entry.width;
-        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width);
+        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width, entry.priceWidth);
         d.items.lineY += LinePitch * took;
         drawn += took;
     }

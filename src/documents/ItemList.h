@@ -28,6 +28,7 @@ struct ItemEntry {
     bool runOn = false;
     bool priceOnLast = false;
     int uncounted = 0;
+    float priceWidth = 40; // a longer word than an amount ("By Others") may take the room to the page's edge
 };
 // Draws the entry, then, with `check`, the break check once after its last line, so that an entry of two
 // or three lines stays in one column.

@@ -112,9 +112,9 @@ void TypePriceSummary(Program& p, WordSelection& s) {
     }
 }
 
-// The customer's address block from the Complete Order screen, the subject with the project, the greeting
-// and the opening sentence.
-void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
+} // namespace
+
+void TypeQuoteLetterAddress(Program& p, WordSelection& s, int cityLineEnds) {
     const Form& shipping = p.form("frmShipping");
     const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
     s.TypeText("To: ");
@@ -123,7 +123,7 @@ void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
     TypeListLine(s, text("txtCustAddress1"));
     if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
     s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
-    TypeParagraphs(s, 4);
+    TypeParagraphs(s, cityLineEnds);
     s.TypeText("Re:  Quotation for Project " + text("txtProject"));
     TypeParagraphs(s, 2);
     s.TypeText("Dear " + text("txtCustContact") + ",");
@@ -131,8 +131,6 @@ void TypeQuoteLetterAddress(Program& p, WordSelection& s) {
     s.TypeText("We are pleased to offer the following quotation on the project as requested:");
     TypeParagraphs(s, 2);
 }
-
-} // namespace
 
 bool StartQuoteLetter(Program& p) {
     if (const int slot = CheckedSlot(p)) p.QuoteSlot = slot;

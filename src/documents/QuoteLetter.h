@@ -20,6 +20,10 @@ bool StartQuoteLetter(Program& p);
 // The head: two empty lines, the date line with VersionName at 8 points; the letter goes on at 10 points.
 void TypeQuoteLetterHead(Program& p);
 
+// The customer's address block from the Complete Order screen, its city line ended `cityLineEnds` times,
+// the subject with the project, the greeting and the opening sentence.
+void TypeQuoteLetterAddress(Program& p, WordSelection& s, int cityLineEnds = 4);
+
 // The closing, typed at the insertion point in the font in force: the supplemental items, the notes
 // wrapped at 90 characters, the price summary of QuoteSlot, the thanks and signature, and the important
 // notes (when their file cannot be read, the letter is made without them and a message says so).

@@ -172,10 +172,11 @@ void PrintSubmittal(Program& p, const SubmittalLine& line) {
     SaveAndOpenPdf(d, SubmittalPdf);
 }
 
-void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells) {
+void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells, bool motorSpecs) {
     for (const auto& [caption, y] :
          {std::pair{"Description:", 75}, {"Performance:", 195}, {"Motor Specs:", 280}, {"Heating:", 365}})
-        DrawText(d, caption, 0, static_cast<float>(y), 100, 20, PdfFont::Helvetica, 9);
+        if (motorSpecs || std::string_view(caption) != "Motor Specs:")
+            DrawText(d, caption, 0, static_cast<float>(y), 100, 20, PdfFont::Helvetica, 9);
     for (const SheetCell& c : cells)
         DrawCell(d, c);
 }

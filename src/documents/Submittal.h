@@ -40,8 +40,9 @@ struct SheetCell {
     float valueInset = 5; // how far below the top of its box the value stands
 };
 
-// The group captions ("Description:", "Performance:", "Motor Specs:", "Heating:") and the cells.
-void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells);
+// The group captions ("Description:", "Performance:", "Motor Specs:", "Heating:") and the cells; a unit
+// without a fan has no "Motor Specs:".
+void DrawSheetCells(Document& d, const std::vector<SheetCell>& cells, bool motorSpecs = true);
 
 // Name-plate amperage and minimum circuit ampacity of the blower motors, each of `hp`, on the supply
 // `voltage` ("460/3/60"), as the data sheet prints them ("###.0"); both empty for a supply without a rule.

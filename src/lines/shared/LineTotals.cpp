@@ -18,8 +18,9 @@ struct Supplemental {
 
 double ListPrice(const ModelSlot& slot, const TotalItems& items, double supplemental) {
     const auto value = [&](int item) { return slot[static_cast<std::size_t>(item)].toDouble(); };
+    // A base part the book has no price for (an empty field) is as unpriced as the marker says.
     for (int item : items.base)
-        if (value(item) == ConsultFactory) return ConsultFactory;
+        if (value(item) == ConsultFactory || slot[static_cast<std::size_t>(item)].isNull()) return ConsultFactory;
     double total = 0;
     for (int item : items.signedPrices)
         if (value(item) != ConsultFactory) total += value(item);

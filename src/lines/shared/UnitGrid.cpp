@@ -52,7 +52,11 @@ std::string CellText(const Variant& item, ValueRule rule, const char* fixedText)
     case R::DrivesStd:
         if (v == 0) return "N/A";
         break;
+    case R::ZeroBareNA:
+        if (v == 0) return "NA";
+        break;
     case R::Plain:
+    case R::CountedOrText:
         break;
     }
     return Money(item.isEmpty() ? Variant(0) : item);
@@ -60,6 +64,7 @@ std::string CellText(const Variant& item, ValueRule rule, const char* fixedText)
 
 std::string CellText(const ModelSlot& slot, const GridRow& row) {
     if (row.rule == R::DrivesStd && slot[MotorHPItem].toDouble() <= LargestStdDrivesHP) return "Std";
+    if (row.rule == R::CountedOrText && slot[static_cast<std::size_t>(row.countItem)].toDouble() == 0) return row.text;
     return CellText(slot[row.item], row.rule, row.text);
 }
 
@@ -134,7 +139,7 @@ void SetUpUnitGrid(const Program& p, FlexGrid& units) {
 int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow) {
     RowGroups groups;
     for (const GridRow& r : rows) {
-        if (!groups.open(r.group) || !Holds(p, r.when)) continue;
+        if (!groups.open(r.group) || !Holds(p, r.when) || (r.also && !r.also(p))) continue;
         groups.take(r.group);
         ++lastRow;
         units.setTextMatrix(lastRow, 0, r.label);

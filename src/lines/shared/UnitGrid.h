@@ -27,13 +27,15 @@ enum class ValueRule {
     ZeroEmpty,     // 0 leaves the cell empty
     ZeroCF,        // 0 is "C/F"
     ZeroNA,        // 0 is "N/A"
+    ZeroBareNA,    // 0 is "NA"
     DrivesStd,     // "Std" with a motor of 10 HP or less, else 0 is "N/A"
+    CountedOrText, // the item where the slot's count item is not 0, else the row's text
     Fixed          // the row's own text
 };
 
 std::string CellText(const Variant& item, ValueRule rule, const char* fixedText = "");
 
-// A row is added when its condition holds (no tests: always).
+// A row is added when its condition holds (no tests: always) and its further test, when it has one, too.
 struct GridRow {
     const char* label;
     Condition when;
@@ -42,6 +44,10 @@ struct GridRow {
     const char* text = "";
     // Rows of one nonzero group stand in for one another (RowGroups).
     int group = 0;
+    // A test across screens or of the program's state, which one form's condition cannot say.
+    bool (*also)(Program&) = nullptr;
+    // The item that CountedOrText reads.
+    int countItem = 0;
 };
 
 // The cell of one candidate's slot on a row.

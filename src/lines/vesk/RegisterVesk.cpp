@@ -6,7 +6,12 @@
 #include "lines/vesk/frmVeskControls.h"
 #include "lines/vesk/frmVeskEngineering.h"
 #include "lines/vesk/frmVeskHousing.h"
+#include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskPricing.h"
+#include "lines/vesk/modVeskQuoteLetter.h"
+#include "lines/vesk/modVeskSubmittal.h"
+#include "lines/vesk/modVeskTotals.h"
+#include "lines/vesk/modVeskWorksheet.h"
 #include "program/Program.h"
 #include "selection/CheckVeskInputs.h"
 #include "selection/modVeskSelection.h"
@@ -82,6 +87,11 @@ UnitLineEntries VeskEntries(Program& p) {
     };
     e.select = [&p] { MakeVeskSelection(p); };
     e.price = [&p] { PriceVeskUnits(p); };
+    e.total = [&p] { TotalVeskPrices(p); };
+    e.fillGrid = [&p] { FillVeskGrid(p); };
+    e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
+    e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
+    e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };
     return e;
 }
 

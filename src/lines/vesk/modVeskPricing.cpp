@@ -5,6 +5,7 @@
 #include "lines/shared/PricingRun.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
+#include "lines/vesk/modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/SelectionChart.h"
@@ -154,6 +155,8 @@ void PriceVeskUnits(Program& p) {
     PriceVeskHousingOptions(p);
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskAirflowOptions(VeskSlot{{p, slot}, airflow}); });
     PriceVeskControlOptions(p);
+    // Every price is in place, the leg counts included, before the parts are weighed.
+    ComputeVeskWeights(p);
 }
 
 void PriceVeskHousingOptions(Program& p) {

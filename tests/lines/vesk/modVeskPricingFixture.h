@@ -131,6 +131,14 @@ INSERT INTO SVeskEVAP VALUES ('550', 'Vesk-36A', 6000, 'Vesk-44'), ('550', 'Vesk
     ('550', 'Vesk-36F', 2600, 'Vesk-44'), ('750', 'Vesk-36A', 12100, 'Vesk-44'), ('750', 'Vesk-36E', 12500, 'Vesk-44'),
     ('550', 'Vesk-24A', 1100, 'Vesk-36'), ('750', 'Vesk-24A', 11100, 'Vesk-36'), ('750', 'Vesk-24B', 11200, 'Vesk-36'),
     ('550', 'Vesk-66A', 8100, 'Vesk-73'), ('750', 'Vesk-66C', 18300, 'Vesk-73'), ('750', 'Vesk-80A', 20100, 'Vesk-80/Vesk-89');
+-- The weight step that ends the pricing run finds no weights: every part weighs 0.
+CREATE TABLE SVeskWeights (OPTION TEXT, "WVesk-24" NUMERIC, "WVesk-36" NUMERIC, "WVesk-40" NUMERIC,
+    "WVesk-44" NUMERIC, "WVesk-49" NUMERIC, "WVesk-54" NUMERIC, "WVesk-60" NUMERIC, "WVesk-66" NUMERIC,
+    "WVesk-73" NUMERIC, "WVesk-80" NUMERIC, "WVesk-89" NUMERIC);
+CREATE TABLE SVeskMotorWeights (HP TEXT, W2083ODPSTD NUMERIC, W2083ODPPREM NUMERIC, W2083TEFCSTD NUMERIC,
+    W2083TEFCPREM NUMERIC, W2303ODPSTD NUMERIC, W2303ODPPREM NUMERIC, W2303TEFCSTD NUMERIC,
+    W2303TEFCPREM NUMERIC, W4603ODPSTD NUMERIC, W4603ODPPREM NUMERIC, W4603TEFCSTD NUMERIC,
+    W4603TEFCPREM NUMERIC, W5753ODPSTD NUMERIC);
 )SQL";
 
 // The Vesk screens with tabs: the strip and the page of each tab.

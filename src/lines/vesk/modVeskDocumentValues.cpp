@@ -1,0 +1,91 @@
+#include "lines/vesk/modVeskDocumentValues.h"
+
+#include "documents/WorksheetHeader.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace tolvern {
+
+namespace {
+
+constexpr const char* Airflow = "frmVeskAirflow";
+constexpr const char* Housing = "frmVeskHousing";
+constexpr int EvapModuleItem = 389;
+
+constexpr const char* MixBoxes[] = {"optMixBox",     "optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",
+                                    "optMixBoxSide", "optMixBoxSidePoly", "optMixBoxSidePleat", "optMixBoxSideAlum"};
+constexpr const char* FilterSections[] = {"optFilter", "optFilterPoly", "optFilterPleat", "optFilterAlum"};
+
+bool AnySet(Program& p, const auto& buttons) {
+    const Form& f = p.form(Airflow);
+    return std::any_of(std::begin(buttons), std::end(buttons), [&](const char* b) { return f.option(b).value(); });
+}
+
+// The gas-train suffixes the selection gives a model.
+constexpr const char* Suffixes[] = {"-NP1", "-NP2"};
+
+} // namespace
+
+Variant GetVeskVoltageText(Program& p) {
+    return ChosenVoltageText(p.form("frmVeskEngineering"));
+}
+
+std::string VeskBaseModel(const std::string& model) {
+    for (const char* suffix : Suffixes)
+        if (model.ends_with(suffix)) return model.substr(0, model.size() - 4);
+    return model;
+}
+
+std::string VeskBurnerVariant(const std::string& model) {
+    const std::string base = VeskBaseModel(model);
+    return base.size() == model.size() ? "" : model.substr(base.size() + 1);
+}
+
+std::string VeskSectionPrefix(const LineSlot& s) {
+    if (s.option(Housing, "optEvapNo")) return VeskBaseModel(s.model());
+    return s.item(EvapModuleItem).toText();
+}
+
+bool VeskMixBoxChosen(Program& p) {
+    return AnySet(p, MixBoxes);
+}
+
+bool VeskFilterSectionChosen(Program& p) {
+    return AnySet(p, FilterSections);
+}
+
+std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {
+    std::vector<VeskLegs> lines;
+    const struct {
+        const char* button;
+        int height, additionalHeight;
+        bool counted; // the pricing counts the additional legs; the taller ones the factory prices
+    } heights[] = {{"opt36Leg", 36, 72, true},   {"opt48Leg", 48, 84, true},   {"opt60Leg", 60, 96, true},
+                   {"opt72Leg", 72, 102, false}, {"opt84Leg", 84, 114, false}, {"opt96Leg", 96, 126, false}};
+    const auto count = [&](int item) { return s.item(item).toText(); };
+    for (const auto& h : heights) {
+        if (!s.option(Housing, h.button)) continue;
+        lines.push_back({"Legs " + std::to_string(h.height) + "\" High (Qty " + count(349) + ")", 381, 348});
+        if (s.item(351).toDouble() != 0) {
+            const std::string words = std::string(additional) + " Legs " + std::to_string(h.additionalHeight) +
+                                      "\" High (Qty " + (h.counted ? count(351) : "2") + ")";
+            lines.push_back(h.counted ? VeskLegs{words, 382, 350} : VeskLegs{words});
+        }
+        break;
+    }
+    const struct {
+        const char* section;
+        int count, weight, price;
+    } sections[] = {
+        {"Mix Box", 353, 383, 352}, {"Evap", 355, 384, 354}, {"Coil", 357, 385, 356}, {"Plenum", 359, 386, 358}};
+    for (const auto& section : sections)
+        if (s.item(section.count).toDouble() != 0)
+            lines.push_back({std::string("Legs for ") + section.section + " Section (Qty " + count(section.count) + ")",
+                             section.weight, section.price});
+    return lines;
+}
+
+} // namespace tolvern

@@ -1,0 +1,87 @@
+// The Vesk Choice of Units screen as the fill leaves it: the summary of the conditions, the count of
+// candidates and their column buttons, the head rows of the unit grid, then the detail rows
+// (modVeskFillGridRows.cpp), and the grid cut to the rows written.
+#include "lines/vesk/modVeskFillGrid.h"
+
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "shell/frmMain.h"
+
+namespace tolvern {
+
+namespace {
+
+constexpr int SummaryRows = 13;
+// The last summary row keeps the height it was drawn with.
+constexpr int SummaryLastSetRow = 11;
+constexpr int BaseUnitRow = 10;
+
+// The conditions chosen on the arrangement and engineering screens, a row each. The summary is emptied
+// first, so a row the Vesk line leaves unwritten shows nothing of another line's last fill.
+void FillSummary(Program& p, FlexGrid& info) {
+    Form& eng = p.form("frmVeskEngineering");
+    const Form& cfg = p.form("frmVeskConfiguration");
+    const bool fanOnly = cfg.option("optFanOnly").value();
+    const bool burnerOnly = cfg.option("optBurnerOnly").value();
+    const auto heating = [fanOnly](std::optional<std::string> text) {
+        return fanOnly ? std::optional<std::string>(" N/A") : text;
+    };
+    for (int r = 0; r < SummaryRows; ++r)
+        for (int c = 0; c < 2; ++c)
+            info.setTextMatrix(r, c, "");
+    SetUpSummary(info, SummaryLastSetRow);
+
+    PutSummaryRow(info, 0, "R/A Option:",
+                  FirstSet(eng, {{"optMUA", " MUA"}, {"optFR", " FR"}, {"optAM", " AM"}, {"optVAV", " VAV"}}));
+    PutAirflowRows(info, eng);
+    if (fanOnly) PutSummaryRow(info, 2, "Temp Rise:", " N/A");
+    PutSummaryRow(info, 4, "BTUH:", heating(" " + eng.label("lblBTUH").caption()));
+    PutSummaryRow(info, 5, "Voltage:", VoltageCell(eng));
+    PutSummaryRow(info, 6, "Fuel:", heating(FirstSet(eng, {{"optFuelNat", " Natural"}, {"optFuelLP", " LP Gas"}})));
+    PutSummaryRow(
+        info, 7, "Gas Train:",
+        heating(FirstSet(eng, {{"optGasTrainStd", " ANSI"}, {"optGasTrainFM", " FM"}, {"optGasTrainIRI", " GE GAP"}})));
+    PutSummaryRow(
+        info, 8, "Gas Press:",
+        heating(" " + eng.textBox("txtInletGas").text() + (eng.option("optInletWC").value() ? " w.c." : " PSI")));
+    PutSummaryRow(info, 10, "Motor Type:",
+                  FirstSet(eng, {{"optMtrODPStd", " ODP-STD"},
+                                 {"optMtrODPHigh", " ODP-PREM"},
+                                 {"optMtrTEFCStd", " TEFC-STD"},
+                                 {"optMtrTEFCHigh", " TEFC-PREM"}})
+                      .value_or(" N/A"));
+    PutSummaryRow(info, 11, "Blwr Mtr:", burnerOnly ? " N/A" : " Single SP");
+    PutSummaryRow(info, 12, "Location:", eng.option("optLocateIn").value() ? " Indoor" : " Outdoor");
+}
+
+// The model, its pressures and motor, its prices with the items sold once per order, and the base unit.
+void FillHeadRows(Program& p, FlexGrid& units) {
+    const char* const labels[] = {
+        "Model",           "ISP", "ESP",      "TSP",      "HP", "List Price(ea)", "Rep Price(ea)",
+        "Final Rep Price", "",    "Details:", "Base Unit"};
+    for (int r = 0; r <= BaseUnitRow; ++r)
+        units.setTextMatrix(r, 0, labels[r]);
+    const Form& main = p.form("frmMain");
+    for (int c = 1; c <= p.GoodModelCount; ++c) {
+        const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(c)];
+        units.setTextMatrix(0, c, slot[ModelItem].toText());
+        units.setTextMatrix(1, c, Format(slot[ISPItem], "##.##"));
+        units.setTextMatrix(2, c, Format(slot[EspOrBaseHPItem], "##.##"));
+        units.setTextMatrix(3, c, Format(slot[TSPItem], "##.##"));
+        units.setTextMatrix(4, c, slot[MotorHPItem].toText());
+        const std::optional<RepPrices> prices = ColumnRepPrices(p, main, c);
+        units.setTextMatrix(5, c, prices ? Format(prices->listPrice, "$###,###") : "C/F");
+        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
+        units.setTextMatrix(6, c, rep.repPrice);
+        units.setTextMatrix(7, c, rep.finalRepPrice);
+        units.setTextMatrix(BaseUnitRow, c, CellText(slot[BasePriceItem], ValueRule::Plain));
+    }
+}
+
+} // namespace
+
+void FillVeskGrid(Program& p) {
+    FillLineGrid(p, {FillSummary, FillHeadRows, vesk::FillVeskDetailRows});
+}
+
+} // namespace tolvern

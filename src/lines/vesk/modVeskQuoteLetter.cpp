@@ -1,0 +1,341 @@
+#include "lines/vesk/modVeskQuoteLetter.h"
+
+#include "documents/OptionRows.h"
+#include "documents/QuoteLetter.h"
+#include "lines/vesk/modVeskDocumentValues.h"
+#include "platform/Variant.h"
+#include "platform/WordApplication.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+const char* const Cfg = "frmVeskConfiguration";
+const char* const Eng = "frmVeskEngineering";
+const char* const Air = "frmVeskAirflow";
+const char* const Hsg = "frmVeskHousing";
+const char* const Ctl = "frmVeskControls";
+
+// The letter's address block ends its city line with one empty line after it.
+constexpr int CityLineEnds = 2;
+
+// clang-format off
+const std::vector<OptionRow> EngineeringRows = {
+    {1, Eng, "optCM248", "- CM 248-Massachusettes Code"},
+    {1, Eng, "optMN1", "- Minnesota Code (One Valve)"},
+    {1, Eng, "optMN2", "- Minnesota Code (Two Valves)"},
+    {1, Eng, "optCanadian", "- Canadian Burner Option"},
+};
+const std::vector<OptionRow> MotorKitRows = {
+    {1, Eng, "optCapacitor", "- Capacitor Motor Kit Add"},
+    {1, Eng, "optSoftStart", "- Soft Start Motor Kit Add"},
+    {1, Eng, "optVFD", "- Variable Frequency Drive Motor Kit Add"},
+    {0, Eng, "chkPowerMonitor", "- Three-Phase Power Monitor"},
+    {2, Eng, "optInletHighReg", "- High Gas Pressure Regulator"},
+    {2, Eng, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
+};
+const std::vector<OptionRow> ReturnRows = {
+    {1, Cfg, "optReturnBottom", "- Return Orientation: Bottom Return"},
+    {1, Cfg, "optReturnLeft", "- Return Orientation: Left Return"},
+    {1, Cfg, "optReturnRight", "- Return Orientation: Right Return"},
+    {1, Cfg, "optReturnEnd", "- Return Orientation: End Return"},
+};
+const std::vector<OptionRow> MixBoxRows = {
+    {1, Air, "optMixBox", "- Mix Box Section w/o Filters"},
+    {1, Air, "optMixboxPoly", "- Mix Box Section with Poly Filters"},
+    {1, Air, "optMixboxPleat", "- Mix Box Section with Pleated Filters"},
+    {1, Air, "optMixboxAlum", "- Mix Box Filter Section with Aluminum Filters"},
+    {1, Air, "optMixBoxSide", "- Mix Box Section w/Side Return w/o Filters"},
+    {1, Air, "optMixBoxSidePoly", "- Mix Box Section w/Side Return with Poly Filters"},
+    {1, Air, "optMixBoxSidePleat", "- Mix Box Section w/Side Return with Pleated Filters"},
+    {1, Air, "optMixBoxSideAlum", "- Mix Box Section w/Side Return with Aluminum Filters"},
+    {0, Air, "txtExtraFilters", "- Extra Set(s) Filters (Qty {})", nullptr, "txtExtraFilters"},
+};
+const std::vector<OptionRow> SleeveDamperAndHeadRows = {
+    {0, Air, "chkDischargeSleeve", "- Discharge Air Sleeves"},
+    {0, Air, "chkReturnSleeve", "- Return Air Sleeves"},
+    {0, Air, "chkOASleeve", "- Outside Air Sleeves"},
+    {1, Air, "optDamperMot", "- Motorized Inlet Damper"},
+    {1, Air, "optDamperLL", "- Low Leak Inlet Damper"},
+    {0, Air, "optDisDampMtr", "- Motorized Discharge Damper"},
+    {2, Air, "optDischPlate", "- Discharge Plate"},
+    {2, Air, "opt1HeadHoriz", "- One Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Air, "opt1Head2Pos", "- One Way Head with 2-Position Horizontal Blades"},
+    {2, Air, "opt1HeadMod", "- One Way Head with Modulating Horizontal Blades"},
+    {2, Air, "opt1HeadFixed", "- One Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+    {2, Air, "opt3HeadHoriz", "- Three Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Air, "opt3Head2Pos", "- Three Way Head with 2-Position Horizontal Blades"},
+    {2, Air, "opt3HeadMod", "- Three Way Head with Modulating Horizontal Blades"},
+    {2, Air, "opt3HeadFixed", "- Three Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+    {2, Air, "opt4HeadHoriz", "- Four Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Air, "opt4Head2Pos", "- Four Way Head with 2-Position Horizontal Blades"},
+    {2, Air, "opt4HeadMod", "- Four Way Head with Modulating Horizontal Blades"},
+    {2, Air, "opt4HeadFixed", "- Four Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+};
+const std::vector<OptionRow> ExhaustRows = {
+    {1, Hsg, "optExhHood", "- Exhaust Mode with Hood"},
+    {1, Hsg, "optExhHoodNo", "- Exhaust Mode without Hood"},
+    {0, Hsg, "chkInsulBasic", "- Insulation Basic Cabinet"},
+};
+const std::vector<OptionRow> IsolationPlatformAndLadderRows = {
+    {1, Hsg, "optVibePlatform", "- Platform Mounted Vibration Isolation"},
+    {1, Hsg, "optVibeCurb", "- Curb Mounted Vibration Isolation"},
+    {1, Hsg, "optVibeSuspend", "- Suspended Vibration Isolation"},
+    {0, Hsg, "chkPlatBasic", "- Service Platform Basic Cabinet"},
+    {2, Hsg, "chkPlatFilter", "- Service Platform for Mix Box Section", nullptr, nullptr, VeskMixBoxChosen},
+    {2, Hsg, "chkPlatFilter", "- Service Platform for Filter Section", nullptr, nullptr, VeskFilterSectionChosen},
+    {3, Hsg, "optBasicLadder", "- Basic Ladder ({} FT)", nullptr, "txtBasicLadder"},
+    {3, Hsg, "optCageLadder", "- Ladder w/Cage ({} FT)", nullptr, "txtLadderwCage"},
+};
+const std::vector<OptionRow> StandRows = {
+    {1, Hsg, "optUprightStand", "- Upright Stand with Filters"},
+    {1, Hsg, "optUprightBase", "- Upright Plenum Base"},
+};
+const std::vector<OptionRow> PaintFanCoilAndControlRows = {
+    {1, Hsg, "optPaintStd", "- Standard Paint"},
+    {1, Hsg, "optEnamel", "- Enamel Special Color Paint (exterior only)"},
+    {1, Hsg, "optEpoxy", "- Epoxy Special Color Paint (exterior and interior)"},
+    {0, Hsg, "chkSheaves", "- Variable Pitch Sheaves"},
+    {0, Hsg, "chkConeGuard", "- Fan Inlet Cone Guard"},
+    {0, Hsg, "chkCone", "- Aluminum Cone"},
+    {0, Hsg, "chkBeltGuards", "- OSHA Standard Belt Guards"},
+    {0, Hsg, "chkCooler", "- Bearing Cooler"},
+    {0, Hsg, "chkWheelII", "- Class II Wheel"},
+    {0, Hsg, "chkWiring", "- NFPA79-1994 Wiring"},
+    {0, Hsg, "optCoilSection", "- Coil Section (Coil not included) (Includes entering and leaving transition)"},
+    {2, Ctl, "optVEQII", "- VEQ II (DDC)"},
+    {2, Ctl, "optVEQIV", "- VEQ IV (DDC)"},
+    {2, Ctl, "optDDCReady", "- DDC Ready Control Interface"},
+    {2, Ctl, "optBR", "- Basic Remote"},
+    {2, Ctl, "optSDC", "- Standard Discharge Control Remote"},
+    {2, Ctl, "optSRC", "- Standard Room Control Remote"},
+    {2, Ctl, "optDRC", "- Deluxe Room Control Remote"},
+    {0, Ctl, "chkLONWorks", "- LONWorks adder"},
+    {0, Ctl, "chkHardware", "- Network Hardware"},
+    {0, Ctl, "chkBACNET", "- BACNET IP/Ethernet Network adder"},
+    {0, Ctl, "chkSoftware", "- Network Software"},
+    {0, Ctl, "chkEnergyAlert", "- Energy Alert System"},
+    {0, Ctl, "chkHumidControl", "- Humidity Control System"},
+    {0, Ctl, "chkContact", "- User Configurable Output Contact"},
+    {0, Ctl, "chkInterface", "- Third Party Interface for Activating Occupied Operation"},
+    {0, Ctl, "chkRS1", "- Remote Station (One per Unit)"},
+    {0, Ctl, "chkRSSys", "- Remote Station (One per System)"},
+    {0, Ctl, "txtContactClosure", "- Contact Closure for Each Stage of Cooling (Qty {})", nullptr, "txtContactClosure"},
+    {0, Ctl, "chkPressureControl", "- Pressure Control"},
+    {0, Ctl, "chkManualDamperControl", "- Manual Damper Control"},
+    {0, Ctl, "chkOAStat", "- Outdoor Air (Mild Weather Lockout) Stat"},
+    {3, Ctl, "optCP1", "- Evap Control Package #1 (Basic)"},
+    {3, Ctl, "optCP2", "- Evap Control Package #2 (Conductivity)"},
+    {3, Ctl, "optCP3", "- Evap Control Package #3 (Auto Flush)"},
+    {0, Ctl, "chkViewPort", "- Evap Control-View Port"},
+    {0, Ctl, "chkMarineLight", "- Evap Control-Marine Light w/Switch"},
+    {0, Ctl, "chkHumidistat", "- Control Ctrl-Humidistat"},
+    {0, Ctl, "chkRoomStat", "- Control Ctrl-Room Stat"},
+    {0, Ctl, "chk120VDuplexBO", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Others)"},
+    {0, Ctl, "chk120VDuplexBT", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Tolvern)"},
+    {0, Ctl, "chkPrepurgeTimer", "- Prepurge Timer"},
+    {0, Ctl, "chkAccessDoorInterlock", "- Access Door Interlock"},
+    {0, Ctl, "chkBurnerAlarmHorn", "- Burner Alarm Horn"},
+    {0, Ctl, "chkCircuitLights", "- Circuit Check Lights"},
+    {0, Ctl, "chkCODetectionFM", "- CO Detection (Flush Mode)"},
+    {0, Ctl, "chkCODetectionEM", "- CO Detection (Exhaust Mode)"},
+    {0, Ctl, "chkCO2", "- CO2 Sensor"},
+    {0, Ctl, "chkHeaterKit", "- Control Enclosure Heater Kit (Installed)"},
+    {0, Ctl, "chkDCRelay", "- DC Relay (for Smoke Alarm Systems)"},
+    {0, Ctl, "chkGreaseFittings", "- Extended Grease Fittings"},
+    {0, Ctl, "chkFilterStatus", "- Filter Status Indicator"},
+    {0, Ctl, "chkRM7800", "- Honeywell RM7800 Flame Relay w/Self-Check UV Scanner"},
+    {0, Ctl, "chkChangeoverSwitch", "- Natural/Propane Changeover Switch"},
+    {0, Ctl, "chkFlameRelayReset", "- Remote Flame Relay Reset"},
+    {0, Ctl, "chkSignalConditioner", "- Signal Conditioner"},
+    {0, Ctl, "chkSubmittals", "- Submittals by Tolvern"},
+    {0, Ctl, "txtControlModule", "- Control Module (Qty {})", nullptr, "txtControlModule"},
+    {0, Ctl, "txtControlRelay", "- Control Relay (Qty {})", nullptr, "txtControlRelay"},
+    {0, Ctl, "txtInterlockMod", "- Interlocking Module (Qty {})", nullptr, "txtInterlockMod"},
+    {0, Ctl, "txtInterlockRelay", "- Interlocking Relay (Qty {})", nullptr, "txtInterlockRelay"},
+    {0, Ctl, "txtLight", "- Light w/Timer, Incandescent (Qty {})", nullptr, "txtLight"},
+    {0, Ctl, "txtServiceManual", "- Service Manual, Basic (Qty {})", nullptr, "txtServiceManual"},
+    {0, Ctl, "txtServiceManualExp", "- Service Manual, Expanded (Qty {})", nullptr, "txtServiceManualExp"},
+    {0, Ctl, "txtSmokeFact", "- Smoke Detector Fact Installed (Qty {})", nullptr, "txtSmokeFact"},
+    {0, Ctl, "txtSmokeSL", "- Smoke Detector Shipped Loose (Qty {})", nullptr, "txtSmokeSL"},
+    {4, Ctl, "optSOOStandard", "- Standard Sequence of Operations"},
+    {4, Ctl, "optSOOOther", "- Special Sequence of Operations"},
+};
+// clang-format on
+
+void TypeRows(Program& p, WordSelection& s, const std::vector<OptionRow>& rows) {
+    for (const std::string& line : ChosenOptionLines(p, rows))
+        TypeListLine(s, line);
+}
+
+void TypeUnitSentence(const LineSlot& u, WordSelection& s) {
+    Program& p = u.p;
+    const Form& eng = p.form(Eng);
+    const bool fanOnly = u.option(Cfg, "optFanOnly");
+    const bool burnerOnly = u.option(Cfg, "optBurnerOnly");
+    std::string sentence = "(" + p.form("frmMain").textBox("txtQty").text() + ") Tolvern Engineering LLC model " +
+                           u.model() + " direct-fired " +
+                           (burnerOnly ? "burner-only "
+                            : fanOnly  ? "fan-only "
+                                       : "") +
+                           "unit ";
+    if (!burnerOnly && (fanOnly || u.option(Cfg, "optFanBurner")))
+        sentence += "capable of " + Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
+                    Format(Variant(Trim(u.item(TSPItem).toText())), "#.##") + " TSP ";
+    if (!fanOnly) sentence += "with a capacity of " + eng.label("lblBTUH").caption() + " BTUH ";
+    s.TypeText(sentence + "complete with:");
+    TypeParagraphs(s, 2);
+}
+
+// The unit by its sections, its operation, voltage, installation, code, motor and control side.
+void TypeUnitLines(const LineSlot& u, WordSelection& s) {
+    Program& p = u.p;
+    const Form& c = p.form(Cfg);
+    const Form& eng = p.form(Eng);
+    const std::string hp = Trim(u.item(MotorHPItem).toText());
+    const std::string blower =
+        c.firstSetText({{"optFanOnly", "- Blower section with SWSI-BIAF blower wheel"},
+                        {"optFanBurner", "- Burner/Blower section with SWSI-BIAF blower wheel"}});
+    if (!blower.empty()) {
+        TypeListLine(s, blower);
+        TypeListLine(s, "- " + hp + " hp blower motor");
+    }
+    const std::string operation = eng.firstSetText({{"optMUA", "- 100% Outside Air (MUA)"},
+                                                    {"optFR", "- Fixed 80%/20% Recirculation (FR)"},
+                                                    {"optAM", "- Variable Outside Air from 100% to 20% (AM)"},
+                                                    {"optVAV", "- Variable Discharge Air Volume (VAV)"}});
+    // Without an operation the line stays, empty.
+    if (operation.empty())
+        s.TypeParagraph();
+    else
+        TypeListLine(s, operation);
+    const std::string sections = c.firstSetText({{"optFanBurner", "- Fan and Burner Sections"},
+                                                 {"optFanOnly", "- Fan Section Only"},
+                                                 {"optBurnerOnly", "- Burner Section Only"}});
+    if (!sections.empty()) TypeListLine(s, sections);
+    if (u.item(184).toDouble() != 0) TypeListLine(s, "- High Velocity Damper");
+    if (u.checked(Cfg, "chkExtFanMotor")) TypeListLine(s, "- External Fan Motor with Belt Guard");
+    TypeListLine(s, "- " +
+                        eng.firstSetText({{"optVol2081", "208/1"},
+                                          {"optVol2083", "208/3"},
+                                          {"optVol2301", "230/1"},
+                                          {"optVol2303", "230/3"},
+                                          {"optVol4603", "460/3"},
+                                          {"optVol5753", "575/3"}}) +
+                        " Volt");
+    const std::string location = u.option(Eng, "optLocateIn") ? "Indoor" : "Outdoor";
+    if (u.option(Cfg, "optFanBurner") || u.option(Cfg, "optBurnerOnly")) {
+        TypeListLine(s, "- " + location + " Installation - " +
+                            eng.firstSetText({{"optGasTrainFM", "FM Compliant"},
+                                              {"optGasTrainIRI", "GE GAP (IRI) Compliant"},
+                                              {"optGasTrainStd", "ANSI Compliant"}}) +
+                            " Gas Train");
+        TypeListLine(s, "- " + eng.textBox("txtInletGas").text() + " " +
+                            (u.option(Eng, "optInletPSI") ? "PSI" : "W.C.") + " Gas Pressure - " +
+                            eng.firstSetText({{"optFuelNat", "Natural Gas"}, {"optFuelLP", "Propane"}}));
+    } else if (u.option(Cfg, "optFanOnly")) {
+        TypeListLine(s, "- " + location + " Installation ");
+    }
+    TypeRows(p, s, EngineeringRows);
+    const std::string motorType = eng.firstSetText({{"optMtrODPHigh", "ODP - Premium Efficiency"},
+                                                    {"optMtrODPStd", "ODP - Std Efficiency"},
+                                                    {"optMtrTEFCStd", "TEFC - Std Efficiency"},
+                                                    {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}});
+    TypeListLine(s, "- Single Speed - " + (motorType.empty() ? std::string("N/A") : motorType));
+    TypeRows(p, s, MotorKitRows);
+    TypeListLine(s, u.option(Cfg, "optRHControls") ? "- Right Hand Controls" : "- Left Hand Controls");
+    const std::string configuration = u.option(Cfg, "optHor") ? "Horizontal Configuration" : "Upright Configuration";
+    const std::string discharge = c.firstSetText({{"optDischBottom", "- Bottom Discharge on "},
+                                                  {"optDischEnd", "- End Discharge on "},
+                                                  {"optDischLeft", "- Left Discharge on "},
+                                                  {"optDischRight", "- Right Discharge on "},
+                                                  {"optDischUp", "- Up Discharge on "}});
+    if (discharge.empty()) {
+        // Without a discharge the configuration stands at the margin.
+        s.TypeText("- " + configuration);
+        s.TypeParagraph();
+    } else {
+        TypeListLine(s, discharge + configuration);
+    }
+    TypeRows(p, s, ReturnRows);
+}
+
+// The airflow sections, hood, louver or plenum, sleeves, dampers and discharge.
+void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
+    Program& p = u.p;
+    const Form& a = p.form(Air);
+    const std::string filter = a.firstSetText({{"optFilter", " OA Filter Section w/o Filters"},
+                                               {"optFilterPoly", " OA Filter Section with Poly Filters"},
+                                               {"optFilterPleat", " OA Filter Section with Pleated Filters"},
+                                               {"optFilterAlum", " OA Filter Section with Aluminum Filters"}});
+    // The filter sections and the mix boxes are one choice of the Airflow screen.
+    if (!filter.empty()) TypeListLine(s, "- " + VeskSectionPrefix(u) + filter);
+    TypeRows(p, s, MixBoxRows);
+    const std::string hood = a.firstSetText({{"optHoodUnpainted", " Unpainted Hood"},
+                                             {"optHoodUnPaintAlum", " Unpainted Hood w/Aluminum Filters"},
+                                             {"optHoodUnpaintML", " Unpainted Hood w/Moisture Limiters"},
+                                             {"optHoodPainted", " Painted Hood"},
+                                             {"optHoodPaintAlum", " Painted Hood w/Aluminum Filters"},
+                                             {"optHoodPaintML", " Painted Hood w/Moisture Limiters"}});
+    if (!hood.empty())
+        TypeListLine(s, "- " + VeskSectionPrefix(u) + hood);
+    else if (u.option(Air, "optLouver"))
+        TypeListLine(s, "- OA Louver");
+    else if (u.option(Air, "optPlenumML"))
+        TypeListLine(s, "- " + VeskSectionPrefix(u) + " Inlet Plenum w/Moisture Limiters");
+    TypeRows(p, s, SleeveDamperAndHeadRows);
+}
+
+// The housing: curb, exhaust, insulation, isolation, platforms, ladder, legs, stand and evaporative section.
+void TypeHousingLines(const LineSlot& u, WordSelection& s) {
+    Program& p = u.p;
+    const auto form = [&](const char* bb) {
+        return std::string(u.option(Hsg, bb) ? " - Burner/Blower Only" : " - Full Perimeter");
+    };
+    if (u.option(Hsg, "optUnitCurb"))
+        TypeListLine(s, "- Curb" + form("optUnitCurbBB") +
+                            (u.option(Hsg, "optUnitCurbShpHed") ? " - Ship Ahead" : " - Ship w/Unit"));
+    if (u.option(Hsg, "optCurbByOthers")) TypeListLine(s, "- Curb By Others" + form("optCurbBOBB"));
+    TypeRows(p, s, ExhaustRows);
+    if (u.checked(Hsg, "chkInsulOAFilter")) {
+        if (VeskMixBoxChosen(p))
+            TypeListLine(s, "- Insulation Mix Box Section");
+        else if (VeskFilterSectionChosen(p))
+            TypeListLine(s, u.option(Hsg, "optEvapNo") ? "- Insulation Filter Section"
+                                                       : "- " + u.item(389).toText() + " Insulation Filter Section");
+    }
+    TypeRows(p, s, IsolationPlatformAndLadderRows);
+    for (const VeskLegs& legs : VeskLegLines(u, "Additional"))
+        TypeListLine(s, "- " + legs.text);
+    TypeRows(p, s, StandRows);
+    const std::string evaporative =
+        u.p.form(Hsg).firstSetText({{"optEvap550", "- Evap Cooling Max airflow 550 fpm (ECM"},
+                                    {"optEvap750", "- Evap Cooling Max airflow 750 fpm (ECMD"}});
+    if (!evaporative.empty()) TypeListLine(s, evaporative + u.item(389).toText() + ") (Includes leaving transition)");
+}
+
+} // namespace
+
+void WriteVeskQuoteLetter(Program& p) {
+    if (!StartQuoteLetter(p)) return;
+    WordSelection& sel = *p.WordSel;
+    sel.ParagraphFormat().setAlignment(0);
+    sel.Font().setName("Arial");
+    sel.Font().setSize(12);
+    const LineSlot u{p, p.QuoteSlot};
+    TypeQuoteLetter(p, [&](WordSelection& s) {
+        TypeQuoteLetterAddress(p, s, CityLineEnds);
+        TypeUnitSentence(u, s);
+        TypeUnitLines(u, s);
+        TypeAirflowLines(u, s);
+        TypeHousingLines(u, s);
+        TypeRows(p, s, PaintFanCoilAndControlRows);
+    });
+}
+
+} // namespace tolvern

@@ -1,0 +1,13 @@
+// The Vesk quotation letter: the unit sentence and one line for each section, feature and chosen option,
+// typed between the shared head, address block and closing of the quotation letters.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+
+// PRINT QUOTE on the Vesk line: a new letter in the word processor for the checked column, left open for
+// the user. QuoteLetterMade is left as it is.
+void WriteVeskQuoteLetter(Program& p);
+
+} // namespace tolvern

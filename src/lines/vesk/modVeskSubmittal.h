@@ -1,0 +1,19 @@
+// The unpriced Vesk submittal: the cover, the data sheet of boxed cells with the construction text and the
+// selected options and accessories, and the important notes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+class Program;
+
+// PRINT SUBMITTAL on the Vesk line: "TolvernSubmittal.pdf" for the checked column, opened in the viewer.
+void PrintVeskSubmittal(Program& p);
+
+// The lines of the options list, in the factory's order, from the base unit to the control accessories
+// (the supplemental items follow them).
+std::vector<std::string> VeskSubmittalOptionLines(Program& p);
+
+} // namespace tolvern

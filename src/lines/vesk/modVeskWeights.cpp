@@ -1,0 +1,180 @@
+// The Vesk weight step of the pricing run: the cabinet sections, the burner, the options with a weight of
+// their own from SVeskWeights (a row a section, burner step or option, a column a model) and the fan
+// motor from SVeskMotorWeights (a row a horsepower, a column a voltage and enclosure), as the book holds
+// them, in pounds.
+#include "lines/vesk/modVeskWeights.h"
+
+#include "lines/vesk/modVeskSectionChoices.h"
+#include "lines/vesk/modVeskWeightColumns.h"
+#include "platform/Database.h"
+#include "program/ModelItems.h"
+#include "program/ProductLookup.h"
+#include "program/Program.h"
+#include "shell/ControlCondition.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+using namespace vesk;
+
+constexpr const char* Cfg = "frmVeskConfiguration";
+constexpr const char* Eng = "frmVeskEngineering";
+constexpr const char* Air = "frmVeskAirflow";
+constexpr const char* Hsg = "frmVeskHousing";
+
+bool Horizontal(Program& p) {
+    return p.form(Cfg).option("optHor").value();
+}
+bool Upright(Program& p) {
+    return p.form(Cfg).option("optVert").value();
+}
+// The platform of the added section stands on a horizontal unit beside the basic cabinet's.
+bool BothPlatformsHorizontal(Program& p) {
+    const Form& h = p.form(Hsg);
+    return Horizontal(p) && h.check("chkPlatBasic").value() == 1 && h.check("chkPlatFilter").value() == 1;
+}
+// Only a factory-supplied curb weighs anything; a curb by others or none weighs nothing.
+bool FactoryCurb(Program& p) {
+    return p.form(Hsg).option("optUnitCurb").value();
+}
+
+// An option's weight: its row, the designation its column is chosen by, its item, when it is weighed;
+// rows of one nonzero group stand in for one another.
+struct WeightStep {
+    const char* row;
+    Designation by;
+    int item;
+    Condition when;
+    int group = 0;
+    bool (*also)(Program&) = nullptr;
+};
+
+using D = Designation;
+
+// clang-format off
+const std::vector<WeightStep> OptionWeights = {
+    {"HOOD",        D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPainted"}, {If::Set, "optHoodUnpainted"}}}, 1},
+    {"HOODAL",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPaintAlum"}, {If::Set, "optHoodUnPaintAlum"}}}, 1},
+    {"HOODML",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPaintML"}, {If::Set, "optHoodUnpaintML"}}}, 1},
+    {"PLENUM",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optPlenumML"}}}, 1},
+    {"DASLEEVE",    D::BaseModel, DischargeSleeveWeightItem, {Air, {{If::Checked, "chkDischargeSleeve"}}}},
+    {"OASLEEVE",    D::BaseModel, OASleeveWeightItem, {Air, {{If::Checked, "chkOASleeve"}}}},
+    {"RASLEEVE",    D::BaseModel, ReturnSleeveWeightItem, {Air, {{If::Checked, "chkReturnSleeve"}}}},
+    {"FILTER",      D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilter"}}}},
+    {"FILTERPOLY",  D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterPoly"}}}},
+    {"FILTERPLEAT", D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterPleat"}}}},
+    {"FILTERALUM",  D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterAlum"}}}},
+    {"MIXBOX",      D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixBox"}, {If::Set, "optMixBoxSide"}}}},
+    {"MIXBOXPOLY",  D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxPoly"}, {If::Set, "optMixBoxSidePoly"}}}},
+    {"MIXBOXPLEAT", D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxPleat"}, {If::Set, "optMixBoxSidePleat"}}}},
+    {"MIXBOXALUM",  D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxAlum"}, {If::Set, "optMixBoxSideAlum"}}}},
+    {"INLETDAMPER", D::BaseModel, InletDamperWeightItem, {Air, {{If::Set, "optDamperMot"}, {If::Set, "optDamperLL"}}}},
+    {"PLATE",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "optDischPlate"}}}, 2},
+    {"HEAD1",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt1HeadHoriz"}, {If::Set, "opt1Head2Pos"}, {If::Set, "opt1HeadMod"}, {If::Set, "opt1HeadFixed"}}}, 2},
+    {"HEAD3",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt3HeadHoriz"}, {If::Set, "opt3Head2Pos"}, {If::Set, "opt3HeadMod"}, {If::Set, "opt3HeadFixed"}}}, 2},
+    {"HEAD4",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt4HeadHoriz"}, {If::Set, "opt4Head2Pos"}, {If::Set, "opt4HeadMod"}, {If::Set, "opt4HeadFixed"}}}, 2},
+    {"UPRBASE",     D::BaseModel, StandWeightItem, {Hsg, {{If::Set, "optUprightBase"}}}, 3},
+    {"UPRSTAND",    D::BaseModel, StandWeightItem, {Hsg, {{If::Set, "optUprightStand"}}}, 3},
+    // An upright unit's platform serves the basic cabinet only.
+    {"UPRSERVPLAT", D::BaseModel, PlatformWeightItem, {Hsg, {{If::Checked, "chkPlatBasic"}}}, 4, Upright},
+    {"HSERVPLAT",   D::BaseModel, PlatformWeightItem, {Hsg, {{If::Checked, "chkPlatBasic"}}}, 4, Horizontal},
+    {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Air, FilterSections}, 0, BothPlatformsHorizontal},
+    {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Air, MixBoxSections}, 0, BothPlatformsHorizontal},
+    {"CURB",        D::BaseModel, CurbWeightItem, {Hsg, {{If::Set, "optUnitCurb"}}}},
+    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Air, MixBoxSections}, 0, FactoryCurb},
+    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Air, FilterSections}, 0, FactoryCurb},
+    {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Air, {{If::Set, "optPlenumML"}}}, 0, FactoryCurb},
+    {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Hsg, {{If::NotSet, "optEvapNo"}}}, 0, FactoryCurb},
+    {"EC550W",      D::ECMSize, EvapWeightItem, {Hsg, {{If::Set, "optEvap550"}}}, 5},
+    {"EC750W",      D::ECMSize, EvapWeightItem, {Hsg, {{If::Set, "optEvap750"}}}, 5},
+};
+// clang-format on
+
+// The motor weight's column: the voltage and the enclosure; 575/3/60 motors weigh alike whatever their
+// enclosure. Nothing for a single-phase supply or a three-phase one without an enclosure.
+std::optional<std::string> MotorColumn(const Form& eng) {
+    if (eng.option("optVol5753").value()) return "W5753ODPSTD";
+    for (const char* voltage : {"2083", "2303", "4603"}) {
+        if (!eng.option(std::string("optVol") + voltage).value()) continue;
+        for (const auto& [button, enclosure] :
+             {std::pair{"optMtrODPStd", "ODPSTD"}, std::pair{"optMtrODPHigh", "ODPPREM"},
+              std::pair{"optMtrTEFCStd", "TEFCSTD"}, std::pair{"optMtrTEFCHigh", "TEFCPREM"}})
+            if (eng.option(button).value()) return std::string("W") + voltage + enclosure;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The cabinet's row codes: the section letter, H or U for the orientation, then the configuration.
+const std::pair<const char*, const char*> Configurations[] = {
+    {"optMUA", "MUA"}, {"optAM", "AM"}, {"optFR", "FR"}, {"optVAV", "VAV"}};
+
+std::string SectionRow(Program& p, char section) {
+    const char* configuration = p.form(Eng).firstChosen(Configurations);
+    return std::string(1, section) + (Horizontal(p) ? "H" : "U") + (configuration ? configuration : "");
+}
+
+// A part the screens choose to weigh, the same for every candidate: its item, the criteria of its row and
+// the designation its column follows.
+struct Part {
+    int item;
+    std::string criteria;
+    Designation by;
+};
+
+std::vector<Part> ChosenParts(Program& p) {
+    std::vector<Part> parts;
+    const auto weigh = [&parts](int item, const std::string& row, Designation by) {
+        parts.push_back({item, "OPTION = " + CriteriaText(row), by});
+    };
+    const Form& cfg = p.form(Cfg);
+    const bool both = cfg.option("optFanBurner").value();
+    if (both || cfg.option("optFanOnly").value()) weigh(FanSectionWeightItem, SectionRow(p, 'F'), D::BaseModel);
+    if (both || cfg.option("optBurnerOnly").value()) {
+        weigh(BurnerSectionWeightItem, SectionRow(p, 'B'), D::BaseModel);
+        weigh(BurnerWeightItem, "B" + NumberText(p.GasCFH), D::BaseModel);
+    }
+    RowGroups groups;
+    for (const WeightStep& step : OptionWeights) {
+        if (!groups.open(step.group) || !Holds(p, step.when) || (step.also && !step.also(p))) continue;
+        groups.take(step.group);
+        weigh(step.item, step.row, step.by);
+    }
+    return parts;
+}
+
+} // namespace
+
+void ComputeVeskWeights(Program& p) {
+    const std::vector<Part> parts = ChosenParts(p);
+    // A unit with no fan section has no fan motor to weigh.
+    const std::optional<std::string> motorColumn =
+        p.form(Cfg).option("optBurnerOnly").value() ? std::nullopt : MotorColumn(p.form(Eng));
+    // The two gas-train variants of a size weigh alike: each row and column is read once a run.
+    std::map<std::pair<const Part*, std::string>, double> read;
+    for (int s = 1; s < ModelSlots; ++s) {
+        ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];
+        if (!IsGood(slot[StatusItem])) continue;
+        const WeightColumns columns(p, slot);
+        for (const Part& part : parts) {
+            const std::optional<std::string> column = columns.of(part.by);
+            if (!column) continue;
+            auto [at, added] = read.try_emplace({&part, *column});
+            if (added) at->second = LookupWeight(p, WeightTable, part.criteria, *column);
+            slot[static_cast<std::size_t>(part.item)] = at->second;
+        }
+        const std::optional<double> hp = NumberValue(slot[MotorHPItem]);
+        if (hp && motorColumn)
+            slot[MotorWeightItem] =
+                LookupWeight(p, "SVeskMotorWeights", "hp = " + CriteriaText(NumberText(*hp)), *motorColumn);
+    }
+    ComputeVeskLegWeights(p);
+}
+
+} // namespace tolvern

@@ -1,0 +1,17 @@
+// The priced Vesk worksheet: page 1 with the key performance block and the costing data, the item list
+// with its controls section, the notes and the important-notes page.
+#pragma once
+
+namespace tolvern {
+
+class Program;
+struct Document;
+struct LineSlot;
+
+// PRINT WKSHEET on the Vesk line: "TolvernOutput.pdf" for the checked column, opened in the viewer.
+void PrintVeskWorksheet(Program& p);
+
+// The lines under the "Controls:" heading: one priced line for each option chosen on the Controls screen.
+void PrintVeskControlItems(Document& d, const LineSlot& s);
+
+} // namespace tolvern

@@ -1,0 +1,177 @@
+// The Vesk worksheet's item list from the dampers to the ladder's power monitor and gas train: dampers,
+// discharge plate or head, curbs, exhaust mode, insulation, isolation, service platforms, then ladder,
+// legs, stand, evaporative section, paint, fan options, coil cabinet, power monitor and gas train.
+#include "documents/ItemList.h"
+#include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskWorksheetParts.h"
+#include "program/Program.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern::vesk {
+
+namespace {
+
+constexpr const char* Configuration = "frmVeskConfiguration";
+constexpr const char* Engineering = "frmVeskEngineering";
+constexpr const char* Airflow = "frmVeskAirflow";
+constexpr const char* Housing = "frmVeskHousing";
+
+// clang-format off
+const std::vector<ItemRow> DamperAndHeadRows = {
+    {Airflow, {{"optDamperMot", "Motorized Inlet Damper"}, {"optDamperLL", "Low Leak Inlet Damper"}}, 157, {54}, Break::IfWritten},
+    // The factory prices the discharge damper.
+    {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}}, 0, {0, "C/F"}, Break::IfWritten},
+    {Airflow, {{"optDischPlate", "Discharge Plate"},
+               {"opt1HeadHoriz", "One Way Head", "  - with Manually Adj Hor Blades"},
+               {"opt1Head2Pos", "One Way Head", "  - with 2 Position Hor Blades"},
+               {"opt1HeadMod", "One Way Head", "  - with Modulating Hor Blades"},
+               {"opt1HeadFixed", "One Way Head", "  - w/Manual Adj Hor & Vert Blades"},
+               {"opt3HeadHoriz", "Three Way Head", "  - with Manually Adj Hor Blades"},
+               {"opt3Head2Pos", "Three Way Head", "  - with 2 Position Hor Blades"},
+               {"opt3HeadMod", "Three Way Head", "  - with Modulating Hor Blades"},
+               {"opt3HeadFixed", "Three Way Head", "  - w/Manual Adj Hor & Vert Blades"},
+               {"opt4HeadHoriz", "Four Way Head", "  - with Manually Adj Hor Blades"},
+               {"opt4Head2Pos", "Four Way Head", "  - with 2 Position Hor Blades"},
+               {"opt4HeadMod", "Four Way Head", "  - with Modulating Hor Blades"},
+               {"opt4HeadFixed", "Four Way Head", "  - w/Manual Adj Hor & Vert Blades"}},
+     278, {175}, Break::IfWritten},
+};
+const std::vector<ItemRow> ExhaustAndInsulationRows = {
+    {Housing, {{"optExhHood", "Exhaust Mode with Hood"}, {"optExhHoodNo", "Exhaust Mode w/o Hood"}}, 0, {362}, Break::IfWritten},
+    {Housing, {{"chkInsulBasic", "Insulation Basic Cabinet"}}, 0, {47}, Break::IfWritten},
+};
+const std::vector<ItemRow> IsolationAndPlatformRows = {
+    {Housing, {{"optVibePlatform", "Platform Mtd Vib Iso"}, {"optVibeCurb", "Curb Mtd Vib Iso"},
+               {"optVibeSuspend", "Suspended Vibration Isolation"}}, 0, {48}, Break::IfWritten},
+    {Housing, {{"chkPlatBasic", "Service Platform Basic Cabinet"}}, 160, {46}, Break::IfWritten},
+};
+const std::vector<ItemRow> StandRows = {
+    {Housing, {{"optUprightStand", "Upright Stand with Filters"}, {"optUprightBase", "Upright Plenum Base"}}, 277, {52}, Break::IfWritten},
+};
+const std::vector<ItemRow> PaintFanAndCoilRows = {
+    {Housing, {{"optPaintStd", "Standard Paint"}, {"optEnamel", "Enamel Paint (special color)"},
+               {"optEpoxy", "Epoxy Paint (special color)"}}, 0, {51}, Break::IfWritten},
+    {Housing, {{"chkSheaves", "Variable Pitch Sheaves"}}, 0, {287}, Break::IfWritten},
+    {Housing, {{"chkConeGuard", "Fan Inlet Cone Guard"}}, 0, {290}, Break::IfWritten},
+    {Housing, {{"chkCone", "Aluminum Cone"}}, 0, {288}, Break::IfWritten},
+    {Housing, {{"chkBeltGuards", "OSHA Standard Belt Guards"}}, 0, {292}, Break::IfWritten},
+    {Housing, {{"chkCooler", "Bearing Cooler"}}, 0, {291}, Break::IfWritten},
+    {Housing, {{"chkWheelII", "Class II Wheel"}}, 0, {289}, Break::IfWritten},
+    {Housing, {{"chkWiring", "NFPA79-1994 Wiring"}}, 0, {368}, Break::IfWritten},
+    {Housing, {{"optCoilSection", "Coil Section (Coil not incl)", "  (Incl entering/leaving transition)"}}, 0, {367}, Break::IfWritten},
+    {Engineering, {{"chkPowerMonitor", "Three Phase Power Monitor"}}, 0, {369}, Break::IfWritten},
+};
+// clang-format on
+
+// The factory curb with its form and shipping, or the curb by others with its form; then, under a full
+// perimeter curb, the curbs of the added sections as the housing pricing prices them.
+void PrintCurbs(Document& d, const LineSlot& s) {
+    Program& p = s.p;
+    if (s.option(Housing, "optUnitCurb")) {
+        const char* form = s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter";
+        DrawItemEntry(d, {{"Curb", form}, WeightText(s, 159), Money(s.item(44)), 140, RunOn}, false);
+        if (s.option(Housing, "optUnitCurbShpHed"))
+            PrintRow(d, {"- Curb Ship Ahead"}, "", Money(s.item(45)));
+        else
+            PrintRow(d, {"- Ship Curb with Unit"});
+    }
+    if (s.option(Housing, "optCurbByOthers"))
+        PrintRow(d, {"Curb by Others", s.option(Housing, "optCurbBOBB") ? "- Burner/Blower Only" : "- Full Perimeter"});
+    if (!s.option(Housing, "optUnitCurbFull")) return;
+    const bool coil = s.option(Housing, "optCoilSection");
+    const bool plenum = s.option(Airflow, "optPlenumML");
+    if (coil) PrintRow(d, {"Curb - Coil Section"}, "", Money(s.item(392)));
+    if (VeskMixBoxChosen(p)) PrintRow(d, {"Curb - Mix Box Section"}, WeightText(s, 396), Money(s.item(393)));
+    // The filter section's curb is priced only beside a coil or plenum section's curb, as the grid shows it.
+    if (VeskFilterSectionChosen(p) && (coil || plenum))
+        PrintRow(d, {"Curb - Filter Section"}, WeightText(s, 396), Money(s.item(393)));
+    if (plenum) PrintRow(d, {"Curb - Plenum Section"}, WeightText(s, 397), Money(s.item(394)));
+    if (!s.option(Housing, "optEvapNo")) PrintRow(d, {"Curb - Evap Section"}, WeightText(s, 395), Money(s.item(391)));
+    if (s.checked(Configuration, "chkExtFanMotor"))
+        PrintRow(d, {"Curb - Exhaust Fan Motor Section"}, "", Money(s.item(390)));
+}
+
+// The insulation and the service platform of the OA filter or mix-box section the Airflow screen has.
+void PrintSectionInsulation(Document& d, const LineSlot& s) {
+    if (!s.checked(Housing, "chkInsulOAFilter")) return;
+    if (VeskMixBoxChosen(s.p))
+        PrintRow(d, {"Insulation Mix Box Section"}, "", Money(s.item(361)));
+    else if (VeskFilterSectionChosen(s.p))
+        PrintRow(d, {VeskSectionPrefix(s) + " Insulation Filter Section"}, "", Money(s.item(361)));
+}
+void PrintSectionPlatform(Document& d, const LineSlot& s) {
+    if (!s.checked(Housing, "chkPlatFilter")) return;
+    if (VeskMixBoxChosen(s.p))
+        PrintRow(d, {"Serv Plat Mix Box Section"}, WeightText(s, 380), Money(s.item(347)));
+    else if (VeskFilterSectionChosen(s.p))
+        // Beside a coil cabinet or an evaporative section the factory prices the filter section's platform.
+        PrintRow(d, {"Serv Plat Filter Section"}, WeightText(s, 380),
+                 PriceText(s, {347, "", PriceRule::ConsultAtZero}));
+}
+
+void PrintLadder(Document& d, const LineSlot& s) {
+    if (s.option(Housing, "optBasicLadder"))
+        PrintRow(d, {"Basic Ladder (" + s.text(Housing, "txtBasicLadder") + " FT)"}, "", Money(s.item(363)));
+    else if (s.option(Housing, "optCageLadder"))
+        PrintRow(d, {"Ladder w/Cage (" + s.text(Housing, "txtLadderwCage") + " FT)"}, "", Money(s.item(363)));
+}
+
+void PrintLegs(Document& d, const LineSlot& s) {
+    for (const VeskLegs& legs : VeskLegLines(s, "Addl"))
+        PrintRow(d, {legs.text}, WeightText(s, legs.weightItem),
+                 legs.priceItem ? Money(s.item(legs.priceItem)) : std::string("C/F"));
+}
+
+void PrintEvaporativeSection(Document& d, const LineSlot& s) {
+    const struct {
+        const char* button;
+        const char* airflow;
+        const char* module;
+    } sections[] = {{"optEvap550", "550", "  (ECM"}, {"optEvap750", "750", "  (ECMD"}};
+    for (const auto& e : sections) {
+        if (!s.option(Housing, e.button)) continue;
+        PrintRow(d,
+                 {std::string("Evap Cooling Max airflow ") + e.airflow + " fpm", e.module + s.item(389).toText() + ")",
+                  "  (Includes leaving transition)"},
+                 WeightText(s, 379), Money(s.item(360)));
+        return;
+    }
+}
+
+// The gas train of a unit with a burner: a standard one at no charge unless priced; a burner without a
+// gas-train choice leaves its line empty.
+void PrintGasTrain(Document& d, const LineSlot& s) {
+    if (s.option(Configuration, "optFanOnly")) return;
+    if (s.option(Engineering, "optGasTrainStd"))
+        PrintRow(d, {"Standard Gas Train"}, "", PriceText(s, {42, "", PriceRule::NoChargeAtZero}));
+    else if (s.option(Engineering, "optGasTrainIRI"))
+        PrintRow(d, {"IRI Gas Train"}, "", Money(s.item(42)));
+    else if (s.option(Engineering, "optGasTrainFM"))
+        PrintRow(d, {"FM Gas Train"}, "", Money(s.item(42)));
+    else
+        PrintEmptyItemLine(d);
+}
+
+} // namespace
+
+void PrintVeskHousingItems(Document& d, const LineSlot& s) {
+    PrintItemRows(d, s, DamperAndHeadRows, RunOn);
+    PrintCurbs(d, s);
+    PrintItemRows(d, s, ExhaustAndInsulationRows, RunOn);
+    PrintSectionInsulation(d, s);
+    PrintItemRows(d, s, IsolationAndPlatformRows, RunOn);
+    PrintSectionPlatform(d, s);
+}
+
+void PrintVeskAccessoryItems(Document& d, const LineSlot& s) {
+    PrintLadder(d, s);
+    PrintLegs(d, s);
+    PrintItemRows(d, s, StandRows, RunOn);
+    PrintEvaporativeSection(d, s);
+    PrintItemRows(d, s, PaintFanAndCoilRows, RunOn);
+    PrintGasTrain(d, s);
+}
+
+} // namespace tolvern::vesk
