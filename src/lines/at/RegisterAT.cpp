@@ -5,6 +5,7 @@
 #include "lines/at/modATLargerMotor.h"
 #include "lines/at/modATPricing.h"
 #include "lines/at/modATQuoteLetter.h"
+#include "lines/at/modATSaveRetrieve.h"
 #include "lines/at/modATSubmittal.h"
 #include "lines/at/modATTotals.h"
 #include "lines/at/modATWorksheet.h"
@@ -80,6 +81,8 @@ UnitLineEntries ATEntries(Program& p) {
     e.printWorksheet = [&p] { PrintATWorksheet(p); };
     e.printSubmittal = [&p] { PrintATSubmittal(p); };
     e.writeQuote = [&p] { WriteATQuoteLetter(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
     return e;
 }
 
