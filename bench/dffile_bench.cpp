@@ -2,12 +2,12 @@
 // the header check, the whole file read and set into the screens, the selection, compaction, prices and
 // totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has one).
 // Target: under 20 ms.
+#include "OpenSelectionTiming.h"
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
-#include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmSplash.h"
 
@@ -44,22 +44,7 @@ void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
     });
     p.userAction([&] { SaveDFSelection(p, folder.path / "JOB.TLV"); });
 
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.userAction([&] {
-            NewSelection(p);
-            Form& dialog = p.form("DialogSave");
-            dialog.dirList("Dir1").setPath(folder.path.string());
-            dialog.button("OKButton").setCaption("Open");
-            dialog.textBox("txtFileName").setText("JOB.TLV");
-        });
-        state.ResumeTiming();
-        p.userAction([&] { p.form("DialogSave").button("OKButton").userClick(); });
-        if (p.ScreenNo != 7 || !messages.shown.empty() || p.ModelData[1][2] != Variant("GOOD")) {
-            state.SkipWithError("the opened job did not reach its Choice of Units screen");
-            break;
-        }
-    }
+    TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "JOB.TLV", 7);
 }
 BENCHMARK(OpenSavedJobToChoiceOfUnits)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
-// Writing the direct-fired submittal of a richly optioned job: the cover, the data sheet, the construction
-// text with a list of some thirty options and supplemental items, and the important-notes page, drawn and
-// saved to the program folder. The job is set up as a user sets it up, by the driver's script.
+// Writing the direct-fired submittal of a richly optioned job, and the air-turnover one of a job with every
+// control option: the cover, the data sheet, the construction text with the list of options and
+// supplemental items, and the important-notes page, drawn and saved to the program folder. The job is set
+// up as a user sets it up, by the driver's script.
 #include "ProgramFolderCopy.h"
+#include "lines/at/modATSubmittal.h"
 #include "lines/df/modDFSubmittal.h"
 #include "tools/Driver.h"
 
@@ -60,18 +62,53 @@ click frmSpecials.cmdM(2)
 click frmMain.optSelect(1)
 )";
 
-void RichlyOptionedSubmittal(benchmark::State& state) {
+constexpr const char* ATJob = R"(start
+click frmSplash.cmdStart
+click frmMain.cmdAT
+type frmAT.txtCFM 12,000
+type frmAT.txtTempRise 40
+type frmAT.txtInletGas 14
+click frmAT.optGasNatOil
+click frmAT.optDisconnectMount
+click frmAT.cmdM(2)
+click frmAT.optSetback7day
+click frmAT.optRP81SL
+click frmAT.optYesExhaustFan1B
+click frmAT.optYesRoomTherm
+click frmAT.optYesUnitToggle
+click frmAT.optYesPostPurge
+click frmAT.optYesPrePurge
+click frmAT.optYesAlarm
+click frmAT.optYesUL
+click frmAT.OptYesReceptacleBO
+click frmAT.OptYesSmokeDetector
+click frmAT.OptYesCODetector
+click frmAT.optYesCO2
+click frmAT.cmdM(2)
+click frmAT.optFilterPleat2
+click frmAT.optHeatSS
+click frmAT.optPadNeo
+type frmAT.txtFieldQty 2
+click frmAT.cmdM(2)
+type frmSpecials.txtAdd01 Spare belts
+type frmSpecials.txtAddPr01 1500
+click frmSpecials.cmdM(2)
+click frmMain.optSelect(1)
+)";
+
+// Prints the submittal of the job the script `job` sets up, again and again.
+void Submittal(benchmark::State& state, const char* job, void (*print)(Program&)) {
     const ProgramFolderCopy folder; // the submittal is written into the program folder
     std::ostringstream shown;
     Driver driver(folder.path, shown);
-    std::istringstream script(Job);
+    std::istringstream script(job);
     if (driver.run(script) != 0 || !shown.str().empty()) {
         state.SkipWithError(("the job could not be set up: " + shown.str()).c_str());
         return;
     }
     Program& p = driver.program();
     for (auto _ : state) {
-        p.userAction([&] { PrintDFSubmittal(p); });
+        p.userAction([&] { print(p); });
         if (shown.str() != "OPEN TolvernSubmittal.pdf\n") {
             state.SkipWithError(("the submittal was not written: " + shown.str()).c_str());
             break;
@@ -79,7 +116,16 @@ void RichlyOptionedSubmittal(benchmark::State& state) {
         shown.str("");
     }
 }
+
+void RichlyOptionedSubmittal(benchmark::State& state) {
+    Submittal(state, Job, PrintDFSubmittal);
+}
 BENCHMARK(RichlyOptionedSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void RichlyOptionedATSubmittal(benchmark::State& state) {
+    Submittal(state, ATJob, PrintATSubmittal);
+}
+BENCHMARK(RichlyOptionedATSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace tolvern

@@ -1,6 +1,6 @@
 // Writing the three Vesk documents of a richly optioned fan-and-burner unit: the worksheet (page 1, an item
 // list of two columns, the controls, the notes page), the submittal (cover, data sheet, options list, notes)
-// and the quotation letter (.docx). Target: each under 30 ms.
+// and the quotation letter (.docx).
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/vesk/modVeskQuoteLetter.h"

@@ -1,9 +1,12 @@
-// Writing the direct-fired worksheet of a ten-item job: page 1, the item list, the notes and the
+// Writing the direct-fired worksheet of a ten-item job, and the air-turnover worksheet of a job whose list
+// fills both columns of page 2 and goes on to a continuation page: page 1, the item list, the notes and the
 // important-notes page, drawn and saved to the program folder. Target: under 30 ms.
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
+#include "lines/at/modATWorksheet.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheet.h"
+#include "order/SupplementalItems.h"
 #include "program/Program.h"
 
 #include <benchmark/benchmark.h>
@@ -43,23 +46,60 @@ void ConfigureJob(Program& p) {
     p.form("frmMain").option("optSelect", 1).setValue(true);
 }
 
-void TenItemWorksheet(benchmark::State& state) {
+// A Tarvo-236 in column 1 with every housing and control option of the AT screen and twenty supplemental
+// items: some fifty item lines over page 2 and a continuation page.
+void ConfigureATJob(Program& p) {
+    p.UnitType = "AT";
+    p.CanMult = 1;
+    p.VersionName = "Version 14A";
+    p.RepName = "Northwind Air";
+    auto& m = p.ModelData[1];
+    const std::pair<int, Variant> items[] = {{ModelItem, "Tarvo-236"}, {StatusItem, "GOOD"},    {TSPItem, 0.25},
+                                             {MotorHPItem, 5},         {HeatTypeItem, "150-3"}, {BasePriceItem, 9000},
+                                             {TotalWeightItem, 1400},  {ListPriceItem, 14000}};
+    for (const auto& [i, v] : items)
+        m[static_cast<std::size_t>(i)] = v;
+    Form& at = p.form("frmAT");
+    for (const char* option :
+         {"optGasLPOil",        "optInletHighReg",    "optDisconnectMount",  "optFilterPleat4",    "optHeatSS",
+          "optPadNeo",          "optSetbackSwitch",   "optRP85mod",          "optYesExhaustFan1B", "optYesRoomTherm",
+          "optYesUnitToggle",   "optYesPostPurge",    "optYesPrePurge",      "optYesAlarm",        "optYesUL",
+          "OptYesReceptacleBO", "OptYesReceptacleWU", "OptYesSmokeDetector", "OptYesCODetector",   "optYesCO2"})
+        at.option(option).setValue(true);
+    at.textBox("txtFieldQty").setText("2");
+    for (int n = 1; n <= SupplementalItemCount; ++n)
+        SetSupplementalItem(p, n, {"Extra " + std::to_string(n), "100", "", "5"});
+    p.form("frmShipping").textBox("txtNotes").setText("Crane on site.");
+    p.form("frmMain").option("optSelect", 1).setValue(true);
+}
+
+// Prints the worksheet of the job `configure` sets up, again and again.
+void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*print)(Program&)) {
     const ProgramFolderCopy copy; // the worksheet is written into the program folder
     const fs::path& folder = copy.path;
     ScriptedMessageBoxes messages;
     RecordingDesktop desktop;
     Program p(folder, messages, desktop);
     RegisterTolvern(p);
-    ConfigureJob(p);
+    configure(p);
     for (auto _ : state) {
-        p.userAction([&] { PrintDFWorksheet(p); });
+        p.userAction([&] { print(p); });
         if (!messages.shown.empty() || !fs::exists(folder / "TolvernOutput.pdf")) {
             state.SkipWithError("the worksheet was not written");
             break;
         }
     }
 }
+
+void TenItemWorksheet(benchmark::State& state) {
+    Worksheet(state, ConfigureJob, PrintDFWorksheet);
+}
 BENCHMARK(TenItemWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ContinuedATWorksheet(benchmark::State& state) {
+    Worksheet(state, ConfigureATJob, PrintATWorksheet);
+}
+BENCHMARK(ContinuedATWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace tolvern

@@ -29,9 +29,10 @@ Database& Shared() {
     return *db;
 }
 
+// A term as the program writes one; the column in brackets, which hold any name but a "]".
 std::string Written(const CriteriaTerm& term) {
     std::string value = term.value.isText() ? CriteriaText(term.value.toText()) : term.value.toText();
-    return term.column + " " + term.op + " " + value;
+    return "[" + term.column + "] " + term.op + " " + value;
 }
 
 long long Count(Database& db, const char* sql) {

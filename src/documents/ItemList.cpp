@@ -185,4 +185,42 @@ void PrintItemRows(Document& d, const LineSlot& s, const std::vector<ItemRow>& r
     }
 }
 
+std::string BurnerItemText(const Form& e) {
+    return e.firstSetText({{"optBurnOnOff", "On/Off Burner"},
+                           {"optBurnHighLow", "High/Low/Off Burner"},
+                           {"optBurnFullMod", "Full Mod Burner"},
+                           {"optBurnFull31", "Full Mod Burner (3:1)"},
+                           {"optBurnFull81", "Full Mod Burner (8:1)"},
+                           {"optBurnFull101", "Full Mod Burner (10:1)"}});
+}
+
+std::string ManifoldText(const Form& e, const std::string& fuel) {
+    const std::string insurance = e.firstSetText({{"optGasTrainIRI", "XL"}, {"optGasTrainFM", "FM"}});
+    return insurance.empty() ? "" : insurance + " " + fuel + " Manifold";
+}
+
+void PrintRemotePanel(Document& d, const LineSlot& s, const char* form, int priceItem, bool runOn,
+                      int fourLineCounted) {
+    // clang-format off
+    const struct {
+        const char* button;
+        std::vector<std::string> lines;
+    } panels[] = {
+        {"optRP81bo", {"8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"}},
+        {"optRP81SL", {"8.1 Remote Panel Discharge Temp Control", "with Duct Sensor Shipped Loose"}},
+        {"optRP85RS", {"8.5 Remote Panel Room Temp Control", "with Room Sensor Mtd to Remote Panel"}},
+        {"optRP85mod", {"8.5 Remote Panel Room Temp Control", "with Room Sensor (Remote panel mounted",
+                        "Outside the Heated Space;", "Sensor Shipped Loose)"}},
+    };
+    // clang-format on
+    for (const auto& panel : panels) {
+        if (!s.option(form, panel.button)) continue;
+        ItemEntry entry{panel.lines, "", Money(s.item(priceItem)), 140, runOn, true};
+        constexpr std::size_t FourLines = 4;
+        if (panel.lines.size() == FourLines) entry.uncounted = static_cast<int>(FourLines) - fourLineCounted;
+        DrawItemEntry(d, entry);
+        return;
+    }
+}
+
 } // namespace tolvern

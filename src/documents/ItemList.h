@@ -12,6 +12,8 @@
 
 namespace tolvern {
 
+class Form;
+
 // Page 2 of a worksheet: a new page, the project block, the item box and the headings, the cursor at the
 // first line of the left column.
 void StartItemsPage(Document& d);
@@ -91,5 +93,16 @@ struct ItemRow {
 
 // The rows in table order; `runOn` as the entry's (a line's own style of its item list).
 void PrintItemRows(Document& d, const LineSlot& s, const std::vector<ItemRow>& rows, bool runOn);
+
+// The burner type chosen on the engineering screen `e` as the item list names it ("Full Mod Burner (3:1)").
+std::string BurnerItemText(const Form& e);
+
+// The manifold of the gas train or of the oil side of a combination burner ("FM Gas Manifold"), named by
+// the insurance chosen on the engineering screen `e`; nothing when none is chosen.
+std::string ManifoldText(const Form& e, const std::string& fuel);
+
+// The remote panel chosen on `form` in two lines, or in four for the room control outside the heated space,
+// priced with `priceItem` on its last line; the column counts `fourLineCounted` of those four lines.
+void PrintRemotePanel(Document& d, const LineSlot& s, const char* form, int priceItem, bool runOn, int fourLineCounted);
 
 } // namespace tolvern

@@ -15,6 +15,36 @@ std::string WithText(Program& p, const OptionRow& row) {
 
 } // namespace
 
+std::vector<OptionRow> BurnerTypeRows(int group, const char* form) {
+    return {
+        {group, form, "optBurnOnOff", "On/Off Burner Type"},
+        {group, form, "optBurnHighLow", "High/Low/Off Burner Type"},
+        {group, form, "optBurnFullMod", "Full Modulating Burner Type"},
+        {group, form, "optBurnFull31", "Full Modulating Burner Type", "(3:1 Turndown)"},
+        {group, form, "optBurnFull81", "Full Modulating Burner Type", "(8:1 Turndown)"},
+        {group, form, "optBurnFull101", "Full Modulating Burner Type", "(10:1 Turndown)"},
+    };
+}
+
+std::vector<OptionRow> RemotePanelRows(int group, const char* form) {
+    // clang-format off
+    return {
+        {group, form, "optRP81bo", "8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"},
+        {group, form, "optRP81SL", "8.1 Remote Panel Discharge Temp Control", "with Duct Sensor Shipped Loose"},
+        {group, form, "optRP85RS", "8.5 Remote Panel Room Temp Control", "with Room Sensor Mtd to Remote Panel"},
+        {group, form, "optRP85mod", "8.5 Remote Panel Room Temp Control", "with Room Sensor (Remote panel mounted",
+         nullptr, nullptr, "Outside the Heated Space) Sensor Shipped Loose"},
+    };
+    // clang-format on
+}
+
+std::vector<OptionRow> Joined(std::initializer_list<std::vector<OptionRow>> tables) {
+    std::vector<OptionRow> rows;
+    for (const auto& table : tables)
+        rows.insert(rows.end(), table.begin(), table.end());
+    return rows;
+}
+
 std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows) {
     std::vector<std::string> lines;
     RowGroups groups;

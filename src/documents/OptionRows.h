@@ -2,6 +2,7 @@
 // alternatives of which only the first chosen prints.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct OptionRow {
     bool (*also)(Program&) = nullptr;
     const char* third = nullptr;
 };
+
+// The burner type chosen on `form`, a turndown on a line of its own, as rows of `group`.
+std::vector<OptionRow> BurnerTypeRows(int group, const char* form);
+
+// The remote panel chosen on `form` in two lines, or three for the room control outside the heated space,
+// as rows of `group`.
+std::vector<OptionRow> RemotePanelRows(int group, const char* form);
+
+// One table of the tables in their order.
+std::vector<OptionRow> Joined(std::initializer_list<std::vector<OptionRow>> tables);
 
 // The lines of the rows that print, in table order.
 std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows);

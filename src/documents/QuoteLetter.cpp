@@ -243,6 +243,23 @@ void WriteQuoteLetter(Program& p, const std::function<void(WordSelection&, const
     });
 }
 
+void TypeBurnerInputLine(Program& p, WordSelection& s, bool oil) {
+    const std::string gph = oil ? Trim(SignedNumberText(p.OilGPH)) + " GPH, " : std::string();
+    s.TypeText("\t" + Format(p.InputBTUH, "##,###,###") + " BTUH Input, " + gph + "and complete with:");
+    TypeParagraphs(s, 2);
+}
+
+void TypeBurnerTypeLine(WordSelection& s, const Form& eng) {
+    TypeListLine(s, "- " +
+                        eng.firstSetText({{"optBurnOnOff", "On/Off"},
+                                          {"optBurnHighLow", "High/Low/Off"},
+                                          {"optBurnFullMod", "Full Modulating"},
+                                          {"optBurnFull31", "Full Modulating 3:1 Turndown"},
+                                          {"optBurnFull81", "Full Modulating 8:1 Turndown"},
+                                          {"optBurnFull101", "Full Modulating 10:1 Turndown"}}) +
+                        " Burner Type");
+}
+
 void TypeParagraphs(WordSelection& s, int count) {
     for (int i = 0; i < count; ++i)
         s.TypeParagraph();

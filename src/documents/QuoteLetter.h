@@ -39,6 +39,13 @@ void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body
 // line's unit sentence and features for the unit of QuoteSlot, and the closing.
 void WriteQuoteLetter(Program& p, const std::function<void(WordSelection&, const ModelSlot&)>& body);
 
+// The second line of an indirect-fired unit's sentence: the burner input, with `oil` the oil flow, then
+// "and complete with:" and an empty line.
+void TypeBurnerInputLine(Program& p, WordSelection& s, bool oil);
+
+// The feature line of the burner type chosen on `eng` ("- On/Off Burner Type").
+void TypeBurnerTypeLine(WordSelection& s, const Form& eng);
+
 // Ends the line `count` times: the line, then count - 1 empty ones.
 void TypeParagraphs(WordSelection& s, int count);
 // One line of a letter's list: a tab, the text, the end of the paragraph.

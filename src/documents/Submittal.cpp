@@ -8,6 +8,7 @@
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -141,6 +142,18 @@ void DrawConstructionAndOptions(Document& d, const SubmittalLine& line) {
     }
 }
 
+// The chosen fuel, a line break and the inlet gas pressure with its unit ("Natural Gas", "7 w.c."); nothing
+// when no fuel is chosen.
+std::string FuelAndPressureText(const Form& eng) {
+    const std::string fuel = eng.firstSetText({{"optGasLP", "LP Gas"},
+                                               {"optGasOil", "Oil"},
+                                               {"optGasNat", "Natural Gas"},
+                                               {"optGasLPOil", "Combo LP Gas/Oil"},
+                                               {"optGasNatOil", "Combo Nat.Gas/Oil"}});
+    if (fuel.empty()) return "";
+    return fuel + CRLF + eng.textBox("txtInletGas").text() + (eng.option("optInletWC").value() ? " w.c." : " PSI");
+}
+
 } // namespace
 
 // The three-phase MCA is 125 % of the amperage plus the control load; the single-phase amperage already
@@ -193,9 +206,8 @@ SheetValues EngineeringSheetValues(Program& p, Form& eng, const ModelSlot& unit,
             enclosure};
 }
 
-std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values) {
+std::vector<SheetCell> UnitSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values) {
     auto text = [&](const char* box) { return eng.textBox(box).text(); };
-    const double altitudeFactor = p.AltitudeFactor;
     const Electrical electrical = ElectricalValues(values.voltage, unit[MotorHPItem].toDouble(), values.motors);
     // The values the heating label stands for as it reads now; a print leaves the program's own as it found them.
     const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
@@ -204,14 +216,8 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
     return {
         {R::Unit1, 0, 30, "Qty", p.form("frmMain").textBox("txtQty").text()},
         {R::Unit1, 30, 100, "Model", unit[ModelItem].toText()},
-        {R::Unit2, 70, 100, "Approx. Weight (lb)", unit[TotalWeightItem].toText()},
-        {R::Unit2, 170, 70, "Elevation (ft)", values.elevation},
         {R::Performance, 0, 50, "Volume\r\n(CFM)", Format(Variant(text("txtCFM")), "###,###")},
         {R::Performance, 50, 50, "Total SP\r\n(in wg)", FormattedItem(unit[TSPItem], "#.##")},
-        {R::Performance, 100, 65, "External SP\r\n(in wg)", values.esp},
-        {R::Performance, 165, 65, "Internal SP\r\n(in wg)",
-         Format((unit[ISPItem].toDouble() + p.SupplementalSP) / altitudeFactor, "##.##")},
-        {R::Performance, 230, 70, "Voltage", values.voltage},
         {R::MotorSpecs, 0, 30, "HP", Trim(unit[MotorHPItem].toText())},
         {R::MotorSpecs, 30, 35, "BHP", values.bhp},
         {R::MotorSpecs, 65, 35, "RPM", values.rpm},
@@ -222,6 +228,40 @@ std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& 
         {R::Heating, 150, 40, "Input\r\nMBH", Format(static_cast<double>(heating.input) / 1000, "#,###.#")},
         {R::Heating, 190, 45, "Output\r\nMBH", Format(static_cast<double>(heating.output) / 1000, "#,###.#")},
     };
+}
+
+std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values) {
+    std::vector<SheetCell> cells = UnitSheetCells(p, eng, unit, values);
+    using R = SheetRow;
+    const SheetCell own[] = {
+        {R::Unit2, 70, 100, "Approx. Weight (lb)", unit[TotalWeightItem].toText()},
+        {R::Unit2, 170, 70, "Elevation (ft)", values.elevation},
+        {R::Performance, 100, 65, "External SP\r\n(in wg)", values.esp},
+        {R::Performance, 165, 65, "Internal SP\r\n(in wg)",
+         Format((unit[ISPItem].toDouble() + p.SupplementalSP) / p.AltitudeFactor, "##.##")},
+        {R::Performance, 230, 70, "Voltage", values.voltage},
+    };
+    cells.insert(cells.end(), std::begin(own), std::end(own));
+    return cells;
+}
+
+std::vector<SheetCell> IndirectHeatingCells(const Form& eng, const std::string& fuelLabel) {
+    using R = SheetRow;
+    return {
+        {R::Heating, 0, 50, "Heating", "Indirect"},
+        {R::Heating, 50, 60, fuelLabel, FuelAndPressureText(eng), 7},
+        {R::Heating, 235, 60, "Burner\r\nEfficiency", "80%"},
+        // The compliance text takes two lines in its narrow cell, so it starts higher than its neighbours.
+        {R::Heating, 295, 55, "Insurance",
+         eng.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}), 10, 1},
+    };
+}
+
+std::string EnclosureCode(const Form& eng) {
+    return eng.firstSetText({{"optMtrODPStd", "ODP-STD"},
+                             {"optMtrODPHigh", "ODP-HIGH"},
+                             {"optMtrTEFCStd", "TEFC-STD"},
+                             {"optMtrTEFCHigh", "TEFC-HIGH"}});
 }
 
 std::string FormattedItem(const Variant& item, const char* pattern) {

@@ -66,10 +66,22 @@ struct SheetValues {
 SheetValues EngineeringSheetValues(Program& p, Form& eng, const ModelSlot& unit, const std::string& voltage,
                                    const std::string& enclosure);
 
-// The cells every line prints alike: quantity and model, weight and elevation, the performance row, the
-// motor row with the electrical values of its motors, and the temperature rise with the input and output
-// the heating-output label of `eng` stands for.
+// The cells that stand in the same place on every line's data sheet: quantity and model, volume and total
+// pressure, the motor row with the electrical values of its motors, and the temperature rise with the input
+// and output the heating-output label of `eng` stands for.
+std::vector<SheetCell> UnitSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values);
+
+// Those cells with the weight, elevation, external and internal pressure and voltage of a line with an
+// altitude box: every line's cells but the air-turnover one's.
 std::vector<SheetCell> CommonSheetCells(Program& p, Form& eng, const ModelSlot& unit, const SheetValues& values);
+
+// The heating row of an indirect-fired burner beside the cells every line has: the kind of heating, the fuel
+// and its pressure under `fuelLabel`, the burner's efficiency and the gas train's insurance.
+std::vector<SheetCell> IndirectHeatingCells(const Form& eng, const std::string& fuelLabel);
+
+// The motor enclosure chosen among the motor buttons of `eng` ("ODP-STD", "ODP-HIGH", "TEFC-STD",
+// "TEFC-HIGH"); nothing for none.
+std::string EnclosureCode(const Form& eng);
 
 // An item formatted with `pattern`; an item nobody wrote prints as nothing, not as the pattern's bare point.
 std::string FormattedItem(const Variant& item, const char* pattern);

@@ -25,6 +25,36 @@ std::vector<KeyParameter> AirflowParameters(const LineSlot& s, const char* engin
     };
 }
 
+std::vector<KeyParameter> HeatSourceParameters(const LineSlot& s, const char* engineering) {
+    const Form& e = s.p.form(engineering);
+    // The gas types take the room their texts need; none reaches the pressure's value at x 250.
+    const struct {
+        const char* button;
+        const char* text;
+        float width;
+    } gasTypes[] = {{"optGasLP", "LP Gas", 60},
+                    {"optGasOil", "Oil", 60},
+                    {"optGasNat", "Natural Gas", 80},
+                    {"optGasLPOil", "Combo LP Gas/Oil", 120},
+                    {"optGasNatOil", "Combo Nat.Gas/Oil", 120}};
+    KeyParameter gasType{130, 468, 60, 60, "Gas Type", ""};
+    for (const auto& g : gasTypes) {
+        if (!s.option(engineering, g.button)) continue;
+        gasType.value = g.text;
+        gasType.valueWidth = g.width;
+        break;
+    }
+    const bool psi = s.option(engineering, "optInletPSI");
+    return {
+        gasType,
+        // The pressure's value stands 30 points right of its label, clear of the gas type.
+        {220, 468, 80, 50, "Gas Pressure", e.textBox("txtInletGas").text() + (psi ? " PSI" : " W.C."), 30},
+        {300, 468, 80, 100, "Insurance",
+         e.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
+        {400, 468, 100, 104, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
+    };
+}
+
 void DrawKeyPerformance(Document& d, const std::vector<KeyParameter>& parameters) {
     DrawText(d, "Make-Up Air System Key Performance Parameters and Selection:", 0, 365, 504, 70,
              PdfFont::HelveticaBold);

@@ -25,6 +25,10 @@ struct KeyParameter {
 // the line's engineering screen. An empty altitude box prints "0" and is set to "0" on the screen.
 std::vector<KeyParameter> AirflowParameters(const LineSlot& s, const char* engineering);
 
+// The heat-source row of a line with a fuel group, inlet gas pressure and gas train on its engineering screen:
+// gas type, gas pressure, insurance and gas-train size.
+std::vector<KeyParameter> HeatSourceParameters(const LineSlot& s, const char* engineering);
+
 // The title, the box and the four row titles, then each parameter.
 void DrawKeyPerformance(Document& d, const std::vector<KeyParameter>& parameters);
 

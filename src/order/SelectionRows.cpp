@@ -117,9 +117,11 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
     }
 }
 
-int CheckColumn(const SelectionFileReader& r, std::optional<double> n, const std::string& text) {
-    if (!n || *n != std::floor(*n) || *n < 0 || *n > LargestColumn)
-        r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to 10 belongs.");
+// A column from 0 to `last`: the grid's ten, or the slots a line keeps beyond them, which check no column.
+int CheckColumn(const SelectionFileReader& r, std::optional<double> n, const std::string& text,
+                int last = LargestColumn) {
+    if (!n || *n != std::floor(*n) || *n < 0 || *n > last)
+        r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(last) + " belongs.");
     return static_cast<int>(*n);
 }
 
@@ -218,7 +220,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         const double n = ReadNumberLine(r);
         // The file's column comes with no larger motor of its own (a file that keeps one sets it after):
         // a motor remembered for an earlier job must not go to this column.
-        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine())] {
+        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine(), row.item != 0 ? row.item : LargestColumn)] {
             p.SavedModelSlot = column;
             p.SavedLargerHP.clear();
             p.SavedLargerHPModel.clear();

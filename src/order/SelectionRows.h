@@ -32,7 +32,7 @@ enum class RowKind {
     Fixed,              // the text `control`, as it stands; read and passed over
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
-    ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot
+    ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot, up to the slot `item` (0: 10)
     ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"), or
                         // its text when it is no number ("1-1/2"); read and passed over
     SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
@@ -69,7 +69,7 @@ struct SelectionRow {
     // text still keeps the line, so no later value shifts. Any accepted text that no option names
     // unchecks the row's check boxes. TextBlock, TextBefore: the box's name in a refusal.
     const char* elseText = nullptr;
-    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
+    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all); ChosenColumnNumber: the last
     const RowStep* step = nullptr;
     std::span<const SelectionRow> current = {}; // Layouts, Group
     std::span<const SelectionRow> older = {};   // Layouts: read only, never written
@@ -98,6 +98,10 @@ inline SelectionRow Item(int item) {
 }
 inline SelectionRow StepRow(const RowStep& step) {
     return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
+}
+// A run of rows kept elsewhere, as one row.
+inline SelectionRow Group(SelectionRows run) {
+    return {RowKind::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, run};
 }
 } // namespace rows
 

@@ -73,6 +73,39 @@ namespace {
 
 constexpr const char* Main = "frmMain";
 
+} // namespace
+
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
+                          },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] {
+                                  p.SavedLargerHP = hp;
+                                  p.SavedLargerHPModel.clear();
+                              });
+                          },
+                          {}};
+
+SelectionRow VoltageRow(const char* window) {
+    return {K::Choice,
+            window,
+            nullptr,
+            {{"Voltage 208/3/60", "optVol2083"},
+             {"Voltage 230/3/60", "optVol2303"},
+             {"Voltage 460/3/60", "optVol4603"},
+             {"Voltage 208/1/60", "optVol2081"},
+             {"Voltage 230/1/60", "optVol2301"},
+             {"Voltage 575/3/60", "optVol5753"},
+             {"Voltage 208/3", "optVol2083"},
+             {"Voltage 230/3", "optVol2303"},
+             {"Voltage 460/3", "optVol4603"},
+             {"Voltage 208/1", "optVol2081"},
+             {"Voltage 230/1", "optVol2301"}},
+            ""};
+}
+
+namespace {
+
 // clang-format off
 const SelectionRow PriceAndCustomer[] = {
     Box(Main, "txtMultiplier"),
@@ -149,6 +182,29 @@ SelectionRow PriceAndCustomerRows() {
 
 SelectionRow OrderRows() {
     return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, Order};
+}
+
+SelectionRow NightSetbackRow(const char* window) {
+    return {K::Choice,
+            window,
+            nullptr,
+            {{"9.0 Night Setback", "optSetbackSwitch"},
+             {"9.1 Night Setback", "optSetbackSkip"},
+             {"9.2 Night Setback", "optSetback7day"},
+             {"No Night Setback", "optSetbackNo"}},
+            ""};
+}
+
+std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window) {
+    return {
+        Either(window, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
+               "No Receptacle Power by Others"),
+        Either(window, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
+               "No Receptacle Power with Unit"),
+        Either(window, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
+        Either(window, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
+        Either(window, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    };
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {

@@ -7,6 +7,8 @@
 
 #include "order/SelectionRows.h"
 
+#include <vector>
+
 namespace tolvern {
 
 // The main window's price fields, the customer lists refilled, the customer and the ship-to address.
@@ -21,6 +23,19 @@ extern const RowStep RefillCustomerLists;
 extern const RowStep Terms;
 // The way of shipping; a chosen one is followed by an empty line, none chosen by nothing.
 extern const RowStep ShipVia;
+
+// The larger motor of the checked column, put back when the Choice of Units screen checks that column.
+extern const RowStep LargerMotor;
+
+// The supply voltage of the engineering screen `window`: the six voltages, and the shorter texts of an
+// older program, read but never written. An empty text when none is set keeps the line.
+SelectionRow VoltageRow(const char* window);
+
+// The night setback of the controls screen `window`: one of four choices.
+SelectionRow NightSetbackRow(const char* window);
+// The service receptacles and the smoke, CO and CO2 detectors of the controls screen `window`, each yes or
+// no; a line's file holds them as one group of its rows.
+std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window);
 
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);

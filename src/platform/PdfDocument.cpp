@@ -93,8 +93,10 @@ struct Line {
 
 struct PdfDocument::State {
     struct Font {
-        HPDF_Font handle = nullptr;
+        const char* name = nullptr;
         HPDF_FontDef def = nullptr;
+        HPDF_Font handle = nullptr; // made on first use
+
         float ascent = 0, descent = 0; // Helvetica's, in thousandths of the font size; the descent is negative
     };
     std::array<Font, 3> fonts;
@@ -107,6 +109,7 @@ struct PdfDocument::State {
     std::vector<std::string> textsLeftOut;
 
     const Font& font(PdfFont f) const { return fonts[static_cast<int>(f)]; }
+    HPDF_Font handle(HPDF_Doc doc, PdfFont f);
 
     // Whether the font has a glyph for the character (the PDF library reaches only the first 65,536).
     bool draws(PdfFont f, char32_t c) const {
@@ -233,6 +236,20 @@ void MendUnicodeMap(HPDF_Font font) {
 
 } // namespace
 
+// A font is embedded whole in the document that makes it, and writing one is most of the cost of a
+// document: each is made when a text is first drawn in it, so a document carries only the fonts it shows.
+HPDF_Font PdfDocument::State::handle(HPDF_Doc doc, PdfFont f) {
+    Font& made = fonts[static_cast<int>(f)];
+    if (!made.handle) {
+        made.handle = HPDF_GetFont(doc, made.name, "UTF-8");
+        if (!made.handle)
+            throw PdfError("The PDF writer could not load the font \"" + std::string(FontFolder) +
+                           FontFiles[static_cast<std::size_t>(f)] + "\".");
+        MendUnicodeMap(made.handle);
+    }
+    return made.handle;
+}
+
 PdfDocument::PdfDocument() : doc_(HPDF_New(IgnoreError, nullptr)), state_(std::make_unique<State>()) {
     if (!doc_) throw PdfError("The PDF writer could not start: out of memory.");
     HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
@@ -244,9 +261,8 @@ PdfDocument::PdfDocument() : doc_(HPDF_New(IgnoreError, nullptr)), state_(std::m
         font.def = name ? HPDF_GetFontDef(doc_, name) : nullptr;
         // The font takes its widths when it is made: they are Helvetica's before.
         if (font.def) TakeHelveticaWidths(doc_, font.def, HelveticaNames[f]);
-        font.handle = font.def ? HPDF_GetFont(doc_, name, "UTF-8") : nullptr;
-        if (!font.handle) throw PdfError("The PDF writer could not load the font \"" + file + "\".");
-        MendUnicodeMap(font.handle);
+        if (!font.def) throw PdfError("The PDF writer could not load the font \"" + file + "\".");
+        font.name = name;
         HPDF_FontDef helvetica = HPDF_GetFontDef(doc_, HelveticaNames[f]);
         font.ascent = static_cast<float>(helvetica->ascent);
         font.descent = static_cast<float>(helvetica->descent);
@@ -389,7 +405,7 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
     std::size_t drawn = 0;
     bool leftOut = false;
     HPDF_Page_BeginText(page_);
-    HPDF_Page_SetFontAndSize(page_, metrics.handle, size);
+    HPDF_Page_SetFontAndSize(page_, state.handle(document_.doc_, font), size);
     for (; drawn < lines.size(); ++drawn) {
         const float top = static_cast<float>(drawn) * LineSpacing * size;
         if (top + size > height + Tolerance) break;

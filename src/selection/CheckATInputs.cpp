@@ -88,13 +88,17 @@ const Rule OptionRules[] = {
 
 } // namespace
 
+bool SetATHeatingValues(Program& p) {
+    const Entries e{p};
+    return SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.set("optInletWC"));
+}
+
 void CheckATInputs(Program& p, short& flag) {
     flag = 0;
     const Entries e{p};
     // An output the program cannot hold as a whole number (an empty caption, one past its range) is refused
     // and carries nothing into the selection.
-    const bool held = SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.set("optInletWC"));
-    RunBurnerCheck<Entries>(e, held, {EntryRules, GasRules, OptionRules}, flag);
+    RunBurnerCheck<Entries>(e, SetATHeatingValues(p), {EntryRules, GasRules, OptionRules}, flag);
 }
 
 } // namespace tolvern

@@ -10,4 +10,9 @@ class Program;
 // fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH and InletGasWC from the air-turnover screen alone.
 void CheckATInputs(Program& p, short& flag);
 
+// The heating values alone, with no message: the output the air-turnover screen shows and the burner input
+// it takes (none when the label shows a single blank), oil, gas and inlet pressure. False when the output
+// cannot be held as a whole number (then no output is carried).
+bool SetATHeatingValues(Program& p);
+
 } // namespace tolvern

@@ -182,10 +182,12 @@ TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
 }
 
 TEST_F(Dialog, SavingALineThatCannotBeSavedSaysSo) {
-    p.UnitType = "Vesk";
+    // A line registered without a writer of its own.
+    p.registerLine("Spare", UnitLineEntries{});
+    p.UnitType = "Spare";
     save("job");
     EXPECT_EQ(t.takeMessages(),
-              std::vector<std::string>{"The selection was not saved: this program cannot save Vesk selections."});
+              std::vector<std::string>{"The selection was not saved: this program cannot save Spare selections."});
     EXPECT_FALSE(fs::exists(jobs / "job.TLV"));
 }
 

@@ -4,7 +4,11 @@
 #include "lines/at/modATFillGrid.h"
 #include "lines/at/modATLargerMotor.h"
 #include "lines/at/modATPricing.h"
+#include "lines/at/modATQuoteLetter.h"
+#include "lines/at/modATSaveRetrieve.h"
+#include "lines/at/modATSubmittal.h"
 #include "lines/at/modATTotals.h"
+#include "lines/at/modATWorksheet.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "selection/CheckATInputs.h"
@@ -74,6 +78,11 @@ UnitLineEntries ATEntries(Program& p) {
     e.price = [&p] { PriceATUnits(p); };
     e.total = [&p] { TotalATPrices(p); };
     e.fillGrid = [&p] { FillATGrid(p); };
+    e.printWorksheet = [&p] { PrintATWorksheet(p); };
+    e.printSubmittal = [&p] { PrintATSubmittal(p); };
+    e.writeQuote = [&p] { WriteATQuoteLetter(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
     return e;
 }
 

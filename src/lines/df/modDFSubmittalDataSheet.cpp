@@ -38,10 +38,7 @@ void DrawDFDataSheet(Document& d) {
     Program& p = d.p;
     Form& eng = p.form("frmDFEngineering");
     const auto& unit = SelectedSlotData(p);
-    const std::string enclosure = eng.firstSetText({{"optMtrODPStd", "ODP-STD"},
-                                                    {"optMtrODPHigh", "ODP-HIGH"},
-                                                    {"optMtrTEFCStd", "TEFC-STD"},
-                                                    {"optMtrTEFCHigh", "TEFC-HIGH"}});
+    const std::string enclosure = EnclosureCode(eng);
     std::vector<SheetCell> cells =
         CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetDFVoltageText(p).toText(), enclosure));
     using R = SheetRow;

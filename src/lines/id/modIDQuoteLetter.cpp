@@ -129,10 +129,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeListLine(s, Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
                         Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                         eng.label("lblBTUH").caption() + " BTUH Output, ");
-    const std::string gph =
-        eng.option("optGasOil").value() ? Trim(SignedNumberText(p.OilGPH)) + " GPH, " : std::string();
-    s.TypeText("\t" + Format(p.InputBTUH, "##,###,###") + " BTUH Input, " + gph + "and complete with:");
-    TypeParagraphs(s, 2);
+    TypeBurnerInputLine(p, s, eng.option("optGasOil").value());
 }
 
 void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
@@ -145,14 +142,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeListLine(s, "- " + Trim(unit[MotorHPItem].toText()) + " hp blower motor" +
                         (drives ? " with adjustable drives" : ""));
     TypeListLine(s, "- " + FormattedItem(unit[BHPItem], "###.##") + " BHP - " + GetIDVoltageText(p).toText() + " Volt");
-    TypeListLine(s, "- " +
-                        eng.firstSetText({{"optBurnOnOff", "On/Off"},
-                                          {"optBurnHighLow", "High/Low/Off"},
-                                          {"optBurnFullMod", "Full Modulating"},
-                                          {"optBurnFull31", "Full Modulating 3:1 Turndown"},
-                                          {"optBurnFull81", "Full Modulating 8:1 Turndown"},
-                                          {"optBurnFull101", "Full Modulating 10:1 Turndown"}}) +
-                        " Burner Type");
+    TypeBurnerTypeLine(s, eng);
     if (oil) {
         TypeListLine(s, "- " + location + " Installation - Oil " + SignedNumberText(p.OilGPH) + " GPH");
     } else {

@@ -9,6 +9,7 @@
 #include "selection/CheckIDInputs.h"
 
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -105,18 +106,6 @@ const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
                                    },
                                    {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
 
-// The larger motor of the checked column, put back when the Choice of Units screen checks that column.
-const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
-                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
-                          },
-                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                              s.push_back([&p, hp = ReadRowValue(r)] {
-                                  p.SavedLargerHP = hp;
-                                  p.SavedLargerHPModel.clear();
-                              });
-                          },
-                          {}};
-
 // The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
 // factory curb.
 struct OlderCurbText {
@@ -165,6 +154,7 @@ SelectionRow CurbInfo(const char* text, const char* option) {
 }
 
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
+const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(Controls);
 
 // clang-format off
 const SelectionRow CurbBlock[] = {
@@ -187,13 +177,7 @@ const SelectionRow LaterValues[] = {
         "No Magnahelic Filter Gauge Shipped Loose"),
     Either(Controls, "optYesMagnahelicInstalled", "Magnahelic Filter Gauge Installed", "optNoMagnehelicInstalled",
         "No Magnahelic Filter Gauge Installed"),
-    Either(Controls, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
-        "No Receptacle Power by Others"),
-    Either(Controls, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
-        "No Receptacle Power with Unit"),
-    Either(Controls, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
-    Either(Controls, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
-    Either(Controls, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
+    Group(Detectors),
     StepRow(SequenceOfOperations),
     Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
     {K::Choice, Housing, nullptr, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}},
@@ -227,10 +211,7 @@ const SelectionRow Rows[] = {
     Item(RPMItem),
     Item(BHPItem),
     Item(MotorHPItem),
-    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
-        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
-        {"Voltage 575/3/60", "optVol5753"}, {"Voltage 208/3", "optVol2083"}, {"Voltage 230/3", "optVol2303"},
-        {"Voltage 460/3", "optVol4603"}, {"Voltage 208/1", "optVol2081"}, {"Voltage 230/1", "optVol2301"}}, ""},
+    VoltageRow(Engineering),
     PriceAndCustomerRows(),
     FuelAndBurner.group(),
     Either(Engineering, "optAdjDrYes", "Adjustable Drives", "optAdjDrNo", "No Adjustable Drives"),
@@ -249,8 +230,7 @@ const SelectionRow Rows[] = {
         {"No Discharge Louver", "optDisLouvNo"}}, ""},
     {K::Choice, Airflow, "optMixBoxNo", {{"Mixing Box", "optMixBoxYes"},
         {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box"},
-    {K::Choice, Controls, nullptr, {{"9.0 Night Setback", "optSetbackSwitch"}, {"9.1 Night Setback", "optSetbackSkip"},
-        {"9.2 Night Setback", "optSetback7day"}, {"No Night Setback", "optSetbackNo"}}, ""},
+    NightSetbackRow(Controls),
     Either(Controls, "optYesExhaustFan1A", "(1.A) Exhaust Fan Interlock (Exhaust Starts Unit)", "optNoExhaustFan1A",
         "No (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit)"),
     Either(Controls, "optYesExhaustFan1B", "(1.B) Exhaust Fan Interlock (Unit Starts Exhaust)", "optNoExhaustFan1B",

@@ -24,17 +24,6 @@ constexpr const char* ConstructionText = "Unit is constructed of heavy gauge col
 const SubmittalLine IDSubmittal{"Indirect-Fired Make-Up Air", "Oskel-", 320, ConstructionText, DrawIDDataSheet,
                                 IDSubmittalOptionLines};
 
-// "Natural Gas", a line break and "7 w.c."; nothing when no fuel is chosen.
-std::string GasText(const Form& eng) {
-    const std::string fuel = eng.firstSetText({{"optGasLP", "LP Gas"},
-                                               {"optGasOil", "Oil"},
-                                               {"optGasNat", "Natural Gas"},
-                                               {"optGasLPOil", "Combo LP Gas/Oil"},
-                                               {"optGasNatOil", "Combo Nat.Gas/Oil"}});
-    if (fuel.empty()) return "";
-    return fuel + "\r\n" + eng.textBox("txtInletGas").text() + (eng.option("optInletWC").value() ? " w.c." : " PSI");
-}
-
 } // namespace
 
 void DrawIDDataSheet(Document& d) {
@@ -42,25 +31,17 @@ void DrawIDDataSheet(Document& d) {
     Form& eng = p.form("frmIDEngineering");
     const auto& unit = SelectedSlotData(p);
     const std::string arrangement = GetIDArrangement(p).toText();
-    const std::string enclosure = eng.firstSetText({{"optMtrODPHigh", "ODP-HIGH"},
-                                                    {"optMtrTEFCHigh", "TEFC-HIGH"},
-                                                    {"optMtrODPStd", "ODP-STD"},
-                                                    {"optMtrTEFCStd", "TEFC-STD"}});
-    std::vector<SheetCell> cells =
-        CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetIDVoltageText(p).toText(), enclosure));
+    std::vector<SheetCell> cells = CommonSheetCells(
+        p, eng, unit, EngineeringSheetValues(p, eng, unit, GetIDVoltageText(p).toText(), EnclosureCode(eng)));
     using R = SheetRow;
     const SheetCell own[] = {
         {R::Unit1, 130, 70, "Discharge", arrangement},
         {R::Unit1, 200, 70, "Location", eng.option("optLocateIn").value() ? "Indoor" : "Outdoor"},
         {R::Unit2, 0, 70, "Arrangement", arrangement.starts_with('H') ? "Horizontal" : "Vertical"},
-        {R::Heating, 0, 50, "Heating", "Indirect"},
-        {R::Heating, 50, 60, "Gas Type/\r\nPressure", GasText(eng), 7},
-        {R::Heating, 235, 60, "Burner\r\nEfficiency", "80%"},
-        // The compliance text takes two lines in its narrow cell, so it starts higher than its neighbours.
-        {R::Heating, 295, 55, "Insurance",
-         eng.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}), 10, 1},
     };
     cells.insert(cells.end(), std::begin(own), std::end(own));
+    const std::vector<SheetCell> heating = IndirectHeatingCells(eng, "Gas Type/\r\nPressure");
+    cells.insert(cells.end(), heating.begin(), heating.end());
     DrawSheetCells(d, cells);
 }
 

@@ -26,7 +26,7 @@ bool CurbByOthers(Program& p) {
 }
 
 // clang-format off
-const std::vector<OptionRow> Rows = {
+const std::vector<OptionRow> Rows = Joined({{
     {0, Eng, nullptr, "Base Unit"},
     {1, Eng, nullptr, "Adjustable Drives", nullptr, nullptr, IDAdjustableDrives},
     {1, Eng, nullptr, "Fixed Drives"},
@@ -79,23 +79,14 @@ const std::vector<OptionRow> Rows = {
     {16, Hsg, "optPaintBlue", "Paint - Blue"},
     {17, Eng, "optGasTrainIRI", "XL Compliant Gas Train"},
     {17, Eng, "optGasTrainFM", "FM Compliant Gas Train"},
-    {18, Eng, "optBurnOnOff", "On/Off Burner Type"},
-    {18, Eng, "optBurnHighLow", "High/Low/Off Burner Type"},
-    {18, Eng, "optBurnFullMod", "Full Modulating Burner Type"},
-    {18, Eng, "optBurnFull31", "Full Modulating Burner Type", "(3:1 Turndown)"},
-    {18, Eng, "optBurnFull81", "Full Modulating Burner Type", "(8:1 Turndown)"},
-    {18, Eng, "optBurnFull101", "Full Modulating Burner Type", "(10:1 Turndown)"},
+}, BurnerTypeRows(18, Eng), {
     {19, Eng, "optInletHighReg", "High Gas Pressure Regulator"},
     {19, Eng, "optInletHighRegOther", "High Gas Pressure Regulator by Others"},
 
     {20, Ctl, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
     {20, Ctl, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
     {20, Ctl, "optSetback7day", "Night Setback w/7-Day Timeclock"},
-    {21, Ctl, "optRP81bo", "8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"},
-    {21, Ctl, "optRP81SL", "8.1 Remote Panel Discharge Temp Control", "with Duct Sensor Shipped Loose"},
-    {21, Ctl, "optRP85RS", "8.5 Remote Panel Room Temp Control", "with Room Sensor Mtd to Remote Panel"},
-    {21, Ctl, "optRP85mod", "8.5 Remote Panel Room Temp Control", "with Room Sensor (Remote panel mounted",
-     nullptr, nullptr, "Outside the Heated Space) Sensor Shipped Loose"},
+}, RemotePanelRows(21, Ctl), {
     {0, Ctl, "optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"},
     {0, Ctl, "optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
     {0, Ctl, "optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)"},
@@ -117,7 +108,7 @@ const std::vector<OptionRow> Rows = {
     {0, Ctl, "OptYesSmokeDetector", "Smoke Detector Shipped Loose"},
     {0, Ctl, "OptYesCODetector", "CO Detector Shipped Loose"},
     {0, Ctl, "optYesCO2", "CO2 Detector Shipped Loose"},
-};
+}});
 // clang-format on
 
 } // namespace

@@ -46,50 +46,27 @@ void DrawIDKeyPerformance(Document& d, const LineSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(Engineering);
     std::vector<KeyParameter> parameters = AirflowParameters(s, Engineering);
-    // The gas types take the room their texts need; none reaches the pressure's value at x 250.
-    const struct {
-        const char* button;
-        const char* text;
-        float width;
-    } gasTypes[] = {{"optGasLP", "LP Gas", 60},
-                    {"optGasOil", "Oil", 60},
-                    {"optGasNat", "Natural Gas", 80},
-                    {"optGasLPOil", "Combo LP Gas/Oil", 120},
-                    {"optGasNatOil", "Combo Nat.Gas/Oil", 120}};
-    KeyParameter gasType{130, 468, 60, 60, "Gas Type", ""};
-    for (const auto& g : gasTypes) {
-        if (!s.option(Engineering, g.button)) continue;
-        gasType.value = g.text;
-        gasType.valueWidth = g.width;
-        break;
-    }
-    const bool psi = s.option(Engineering, "optInletPSI");
-    parameters.insert(
-        parameters.end(),
-        {
-            {180, 390, 70, 70, "Temp Rise", e.textBox("txtTempRise").text()},
-            {430, 390, 60, 74, "Operation", Operation(s)},
-            {130, 416, 40, 40, "Model", "Oskel"},
-            {185, 416, 40, 45, "Size", Size(s.model())},
-            {230, 416, 70, 70, "Orientation", GetIDArrangement(p).toText()},
-            {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},
-            {400, 416, 40, 60, "BTUH", e.label("lblBTUH").caption()},
-            {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
-            {170, 442, 70, 70, "Motor Type",
-             e.firstSetText({{"optMtrODPHigh", "ODP-HIGH"},
-                             {"optMtrTEFCHigh", "TEFC-HIGH"},
-                             {"optMtrODPStd", "ODP-STD"},
-                             {"optMtrTEFCStd", "TEFC-STD"}})},
-            {250, 442, 40, 100, "Speed", "Single Speed"},
-            {360, 442, 40, 60, "BHP", Format(s.item(BHPItem), "###.##")},
-            {430, 442, 70, 74, "Voltage", GetIDVoltageText(p).toText()},
-            gasType,
-            // The pressure's value stands 30 points right of its label, clear of the gas type.
-            {220, 468, 80, 50, "Gas Pressure", e.textBox("txtInletGas").text() + (psi ? " PSI" : " W.C."), 30},
-            {300, 468, 80, 100, "Insurance",
-             e.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}})},
-            {400, 468, 100, 104, "Gas Train Size", s.item(GasTrainSizeItem).toText() + " inch"},
-        });
+    parameters.insert(parameters.end(),
+                      {
+                          {180, 390, 70, 70, "Temp Rise", e.textBox("txtTempRise").text()},
+                          {430, 390, 60, 74, "Operation", Operation(s)},
+                          {130, 416, 40, 40, "Model", "Oskel"},
+                          {185, 416, 40, 45, "Size", Size(s.model())},
+                          {230, 416, 70, 70, "Orientation", GetIDArrangement(p).toText()},
+                          {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},
+                          {400, 416, 40, 60, "BTUH", e.label("lblBTUH").caption()},
+                          {130, 442, 40, 40, "HP", s.item(MotorHPItem).toText()},
+                          {170, 442, 70, 70, "Motor Type",
+                           e.firstSetText({{"optMtrODPHigh", "ODP-HIGH"},
+                                           {"optMtrTEFCHigh", "TEFC-HIGH"},
+                                           {"optMtrODPStd", "ODP-STD"},
+                                           {"optMtrTEFCStd", "TEFC-STD"}})},
+                          {250, 442, 40, 100, "Speed", "Single Speed"},
+                          {360, 442, 40, 60, "BHP", Format(s.item(BHPItem), "###.##")},
+                          {430, 442, 70, 74, "Voltage", GetIDVoltageText(p).toText()},
+                      });
+    const std::vector<KeyParameter> heatSource = HeatSourceParameters(s, Engineering);
+    parameters.insert(parameters.end(), heatSource.begin(), heatSource.end());
     DrawKeyPerformance(d, parameters);
     // A row of values alone below the box's four rows.
     const std::string finish =

@@ -62,19 +62,6 @@ const std::vector<ItemRow> ControlRows = {
     {Controls, {{"OptYesCODetector", "CO Detector Shipped Loose"}}, 0, {CODetectorItem}, Break::IfWritten},
     {Controls, {{"optYesCO2", "CO2 Detector Shipped Loose"}}, 0, {CO2DetectorItem}, Break::IfWritten},
 };
-
-// The remote panels: their lines, and how many of them the column counts (the four-line entry counts three).
-const struct {
-    const char* button;
-    std::vector<const char*> lines;
-    int counted;
-} RemotePanels[] = {
-    {"optRP81bo", {"8.1 Remote Panel Discharge Temp Control", "with Temp Control By Others"}, 2},
-    {"optRP81SL", {"8.1 Remote Panel Discharge Temp Control", "with Duct Sensor Shipped Loose"}, 2},
-    {"optRP85RS", {"8.5 Remote Panel Room Temp Control", "with Room Sensor Mtd to Remote Panel"}, 2},
-    {"optRP85mod", {"8.5 Remote Panel Room Temp Control", "with Room Sensor (Remote panel mounted",
-                    "Outside the Heated Space;", "Sensor Shipped Loose)"}, 3},
-};
 // clang-format on
 
 // A factory curb: its height with weight and price, its extent, and how it ships.
@@ -103,17 +90,6 @@ void PrintCurbByOthers(Document& d, const LineSlot& s) {
     CheckItemListBreak(d);
 }
 
-// The chosen remote panel, its price on its last line; the column counts the entry as the table says.
-void PrintRemotePanel(Document& d, const LineSlot& s) {
-    for (const auto& panel : RemotePanels) {
-        if (!s.option(Controls, panel.button)) continue;
-        ItemEntry entry{{panel.lines.begin(), panel.lines.end()}, "", Money(s.item(RemotePanelItem)), 140, RunOn, true};
-        entry.uncounted = static_cast<int>(panel.lines.size()) - panel.counted;
-        DrawItemEntry(d, entry);
-        return;
-    }
-}
-
 } // namespace
 
 void PrintIDHousingAndControlItems(Document& d, const LineSlot& s) {
@@ -124,7 +100,8 @@ void PrintIDHousingAndControlItems(Document& d, const LineSlot& s) {
     PrintEmptyItemLine(d);
     PrintItemListHeading(d, "Controls:");
     PrintItemRows(d, s, SetbackRows, RunOn);
-    PrintRemotePanel(d, s);
+    // The four-line panel counts three lines of the column, as the office has always had it.
+    PrintRemotePanel(d, s, Controls, RemotePanelItem, RunOn, 3);
     PrintItemRows(d, s, ControlRows, RunOn);
 }
 

@@ -40,12 +40,6 @@ const std::vector<ItemRow> AirflowRows = {
 };
 // clang-format on
 
-// The manifold of the gas train or of the oil side of a combination burner, named by its insurance.
-std::string Manifold(const Form& e, const std::string& fuel) {
-    const std::string insurance = e.firstSetText({{"optGasTrainIRI", "XL"}, {"optGasTrainFM", "FM"}});
-    return insurance.empty() ? "" : insurance + " " + fuel + " Manifold";
-}
-
 void PrintFilterSection(Document& d, const LineSlot& s) {
     const Form& a = s.p.form(Airflow);
     const std::string filter = a.firstSetText({{"optFiltPerm", "Filt Sect w/Perm Filters"},
@@ -71,18 +65,13 @@ void PrintIDUnitItems(Document& d, const LineSlot& s) {
     const Form& e = p.form(Engineering);
     PrintLine(d, "Heat Exchanger", WeightText(s, HeatExchangerWeightItem), Money(s.item(HeatExchangerItem)));
     PrintLine(d, "Blower", WeightText(s, BlowerWeightItem), Money(s.item(BlowerItem)));
-    const std::string burner = e.firstSetText({{"optBurnOnOff", "On/Off Burner"},
-                                               {"optBurnHighLow", "High/Low/Off Burner"},
-                                               {"optBurnFullMod", "Full Mod Burner"},
-                                               {"optBurnFull31", "Full Mod Burner (3:1)"},
-                                               {"optBurnFull81", "Full Mod Burner (8:1)"},
-                                               {"optBurnFull101", "Full Mod Burner (10:1)"}});
+    const std::string burner = BurnerItemText(e);
     PrintLine(d, burner, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)), 180);
     // The gas train takes its line even when no insurance is chosen.
-    PrintLine(d, Manifold(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));
+    PrintLine(d, ManifoldText(e, s.option(Engineering, "optGasOil") ? "Oil" : "Gas"), "", Money(s.item(ManifoldItem)));
     CheckItemListBreak(d);
     if (s.option(Engineering, "optGasLPOil") || s.option(Engineering, "optGasNatOil")) {
-        PrintLine(d, Manifold(e, "Oil"), "", Money(s.item(ComboOilManifoldItem)));
+        PrintLine(d, ManifoldText(e, "Oil"), "", Money(s.item(ComboOilManifoldItem)));
         CheckItemListBreak(d);
     }
     if (s.option(Engineering, "optInletHighReg")) {

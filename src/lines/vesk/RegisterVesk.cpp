@@ -9,6 +9,7 @@
 #include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskPricing.h"
 #include "lines/vesk/modVeskQuoteLetter.h"
+#include "lines/vesk/modVeskSaveRetrieve.h"
 #include "lines/vesk/modVeskSubmittal.h"
 #include "lines/vesk/modVeskTotals.h"
 #include "lines/vesk/modVeskWorksheet.h"
@@ -89,6 +90,8 @@ UnitLineEntries VeskEntries(Program& p) {
     e.price = [&p] { PriceVeskUnits(p); };
     e.total = [&p] { TotalVeskPrices(p); };
     e.fillGrid = [&p] { FillVeskGrid(p); };
+    e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
+    e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
     e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
     e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };

@@ -59,27 +59,6 @@ protected:
             form(window).control(control).userClick();
         });
     }
-    // PRINT SUBMITTAL from the menu panel of the Choice of Units screen: the words of the written file.
-    std::vector<Word> print() {
-        t.item("frmMain", "lblMenuPrwkshtnoprice");
-        return test::Words(submittal());
-    }
-    // The rows of the data sheet: the left part of page 2, below the band.
-    static Strings Sheet(const std::vector<Word>& words) {
-        std::vector<Word> on;
-        std::copy_if(words.begin(), words.end(), std::back_inserter(on), [&](const Word& w) {
-            return w.page == 2 && (w.xMin < SheetRight || w.yMin > HeatingTop) && w.yMin > BandBottom - 5;
-        });
-        return Page(on, 2);
-    }
-    // The row of the data sheet below the heading row that ends with `headings`.
-    static std::string ValuesBelow(const Strings& page, const std::string& headings) {
-        const auto at =
-            std::find_if(page.begin(), page.end(), [&](const std::string& l) { return l.ends_with(headings); });
-        return at == page.end() || at + 1 == page.end() ? "(no " + headings + ")" : *(at + 1);
-    }
-
-    static constexpr double SheetRight = 54 + 275, HeatingTop = 54 + 360;
 };
 
 // The name-plate amperage and MCA of each supply; a single-phase MCA is worked from the doubled amperage,

@@ -1,0 +1,202 @@
+// The air-turnover selection file: its rows in the order of the file, both layouts, and the steps that
+// are not plain values.
+#include "lines/at/modATSaveRetrieve.h"
+
+#include "order/SelectionFile.h"
+#include "order/SelectionSteps.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "selection/CheckATInputs.h"
+#include "selection/modATSelection.h"
+#include "shell/modCompact.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+using K = RowKind;
+using namespace rows;
+constexpr const char* AT = "frmAT";
+constexpr const char* Main = "frmMain";
+
+// ---- the steps that are not plain values ----
+
+// The checked column's model and heat module joined ("Tarvo-136-45-1.0"); "-" when no column is checked.
+// Read and passed over.
+const RowStep ModelAndHeatType{[](Program& p, SelectionFileWriter& w) {
+                                   const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
+                                   w.WriteText(slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText());
+                               },
+                               [](Program&, SelectionFileReader& r, StagedSettings&) { ReadRowValue(r); },
+                               {}};
+
+const SelectionRow VoltageChoice = VoltageRow(AT);
+
+// One of the six voltages; any other text is a voltage of the customer's own, "voltage;price", which
+// fills the hidden Other boxes and sets no voltage. The last semicolon before the text's last character
+// divides the two; a text without one changes nothing.
+void ReadVoltage(Program& p, SelectionFileReader& r, StagedSettings& s) {
+    const std::string value = ReadRowValue(r);
+    for (const RowOption& o : VoltageChoice.options)
+        if (value == o.text) {
+            s.push_back([&p, button = o.control] { p.form(AT).option(button).setValue(true); });
+            return;
+        }
+    if (value.size() < 2) return;
+    const std::size_t semicolon = value.rfind(';', value.size() - 2);
+    if (semicolon == std::string::npos) return;
+    // The price is the number the rest of the line starts with, as the price box shows a number it is given.
+    const std::string rest = r.FileLine().substr(semicolon + 2);
+    s.push_back([&p, other = value.substr(0, semicolon), price = SignedNumberText(Val(rest))] {
+        Form& f = p.form(AT);
+        f.textBox("txtVolOther").setText(other);
+        f.textBox("txtVolOtherPrice").setText(price);
+    });
+}
+
+const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VoltageChoice); },
+                          ReadVoltage,
+                          {{AT, "optVol2083"},
+                           {AT, "optVol2303"},
+                           {AT, "optVol4603"},
+                           {AT, "optVol2081"},
+                           {AT, "optVol2301"},
+                           {AT, "optVol5753"},
+                           {AT, "txtVolOther"},
+                           {AT, "txtVolOtherPrice"}}};
+
+// The line an older program gave its 8.5 remote panel: now always "NOT USED". The older panel text still
+// sets the room-sensor panel; any other text of that line sets nothing.
+constexpr const char* OlderRoomSensorPanel =
+    " (8.5) Remote Panel w/Summer /off/Winter Switch , 3 operating lights and Room Thermostat.";
+const RowStep NotUsed{[](Program&, SelectionFileWriter& w) { w.WriteText("NOT USED"); },
+                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                          if (ReadRowValue(r) == OlderRoomSensorPanel)
+                              s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
+                      },
+                      {}};
+
+// The older layout has no remote-panel line: the panel is none, unless its 8.5 line names one.
+const RowStep OlderRemotePanel{nullptr,
+                               [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                   s.push_back([&p] { p.form(AT).option("optRPno").setValue(true); });
+                               },
+                               {}};
+
+// The older layout holds no receptacles or detectors: none is chosen.
+const RowStep OlderDetectors{nullptr,
+                             [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                 s.push_back([&p] {
+                                     for (const char* button : {"OptNoReceptacleBO", "OptNoReceptacleWU",
+                                                                "OptNoSmokeDetector", "OptNoCODetector", "optNoCO2"})
+                                         p.form(AT).option(button).setValue(true);
+                                 });
+                             },
+                             {}};
+
+const RowStep HeatingOutput = HeatingOutputAndInput(AT, NumberForm::Bare);
+const FuelAndBurnerRows FuelAndBurner(AT);
+const RowStep HeatingValues = HeatingValuesStep(SetATHeatingValues);
+const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(AT);
+
+// The checked column as the file holds it twice; a slot the selection keeps beyond the grid's ten checks
+// no column.
+const SelectionRow ChosenSlot{K::ChosenColumnNumber, nullptr, nullptr, {}, nullptr, ATLastSlot};
+
+// clang-format off
+const SelectionRow RemotePanel[] = {
+    {K::Choice, AT, "optRPno", {{"Remote Panel 8.1 by Others", "optRP81bo"},
+        {"Remote Panel 8.1 Shipped Loose", "optRP81SL"}, {"Remote Panel 8.5 Room Sensor", "optRP85RS"},
+        {"Remote Panel 8.5 Modulating", "optRP85mod"},
+        {" (8.1) Remote Panel w/ Summer/ off/ Winter Switch && 3 operating lights (series 90 Honeywell only) ",
+            "optRP81SL"}},
+        "No  Remote Panel"},
+};
+const SelectionRow OlderRemotePanelRows[] = {StepRow(OlderRemotePanel)};
+
+const SelectionRow LaterValues[] = {
+    {K::SupplementalItems},
+    Group(Detectors),
+    OrderRows(),
+    ChosenSlot,
+    StepRow(LargerMotor),
+};
+const SelectionRow OlderLaterValues[] = {
+    {K::SupplementalItems, nullptr, nullptr, {}, nullptr, 10},
+    StepRow(OlderDetectors),
+};
+
+const SelectionRow Rows[] = {
+    {K::Fixed, nullptr, "AT"},
+    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
+    StepRow(ModelAndHeatType),
+    Box(Main, "txtQty"),
+    Box(AT, "txtCFM"),
+    Box(AT, "txtTempRise"),
+    {K::Fixed, nullptr, ""},
+    Item(TSPItem),
+    StepRow(HeatingOutput),
+    Item(GasTrainSizeItem),
+    Box(AT, "txtInletGas"),
+    Either(AT, "optInletWC", "WC", "optInletPSI", "PSI"),
+    {K::Fixed, nullptr, ""},
+    {K::Fixed, nullptr, ""},
+    {K::Fixed, nullptr, ""},
+    StepRow(VoltageStep),
+    PriceAndCustomerRows(),
+    FuelAndBurner.group(),
+    {K::Choice, AT, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
+        {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
+    Either(AT, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
+    NightSetbackRow(AT),
+    {K::Choice, AT, "optNoExhaustFan1A", {
+        {" (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"},
+        {" 1.A  Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"}},
+        "No Exhaust Fan Interlock (Exhaust Fan Starts Unit)"},
+    Either(AT, "optYesExhaustFan1B", " (1.B) Exhaust Fan Interlock (Unit Starts Exhaust) ", "optNoExhaustFan1B",
+        "No (1.B) Exhaust Fan Interlock (Unit Starts Exhaust)"),
+    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, RemotePanel, OlderRemotePanelRows},
+    StepRow(NotUsed),
+    {K::Choice, AT, "optNoRoomTherm", {{"(12.) Room Thermostat", "optYesRoomTherm"},
+        {" (12.) Room Override Thermostat ", "optYesRoomTherm"}}, "No (12.) Room Thermostat"},
+    Either(AT, "optYesUnitToggle", " (14.) Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle",
+        "No (14.) Unit Mounted On/Off Toggle Switch"),
+    Either(AT, "optYesPostPurge", " (20.) Post-Purge Timer && Relay ", "optNoPostPurge",
+        "No (20.) Post-Purge Timer && Relay"),
+    Either(AT, "optYesPrePurge", " (21.) Pre-Purge Timer && Relay ", "optNoPrePurge",
+        "No (21.) Pre-Purge Timer && Relay"),
+    {K::Choice, AT, "optNoAlarm", {{"Audible Alarm", "optYesAlarm"}, {" (23.) Audible Alarm", "optYesAlarm"}},
+        "No Audible Alarm"},
+    Either(AT, "optYesUL", " (27.) UL Label - control panel", "optNoUL", "No (27.) UL Label - control panel "),
+    {K::Choice, AT, nullptr, {{"Pad Mount Neoprene Type", "optPadNeo"}, {"Pad Mount Spring Type", "optPadSpring"},
+        {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""},
+    Box(AT, "txtFieldQty"),
+    ChosenSlot,
+    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
+    {K::Choice, AT, "optFilterNo", {{"FILTER PLEATED 2 SIDES", "optFilterPleat2"},
+        {"FILTER PLEATED 3 SIDES", "optFilterPleat3"}, {"FILTER PLEATED 4 SIDES", "optFilterPleat4"},
+        {"FILTER POLY 2 SIDES", "optFilterPoly2"}, {"FILTER POLY 3 SIDES", "optFilterPoly3"},
+        {"FILTER POLY 4 SIDES", "optFilterPoly4"}}, "NO FILTER"},
+    StepRow(HeatingValues),
+};
+// clang-format on
+
+} // namespace
+
+SelectionRows ATSelectionRows() {
+    return Rows;
+}
+
+void SaveATSelection(Program& p, const std::filesystem::path& path) {
+    SaveSelection(p, path, Rows);
+}
+
+void OpenATSelection(Program& p, const std::filesystem::path& path) {
+    OpenSelection(p, path, Rows, "AT");
+}
+
+} // namespace tolvern

@@ -1,0 +1,100 @@
+#include "lines/at/modATSubmittal.h"
+
+#include "documents/OptionRows.h"
+#include "documents/PdfFrame.h"
+#include "documents/Submittal.h"
+#include "lines/at/modATDocumentValues.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+constexpr const char* AT = "frmAT";
+
+constexpr const char* ConstructionText = "Unit is constructed of galvanized rolled steel formed and drill screwed. "
+                                         "Single or multiple prop fans. Motor pulleys are adjustable "
+                                         "through 10HP and fixed for 15HP and greater.";
+
+// clang-format off
+const std::vector<OptionRow> Rows = Joined({{
+    {0, AT, nullptr, "Base Unit"},
+    {1, AT, "optDisconnectMount", "Disconnect Mounted"},
+    {1, AT, "optDisconnectSL", "Disconnect Shipped Loose"},
+    {2, AT, "optFilterPleat2", "Filter Pleated 2 Sides"},
+    {2, AT, "optFilterPleat3", "Filter Pleated 3 Sides"},
+    {2, AT, "optFilterPleat4", "Filter Pleated 4 Sides"},
+    {2, AT, "optFilterPoly2", "Filter Poly 2 Sides"},
+    {2, AT, "optFilterPoly3", "Filter Poly 3 Sides"},
+    {2, AT, "optFilterPoly4", "Filter Poly 4 Sides"},
+    {0, AT, "optHeatSS", "Stainless Steel Heat Exch"},
+    {3, AT, "optPadNeo", "Pad Mnt Neoprene Type"},
+    {3, AT, "optPadSpring", "Pad Mnt Spring Type"},
+    {0, AT, "txtFieldQty", "Qty {} Field Assembled Ext.", nullptr, "txtFieldQty"},
+}, BurnerTypeRows(4, AT), {
+    {5, AT, "optInletHighReg", "High Gas Pressure Regulator"},
+    {5, AT, "optInletHighRegOther", "High Gas Pressure Regulator by Others"},
+    {6, AT, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
+    {6, AT, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
+    {6, AT, "optSetback7day", "Night Setback w/7-Day Timeclock"},
+}, RemotePanelRows(7, AT), {
+    {0, AT, "optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)"},
+    {0, AT, "optYesExhaustFan1B", "Exh Fan Interlock (Unit Starts Exh)"},
+    {0, AT, "optYesRoomTherm", "Room Thermostat"},
+    {0, AT, "optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"},
+    {0, AT, "optYesPostPurge", "Post-Purge Timer & Relay"},
+    {0, AT, "optYesPrePurge", "Pre-Purge Timer & Relay"},
+    {0, AT, "optYesAlarm", "Audible Alarm"},
+    {0, AT, "optYesUL", "UL Listed Ctrl Panel"},
+    {0, AT, "OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"},
+    {0, AT, "OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"},
+    {0, AT, "OptYesSmokeDetector", "Smoke Detector Shipped Loose"},
+    {0, AT, "OptYesCODetector", "CO Detector Shipped Loose"},
+    {0, AT, "optYesCO2", "CO2 Detector Shipped Loose"},
+}});
+// clang-format on
+
+void DrawATDataSheet(Document& d) {
+    Program& p = d.p;
+    Form& at = p.form(AT);
+    const auto& unit = SelectedSlotData(p);
+    SheetValues values{"N/A", "", "N/A", "N/A", GetATVoltageText(p).toText(), EnclosureCode(at)};
+    values.motors = ATBlowerMotors(unit[ModelItem].toText());
+    std::vector<SheetCell> cells = UnitSheetCells(p, at, unit, values);
+    using R = SheetRow;
+    const SheetCell own[] = {
+        {R::Unit1, 130, 70, "Discharge", "N/A"},
+        {R::Unit1, 200, 70, "Location", "Indoor"},
+        {R::Unit2, 0, 60, "Arrangement", "N/A"},
+        {R::Unit2, 60, 100, "Approx. Weight (lb)", unit[TotalWeightItem].toText()},
+        {R::Unit2, 160, 70, "Elevation (ft)", values.elevation},
+        {R::Performance, 100, 65, "Internal SP\r\n(in wg)",
+         Format(unit[ISPItem].toDouble() + p.SupplementalSP, "##.##")},
+        {R::Performance, 165, 70, "Voltage", values.voltage},
+    };
+    cells.insert(cells.end(), std::begin(own), std::end(own));
+    const bool oil = at.option("optGasOil").value();
+    const std::vector<SheetCell> heating = IndirectHeatingCells(at, oil ? "Heat Source" : "Gas Type/\r\nPressure");
+    cells.insert(cells.end(), heating.begin(), heating.end());
+    DrawSheetCells(d, cells);
+}
+
+std::vector<std::string> ATSubmittalOptionLines(Program& p) {
+    return ChosenOptionLines(p, Rows);
+}
+
+const SubmittalLine ATSubmittal{"Air Turnover",   "Tarvo",         320,
+                                ConstructionText, DrawATDataSheet, ATSubmittalOptionLines};
+
+} // namespace
+
+void PrintATSubmittal(Program& p) {
+    PrintSubmittal(p, ATSubmittal);
+}
+
+} // namespace tolvern

@@ -1,0 +1,429 @@
+// The Vesk selection file: its rows in the order of the file, and the steps that are not plain values.
+#include "lines/vesk/modVeskSaveRetrieve.h"
+
+#include "lines/vesk/ApplyVeskSections.h"
+#include "order/SelectionFile.h"
+#include "order/SelectionOutcomes.h"
+#include "order/SelectionSteps.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "shell/HeatingOutput.h"
+#include "shell/modCompact.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+using K = RowKind;
+using namespace rows;
+constexpr const char* Configuration = "frmVeskConfiguration";
+constexpr const char* Engineering = "frmVeskEngineering";
+constexpr const char* Airflow = "frmVeskAirflow";
+constexpr const char* Controls = "frmVeskControls";
+constexpr const char* Housing = "frmVeskHousing";
+constexpr const char* Main = "frmMain";
+
+// ---- the steps that are not plain values ----
+
+// Whatever the Vesk screens held, the opened job starts from their load values: a choice the file keeps
+// is the screen's own, never another job's. Both sections stand on freshly loaded screens.
+const RowStep StartFromLoadValues{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) {
+        s.push_back([&p] {
+            const bool clearing = p.ClearingForms;
+            p.ClearingForms = true;
+            for (const char* window : {Configuration, Engineering, Airflow, Controls, Housing})
+                if (p.forms.isLoaded(window)) p.forms.unload(window);
+            p.ClearingForms = clearing;
+            p.VeskSections = "BOTH";
+        });
+    },
+    {}};
+
+// The sections the file names are applied to the engineering screen before its values are set: its
+// fields of a missing section are off and empty, and showing it later changes nothing the file set.
+const RowStep SectionsApplied{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { ApplyVeskSections(p); }); },
+    {}};
+
+// The heating output shown, then the burner input it stands for. Read back, the output is set and the
+// heating values are worked from it; a blank output leaves them as they were.
+const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
+const RowStep HeatingOutputAndValues{HeatingOutput.write,
+                                     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                         const std::string caption = ReadRowValue(r);
+                                         const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+                                         const HeatingValueSet values = HeatingValues(caption);
+                                         if (!blank && (!values.readable || !FitsHeatingValue(values.input)))
+                                             r.Fail("holds \"" + caption + "\" where a heating output belongs.");
+                                         r.ReadLine();
+                                         s.push_back([&p, caption, blank, values] {
+                                             p.form(Engineering).label("lblBTUH").setCaption(caption);
+                                             if (blank) return;
+                                             p.OutputBTUH = values.output;
+                                             p.InputBTUH = values.input;
+                                         });
+                                     },
+                                     {{Engineering, "lblBTUH"}}};
+
+// The gas-train size of the checked column's variant; read and passed over.
+const RowStep GasTrainSize{[](Program& p, SelectionFileWriter& w) {
+                               const auto& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
+                               const bool np1 = slot[ModelItem].toText().ends_with("-NP1");
+                               const Variant& size = slot[np1 ? GasTrainSizeNP1Item : GasTrainSizeNP2Item];
+                               w.WriteText(size.toText());
+                           },
+                           [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
+                           {}};
+
+// Whether a factory curb is chosen; the curb itself comes back from the closing lines.
+const RowStep CurbChosen{
+    [](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(Housing).chosen("optUnitCurb") ? "Curb" : "No Curb"); },
+    [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
+    {}};
+
+// The larger-motor box as it stands; read back into SavedLargerHP only.
+const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
+                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
+                          },
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
+                          },
+                          {}};
+
+const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
+
+// The rows of the file, built once: a line's step is kept beside the row that points at it.
+class Table {
+public:
+    Table() = default;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    // A move keeps the steps where the rows point.
+    Table(Table&&) = default;
+    Table& operator=(Table&&) = delete;
+    void row(SelectionRow r) { rows_.push_back(std::move(r)); }
+    void step(RowStep s) {
+        steps_.push_back(std::move(s));
+        rows_.push_back(StepRow(steps_.back()));
+    }
+    // A group whose other texts leave it as it stands; its none-text sets `neutral`, or clears it.
+    void keep(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral = nullptr) {
+        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Keep}));
+    }
+    // A group whose none-text and other texts set its neutral button.
+    void fallback(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral) {
+        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Fallback}));
+    }
+    void flag(const char* window, const char* box, const char* checked, const char* unchecked,
+              FlagRead read = FlagRead::SetOrClear) {
+        step(FlagStep(window, box, checked, unchecked, read));
+    }
+    void detail(const char* option, const char* text) { step(DetailStep(Housing, option, text, "(Curb Info)")); }
+    SelectionRows rows() const { return rows_; }
+
+private:
+    std::deque<RowStep> steps_;
+    std::vector<SelectionRow> rows_;
+};
+
+void Header(Table& t) {
+    t.step(StartFromLoadValues);
+    t.row({K::Fixed, nullptr, "Vesk"});
+    t.row({K::LayoutTag, nullptr, "NEW", {{"V2.0", nullptr}}});
+    t.row(Item(ModelItem));
+    t.row(Box(Main, "txtQty"));
+}
+
+void Arrangement(Table& t) {
+    const char* w = Configuration;
+    t.keep(w, {{"Horizontal Orientation", "optHor"}, {"Upright Orientation", "optVert"}}, "No Orientation Selected");
+    t.keep(w,
+           {{"Bottom Return", "optReturnBottom"},
+            {"Left Return", "optReturnLeft"},
+            {"Right Return", "optReturnRight"},
+            {"End Return", "optReturnEnd"},
+            {"No Return", "optNoReturn"}},
+           "No Return Orientation Selected");
+    t.keep(w, {{"Right Hand Controls", "optRHControls"}, {"Left Hand Controls", "optLHControls"}},
+           "No Control Orientation Selected");
+    t.keep(w,
+           {{"Fan and Burner Sections (Cabinet)", "optFanBurner"},
+            {"Fan Section Only (Cabinet)", "optFanOnly"},
+            {"Burner Section Only (Cabinet)", "optBurnerOnly"}},
+           "No Cabinet Option Selected");
+    t.step(SectionsApplied);
+    t.flag(w, "chkExtFanMotor", "External Fan Motor with Belt Guard (Cabinet)", "No External Fan Motor with Belt Guard",
+           FlagRead::SetOnly);
+    t.keep(w,
+           {{"Bottom Discharge", "optDischBottom"},
+            {"End Discharge", "optDischEnd"},
+            {"Left Discharge", "optDischLeft"},
+            {"Right Discharge", "optDischRight"},
+            {"Up Discharge", "optDischUp"}},
+           "No Discharge Orientation Selected");
+}
+
+void EngineeringLines(Table& t) {
+    const char* w = Engineering;
+    t.row(Box(w, "txtCFM"));
+    t.row(Box(w, "txtTempRise"));
+    t.row(Box(w, "txtESP"));
+    t.step(Altitude);
+    t.row(Item(TSPItem));
+    t.step(HeatingOutputAndValues);
+    t.step(GasTrainSize);
+    t.row(Box(w, "txtInletGas"));
+    t.fallback(w, {{"WC", "optInletWC"}}, "PSI", "optInletPSI");
+    t.row(Item(RPMItem));
+    t.row(Item(BHPItem));
+    t.row(Item(MotorHPItem));
+    // An older program wrote the voltages without their frequency; 575/3/60 never without.
+    t.keep(w,
+           {{"Voltage 208/3/60", "optVol2083"},
+            {"Voltage 230/3/60", "optVol2303"},
+            {"Voltage 460/3/60", "optVol4603"},
+            {"Voltage 208/1/60", "optVol2081"},
+            {"Voltage 230/1/60", "optVol2301"},
+            {"Voltage 575/3/60", "optVol5753"},
+            {"Voltage 208/3", "optVol2083"},
+            {"Voltage 230/3", "optVol2303"},
+            {"Voltage 460/3", "optVol4603"},
+            {"Voltage 208/1", "optVol2081"},
+            {"Voltage 230/1", "optVol2301"}},
+           "No Voltage Selected");
+    t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
+    t.keep(w,
+           {{"FM Gas Train", "optGasTrainFM"},
+            {"ANSI (Std) Gas Train", "optGasTrainStd"},
+            {"IRI Gas Train", "optGasTrainIRI"}},
+           "NA");
+    t.keep(w,
+           {{"High Gas Pressure Regulator", "optInletHighReg"},
+            {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
+            {"No High Gas Pressure Regulator", "optInletHighRegNo"}},
+           "NA");
+    t.step(MotorTypeStep(w, "NA"));
+    t.fallback(w, {{"Indoor", "optLocateIn"}}, "Outdoor", "optLocateOut");
+    t.keep(w, {{"MUA", "optMUA"}, {"FR", "optFR"}, {"AM", "optAM"}, {"VAV", "optVAV"}}, nullptr);
+    t.fallback(w, {{"Capacitor", "optCapacitor"}, {"Soft Start", "optSoftStart"}, {"VFD", "optVFD"}}, "NA",
+               "optNoMotorKitAdds");
+    t.flag(w, "chkPowerMonitor", "Three Phase Power Monitor", "NA");
+    t.fallback(w,
+               {{"CM248 MA Code", "optCM248"},
+                {"One Valve MN Code", "optMN1"},
+                {"Two Valve MN Code", "optMN2"},
+                {"Canadian Code", "optCanadian"}},
+               "NA", "optBurnerNo");
+}
+
+void AirflowLines(Table& t) {
+    const char* w = Airflow;
+    t.keep(w,
+           {{"Motorized Inlet Damper", "optDamperMot"},
+            {"Low Leak Inlet Damper", "optDamperLL"},
+            {"No Inlet Damper", "optDamperNo"}},
+           nullptr);
+    t.fallback(w, {{"Motorized Discharge Damper", "optDisDampMtr"}}, "No Discharge Damper", "optDisDampNo");
+    t.fallback(w,
+               {{"Unpainted Hood", "optHoodUnpainted"},
+                {"Unpainted Hood with Aluminum Filters", "optHoodUnPaintAlum"},
+                {"Unpainted Hood with Moisture Limiters", "optHoodUnpaintML"},
+                {"Painted Hood", "optHoodPainted"},
+                {"Painted Hood with Aluminum Filters", "optHoodPaintAlum"},
+                {"Painted Hood with Moisture Limiters", "optHoodPaintML"},
+                {"OA Louver", "optLouver"},
+                {"Inlet Plenum with Moisture Limiters", "optPlenumML"}},
+               "NA", "optHoodNo");
+    t.fallback(w,
+               {{"Filter Section without Filters", "optFilter"},
+                {"Filter Section with Poly Filters", "optFilterPoly"},
+                {"Filter Section with Pleated Filters", "optFilterPleat"},
+                {"Filter Section with Aluminum Filters", "optFilterAlum"},
+                {"Mix Box without Filters", "optMixBox"},
+                {"Mix Box with Poly Filters", "optMixboxPoly"},
+                {"Mix Box with Pleated Filters", "optMixboxPleat"},
+                {"Mix Box with Aluminum Filters", "optMixboxAlum"},
+                {"Mix Box Side without Filters", "optMixBoxSide"},
+                {"Mix Box Side with Poly Filters", "optMixBoxSidePoly"},
+                {"Mix Box Side with Pleated Filters", "optMixBoxSidePleat"},
+                {"Mix Box Side with Aluminum Filters", "optMixBoxSideAlum"}},
+               "NA", "optFiltNo");
+    t.row(Box(w, "txtExtraFilters"));
+    t.fallback(w,
+               {{"One Way Head Horizontal", "opt1HeadHoriz"},
+                {"One Way Head 2 Position", "opt1Head2Pos"},
+                {"One Way Head Modulating", "opt1HeadMod"},
+                {"One Way Head Fixed", "opt1HeadFixed"},
+                {"Three Way Head Horizontal", "opt3HeadHoriz"},
+                {"Three Way Head 2 Position", "opt3Head2Pos"},
+                {"Three Way Head Modulating", "opt3HeadMod"},
+                {"Three Way Head Fixed", "opt3HeadFixed"},
+                {"Four Way Head Horizontal", "opt4HeadHoriz"},
+                {"Four Way Head 2 Position", "opt4Head2Pos"},
+                {"Four Way Head Modulating", "opt4HeadMod"},
+                {"Four Way Head Fixed", "opt4HeadFixed"},
+                {"Discharge Plate", "optDischPlate"}},
+               "NA", "optHeadPlateNo");
+    t.flag(w, "chkDischargeSleeve", "Discharge Air Sleeve", "No Discharge Air Sleeve");
+    t.flag(w, "chkReturnSleeve", "Return Air Sleeve", "No Return Air Sleeve");
+    t.flag(w, "chkOASleeve", "OA Sleeve", "No OA Sleeve");
+}
+
+void ControlsLines(Table& t) {
+    const char* w = Controls;
+    t.keep(w, {{"VEQ II", "optVEQII"}, {"VEQ IV", "optVEQIV"}, {"DDC Ready", "optDDCReady"}}, "No DDC Control Package");
+    t.flag(w, "chkLONWorks", "LONWorks", "No LONWorks");
+    t.flag(w, "chkHardware", "Hardware", "No Hardware");
+    t.flag(w, "chkBACNET", "BACNET", "No BACNET");
+    t.flag(w, "chkSoftware", "Software", "No Software");
+    t.flag(w, "chkEnergyAlert", "Energy Alert", "No Energy Alert");
+    t.flag(w, "chkHumidControl", "Humidity Control", "No Humidity Control");
+    t.flag(w, "chkContact", "User Configurable Contact", "No User Configurable Contact");
+    t.flag(w, "chkInterface", "Third Party Interface", "No Third Party Interface");
+    t.flag(w, "chkRS1", "RS (One per Unit)", "No RS (One per Unit)");
+    t.flag(w, "chkRSSys", "RS (One per System)", "No RS (One per System)");
+    t.row(Box(w, "txtContactClosure"));
+    t.keep(w,
+           {{"Basic Remote", "optBR"},
+            {"Standard Discharge Control Remote", "optSDC"},
+            {"Standard Room Control Remote", "optSRC"},
+            {"Deluxe Discharge Control Remote", "optDRC"}},
+           "No non-DDC Remote");
+    t.flag(w, "chkPressureControl", "Pressure Control", "No Pressure Control");
+    t.flag(w, "chkManualDamperControl", "Manual Damper Control", "No Manual Damper Control");
+    t.flag(w, "chkOAStat", "OA Stat", "No OA Stat");
+    t.keep(w, {{"Control Package #1", "optCP1"}, {"Control Package #2", "optCP2"}, {"Control Package #3", "optCP3"}},
+           "No Control Package", "optEvapControlNo");
+    t.flag(w, "chkViewPort", "View Port", "No View Port");
+    t.flag(w, "chkMarineLight", "Marine Light", "No Marine Light");
+    t.flag(w, "chkHumidistat", "Humidistat", "No Humidistat");
+    t.flag(w, "chkRoomStat", "Room Stat", "No Room Stat");
+    t.step(SequenceOfOperationsStep(w, "txtSOOText", "the Sequence of Operations box"));
+    t.flag(w, "chk120VDuplexBO", "120V Duplex by Others", "No 120V Duplex by Others");
+    t.flag(w, "chk120VDuplexBT", "120V Duplex by Tolvern", "No 120V Duplex by Tolvern");
+    t.flag(w, "chkPrepurgeTimer", "Prepurge Timer", "No Prepurge Timer");
+    t.flag(w, "chkAccessDoorInterlock", "Access Door Interlock", "No Access Door Interlock");
+    t.flag(w, "chkBurnerAlarmHorn", "Burner Alarm Horn", "No Burner Alarm Horn");
+    t.flag(w, "chkCircuitLights", "Circuit Check Lights", "No Circuit Check Lights");
+    t.flag(w, "chkCODetectionFM", "CO Flush Mode", "No CO Flush Mode");
+    t.flag(w, "chkCODetectionEM", "CO Exhaust Mode", "No CO Exhaust Mode");
+    t.flag(w, "chkCO2", "CO Sensor", "No CO Sensor");
+    t.flag(w, "chkHeaterKit", "Heater Kit", "No Heater Kit");
+    t.row(Box(w, "txtControlModule"));
+    t.row(Box(w, "txtControlRelay"));
+    t.flag(w, "chkDCRelay", "DC Relay", "No DC Relay");
+    t.flag(w, "chkGreaseFittings", "Grease Fittings", "No Grease Fittings");
+    t.flag(w, "chkFilterStatus", "Filter Status Indicator", "No Filter Status Indicator");
+    t.flag(w, "chkRM7800", "RM7800 Flame Relay", "No Room7800 Flame Relay");
+    t.row(Box(w, "txtInterlockMod"));
+    t.row(Box(w, "txtInterlockRelay"));
+    t.row(Box(w, "txtLight"));
+    t.flag(w, "chkChangeoverSwitch", "Changeover Switch", "No Changeover Switch");
+    t.flag(w, "chkFlameRelayReset", "Flame Relay Reset", "No Flame Relay Reset");
+    t.row(Box(w, "txtServiceManual"));
+    t.row(Box(w, "txtServiceManualExp"));
+    t.flag(w, "chkSignalConditioner", "Signal Conditioner", "No Signal Conditioner");
+    t.row(Box(w, "txtSmokeFact"));
+    t.row(Box(w, "txtSmokeSL"));
+    t.flag(w, "chkSubmittals", "Submittals", "No Submittals");
+}
+
+void HousingLines(Table& t) {
+    const char* w = Housing;
+    t.step(CurbChosen);
+    t.fallback(w, {{"Exhaust Mode with Hood", "optExhHood"}, {"Exhaust Mode without Hood", "optExhHoodNo"}},
+               "No Exhaust Mode", "optExhNo");
+    t.flag(w, "chkInsulBasic", "Insulation Basic Cabinet", "No Insulation Basic Cabinet");
+    t.flag(w, "chkInsulOAFilter", "Insulation OA Filter Section", "No Insulation OA Filter Section");
+    t.fallback(w,
+               {{"Vibration Isolation Platform", "optVibePlatform"},
+                {"Vibration Isolation Curb", "optVibeCurb"},
+                {"Vibration Isolation Suspended", "optVibeSuspend"}},
+               "No Vibration Isolation", "optVibeNo");
+    t.flag(w, "chkPlatBasic", "Service Platform Basic Cabinet", "No Service Platform Basic Cabinet");
+    t.flag(w, "chkPlatFilter", "Service Platform OA Filter", "No Service Platform OA Filter");
+    t.fallback(w, {{"Basic Ladder", "optBasicLadder"}, {"Ladder with Cage", "optCageLadder"}}, "No Ladder",
+               "optLadderNo");
+    t.row(Box(w, "txtBasicLadder"));
+    t.row(Box(w, "txtLadderwCage"));
+    t.fallback(w,
+               {{"Legs 36", "opt36Leg"},
+                {"Legs 48", "opt48Leg"},
+                {"Legs 60", "opt60Leg"},
+                {"Legs 72", "opt72Leg"},
+                {"Legs 84", "opt84Leg"},
+                {"Legs 96", "opt96Leg"},
+                {"Upright Stand", "optUprightStand"},
+                {"Upright Base", "optUprightBase"}},
+               "No Stand", "optStandNo");
+    t.fallback(w, {{"Evap Cooling 550 fpm", "optEvap550"}, {"Evap Cooling 750 fpm", "optEvap750"}}, "No Evap Cooling",
+               "optEvapNo");
+    t.keep(w, {{"Paint Standard", "optPaintStd"}, {"Paint Enamel", "optEnamel"}, {"Paint Epoxy", "optEpoxy"}}, nullptr);
+    t.flag(w, "chkSheaves", "Sheaves", "No Sheaves");
+    t.flag(w, "chkConeGuard", "Cone Guard", "No Cone Guard");
+    t.flag(w, "chkCone", "Aluminum Cone", "No Aluminum Cone");
+    t.flag(w, "chkBeltGuards", "Belt Guards", "No Belt Guards");
+    t.flag(w, "chkCooler", "Bearing Cooler", "No Bearing Cooler");
+    t.flag(w, "chkWheelII", "Wheel", "No Wheel");
+    t.flag(w, "chkWiring", "Wiring", "No Wiring");
+    t.fallback(w, {{"Coil Cabinet", "optCoilSection"}}, "No Coil Cabinet", "optCoilCabNo");
+}
+
+void OrderAndClosingLines(Table& t) {
+    t.step(SupplementalItemsAsWritten());
+    t.row(PriceAndCustomerRows());
+    t.row({K::TextBlock, "frmShipping", "txtNotes", {}, "the Notes box"});
+    t.row(OrderRows());
+    t.row({K::ChosenColumnNumber});
+    t.step(LargerMotor);
+    t.flag(Configuration, "chkTOA", "TOA", "NO TOA");
+    t.keep(Housing,
+           {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"}, {"Factory Supplied Curb", "optUnitCurb"}},
+           nullptr);
+    t.detail("optCurbBOBB", "Curb By Others Burner/Blower");
+    t.detail("optCurbBOFull", "Curb By Others Full Perimeter");
+    t.detail("optUnitCurbBB", "Factory Supplied Curb Burner/Blower");
+    t.detail("optUnitCurbFull", "Factory Supplied Curb Full Perimeter");
+    t.detail("optUnitCurbShpHed", "Curb Ship Ahead");
+    t.detail("optUnitCurbShpUnt", "Curb Ship with Unit");
+}
+
+const Table& Rows() {
+    static const Table table = [] {
+        Table t;
+        Header(t);
+        Arrangement(t);
+        EngineeringLines(t);
+        AirflowLines(t);
+        ControlsLines(t);
+        HousingLines(t);
+        OrderAndClosingLines(t);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+SelectionRows VeskSelectionRows() {
+    return Rows().rows();
+}
+
+void SaveVeskSelection(Program& p, const std::filesystem::path& path) {
+    SaveSelection(p, path, VeskSelectionRows());
+}
+
+void OpenVeskSelection(Program& p, const std::filesystem::path& path) {
+    OpenSelection(p, path, VeskSelectionRows(), "Vesk");
+}
+
+} // namespace tolvern
