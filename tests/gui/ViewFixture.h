@@ -24,14 +24,25 @@ class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a runtime folder of the session Qt would make one in the machine's temporary folder.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime_ = std::make_unique<TempFolder>();
+            std::filesystem::permissions(runtime_->path(), std::filesystem::perms::owner_all);
+            qputenv("XDG_RUNTIME_DIR", runtime_->path().c_str());
+        }
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        if (runtime_) qunsetenv("XDG_RUNTIME_DIR");
+        runtime_.reset();
+    }
 
 private:
     int argc_ = 1;
     char name_[18] = "tolvern_gui_tests";
     char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<TempFolder> runtime_;
     std::unique_ptr<QApplication> app_;
 };
 inline ::testing::Environment* const QtApplicationEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplication);

@@ -339,8 +339,7 @@ TEST_F(PdfDocumentTest, FailuresNameThePathAndTheCause) {
         std::string cause;
     };
     for (const Case& c : {Case{folder.path() / "a folder", "Is a directory"},
-                          Case{folder.path() / "missing" / "out.pdf", "No such file or directory"},
-                          Case{"/dev/full", "No space left on device"}}) {
+                          Case{folder.path() / "missing" / "out.pdf", "No such file or directory"}}) {
         try {
             pdf.DrawToFile(c.path);
             ADD_FAILURE() << "no error for " << c.path;
@@ -349,6 +348,15 @@ TEST_F(PdfDocumentTest, FailuresNameThePathAndTheCause) {
             EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
         }
     }
+    // A full disk: a file-size limit, on a child process so that it cannot outlast the save.
+    const fs::path full = folder.path() / "full.pdf";
+    const std::string why = test::WhatAChildThrows([&] {
+        const test::FullDisk limit;
+        pdf.DrawToFile(full);
+    });
+    EXPECT_NE(why.find("\"" + full.string() + "\""), std::string::npos) << why;
+    EXPECT_NE(why.find("File too large"), std::string::npos) << why;
+    EXPECT_FALSE(fs::exists(full));
     for (const Case& c : {Case{folder.path() / "no picture.jpg", "No such file or directory"},
                           Case{folder.path() / "not a picture.jpg", "not a JPEG"}}) {
         try {

@@ -4,12 +4,16 @@
 #include "platform/Database.h"
 #include "shell/ShowScreen.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +57,41 @@ FullDisk::~FullDisk() {
     std::signal(SIGXFSZ, oldSignal_);
 }
 
+std::string WhatAChildThrows(const std::function<void()>& act) {
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("no pipe for a child process");
+    const ::pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("no child process");
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string what;
+        try {
+            act();
+        } catch (const std::exception& e) {
+            what = e.what();
+        }
+        for (std::size_t done = 0; done < what.size();) {
+            const ::ssize_t n = ::write(channel[1], what.data() + done, what.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string what;
+    char buffer[4096];
+    for (::ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0)
+            what.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return "(the child process was ended by signal " + std::to_string(WTERMSIG(status)) + ")";
+    return what;
+}
+
 TempFolder::TempFolder() {
     std::random_device rd;
     path_ = fs::temp_directory_path() / ("tolvern-test-" + std::to_string(rd()) + std::to_string(rd()));
@@ -69,6 +108,8 @@ TestProgram::TestProgram(bool registerAll) {
     // The office's customers, if someone ran the program from the build, are not part of a fresh install.
     fs::remove(folder.path() / "data" / "TolvernCustomers.db");
     program = std::make_unique<Program>(folder.path(), messages, desktop);
+    // Letters go into the test's folder, not the machine's temporary folder.
+    program->NewWordApplication = [this] { return std::make_unique<WordApplication>(desktop, folder.path()); };
     if (registerAll) RegisterTolvern(*program);
 }
 

@@ -1,5 +1,10 @@
 // A whole program over a temporary program folder (a copy of build/bin/data), with scripted message
 // boxes and a desktop that only records: each test makes its own, so tests never share state.
+//
+// Tests write only inside their own temporary folders (TempFolder): no test writes, renames or removes
+// anything elsewhere on the machine, its devices and system files least of all. A pipe or a device a test
+// needs is made in its folder; a full disk is a file-size limit (FullDisk), in a child process
+// (WhatAChildThrows) where the limit must not outlast the step.
 #pragma once
 
 #include "platform/Desktop.h"
@@ -7,6 +12,7 @@
 #include "program/Program.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +43,10 @@ private:
     rlimit old_{};
     void (*oldSignal_)(int) = nullptr;
 };
+
+// What `act` throws when run in a child process of its own, so that the limits, user or signals it sets
+// there leave this process as it was: the exception's text, "" when it throws nothing.
+std::string WhatAChildThrows(const std::function<void()>& act);
 
 class TempFolder {
 public:
