@@ -1,6 +1,5 @@
 #include "platform/SafeSave.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -20,7 +19,8 @@ namespace tolvern {
 
 namespace {
 
-constexpr std::string_view Suffix = ".saving";
+constexpr std::string_view Suffix = ".tolvern-saving";
+constexpr std::string_view Hex = "0123456789abcdef";
 
 std::string Cause(int error) {
     return std::strerror(error);
@@ -38,36 +38,45 @@ struct Descriptor {
     int release() { return std::exchange(fd, -1); }
 };
 
-// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.saving".
-std::string TemporaryPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.tolvern-saving", RANDOM eight hex
+// digits. A user's own file hardly has that shape, so a leftover is known for ours whatever NAME it holds.
+std::string TemporaryName(const fs::path& target, unsigned count, unsigned random) {
+    std::string name =
+        "." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(count) + ".";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        name += Hex[(random >> shift) & 0xFU];
+    return name + std::string(Suffix);
 }
 
-// The process that made a temporary file of `target` named `name`, or 0 when the name is not one of ours.
-long MakerOf(const fs::path& target, const std::string& name) {
-    const std::string prefix = TemporaryPrefix(target);
-    if (!name.starts_with(prefix) || !name.ends_with(Suffix)) return 0;
-    const std::string_view parts(name.data() + prefix.size(), name.size() - prefix.size() - Suffix.size());
-    long pid = 0;
-    int numbers = 0;
-    for (std::size_t from = 0; from <= parts.size(); ++numbers) {
-        const std::size_t dot = std::min(parts.find('.', from), parts.size());
-        const std::string_view part = parts.substr(from, dot - from);
-        if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos || part.size() > 10)
-            return 0;
-        if (numbers == 0) pid = std::stol(std::string(part));
-        from = dot + 1;
-    }
-    return numbers == 3 ? pid : 0;
+// Takes the part after the last dot off `rest`; whether it is `from` to `to` characters, all of `allowed`.
+bool TakePart(std::string_view& rest, std::string_view allowed, std::size_t from, std::size_t to,
+              std::string_view& part) {
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    part = rest.substr(dot + 1);
+    rest = rest.substr(0, dot);
+    return part.size() >= from && part.size() <= to && part.find_first_not_of(allowed) == std::string_view::npos;
 }
 
-// Removes the temporary files of `target` whose program no longer runs: a save killed midway leaves
-// one. A running program's (this one's included) is its save in progress, and anything else is not ours.
-void RemoveLeftovers(const fs::path& folder, const fs::path& target) {
+// The process that made the temporary file named `name`, or 0 when the name is not one of ours.
+long MakerOf(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(Suffix)) return 0;
+    name.remove_suffix(Suffix.size());
+    std::string_view random, count, pid;
+    if (!TakePart(name, Hex, 8, 8, random) || !TakePart(name, "0123456789", 1, 10, count) ||
+        !TakePart(name, "0123456789", 1, 7, pid) || name.size() < 2)
+        return 0;
+    return std::stol(std::string(pid));
+}
+
+// Removes the temporary files in `folder` whose program no longer runs, whatever file they were saving: a
+// save killed midway leaves one. A running program's (this one's included) is its save in progress, and
+// anything else is not ours.
+void RemoveLeftovers(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const long pid = MakerOf(target, it->path().filename().string());
-        if (pid <= 0 || pid == ::getpid()) continue;
+        const long pid = MakerOf(it->path().filename().string());
+        if (pid <= 0) continue;
         if (::kill(static_cast<::pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         struct ::stat st {};
         if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
@@ -82,10 +91,7 @@ int MakeTemporary(const fs::path& target, ::mode_t mode, fs::path& made) {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0;; ++attempt) {
-        std::string name = TemporaryPrefix(target);
-        name += std::to_string(::getpid()) + "." + std::to_string(counter++) + "." + std::to_string(random());
-        name += Suffix;
-        made = target.parent_path() / name;
+        made = target.parent_path() / TemporaryName(target, counter++, random());
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
     }
@@ -128,6 +134,15 @@ fs::path Followed(fs::path target) {
     return target;
 }
 
+// Whether the file is not to be replaced: nobody may write it, which is the user's wish that it stay as it
+// is whoever saves (its permissions alone would not stop an administrator), or the user saving may not.
+// Putting a new file in its place needs only the folder's permission, so the file's own is asked here.
+bool ReadOnly(const fs::path& file, const struct ::stat& st) {
+    if ((st.st_mode & 0222) == 0) return true;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 } // namespace
 
 void SaveWhole(const fs::path& path, std::string_view bytes) {
@@ -137,17 +152,16 @@ void SaveWhole(const fs::path& path, std::string_view bytes) {
 
     const fs::path target = Followed(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    // The new file takes over the old one's permissions; a file marked read-only is the user's wish that it
-    // stay as it is, whoever saves (permissions alone would not stop an administrator).
+    // The new file takes over the old one's permissions.
     struct ::stat old {};
     const bool replaces = ::stat(target.c_str(), &old) == 0;
     if (replaces && S_ISDIR(old.st_mode)) throw SaveFailure("a folder of that name is there.", EISDIR);
-    if (replaces && (old.st_mode & 0222) == 0)
+    if (replaces && ReadOnly(target, old))
         throw SaveFailure("the file is read-only. Please save under another name.", EACCES);
     const ::mode_t mode = replaces ? old.st_mode & 07777 : 0666;
     // A device or a pipe is no file to replace: what is written goes to it.
     if (replaces && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
-    RemoveLeftovers(folder, target);
+    RemoveLeftovers(folder);
 
     fs::path temporary;
     Descriptor out(MakeTemporary(folder / target.filename(), mode, temporary));

@@ -17,8 +17,10 @@ struct SaveFailure : std::runtime_error {
 };
 
 // Writes `bytes` as the file `target` with the old file's permissions. A symbolic link stays a link: the
-// file it points to is replaced. A read-only file is not replaced. Temporary files an earlier save of
-// the same target left behind when its program was killed are removed. Throws SaveFailure.
+// file it points to is replaced; a device or a pipe is written as it is. A file nobody may write, or the
+// user saving may not, is read-only and not replaced. Temporary files that earlier saves into the same
+// folder left behind when their program was killed are removed, whatever file they were saving. Throws
+// SaveFailure.
 void SaveWhole(const std::filesystem::path& target, std::string_view bytes);
 
 } // namespace tolvern

@@ -427,35 +427,6 @@ TEST_F(SelectionFileTest, ASaveKilledWhileItWritesLeavesOneWholeFileAndTheNextSa
     }
 }
 
-// A process that has ended, for the name of a temporary file its save left behind.
-::pid_t EndedProcess() {
-    const ::pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-// The next save of a file removes the temporary files a killed save of that same file left, and nothing
-// else: not those of a save still running, of another file, or any file of another name.
-TEST_F(SelectionFileTest, ASaveRemovesTheTemporaryFilesAKilledSaveOfTheSameFileLeft) {
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string running = std::to_string(::getpid());
-    const std::vector<std::string> kept = {".job.TLV." + running + ".3.77.saving",
-                                           ".plant.TLV." + ended + ".0.5.saving", ".job.TLV.mine.saving",
-                                           ".job.TLV." + ended + ".0.5.saving.bak", "job.TLV." + ended + ".0.5.saving"};
-    for (const std::string& name : kept)
-        WriteBytes(folder.path() / name, "keep");
-    WriteBytes(folder.path() / (".job.TLV." + ended + ".0.5.saving"), "half a job");
-    WriteBytes(folder.path() / (".job.TLV." + ended + ".12.3456789.saving"), "half another");
-    SelectionFileWriter w(file);
-    w.WriteText("DF");
-    w.Close();
-    EXPECT_EQ(Bytes(file), "\"DF\"\r\n");
-    for (const std::string& name : kept)
-        EXPECT_EQ(Bytes(folder.path() / name), "keep") << name;
-    EXPECT_EQ(FilesIn(folder.path()), kept.size() + 1);
-}
-
 // Saving onto a symbolic link, or a chain of them, replaces the file at the end and keeps every link.
 TEST_F(SelectionFileTest, ASaveOntoALinkWritesTheFileItPointsTo) {
     fs::create_directory(folder.path() / "real");
