@@ -592,6 +592,19 @@ TEST_F(VeskOpening, TheChosenColumnsSizeAndFanLinesAreItsOwn) {
     EXPECT_EQ(lines[22], "15");
 }
 
+// An item without a description is no item: its four lines are empty, whatever its other boxes hold.
+TEST_F(VeskOpening, AnItemWithoutADescriptionIsWrittenEmpty) {
+    j.p.userAction([&] {
+        SetSupplementalItem(j.p, 1, {"", "500", ".1", "40"});
+        SetSupplementalItem(j.p, 2, {"Flue cap", "", "", ""});
+    });
+    test::SaveJob(j.t, Eng, "ITEMS");
+    const auto lines = LinesOf(j.jobs() / "ITEMS.TLV");
+    const std::vector<std::string> items(lines.begin() + 113, lines.begin() + 121);
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"\"\"", "\"\"", "\"\"", "\"\"", "\"Flue cap\"", "\"\"", "\"\"", "\"\""}));
+}
+
 // ---- damaged files ----
 
 const test::Damage Damages[] = {
