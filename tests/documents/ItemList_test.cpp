@@ -114,5 +114,21 @@ TEST_F(ItemListTest, AnItemTooWideForItsColumnGoesOnBelowInsteadOfBeingCut) {
     EXPECT_NE(line, text.end());
 }
 
+// A line an entry leaves uncounted does not bring the column break nearer: the indirect-fired four-line
+// remote panel counts three lines, so after 21 lines it leaves the column at 24.
+TEST_F(ItemListTest, UncountedLinesOfAnEntryLeaveTheBreakWhereItWas) {
+    lines(23);
+    DrawItemEntry(*doc, {{"Two lines", "one counted"}, "", "$5", 140, false, false, 1});
+    EXPECT_EQ(doc->items.column, 1);
+    EXPECT_EQ(doc->items.lineCount, 24);
+
+    NotesStart();
+    lines(21);
+    p.form("frmIDControls").option("optRP85mod").setValue(true);
+    PrintRemotePanel(*doc, LineSlot{p, 1}, "frmIDControls", 20, true, 3);
+    EXPECT_EQ(doc->items.column, 1);
+    EXPECT_EQ(doc->items.lineCount, 24);
+}
+
 } // namespace
 } // namespace tolvern

@@ -252,9 +252,11 @@ TEST(CheckATInputs, NoOutputIsNoHeatingValue) {
 }
 
 // An output that rounds to no digits, or one past the whole numbers the heating values are kept in, is
-// refused with a message and carries nothing into the selection.
+// refused with a message and carries nothing into the selection; so is an output of 1,728,000,000 whose
+// input, a quarter more, is past them.
 TEST(CheckATInputs, AnOutputItCannotHoldIsRefused) {
-    for (const auto& [cfm, rise] : {std::pair{"0.1", "1"}, std::pair{"100000", "20000"}}) {
+    for (const auto& [cfm, rise] :
+         {std::pair{"0.1", "1"}, std::pair{"100000", "20000"}, std::pair{"100000", "16000"}}) {
         Check c;
         c.output(cfm, rise);
         c.messages();

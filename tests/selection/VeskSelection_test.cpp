@@ -157,6 +157,33 @@ TEST(VeskSelection, InletPressureRowsAdmitTheVariants) {
     }
 }
 
+// The high row "56-140" starts above 55 in. W.C. and at 5 P.S.I.: at 1,520 CFH the -NP1 "55" row still
+// needs a 1-1/4" train (1" holds 1,510), the "56-140" row a 1" one (1" holds 1,530).
+TEST(VeskSelection, TheHighInletRowStartsAbove55WCAndAt5PSI) {
+    struct Row {
+        bool psi;
+        const char* inlet;
+        Strings candidates;
+    };
+    const Strings high = {"Vesk-24-NP1 1|", "Vesk-24-NP2 |1"};
+    const Row rows[] = {
+        {false, "55", {"Vesk-24-NP1 1.25|", "Vesk-24-NP2 |1"}},
+        {false, "56", high},
+        {true, "5", high},
+        {true, "4", high},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.psi ? "P.S.I. " : "W.C. ") + r.inlet);
+        Selection s;
+        s.enter("8000");
+        if (r.psi) s.eng("optInletPSI");
+        s.entry("txtInletGas", r.inlet);
+        s.output("1,520,000");
+        s.select();
+        EXPECT_EQ(s.candidates(), r.candidates);
+    }
+}
+
 // The shipped -NP2 row for 14 in. W.C. holds 850 CFH on a 1" train, 1,410 on 1-1/4" and 13,860 on 4".
 TEST(VeskSelection, GasTrainSizeLadder) {
     struct Row {
@@ -187,6 +214,20 @@ TEST(VeskSelection, AMissingCapacityRowGivesNoSize) {
     s.select();
     EXPECT_EQ(s.candidates(), (Strings{"Vesk-24-NP1 |", "Vesk-24-NP2 |1.25"}));
     EXPECT_EQ(s.item(1, StatusItem), Variant("GOOD"));
+}
+
+// A rung whose capacity the row leaves empty is not taken, nor is the rung above it: at 1,000 CFH the -NP1
+// "14" row without its 1" capacity has no size, though 1-1/4" holds 1,270.
+TEST(VeskSelection, AnEmptyCapacityLeavesItsRungAndTheNextUntaken) {
+    Selection s;
+    s.sql("UPDATE SVeskNP1 SET MAX1 = NULL WHERE WC = '14'");
+    s.enter("8000");
+    s.output("1,000,000");
+    s.select();
+    EXPECT_EQ(s.candidates(), (Strings{"Vesk-24-NP1 |", "Vesk-24-NP2 |1.25"}));
+    s.output("1,300,000");
+    s.select();
+    EXPECT_EQ(s.candidates(), (Strings{"Vesk-24-NP1 1.5|", "Vesk-24-NP2 |1.25"}));
 }
 
 TEST(VeskSelection, DesignationsAndLadders) {
@@ -245,6 +286,14 @@ TEST(VeskSelection, StaticPressures) {
     s.config("optFanOnly");
     s.select();
     EXPECT_NEAR(s.item(1, ISPItem).toDouble(), -0.3, 1e-12);
+
+    // The supplemental items' static pressure is part of the external one.
+    s.type("frmSpecials", "txtAdd01", "Roof curb adapter");
+    s.type("frmSpecials", "txtAddSP01", "0.25");
+    s.entry("txtAltitude", "0");
+    s.select();
+    EXPECT_NEAR(s.item(1, EspOrBaseHPItem).toDouble(), 1.55, 1e-12);
+    EXPECT_NEAR(s.item(1, TSPItem).toDouble(), 1.25, 1e-12);
 }
 
 TEST(VeskSelection, AnAltitudeWhereTheAirThinsToNothingGivesNoTotal) {

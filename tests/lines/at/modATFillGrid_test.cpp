@@ -69,6 +69,12 @@ TEST_F(ATGrid, TheSummaryShowsTheConditionsWithoutAnAltitude) {
     click("optVol2303");
     fill();
     EXPECT_EQ(info().textMatrix(11, 1), "Full Mod 3:1");
+    click("optBurnFull81");
+    fill();
+    EXPECT_EQ(info().textMatrix(11, 1), " Full Mod 8:1");
+    click("optBurnFull101");
+    fill();
+    EXPECT_EQ(info().textMatrix(11, 1), " Full Mod 10:1");
     EXPECT_EQ(info().textMatrix(9, 1), " ODP-HIGH");
     EXPECT_EQ(info().textMatrix(8, 1), " 14 PSI");
 

@@ -196,6 +196,7 @@ TEST_F(ATPricing, FieldExtensionsArePricedTogetherAndRoundedOnce) {
         {"Tarvo-136", "45-1.0", "0", 1, 0},      {"Tarvo-136", "45-1.0", "", 1, 0},
         {"Tarvo-136", "45-1.0", "07", 1, 1754},  {"Tarvo-148", "75-3.0", "2", 1, ConsultFactory},
         {"Tarvo-154", "100-5.0", "2", 1, 0},     {"Tarvo-242", "75-2.0", "2", 1, ConsultFactory},
+        {"Tarvo-136", "45-1.0", "1", 1, 250},    {"Tarvo-136", "45-1.0", "1", 1.25, 200},
     };
     for (const Case& c : cases) {
         candidate(1, c.model, c.heatType);

@@ -361,7 +361,9 @@ TEST_F(ATOpening, TheCurrentLayoutWithoutAColumnOpensOnEngineeringAndIsWrittenAg
 TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 103u);
     j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
-    j.click(AT, "OptYesSmokeDetector");
+    for (const char* yes :
+         {"OptYesSmokeDetector", "OptYesReceptacleBO", "OptYesReceptacleWU", "OptYesCODetector", "optYesCO2"})
+        j.click(AT, yes);
     j.click(AT, "optRP81bo");
     j.set(Shp, "txtCounty", "Kept County");
     j.click(Shp, "optOnHold");
@@ -395,6 +397,8 @@ TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
         // none, in place of what the older layout does not hold
         {"frmAT.OptNoSmokeDetector", "1"},
         {"frmAT.OptNoReceptacleBO", "1"},
+        {"frmAT.OptNoReceptacleWU", "1"},
+        {"frmAT.OptNoCODetector", "1"},
         {"frmAT.optNoCO2", "1"},
         // kept
         {"frmSpecials.txtAdd12", "Kept item"},

@@ -137,6 +137,27 @@ TEST_F(DFWorksheetTest, AUnitAtTheScreensDefaultsListsSevenLinesThenControlsAndO
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// Permanent filters are 2-inch ones only in the models that have them: the filter section of Lumo-05 and
+// the hood of Lumo-40 and Lumo-50; every other model's are 1-inch.
+TEST_F(DFWorksheetTest, TwoInchPermanentFiltersOnlyOnTheirModels) {
+    set("frmAirflow", "optFiltPerm");
+    set("frmAirflow", "optHoodWashable");
+    const struct {
+        const char* model;
+        const char* filter;
+        const char* hood;
+    } cases[] = {{"Lumo-10", "1\"", "1\""}, {"Lumo-05", "2\"", "1\""}, {"Lumo-40", "1\"", "2\""}};
+    for (const auto& c : cases) {
+        items({{ModelItem, c.model}});
+        const Strings rows = ItemRows(print(), 2);
+        const auto starts = [&](const std::string& text) {
+            return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(text); });
+        };
+        EXPECT_TRUE(starts(std::string("Filt Sect w/") + c.filter + " Perm Filters")) << c.model;
+        EXPECT_TRUE(starts(std::string("Inlet Hood with ") + c.hood + " Perm Filters")) << c.model;
+    }
+}
+
 TEST_F(DFWorksheetTest, PriceColumnRules) {
     struct Case {
         const char* name;

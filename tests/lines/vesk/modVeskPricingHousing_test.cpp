@@ -73,6 +73,12 @@ TEST_F(VeskHousingPricing, PlatformsAndFanOptions) {
     housing("optCoilSection");
     price();
     EXPECT_EQ(item(1, SectionPlatformItem), Variant(0));
+    // So it does beside an evaporative section.
+    housing("optCoilCabNo");
+    housing("optEvap550");
+    price();
+    EXPECT_EQ(item(1, SectionPlatformItem), Variant(0));
+    housing("optEvapNo");
     click("frmVeskConfiguration", "optVert");
     click("frmVeskEngineering", "optAM");
     click("frmVeskAirflow", "optMixboxPoly");

@@ -268,6 +268,29 @@ TEST_F(VeskPricing, AFanSectionAloneHasNoBurnerCodeOptionOrGasTrain) {
 
 // The code option goes by the slot's own gas-train size (-NP1 or -NP2); the CM 248 code's price level by
 // size and burner step.
+// A part the book marks consult factory, or a row it does not hold, leaves the whole price consult factory:
+// the filter section's two fields, the ladder's feet above its base, the legs of an added section, the
+// coil cabinet of an option the book has no row for.
+TEST_F(VeskPricing, AConsultFactoryPartLeavesItsWholePriceConsultFactory) {
+    const std::string book = std::string(test::VeskFixturePriceBook) +
+                             "UPDATE SVeskAirflow SET FILTERPOLY = -9 WHERE Model = 'Vesk-36';"
+                             "UPDATE SVeskHousing2 SET BLEXTRA = -9 WHERE Model = 'Vesk-36';"
+                             "UPDATE SVeskHousing SET Leg36 = -9 WHERE Model = 'Vesk-36';"
+                             "DELETE FROM SVeskCoils WHERE OPTION = 4;";
+    t.usePriceBook(book.c_str());
+    click("frmVeskConfiguration", "optHor");
+    airflow("22500");
+    click("frmVeskAirflow", "optFilterPoly");
+    click("frmVeskHousing", "optBasicLadder");
+    type("frmVeskHousing", "txtBasicLadder", "8");
+    click("frmVeskHousing", "optCoilSection");
+    click("frmVeskHousing", "opt36Leg");
+    candidate(1, "Vesk-36-NP1");
+    price();
+    for (int i : {FilterSectionItem, LadderItem, CoilCabinetItem, VeskLegsPriceItem, VeskCoilLegsPriceItem})
+        EXPECT_EQ(value(1, i), ConsultFactory) << i;
+}
+
 TEST_F(VeskPricing, TheCodeOptionGoesBySizeAndStep) {
     struct Case {
         const char* option;

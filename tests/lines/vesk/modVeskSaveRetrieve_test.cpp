@@ -400,6 +400,13 @@ TEST_F(VeskOpening, OverAnotherJobsScreensTheFileGivesTheSameScreens) {
 const test::OlderText OlderTexts[] = {
     {"ShortVoltageTexts", {{24, "\"Voltage 208/3\""}}, {{"frmVeskEngineering.optVol2083", "1"}}, {}},
     {"SinglePhaseShortText", {{24, "\"Voltage 230/1\""}}, {{"frmVeskEngineering.optVol2301", "1"}}, {}},
+    {"SinglePhase208ShortText", {{24, "\"Voltage 208/1\""}}, {{"frmVeskEngineering.optVol2081", "1"}}, {}},
+    {"SinglePhase208", {{24, "\"Voltage 208/1/60\""}}, {{"frmVeskEngineering.optVol2081", "1"}}, {}},
+    {"SinglePhase230", {{24, "\"Voltage 230/1/60\""}}, {{"frmVeskEngineering.optVol2301", "1"}}, {}},
+    {"AnUnknownLocationIsOutdoor",
+     {{29, "\"Inside\""}},
+     {{"frmVeskEngineering.optLocateOut", "1"}, {"frmVeskEngineering.optLocateIn", "0"}},
+     {}},
     {"575WithoutItsFrequencyKeepsTheVoltage",
      {{24, "\"Voltage 575/3\""}},
      {{"frmVeskEngineering.optVol4603", "1"}, {"frmVeskEngineering.optVol5753", "0"}},
@@ -469,6 +476,16 @@ const test::OlderText OlderTexts[] = {
     {"AnEvaporativePackageWithoutASectionComesBack",
      {{LineOf(104), "\"No Evap Cooling\""}},
      {{"frmVeskHousing.optEvapNo", "1"}, {"frmVeskControls.optCP2", "1"}, {"frmVeskControls.chkViewPort", "1"}},
+     {}},
+    {"NoDDCPackageClearsTheGroup",
+     {{43, "\"No DDC Control Package\""},
+      {45, "\"No Hardware\""},
+      {47, "\"No Software\""},
+      {48, "\"No Energy Alert\""},
+      {50, "\"No User Configurable Contact\""},
+      {52, "\"No RS (One per Unit)\""},
+      {54, "\"\""}},
+     {{"frmVeskControls.optVEQII", "0"}, {"frmVeskControls.optVEQIV", "0"}, {"frmVeskControls.optDDCReady", "0"}},
      {}},
     {"TermsNet30", {{LineOf(233), "\"Terms Net 30\""}}, {{"frmShipping.optTermsNet30", "1"}}, {}},
     {"AGreyCurbBoxReadsChecked",
@@ -558,6 +575,34 @@ TEST_F(VeskOpening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
         EXPECT_EQ(j.p.SavedModelSlot, column);
         EXPECT_EQ(CheckedSlot(j.p), checked) << column;
     }
+}
+
+// The checked column's own gas-train size and fan values: at 22,000 CFM and 80 degrees the input is
+// 1,900,800 BTUH, which the -NP2 row for 7 in. W.C. carries on a 2" train; Vesk-36 at its 22,500 CFM step and
+// 0.75 in. ESP takes 9.88 BHP on a 15 HP motor. The RPM is never set on this line.
+TEST_F(VeskOpening, TheChosenColumnsSizeAndFanLinesAreItsOwn) {
+    j.set(Eng, "txtCFM", "22,000");
+    j.choose(1);
+    ASSERT_EQ(j.p.ModelData[1][ModelItem], Variant("Vesk-36-NP2"));
+    test::SaveJob(j.t, Main, "CHOSEN");
+    const auto lines = LinesOf(j.jobs() / "CHOSEN.TLV");
+    EXPECT_EQ(lines[17], "\"2\"");
+    EXPECT_EQ(lines[20], "");
+    EXPECT_EQ(lines[21], "9.88");
+    EXPECT_EQ(lines[22], "15");
+}
+
+// An item without a description is no item: its four lines are empty, whatever its other boxes hold.
+TEST_F(VeskOpening, AnItemWithoutADescriptionIsWrittenEmpty) {
+    j.p.userAction([&] {
+        SetSupplementalItem(j.p, 1, {"", "500", ".1", "40"});
+        SetSupplementalItem(j.p, 2, {"Flue cap", "", "", ""});
+    });
+    test::SaveJob(j.t, Eng, "ITEMS");
+    const auto lines = LinesOf(j.jobs() / "ITEMS.TLV");
+    const std::vector<std::string> items(lines.begin() + 113, lines.begin() + 121);
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"\"\"", "\"\"", "\"\"", "\"\"", "\"Flue cap\"", "\"\"", "\"\"", "\"\""}));
 }
 
 // ---- damaged files ----

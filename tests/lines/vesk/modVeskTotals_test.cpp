@@ -35,6 +35,7 @@ void PricedCandidate(Totals& t, int slot) {
                  {391, 391},
                  {360, 3600.5},
                  {287, 287},
+                 {308, 308},
                  {BurnerSectionWeightItem, 1000},
                  {MotorWeightItem, 150},
                  {FanSectionWeightItem, 2000},
@@ -43,7 +44,7 @@ void PricedCandidate(Totals& t, int slot) {
                  {397, 97},
                  {395, 95}});
 }
-constexpr double PricedList = 20000 + 1200 + 3450 + 346 + 420 + 3710 + 440 + 348 + 390 + 391 + 3600.5 + 287;
+constexpr double PricedList = 20000 + 1200 + 3450 + 346 + 420 + 3710 + 440 + 348 + 390 + 391 + 3600.5 + 287 + 308;
 constexpr double PricedWeight = 1000 + 150 + 2000 + 400 + 128 + 97 + 95;
 
 TEST(TotalVeskPrices, SumsEveryPriceAndWeightTheQuoteShows) {

@@ -151,6 +151,28 @@ TEST_F(VeskWorksheet, EveryChosenOptionHasItsRow) {
     EXPECT_EQ(Page(words, 4).at(2), "Important Notes:");
 }
 
+// Without an evaporative section the added sections carry the base model's name; the louver is listed
+// without a weight; 60-inch legs have their added legs priced.
+TEST_F(VeskWorksheet, SectionsOfThePlainUnitLouverAnd60InchLegs) {
+    choose("frmVeskEngineering", {"optFR"});
+    choose("frmVeskAirflow", {"optFilterPoly", "optLouver"});
+    choose("frmVeskHousing", {"opt60Leg"});
+    items({{57, 2100},
+           {154, 310},
+           {56, 950},
+           {155, 120},
+           {349, 4},
+           {351, 2},
+           {348, 640},
+           {381, 96},
+           {350, 180},
+           {382, 30}});
+    const Strings rows = ItemRows(printWorksheet(), 2);
+    for (const char* row : {"Vesk-24 OA Filter Section 310 $2,100", "OA Louver $950", "Legs 60\" High (Qty 4) 96 $640",
+                            "Addl Legs 96\" High (Qty 2) 30 $180"})
+        EXPECT_TRUE(Has(rows, row)) << row << " in " << ::testing::PrintToString(rows);
+}
+
 // What a price cell shows for an amount, no charge (0), the consult-factory marker (-9, also as text) and
 // an item the pricing never wrote: never "-$9", and "N/C" only for a standard gas train at 0.
 TEST_F(VeskWorksheet, PriceCellsAtZeroConsultFactoryAndEmpty) {
