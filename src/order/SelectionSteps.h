@@ -27,8 +27,12 @@ extern const RowStep ShipVia;
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
 extern const RowStep LargerMotor;
 
-// The supply voltage of the engineering screen `window`: the six voltages, and the shorter texts of an
-// older program, read but never written. An empty text when none is set keeps the line.
+// The six supply voltages as a file names them ("Voltage 208/3/60"); with `older`, then the shorter texts an
+// older program wrote without the frequency ("Voltage 208/3"; 575/3/60 never without), read but never
+// written.
+std::vector<RowOption> VoltageOptions(bool older);
+// The supply voltage of the engineering screen `window`: the six voltages and the older texts. An empty text
+// when none is set keeps the line.
 SelectionRow VoltageRow(const char* window);
 
 // The night setback of the controls screen `window`: one of four choices.

@@ -8,6 +8,8 @@
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
+#include <iterator>
+
 namespace tolvern {
 
 namespace {
@@ -17,7 +19,6 @@ using R = ValueRule;
 
 constexpr const char* At = "frmAT";
 constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep theirs
-constexpr int BurnerRow = 10;
 
 // A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge: the
 // list price leaves it out.
@@ -78,10 +79,7 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 5, "Voltage:", voltage ? voltage : FirstSet(at, {{"optVolOther", " Other"}}));
     PutSummaryRow(info, 6, "Fuel:", FirstSet(at, FuelChoices));
     PutSummaryRow(info, 7, "Insurance:", FirstSet(at, InsuranceChoices));
-    PutSummaryRow(info, 8, "Gas Press:",
-                  at.option("optGasOil").value()
-                      ? "N/A"
-                      : " " + text("txtInletGas") + (at.option("optInletWC").value() ? " w.c." : " PSI"));
+    PutGasPressureRow(info, 8, at, "N/A");
     PutSummaryRow(info, 9, "Motor Type:", FirstSet(at, MotorTypeChoices));
     PutSummaryRow(info, 10, "Blwr Mtr:", " 1 SP");
     PutSummaryRow(info, 11, "Brnr Type:",
@@ -95,36 +93,47 @@ void FillSummary(Program& p, FlexGrid& info) {
     info.setTextMatrix(12, 1, "");
 }
 
-// The model and heat module, the supplemental static pressure as both the internal and the total, the
-// motor, the prices, the base unit and the burner.
+std::string HeatTypeCell(Program& p, int column) {
+    return p.ModelData[static_cast<std::size_t>(column)][HeatTypeItem].toText();
+}
+// The supplemental items' static pressure stands as the internal one.
+std::string ISPCell(Program& p, int) {
+    return Pressure(p.SupplementalSP);
+}
+std::string TSPCell(Program& p, int column) {
+    return Pressure(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble());
+}
+std::string BurnerCell(Program& p, int column) {
+    return CellText(p.ModelData[static_cast<std::size_t>(column)][BurnerItem], R::Plain);
+}
+
+// The model and heat module, the pressures, the motor, the prices, the base unit and the burner.
+const HeadRow HeadRows[] = {
+    {"Model", ModelCell},
+    {"Heat Type", HeatTypeCell},
+    {"ISP", ISPCell},
+    {"TSP", TSPCell},
+    {"HP", MotorHPCell},
+    {"List Price (ea)", ListPriceCell},
+    {"Rep Price (ea)", RepPriceCell},
+    {"Final Rep Price", FinalRepPriceCell},
+    {"Details:"},
+    {"Base Price", BasePriceCell},
+    {"Burner", BurnerCell},
+};
+
+// The option rows follow the burner.
+constexpr int LastHeadRow = static_cast<int>(std::size(HeadRows)) - 1;
+
 void FillHeadRows(Program& p, FlexGrid& units) {
-    const char* const labels[] = {
-        "Model",          "Heat Type",       "ISP",      "TSP",        "HP",    "List Price (ea)",
-        "Rep Price (ea)", "Final Rep Price", "Details:", "Base Price", "Burner"};
-    for (int r = 0; r <= BurnerRow; ++r)
-        units.setTextMatrix(r, 0, labels[r]);
-    const std::string isp = Pressure(p.SupplementalSP);
-    for (int c = 1; c <= p.GoodModelCount; ++c) {
-        const ModelSlot& slot = p.ModelData[c];
-        units.setTextMatrix(0, c, slot[ModelItem].toText());
-        units.setTextMatrix(1, c, slot[HeatTypeItem].toText());
-        units.setTextMatrix(2, c, isp);
-        units.setTextMatrix(3, c, Pressure(slot[TSPItem].toDouble()));
-        units.setTextMatrix(4, c, slot[MotorHPItem].toText());
-        units.setTextMatrix(5, c, CellText(slot[ListPriceItem], R::Plain));
-        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
-        units.setTextMatrix(6, c, rep.repPrice);
-        units.setTextMatrix(7, c, rep.finalRepPrice);
-        units.setTextMatrix(9, c, CellText(slot[BasePriceItem], R::Plain));
-        units.setTextMatrix(BurnerRow, c, CellText(slot[BurnerItem], R::Plain));
-    }
+    PutHeadRows(p, units, HeadRows);
 }
 
 } // namespace
 
 void FillATGrid(Program& p) {
     FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid& units) {
-                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, BurnerRow));
+                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, LastHeadRow));
                      }});
 }
 

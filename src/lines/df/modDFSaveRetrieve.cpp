@@ -2,6 +2,7 @@
 #include "lines/df/modDFSaveRetrieve.h"
 
 #include "order/SelectionFile.h"
+#include "order/SelectionSteps.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -179,9 +180,7 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtInletDFGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
     Item(MotorHPItem),
-    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
-        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
-        {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},
+    {K::Choice, Engineering, nullptr, VoltageOptions(false), "No Voltage Selected"},
     PriceAndCustomerRows(),
     {K::TextBefore, Shipping, "txtNotes", {{"Propane Fuel", nullptr}, {"Natural Gas Fuel", nullptr}}, "the Notes box"},
     {K::Choice, Engineering, nullptr, {{"Propane Fuel", "optFuelPropane"}, {"Natural Gas Fuel", "optFuelNat"}}, "NA"},

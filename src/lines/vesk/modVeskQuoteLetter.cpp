@@ -7,6 +7,7 @@
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <string>
 #include <vector>
@@ -220,14 +221,8 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
     if (!sections.empty()) TypeListLine(s, sections);
     if (u.item(184).toDouble() != 0) TypeListLine(s, "- High Velocity Damper");
     if (u.checked(Cfg, "chkExtFanMotor")) TypeListLine(s, "- External Fan Motor with Belt Guard");
-    TypeListLine(s, "- " +
-                        eng.firstSetText({{"optVol2081", "208/1"},
-                                          {"optVol2083", "208/3"},
-                                          {"optVol2301", "230/1"},
-                                          {"optVol2303", "230/3"},
-                                          {"optVol4603", "460/3"},
-                                          {"optVol5753", "575/3"}}) +
-                        " Volt");
+    const Voltage* voltage = ChosenVoltage(eng);
+    TypeListLine(s, "- " + (voltage ? VoltageAndPhase(*voltage) : std::string()) + " Volt");
     const std::string location = u.option(Eng, "optLocateIn") ? "Indoor" : "Outdoor";
     if (u.option(Cfg, "optFanBurner") || u.option(Cfg, "optBurnerOnly")) {
         TypeListLine(s, "- " + location + " Installation - " +

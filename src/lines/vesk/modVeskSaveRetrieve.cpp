@@ -186,20 +186,7 @@ void EngineeringLines(Table& t) {
     t.row(Item(RPMItem));
     t.row(Item(BHPItem));
     t.row(Item(MotorHPItem));
-    // An older program wrote the voltages without their frequency; 575/3/60 never without.
-    t.keep(w,
-           {{"Voltage 208/3/60", "optVol2083"},
-            {"Voltage 230/3/60", "optVol2303"},
-            {"Voltage 460/3/60", "optVol4603"},
-            {"Voltage 208/1/60", "optVol2081"},
-            {"Voltage 230/1/60", "optVol2301"},
-            {"Voltage 575/3/60", "optVol5753"},
-            {"Voltage 208/3", "optVol2083"},
-            {"Voltage 230/3", "optVol2303"},
-            {"Voltage 460/3", "optVol4603"},
-            {"Voltage 208/1", "optVol2081"},
-            {"Voltage 230/1", "optVol2301"}},
-           "No Voltage Selected");
+    t.keep(w, VoltageOptions(true), "No Voltage Selected");
     t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
     t.keep(w,
            {{"FM Gas Train", "optGasTrainFM"},
