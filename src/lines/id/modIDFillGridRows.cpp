@@ -2,8 +2,12 @@
 // airflow, controls and housing screens, one table, a row a line, in the order the grid lists them, each
 // with the value rule that turns a candidate's price item into the cell's text.
 #include "lines/id/IDItems.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDFillGrid.h"
 #include "program/Program.h"
+
+#include <iterator>
+#include <vector>
 
 namespace tolvern::id {
 
@@ -22,7 +26,7 @@ constexpr const char* Hsg = "frmIDHousing";
 // A consult-factory manifold, weatherizing or pitched roof shows "C/F", as every other consult-factory item
 // does and as the worksheet lists it, never no charge or standard: the list price leaves it out.
 // clang-format off
-const GridRow Rows[] = {
+const GridRow UnitRows[] = {
     {"Heat Exch",     {}, HeatExchangerItem},
     {"Blower",        {}, BlowerItem},
     {"Burner",        {}, BurnerItem},
@@ -46,31 +50,13 @@ const GridRow Rows[] = {
     {"Dis Louv",      {Air, {{If::NotSet, "optDisLouvNo"}}}, DischargeLouverItem},
     {"Mixing Box",    {Air, {{If::Set, "optMixBoxYes"}, {If::Set, "optMixingBoxLowLeak"}}}, MixingBoxItem},
     {"Night Setback", {Ctl, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
-    // The two exhaust interlocks are apart on the controls screen, so both may show.
-    {"Exh Fan",       {Ctl, {{If::Set, "optYesExhaustFan1A"}}}, 0, R::Fixed, "Std"},
-    {"Exh Fan",       {Ctl, {{If::Set, "optYesExhaustFan1B"}}}, ExhaustInterlockItem},
-    // The control options; the two remote panels share their item and exclude each other.
-    {"Brn On/Off",         {Ctl, {{If::Set, "optYesBurnTherm"}}}, BurnerThermostatItem},
+};
+// The remote panels share their item and exclude each other.
+const GridRow RemotePanelRows[] = {
     {"8.1 Rem Panel",      {Ctl, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 4},
     {"8.5 Rem Panel",      {Ctl, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 4},
-    {"Photohelic PG SL",   {Ctl, {{If::Set, "optYesPhotoSL"}}}, PhotohelicSLItem},
-    {"Photohelic PG Mtd",  {Ctl, {{If::Set, "optYesPhotoMtd"}}}, PhotohelicMountedItem},
-    {"Room Therm",         {Ctl, {{If::Set, "optYesRoomOverrideTherm"}}}, RoomThermostatItem},
-    {"Toggle Sw",          {Ctl, {{If::Set, "optYesUnitToggle"}}}, UnitToggleItem},
-    {"Low Limit",          {Ctl, {{If::Set, "optYesLowLimit"}}}, LowLimitItem},
-    {"PostPurge",          {Ctl, {{If::Set, "optYesPostPurge"}}}, PostPurgeItem},
-    {"PrePurge",           {Ctl, {{If::Set, "optYesPrePurge"}}}, PrePurgeItem},
-    {"Cl Filt Sw",         {Ctl, {{If::Set, "optYesClogSwitch"}}}, CloggedFilterItem},
-    {"Alarm",              {Ctl, {{If::Set, "optYesAlarm"}}}, AlarmItem},
-    {"UL Listed Ctrl Pnl", {Ctl, {{If::Set, "optYesUL"}}}, ULLabelItem},
-    {"Mixing Ctrl",        {Ctl, {{If::Set, "optYesMixBoxEcon"}}}, EconomizerItem},
-    {"Mag Gauge",          {Ctl, {{If::Set, "optYesMagnahelicInstalled"}}}, MagnahelicInstalledItem},
-    {"Mag Gauge",          {Ctl, {{If::Set, "OptYesMagnahelicSL"}}}, MagnahelicSLItem},
-    {"Service Recpt",      {Ctl, {{If::Set, "OptYesReceptacleBO"}}}, ReceptacleBOItem},
-    {"Service Recpt",      {Ctl, {{If::Set, "OptYesReceptacleWU"}}}, ReceptacleWUItem},
-    {"Smoke Detector",     {Ctl, {{If::Set, "OptYesSmokeDetector"}}}, SmokeDetectorItem},
-    {"CO Detector",        {Ctl, {{If::Set, "OptYesCODetector"}}}, CODetectorItem},
-    {"CO2 Detector",       {Ctl, {{If::Set, "optYesCO2"}}}, CO2DetectorItem},
+};
+const GridRow HousingRows[] = {
     // The housing options; paint in every case.
     {"Curb By Others", {Hsg, {{If::Set, "optCurbByOthers"}}}, CurbItem, R::ZeroEmpty},
     {"Curb",           {Hsg, {{If::Set, "optUnitCurb16"}}}, CurbItem},
@@ -86,6 +72,19 @@ const GridRow Rows[] = {
     {"Vert Stand",     {Hsg, {{If::Set, "optVerticalMount"}}}, MountingStandItem},
 };
 // clang-format on
+
+// The two exhaust interlocks are apart on the controls screen, so both may show; the grid names the installed
+// magnahelic gauge before the loose one.
+const std::vector<GridRow> Rows = [] {
+    std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    const auto add = [&rows](const std::vector<GridRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    add(YesNoGridRows(IDYesNoOptions, Ctl, {InterlockOptions}));
+    rows.insert(rows.end(), std::begin(RemotePanelRows), std::end(RemotePanelRows));
+    add(YesNoGridRows(IDYesNoOptions, Ctl,
+                      {PhotohelicOptions, MiscOptions, MagnahelicInstalled, MagnahelicLoose, DetectorOptions}));
+    rows.insert(rows.end(), std::begin(HousingRows), std::end(HousingRows));
+    return rows;
+}();
 
 } // namespace
 

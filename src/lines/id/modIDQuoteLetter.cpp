@@ -6,6 +6,7 @@
 #include "documents/QuoteLetter.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -26,7 +27,7 @@ const char* const Ctl = "frmIDControls";
 
 // clang-format off
 // The option lines before the curb line.
-const std::vector<OptionRow> UnitOptions = {
+const std::vector<OptionRow> UnitOptions = Joined({{
     {1, Eng, "optInletHighReg", "- High Gas Pressure Regulator"},
     {1, Eng, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
     {2, Eng, "optDisconnectSL", "- Disconnect Shipped Loose"},
@@ -57,34 +58,16 @@ const std::vector<OptionRow> UnitOptions = {
     {9, Ctl, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
     {9, Ctl, "optSetbackSkip", "- Night Setback with 7-Day Mechanical TimeClk"},
     {9, Ctl, "optSetback7day", "- Night Setback with 7-Day Electronic TimeClk"},
-    {10, Ctl, "optYesExhaustFan1A", "- Exhaust Fan Interlock (Exh Sts Unit)"},
-    {10, Ctl, "optYesExhaustFan1B", "- Exhaust Fan Interlock (Unit Sts Exh)"},
-    {0, Ctl, "optYesBurnTherm", "- Brnr On/Off Outdoor Therm"},
+}, YesNoLetterRows(id::IDYesNoOptions, Ctl, {id::InterlockOptions}), {
     {11, Ctl, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
     {11, Ctl, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
     {11, Ctl, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
     {11, Ctl, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-    {0, Ctl, "optYesPhotoSL", "- Photohelic Pressure Gauge Shipped Loose"},
-    {0, Ctl, "optYesPhotoMtd", "- Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
-    {0, Ctl, "optYesRoomOverrideTherm", "- Room Thermostat"},
-    {0, Ctl, "optYesUnitToggle", "- Unit Mounted On/Off Toggle Switch"},
-    {0, Ctl, "optYesLowLimit", "- Low Limit Ctrl"},
-    {0, Ctl, "optYesPostPurge", "- Post-Purge Timer & Relay"},
-    {0, Ctl, "optYesPrePurge", "- Pre-Purge Timer & Relay"},
-    {0, Ctl, "optYesClogSwitch", "- Clogged Filter Switch w/Remote Panel Light"},
-    {0, Ctl, "optYesAlarm", "- Audible Alarm"},
-    {0, Ctl, "optYesUL", "- UL Label - Control Panel"},
-    {0, Ctl, "optYesMixBoxEcon", "- Mixing Box Economizer Control"},
-    {0, Ctl, "optYesMagnahelicInstalled", "- Magnahelic Filter Gauge (Gauge and Pitot Tubes Installed)"},
-    {0, Ctl, "OptYesMagnahelicSL", "- Magnahelic Filter Gauge Shipped Loose (Pitot Tubes Installed)"},
-    {0, Ctl, "OptYesReceptacleBO", "- Service Receptacle Installed with Power Supplied by Others"},
-    {0, Ctl, "OptYesReceptacleWU", "- Service Receptacle Installed with Power by Tolvern Engineering LLC"},
-    {0, Ctl, "OptYesSmokeDetector", "- Smoke Detector (Ionization type, Sensor Tube Shipped Loose)"},
-    {0, Ctl, "OptYesCODetector", "- CO Detector Shipped Loose"},
-    {0, Ctl, "optYesCO2", "- CO2 Detector Shipped Loose"},
+}, YesNoLetterRows(id::IDYesNoOptions, Ctl, {id::PhotohelicOptions, id::MiscOptions, id::MagnahelicInstalled,
+                                                 id::MagnahelicLoose, id::DetectorOptions}), {
     {12, Ctl, "optSOOStandard", "- Standard Sequence of Operations"},
     {12, Ctl, "optSOOOther", "- Special Sequence of Operations"},
-};
+}});
 
 // The option lines after the curb line.
 const std::vector<OptionRow> HousingOptions = {

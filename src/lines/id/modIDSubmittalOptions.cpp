@@ -1,5 +1,6 @@
 // The indirect-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDSubmittalPages.h"
 #include "program/Program.h"
@@ -86,29 +87,11 @@ const std::vector<OptionRow> Rows = Joined({{
     {20, Ctl, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
     {20, Ctl, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
     {20, Ctl, "optSetback7day", "Night Setback w/7-Day Timeclock"},
-}, RemotePanelRows(21, Ctl), {
-    {0, Ctl, "optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"},
-    {0, Ctl, "optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
-    {0, Ctl, "optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)"},
-    {0, Ctl, "optYesExhaustFan1B", "Exh Fan Interlock (Unit Starts Exh)"},
-    {0, Ctl, "optYesBurnTherm", "Brnr On/Off Outdoor Therm"},
-    {0, Ctl, "optYesRoomOverrideTherm", "Room Override Thermostat"},
-    {0, Ctl, "optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"},
-    {0, Ctl, "optYesLowLimit", "Low Limit Ctrl"},
-    {0, Ctl, "optYesPostPurge", "Post-Purge Timer & Relay"},
-    {0, Ctl, "optYesPrePurge", "Pre-Purge Timer & Relay"},
-    {0, Ctl, "optYesClogSwitch", "Clogged Filt Switch w/Remote Panel Light"},
-    {0, Ctl, "optYesAlarm", "Audible Alarm"},
-    {0, Ctl, "optYesUL", "UL Listed Ctrl Panel"},
-    {0, Ctl, "optYesMixBoxEcon", "Mixing Box Econ Ctrl"},
-    {0, Ctl, "OptYesMagnahelicSL", "Magnahelic Filt Gauge S/L"},
-    {0, Ctl, "optYesMagnahelicInstalled", "Magnahelic Filt Gauge Installed"},
-    {0, Ctl, "OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"},
-    {0, Ctl, "OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"},
-    {0, Ctl, "OptYesSmokeDetector", "Smoke Detector Shipped Loose"},
-    {0, Ctl, "OptYesCODetector", "CO Detector Shipped Loose"},
-    {0, Ctl, "optYesCO2", "CO2 Detector Shipped Loose"},
-}});
+}, RemotePanelRows(21, Ctl),
+    // The photohelic gauges lead the control options.
+    YesNoSubmittalRows(id::IDYesNoOptions, Ctl, {id::PhotohelicOptions, id::InterlockOptions, id::MiscOptions,
+                                                 id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}),
+});
 // clang-format on
 
 } // namespace
