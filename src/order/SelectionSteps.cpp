@@ -200,18 +200,6 @@ SelectionRow NightSetbackRow(const char* window) {
             ""};
 }
 
-std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window) {
-    return {
-        Either(window, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
-               "No Receptacle Power by Others"),
-        Either(window, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
-               "No Receptacle Power with Unit"),
-        Either(window, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
-        Either(window, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
-        Either(window, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
-    };
-}
-
 RowStep EmptyReadsZero(const char* window, const char* box) {
     return {[window, box](Program& p, SelectionFileWriter& w) {
                 w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));

@@ -37,10 +37,6 @@ SelectionRow VoltageRow(const char* window);
 
 // The night setback of the controls screen `window`: one of four choices.
 SelectionRow NightSetbackRow(const char* window);
-// The service receptacles and the smoke, CO and CO2 detectors of the controls screen `window`, each yes or
-// no; a line's file holds them as one group of its rows.
-std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window);
-
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);
 

@@ -4,11 +4,13 @@
 #include "lines/at/modATFillGrid.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/UnitGrid.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
 #include <iterator>
+#include <vector>
 
 namespace tolvern {
 
@@ -23,7 +25,7 @@ constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep their
 // A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge: the
 // list price leaves it out.
 // clang-format off
-const GridRow Rows[] = {
+const GridRow UnitRows[] = {
     // A combination burner has a gas and an oil manifold; every other fuel one manifold.
     {"Gas Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
     {"Oil Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
@@ -35,28 +37,29 @@ const GridRow Rows[] = {
     {"Disconnect",         {At, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
     {"SS Secondary",       {At, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
     {"Night Setback",      {At, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
-    // The two exhaust interlocks are apart on the screen, so both may show.
-    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1A"}}}, 0, R::Fixed, "Std"},
-    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1B"}}}, ExhaustInterlockItem},
-    // The two remote panels share their item and exclude each other.
+};
+// The two remote panels share their item and exclude each other.
+const GridRow RemotePanelRows[] = {
     {"8.1 Rem Panel",      {At, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
     {"8.5 Rem Panel",      {At, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
-    {"Room Thermostat",    {At, {{If::Set, "optYesRoomTherm"}}}, RoomThermostatItem},
-    {"Toggle Switch",      {At, {{If::Set, "optYesUnitToggle"}}}, UnitToggleItem},
-    {"PostPurge",          {At, {{If::Set, "optYesPostPurge"}}}, PostPurgeItem},
-    {"PrePurge",           {At, {{If::Set, "optYesPrePurge"}}}, PrePurgeItem},
-    {"Alarm",              {At, {{If::Set, "optYesAlarm"}}}, AlarmItem},
-    {"UL Listed Ctrl Pnl", {At, {{If::Set, "optYesUL"}}}, ULLabelItem},
-    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleBO"}}}, ReceptacleBOItem},
-    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleWU"}}}, ReceptacleWUItem},
-    {"Smoke Detector",     {At, {{If::Set, "OptYesSmokeDetector"}}}, SmokeDetectorItem},
-    {"CO Detector",        {At, {{If::Set, "OptYesCODetector"}}}, CODetectorItem},
-    {"CO2 Detector",       {At, {{If::Set, "optYesCO2"}}}, CO2DetectorItem},
+};
+const GridRow HousingRows[] = {
     {"Filter",             {At, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
     {"Ext Vib",            {At, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
     {"Extensions",         {At, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
 };
 // clang-format on
+
+// The two exhaust interlocks are apart on the screen, so both may show.
+const std::vector<GridRow> Rows = [] {
+    std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    const auto add = [&rows](const std::vector<GridRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    add(YesNoGridRows(ATYesNoOptions, At, {InterlockOptions}));
+    rows.insert(rows.end(), std::begin(RemotePanelRows), std::end(RemotePanelRows));
+    add(YesNoGridRows(ATYesNoOptions, At, {MiscOptions, DetectorOptions}));
+    rows.insert(rows.end(), std::begin(HousingRows), std::end(HousingRows));
+    return rows;
+}();
 
 // A static pressure of none shows as "0", where the pattern would leave a lone point.
 std::string Pressure(double inches) {

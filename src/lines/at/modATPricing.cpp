@@ -4,6 +4,7 @@
 #include "lines/at/modATPricing.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -25,21 +27,8 @@ constexpr const char* Screen = "frmAT";
 constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{9, 350};
 
-// Each yes button on its own, in the order the screen lists them.
-const ControlOption YesOptions[] = {
-    {"optYesExhaustFan1B", "1B", ExhaustInterlockItem},
-    {"optYesRoomTherm", "12.0", RoomThermostatItem},
-    {"optYesUnitToggle", "14.0", UnitToggleItem},
-    {"optYesPostPurge", "20.0", PostPurgeItem},
-    {"optYesPrePurge", "21.0", PrePurgeItem},
-    {"optYesAlarm", "23.0", AlarmItem},
-    {"optYesUL", "27.0", ULLabelItem},
-    {"OptYesReceptacleBO", "RBO", ReceptacleBOItem},
-    {"OptYesReceptacleWU", "RWU", ReceptacleWUItem},
-    {"OptYesSmokeDetector", "SDT", SmokeDetectorItem},
-    {"OptYesCODetector", "COD", CODetectorItem},
-    {"optYesCO2", "CO2", CO2DetectorItem},
-};
+// Each yes button on its own.
+const std::vector<ControlOption> YesOptions = YesNoPrices(ATYesNoOptions);
 
 // A filter section: the buttons of its sides and its type.
 struct Filter {

@@ -133,21 +133,21 @@ const RowStep OlderCurb{nullptr,
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
 // standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
 // saved larger motor was another job's.
-const RowStep OlderDefaults{nullptr,
-                            [](Program& p, SelectionFileReader&, StagedSettings& s) {
-                                s.push_back([&p] {
-                                    for (const char* button :
-                                         {"OptNoMagnahelicSL", "optNoMagnehelicInstalled", "OptNoReceptacleBO",
-                                          "OptNoReceptacleWU", "OptNoSmokeDetector", "OptNoCODetector", "optNoCO2",
-                                          "optSOOStandard"})
-                                        p.form(Controls).option(button).setValue(true);
-                                    p.form(Housing).option("optLubeLinesNo").setValue(true);
-                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
-                                    p.SavedLargerHP.clear();
-                                    p.SavedLargerHPModel.clear();
-                                });
-                            },
-                            {}};
+const RowStep OlderDefaults{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) {
+        s.push_back([&p] {
+            for (const char* button : YesNoNoButtons(
+                     id::IDYesNoOptions, {id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}))
+                p.form(Controls).option(button).setValue(true);
+            p.form(Controls).option("optSOOStandard").setValue(true);
+            p.form(Housing).option("optLubeLinesNo").setValue(true);
+            p.form("frmShipping").check("chkCurbShipSame").setValue(0);
+            p.SavedLargerHP.clear();
+            p.SavedLargerHPModel.clear();
+        });
+    },
+    {}};
 
 // A curb detail: its choice's text, or "(Curb Info)".
 SelectionRow CurbInfo(const char* text, const char* option) {

@@ -63,4 +63,8 @@ std::vector<SelectionRow> YesNoFileRows(YesNoCatalogue options, const char* wind
     });
 }
 
+std::vector<const char*> YesNoNoButtons(YesNoCatalogue options, Sections sections) {
+    return Walk<const char*>(options, sections, [](const YesNoOption& o) { return o.screen.no; });
+}
+
 } // namespace tolvern

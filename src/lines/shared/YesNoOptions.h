@@ -46,5 +46,7 @@ std::vector<ItemRow> YesNoWorksheetRows(YesNoCatalogue options, const char* wind
 std::vector<OptionRow> YesNoSubmittalRows(YesNoCatalogue options, const char* window, Sections sections);
 std::vector<OptionRow> YesNoLetterRows(YesNoCatalogue options, const char* window, Sections sections);
 std::vector<SelectionRow> YesNoFileRows(YesNoCatalogue options, const char* window, Sections sections);
+// The no buttons of the options of these sections.
+std::vector<const char*> YesNoNoButtons(YesNoCatalogue options, Sections sections);
 
 } // namespace tolvern
