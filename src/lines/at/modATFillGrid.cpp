@@ -128,14 +128,10 @@ const HeadRow HeadRows[] = {
 // The option rows follow the burner.
 constexpr int LastHeadRow = static_cast<int>(std::size(HeadRows)) - 1;
 
-void FillHeadRows(Program& p, FlexGrid& units) {
-    PutHeadRows(p, units, HeadRows);
-}
-
 } // namespace
 
 void FillATGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid& units) {
+    FillLineGrid(p, {FillSummary, HeadRows, [](Program& q, FlexGrid& units) {
                          return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, LastHeadRow));
                      }});
 }

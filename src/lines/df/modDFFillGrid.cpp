@@ -56,9 +56,6 @@ void FillSummary(Program& p, FlexGrid& info) {
 std::string ISPCell(Program& p, int column) {
     return Format(p.ModelData[static_cast<std::size_t>(column)][ISPItem].toDouble() + p.SupplementalSP, "##.##");
 }
-std::string TSPCell(Program& p, int column) {
-    return Format(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble(), "##.##");
-}
 
 const HeadRow HeadRows[] = {
     {"Model", ModelCell},
@@ -73,14 +70,10 @@ const HeadRow HeadRows[] = {
     {"Base Unit", BasePriceCell},
 };
 
-void FillHeadRows(Program& p, FlexGrid& units) {
-    PutHeadRows(p, units, HeadRows);
-}
-
 } // namespace
 
 void FillDFGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
+    FillLineGrid(p, {FillSummary, HeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
 }
 
 } // namespace tolvern

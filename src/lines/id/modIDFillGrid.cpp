@@ -56,9 +56,6 @@ std::string ISPCell(Program& p, int column) {
                       p.AltitudeFactor,
                   "##.##");
 }
-std::string TSPCell(Program& p, int column) {
-    return Format(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble(), "##.##");
-}
 std::string RPMCell(Program& p, int column) {
     return p.ModelData[static_cast<std::size_t>(column)][RPMItem].toText();
 }
@@ -82,14 +79,10 @@ const HeadRow HeadRows[] = {
     {"Details:"},
 };
 
-void FillHeadRows(Program& p, FlexGrid& units) {
-    PutHeadRows(p, units, HeadRows);
-}
-
 } // namespace
 
 void FillIDGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, FillIDDetailRows});
+    FillLineGrid(p, {FillSummary, HeadRows, FillIDDetailRows});
 }
 
 } // namespace tolvern

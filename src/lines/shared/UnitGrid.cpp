@@ -160,6 +160,9 @@ std::string ModelCell(Program& p, int column) {
 std::string MotorHPCell(Program& p, int column) {
     return p.ModelData[static_cast<std::size_t>(column)][MotorHPItem].toText();
 }
+std::string TSPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble(), "##.##");
+}
 std::string ListPriceCell(Program& p, int column) {
     return CellText(p.ModelData[static_cast<std::size_t>(column)][ListPriceItem], R::Plain);
 }
@@ -212,7 +215,7 @@ void FillLineGrid(Program& p, const LineGridFill& fill) {
     CountCandidates(p, main);
     FlexGrid& units = main.grid("grdXJSelect");
     SetUpUnitGrid(p, units);
-    fill.headRows(p, units);
+    PutHeadRows(p, units, fill.headRows);
     CloseUnitGrid(units, fill.detailRows(p, units));
 }
 

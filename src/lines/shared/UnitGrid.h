@@ -97,10 +97,11 @@ struct HeadRow {
 // The head rows from row 0 down, each candidate's cells in its column.
 void PutHeadRows(Program& p, FlexGrid& units, std::span<const HeadRow> rows);
 
-// The head cells the lines share: the model, the motor, the list price, the rep price and the final rep price
-// of the price fields, and the base unit's price.
+// The head cells the lines share: the model, the motor, the total static pressure, the list price, the rep price and
+// the final rep price of the price fields, and the base unit's price.
 std::string ModelCell(Program& p, int column);
 std::string MotorHPCell(Program& p, int column);
+std::string TSPCell(Program& p, int column);
 std::string ListPriceCell(Program& p, int column);
 std::string RepPriceCell(Program& p, int column);
 std::string FinalRepPriceCell(Program& p, int column);
@@ -121,7 +122,7 @@ void CloseUnitGrid(FlexGrid& units, int lastRow);
 // detail rows after them, which return the last row written.
 struct LineGridFill {
     void (*summary)(Program&, FlexGrid&);
-    void (*headRows)(Program&, FlexGrid&);
+    std::span<const HeadRow> headRows;
     int (*detailRows)(Program&, FlexGrid&);
 };
 

@@ -19,21 +19,20 @@
 namespace tolvern {
 
 struct YesNoOption {
-    int section;
+    int section; // the run it stands in
     kit::YesNoPair screen;
     // The price: the option code of the line's controls table, into `item`; an option without a code is
     // standard, shown as "Std".
     const char* code;
     int item;
+    // The grid row's label; the worksheet's line, `worksheetWidth` points wide; the submittal's and the
+    // letter's lines.
     const char* gridLabel;
     const char* worksheet;
     float worksheetWidth;
-    const char* submittal;
-    const char* letter;
+    const char *submittal, *letter;
     // The file's line: the yes text, the no text, and a yes text of an older program, read but never written.
-    const char* fileYes;
-    const char* fileNo;
-    const char* fileOlderYes = nullptr;
+    const char *fileYes, *fileNo, *fileOlderYes = nullptr;
 };
 
 using YesNoCatalogue = std::span<const YesNoOption>;

@@ -83,14 +83,10 @@ const HeadRow HeadRows[] = {
     {"Base Unit", BasePriceCell},
 };
 
-void FillHeadRows(Program& p, FlexGrid& units) {
-    PutHeadRows(p, units, HeadRows);
-}
-
 } // namespace
 
 void FillVeskGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, vesk::FillVeskDetailRows});
+    FillLineGrid(p, {FillSummary, HeadRows, vesk::FillVeskDetailRows});
 }
 
 } // namespace tolvern
