@@ -4,6 +4,7 @@
 #include "lines/at/modATFillGrid.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/UnitGrid.h"
 #include "program/Program.h"
@@ -19,7 +20,6 @@ namespace {
 using namespace at;
 using R = ValueRule;
 
-constexpr const char* At = "frmAT";
 constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep theirs
 
 // A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge: the
@@ -27,26 +27,26 @@ constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep their
 // clang-format off
 const GridRow UnitRows[] = {
     // A combination burner has a gas and an oil manifold; every other fuel one manifold.
-    {"Gas Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
-    {"Oil Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
+    {"Gas Manifold",       {AT, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
+    {"Oil Manifold",       {AT, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
     {"Manifold",           {}, ManifoldItem, R::Plain, "", 1},
     // Only a standard ODP motor on a three-phase supply is no motor add.
-    {"Motor Add",          {At, {{If::Set, "optVol2081"}, {If::Set, "optVol2301"}, {If::NotSet, "optMtrODPStd"}}}, BlowerMotorItem},
-    {"Press Reg",          {At, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
-    {"Press Reg",          {At, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
-    {"Disconnect",         {At, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
-    {"SS Secondary",       {At, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
-    {"Night Setback",      {At, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
+    {"Motor Add",          {AT, {{If::Set, "optVol2081"}, {If::Set, "optVol2301"}, {If::NotSet, "optMtrODPStd"}}}, BlowerMotorItem},
+    {"Press Reg",          {AT, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
+    {"Press Reg",          {AT, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
+    {"Disconnect",         {AT, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
+    {"SS Secondary",       {AT, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
+    {"Night Setback",      {AT, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
 };
 // The two remote panels share their item and exclude each other.
 const GridRow RemotePanelRows[] = {
-    {"8.1 Rem Panel",      {At, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
-    {"8.5 Rem Panel",      {At, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
+    {"8.1 Rem Panel",      {AT, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
+    {"8.5 Rem Panel",      {AT, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
 };
 const GridRow HousingRows[] = {
-    {"Filter",             {At, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
-    {"Ext Vib",            {At, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
-    {"Extensions",         {At, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
+    {"Filter",             {AT, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
+    {"Ext Vib",            {AT, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
+    {"Extensions",         {AT, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
 };
 // clang-format on
 
@@ -54,9 +54,9 @@ const GridRow HousingRows[] = {
 const std::vector<GridRow> Rows = [] {
     std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
     const auto add = [&rows](const std::vector<GridRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
-    add(YesNoGridRows(ATYesNoOptions, At, {InterlockOptions}));
+    add(YesNoGridRows(ATYesNoOptions, AT, {InterlockOptions}));
     rows.insert(rows.end(), std::begin(RemotePanelRows), std::end(RemotePanelRows));
-    add(YesNoGridRows(ATYesNoOptions, At, {MiscOptions, DetectorOptions}));
+    add(YesNoGridRows(ATYesNoOptions, AT, {MiscOptions, DetectorOptions}));
     rows.insert(rows.end(), std::begin(HousingRows), std::end(HousingRows));
     return rows;
 }();
@@ -69,7 +69,7 @@ std::string Pressure(double inches) {
 // The conditions entered on the air-turnover screen, a row each. A group with no button set leaves its row
 // as the last fill wrote it.
 void FillSummary(Program& p, FlexGrid& info) {
-    Form& at = p.form(At);
+    Form& at = p.form(AT);
     SetUpSummary(info, 10, ATSummaryRowHeight);
     const auto text = [&at](const char* box) { return at.textBox(box).text(); };
 

@@ -4,6 +4,7 @@
 #include "lines/at/modATPricing.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/PricingRun.h"
@@ -23,7 +24,6 @@ namespace at {
 
 namespace {
 
-constexpr const char* Screen = "frmAT";
 constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{9, 350};
 
@@ -46,7 +46,7 @@ struct ATSlot : LineSlot {
     std::string unitCriteria() const {
         return "Model = " + CriteriaText(model()) + " AND HeatType = " + CriteriaText(item(HeatTypeItem).toText());
     }
-    bool chosen(const char* button) const { return option(Screen, button); }
+    bool chosen(const char* button) const { return option(AT, button); }
 };
 
 // Units of the 100 sizes ("Tarvo-136") carry one blower motor, the others two.
@@ -81,7 +81,7 @@ void PriceHousingOptions(const ATSlot& s) {
     else if (s.chosen("optPadSpring"))
         s.set(VibrationIsolationItem, price("SpringPadprice"));
     // The check lets through only a whole number of extensions.
-    const double quantity = Val(s.text(Screen, "txtFieldQty"));
+    const double quantity = Val(s.text(AT, "txtFieldQty"));
     if (quantity != 0) s.set(FieldExtensionsItem, ExtensionsPrice(s, quantity));
     if (s.chosen("optHeatSS")) s.set(SSSecondaryItem, price("SSSecondaryPrice"));
 }
@@ -102,7 +102,7 @@ void PriceFilterSection(const ATSlot& s) {
 
 } // namespace
 
-const MotorBook ATMotorBook{.screen = Screen,
+const MotorBook ATMotorBook{.screen = AT,
                             .motors = "ATMotors",
                             .hpColumn = "HP",
                             .qtyColumn = "QtyMotors",
@@ -112,8 +112,8 @@ const MotorBook ATMotorBook{.screen = Screen,
                             .looseDisconnectHP = 0};
 
 const ControlBook ATControlBook{.table = "ATControls",
-                                .controls = Screen,
-                                .engineering = Screen,
+                                .controls = AT,
+                                .engineering = AT,
                                 .remotePanels = RemotePanels,
                                 .setbacks = NightSetbacks,
                                 .yesOptions = YesOptions};

@@ -4,6 +4,7 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "platform/Variant.h"
@@ -18,7 +19,7 @@ namespace tolvern {
 
 namespace {
 
-const char* const AT = "frmAT";
+using namespace at;
 
 // clang-format off
 const std::vector<OptionRow> Options = Joined({{

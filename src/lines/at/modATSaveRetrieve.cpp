@@ -2,6 +2,7 @@
 // are not plain values.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
@@ -21,7 +22,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* AT = "frmAT";
+using namespace at;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----

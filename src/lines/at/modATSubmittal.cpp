@@ -3,6 +3,7 @@
 #include "documents/OptionRows.h"
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "program/ModelItems.h"
@@ -16,7 +17,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr const char* AT = "frmAT";
+using namespace at;
 
 constexpr const char* ConstructionText = "Unit is constructed of galvanized rolled steel formed and drill screwed. "
                                          "Single or multiple prop fans. Motor pulleys are adjustable "

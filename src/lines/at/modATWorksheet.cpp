@@ -7,6 +7,7 @@
 #include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "program/Program.h"
@@ -17,8 +18,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr const char* AT = "frmAT";
 
 using namespace at;
 

@@ -1,6 +1,7 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
+#include "lines/df/DFWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
@@ -17,10 +18,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Engineering = "frmDFEngineering";
-constexpr const char* Airflow = "frmAirflow";
-constexpr const char* Controls = "frmControls";
-constexpr const char* Housing = "frmHousing";
+using namespace df;
 constexpr const char* Shipping = "frmShipping";
 constexpr const char* Main = "frmMain";
 

@@ -2,6 +2,7 @@
 // are not plain values.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
@@ -18,11 +19,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Configuration = "frmIDConfiguration";
-constexpr const char* Engineering = "frmIDEngineering";
-constexpr const char* Airflow = "frmIDAirflow";
-constexpr const char* Controls = "frmIDControls";
-constexpr const char* Housing = "frmIDHousing";
+using namespace id;
 constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----

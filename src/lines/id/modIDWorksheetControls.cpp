@@ -2,6 +2,7 @@
 // empty line, "Controls:" and one row a chosen control option, the remote panel in two or four lines.
 #include "documents/ItemList.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDWorksheetParts.h"
 #include "program/Program.h"
@@ -12,9 +13,6 @@
 namespace tolvern::id {
 
 namespace {
-
-constexpr const char* Housing = "frmIDHousing";
-constexpr const char* Controls = "frmIDControls";
 
 // clang-format off
 const std::vector<ItemRow> HousingRows = {

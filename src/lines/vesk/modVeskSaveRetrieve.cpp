@@ -2,6 +2,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/VeskWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"
@@ -22,11 +23,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
-constexpr const char* Airflow = "frmVeskAirflow";
-constexpr const char* Controls = "frmVeskControls";
-constexpr const char* Housing = "frmVeskHousing";
+using namespace vesk;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
