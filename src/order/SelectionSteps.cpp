@@ -8,7 +8,10 @@
 #include "shell/HeatingOutput.h"
 #include "shell/Voltages.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tolvern {
 
@@ -86,22 +89,24 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                           },
                           {}};
 
+std::vector<RowOption> VoltageOptions(bool older) {
+    // The texts live as long as the program: the rows point into them.
+    static const std::vector<std::pair<std::string, const char*>> texts = [] {
+        std::vector<std::pair<std::string, const char*>> t;
+        for (const Voltage& v : Voltages)
+            t.emplace_back(std::string("Voltage ") + v.text, v.button);
+        for (const Voltage& v : Voltages)
+            if (std::string_view(v.code) != "5753") t.emplace_back("Voltage " + VoltageAndPhase(v), v.button);
+        return t;
+    }();
+    std::vector<RowOption> options;
+    for (std::size_t i = 0; i < (older ? texts.size() : std::size(Voltages)); ++i)
+        options.push_back({texts[i].first.c_str(), texts[i].second});
+    return options;
+}
+
 SelectionRow VoltageRow(const char* window) {
-    return {K::Choice,
-            window,
-            nullptr,
-            {{"Voltage 208/3/60", "optVol2083"},
-             {"Voltage 230/3/60", "optVol2303"},
-             {"Voltage 460/3/60", "optVol4603"},
-             {"Voltage 208/1/60", "optVol2081"},
-             {"Voltage 230/1/60", "optVol2301"},
-             {"Voltage 575/3/60", "optVol5753"},
-             {"Voltage 208/3", "optVol2083"},
-             {"Voltage 230/3", "optVol2303"},
-             {"Voltage 460/3", "optVol4603"},
-             {"Voltage 208/1", "optVol2081"},
-             {"Voltage 230/1", "optVol2301"}},
-            ""};
+    return {K::Choice, window, nullptr, VoltageOptions(true), ""};
 }
 
 namespace {
@@ -193,18 +198,6 @@ SelectionRow NightSetbackRow(const char* window) {
              {"9.2 Night Setback", "optSetback7day"},
              {"No Night Setback", "optSetbackNo"}},
             ""};
-}
-
-std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window) {
-    return {
-        Either(window, "OptYesReceptacleBO", "Receptacle Power by Others", "OptNoReceptacleBO",
-               "No Receptacle Power by Others"),
-        Either(window, "OptYesReceptacleWU", "Receptacle Power with Unit", "OptNoReceptacleWU",
-               "No Receptacle Power with Unit"),
-        Either(window, "OptYesSmokeDetector", "Smoke Detector", "OptNoSmokeDetector", "No Smoke Detector"),
-        Either(window, "OptYesCODetector", "CO Detector", "OptNoCODetector", "No CO Detector"),
-        Either(window, "optYesCO2", "CO2 Detector", "optNoCO2", "No CO2 Detector"),
-    };
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {

@@ -27,16 +27,16 @@ extern const RowStep ShipVia;
 // The larger motor of the checked column, put back when the Choice of Units screen checks that column.
 extern const RowStep LargerMotor;
 
-// The supply voltage of the engineering screen `window`: the six voltages, and the shorter texts of an
-// older program, read but never written. An empty text when none is set keeps the line.
+// The six supply voltages as a file names them ("Voltage 208/3/60"); with `older`, then the shorter texts an
+// older program wrote without the frequency ("Voltage 208/3"; 575/3/60 never without), read but never
+// written.
+std::vector<RowOption> VoltageOptions(bool older);
+// The supply voltage of the engineering screen `window`: the six voltages and the older texts. An empty text
+// when none is set keeps the line.
 SelectionRow VoltageRow(const char* window);
 
 // The night setback of the controls screen `window`: one of four choices.
 SelectionRow NightSetbackRow(const char* window);
-// The service receptacles and the smoke, CO and CO2 detectors of the controls screen `window`, each yes or
-// no; a line's file holds them as one group of its rows.
-std::vector<SelectionRow> ReceptacleAndDetectorRows(const char* window);
-
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);
 

@@ -196,6 +196,25 @@ void AddChoicePairs(Form& f, Control& container, const char* frame, std::span<co
     }
 }
 
+void AddYesNoColumn(std::vector<Element>& e, const char* container, const char* frame, int left, int top, int width,
+                    const char* heading, std::span<const YesNoPair> pairs) {
+    constexpr int NoWidth = 390; // the no button, on the left of each pair
+    constexpr int PairGap = 30;
+    e.push_back({Kind::Heading, nullptr, container, left, top, width, 240, heading});
+    e.push_back({Kind::Rule, nullptr, container, left, top + 240, width, 0});
+    top += 285;
+    e.push_back({Kind::Caption, nullptr, container, left, top, NoWidth, LineHeight, "No"});
+    e.push_back({Kind::Caption, nullptr, container, left + NoWidth, top, 600, LineHeight, "Yes"});
+    top += LineHeight + PairGap;
+    for (const YesNoPair& pair : pairs) {
+        const int height = ChoiceHeight + (pair.lines - 1) * LineHeight;
+        e.push_back({Kind::Frame, frame, container, left, top, width, height, "", 0, 0, {}, {}, pair.frame});
+        e.push_back({Kind::Option, pair.no, frame, OptionLeft, 0, NoWidth - 90, height, "", Set});
+        e.push_back({Kind::Option, pair.yes, frame, NoWidth, 0, width - NoWidth, height, pair.caption});
+        top += height + PairGap;
+    }
+}
+
 void Build(Form& f, const Element& panel, std::span<const OptionGroup> groups) {
     std::vector<Element> table{panel};
     for (const OptionGroup& g : groups) {

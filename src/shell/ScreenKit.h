@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tolvern::kit {
 
@@ -92,6 +93,20 @@ struct ChoicePair {
 };
 void AddChoicePairs(Form& f, Control& container, const char* frame, std::span<const ChoicePair> pairs, int left,
                     int width, int split, unsigned flags = 0);
+
+// A yes/no option: a borderless frame of its own (`frame` index) holding a no button without caption, set at
+// first, and the yes button naming the option, so each pair is a choice of its own; `lines` lines high.
+struct YesNoPair {
+    int frame;
+    const char* yes;
+    const char* caption;
+    const char* no;
+    int lines;
+};
+// A column of yes/no pairs `width` wide from (`left`, `top`) inside `container`: its heading with the rule
+// under it, the captions "No" and "Yes", then the pairs (frames named `frame`) one under the other.
+void AddYesNoColumn(std::vector<Element>& e, const char* container, const char* frame, int left, int top, int width,
+                    const char* heading, std::span<const YesNoPair> pairs);
 
 // A tab strip in the palette's look with these tabs, the first selected; and the pages (frames named in
 // `pages`) laid over its client area, as the screen does when it loads.

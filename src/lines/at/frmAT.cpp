@@ -5,6 +5,7 @@
 // buttons off, as this line has neither.
 #include "lines/at/frmAT.h"
 
+#include "lines/at/ATYesNoOptions.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"
@@ -31,7 +32,7 @@ constexpr int EntryLeft = 60, EntryWidth = 1440;
 constexpr int MiddleLeft = 1605, MiddleWidth = 2850;
 constexpr int RightLeft = 4530, RightWidth = 3660;
 constexpr int Top = 15;
-constexpr int Row = ChoiceHeight, TwoRows = ChoiceHeight + LineHeight;
+constexpr int Row = ChoiceHeight;
 const Font EntryFont = Tahoma(12);
 
 const Element EngineeringPanel{K::Frame, "fraMainAT", nullptr, 0, 840, 8296, 6001};
@@ -109,7 +110,7 @@ const Element EngineeringElements[] = {
 
 // The control options: night setback and remote panels on the left, the miscellaneous yes/no pairs on the
 // right, each pair a frame of its own whose no button has no caption.
-constexpr int PairsLeft = 3780, PairsWidth = 4410, NoWidth = 390, PairGap = 30;
+constexpr int PairsLeft = 3780, PairsWidth = 4410;
 const Element ControlsPanel{K::Frame, "fraATcontrols", nullptr, 0, 840, 8296, 6001};
 const OptionGroup ControlGroups[] = {
     {"fraAT2", -1, EntryLeft, Top, 3600, 1500, "Night Setback Control:",
@@ -124,29 +125,6 @@ const OptionGroup ControlGroups[] = {
       {K::Option, "8.5 Remote Panel Room Temperature Control with Room Sensor (Mounted to remote panel)", "optRP85RS", 3},
       {K::Option, "8.5 Remote Panel Room Temperature Control with Room Sensor (Remote panel mounted outside the heated "
                   "space; sensor shipped loose for field mounting.) - MODULATING BURNERS ONLY", "optRP85mod", 6}}},
-};
-
-struct YesNo {
-    int frame;
-    const char* yes;
-    const char* caption;
-    const char* no;
-    int lines;
-};
-const YesNo YesNos[] = {
-    {3, "optYesExhaustFan1A", " Exhaust Fan Interlock (Exhaust fan starts unit) ", "optNoExhaustFan1A", 2},
-    {4, "optYesExhaustFan1B", " Exhaust Fan Interlock (Unit starts exhaust) ", "optNoExhaustFan1B", 2},
-    {7, "optYesRoomTherm", " Room Thermostat ", "optNoRoomTherm", 1},
-    {8, "optYesUnitToggle", " Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle", 1},
-    {9, "optYesPostPurge", " Post-Purge Timer && Relay ", "optNoPostPurge", 1},
-    {10, "optYesPrePurge", " Pre-Purge Timer && Relay ", "optNoPrePurge", 1},
-    {11, "optYesAlarm", " Audible Alarm       (Flame failure) ", "optNoAlarm", 1},
-    {12, "optYesUL", " UL Listed Control Panel", "optNoUL", 1},
-    {13, "OptYesReceptacleBO", "Service Receptacle Installed w/Power Supplied by Others", "OptNoReceptacleBO", 2},
-    {14, "OptYesReceptacleWU", "Service Receptacle Installed w/7 Amp Power Source with Unit", "OptNoReceptacleWU", 2},
-    {15, "OptYesSmokeDetector", "Smoke Detector (Ionization type, sensor tube shipped loose)", "OptNoSmokeDetector", 2},
-    {16, "OptYesCODetector", "CO Detector (Shipped loose)", "OptNoCODetector", 1},
-    {17, "optYesCO2", "CO2 Detector (Shipped loose)", "optNoCO2", 1},
 };
 
 // The housing options: the filter section across the frame, then the heat exchanger and the isolation side
@@ -181,19 +159,8 @@ const Element HousingElements[] = {
 
 std::vector<Element> ControlElements() {
     std::vector<Element> e;
-    e.push_back({K::Heading, nullptr, "fraATcontrols", PairsLeft, Top, PairsWidth, 240, "Miscellaneous Controls:"});
-    e.push_back({K::Rule, nullptr, "fraATcontrols", PairsLeft, Top + 240, PairsWidth, 0});
-    e.push_back({K::Caption, nullptr, "fraATcontrols", PairsLeft, 300, NoWidth, LineHeight, "No"});
-    e.push_back({K::Caption, nullptr, "fraATcontrols", PairsLeft + NoWidth, 300, 600, LineHeight, "Yes"});
-    int top = 300 + LineHeight + PairGap;
-    for (const YesNo& y : YesNos) {
-        const int height = y.lines == 1 ? Row : TwoRows;
-        e.push_back(
-            {K::Frame, "fraOptA", "fraATcontrols", PairsLeft, top, PairsWidth, height, "", 0, 0, {}, {}, y.frame});
-        e.push_back({K::Option, y.no, "fraOptA", OptionLeft, 0, NoWidth - 90, height, "", Set});
-        e.push_back({K::Option, y.yes, "fraOptA", NoWidth, 0, PairsWidth - NoWidth, height, y.caption});
-        top += height + PairGap;
-    }
+    AddYesNoColumn(e, "fraATcontrols", "fraOptA", PairsLeft, Top, PairsWidth, "Miscellaneous Controls:",
+                   YesNoScreenPairs(at::ATYesNoOptions, {at::InterlockOptions, at::MiscOptions, at::DetectorOptions}));
     return e;
 }
 

@@ -4,9 +4,14 @@
 #include "lines/at/modATFillGrid.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/UnitGrid.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
+
+#include <iterator>
+#include <vector>
 
 namespace tolvern {
 
@@ -15,47 +20,46 @@ namespace {
 using namespace at;
 using R = ValueRule;
 
-constexpr const char* At = "frmAT";
 constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep theirs
-constexpr int BurnerRow = 10;
 
 // A consult-factory manifold shows "C/F", as every other consult-factory item does, never no charge: the
 // list price leaves it out.
 // clang-format off
-const GridRow Rows[] = {
+const GridRow UnitRows[] = {
     // A combination burner has a gas and an oil manifold; every other fuel one manifold.
-    {"Gas Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
-    {"Oil Manifold",       {At, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
+    {"Gas Manifold",       {AT, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ManifoldItem, R::Plain, "", 1},
+    {"Oil Manifold",       {AT, {{If::Set, "optGasLPOil"}, {If::Set, "optGasNatOil"}}}, ComboOilManifoldItem},
     {"Manifold",           {}, ManifoldItem, R::Plain, "", 1},
     // Only a standard ODP motor on a three-phase supply is no motor add.
-    {"Motor Add",          {At, {{If::Set, "optVol2081"}, {If::Set, "optVol2301"}, {If::NotSet, "optMtrODPStd"}}}, BlowerMotorItem},
-    {"Press Reg",          {At, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
-    {"Press Reg",          {At, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
-    {"Disconnect",         {At, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
-    {"SS Secondary",       {At, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
-    {"Night Setback",      {At, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
-    // The two exhaust interlocks are apart on the screen, so both may show.
-    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1A"}}}, 0, R::Fixed, "Std"},
-    {"Exh Fan",            {At, {{If::Set, "optYesExhaustFan1B"}}}, ExhaustInterlockItem},
-    // The two remote panels share their item and exclude each other.
-    {"8.1 Rem Panel",      {At, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
-    {"8.5 Rem Panel",      {At, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
-    {"Room Thermostat",    {At, {{If::Set, "optYesRoomTherm"}}}, RoomThermostatItem},
-    {"Toggle Switch",      {At, {{If::Set, "optYesUnitToggle"}}}, UnitToggleItem},
-    {"PostPurge",          {At, {{If::Set, "optYesPostPurge"}}}, PostPurgeItem},
-    {"PrePurge",           {At, {{If::Set, "optYesPrePurge"}}}, PrePurgeItem},
-    {"Alarm",              {At, {{If::Set, "optYesAlarm"}}}, AlarmItem},
-    {"UL Listed Ctrl Pnl", {At, {{If::Set, "optYesUL"}}}, ULLabelItem},
-    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleBO"}}}, ReceptacleBOItem},
-    {"Service Recpt",      {At, {{If::Set, "OptYesReceptacleWU"}}}, ReceptacleWUItem},
-    {"Smoke Detector",     {At, {{If::Set, "OptYesSmokeDetector"}}}, SmokeDetectorItem},
-    {"CO Detector",        {At, {{If::Set, "OptYesCODetector"}}}, CODetectorItem},
-    {"CO2 Detector",       {At, {{If::Set, "optYesCO2"}}}, CO2DetectorItem},
-    {"Filter",             {At, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
-    {"Ext Vib",            {At, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
-    {"Extensions",         {At, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
+    {"Motor Add",          {AT, {{If::Set, "optVol2081"}, {If::Set, "optVol2301"}, {If::NotSet, "optMtrODPStd"}}}, BlowerMotorItem},
+    {"Press Reg",          {AT, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
+    {"Press Reg",          {AT, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
+    {"Disconnect",         {AT, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
+    {"SS Secondary",       {AT, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
+    {"Night Setback",      {AT, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
+};
+// The two remote panels share their item and exclude each other.
+const GridRow RemotePanelRows[] = {
+    {"8.1 Rem Panel",      {AT, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
+    {"8.5 Rem Panel",      {AT, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
+};
+const GridRow HousingRows[] = {
+    {"Filter",             {AT, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
+    {"Ext Vib",            {AT, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
+    {"Extensions",         {AT, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
 };
 // clang-format on
+
+// The two exhaust interlocks are apart on the screen, so both may show.
+const std::vector<GridRow> Rows = [] {
+    std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    const auto add = [&rows](const std::vector<GridRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+    add(YesNoGridRows(ATYesNoOptions, AT, {InterlockOptions}));
+    rows.insert(rows.end(), std::begin(RemotePanelRows), std::end(RemotePanelRows));
+    add(YesNoGridRows(ATYesNoOptions, AT, {MiscOptions, DetectorOptions}));
+    rows.insert(rows.end(), std::begin(HousingRows), std::end(HousingRows));
+    return rows;
+}();
 
 // A static pressure of none shows as "0", where the pattern would leave a lone point.
 std::string Pressure(double inches) {
@@ -65,7 +69,7 @@ std::string Pressure(double inches) {
 // The conditions entered on the air-turnover screen, a row each. A group with no button set leaves its row
 // as the last fill wrote it.
 void FillSummary(Program& p, FlexGrid& info) {
-    Form& at = p.form(At);
+    Form& at = p.form(AT);
     SetUpSummary(info, 10, ATSummaryRowHeight);
     const auto text = [&at](const char* box) { return at.textBox(box).text(); };
 
@@ -78,10 +82,7 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 5, "Voltage:", voltage ? voltage : FirstSet(at, {{"optVolOther", " Other"}}));
     PutSummaryRow(info, 6, "Fuel:", FirstSet(at, FuelChoices));
     PutSummaryRow(info, 7, "Insurance:", FirstSet(at, InsuranceChoices));
-    PutSummaryRow(info, 8, "Gas Press:",
-                  at.option("optGasOil").value()
-                      ? "N/A"
-                      : " " + text("txtInletGas") + (at.option("optInletWC").value() ? " w.c." : " PSI"));
+    PutGasPressureRow(info, 8, at, "N/A");
     PutSummaryRow(info, 9, "Motor Type:", FirstSet(at, MotorTypeChoices));
     PutSummaryRow(info, 10, "Blwr Mtr:", " 1 SP");
     PutSummaryRow(info, 11, "Brnr Type:",
@@ -95,36 +96,43 @@ void FillSummary(Program& p, FlexGrid& info) {
     info.setTextMatrix(12, 1, "");
 }
 
-// The model and heat module, the supplemental static pressure as both the internal and the total, the
-// motor, the prices, the base unit and the burner.
-void FillHeadRows(Program& p, FlexGrid& units) {
-    const char* const labels[] = {
-        "Model",          "Heat Type",       "ISP",      "TSP",        "HP",    "List Price (ea)",
-        "Rep Price (ea)", "Final Rep Price", "Details:", "Base Price", "Burner"};
-    for (int r = 0; r <= BurnerRow; ++r)
-        units.setTextMatrix(r, 0, labels[r]);
-    const std::string isp = Pressure(p.SupplementalSP);
-    for (int c = 1; c <= p.GoodModelCount; ++c) {
-        const ModelSlot& slot = p.ModelData[c];
-        units.setTextMatrix(0, c, slot[ModelItem].toText());
-        units.setTextMatrix(1, c, slot[HeatTypeItem].toText());
-        units.setTextMatrix(2, c, isp);
-        units.setTextMatrix(3, c, Pressure(slot[TSPItem].toDouble()));
-        units.setTextMatrix(4, c, slot[MotorHPItem].toText());
-        units.setTextMatrix(5, c, CellText(slot[ListPriceItem], R::Plain));
-        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
-        units.setTextMatrix(6, c, rep.repPrice);
-        units.setTextMatrix(7, c, rep.finalRepPrice);
-        units.setTextMatrix(9, c, CellText(slot[BasePriceItem], R::Plain));
-        units.setTextMatrix(BurnerRow, c, CellText(slot[BurnerItem], R::Plain));
-    }
+std::string HeatTypeCell(Program& p, int column) {
+    return p.ModelData[static_cast<std::size_t>(column)][HeatTypeItem].toText();
 }
+// The supplemental items' static pressure stands as the internal one.
+std::string ISPCell(Program& p, int) {
+    return Pressure(p.SupplementalSP);
+}
+std::string TSPCell(Program& p, int column) {
+    return Pressure(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble());
+}
+std::string BurnerCell(Program& p, int column) {
+    return CellText(p.ModelData[static_cast<std::size_t>(column)][BurnerItem], R::Plain);
+}
+
+// The model and heat module, the pressures, the motor, the prices, the base unit and the burner.
+const HeadRow HeadRows[] = {
+    {"Model", ModelCell},
+    {"Heat Type", HeatTypeCell},
+    {"ISP", ISPCell},
+    {"TSP", TSPCell},
+    {"HP", MotorHPCell},
+    {"List Price (ea)", ListPriceCell},
+    {"Rep Price (ea)", RepPriceCell},
+    {"Final Rep Price", FinalRepPriceCell},
+    {"Details:"},
+    {"Base Price", BasePriceCell},
+    {"Burner", BurnerCell},
+};
+
+// The option rows follow the burner.
+constexpr int LastHeadRow = static_cast<int>(std::size(HeadRows)) - 1;
 
 } // namespace
 
 void FillATGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid& units) {
-                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, BurnerRow));
+    FillLineGrid(p, {FillSummary, HeadRows, [](Program& q, FlexGrid& units) {
+                         return FillSupplementalRows(q, units, FillGridRows(q, units, Rows, LastHeadRow));
                      }});
 }
 

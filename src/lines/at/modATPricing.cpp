@@ -4,6 +4,8 @@
 #include "lines/at/modATPricing.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
@@ -14,6 +16,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -21,25 +24,11 @@ namespace at {
 
 namespace {
 
-constexpr const char* Screen = "frmAT";
 constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{9, 350};
 
-// Each yes button on its own, in the order the screen lists them.
-const ControlOption YesOptions[] = {
-    {"optYesExhaustFan1B", "1B", ExhaustInterlockItem},
-    {"optYesRoomTherm", "12.0", RoomThermostatItem},
-    {"optYesUnitToggle", "14.0", UnitToggleItem},
-    {"optYesPostPurge", "20.0", PostPurgeItem},
-    {"optYesPrePurge", "21.0", PrePurgeItem},
-    {"optYesAlarm", "23.0", AlarmItem},
-    {"optYesUL", "27.0", ULLabelItem},
-    {"OptYesReceptacleBO", "RBO", ReceptacleBOItem},
-    {"OptYesReceptacleWU", "RWU", ReceptacleWUItem},
-    {"OptYesSmokeDetector", "SDT", SmokeDetectorItem},
-    {"OptYesCODetector", "COD", CODetectorItem},
-    {"optYesCO2", "CO2", CO2DetectorItem},
-};
+// Each yes button on its own.
+const std::vector<ControlOption> YesOptions = YesNoPrices(ATYesNoOptions);
 
 // A filter section: the buttons of its sides and its type.
 struct Filter {
@@ -57,7 +46,7 @@ struct ATSlot : LineSlot {
     std::string unitCriteria() const {
         return "Model = " + CriteriaText(model()) + " AND HeatType = " + CriteriaText(item(HeatTypeItem).toText());
     }
-    bool chosen(const char* button) const { return option(Screen, button); }
+    bool chosen(const char* button) const { return option(AT, button); }
 };
 
 // Units of the 100 sizes ("Tarvo-136") carry one blower motor, the others two.
@@ -92,7 +81,7 @@ void PriceHousingOptions(const ATSlot& s) {
     else if (s.chosen("optPadSpring"))
         s.set(VibrationIsolationItem, price("SpringPadprice"));
     // The check lets through only a whole number of extensions.
-    const double quantity = Val(s.text(Screen, "txtFieldQty"));
+    const double quantity = Val(s.text(AT, "txtFieldQty"));
     if (quantity != 0) s.set(FieldExtensionsItem, ExtensionsPrice(s, quantity));
     if (s.chosen("optHeatSS")) s.set(SSSecondaryItem, price("SSSecondaryPrice"));
 }
@@ -113,7 +102,7 @@ void PriceFilterSection(const ATSlot& s) {
 
 } // namespace
 
-const MotorBook ATMotorBook{.screen = Screen,
+const MotorBook ATMotorBook{.screen = AT,
                             .motors = "ATMotors",
                             .hpColumn = "HP",
                             .qtyColumn = "QtyMotors",
@@ -123,8 +112,8 @@ const MotorBook ATMotorBook{.screen = Screen,
                             .looseDisconnectHP = 0};
 
 const ControlBook ATControlBook{.table = "ATControls",
-                                .controls = Screen,
-                                .engineering = Screen,
+                                .controls = AT,
+                                .engineering = AT,
                                 .remotePanels = RemotePanels,
                                 .setbacks = NightSetbacks,
                                 .yesOptions = YesOptions};

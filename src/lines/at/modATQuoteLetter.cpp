@@ -4,6 +4,8 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -17,10 +19,10 @@ namespace tolvern {
 
 namespace {
 
-const char* const AT = "frmAT";
+using namespace at;
 
 // clang-format off
-const std::vector<OptionRow> Options = {
+const std::vector<OptionRow> Options = Joined({{
     {1, AT, "optInletHighReg", "- High Gas Pressure Regulator"},
     {1, AT, "optInletHighRegOther", "- High Gas Pressure Regulator (by others)"},
     {2, AT, "optDisconnectMount", "- Disconnect Mounted"},
@@ -29,23 +31,12 @@ const std::vector<OptionRow> Options = {
     {3, AT, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
     {3, AT, "optSetbackSkip", "- Night Setback with 7-Day Mech TimeClk"},
     {3, AT, "optSetback7day", "- Night Setback with 7-Day TimeClk"},
-    {4, AT, "optYesExhaustFan1A", "- Exhaust Fan Interlock (Exh Sts Unit)"},
-    {4, AT, "optYesExhaustFan1B", "- Exhaust Fan Interlock (Unit Sts Exh)"},
+}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::InterlockOptions}), {
     {5, AT, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
     {5, AT, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
     {5, AT, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
     {5, AT, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-    {0, AT, "optYesRoomTherm", "- Room Thermostat"},
-    {0, AT, "optYesUnitToggle", "- Unit Mounted On/Off Toggle Switch"},
-    {0, AT, "optYesPostPurge", "- Post-Purge Timer & Relay"},
-    {0, AT, "optYesPrePurge", "- Pre-Purge Timer & Relay"},
-    {0, AT, "optYesAlarm", "- Audible Alarm"},
-    {0, AT, "optYesUL", "- UL Listed Control Panel"},
-    {0, AT, "OptYesReceptacleBO", "- Serv Recpt w/Power Supplied BO"},
-    {0, AT, "OptYesReceptacleWU", "- Serv Recpt Power by Tolvern"},
-    {0, AT, "OptYesSmokeDetector", "- Smoke Detector Shipped Loose"},
-    {0, AT, "OptYesCODetector", "- CO Detector Shipped Loose"},
-    {0, AT, "optYesCO2", "- CO2 Detector Shipped Loose"},
+}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::MiscOptions, at::DetectorOptions}), {
     {6, AT, "optFilterPleat2", "- Filter Section Pleated 2 Sides"},
     {6, AT, "optFilterPleat3", "- Filter Section Pleated 3 Sides"},
     {6, AT, "optFilterPleat4", "- Filter Section Pleated 4 Sides"},
@@ -55,7 +46,7 @@ const std::vector<OptionRow> Options = {
     {7, AT, "optPadNeo", "- Pad Mnt Neoprene Type"},
     {7, AT, "optPadSpring", "- Pad Mnt Spring Type"},
     {0, AT, "txtFieldQty", "- Field Extensions, Qty {}", nullptr, "txtFieldQty"},
-};
+}});
 // clang-format on
 
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {

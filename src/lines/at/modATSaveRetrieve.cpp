@@ -2,6 +2,8 @@
 // are not plain values.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
@@ -20,7 +22,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* AT = "frmAT";
+using namespace at;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
@@ -91,8 +93,8 @@ const RowStep OlderRemotePanel{nullptr,
 const RowStep OlderDetectors{nullptr,
                              [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                  s.push_back([&p] {
-                                     for (const char* button : {"OptNoReceptacleBO", "OptNoReceptacleWU",
-                                                                "OptNoSmokeDetector", "OptNoCODetector", "optNoCO2"})
+                                     for (const char* button :
+                                          YesNoNoButtons(at::ATYesNoOptions, {at::DetectorOptions}))
                                          p.form(AT).option(button).setValue(true);
                                  });
                              },
@@ -101,7 +103,11 @@ const RowStep OlderDetectors{nullptr,
 const RowStep HeatingOutput = HeatingOutputAndInput(AT, NumberForm::Bare);
 const FuelAndBurnerRows FuelAndBurner(AT);
 const RowStep HeatingValues = HeatingValuesStep(SetATHeatingValues);
-const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(AT);
+// The yes/no control options: the interlocks before the remote panel, the controls to the UL listed panel
+// after it, and the receptacles and detectors in the later values.
+const std::vector<SelectionRow> InterlockRows = YesNoFileRows(at::ATYesNoOptions, AT, {at::InterlockOptions});
+const std::vector<SelectionRow> ControlOptionRows = YesNoFileRows(at::ATYesNoOptions, AT, {at::MiscOptions});
+const std::vector<SelectionRow> Detectors = YesNoFileRows(at::ATYesNoOptions, AT, {at::DetectorOptions});
 
 // The checked column as the file holds it twice; a slot the selection keeps beyond the grid's ten checks
 // no column.
@@ -153,25 +159,10 @@ const SelectionRow Rows[] = {
         {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
     Either(AT, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
     NightSetbackRow(AT),
-    {K::Choice, AT, "optNoExhaustFan1A", {
-        {" (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"},
-        {" 1.A  Exhaust Fan Interlock (Exhaust Fan Starts Unit) ", "optYesExhaustFan1A"}},
-        "No Exhaust Fan Interlock (Exhaust Fan Starts Unit)"},
-    Either(AT, "optYesExhaustFan1B", " (1.B) Exhaust Fan Interlock (Unit Starts Exhaust) ", "optNoExhaustFan1B",
-        "No (1.B) Exhaust Fan Interlock (Unit Starts Exhaust)"),
+    Group(InterlockRows),
     {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, RemotePanel, OlderRemotePanelRows},
     StepRow(NotUsed),
-    {K::Choice, AT, "optNoRoomTherm", {{"(12.) Room Thermostat", "optYesRoomTherm"},
-        {" (12.) Room Override Thermostat ", "optYesRoomTherm"}}, "No (12.) Room Thermostat"},
-    Either(AT, "optYesUnitToggle", " (14.) Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle",
-        "No (14.) Unit Mounted On/Off Toggle Switch"),
-    Either(AT, "optYesPostPurge", " (20.) Post-Purge Timer && Relay ", "optNoPostPurge",
-        "No (20.) Post-Purge Timer && Relay"),
-    Either(AT, "optYesPrePurge", " (21.) Pre-Purge Timer && Relay ", "optNoPrePurge",
-        "No (21.) Pre-Purge Timer && Relay"),
-    {K::Choice, AT, "optNoAlarm", {{"Audible Alarm", "optYesAlarm"}, {" (23.) Audible Alarm", "optYesAlarm"}},
-        "No Audible Alarm"},
-    Either(AT, "optYesUL", " (27.) UL Label - control panel", "optNoUL", "No (27.) UL Label - control panel "),
+    Group(ControlOptionRows),
     {K::Choice, AT, nullptr, {{"Pad Mount Neoprene Type", "optPadNeo"}, {"Pad Mount Spring Type", "optPadSpring"},
         {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""},
     Box(AT, "txtFieldQty"),

@@ -3,6 +3,8 @@
 #include "documents/OptionRows.h"
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -15,7 +17,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr const char* AT = "frmAT";
+using namespace at;
 
 constexpr const char* ConstructionText = "Unit is constructed of galvanized rolled steel formed and drill screwed. "
                                          "Single or multiple prop fans. Motor pulleys are adjustable "
@@ -42,21 +44,9 @@ const std::vector<OptionRow> Rows = Joined({{
     {6, AT, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
     {6, AT, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
     {6, AT, "optSetback7day", "Night Setback w/7-Day Timeclock"},
-}, RemotePanelRows(7, AT), {
-    {0, AT, "optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)"},
-    {0, AT, "optYesExhaustFan1B", "Exh Fan Interlock (Unit Starts Exh)"},
-    {0, AT, "optYesRoomTherm", "Room Thermostat"},
-    {0, AT, "optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"},
-    {0, AT, "optYesPostPurge", "Post-Purge Timer & Relay"},
-    {0, AT, "optYesPrePurge", "Pre-Purge Timer & Relay"},
-    {0, AT, "optYesAlarm", "Audible Alarm"},
-    {0, AT, "optYesUL", "UL Listed Ctrl Panel"},
-    {0, AT, "OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"},
-    {0, AT, "OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"},
-    {0, AT, "OptYesSmokeDetector", "Smoke Detector Shipped Loose"},
-    {0, AT, "OptYesCODetector", "CO Detector Shipped Loose"},
-    {0, AT, "optYesCO2", "CO2 Detector Shipped Loose"},
-}});
+}, RemotePanelRows(7, AT),
+    YesNoSubmittalRows(at::ATYesNoOptions, AT, {at::InterlockOptions, at::MiscOptions, at::DetectorOptions}),
+});
 // clang-format on
 
 void DrawATDataSheet(Document& d) {

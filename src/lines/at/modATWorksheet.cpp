@@ -7,6 +7,8 @@
 #include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
+#include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "program/Program.h"
 
@@ -16,8 +18,6 @@
 namespace tolvern {
 
 namespace {
-
-constexpr const char* AT = "frmAT";
 
 using namespace at;
 
@@ -48,22 +48,10 @@ const std::vector<ItemRow> SetbackRows = {
      0, {NightSetbackItem}, Break::IfWritten},
 };
 
-const std::vector<ItemRow> ControlRows = {
-    {AT, {{"optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)", nullptr, 150}}, 0, {0, "Std"}, Break::IfWritten},
-    {AT, {{"optYesExhaustFan1B", "Exh Fan Interlock (Unit Starts Exh)", nullptr, 150}}, 0, {ExhaustInterlockItem}, Break::IfWritten},
-    {AT, {{"optYesRoomTherm", "Room Thermostat"}}, 0, {RoomThermostatItem}, Break::IfWritten},
-    {AT, {{"optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"}}, 0, {UnitToggleItem}, Break::IfWritten},
-    {AT, {{"optYesPostPurge", "Post-Purge Timer & Relay"}}, 0, {PostPurgeItem}, Break::IfWritten},
-    {AT, {{"optYesPrePurge", "Pre-Purge Timer & Relay"}}, 0, {PrePurgeItem}, Break::IfWritten},
-    {AT, {{"optYesAlarm", "Audible Alarm"}}, 0, {AlarmItem}, Break::IfWritten},
-    {AT, {{"optYesUL", "UL Listed Ctrl Panel"}}, 0, {ULLabelItem}, Break::IfWritten},
-    {AT, {{"OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"}}, 0, {ReceptacleBOItem}, Break::IfWritten},
-    {AT, {{"OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"}}, 0, {ReceptacleWUItem}, Break::IfWritten},
-    {AT, {{"OptYesSmokeDetector", "Smoke Detector Shipped Loose"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
-    {AT, {{"OptYesCODetector", "CO Detector Shipped Loose"}}, 0, {CODetectorItem}, Break::IfWritten},
-    {AT, {{"optYesCO2", "CO2 Detector Shipped Loose"}}, 0, {CO2DetectorItem}, Break::IfWritten},
-};
 // clang-format on
+
+const std::vector<ItemRow> ControlRows =
+    YesNoWorksheetRows(ATYesNoOptions, AT, {InterlockOptions, MiscOptions, DetectorOptions});
 
 // What follows the series word and its hyphen: "136" of "Tarvo-136".
 std::string Size(const std::string& model) {

@@ -52,30 +52,28 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 12, "Location:", eng.option("optLocateIn").value() ? " Indoor" : " Outdoor");
 }
 
-void FillHeadRows(Program& p, FlexGrid& units) {
-    const char* const labels[] = {"Model", "ISP", "TSP", "HP", "List Price(ea)", "Rep Price(ea)", "Final Rep Price"};
-    for (int r = 0; r < 7; ++r)
-        units.setTextMatrix(r, 0, labels[r]);
-    units.setTextMatrix(8, 0, "Details:");
-    units.setTextMatrix(9, 0, "Base Unit");
-    for (int c = 1; c <= p.GoodModelCount; ++c) {
-        const ModelSlot& slot = p.ModelData[c];
-        units.setTextMatrix(0, c, slot[ModelItem].toText());
-        units.setTextMatrix(1, c, Format(slot[ISPItem].toDouble() + p.SupplementalSP, "##.##"));
-        units.setTextMatrix(2, c, Format(slot[TSPItem].toDouble(), "##.##"));
-        units.setTextMatrix(3, c, slot[MotorHPItem].toText());
-        units.setTextMatrix(4, c, CellText(slot[ListPriceItem], ValueRule::Plain));
-        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
-        units.setTextMatrix(5, c, rep.repPrice);
-        units.setTextMatrix(6, c, rep.finalRepPrice);
-        units.setTextMatrix(9, c, CellText(slot[BasePriceItem], ValueRule::Plain));
-    }
+// The supplemental items' static pressure counts as internal.
+std::string ISPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][ISPItem].toDouble() + p.SupplementalSP, "##.##");
 }
+
+const HeadRow HeadRows[] = {
+    {"Model", ModelCell},
+    {"ISP", ISPCell},
+    {"TSP", TSPCell},
+    {"HP", MotorHPCell},
+    {"List Price(ea)", ListPriceCell},
+    {"Rep Price(ea)", RepPriceCell},
+    {"Final Rep Price", FinalRepPriceCell},
+    {""},
+    {"Details:"},
+    {"Base Unit", BasePriceCell},
+};
 
 } // namespace
 
 void FillDFGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
+    FillLineGrid(p, {FillSummary, HeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
 }
 
 } // namespace tolvern

@@ -1,7 +1,9 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
+#include "lines/df/DFWindows.h"
 #include "order/SelectionFile.h"
+#include "order/SelectionSteps.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -16,10 +18,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Engineering = "frmDFEngineering";
-constexpr const char* Airflow = "frmAirflow";
-constexpr const char* Controls = "frmControls";
-constexpr const char* Housing = "frmHousing";
+using namespace df;
 constexpr const char* Shipping = "frmShipping";
 constexpr const char* Main = "frmMain";
 
@@ -179,9 +178,7 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtInletDFGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
     Item(MotorHPItem),
-    {K::Choice, Engineering, nullptr, {{"Voltage 208/3/60", "optVol2083"}, {"Voltage 230/3/60", "optVol2303"},
-        {"Voltage 460/3/60", "optVol4603"}, {"Voltage 208/1/60", "optVol2081"}, {"Voltage 230/1/60", "optVol2301"},
-        {"Voltage 575/3/60", "optVol5753"}}, "No Voltage Selected"},
+    {K::Choice, Engineering, nullptr, VoltageOptions(false), "No Voltage Selected"},
     PriceAndCustomerRows(),
     {K::TextBefore, Shipping, "txtNotes", {{"Propane Fuel", nullptr}, {"Natural Gas Fuel", nullptr}}, "the Notes box"},
     {K::Choice, Engineering, nullptr, {{"Propane Fuel", "optFuelPropane"}, {"Natural Gas Fuel", "optFuelNat"}}, "NA"},

@@ -2,6 +2,7 @@
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
 #include "documents/ItemList.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
 
@@ -12,8 +13,6 @@
 namespace tolvern::df {
 
 namespace {
-
-constexpr const char* Controls = "frmControls";
 
 // The direct-fired list gives a description its column's room alone; a control row's break check follows
 // its last line.

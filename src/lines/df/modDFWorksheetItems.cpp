@@ -2,6 +2,7 @@
 // description, its weight where it has one, and its price by the row's rule.
 #include "documents/ItemList.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
 
@@ -11,11 +12,6 @@
 namespace tolvern::df {
 
 namespace {
-
-constexpr const char* Configuration = "frmConfiguration";
-constexpr const char* Engineering = "frmDFEngineering";
-constexpr const char* Airflow = "frmAirflow";
-constexpr const char* Housing = "frmHousing";
 
 // The direct-fired list gives a description its column's room alone.
 constexpr bool RunOn = false;

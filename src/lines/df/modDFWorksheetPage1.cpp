@@ -4,6 +4,7 @@
 #include "documents/WorksheetHeader.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheet.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
@@ -15,8 +16,6 @@
 namespace tolvern::df {
 
 namespace {
-
-constexpr const char* Engineering = "frmDFEngineering";
 
 std::string Orientation(const Variant& arrangement) {
     const std::pair<const char*, const char*> names[] = {{"HHL", "Hor/Hor"},  {"HBL", "Hor/Bot"}, {"HTL", "Hor/Top"},

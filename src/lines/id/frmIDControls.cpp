@@ -3,6 +3,7 @@
 // Specify)" is set. They run alike whether the user or the selection-file reader sets a button.
 #include "lines/id/frmIDControls.h"
 
+#include "lines/id/IDYesNoOptions.h"
 #include "shell/ExclusivePairs.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
@@ -57,42 +58,6 @@ const Remote Setbacks[] = {
     {"optSetbackNo", " Night Setback Not Required ", 1},
 };
 
-// The yes/no options: each a frame of its own holding a no button without caption and a yes button
-// naming the option, so each pair is a choice of its own.
-struct YesNo {
-    bool right;
-    int frame;
-    const char* yes;
-    const char* caption;
-    const char* no;
-    int lines;
-};
-// clang-format off
-const YesNo YesNos[] = {
-    {false, 2, "optYesExhaustFan1A", " Exhaust Fan Interlock (Exhaust starts unit) ", "optNoExhaustFan1A", 2},
-    {false, 3, "optYesExhaustFan1B", " Exhaust Fan Interlock (Unit starts exhaust) ", "optNoExhaustFan1B", 2},
-    {false, 4, "optYesBurnTherm", " Burner On/Off Outdoor Thermostat", "optNoBurnTherm", 1},
-    {false, 26, "optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose", "optNoPhotoSL", 2},
-    {false, 29, "optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure", "optNoPhotoMtd", 2},
-    {true, 5, "optYesRoomOverrideTherm", " Room Thermostat ", "optNoRoomOverrideTherm", 1},
-    {true, 6, "optYesUnitToggle", " Unit Mounted On/Off Toggle Switch ", "optNoUnitToggle", 1},
-    {true, 7, "optYesLowLimit", " Low Limit Control w/ Thermostat, Timer && Relay ", "optNoLowLimit", 2},
-    {true, 8, "optYesPostPurge", " Post-Purge Timer && Relay ", "optNoPostPurge", 1},
-    {true, 9, "optYesPrePurge", " Pre-Purge Timer && Relay ", "optNoPrePurge", 1},
-    {true, 10, "optYesClogSwitch", " Clogged Filter Switch w/ Remote Panel Light ", "optNoClogSwitch", 2},
-    {true, 11, "optYesAlarm", " Audible Alarm (Flame failure) ", "optNoAlarm", 1},
-    {true, 1, "optYesUL", " UL Label - control panel", "optNoUL", 1},
-    {true, 14, "optYesMixBoxEcon", " Mixing Box Economizer Control", "optNoMixBoxEcon", 1},
-    {true, 19, "OptYesMagnahelicSL", " Magnahelic Filter Gauge Shipped Loose (Pitot tubes installed)", "OptNoMagnahelicSL", 2},
-    {true, 20, "optYesMagnahelicInstalled", " Magnahelic Filter Gauge (Gauge and Pitot tubes installed)", "optNoMagnehelicInstalled", 2},
-    {true, 21, "OptYesReceptacleBO", "Service Receptacle Installed w/Power Supplied by Others", "OptNoReceptacleBO", 2},
-    {true, 22, "OptYesReceptacleWU", "Service Receptacle Installed w/7 Amp Power Source with Unit", "OptNoReceptacleWU", 2},
-    {true, 23, "OptYesSmokeDetector", "Smoke Detector (Ionization Type, Sensor Tube shipped loose)", "OptNoSmokeDetector", 2},
-    {true, 24, "OptYesCODetector", "CO Detector (Shipped loose)", "OptNoCODetector", 1},
-    {true, 25, "optYesCO2", "CO2 Detector (Shipped loose)", "optNoCO2", 1},
-};
-// clang-format on
-
 // The two columns of the miscellaneous page: where each starts, how wide it is, its heading.
 struct Column {
     int left, width;
@@ -101,7 +66,6 @@ struct Column {
 const Column Left{60, 3690, "Miscellaneous Control Options:"};
 const Column Right{3870, 4065, "Misc. Control Options: (cont.)"};
 constexpr int SetbackHeight = 1650; // the night setback group, above the left column's pairs
-constexpr int NoWidth = 390;        // the no button, on the left of each pair
 constexpr int PairGap = 30;
 
 constexpr int RowHeight(int lines) {
@@ -138,22 +102,10 @@ void AddRemotePage(std::vector<Element>& e) {
     }
 }
 
-// The column headings "No" and "Yes" over a column of pairs, then its pairs from `top`.
-void AddPairs(std::vector<Element>& e, const Column& c, int top) {
-    AddHeading(e, "fraOptYesNoList", c.left, top, c.width, c.heading);
-    top += 285;
-    e.push_back({K::Caption, nullptr, "fraOptYesNoList", c.left, top, NoWidth, LineHeight, "No"});
-    e.push_back({K::Caption, nullptr, "fraOptYesNoList", c.left + NoWidth, top, 600, LineHeight, "Yes"});
-    top += LineHeight + PairGap;
-    const bool right = &c == &Right;
-    for (const YesNo& y : YesNos) {
-        if (y.right != right) continue;
-        const int height = RowHeight(y.lines);
-        e.push_back({K::Frame, "fraOptYN", "fraOptYesNoList", c.left, top, c.width, height, "", 0, 0, {}, {}, y.frame});
-        e.push_back({K::Option, y.no, "fraOptYN", 60, 0, NoWidth - 90, height, "", Set});
-        e.push_back({K::Option, y.yes, "fraOptYN", NoWidth, 0, c.width - NoWidth, height, y.caption});
-        top += height + PairGap;
-    }
+// A column of the yes/no options of these runs from `top`.
+void AddPairs(std::vector<Element>& e, const Column& c, int top, Sections runs) {
+    AddYesNoColumn(e, "fraOptYesNoList", "fraOptYN", c.left, top, c.width, c.heading,
+                   YesNoScreenPairs(id::IDYesNoOptions, runs));
 }
 
 void AddMiscPage(std::vector<Element>& e) {
@@ -163,8 +115,9 @@ void AddMiscPage(std::vector<Element>& e) {
     AddHeading(e, "fraOptBoxSetback", 0, 0, Left.width, "Night Setback Control:", "lblNtCntrl");
     AddChoices(e, "fraOptBoxSetback", 0, 285, Left.width, {Setbacks[0], Setbacks[1], Setbacks[2], Setbacks[3]},
                "optSetbackNo");
-    AddPairs(e, Left, 90 + SetbackHeight + 60);
-    AddPairs(e, Right, 90);
+    // The interlocks and the photohelic gauges on the left, the others on the right.
+    AddPairs(e, Left, 90 + SetbackHeight + 60, {id::InterlockOptions, id::PhotohelicOptions});
+    AddPairs(e, Right, 90, {id::MiscOptions, id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions});
 }
 
 void AddSequencePage(std::vector<Element>& e) {

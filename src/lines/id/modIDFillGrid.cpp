@@ -32,7 +32,6 @@ std::optional<std::string> Arrangement(Program& p) {
 void FillSummary(Program& p, FlexGrid& info) {
     Form& eng = p.form("frmIDEngineering");
     SetUpSummary(info, 10);
-    const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
 
     PutSummaryRow(info, 0, "Arrangement:", Arrangement(p));
     PutAirflowRows(info, eng);
@@ -41,45 +40,49 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 6, "Voltage:", VoltageCell(eng));
     PutSummaryRow(info, 7, "Fuel:", FirstSet(eng, FuelChoices));
     PutSummaryRow(info, 8, "Insurance:", FirstSet(eng, InsuranceChoices));
-    PutSummaryRow(info, 9, "Gas Press:",
-                  eng.option("optGasOil").value()
-                      ? " N/A"
-                      : " " + text("txtInletGas") + (eng.option("optInletWC").value() ? " w.c." : " PSI"));
+    PutGasPressureRow(info, 9, eng, " N/A");
     PutSummaryRow(info, 10, "Motor Type:", FirstSet(eng, MotorTypeChoices));
     PutSummaryRow(info, 11, "Blwr Mtr:", " 1 SP");
     PutSummaryRow(info, 12, "Location:", eng.option("optLocateIn").value() ? " Indoor" : " Outdoor");
 }
 
-// The model, its pressures and fan figures, its prices; the pressures of the supplemental items count as
-// internal, and both parts are at the altitude, as the total is.
-void FillHeadRows(Program& p, FlexGrid& units) {
-    const char* const labels[] = {
-        "Model", "ESP", "ISP", "TSP", "RPM", "BHP", "HP", "List Price (ea)", "Rep Price (ea)", "Final Rep Price"};
-    for (int r = 0; r < 10; ++r)
-        units.setTextMatrix(r, 0, labels[r]);
-    units.setTextMatrix(11, 0, "Details:");
-    const double altitude = p.AltitudeFactor;
-    const std::string esp = Format(Val(p.form("frmIDEngineering").textBox("txtESP").text()) / altitude, "##.##");
-    for (int c = 1; c <= p.GoodModelCount; ++c) {
-        const ModelSlot& slot = p.ModelData[c];
-        units.setTextMatrix(0, c, slot[ModelItem].toText());
-        units.setTextMatrix(1, c, esp);
-        units.setTextMatrix(2, c, Format((slot[ISPItem].toDouble() + p.SupplementalSP) / altitude, "##.##"));
-        units.setTextMatrix(3, c, Format(slot[TSPItem].toDouble(), "##.##"));
-        units.setTextMatrix(4, c, slot[RPMItem].toText());
-        units.setTextMatrix(5, c, Format(slot[BHPItem].toDouble(), "###.##"));
-        units.setTextMatrix(6, c, slot[MotorHPItem].toText());
-        units.setTextMatrix(7, c, CellText(slot[ListPriceItem], ValueRule::Plain));
-        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
-        units.setTextMatrix(8, c, rep.repPrice);
-        units.setTextMatrix(9, c, rep.finalRepPrice);
-    }
+// The pressures of the supplemental items count as internal, and both parts are at the altitude, as the
+// total is.
+std::string ESPCell(Program& p, int) {
+    return Format(Val(p.form("frmIDEngineering").textBox("txtESP").text()) / p.AltitudeFactor, "##.##");
 }
+std::string ISPCell(Program& p, int column) {
+    return Format((p.ModelData[static_cast<std::size_t>(column)][ISPItem].toDouble() + p.SupplementalSP) /
+                      p.AltitudeFactor,
+                  "##.##");
+}
+std::string RPMCell(Program& p, int column) {
+    return p.ModelData[static_cast<std::size_t>(column)][RPMItem].toText();
+}
+std::string BHPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][BHPItem].toDouble(), "###.##");
+}
+
+// The model, its pressures and fan figures, its prices.
+const HeadRow HeadRows[] = {
+    {"Model", ModelCell},
+    {"ESP", ESPCell},
+    {"ISP", ISPCell},
+    {"TSP", TSPCell},
+    {"RPM", RPMCell},
+    {"BHP", BHPCell},
+    {"HP", MotorHPCell},
+    {"List Price (ea)", ListPriceCell},
+    {"Rep Price (ea)", RepPriceCell},
+    {"Final Rep Price", FinalRepPriceCell},
+    {""},
+    {"Details:"},
+};
 
 } // namespace
 
 void FillIDGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, FillIDDetailRows});
+    FillLineGrid(p, {FillSummary, HeadRows, FillIDDetailRows});
 }
 
 } // namespace tolvern

@@ -6,6 +6,8 @@
 #include "documents/QuoteLetter.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
+#include "lines/id/IDWindows.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -19,94 +21,73 @@ namespace tolvern {
 
 namespace {
 
-const char* const Eng = "frmIDEngineering";
-const char* const Air = "frmIDAirflow";
-const char* const Hsg = "frmIDHousing";
-const char* const Ctl = "frmIDControls";
+using namespace id;
 
 // clang-format off
 // The option lines before the curb line.
-const std::vector<OptionRow> UnitOptions = {
-    {1, Eng, "optInletHighReg", "- High Gas Pressure Regulator"},
-    {1, Eng, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
-    {2, Eng, "optDisconnectSL", "- Disconnect Shipped Loose"},
-    {2, Eng, "optDisconnectMount", "- Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
-    {2, Eng, "optDisconnectMount", "- Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
-    {0, Eng, "optLocateOut", "- Weatherizing"},
-    {3, Air, "optInlet", "- Motorized Inlet Damper"},
-    {3, Air, "optInletLow", "- Low-Leak Inlet Damper"},
-    {4, Air, "optDisDampMtr", "- Motorized Discharge Damper"},
-    {4, Air, "optDisDampLow", "- Motorized Low-Leak Discharge Damper"},
-    {0, Air, "optHeatSS", "- SS Secondary Heat Exchanger"},
-    {0, Air, "optHoodBird", "- Fresh Air Hood with Birdscreen"},
-    {5, Air, "optFiltPerm", "- Filter Section with Permanent Filters"},
-    {5, Air, "optFiltPleat", "- Filter Section with 30% Pleated Filters"},
-    {5, Air, "optFiltPoly", "- Filter Section with 30% Poly Filters"},
-    {5, Air, "optFilterBag60", "- Filter Section with Medium Efficiency 60-65% Bag Filters (Incl 30% Pleated Pre-filter)"},
-    {5, Air, "optFilterBag90", "- Filter Section with High Efficiency 90-95% Bag Filters (Incl 30% Pleated Pre-filter)"},
-    {5, Air, "optFilterCartridge", "- Filter Section with Medium Efficiency 90-95% Cartridge Filters",
+const std::vector<OptionRow> UnitOptions = Joined({{
+    {1, Engineering, "optInletHighReg", "- High Gas Pressure Regulator"},
+    {1, Engineering, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
+    {2, Engineering, "optDisconnectSL", "- Disconnect Shipped Loose"},
+    {2, Engineering, "optDisconnectMount", "- Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
+    {2, Engineering, "optDisconnectMount", "- Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
+    {0, Engineering, "optLocateOut", "- Weatherizing"},
+    {3, Airflow, "optInlet", "- Motorized Inlet Damper"},
+    {3, Airflow, "optInletLow", "- Low-Leak Inlet Damper"},
+    {4, Airflow, "optDisDampMtr", "- Motorized Discharge Damper"},
+    {4, Airflow, "optDisDampLow", "- Motorized Low-Leak Discharge Damper"},
+    {0, Airflow, "optHeatSS", "- SS Secondary Heat Exchanger"},
+    {0, Airflow, "optHoodBird", "- Fresh Air Hood with Birdscreen"},
+    {5, Airflow, "optFiltPerm", "- Filter Section with Permanent Filters"},
+    {5, Airflow, "optFiltPleat", "- Filter Section with 30% Pleated Filters"},
+    {5, Airflow, "optFiltPoly", "- Filter Section with 30% Poly Filters"},
+    {5, Airflow, "optFilterBag60", "- Filter Section with Medium Efficiency 60-65% Bag Filters (Incl 30% Pleated Pre-filter)"},
+    {5, Airflow, "optFilterBag90", "- Filter Section with High Efficiency 90-95% Bag Filters (Incl 30% Pleated Pre-filter)"},
+    {5, Airflow, "optFilterCartridge", "- Filter Section with Medium Efficiency 90-95% Cartridge Filters",
      "  (Includes 30% Pleated Pre-filter)"},
-    {6, Air, "chkFilterExtraPerm", "- Extra set of Permanent Filters"},
-    {6, Air, "chkFilterExtraPleated", "- Extra set of 30% Pleated Filters"},
-    {6, Air, "chkFilterExtraPoly", "- Extra set of 30% Poly Filters"},
-    {7, Air, "optDisLouvDouble", "- Double Deflection Discharge Louvers"},
-    {7, Air, "optDisLouv4way", "- 4-Way Discharge Plenum"},
-    {7, Air, "optDisLouv3way", "- 3-Way Discharge Plenum"},
-    {8, Air, "optMixBoxYes", "- Mixing Box"},
-    {8, Air, "optMixingBoxLowLeak", "- Mixing Box with Low Leak Dampers"},
-    {9, Ctl, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
-    {9, Ctl, "optSetbackSkip", "- Night Setback with 7-Day Mechanical TimeClk"},
-    {9, Ctl, "optSetback7day", "- Night Setback with 7-Day Electronic TimeClk"},
-    {10, Ctl, "optYesExhaustFan1A", "- Exhaust Fan Interlock (Exh Sts Unit)"},
-    {10, Ctl, "optYesExhaustFan1B", "- Exhaust Fan Interlock (Unit Sts Exh)"},
-    {0, Ctl, "optYesBurnTherm", "- Brnr On/Off Outdoor Therm"},
-    {11, Ctl, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
-    {11, Ctl, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
-    {11, Ctl, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
-    {11, Ctl, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-    {0, Ctl, "optYesPhotoSL", "- Photohelic Pressure Gauge Shipped Loose"},
-    {0, Ctl, "optYesPhotoMtd", "- Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
-    {0, Ctl, "optYesRoomOverrideTherm", "- Room Thermostat"},
-    {0, Ctl, "optYesUnitToggle", "- Unit Mounted On/Off Toggle Switch"},
-    {0, Ctl, "optYesLowLimit", "- Low Limit Ctrl"},
-    {0, Ctl, "optYesPostPurge", "- Post-Purge Timer & Relay"},
-    {0, Ctl, "optYesPrePurge", "- Pre-Purge Timer & Relay"},
-    {0, Ctl, "optYesClogSwitch", "- Clogged Filter Switch w/Remote Panel Light"},
-    {0, Ctl, "optYesAlarm", "- Audible Alarm"},
-    {0, Ctl, "optYesUL", "- UL Label - Control Panel"},
-    {0, Ctl, "optYesMixBoxEcon", "- Mixing Box Economizer Control"},
-    {0, Ctl, "optYesMagnahelicInstalled", "- Magnahelic Filter Gauge (Gauge and Pitot Tubes Installed)"},
-    {0, Ctl, "OptYesMagnahelicSL", "- Magnahelic Filter Gauge Shipped Loose (Pitot Tubes Installed)"},
-    {0, Ctl, "OptYesReceptacleBO", "- Service Receptacle Installed with Power Supplied by Others"},
-    {0, Ctl, "OptYesReceptacleWU", "- Service Receptacle Installed with Power by Tolvern Engineering LLC"},
-    {0, Ctl, "OptYesSmokeDetector", "- Smoke Detector (Ionization type, Sensor Tube Shipped Loose)"},
-    {0, Ctl, "OptYesCODetector", "- CO Detector Shipped Loose"},
-    {0, Ctl, "optYesCO2", "- CO2 Detector Shipped Loose"},
-    {12, Ctl, "optSOOStandard", "- Standard Sequence of Operations"},
-    {12, Ctl, "optSOOOther", "- Special Sequence of Operations"},
-};
+    {6, Airflow, "chkFilterExtraPerm", "- Extra set of Permanent Filters"},
+    {6, Airflow, "chkFilterExtraPleated", "- Extra set of 30% Pleated Filters"},
+    {6, Airflow, "chkFilterExtraPoly", "- Extra set of 30% Poly Filters"},
+    {7, Airflow, "optDisLouvDouble", "- Double Deflection Discharge Louvers"},
+    {7, Airflow, "optDisLouv4way", "- 4-Way Discharge Plenum"},
+    {7, Airflow, "optDisLouv3way", "- 3-Way Discharge Plenum"},
+    {8, Airflow, "optMixBoxYes", "- Mixing Box"},
+    {8, Airflow, "optMixingBoxLowLeak", "- Mixing Box with Low Leak Dampers"},
+    {9, Controls, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
+    {9, Controls, "optSetbackSkip", "- Night Setback with 7-Day Mechanical TimeClk"},
+    {9, Controls, "optSetback7day", "- Night Setback with 7-Day Electronic TimeClk"},
+}, YesNoLetterRows(id::IDYesNoOptions, Controls, {id::InterlockOptions}), {
+    {11, Controls, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
+    {11, Controls, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
+    {11, Controls, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
+    {11, Controls, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
+}, YesNoLetterRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::MiscOptions, id::MagnahelicInstalled,
+                                                 id::MagnahelicLoose, id::DetectorOptions}), {
+    {12, Controls, "optSOOStandard", "- Standard Sequence of Operations"},
+    {12, Controls, "optSOOOther", "- Special Sequence of Operations"},
+}});
 
 // The option lines after the curb line.
 const std::vector<OptionRow> HousingOptions = {
-    {1, Hsg, "optCurbByOthers", "- Angle Only Curb - Burner/Blower Only", nullptr, nullptr,
-     [](Program& p) { return p.form(Hsg).option("optCurbBOBB").value(); }},
-    {1, Hsg, "optCurbByOthers", "- Angle Only Curb - Full Perimeter"},
-    {2, Hsg, "optPlatformBBOnly", "- Service Platform Brnr/Blr only"},
-    {2, Hsg, "optPlatformAll", "- Service Platform on Entire Unit"},
-    {2, Hsg, "optPlatformVertical", "- Vertical Service Platform"},
-    {3, Hsg, "optInsulationBBOnly", "- Insulation Brnr/Blr only"},
-    {3, Hsg, "optInsulationAll", "- Insulation Entire Unit"},
-    {4, Hsg, "optHangNeo", "- Hanger Mnt Neoprene Type"},
-    {4, Hsg, "optHangSpring", "- Hanger Mnt Spring Type"},
-    {4, Hsg, "optPadNeo", "- Pad Mnt Neoprene Type"},
-    {4, Hsg, "optPadSpring", "- Pad Mnt Spring Type"},
-    {4, Hsg, "optPadWaffle", "- Waffle Pad for Curb Isolation"},
-    {0, Hsg, "optCoilHousing", "- Coil Housing ONLY"},
-    {0, Hsg, "optRoofPitched", "- Pitched Roof"},
-    {0, Hsg, "optLubeLines", "- Extended Lube Lines"}, // priced, so named as the worksheet names it
-    {0, Hsg, "optVerticalMount", "- Vertical Mounting Stand"},
-    {5, Hsg, "optPaintWhite", "- White Paint"},
-    {5, Hsg, "optPaintBlue", "- Blue Paint"},
+    {1, Housing, "optCurbByOthers", "- Angle Only Curb - Burner/Blower Only", nullptr, nullptr,
+     [](Program& p) { return p.form(Housing).option("optCurbBOBB").value(); }},
+    {1, Housing, "optCurbByOthers", "- Angle Only Curb - Full Perimeter"},
+    {2, Housing, "optPlatformBBOnly", "- Service Platform Brnr/Blr only"},
+    {2, Housing, "optPlatformAll", "- Service Platform on Entire Unit"},
+    {2, Housing, "optPlatformVertical", "- Vertical Service Platform"},
+    {3, Housing, "optInsulationBBOnly", "- Insulation Brnr/Blr only"},
+    {3, Housing, "optInsulationAll", "- Insulation Entire Unit"},
+    {4, Housing, "optHangNeo", "- Hanger Mnt Neoprene Type"},
+    {4, Housing, "optHangSpring", "- Hanger Mnt Spring Type"},
+    {4, Housing, "optPadNeo", "- Pad Mnt Neoprene Type"},
+    {4, Housing, "optPadSpring", "- Pad Mnt Spring Type"},
+    {4, Housing, "optPadWaffle", "- Waffle Pad for Curb Isolation"},
+    {0, Housing, "optCoilHousing", "- Coil Housing ONLY"},
+    {0, Housing, "optRoofPitched", "- Pitched Roof"},
+    {0, Housing, "optLubeLines", "- Extended Lube Lines"}, // priced, so named as the worksheet names it
+    {0, Housing, "optVerticalMount", "- Vertical Mounting Stand"},
+    {5, Housing, "optPaintWhite", "- White Paint"},
+    {5, Housing, "optPaintBlue", "- Blue Paint"},
 };
 // clang-format on
 
@@ -121,7 +102,7 @@ std::string FactoryCurbLine(const Form& h) {
 }
 
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
-    const Form& eng = p.form(Eng);
+    const Form& eng = p.form(Engineering);
     s.TypeText("(" + p.form("frmMain").textBox("txtQty").text() + ")\t");
     s.TypeText("Tolvern Engineering LLC model " + unit[ModelItem].toText() + "-" + GetIDArrangement(p).toText() +
                " indirect-fired make-up air unit capable of ");
@@ -133,7 +114,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
 }
 
 void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
-    const Form& eng = p.form(Eng);
+    const Form& eng = p.form(Engineering);
     const bool oil = eng.option("optGasOil").value();
     const std::string location = eng.option("optLocateIn").value() ? "Indoor" : "Outdoor";
     const bool drives = IDAdjustableDrives(p);
@@ -165,7 +146,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
 void TypeOptions(Program& p, WordSelection& s) {
     for (const std::string& line : ChosenOptionLines(p, UnitOptions))
         TypeListLine(s, line);
-    if (const std::string curb = FactoryCurbLine(p.form(Hsg)); !curb.empty()) TypeListLine(s, curb);
+    if (const std::string curb = FactoryCurbLine(p.form(Housing)); !curb.empty()) TypeListLine(s, curb);
     for (const std::string& line : ChosenOptionLines(p, HousingOptions))
         TypeListLine(s, line);
 }

@@ -2,6 +2,8 @@
 // are not plain values.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "lines/id/IDWindows.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "program/ModelItems.h"
@@ -17,11 +19,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Configuration = "frmIDConfiguration";
-constexpr const char* Engineering = "frmIDEngineering";
-constexpr const char* Airflow = "frmIDAirflow";
-constexpr const char* Controls = "frmIDControls";
-constexpr const char* Housing = "frmIDHousing";
+using namespace id;
 constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----
@@ -132,21 +130,21 @@ const RowStep OlderCurb{nullptr,
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
 // standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
 // saved larger motor was another job's.
-const RowStep OlderDefaults{nullptr,
-                            [](Program& p, SelectionFileReader&, StagedSettings& s) {
-                                s.push_back([&p] {
-                                    for (const char* button :
-                                         {"OptNoMagnahelicSL", "optNoMagnehelicInstalled", "OptNoReceptacleBO",
-                                          "OptNoReceptacleWU", "OptNoSmokeDetector", "OptNoCODetector", "optNoCO2",
-                                          "optSOOStandard"})
-                                        p.form(Controls).option(button).setValue(true);
-                                    p.form(Housing).option("optLubeLinesNo").setValue(true);
-                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
-                                    p.SavedLargerHP.clear();
-                                    p.SavedLargerHPModel.clear();
-                                });
-                            },
-                            {}};
+const RowStep OlderDefaults{
+    nullptr,
+    [](Program& p, SelectionFileReader&, StagedSettings& s) {
+        s.push_back([&p] {
+            for (const char* button : YesNoNoButtons(
+                     id::IDYesNoOptions, {id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}))
+                p.form(Controls).option(button).setValue(true);
+            p.form(Controls).option("optSOOStandard").setValue(true);
+            p.form(Housing).option("optLubeLinesNo").setValue(true);
+            p.form("frmShipping").check("chkCurbShipSame").setValue(0);
+            p.SavedLargerHP.clear();
+            p.SavedLargerHPModel.clear();
+        });
+    },
+    {}};
 
 // A curb detail: its choice's text, or "(Curb Info)".
 SelectionRow CurbInfo(const char* text, const char* option) {
@@ -154,7 +152,13 @@ SelectionRow CurbInfo(const char* text, const char* option) {
 }
 
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
-const std::vector<SelectionRow> Detectors = ReceptacleAndDetectorRows(Controls);
+// The yes/no control options: the interlocks and the burner thermostat before the remote panel, the gauges and
+// the controls to the economizer after it, and the later options in the later values.
+const std::vector<SelectionRow> InterlockRows = YesNoFileRows(id::IDYesNoOptions, Controls, {id::InterlockOptions});
+const std::vector<SelectionRow> ControlOptionRows =
+    YesNoFileRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::MiscOptions});
+const std::vector<SelectionRow> LaterControlOptions =
+    YesNoFileRows(id::IDYesNoOptions, Controls, {id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions});
 
 // clang-format off
 const SelectionRow CurbBlock[] = {
@@ -173,11 +177,7 @@ const SelectionRow OlderCurbBlock[] = {StepRow(OlderCurb)};
 
 const SelectionRow LaterValues[] = {
     {K::SupplementalItems},
-    Either(Controls, "OptYesMagnahelicSL", "Magnahelic Filter Gauge Shipped Loose", "OptNoMagnahelicSL",
-        "No Magnahelic Filter Gauge Shipped Loose"),
-    Either(Controls, "optYesMagnahelicInstalled", "Magnahelic Filter Gauge Installed", "optNoMagnehelicInstalled",
-        "No Magnahelic Filter Gauge Installed"),
-    Group(Detectors),
+    Group(LaterControlOptions),
     StepRow(SequenceOfOperations),
     Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
     {K::Choice, Housing, nullptr, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}},
@@ -231,38 +231,14 @@ const SelectionRow Rows[] = {
     {K::Choice, Airflow, "optMixBoxNo", {{"Mixing Box", "optMixBoxYes"},
         {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box"},
     NightSetbackRow(Controls),
-    Either(Controls, "optYesExhaustFan1A", "(1.A) Exhaust Fan Interlock (Exhaust Starts Unit)", "optNoExhaustFan1A",
-        "No (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit)"),
-    Either(Controls, "optYesExhaustFan1B", "(1.B) Exhaust Fan Interlock (Unit Starts Exhaust)", "optNoExhaustFan1B",
-        "No (1.B) Exhaust Fan Interlock (Unit Starts Exhaust)"),
-    Either(Controls, "optYesBurnTherm", "(3.) Burner On/Off Outdoor Thermostat", "optNoBurnTherm",
-        "No (3.) Burner On/Off Outdoor Thermostat"),
+    Group(InterlockRows),
     {K::Choice, Controls, "optRPno", {{"Remote Panel 8.1 by Others", "optRP81bo"},
         {"Remote Panel 8.1 Shipped Loose", "optRP81SL"}, {"Remote Panel 8.5 Room Sensor", "optRP85RS"},
         {"Remote Panel 8.5 Modulating", "optRP85mod"},
         {"(8.1) Remote Panel w/ Summer/Off/Winter Switch, and 3 operating lights", "optRP81SL"},
         {"(8.5) Remote Panel w/ Summer/Off/Winter Switch, 3 operating lights, and Room Thermostat", "optRP85RS"}},
         "No  Remote Panel"},
-    Either(Controls, "optYesPhotoSL", "Photohelic SL", "optNoPhotoSL", "No Photohelic SL"),
-    Either(Controls, "optYesPhotoMtd", "Photohelic Mtd", "optNoPhotoMtd", "No Photohelic Mtd"),
-    {K::Choice, Controls, "optNoRoomOverrideTherm", {{"Room Thermostat", "optYesRoomOverrideTherm"},
-        {"(12.) Room Override Thermostat", "optYesRoomOverrideTherm"}}, "No Room Thermostat"},
-    Either(Controls, "optYesUnitToggle", "(14.) Unit Mounted On/Off Toggle Switch", "optNoUnitToggle",
-        "No (14.) Unit Mounted On/Off Toggle Switch"),
-    Either(Controls, "optYesLowLimit", "(18.) Low Limit Control w/ Thermostat, Timer && Relay", "optNoLowLimit",
-        "No (18.) Low Limit Control w/ Thermostat, Timer && Relay"),
-    Either(Controls, "optYesPostPurge", "(20.) Post-Purge Timer && Relay", "optNoPostPurge",
-        "No (20.) Post-Purge Timer && Relay"),
-    Either(Controls, "optYesPrePurge", "(21.) Pre-Purge Timer && Relay", "optNoPrePurge",
-        "No (21.) Pre-Purge Timer && Relay"),
-    Either(Controls, "optYesClogSwitch", "(22.) Clogged Filter Switch w/ Remote Panel Light", "optNoClogSwitch",
-        "No (22.) Clogged Filter Switch w/ Remote Panel Light"),
-    Either(Controls, "optYesAlarm", "(23.) Audible Alarm (Flame Failure)", "optNoAlarm",
-        "No (23.) Audible Alarm (Flame Failure)"),
-    {K::Choice, Controls, "optNoUL", {{"UL Label - control panel", "optYesUL"},
-        {"(27.) UL Label - control panel", "optYesUL"}}, "No  (27.) UL Label - control panel"},
-    Either(Controls, "optYesMixBoxEcon", "Mixing Box Economizer Control", "optNoMixBoxEcon",
-        "No  (30.) Mixing Box Economizer Control"),
+    Group(ControlOptionRows),
     {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, CurbBlock, OlderCurbBlock},
     {K::Choice, Housing, nullptr, {{"Service Platform", "optPlatformBBOnly"},
         {"Service Platform Entire Unit", "optPlatformAll"}, {"Service Platform Vertical", "optPlatformVertical"},

@@ -1,5 +1,7 @@
 // The indirect-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
+#include "lines/id/IDWindows.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDSubmittalPages.h"
 #include "program/Program.h"
@@ -11,104 +13,83 @@ namespace tolvern {
 
 namespace {
 
-const char* const Eng = "frmIDEngineering";
-const char* const Air = "frmIDAirflow";
-const char* const Hsg = "frmIDHousing";
-const char* const Ctl = "frmIDControls";
+using namespace id;
 
 // The extent and shipping lines belong to a factory curb of either height.
 bool FactoryCurb(Program& p) {
-    const Form& h = p.form(Hsg);
+    const Form& h = p.form(Housing);
     return h.option("optUnitCurb16").value() || h.option("optUnitCurb24").value();
 }
 bool CurbByOthers(Program& p) {
-    return p.form(Hsg).option("optCurbByOthers").value();
+    return p.form(Housing).option("optCurbByOthers").value();
 }
 
 // clang-format off
 const std::vector<OptionRow> Rows = Joined({{
-    {0, Eng, nullptr, "Base Unit"},
-    {1, Eng, nullptr, "Adjustable Drives", nullptr, nullptr, IDAdjustableDrives},
-    {1, Eng, nullptr, "Fixed Drives"},
-    {2, Eng, "optDisconnectMount", "Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
-    {2, Eng, "optDisconnectMount", "Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
-    {2, Eng, "optDisconnectSL", "Disconnect Shipped Loose"},
-    {3, Air, "optInlet", "Motorized Inlet Damper"},
-    {3, Air, "optInletLow", "Low Leak Inlet Damper"},
-    {4, Air, "optDisDampMtr", "Motorized Discharge Damper"},
-    {4, Air, "optDisDampLow", "Motorized Low Leak Disch Damper"},
-    {5, Air, "optFiltPerm", "Filt Sect w/Perm Filters"},
-    {5, Air, "optFiltPleat", "Filt Sect w/30% Pleated Filters"},
-    {5, Air, "optFiltPoly", "Filt Sect w/30% Poly Filters"},
-    {6, Air, "chkFilterExtraPerm", "Extra Set of Filters"},
-    {6, Air, "chkFilterExtraPleated", "Extra Set of Filters"},
-    {6, Air, "chkFilterExtraPoly", "Extra Set of Filters"},
-    {7, Air, "optDisLouvDouble", "Dbl Deflect Discharge Louvers"},
-    {7, Air, "optDisLouv3way", "3-Way Discharge Plenum"},
-    {7, Air, "optDisLouv4way", "4-Way Discharge Plenum"},
-    {0, Air, "optHoodBird", "F/A Hood w/Birdscreen"},
-    {8, Air, "optMixBoxYes", "Mixing Box"},
-    {8, Air, "optMixingBoxLowLeak", "Mixing Box w/Low Leak Dmprs"},
-    {0, Air, "optHeatSS", "Stainless Steel Heat Exch"},
-    {0, Eng, "optLocateOut", "Weatherizing"},
+    {0, Engineering, nullptr, "Base Unit"},
+    {1, Engineering, nullptr, "Adjustable Drives", nullptr, nullptr, IDAdjustableDrives},
+    {1, Engineering, nullptr, "Fixed Drives"},
+    {2, Engineering, "optDisconnectMount", "Disconnect Mounted", nullptr, nullptr, IDDisconnectMounted},
+    {2, Engineering, "optDisconnectMount", "Disconnect Shipped Loose"}, // a large motor's ships loose, as priced
+    {2, Engineering, "optDisconnectSL", "Disconnect Shipped Loose"},
+    {3, Airflow, "optInlet", "Motorized Inlet Damper"},
+    {3, Airflow, "optInletLow", "Low Leak Inlet Damper"},
+    {4, Airflow, "optDisDampMtr", "Motorized Discharge Damper"},
+    {4, Airflow, "optDisDampLow", "Motorized Low Leak Disch Damper"},
+    {5, Airflow, "optFiltPerm", "Filt Sect w/Perm Filters"},
+    {5, Airflow, "optFiltPleat", "Filt Sect w/30% Pleated Filters"},
+    {5, Airflow, "optFiltPoly", "Filt Sect w/30% Poly Filters"},
+    {6, Airflow, "chkFilterExtraPerm", "Extra Set of Filters"},
+    {6, Airflow, "chkFilterExtraPleated", "Extra Set of Filters"},
+    {6, Airflow, "chkFilterExtraPoly", "Extra Set of Filters"},
+    {7, Airflow, "optDisLouvDouble", "Dbl Deflect Discharge Louvers"},
+    {7, Airflow, "optDisLouv3way", "3-Way Discharge Plenum"},
+    {7, Airflow, "optDisLouv4way", "4-Way Discharge Plenum"},
+    {0, Airflow, "optHoodBird", "F/A Hood w/Birdscreen"},
+    {8, Airflow, "optMixBoxYes", "Mixing Box"},
+    {8, Airflow, "optMixingBoxLowLeak", "Mixing Box w/Low Leak Dmprs"},
+    {0, Airflow, "optHeatSS", "Stainless Steel Heat Exch"},
+    {0, Engineering, "optLocateOut", "Weatherizing"},
 
-    {9, Hsg, "optUnitCurb16", "16 inch Curb"},
-    {9, Hsg, "optUnitCurb24", "24 inch Curb"},
-    {10, Hsg, "optUnitCurbBB", "- Burner/Blower Only", nullptr, nullptr, FactoryCurb},
-    {10, Hsg, nullptr, "- Full Perimeter", nullptr, nullptr, FactoryCurb},
-    {11, Hsg, "optUnitCurbShpHed", "- Curb Ship Ahead", nullptr, nullptr, FactoryCurb},
-    {11, Hsg, nullptr, "- Ship Curb with Unit", nullptr, nullptr, FactoryCurb},
-    {0, Hsg, "optCurbByOthers", "Curb By Others", "-Curb Angle on Unit"},
-    {12, Hsg, "optCurbBOBB", "- Burner/Blower Only", nullptr, nullptr, CurbByOthers},
-    {12, Hsg, nullptr, "- Full Perimeter", nullptr, nullptr, CurbByOthers},
-    {13, Hsg, "optPlatformBBOnly", "Serv Plat Burner/Blower Only"},
-    {13, Hsg, "optPlatformAll", "Serv Plat on Entire Unit"},
-    {13, Hsg, "optPlatformVertical", "Vertical Unit Serv Plat"},
-    {14, Hsg, "optInsulationBBOnly", "Insulation Burner/Blower Only"},
-    {14, Hsg, "optInsulationAll", "Insulation on Entire Unit"},
-    {15, Hsg, "optHangNeo", "Hanger Mnt Neoprene Type"},
-    {15, Hsg, "optHangSpring", "Hanger Mnt Spring Type"},
-    {15, Hsg, "optPadNeo", "Pad Mnt Neoprene Type"},
-    {15, Hsg, "optPadSpring", "Pad Mnt Spring Type"},
-    {15, Hsg, "optPadWaffle", "Waffle Pad for Curb Isolation"},
-    {0, Hsg, "optCoilHousing", "Coil Housing"},
-    {0, Hsg, "optRoofPitched", "Pitched Roof"},
-    {0, Hsg, "optLubeLines", "Extended Lube Lines"},
-    {0, Hsg, "optVerticalMount", "Vert Mounting Stand"},
-    {16, Hsg, "optPaintWhite", "Paint - White"},
-    {16, Hsg, "optPaintBlue", "Paint - Blue"},
-    {17, Eng, "optGasTrainIRI", "XL Compliant Gas Train"},
-    {17, Eng, "optGasTrainFM", "FM Compliant Gas Train"},
-}, BurnerTypeRows(18, Eng), {
-    {19, Eng, "optInletHighReg", "High Gas Pressure Regulator"},
-    {19, Eng, "optInletHighRegOther", "High Gas Pressure Regulator by Others"},
+    {9, Housing, "optUnitCurb16", "16 inch Curb"},
+    {9, Housing, "optUnitCurb24", "24 inch Curb"},
+    {10, Housing, "optUnitCurbBB", "- Burner/Blower Only", nullptr, nullptr, FactoryCurb},
+    {10, Housing, nullptr, "- Full Perimeter", nullptr, nullptr, FactoryCurb},
+    {11, Housing, "optUnitCurbShpHed", "- Curb Ship Ahead", nullptr, nullptr, FactoryCurb},
+    {11, Housing, nullptr, "- Ship Curb with Unit", nullptr, nullptr, FactoryCurb},
+    {0, Housing, "optCurbByOthers", "Curb By Others", "-Curb Angle on Unit"},
+    {12, Housing, "optCurbBOBB", "- Burner/Blower Only", nullptr, nullptr, CurbByOthers},
+    {12, Housing, nullptr, "- Full Perimeter", nullptr, nullptr, CurbByOthers},
+    {13, Housing, "optPlatformBBOnly", "Serv Plat Burner/Blower Only"},
+    {13, Housing, "optPlatformAll", "Serv Plat on Entire Unit"},
+    {13, Housing, "optPlatformVertical", "Vertical Unit Serv Plat"},
+    {14, Housing, "optInsulationBBOnly", "Insulation Burner/Blower Only"},
+    {14, Housing, "optInsulationAll", "Insulation on Entire Unit"},
+    {15, Housing, "optHangNeo", "Hanger Mnt Neoprene Type"},
+    {15, Housing, "optHangSpring", "Hanger Mnt Spring Type"},
+    {15, Housing, "optPadNeo", "Pad Mnt Neoprene Type"},
+    {15, Housing, "optPadSpring", "Pad Mnt Spring Type"},
+    {15, Housing, "optPadWaffle", "Waffle Pad for Curb Isolation"},
+    {0, Housing, "optCoilHousing", "Coil Housing"},
+    {0, Housing, "optRoofPitched", "Pitched Roof"},
+    {0, Housing, "optLubeLines", "Extended Lube Lines"},
+    {0, Housing, "optVerticalMount", "Vert Mounting Stand"},
+    {16, Housing, "optPaintWhite", "Paint - White"},
+    {16, Housing, "optPaintBlue", "Paint - Blue"},
+    {17, Engineering, "optGasTrainIRI", "XL Compliant Gas Train"},
+    {17, Engineering, "optGasTrainFM", "FM Compliant Gas Train"},
+}, BurnerTypeRows(18, Engineering), {
+    {19, Engineering, "optInletHighReg", "High Gas Pressure Regulator"},
+    {19, Engineering, "optInletHighRegOther", "High Gas Pressure Regulator by Others"},
 
-    {20, Ctl, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
-    {20, Ctl, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
-    {20, Ctl, "optSetback7day", "Night Setback w/7-Day Timeclock"},
-}, RemotePanelRows(21, Ctl), {
-    {0, Ctl, "optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"},
-    {0, Ctl, "optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"},
-    {0, Ctl, "optYesExhaustFan1A", "Exh Fan Interlock (Exh Starts Unit)"},
-    {0, Ctl, "optYesExhaustFan1B", "Exh Fan Interlock (Unit Starts Exh)"},
-    {0, Ctl, "optYesBurnTherm", "Brnr On/Off Outdoor Therm"},
-    {0, Ctl, "optYesRoomOverrideTherm", "Room Override Thermostat"},
-    {0, Ctl, "optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"},
-    {0, Ctl, "optYesLowLimit", "Low Limit Ctrl"},
-    {0, Ctl, "optYesPostPurge", "Post-Purge Timer & Relay"},
-    {0, Ctl, "optYesPrePurge", "Pre-Purge Timer & Relay"},
-    {0, Ctl, "optYesClogSwitch", "Clogged Filt Switch w/Remote Panel Light"},
-    {0, Ctl, "optYesAlarm", "Audible Alarm"},
-    {0, Ctl, "optYesUL", "UL Listed Ctrl Panel"},
-    {0, Ctl, "optYesMixBoxEcon", "Mixing Box Econ Ctrl"},
-    {0, Ctl, "OptYesMagnahelicSL", "Magnahelic Filt Gauge S/L"},
-    {0, Ctl, "optYesMagnahelicInstalled", "Magnahelic Filt Gauge Installed"},
-    {0, Ctl, "OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"},
-    {0, Ctl, "OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"},
-    {0, Ctl, "OptYesSmokeDetector", "Smoke Detector Shipped Loose"},
-    {0, Ctl, "OptYesCODetector", "CO Detector Shipped Loose"},
-    {0, Ctl, "optYesCO2", "CO2 Detector Shipped Loose"},
-}});
+    {20, Controls, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},
+    {20, Controls, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
+    {20, Controls, "optSetback7day", "Night Setback w/7-Day Timeclock"},
+}, RemotePanelRows(21, Controls),
+    // The photohelic gauges lead the control options.
+    YesNoSubmittalRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::InterlockOptions, id::MiscOptions,
+                                                 id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}),
+});
 // clang-format on
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDWorksheetParts.h"
 #include "program/Program.h"
@@ -27,8 +28,6 @@ void PrintLine(Document& d, const std::string& description, const std::string& w
 namespace {
 
 using namespace id;
-
-constexpr const char* Engineering = "frmIDEngineering";
 
 // What follows the series word and its hyphen: "35" of "Oskel-35".
 std::string Size(const std::string& model) {

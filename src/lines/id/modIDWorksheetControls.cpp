@@ -2,6 +2,8 @@
 // empty line, "Controls:" and one row a chosen control option, the remote panel in two or four lines.
 #include "documents/ItemList.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
+#include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDWorksheetParts.h"
 #include "program/Program.h"
 
@@ -11,9 +13,6 @@
 namespace tolvern::id {
 
 namespace {
-
-constexpr const char* Housing = "frmIDHousing";
-constexpr const char* Controls = "frmIDControls";
 
 // clang-format off
 const std::vector<ItemRow> HousingRows = {
@@ -39,30 +38,12 @@ const std::vector<ItemRow> SetbackRows = {
      0, {NightSetbackItem}, Break::IfWritten},
 };
 
-const std::vector<ItemRow> ControlRows = {
-    {Controls, {{"optYesPhotoSL", "Photohelic Pressure Gauge Shipped Loose"}}, 0, {PhotohelicSLItem}, Break::IfWritten},
-    {Controls, {{"optYesPhotoMtd", "Photohelic Pressure Gauge Mounted in NEMA Enclosure"}}, 0, {PhotohelicMountedItem}, Break::IfWritten},
-    {Controls, {{"optYesExhaustFan1A", "Exh Fan Interlock (Exh Sts Unit)", nullptr, 150}}, 0, {0, "Std"}, Break::IfWritten},
-    {Controls, {{"optYesExhaustFan1B", "Exh Fan Interlock (Unit Sts Exh)", nullptr, 150}}, 0, {ExhaustInterlockItem}, Break::IfWritten},
-    {Controls, {{"optYesBurnTherm", "Brnr On/Off Outdoor Therm"}}, 0, {BurnerThermostatItem}, Break::IfWritten},
-    {Controls, {{"optYesRoomOverrideTherm", "Room Override Thermostat"}}, 0, {RoomThermostatItem}, Break::IfWritten},
-    {Controls, {{"optYesUnitToggle", "Unit Mtd On/Off Toggle Sw"}}, 0, {UnitToggleItem}, Break::IfWritten},
-    {Controls, {{"optYesLowLimit", "Low Limit Ctrl"}}, 0, {LowLimitItem}, Break::IfWritten},
-    {Controls, {{"optYesPostPurge", "Post-Purge Timer & Relay"}}, 0, {PostPurgeItem}, Break::IfWritten},
-    {Controls, {{"optYesPrePurge", "Pre-Purge Timer & Relay"}}, 0, {PrePurgeItem}, Break::IfWritten},
-    {Controls, {{"optYesClogSwitch", "Clogged Filt Switch w/Light"}}, 0, {CloggedFilterItem}, Break::IfWritten},
-    {Controls, {{"optYesAlarm", "Audible Alarm"}}, 0, {AlarmItem}, Break::IfWritten},
-    {Controls, {{"optYesUL", "UL Listed Ctrl Panel"}}, 0, {ULLabelItem}, Break::IfWritten},
-    {Controls, {{"optYesMixBoxEcon", "Mixing Box Econ Ctrl"}}, 0, {EconomizerItem}, Break::IfWritten},
-    {Controls, {{"OptYesMagnahelicSL", "Magnahelic Filt Gauge S/L"}}, 0, {MagnahelicSLItem}, Break::IfWritten},
-    {Controls, {{"optYesMagnahelicInstalled", "Magnahelic Filt Gauge Installed"}}, 0, {MagnahelicInstalledItem}, Break::IfWritten},
-    {Controls, {{"OptYesReceptacleBO", "Serv Recept Installed w/Power B/O"}}, 0, {ReceptacleBOItem}, Break::IfWritten},
-    {Controls, {{"OptYesReceptacleWU", "Serv Recept Installed Power by Tolvern"}}, 0, {ReceptacleWUItem}, Break::IfWritten},
-    {Controls, {{"OptYesSmokeDetector", "Smoke Detector Shipped Loose"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
-    {Controls, {{"OptYesCODetector", "CO Detector Shipped Loose"}}, 0, {CODetectorItem}, Break::IfWritten},
-    {Controls, {{"optYesCO2", "CO2 Detector Shipped Loose"}}, 0, {CO2DetectorItem}, Break::IfWritten},
-};
 // clang-format on
+
+// The photohelic gauges lead the control options.
+const std::vector<ItemRow> ControlRows = YesNoWorksheetRows(
+    IDYesNoOptions, Controls,
+    {PhotohelicOptions, InterlockOptions, MiscOptions, MagnahelicLoose, MagnahelicInstalled, DetectorOptions});
 
 // A factory curb: its height with weight and price, its extent, and how it ships.
 void PrintFactoryCurb(Document& d, const LineSlot& s, const char* button, const char* title) {

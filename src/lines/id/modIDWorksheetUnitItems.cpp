@@ -3,6 +3,7 @@
 #include "documents/ItemList.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDWorksheetParts.h"
 #include "program/Program.h"
@@ -13,9 +14,6 @@
 namespace tolvern::id {
 
 namespace {
-
-constexpr const char* Engineering = "frmIDEngineering";
-constexpr const char* Airflow = "frmIDAirflow";
 
 // clang-format off
 const std::vector<ItemRow> DamperRows = {

@@ -4,6 +4,7 @@
 #include "program/ModelItems.h"
 #include "selection/SupplementalItemReaders.h"
 #include "shell/Voltages.h"
+#include "shell/frmMain.h"
 
 namespace tolvern {
 
@@ -102,6 +103,13 @@ void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::option
     if (text) info.setTextMatrix(row, 1, *text);
 }
 
+void PutGasPressureRow(FlexGrid& info, int row, const Form& eng, const char* oilText) {
+    PutSummaryRow(info, row, "Gas Press:",
+                  eng.option("optGasOil").value() ? oilText
+                                                  : " " + eng.textBox("txtInletGas").text() +
+                                                        (eng.option("optInletWC").value() ? " w.c." : " PSI"));
+}
+
 void PutAirflowRows(FlexGrid& info, Form& eng) {
     const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
     PutSummaryRow(info, 1, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
@@ -134,6 +142,38 @@ void SetUpUnitGrid(const Program& p, FlexGrid& units) {
     for (int r = 0; r < WorkingRows; ++r)
         for (int c = 0; c <= p.GoodModelCount; ++c)
             units.setTextMatrix(r, c, "");
+}
+
+void PutHeadRows(Program& p, FlexGrid& units, std::span<const HeadRow> rows) {
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const HeadRow& row = rows[static_cast<std::size_t>(r)];
+        units.setTextMatrix(r, 0, row.label);
+        if (!row.cell) continue;
+        for (int c = 1; c <= p.GoodModelCount; ++c)
+            units.setTextMatrix(r, c, row.cell(p, c));
+    }
+}
+
+std::string ModelCell(Program& p, int column) {
+    return p.ModelData[static_cast<std::size_t>(column)][ModelItem].toText();
+}
+std::string MotorHPCell(Program& p, int column) {
+    return p.ModelData[static_cast<std::size_t>(column)][MotorHPItem].toText();
+}
+std::string TSPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][TSPItem].toDouble(), "##.##");
+}
+std::string ListPriceCell(Program& p, int column) {
+    return CellText(p.ModelData[static_cast<std::size_t>(column)][ListPriceItem], R::Plain);
+}
+std::string RepPriceCell(Program& p, int column) {
+    return ColumnRepPriceTexts(p, column).repPrice;
+}
+std::string FinalRepPriceCell(Program& p, int column) {
+    return ColumnRepPriceTexts(p, column).finalRepPrice;
+}
+std::string BasePriceCell(Program& p, int column) {
+    return CellText(p.ModelData[static_cast<std::size_t>(column)][BasePriceItem], R::Plain);
 }
 
 int FillGridRows(Program& p, FlexGrid& units, std::span<const GridRow> rows, int lastRow) {
@@ -175,7 +215,7 @@ void FillLineGrid(Program& p, const LineGridFill& fill) {
     CountCandidates(p, main);
     FlexGrid& units = main.grid("grdXJSelect");
     SetUpUnitGrid(p, units);
-    fill.headRows(p, units);
+    PutHeadRows(p, units, fill.headRows);
     CloseUnitGrid(units, fill.detailRows(p, units));
 }
 

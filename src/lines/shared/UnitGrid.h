@@ -74,6 +74,10 @@ void SetUpSummary(FlexGrid& info, int lastRow, int rowHeight = SummaryRowHeight)
 // A summary row: its label (none for an empty label) and its text (left as it was when there is none).
 void PutSummaryRow(FlexGrid& info, int row, const char* label, const std::optional<std::string>& text);
 
+// The inlet gas pressure typed on the engineering screen `eng` with its unit, or `oilText` where the fuel is oil,
+// in summary row `row`.
+void PutGasPressureRow(FlexGrid& info, int row, const Form& eng, const char* oilText);
+
 // The airflow, the temperature rise and the altitude of the engineering screen `eng` in rows 1 to 3; an empty
 // altitude becomes 0 on the screen first.
 void PutAirflowRows(FlexGrid& info, Form& eng);
@@ -84,6 +88,24 @@ void CountCandidates(Program& p, Form& main);
 
 // An empty grid of the candidates' columns and its working rows, no column highlighted.
 void SetUpUnitGrid(const Program& p, FlexGrid& units);
+
+// A head row of the unit grid: its label, and what it shows in a candidate's column (nothing without a cell).
+struct HeadRow {
+    const char* label;
+    std::string (*cell)(Program&, int column) = nullptr;
+};
+// The head rows from row 0 down, each candidate's cells in its column.
+void PutHeadRows(Program& p, FlexGrid& units, std::span<const HeadRow> rows);
+
+// The head cells the lines share: the model, the motor, the total static pressure, the list price, the rep price and
+// the final rep price of the price fields, and the base unit's price.
+std::string ModelCell(Program& p, int column);
+std::string MotorHPCell(Program& p, int column);
+std::string TSPCell(Program& p, int column);
+std::string ListPriceCell(Program& p, int column);
+std::string RepPriceCell(Program& p, int column);
+std::string FinalRepPriceCell(Program& p, int column);
+std::string BasePriceCell(Program& p, int column);
 
 // Appends the rows of the table whose condition holds after `lastRow`, a column each candidate, and
 // returns the last row written.
@@ -100,7 +122,7 @@ void CloseUnitGrid(FlexGrid& units, int lastRow);
 // detail rows after them, which return the last row written.
 struct LineGridFill {
     void (*summary)(Program&, FlexGrid&);
-    void (*headRows)(Program&, FlexGrid&);
+    std::span<const HeadRow> headRows;
     int (*detailRows)(Program&, FlexGrid&);
 };
 

@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskAirflow.h"
 
 #include "lines/vesk/VeskOptionRules.h"
+#include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
@@ -92,7 +93,7 @@ const OptionGroup SecondTab[] = {
 // clang-format on
 
 // The choices the cabinet configuration refuses.
-const char* const Engineering = "frmVeskEngineering";
+using namespace vesk;
 // clang-format off
 const VeskOptionRule ConfigurationRules[] = {
     {"optHoodUnpainted", Engineering, {"optFR"}, false,

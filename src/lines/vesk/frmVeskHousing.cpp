@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskHousing.h"
 
 #include "lines/vesk/VeskOptionRules.h"
+#include "lines/vesk/VeskWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/CurbRule.h"
@@ -133,7 +134,7 @@ const char* const FactoryStart[] = {"optUnitCurbBB", "optUnitCurbShpUnt"};
 const CurbSubOptions CurbOptions{ByOthers, Factory, ByOthersStart, FactoryStart};
 const char* const EvapOptions[] = {"chkViewPort", "chkMarineLight", "chkHumidistat", "chkRoomStat"};
 
-const char* const Engineering = "frmVeskEngineering";
+using namespace vesk;
 const char* const PaintMessage = "Paint is not available with FR Configuration!";
 const char* const EvapMessage = "Evaporative Cooling is not available with FR Configuration!";
 const char* const ExhaustMessage = "Exhaust Mode is only available with AM Cabinet Configuration!";

@@ -1,6 +1,7 @@
 #include "lines/vesk/modVeskDocumentValues.h"
 
 #include "documents/WorksheetHeader.h"
+#include "lines/vesk/VeskWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
@@ -11,8 +12,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr const char* Airflow = "frmVeskAirflow";
-constexpr const char* Housing = "frmVeskHousing";
+using namespace vesk;
 constexpr int EvapModuleItem = 389;
 
 constexpr const char* MixBoxes[] = {"optMixBox",     "optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",

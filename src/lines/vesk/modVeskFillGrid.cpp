@@ -14,7 +14,6 @@ namespace {
 constexpr int SummaryRows = 13;
 // The last summary row keeps the height it was drawn with.
 constexpr int SummaryLastSetRow = 11;
-constexpr int BaseUnitRow = 10;
 
 // The conditions chosen on the arrangement and engineering screens, a row each. The summary is emptied
 // first, so a row the Vesk line leaves unwritten shows nothing of another line's last fill.
@@ -54,34 +53,40 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 12, "Location:", eng.option("optLocateIn").value() ? " Indoor" : " Outdoor");
 }
 
-// The model, its pressures and motor, its prices with the items sold once per order, and the base unit.
-void FillHeadRows(Program& p, FlexGrid& units) {
-    const char* const labels[] = {
-        "Model",           "ISP", "ESP",      "TSP",      "HP", "List Price(ea)", "Rep Price(ea)",
-        "Final Rep Price", "",    "Details:", "Base Unit"};
-    for (int r = 0; r <= BaseUnitRow; ++r)
-        units.setTextMatrix(r, 0, labels[r]);
-    const Form& main = p.form("frmMain");
-    for (int c = 1; c <= p.GoodModelCount; ++c) {
-        const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(c)];
-        units.setTextMatrix(0, c, slot[ModelItem].toText());
-        units.setTextMatrix(1, c, Format(slot[ISPItem], "##.##"));
-        units.setTextMatrix(2, c, Format(slot[EspOrBaseHPItem], "##.##"));
-        units.setTextMatrix(3, c, Format(slot[TSPItem], "##.##"));
-        units.setTextMatrix(4, c, slot[MotorHPItem].toText());
-        const std::optional<RepPrices> prices = ColumnRepPrices(p, main, c);
-        units.setTextMatrix(5, c, prices ? Format(prices->listPrice, "$###,###") : "C/F");
-        const RepPriceTexts rep = ColumnRepPriceTexts(p, c);
-        units.setTextMatrix(6, c, rep.repPrice);
-        units.setTextMatrix(7, c, rep.finalRepPrice);
-        units.setTextMatrix(BaseUnitRow, c, CellText(slot[BasePriceItem], ValueRule::Plain));
-    }
+std::string ISPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][ISPItem], "##.##");
 }
+std::string ESPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][EspOrBaseHPItem], "##.##");
+}
+std::string TSPCell(Program& p, int column) {
+    return Format(p.ModelData[static_cast<std::size_t>(column)][TSPItem], "##.##");
+}
+// The list price with the items sold once per order.
+std::string VeskListPriceCell(Program& p, int column) {
+    const std::optional<RepPrices> prices = ColumnRepPrices(p, p.form("frmMain"), column);
+    return prices ? Format(prices->listPrice, "$###,###") : "C/F";
+}
+
+// The model, its pressures and motor, its prices, and the base unit.
+const HeadRow HeadRows[] = {
+    {"Model", ModelCell},
+    {"ISP", ISPCell},
+    {"ESP", ESPCell},
+    {"TSP", TSPCell},
+    {"HP", MotorHPCell},
+    {"List Price(ea)", VeskListPriceCell},
+    {"Rep Price(ea)", RepPriceCell},
+    {"Final Rep Price", FinalRepPriceCell},
+    {""},
+    {"Details:"},
+    {"Base Unit", BasePriceCell},
+};
 
 } // namespace
 
 void FillVeskGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, FillHeadRows, vesk::FillVeskDetailRows});
+    FillLineGrid(p, {FillSummary, HeadRows, vesk::FillVeskDetailRows});
 }
 
 } // namespace tolvern

@@ -2,6 +2,7 @@
 // order a run takes them. Each step reads the Vesk screens afresh and writes its items of the slot.
 #pragma once
 
+#include "lines/vesk/VeskWindows.h"
 #include "program/LineSlot.h"
 #include "program/Program.h"
 #include "selection/modVeskSelection.h"
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace tolvern::vesk {
-
-inline constexpr const char* Configuration = "frmVeskConfiguration";
-inline constexpr const char* Engineering = "frmVeskEngineering";
-inline constexpr const char* Airflow = "frmVeskAirflow";
-inline constexpr const char* Controls = "frmVeskControls";
-inline constexpr const char* Housing = "frmVeskHousing";
 
 struct VeskSlot : LineSlot {
     double airflow; // the entered CFM, commas removed

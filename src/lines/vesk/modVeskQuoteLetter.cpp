@@ -2,11 +2,13 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/Voltages.h"
 
 #include <string>
 #include <vector>
@@ -15,156 +17,152 @@ namespace tolvern {
 
 namespace {
 
-const char* const Cfg = "frmVeskConfiguration";
-const char* const Eng = "frmVeskEngineering";
-const char* const Air = "frmVeskAirflow";
-const char* const Hsg = "frmVeskHousing";
-const char* const Ctl = "frmVeskControls";
+using namespace vesk;
 
 // The letter's address block ends its city line with one empty line after it.
 constexpr int CityLineEnds = 2;
 
 // clang-format off
 const std::vector<OptionRow> EngineeringRows = {
-    {1, Eng, "optCM248", "- CM 248-Massachusettes Code"},
-    {1, Eng, "optMN1", "- Minnesota Code (One Valve)"},
-    {1, Eng, "optMN2", "- Minnesota Code (Two Valves)"},
-    {1, Eng, "optCanadian", "- Canadian Burner Option"},
+    {1, Engineering, "optCM248", "- CM 248-Massachusettes Code"},
+    {1, Engineering, "optMN1", "- Minnesota Code (One Valve)"},
+    {1, Engineering, "optMN2", "- Minnesota Code (Two Valves)"},
+    {1, Engineering, "optCanadian", "- Canadian Burner Option"},
 };
 const std::vector<OptionRow> MotorKitRows = {
-    {1, Eng, "optCapacitor", "- Capacitor Motor Kit Add"},
-    {1, Eng, "optSoftStart", "- Soft Start Motor Kit Add"},
-    {1, Eng, "optVFD", "- Variable Frequency Drive Motor Kit Add"},
-    {0, Eng, "chkPowerMonitor", "- Three-Phase Power Monitor"},
-    {2, Eng, "optInletHighReg", "- High Gas Pressure Regulator"},
-    {2, Eng, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
+    {1, Engineering, "optCapacitor", "- Capacitor Motor Kit Add"},
+    {1, Engineering, "optSoftStart", "- Soft Start Motor Kit Add"},
+    {1, Engineering, "optVFD", "- Variable Frequency Drive Motor Kit Add"},
+    {0, Engineering, "chkPowerMonitor", "- Three-Phase Power Monitor"},
+    {2, Engineering, "optInletHighReg", "- High Gas Pressure Regulator"},
+    {2, Engineering, "optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"},
 };
 const std::vector<OptionRow> ReturnRows = {
-    {1, Cfg, "optReturnBottom", "- Return Orientation: Bottom Return"},
-    {1, Cfg, "optReturnLeft", "- Return Orientation: Left Return"},
-    {1, Cfg, "optReturnRight", "- Return Orientation: Right Return"},
-    {1, Cfg, "optReturnEnd", "- Return Orientation: End Return"},
+    {1, Configuration, "optReturnBottom", "- Return Orientation: Bottom Return"},
+    {1, Configuration, "optReturnLeft", "- Return Orientation: Left Return"},
+    {1, Configuration, "optReturnRight", "- Return Orientation: Right Return"},
+    {1, Configuration, "optReturnEnd", "- Return Orientation: End Return"},
 };
 const std::vector<OptionRow> MixBoxRows = {
-    {1, Air, "optMixBox", "- Mix Box Section w/o Filters"},
-    {1, Air, "optMixboxPoly", "- Mix Box Section with Poly Filters"},
-    {1, Air, "optMixboxPleat", "- Mix Box Section with Pleated Filters"},
-    {1, Air, "optMixboxAlum", "- Mix Box Filter Section with Aluminum Filters"},
-    {1, Air, "optMixBoxSide", "- Mix Box Section w/Side Return w/o Filters"},
-    {1, Air, "optMixBoxSidePoly", "- Mix Box Section w/Side Return with Poly Filters"},
-    {1, Air, "optMixBoxSidePleat", "- Mix Box Section w/Side Return with Pleated Filters"},
-    {1, Air, "optMixBoxSideAlum", "- Mix Box Section w/Side Return with Aluminum Filters"},
-    {0, Air, "txtExtraFilters", "- Extra Set(s) Filters (Qty {})", nullptr, "txtExtraFilters"},
+    {1, Airflow, "optMixBox", "- Mix Box Section w/o Filters"},
+    {1, Airflow, "optMixboxPoly", "- Mix Box Section with Poly Filters"},
+    {1, Airflow, "optMixboxPleat", "- Mix Box Section with Pleated Filters"},
+    {1, Airflow, "optMixboxAlum", "- Mix Box Filter Section with Aluminum Filters"},
+    {1, Airflow, "optMixBoxSide", "- Mix Box Section w/Side Return w/o Filters"},
+    {1, Airflow, "optMixBoxSidePoly", "- Mix Box Section w/Side Return with Poly Filters"},
+    {1, Airflow, "optMixBoxSidePleat", "- Mix Box Section w/Side Return with Pleated Filters"},
+    {1, Airflow, "optMixBoxSideAlum", "- Mix Box Section w/Side Return with Aluminum Filters"},
+    {0, Airflow, "txtExtraFilters", "- Extra Set(s) Filters (Qty {})", nullptr, "txtExtraFilters"},
 };
 const std::vector<OptionRow> SleeveDamperAndHeadRows = {
-    {0, Air, "chkDischargeSleeve", "- Discharge Air Sleeves"},
-    {0, Air, "chkReturnSleeve", "- Return Air Sleeves"},
-    {0, Air, "chkOASleeve", "- Outside Air Sleeves"},
-    {1, Air, "optDamperMot", "- Motorized Inlet Damper"},
-    {1, Air, "optDamperLL", "- Low Leak Inlet Damper"},
-    {0, Air, "optDisDampMtr", "- Motorized Discharge Damper"},
-    {2, Air, "optDischPlate", "- Discharge Plate"},
-    {2, Air, "opt1HeadHoriz", "- One Way Head with Manually-Adjustable Horizontal Blades"},
-    {2, Air, "opt1Head2Pos", "- One Way Head with 2-Position Horizontal Blades"},
-    {2, Air, "opt1HeadMod", "- One Way Head with Modulating Horizontal Blades"},
-    {2, Air, "opt1HeadFixed", "- One Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
-    {2, Air, "opt3HeadHoriz", "- Three Way Head with Manually-Adjustable Horizontal Blades"},
-    {2, Air, "opt3Head2Pos", "- Three Way Head with 2-Position Horizontal Blades"},
-    {2, Air, "opt3HeadMod", "- Three Way Head with Modulating Horizontal Blades"},
-    {2, Air, "opt3HeadFixed", "- Three Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
-    {2, Air, "opt4HeadHoriz", "- Four Way Head with Manually-Adjustable Horizontal Blades"},
-    {2, Air, "opt4Head2Pos", "- Four Way Head with 2-Position Horizontal Blades"},
-    {2, Air, "opt4HeadMod", "- Four Way Head with Modulating Horizontal Blades"},
-    {2, Air, "opt4HeadFixed", "- Four Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+    {0, Airflow, "chkDischargeSleeve", "- Discharge Air Sleeves"},
+    {0, Airflow, "chkReturnSleeve", "- Return Air Sleeves"},
+    {0, Airflow, "chkOASleeve", "- Outside Air Sleeves"},
+    {1, Airflow, "optDamperMot", "- Motorized Inlet Damper"},
+    {1, Airflow, "optDamperLL", "- Low Leak Inlet Damper"},
+    {0, Airflow, "optDisDampMtr", "- Motorized Discharge Damper"},
+    {2, Airflow, "optDischPlate", "- Discharge Plate"},
+    {2, Airflow, "opt1HeadHoriz", "- One Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Airflow, "opt1Head2Pos", "- One Way Head with 2-Position Horizontal Blades"},
+    {2, Airflow, "opt1HeadMod", "- One Way Head with Modulating Horizontal Blades"},
+    {2, Airflow, "opt1HeadFixed", "- One Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+    {2, Airflow, "opt3HeadHoriz", "- Three Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Airflow, "opt3Head2Pos", "- Three Way Head with 2-Position Horizontal Blades"},
+    {2, Airflow, "opt3HeadMod", "- Three Way Head with Modulating Horizontal Blades"},
+    {2, Airflow, "opt3HeadFixed", "- Three Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
+    {2, Airflow, "opt4HeadHoriz", "- Four Way Head with Manually-Adjustable Horizontal Blades"},
+    {2, Airflow, "opt4Head2Pos", "- Four Way Head with 2-Position Horizontal Blades"},
+    {2, Airflow, "opt4HeadMod", "- Four Way Head with Modulating Horizontal Blades"},
+    {2, Airflow, "opt4HeadFixed", "- Four Way Head with Manually-Adjustable Horizontal & Vertical Blades"},
 };
 const std::vector<OptionRow> ExhaustRows = {
-    {1, Hsg, "optExhHood", "- Exhaust Mode with Hood"},
-    {1, Hsg, "optExhHoodNo", "- Exhaust Mode without Hood"},
-    {0, Hsg, "chkInsulBasic", "- Insulation Basic Cabinet"},
+    {1, Housing, "optExhHood", "- Exhaust Mode with Hood"},
+    {1, Housing, "optExhHoodNo", "- Exhaust Mode without Hood"},
+    {0, Housing, "chkInsulBasic", "- Insulation Basic Cabinet"},
 };
 const std::vector<OptionRow> IsolationPlatformAndLadderRows = {
-    {1, Hsg, "optVibePlatform", "- Platform Mounted Vibration Isolation"},
-    {1, Hsg, "optVibeCurb", "- Curb Mounted Vibration Isolation"},
-    {1, Hsg, "optVibeSuspend", "- Suspended Vibration Isolation"},
-    {0, Hsg, "chkPlatBasic", "- Service Platform Basic Cabinet"},
-    {2, Hsg, "chkPlatFilter", "- Service Platform for Mix Box Section", nullptr, nullptr, VeskMixBoxChosen},
-    {2, Hsg, "chkPlatFilter", "- Service Platform for Filter Section", nullptr, nullptr, VeskFilterSectionChosen},
-    {3, Hsg, "optBasicLadder", "- Basic Ladder ({} FT)", nullptr, "txtBasicLadder"},
-    {3, Hsg, "optCageLadder", "- Ladder w/Cage ({} FT)", nullptr, "txtLadderwCage"},
+    {1, Housing, "optVibePlatform", "- Platform Mounted Vibration Isolation"},
+    {1, Housing, "optVibeCurb", "- Curb Mounted Vibration Isolation"},
+    {1, Housing, "optVibeSuspend", "- Suspended Vibration Isolation"},
+    {0, Housing, "chkPlatBasic", "- Service Platform Basic Cabinet"},
+    {2, Housing, "chkPlatFilter", "- Service Platform for Mix Box Section", nullptr, nullptr, VeskMixBoxChosen},
+    {2, Housing, "chkPlatFilter", "- Service Platform for Filter Section", nullptr, nullptr, VeskFilterSectionChosen},
+    {3, Housing, "optBasicLadder", "- Basic Ladder ({} FT)", nullptr, "txtBasicLadder"},
+    {3, Housing, "optCageLadder", "- Ladder w/Cage ({} FT)", nullptr, "txtLadderwCage"},
 };
 const std::vector<OptionRow> StandRows = {
-    {1, Hsg, "optUprightStand", "- Upright Stand with Filters"},
-    {1, Hsg, "optUprightBase", "- Upright Plenum Base"},
+    {1, Housing, "optUprightStand", "- Upright Stand with Filters"},
+    {1, Housing, "optUprightBase", "- Upright Plenum Base"},
 };
 const std::vector<OptionRow> PaintFanCoilAndControlRows = {
-    {1, Hsg, "optPaintStd", "- Standard Paint"},
-    {1, Hsg, "optEnamel", "- Enamel Special Color Paint (exterior only)"},
-    {1, Hsg, "optEpoxy", "- Epoxy Special Color Paint (exterior and interior)"},
-    {0, Hsg, "chkSheaves", "- Variable Pitch Sheaves"},
-    {0, Hsg, "chkConeGuard", "- Fan Inlet Cone Guard"},
-    {0, Hsg, "chkCone", "- Aluminum Cone"},
-    {0, Hsg, "chkBeltGuards", "- OSHA Standard Belt Guards"},
-    {0, Hsg, "chkCooler", "- Bearing Cooler"},
-    {0, Hsg, "chkWheelII", "- Class II Wheel"},
-    {0, Hsg, "chkWiring", "- NFPA79-1994 Wiring"},
-    {0, Hsg, "optCoilSection", "- Coil Section (Coil not included) (Includes entering and leaving transition)"},
-    {2, Ctl, "optVEQII", "- VEQ II (DDC)"},
-    {2, Ctl, "optVEQIV", "- VEQ IV (DDC)"},
-    {2, Ctl, "optDDCReady", "- DDC Ready Control Interface"},
-    {2, Ctl, "optBR", "- Basic Remote"},
-    {2, Ctl, "optSDC", "- Standard Discharge Control Remote"},
-    {2, Ctl, "optSRC", "- Standard Room Control Remote"},
-    {2, Ctl, "optDRC", "- Deluxe Room Control Remote"},
-    {0, Ctl, "chkLONWorks", "- LONWorks adder"},
-    {0, Ctl, "chkHardware", "- Network Hardware"},
-    {0, Ctl, "chkBACNET", "- BACNET IP/Ethernet Network adder"},
-    {0, Ctl, "chkSoftware", "- Network Software"},
-    {0, Ctl, "chkEnergyAlert", "- Energy Alert System"},
-    {0, Ctl, "chkHumidControl", "- Humidity Control System"},
-    {0, Ctl, "chkContact", "- User Configurable Output Contact"},
-    {0, Ctl, "chkInterface", "- Third Party Interface for Activating Occupied Operation"},
-    {0, Ctl, "chkRS1", "- Remote Station (One per Unit)"},
-    {0, Ctl, "chkRSSys", "- Remote Station (One per System)"},
-    {0, Ctl, "txtContactClosure", "- Contact Closure for Each Stage of Cooling (Qty {})", nullptr, "txtContactClosure"},
-    {0, Ctl, "chkPressureControl", "- Pressure Control"},
-    {0, Ctl, "chkManualDamperControl", "- Manual Damper Control"},
-    {0, Ctl, "chkOAStat", "- Outdoor Air (Mild Weather Lockout) Stat"},
-    {3, Ctl, "optCP1", "- Evap Control Package #1 (Basic)"},
-    {3, Ctl, "optCP2", "- Evap Control Package #2 (Conductivity)"},
-    {3, Ctl, "optCP3", "- Evap Control Package #3 (Auto Flush)"},
-    {0, Ctl, "chkViewPort", "- Evap Control-View Port"},
-    {0, Ctl, "chkMarineLight", "- Evap Control-Marine Light w/Switch"},
-    {0, Ctl, "chkHumidistat", "- Control Ctrl-Humidistat"},
-    {0, Ctl, "chkRoomStat", "- Control Ctrl-Room Stat"},
-    {0, Ctl, "chk120VDuplexBO", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Others)"},
-    {0, Ctl, "chk120VDuplexBT", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Tolvern)"},
-    {0, Ctl, "chkPrepurgeTimer", "- Prepurge Timer"},
-    {0, Ctl, "chkAccessDoorInterlock", "- Access Door Interlock"},
-    {0, Ctl, "chkBurnerAlarmHorn", "- Burner Alarm Horn"},
-    {0, Ctl, "chkCircuitLights", "- Circuit Check Lights"},
-    {0, Ctl, "chkCODetectionFM", "- CO Detection (Flush Mode)"},
-    {0, Ctl, "chkCODetectionEM", "- CO Detection (Exhaust Mode)"},
-    {0, Ctl, "chkCO2", "- CO2 Sensor"},
-    {0, Ctl, "chkHeaterKit", "- Control Enclosure Heater Kit (Installed)"},
-    {0, Ctl, "chkDCRelay", "- DC Relay (for Smoke Alarm Systems)"},
-    {0, Ctl, "chkGreaseFittings", "- Extended Grease Fittings"},
-    {0, Ctl, "chkFilterStatus", "- Filter Status Indicator"},
-    {0, Ctl, "chkRM7800", "- Honeywell RM7800 Flame Relay w/Self-Check UV Scanner"},
-    {0, Ctl, "chkChangeoverSwitch", "- Natural/Propane Changeover Switch"},
-    {0, Ctl, "chkFlameRelayReset", "- Remote Flame Relay Reset"},
-    {0, Ctl, "chkSignalConditioner", "- Signal Conditioner"},
-    {0, Ctl, "chkSubmittals", "- Submittals by Tolvern"},
-    {0, Ctl, "txtControlModule", "- Control Module (Qty {})", nullptr, "txtControlModule"},
-    {0, Ctl, "txtControlRelay", "- Control Relay (Qty {})", nullptr, "txtControlRelay"},
-    {0, Ctl, "txtInterlockMod", "- Interlocking Module (Qty {})", nullptr, "txtInterlockMod"},
-    {0, Ctl, "txtInterlockRelay", "- Interlocking Relay (Qty {})", nullptr, "txtInterlockRelay"},
-    {0, Ctl, "txtLight", "- Light w/Timer, Incandescent (Qty {})", nullptr, "txtLight"},
-    {0, Ctl, "txtServiceManual", "- Service Manual, Basic (Qty {})", nullptr, "txtServiceManual"},
-    {0, Ctl, "txtServiceManualExp", "- Service Manual, Expanded (Qty {})", nullptr, "txtServiceManualExp"},
-    {0, Ctl, "txtSmokeFact", "- Smoke Detector Fact Installed (Qty {})", nullptr, "txtSmokeFact"},
-    {0, Ctl, "txtSmokeSL", "- Smoke Detector Shipped Loose (Qty {})", nullptr, "txtSmokeSL"},
-    {4, Ctl, "optSOOStandard", "- Standard Sequence of Operations"},
-    {4, Ctl, "optSOOOther", "- Special Sequence of Operations"},
+    {1, Housing, "optPaintStd", "- Standard Paint"},
+    {1, Housing, "optEnamel", "- Enamel Special Color Paint (exterior only)"},
+    {1, Housing, "optEpoxy", "- Epoxy Special Color Paint (exterior and interior)"},
+    {0, Housing, "chkSheaves", "- Variable Pitch Sheaves"},
+    {0, Housing, "chkConeGuard", "- Fan Inlet Cone Guard"},
+    {0, Housing, "chkCone", "- Aluminum Cone"},
+    {0, Housing, "chkBeltGuards", "- OSHA Standard Belt Guards"},
+    {0, Housing, "chkCooler", "- Bearing Cooler"},
+    {0, Housing, "chkWheelII", "- Class II Wheel"},
+    {0, Housing, "chkWiring", "- NFPA79-1994 Wiring"},
+    {0, Housing, "optCoilSection", "- Coil Section (Coil not included) (Includes entering and leaving transition)"},
+    {2, Controls, "optVEQII", "- VEQ II (DDC)"},
+    {2, Controls, "optVEQIV", "- VEQ IV (DDC)"},
+    {2, Controls, "optDDCReady", "- DDC Ready Control Interface"},
+    {2, Controls, "optBR", "- Basic Remote"},
+    {2, Controls, "optSDC", "- Standard Discharge Control Remote"},
+    {2, Controls, "optSRC", "- Standard Room Control Remote"},
+    {2, Controls, "optDRC", "- Deluxe Room Control Remote"},
+    {0, Controls, "chkLONWorks", "- LONWorks adder"},
+    {0, Controls, "chkHardware", "- Network Hardware"},
+    {0, Controls, "chkBACNET", "- BACNET IP/Ethernet Network adder"},
+    {0, Controls, "chkSoftware", "- Network Software"},
+    {0, Controls, "chkEnergyAlert", "- Energy Alert System"},
+    {0, Controls, "chkHumidControl", "- Humidity Control System"},
+    {0, Controls, "chkContact", "- User Configurable Output Contact"},
+    {0, Controls, "chkInterface", "- Third Party Interface for Activating Occupied Operation"},
+    {0, Controls, "chkRS1", "- Remote Station (One per Unit)"},
+    {0, Controls, "chkRSSys", "- Remote Station (One per System)"},
+    {0, Controls, "txtContactClosure", "- Contact Closure for Each Stage of Cooling (Qty {})", nullptr, "txtContactClosure"},
+    {0, Controls, "chkPressureControl", "- Pressure Control"},
+    {0, Controls, "chkManualDamperControl", "- Manual Damper Control"},
+    {0, Controls, "chkOAStat", "- Outdoor Air (Mild Weather Lockout) Stat"},
+    {3, Controls, "optCP1", "- Evap Control Package #1 (Basic)"},
+    {3, Controls, "optCP2", "- Evap Control Package #2 (Conductivity)"},
+    {3, Controls, "optCP3", "- Evap Control Package #3 (Auto Flush)"},
+    {0, Controls, "chkViewPort", "- Evap Control-View Port"},
+    {0, Controls, "chkMarineLight", "- Evap Control-Marine Light w/Switch"},
+    {0, Controls, "chkHumidistat", "- Control Ctrl-Humidistat"},
+    {0, Controls, "chkRoomStat", "- Control Ctrl-Room Stat"},
+    {0, Controls, "chk120VDuplexBO", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Others)"},
+    {0, Controls, "chk120VDuplexBT", "- 120V GFCI Service Outlet plus Control Cabinet Light (Power by Tolvern)"},
+    {0, Controls, "chkPrepurgeTimer", "- Prepurge Timer"},
+    {0, Controls, "chkAccessDoorInterlock", "- Access Door Interlock"},
+    {0, Controls, "chkBurnerAlarmHorn", "- Burner Alarm Horn"},
+    {0, Controls, "chkCircuitLights", "- Circuit Check Lights"},
+    {0, Controls, "chkCODetectionFM", "- CO Detection (Flush Mode)"},
+    {0, Controls, "chkCODetectionEM", "- CO Detection (Exhaust Mode)"},
+    {0, Controls, "chkCO2", "- CO2 Sensor"},
+    {0, Controls, "chkHeaterKit", "- Control Enclosure Heater Kit (Installed)"},
+    {0, Controls, "chkDCRelay", "- DC Relay (for Smoke Alarm Systems)"},
+    {0, Controls, "chkGreaseFittings", "- Extended Grease Fittings"},
+    {0, Controls, "chkFilterStatus", "- Filter Status Indicator"},
+    {0, Controls, "chkRM7800", "- Honeywell RM7800 Flame Relay w/Self-Check UV Scanner"},
+    {0, Controls, "chkChangeoverSwitch", "- Natural/Propane Changeover Switch"},
+    {0, Controls, "chkFlameRelayReset", "- Remote Flame Relay Reset"},
+    {0, Controls, "chkSignalConditioner", "- Signal Conditioner"},
+    {0, Controls, "chkSubmittals", "- Submittals by Tolvern"},
+    {0, Controls, "txtControlModule", "- Control Module (Qty {})", nullptr, "txtControlModule"},
+    {0, Controls, "txtControlRelay", "- Control Relay (Qty {})", nullptr, "txtControlRelay"},
+    {0, Controls, "txtInterlockMod", "- Interlocking Module (Qty {})", nullptr, "txtInterlockMod"},
+    {0, Controls, "txtInterlockRelay", "- Interlocking Relay (Qty {})", nullptr, "txtInterlockRelay"},
+    {0, Controls, "txtLight", "- Light w/Timer, Incandescent (Qty {})", nullptr, "txtLight"},
+    {0, Controls, "txtServiceManual", "- Service Manual, Basic (Qty {})", nullptr, "txtServiceManual"},
+    {0, Controls, "txtServiceManualExp", "- Service Manual, Expanded (Qty {})", nullptr, "txtServiceManualExp"},
+    {0, Controls, "txtSmokeFact", "- Smoke Detector Fact Installed (Qty {})", nullptr, "txtSmokeFact"},
+    {0, Controls, "txtSmokeSL", "- Smoke Detector Shipped Loose (Qty {})", nullptr, "txtSmokeSL"},
+    {4, Controls, "optSOOStandard", "- Standard Sequence of Operations"},
+    {4, Controls, "optSOOOther", "- Special Sequence of Operations"},
 };
 // clang-format on
 
@@ -175,16 +173,16 @@ void TypeRows(Program& p, WordSelection& s, const std::vector<OptionRow>& rows) 
 
 void TypeUnitSentence(const LineSlot& u, WordSelection& s) {
     Program& p = u.p;
-    const Form& eng = p.form(Eng);
-    const bool fanOnly = u.option(Cfg, "optFanOnly");
-    const bool burnerOnly = u.option(Cfg, "optBurnerOnly");
+    const Form& eng = p.form(Engineering);
+    const bool fanOnly = u.option(Configuration, "optFanOnly");
+    const bool burnerOnly = u.option(Configuration, "optBurnerOnly");
     std::string sentence = "(" + p.form("frmMain").textBox("txtQty").text() + ") Tolvern Engineering LLC model " +
                            u.model() + " direct-fired " +
                            (burnerOnly ? "burner-only "
                             : fanOnly  ? "fan-only "
                                        : "") +
                            "unit ";
-    if (!burnerOnly && (fanOnly || u.option(Cfg, "optFanBurner")))
+    if (!burnerOnly && (fanOnly || u.option(Configuration, "optFanBurner")))
         sentence += "capable of " + Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
                     Format(Variant(Trim(u.item(TSPItem).toText())), "#.##") + " TSP ";
     if (!fanOnly) sentence += "with a capacity of " + eng.label("lblBTUH").caption() + " BTUH ";
@@ -195,8 +193,8 @@ void TypeUnitSentence(const LineSlot& u, WordSelection& s) {
 // The unit by its sections, its operation, voltage, installation, code, motor and control side.
 void TypeUnitLines(const LineSlot& u, WordSelection& s) {
     Program& p = u.p;
-    const Form& c = p.form(Cfg);
-    const Form& eng = p.form(Eng);
+    const Form& c = p.form(Configuration);
+    const Form& eng = p.form(Engineering);
     const std::string hp = Trim(u.item(MotorHPItem).toText());
     const std::string blower =
         c.firstSetText({{"optFanOnly", "- Blower section with SWSI-BIAF blower wheel"},
@@ -219,26 +217,20 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
                                                  {"optBurnerOnly", "- Burner Section Only"}});
     if (!sections.empty()) TypeListLine(s, sections);
     if (u.item(184).toDouble() != 0) TypeListLine(s, "- High Velocity Damper");
-    if (u.checked(Cfg, "chkExtFanMotor")) TypeListLine(s, "- External Fan Motor with Belt Guard");
-    TypeListLine(s, "- " +
-                        eng.firstSetText({{"optVol2081", "208/1"},
-                                          {"optVol2083", "208/3"},
-                                          {"optVol2301", "230/1"},
-                                          {"optVol2303", "230/3"},
-                                          {"optVol4603", "460/3"},
-                                          {"optVol5753", "575/3"}}) +
-                        " Volt");
-    const std::string location = u.option(Eng, "optLocateIn") ? "Indoor" : "Outdoor";
-    if (u.option(Cfg, "optFanBurner") || u.option(Cfg, "optBurnerOnly")) {
+    if (u.checked(Configuration, "chkExtFanMotor")) TypeListLine(s, "- External Fan Motor with Belt Guard");
+    const Voltage* voltage = ChosenVoltage(eng);
+    TypeListLine(s, "- " + (voltage ? VoltageAndPhase(*voltage) : std::string()) + " Volt");
+    const std::string location = u.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor";
+    if (u.option(Configuration, "optFanBurner") || u.option(Configuration, "optBurnerOnly")) {
         TypeListLine(s, "- " + location + " Installation - " +
                             eng.firstSetText({{"optGasTrainFM", "FM Compliant"},
                                               {"optGasTrainIRI", "GE GAP (IRI) Compliant"},
                                               {"optGasTrainStd", "ANSI Compliant"}}) +
                             " Gas Train");
         TypeListLine(s, "- " + eng.textBox("txtInletGas").text() + " " +
-                            (u.option(Eng, "optInletPSI") ? "PSI" : "W.C.") + " Gas Pressure - " +
+                            (u.option(Engineering, "optInletPSI") ? "PSI" : "W.C.") + " Gas Pressure - " +
                             eng.firstSetText({{"optFuelNat", "Natural Gas"}, {"optFuelLP", "Propane"}}));
-    } else if (u.option(Cfg, "optFanOnly")) {
+    } else if (u.option(Configuration, "optFanOnly")) {
         TypeListLine(s, "- " + location + " Installation ");
     }
     TypeRows(p, s, EngineeringRows);
@@ -248,8 +240,9 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
                                                     {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}});
     TypeListLine(s, "- Single Speed - " + (motorType.empty() ? std::string("N/A") : motorType));
     TypeRows(p, s, MotorKitRows);
-    TypeListLine(s, u.option(Cfg, "optRHControls") ? "- Right Hand Controls" : "- Left Hand Controls");
-    const std::string configuration = u.option(Cfg, "optHor") ? "Horizontal Configuration" : "Upright Configuration";
+    TypeListLine(s, u.option(Configuration, "optRHControls") ? "- Right Hand Controls" : "- Left Hand Controls");
+    const std::string configuration =
+        u.option(Configuration, "optHor") ? "Horizontal Configuration" : "Upright Configuration";
     const std::string discharge = c.firstSetText({{"optDischBottom", "- Bottom Discharge on "},
                                                   {"optDischEnd", "- End Discharge on "},
                                                   {"optDischLeft", "- Left Discharge on "},
@@ -268,7 +261,7 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
 // The airflow sections, hood, louver or plenum, sleeves, dampers and discharge.
 void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
     Program& p = u.p;
-    const Form& a = p.form(Air);
+    const Form& a = p.form(Airflow);
     const std::string filter = a.firstSetText({{"optFilter", " OA Filter Section w/o Filters"},
                                                {"optFilterPoly", " OA Filter Section with Poly Filters"},
                                                {"optFilterPleat", " OA Filter Section with Pleated Filters"},
@@ -284,9 +277,9 @@ void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
                                              {"optHoodPaintML", " Painted Hood w/Moisture Limiters"}});
     if (!hood.empty())
         TypeListLine(s, "- " + VeskSectionPrefix(u) + hood);
-    else if (u.option(Air, "optLouver"))
+    else if (u.option(Airflow, "optLouver"))
         TypeListLine(s, "- OA Louver");
-    else if (u.option(Air, "optPlenumML"))
+    else if (u.option(Airflow, "optPlenumML"))
         TypeListLine(s, "- " + VeskSectionPrefix(u) + " Inlet Plenum w/Moisture Limiters");
     TypeRows(p, s, SleeveDamperAndHeadRows);
 }
@@ -295,27 +288,28 @@ void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
 void TypeHousingLines(const LineSlot& u, WordSelection& s) {
     Program& p = u.p;
     const auto form = [&](const char* bb) {
-        return std::string(u.option(Hsg, bb) ? " - Burner/Blower Only" : " - Full Perimeter");
+        return std::string(u.option(Housing, bb) ? " - Burner/Blower Only" : " - Full Perimeter");
     };
-    if (u.option(Hsg, "optUnitCurb"))
+    if (u.option(Housing, "optUnitCurb"))
         TypeListLine(s, "- Curb" + form("optUnitCurbBB") +
-                            (u.option(Hsg, "optUnitCurbShpHed") ? " - Ship Ahead" : " - Ship w/Unit"));
-    if (u.option(Hsg, "optCurbByOthers")) TypeListLine(s, "- Curb By Others" + form("optCurbBOBB"));
+                            (u.option(Housing, "optUnitCurbShpHed") ? " - Ship Ahead" : " - Ship w/Unit"));
+    if (u.option(Housing, "optCurbByOthers")) TypeListLine(s, "- Curb By Others" + form("optCurbBOBB"));
     TypeRows(p, s, ExhaustRows);
-    if (u.checked(Hsg, "chkInsulOAFilter")) {
+    if (u.checked(Housing, "chkInsulOAFilter")) {
         if (VeskMixBoxChosen(p))
             TypeListLine(s, "- Insulation Mix Box Section");
         else if (VeskFilterSectionChosen(p))
-            TypeListLine(s, u.option(Hsg, "optEvapNo") ? "- Insulation Filter Section"
-                                                       : "- " + u.item(389).toText() + " Insulation Filter Section");
+            TypeListLine(s, u.option(Housing, "optEvapNo")
+                                ? "- Insulation Filter Section"
+                                : "- " + u.item(389).toText() + " Insulation Filter Section");
     }
     TypeRows(p, s, IsolationPlatformAndLadderRows);
     for (const VeskLegs& legs : VeskLegLines(u, "Additional"))
         TypeListLine(s, "- " + legs.text);
     TypeRows(p, s, StandRows);
     const std::string evaporative =
-        u.p.form(Hsg).firstSetText({{"optEvap550", "- Evap Cooling Max airflow 550 fpm (ECM"},
-                                    {"optEvap750", "- Evap Cooling Max airflow 750 fpm (ECMD"}});
+        u.p.form(Housing).firstSetText({{"optEvap550", "- Evap Cooling Max airflow 550 fpm (ECM"},
+                                        {"optEvap750", "- Evap Cooling Max airflow 750 fpm (ECMD"}});
     if (!evaporative.empty()) TypeListLine(s, evaporative + u.item(389).toText() + ") (Includes leaving transition)");
 }
 

@@ -2,6 +2,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/VeskWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"
@@ -22,11 +23,7 @@ namespace {
 
 using K = RowKind;
 using namespace rows;
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
-constexpr const char* Airflow = "frmVeskAirflow";
-constexpr const char* Controls = "frmVeskControls";
-constexpr const char* Housing = "frmVeskHousing";
+using namespace vesk;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
@@ -186,20 +183,7 @@ void EngineeringLines(Table& t) {
     t.row(Item(RPMItem));
     t.row(Item(BHPItem));
     t.row(Item(MotorHPItem));
-    // An older program wrote the voltages without their frequency; 575/3/60 never without.
-    t.keep(w,
-           {{"Voltage 208/3/60", "optVol2083"},
-            {"Voltage 230/3/60", "optVol2303"},
-            {"Voltage 460/3/60", "optVol4603"},
-            {"Voltage 208/1/60", "optVol2081"},
-            {"Voltage 230/1/60", "optVol2301"},
-            {"Voltage 575/3/60", "optVol5753"},
-            {"Voltage 208/3", "optVol2083"},
-            {"Voltage 230/3", "optVol2303"},
-            {"Voltage 460/3", "optVol4603"},
-            {"Voltage 208/1", "optVol2081"},
-            {"Voltage 230/1", "optVol2301"}},
-           "No Voltage Selected");
+    t.keep(w, VoltageOptions(true), "No Voltage Selected");
     t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
     t.keep(w,
            {{"FM Gas Train", "optGasTrainFM"},

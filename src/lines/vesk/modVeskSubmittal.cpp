@@ -2,6 +2,7 @@
 
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -15,8 +16,7 @@ namespace tolvern {
 
 namespace {
 
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
+using namespace vesk;
 
 void DrawVeskDataSheet(Document& d);
 

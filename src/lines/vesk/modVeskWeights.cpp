@@ -4,6 +4,7 @@
 // them, in pounds.
 #include "lines/vesk/modVeskWeights.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskSectionChoices.h"
 #include "lines/vesk/modVeskWeightColumns.h"
 #include "platform/Database.h"
@@ -23,25 +24,20 @@ namespace {
 
 using namespace vesk;
 
-constexpr const char* Cfg = "frmVeskConfiguration";
-constexpr const char* Eng = "frmVeskEngineering";
-constexpr const char* Air = "frmVeskAirflow";
-constexpr const char* Hsg = "frmVeskHousing";
-
 bool Horizontal(Program& p) {
-    return p.form(Cfg).option("optHor").value();
+    return p.form(Configuration).option("optHor").value();
 }
 bool Upright(Program& p) {
-    return p.form(Cfg).option("optVert").value();
+    return p.form(Configuration).option("optVert").value();
 }
 // The platform of the added section stands on a horizontal unit beside the basic cabinet's.
 bool BothPlatformsHorizontal(Program& p) {
-    const Form& h = p.form(Hsg);
+    const Form& h = p.form(Housing);
     return Horizontal(p) && h.check("chkPlatBasic").value() == 1 && h.check("chkPlatFilter").value() == 1;
 }
 // Only a factory-supplied curb weighs anything; a curb by others or none weighs nothing.
 bool FactoryCurb(Program& p) {
-    return p.form(Hsg).option("optUnitCurb").value();
+    return p.form(Housing).option("optUnitCurb").value();
 }
 
 // An option's weight: its row, the designation its column is chosen by, its item, when it is weighed;
@@ -59,40 +55,40 @@ using D = Designation;
 
 // clang-format off
 const std::vector<WeightStep> OptionWeights = {
-    {"HOOD",        D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPainted"}, {If::Set, "optHoodUnpainted"}}}, 1},
-    {"HOODAL",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPaintAlum"}, {If::Set, "optHoodUnPaintAlum"}}}, 1},
-    {"HOODML",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optHoodPaintML"}, {If::Set, "optHoodUnpaintML"}}}, 1},
-    {"PLENUM",      D::AirflowKey, HoodWeightItem, {Air, {{If::Set, "optPlenumML"}}}, 1},
-    {"DASLEEVE",    D::BaseModel, DischargeSleeveWeightItem, {Air, {{If::Checked, "chkDischargeSleeve"}}}},
-    {"OASLEEVE",    D::BaseModel, OASleeveWeightItem, {Air, {{If::Checked, "chkOASleeve"}}}},
-    {"RASLEEVE",    D::BaseModel, ReturnSleeveWeightItem, {Air, {{If::Checked, "chkReturnSleeve"}}}},
-    {"FILTER",      D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilter"}}}},
-    {"FILTERPOLY",  D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterPoly"}}}},
-    {"FILTERPLEAT", D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterPleat"}}}},
-    {"FILTERALUM",  D::AirflowKey, FilterWeightItem, {Air, {{If::Set, "optFilterAlum"}}}},
-    {"MIXBOX",      D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixBox"}, {If::Set, "optMixBoxSide"}}}},
-    {"MIXBOXPOLY",  D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxPoly"}, {If::Set, "optMixBoxSidePoly"}}}},
-    {"MIXBOXPLEAT", D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxPleat"}, {If::Set, "optMixBoxSidePleat"}}}},
-    {"MIXBOXALUM",  D::BaseModel, FilterWeightItem, {Air, {{If::Set, "optMixboxAlum"}, {If::Set, "optMixBoxSideAlum"}}}},
-    {"INLETDAMPER", D::BaseModel, InletDamperWeightItem, {Air, {{If::Set, "optDamperMot"}, {If::Set, "optDamperLL"}}}},
-    {"PLATE",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "optDischPlate"}}}, 2},
-    {"HEAD1",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt1HeadHoriz"}, {If::Set, "opt1Head2Pos"}, {If::Set, "opt1HeadMod"}, {If::Set, "opt1HeadFixed"}}}, 2},
-    {"HEAD3",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt3HeadHoriz"}, {If::Set, "opt3Head2Pos"}, {If::Set, "opt3HeadMod"}, {If::Set, "opt3HeadFixed"}}}, 2},
-    {"HEAD4",       D::BaseModel, HeadWeightItem, {Air, {{If::Set, "opt4HeadHoriz"}, {If::Set, "opt4Head2Pos"}, {If::Set, "opt4HeadMod"}, {If::Set, "opt4HeadFixed"}}}, 2},
-    {"UPRBASE",     D::BaseModel, StandWeightItem, {Hsg, {{If::Set, "optUprightBase"}}}, 3},
-    {"UPRSTAND",    D::BaseModel, StandWeightItem, {Hsg, {{If::Set, "optUprightStand"}}}, 3},
+    {"HOOD",        D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPainted"}, {If::Set, "optHoodUnpainted"}}}, 1},
+    {"HOODAL",      D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPaintAlum"}, {If::Set, "optHoodUnPaintAlum"}}}, 1},
+    {"HOODML",      D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPaintML"}, {If::Set, "optHoodUnpaintML"}}}, 1},
+    {"PLENUM",      D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optPlenumML"}}}, 1},
+    {"DASLEEVE",    D::BaseModel, DischargeSleeveWeightItem, {Airflow, {{If::Checked, "chkDischargeSleeve"}}}},
+    {"OASLEEVE",    D::BaseModel, OASleeveWeightItem, {Airflow, {{If::Checked, "chkOASleeve"}}}},
+    {"RASLEEVE",    D::BaseModel, ReturnSleeveWeightItem, {Airflow, {{If::Checked, "chkReturnSleeve"}}}},
+    {"FILTER",      D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilter"}}}},
+    {"FILTERPOLY",  D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterPoly"}}}},
+    {"FILTERPLEAT", D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterPleat"}}}},
+    {"FILTERALUM",  D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterAlum"}}}},
+    {"MIXBOX",      D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixBox"}, {If::Set, "optMixBoxSide"}}}},
+    {"MIXBOXPOLY",  D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxPoly"}, {If::Set, "optMixBoxSidePoly"}}}},
+    {"MIXBOXPLEAT", D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxPleat"}, {If::Set, "optMixBoxSidePleat"}}}},
+    {"MIXBOXALUM",  D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxAlum"}, {If::Set, "optMixBoxSideAlum"}}}},
+    {"INLETDAMPER", D::BaseModel, InletDamperWeightItem, {Airflow, {{If::Set, "optDamperMot"}, {If::Set, "optDamperLL"}}}},
+    {"PLATE",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "optDischPlate"}}}, 2},
+    {"HEAD1",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "opt1HeadHoriz"}, {If::Set, "opt1Head2Pos"}, {If::Set, "opt1HeadMod"}, {If::Set, "opt1HeadFixed"}}}, 2},
+    {"HEAD3",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "opt3HeadHoriz"}, {If::Set, "opt3Head2Pos"}, {If::Set, "opt3HeadMod"}, {If::Set, "opt3HeadFixed"}}}, 2},
+    {"HEAD4",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "opt4HeadHoriz"}, {If::Set, "opt4Head2Pos"}, {If::Set, "opt4HeadMod"}, {If::Set, "opt4HeadFixed"}}}, 2},
+    {"UPRBASE",     D::BaseModel, StandWeightItem, {Housing, {{If::Set, "optUprightBase"}}}, 3},
+    {"UPRSTAND",    D::BaseModel, StandWeightItem, {Housing, {{If::Set, "optUprightStand"}}}, 3},
     // An upright unit's platform serves the basic cabinet only.
-    {"UPRSERVPLAT", D::BaseModel, PlatformWeightItem, {Hsg, {{If::Checked, "chkPlatBasic"}}}, 4, Upright},
-    {"HSERVPLAT",   D::BaseModel, PlatformWeightItem, {Hsg, {{If::Checked, "chkPlatBasic"}}}, 4, Horizontal},
-    {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Air, FilterSections}, 0, BothPlatformsHorizontal},
-    {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Air, MixBoxSections}, 0, BothPlatformsHorizontal},
-    {"CURB",        D::BaseModel, CurbWeightItem, {Hsg, {{If::Set, "optUnitCurb"}}}},
-    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Air, MixBoxSections}, 0, FactoryCurb},
-    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Air, FilterSections}, 0, FactoryCurb},
-    {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Air, {{If::Set, "optPlenumML"}}}, 0, FactoryCurb},
-    {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Hsg, {{If::NotSet, "optEvapNo"}}}, 0, FactoryCurb},
-    {"EC550W",      D::ECMSize, EvapWeightItem, {Hsg, {{If::Set, "optEvap550"}}}, 5},
-    {"EC750W",      D::ECMSize, EvapWeightItem, {Hsg, {{If::Set, "optEvap750"}}}, 5},
+    {"UPRSERVPLAT", D::BaseModel, PlatformWeightItem, {Housing, {{If::Checked, "chkPlatBasic"}}}, 4, Upright},
+    {"HSERVPLAT",   D::BaseModel, PlatformWeightItem, {Housing, {{If::Checked, "chkPlatBasic"}}}, 4, Horizontal},
+    {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Airflow, FilterSections}, 0, BothPlatformsHorizontal},
+    {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Airflow, MixBoxSections}, 0, BothPlatformsHorizontal},
+    {"CURB",        D::BaseModel, CurbWeightItem, {Housing, {{If::Set, "optUnitCurb"}}}},
+    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Airflow, MixBoxSections}, 0, FactoryCurb},
+    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Airflow, FilterSections}, 0, FactoryCurb},
+    {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Airflow, {{If::Set, "optPlenumML"}}}, 0, FactoryCurb},
+    {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Housing, {{If::NotSet, "optEvapNo"}}}, 0, FactoryCurb},
+    {"EC550W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap550"}}}, 5},
+    {"EC750W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap750"}}}, 5},
 };
 // clang-format on
 
@@ -116,7 +112,7 @@ const std::pair<const char*, const char*> Configurations[] = {
     {"optMUA", "MUA"}, {"optAM", "AM"}, {"optFR", "FR"}, {"optVAV", "VAV"}};
 
 std::string SectionRow(Program& p, char section) {
-    const char* configuration = p.form(Eng).firstChosen(Configurations);
+    const char* configuration = p.form(Engineering).firstChosen(Configurations);
     return std::string(1, section) + (Horizontal(p) ? "H" : "U") + (configuration ? configuration : "");
 }
 
@@ -133,7 +129,7 @@ std::vector<Part> ChosenParts(Program& p) {
     const auto weigh = [&parts](int item, const std::string& row, Designation by) {
         parts.push_back({item, "OPTION = " + CriteriaText(row), by});
     };
-    const Form& cfg = p.form(Cfg);
+    const Form& cfg = p.form(Configuration);
     const bool both = cfg.option("optFanBurner").value();
     if (both || cfg.option("optFanOnly").value()) weigh(FanSectionWeightItem, SectionRow(p, 'F'), D::BaseModel);
     if (both || cfg.option("optBurnerOnly").value()) {
@@ -155,7 +151,7 @@ void ComputeVeskWeights(Program& p) {
     const std::vector<Part> parts = ChosenParts(p);
     // A unit with no fan section has no fan motor to weigh.
     const std::optional<std::string> motorColumn =
-        p.form(Cfg).option("optBurnerOnly").value() ? std::nullopt : MotorColumn(p.form(Eng));
+        p.form(Configuration).option("optBurnerOnly").value() ? std::nullopt : MotorColumn(p.form(Engineering));
     // The two gas-train variants of a size weigh alike: each row and column is read once a run.
     std::map<std::pair<const Part*, std::string>, double> read;
     for (int s = 1; s < ModelSlots; ++s) {

@@ -6,6 +6,7 @@
 #include "documents/WorksheetHeader.h"
 #include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/ModelItems.h"
@@ -28,8 +29,7 @@ void PrintRow(Document& d, std::vector<std::string> lines, const std::string& we
 
 namespace {
 
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
+using namespace vesk;
 
 // The value of the parameter labelled `label`, which the shared airflow row gives.
 std::string& ValueOf(std::vector<KeyParameter>& parameters, const std::string& label) {

@@ -1,6 +1,7 @@
 // The controls section of the Vesk worksheet's item list: a priced line for each option chosen on the
 // Controls screen, in the order the factory lists them. The once-per-order items print their own price.
 #include "documents/ItemList.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskWorksheet.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/Program.h"
@@ -16,7 +17,7 @@ namespace {
 using vesk::PrintRow;
 using vesk::RunOn;
 
-constexpr const char* Controls = "frmVeskControls";
+using namespace vesk;
 
 // clang-format off
 const std::vector<ItemRow> PackageRows = {

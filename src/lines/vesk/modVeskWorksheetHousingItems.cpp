@@ -2,6 +2,7 @@
 // discharge plate or head, curbs, exhaust mode, insulation, isolation, service platforms, then ladder,
 // legs, stand, evaporative section, paint, fan options, coil cabinet, power monitor and gas train.
 #include "documents/ItemList.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/Program.h"
@@ -12,11 +13,6 @@
 namespace tolvern::vesk {
 
 namespace {
-
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
-constexpr const char* Airflow = "frmVeskAirflow";
-constexpr const char* Housing = "frmVeskHousing";
 
 // clang-format off
 const std::vector<ItemRow> DamperAndHeadRows = {

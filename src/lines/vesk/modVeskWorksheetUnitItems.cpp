@@ -2,6 +2,7 @@
 // burner and code rows, then the filter or mix-box section, extra filters, hood, louver or plenum and the
 // sleeves, each with its weight and price.
 #include "documents/ItemList.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/ModelItems.h"
@@ -14,10 +15,6 @@
 namespace tolvern::vesk {
 
 namespace {
-
-constexpr const char* Configuration = "frmVeskConfiguration";
-constexpr const char* Engineering = "frmVeskEngineering";
-constexpr const char* Airflow = "frmVeskAirflow";
 
 // clang-format off
 const std::vector<ItemRow> MotorKitRows = {

@@ -1,0 +1,51 @@
+// The yes/no control options of a line's controls screen as one catalogue, a row an option. Every place
+// that knows an option reads it from its row: its pair on the screen, its price, its grid row, its worksheet,
+// submittal and letter lines and its selection-file line, so an option is added or changed in one place.
+// The catalogue stands in runs (sections); each place lists the runs in its own order, within a run in the
+// catalogue's.
+#pragma once
+
+#include "documents/ItemList.h"
+#include "documents/OptionRows.h"
+#include "lines/shared/ControlOptionPricing.h"
+#include "lines/shared/UnitGrid.h"
+#include "order/SelectionRows.h"
+#include "shell/ScreenKit.h"
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace tolvern {
+
+struct YesNoOption {
+    int section; // the run it stands in
+    kit::YesNoPair screen;
+    // The price: the option code of the line's controls table, into `item`; an option without a code is
+    // standard, shown as "Std".
+    const char* code;
+    int item;
+    // The grid row's label; the worksheet's line, `worksheetWidth` points wide; the submittal's and the
+    // letter's lines.
+    const char* gridLabel;
+    const char* worksheet;
+    float worksheetWidth;
+    const char *submittal, *letter;
+    // The file's line: the yes text, the no text, and a yes text of an older program, read but never written.
+    const char *fileYes, *fileNo, *fileOlderYes = nullptr;
+};
+
+using YesNoCatalogue = std::span<const YesNoOption>;
+using Sections = std::initializer_list<int>;
+
+std::vector<kit::YesNoPair> YesNoScreenPairs(YesNoCatalogue options, Sections sections);
+std::vector<ControlOption> YesNoPrices(YesNoCatalogue options);
+std::vector<GridRow> YesNoGridRows(YesNoCatalogue options, const char* window, Sections sections);
+std::vector<ItemRow> YesNoWorksheetRows(YesNoCatalogue options, const char* window, Sections sections);
+std::vector<OptionRow> YesNoSubmittalRows(YesNoCatalogue options, const char* window, Sections sections);
+std::vector<OptionRow> YesNoLetterRows(YesNoCatalogue options, const char* window, Sections sections);
+std::vector<SelectionRow> YesNoFileRows(YesNoCatalogue options, const char* window, Sections sections);
+// The no buttons of the options of these sections.
+std::vector<const char*> YesNoNoButtons(YesNoCatalogue options, Sections sections);
+
+} // namespace tolvern
