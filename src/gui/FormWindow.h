@@ -39,7 +39,7 @@ public:
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
     // The option buttons of the group `option` belongs to (those of its container) that the user can
-    // reach, in the form's order.
+    // reach, in stacking order.
     std::vector<Control*> optionGroup(const Control& option) const;
 
 protected:
@@ -55,8 +55,6 @@ private:
     int border() const;
     // The control whose widget holds Qt's focus in this window, nullptr when none does.
     Control* focusedControl() const;
-    // The control Tab stops at when coming from `from`: one stop per option group, at its set button.
-    bool tabStop(Control& control, const Control* from) const;
 
     View& view_;
     Form* form_;
