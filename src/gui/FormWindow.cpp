@@ -170,7 +170,10 @@ void FormWindow::syncFocus() {
         if (const Control* c = focusedControl(); c != nullptr && !HoldsFocus(*c)) current->clearFocus();
         return;
     }
-    if (current != w && !w->isAncestorOf(current)) w->setFocus(Qt::OtherFocusReason);
+    if (current == w || w->isAncestorOf(current)) return;
+    // The program's own move shows its focus frame, as a move by Tab does: the user sees where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* FormWindow::widget(const Control& control) const {

@@ -55,6 +55,8 @@ public:
         const QSignalBlocker block(widget_);
         applyColors(widget_, QPalette::Base);
         applyColors(widget_, QPalette::Button);
+        applyDisabledFace(widget_, QPalette::Base);
+        applyDisabledFace(widget_, QPalette::Button);
         auto* combo = dynamic_cast<ComboBox*>(&list_);
         const bool editable = combo != nullptr && combo->style != 2;
         if (widget_->isEditable() != editable) {

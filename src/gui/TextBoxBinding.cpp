@@ -104,10 +104,7 @@ public:
         syncing_ = true;
         QWidget* w = widget();
         applyColors(w, QPalette::Base);
-        // A disabled box shows the button face behind its grey text, so that it looks disabled empty too.
-        QPalette disabled = w->palette();
-        disabled.setColor(QPalette::Disabled, QPalette::Base, ButtonFace);
-        w->setPalette(disabled);
+        applyDisabledFace(w, QPalette::Base);
         const Qt::Alignment align = box_.alignment == Alignment::Right    ? Qt::AlignRight
                                     : box_.alignment == Alignment::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft;
