@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -117,10 +118,15 @@ void FormWindow::syncForm() {
     client_->setPalette(back);
     setEnabled(f.enabled());
 
-    if (f.visible() && isHidden())
+    if (f.visible() && isHidden()) {
+        // Shown again, the window would go back by its inside, its title bar a bar's height above the
+        // place: its frame, as it was when hidden, puts the frame there.
+        if (!frame_.isNull()) setGeometry(QRect(position + QPoint(frame_.left(), frame_.top()), geometry().size()));
         show();
-    else if (!f.visible() && !isHidden())
+    } else if (!f.visible() && !isHidden()) {
+        if (windowHandle() != nullptr) frame_ = windowHandle()->frameMargins();
         hide();
+    }
     // The program's active window comes to the front with the focus (the offscreen platform has no front).
     if (f.visible() && f.owner() != nullptr && f.owner()->active() == &f && !isActiveWindow() &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {

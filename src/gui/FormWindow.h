@@ -1,6 +1,7 @@
 // The window of one form: its frame, place and colour from the form, and one binding per control.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,8 @@ private:
     QWidget* client_;
     std::map<const Control*, std::unique_ptr<ControlBinding>> bindings_;
     bool placed_ = false;
+    // The desktop's frame around the window when it was last hidden.
+    QMargins frame_;
     bool syncing_ = false;
     // The control that had Qt's focus when the user last left the window (compared, never read).
     const Control* leftWith_ = nullptr;
