@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -59,12 +60,20 @@ protected:
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
         this->style()->drawItemText(&painter, text,
                                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                    this->palette(), this->isEnabled(), caption_, QPalette::WindowText);
+                                    this->palette(), this->isEnabled(), lines(text.width()), QPalette::WindowText);
     }
     // The caption is part of the button.
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
+    // The original's captions push the rest of a caption too long for one line onto the next with a run
+    // of blanks: where the caption wraps, such a run ends its line, however wide the blanks are here.
+    QString lines(int width) const {
+        if (this->fontMetrics().horizontalAdvance(caption_) <= width) return caption_;
+        static const QRegularExpression Run(QStringLiteral("(?<=\\S) {4,}(?=\\S)"));
+        return QString(caption_).replace(Run, QStringLiteral("\n"));
+    }
+
     QString caption_;
 };
 

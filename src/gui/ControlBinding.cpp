@@ -66,6 +66,12 @@ void ControlBinding::applyColors(QWidget* w, int backRole) const {
     w->setPalette(palette);
 }
 
+void ControlBinding::applyDisabledFace(QWidget* w, int role) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Disabled, static_cast<QPalette::ColorRole>(role), ButtonFace);
+    w->setPalette(palette);
+}
+
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     if (watched != bound_ || !live()) return false;
     if (event->type() == QEvent::FocusIn) {

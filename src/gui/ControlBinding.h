@@ -42,6 +42,9 @@ protected:
     QPixmap picture(const std::string& file) const;
     // The widget's colours: text in foreColor, background in backColor (`role` names the background).
     void applyColors(QWidget* w, int backRole) const;
+    // Disabled, the widget shows the button face in `role` behind its grey text, as the toolkit's
+    // disabled boxes do, so that it looks disabled empty too.
+    static void applyDisabledFace(QWidget* w, int role);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     FormWindow& window_;

@@ -5,16 +5,17 @@
 #include "gui/Look.h"
 #include "gui/View.h"
 #include "platform/Form.h"
+#include "platform/Reach.h"
 #include "program/Program.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <map>
 
 namespace tolvern {
 
@@ -117,10 +118,15 @@ void FormWindow::syncForm() {
     client_->setPalette(back);
     setEnabled(f.enabled());
 
-    if (f.visible() && isHidden())
+    if (f.visible() && isHidden()) {
+        // Shown again, the window would go back by its inside, its title bar a bar's height above the
+        // place: its frame, as it was when hidden, puts the frame there.
+        if (!frame_.isNull()) setGeometry(QRect(position + QPoint(frame_.left(), frame_.top()), geometry().size()));
         show();
-    else if (!f.visible() && !isHidden())
+    } else if (!f.visible() && !isHidden()) {
+        if (windowHandle() != nullptr) frame_ = windowHandle()->frameMargins();
         hide();
+    }
     // The program's active window comes to the front with the focus (the offscreen platform has no front).
     if (f.visible() && f.owner() != nullptr && f.owner()->active() == &f && !isActiveWindow() &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -163,11 +169,17 @@ void FormWindow::restack(const Control* container) {
 void FormWindow::syncFocus() {
     if (form_ == nullptr || isHidden()) return;
     Control* active = form_->activeControl();
-    if (active == nullptr) return;
-    QWidget* w = widget(*active);
-    if (w == nullptr || !w->isVisible() || !w->isEnabled()) return;
+    QWidget* w = active != nullptr ? widget(*active) : nullptr;
     QWidget* current = focusWidget();
-    if (current != w && !w->isAncestorOf(current)) w->setFocus(Qt::OtherFocusReason);
+    if (w == nullptr || !w->isVisible() || !w->isEnabled()) {
+        // No key lands on what the user cannot reach.
+        if (const Control* c = focusedControl(); c != nullptr && !HoldsFocus(*c)) current->clearFocus();
+        return;
+    }
+    if (current == w || w->isAncestorOf(current)) return;
+    // The program's own move shows its focus frame, as a move by Tab does: the user sees where Enter goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* FormWindow::widget(const Control& control) const {
@@ -212,45 +224,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     act([&f] { f.userClose(); });
 }
 
-// Tab and Shift+Tab walk the controls in the order they were made, as the toolkit's tab order does, with
-// one stop per option group (the arrow keys move inside it).
+// Tab and Shift+Tab walk the model's tab stops, so the keyboard goes only where the user can see and
+// click. While the windows catch up (a focused widget being hidden), the model's focus follows at the end.
 bool FormWindow::focusNextPrevChild(bool next) {
     if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
-    std::map<const QWidget*, Control*> bound;
-    for (const auto& [control, b] : bindings_)
-        bound.emplace(b->widget(), &b->control());
-    const Control* from = focusedControl();
-    QWidget* start = focusWidget() != nullptr ? focusWidget() : this;
-    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain(); w != start;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        auto it = bound.find(w);
-        if (it == bound.end() || it->second == from || !tabStop(*it->second, from)) continue;
-        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
+    if (view_.syncing()) return true;
+    Control* to = NextTabStop(*form_, focusedControl(), next);
+    QWidget* w = to != nullptr ? widget(*to) : nullptr;
+    if (w != nullptr) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
-}
-
-bool FormWindow::tabStop(Control& control, const Control* from) const {
-    const QWidget* w = widget(control);
-    if (w == nullptr || !w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0) return false;
-    if (control.kind() != ControlKind::OptionButton) return true;
-    if (from != nullptr && from->kind() == ControlKind::OptionButton && from->container() == control.container())
-        return false;
-    // The group's set button, or its first when none is set.
-    const std::vector<Control*> group = optionGroup(control);
-    const auto set = std::find_if(group.begin(), group.end(),
-                                  [](const Control* c) { return static_cast<const OptionButton*>(c)->value(); });
-    return &control == (set != group.end() ? *set : group.front());
 }
 
 std::vector<Control*> FormWindow::optionGroup(const Control& option) const {
     std::vector<Control*> group;
     if (form_ == nullptr) return group;
-    for (Control* c : form_->children(option.container())) {
-        const QWidget* w = c->kind() == ControlKind::OptionButton ? widget(*c) : nullptr;
-        if (w != nullptr && w->isVisible() && w->isEnabled()) group.push_back(c);
-    }
+    for (Control* c : form_->children(option.container()))
+        if (c->kind() == ControlKind::OptionButton && HoldsFocus(*c)) group.push_back(c);
     return group;
 }
 

@@ -1,6 +1,7 @@
 // The window of one form: its frame, place and colour from the form, and one binding per control.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
     // The option buttons of the group `option` belongs to (those of its container) that the user can
-    // reach, in the form's order.
+    // reach, in stacking order.
     std::vector<Control*> optionGroup(const Control& option) const;
 
 protected:
@@ -55,14 +56,14 @@ private:
     int border() const;
     // The control whose widget holds Qt's focus in this window, nullptr when none does.
     Control* focusedControl() const;
-    // The control Tab stops at when coming from `from`: one stop per option group, at its set button.
-    bool tabStop(Control& control, const Control* from) const;
 
     View& view_;
     Form* form_;
     QWidget* client_;
     std::map<const Control*, std::unique_ptr<ControlBinding>> bindings_;
     bool placed_ = false;
+    // The desktop's frame around the window when it was last hidden.
+    QMargins frame_;
     bool syncing_ = false;
     // The control that had Qt's focus when the user last left the window (compared, never read).
     const Control* leftWith_ = nullptr;

@@ -22,6 +22,18 @@ Qt::Alignment Horizontal(Alignment a) {
     return Qt::AlignLeft;
 }
 
+// The face here sets some texts a little wider than the original's did: a wrapped caption that would
+// need more lines than its label holds is set a little tighter (down to 90 %), so that its end shows.
+QFont Fitted(QFont font, const QString& text, const QSize& room) {
+    for (int spacing = 100; spacing >= 90; spacing -= 2) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+        if (needed.height() <= room.height()) break;
+    }
+    return font;
+}
+
 class LabelBinding : public ControlBinding {
 public:
     LabelBinding(FormWindow& w, Label& c, QWidget* parent)
@@ -39,6 +51,7 @@ public:
         // the original's, the end of the caption is clipped rather than its last word wrapped out of sight.
         const bool oneLine = widget_->height() < 2 * QFontMetrics(widget_->font()).lineSpacing();
         widget_->setWordWrap(label_.wordWrap && !oneLine);
+        if (widget_->wordWrap()) widget_->setFont(Fitted(widget_->font(), widget_->text(), widget_->size()));
         // A transparent label shows its container through it.
         widget_->setAutoFillBackground(!label_.transparent);
         applyColors(widget_, QPalette::Window);

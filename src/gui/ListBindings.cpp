@@ -55,6 +55,8 @@ public:
         const QSignalBlocker block(widget_);
         applyColors(widget_, QPalette::Base);
         applyColors(widget_, QPalette::Button);
+        applyDisabledFace(widget_, QPalette::Base);
+        applyDisabledFace(widget_, QPalette::Button);
         auto* combo = dynamic_cast<ComboBox*>(&list_);
         const bool editable = combo != nullptr && combo->style != 2;
         if (widget_->isEditable() != editable) {
@@ -123,10 +125,12 @@ public:
             if (entry >= 0 && entry != dir_.listIndex()) act([this, entry] { Choose(dir_, entry); });
             if (live()) sync();
         });
-        connect(widget_, &QListWidget::itemDoubleClicked, this, [this] {
-            const int row = widget_->currentRow();
+        // The row double-clicked, not the current one: the first click of a folder above has put the
+        // current row back on the open folder already.
+        connect(widget_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+            const int row = widget_->row(item);
             if (row >= 0 && row < static_cast<int>(above_.size()) - 1)
-                act([this, folder = above_[static_cast<std::size_t>(row)]] { dir_.setPath(folder); });
+                act([this, folder = above_[static_cast<std::size_t>(row)]] { dir_.userOpen(folder); });
             else if (row >= static_cast<int>(above_.size()))
                 act([this] { dir_.userDblClick(); });
         });

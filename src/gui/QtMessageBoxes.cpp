@@ -3,6 +3,7 @@
 #include "gui/QtMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,13 +54,39 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The text with a break allowed between any two characters of a word too wide for a line of the box (a
+// long file name), which would otherwise run past its edge; other words wrap at their blanks.
+QString Breakable(const QString& text, const QFont& font) {
+    constexpr int WidestWord = 300; // pixels: below the narrowest line a message box wraps to
+    const QFontMetrics metrics(font);
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= WidestWord) {
+            out += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i)
+                out += (i > 0 && !word[i].isLowSurrogate() ? QString(QChar(0x200B)) : QString()) + word[i];
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        start = end;
+    }
+    return out;
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const Message& m) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(m.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(m.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setText(
+        Breakable(QString::fromStdString(m.text).replace(QLatin1String("\r\n"), QLatin1String("\n")), box.font()));
     box.setIcon(IconOf(m.icon));
     const Buttons buttons = ButtonsOf(m.buttons);
     std::vector<QPushButton*> shown;

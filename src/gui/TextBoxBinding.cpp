@@ -104,14 +104,12 @@ public:
         syncing_ = true;
         QWidget* w = widget();
         applyColors(w, QPalette::Base);
-        // A disabled box shows the button face behind its grey text, so that it looks disabled empty too.
-        QPalette disabled = w->palette();
-        disabled.setColor(QPalette::Disabled, QPalette::Base, ButtonFace);
-        w->setPalette(disabled);
+        applyDisabledFace(w, QPalette::Base);
         const Qt::Alignment align = box_.alignment == Alignment::Right    ? Qt::AlignRight
                                     : box_.alignment == Alignment::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft;
         const QString shown = Shown(box_.text(), multi());
+        bool textChanged = false;
         if (line_ != nullptr) {
             line_->setReadOnly(box_.locked);
             line_->setAlignment(align | Qt::AlignVCenter);
@@ -124,7 +122,7 @@ public:
                                                                            : Qt::ScrollBarAlwaysOff);
             area_->setVerticalScrollBarPolicy((box_.scrollBars & 2) != 0 ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
-            showText(shown);
+            textChanged = showText(shown);
             QTextOption option = area_->document()->defaultTextOption();
             if (option.alignment() != align) {
                 option.setAlignment(align);
@@ -137,6 +135,8 @@ public:
         const int wantStart = ShownPosition(box_.text(), box_.selStart(), multi());
         const int wantEnd = ShownPosition(box_.text(), box_.selStart() + box_.selLength(), multi());
         if (start != wantStart || length != wantEnd - wantStart) setShownSelection(wantStart, wantEnd);
+        // After a change (a long paste) the box shows the caret, where the user goes on.
+        if (textChanged) area_->ensureCursorVisible();
         syncing_ = false;
     }
 
@@ -219,9 +219,10 @@ private:
 
     // Puts only what differs into the box: a key in a long note changes a character of the shown
     // document rather than laying the whole text out again.
-    void showText(const QString& shown) {
+    // Returns whether the text changed.
+    bool showText(const QString& shown) {
         const QString current = area_->toPlainText();
-        if (current == shown) return;
+        if (current == shown) return false;
         const qsizetype most = std::min(current.size(), shown.size());
         qsizetype head = 0;
         while (head < most && current[head] == shown[head])
@@ -233,6 +234,7 @@ private:
         cursor.setPosition(static_cast<int>(head));
         cursor.setPosition(static_cast<int>(current.size() - tail), QTextCursor::KeepAnchor);
         cursor.insertText(shown.mid(head, shown.size() - head - tail));
+        return true;
     }
 
     // The selection as Qt shows it: start and length in UTF-16 units.

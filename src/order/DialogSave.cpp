@@ -109,6 +109,9 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     CommandButton& cancel = add<CommandButton>("CancelButton");
     cancel.move(4680, 600, 1215, 375);
     cancel.setCaption("Cancel");
+    // The buttons stand first at the upper right: the dialog opens on OK, and Tab goes on to Cancel.
+    setTabIndex(ok, 0);
+    setTabIndex(cancel, 1);
 
     // Keeping the three lists in step: the drive moves the folder list, the folder list the file list.
     drive.Change = [&drive, &dir, &files] {

@@ -234,6 +234,13 @@ void Form::raise(Control& c, bool toFront) {
     controlChanged(c);
 }
 
+void Form::setTabIndex(Control& c, std::size_t index) {
+    auto it = std::find(tabOrder_.begin(), tabOrder_.end(), &c);
+    if (it == tabOrder_.end()) return;
+    tabOrder_.erase(it);
+    tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(std::min(index, tabOrder_.size())), &c);
+}
+
 void Form::setActiveControl(Control* c) {
     Control* old = active_;
     if (c == old) return;

@@ -67,6 +67,7 @@ public:
         auto c = std::make_unique<T>(*this, std::move(name), index, container);
         T& ref = *c;
         controls_.push_back(std::move(c));
+        tabOrder_.push_back(&ref);
         remember(ref);
         return ref;
     }
@@ -112,6 +113,12 @@ public:
     // The controls whose container is `container` (nullptr: the form), back to front.
     std::vector<Control*> children(const Control* container) const;
     void raise(Control& c, bool toFront);
+
+    // The order Tab walks the controls in: the order they were added unless a control was placed.
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // Places the control at `index` of the tab order (at its end when `index` is past it), the others
+    // closing up behind it, as the toolkit's TabIndex does.
+    void setTabIndex(Control& c, std::size_t index);
 
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* c); // LostFocus of the old, GotFocus of the new
@@ -163,6 +170,7 @@ private:
     bool visible_ = false, enabled_ = true;
     bool loaded_ = false, unloading_ = false; // kept by Forms
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Control*> tabOrder_;
     // The screens find their controls by name on every step; nullptr marks a name and index that several
     // controls share, which find looks up in stacking order as before.
     std::unordered_map<ControlKey, Control*, ControlKeyHash, ControlKeyEqual> byName_;

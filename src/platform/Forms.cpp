@@ -2,6 +2,7 @@
 #include "platform/Forms.h"
 
 #include "platform/NoCase.h"
+#include "platform/Reach.h"
 
 #include <algorithm>
 
@@ -110,6 +111,15 @@ void Forms::activate(Form& form) {
     if (std::none_of(controls.begin(), controls.end(),
                      [](const auto& c) { return c->takesFocus() && c->acceptsUser(); }))
         form.GotFocus();
+    else if (form.activeControl() == nullptr || !HoldsFocus(*form.activeControl()))
+        form.setActiveControl(NextTabStop(form, nullptr, true));
+}
+
+void Forms::settleFocus() {
+    if (active_ == nullptr) return;
+    Form& form = *active_;
+    const Control* focused = form.activeControl();
+    if (focused != nullptr && !HoldsFocus(*focused)) form.setActiveControl(NextTabStop(form, nullptr, true));
 }
 
 void Forms::deactivate(Form& form) {

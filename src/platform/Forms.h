@@ -49,8 +49,13 @@ public:
     // it is hidden or it is unloaded; nullptr when there is none.
     Form* active() const { return active_; }
     // Makes the form the active window: Deactivate of the one before, then the form's Activate, then its
-    // own GotFocus when none of its controls can take the focus.
+    // own GotFocus when none of its controls can take the focus; a window whose focus is on no control the
+    // user can reach starts at its first tab stop.
     void activate(Form& form);
+    // After a user's action: the focus of the active window leaves a control the user can no longer reach
+    // (hidden, disabled or covered by a frame) for the window's first tab stop, so that no key lands
+    // where nothing shows.
+    void settleFocus();
     // The form stops being the active window (it was hidden): its Deactivate runs.
     void deactivate(Form& form);
     // Frees the forms unloaded since the last call; called when no handler is running.

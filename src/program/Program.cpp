@@ -137,6 +137,7 @@ void Program::userAction(const std::function<void()>& action) {
     actionDepth_ = 1;
     try {
         action();
+        forms.settleFocus();
     } catch (const ProgramEnded&) {
         ended_ = true;
     } catch (const std::exception& e) {

@@ -11,6 +11,9 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tolvern {
 
 namespace {
@@ -73,9 +76,15 @@ void frmMain::AddMainMenu() {
     AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
     AddLine(*this, menu, "Line4", 1, Blue, 1, -15, 4335, 8265, 4335);
 
-    for (const UnitLine& line : p_.lines()) {
+    // The buttons are made top to bottom, so that Tab goes down the menu.
+    std::vector<const UnitLine*> lines;
+    for (const UnitLine& line : p_.lines())
+        if (!line.menuButton.button.empty()) lines.push_back(&line);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const UnitLine* a, const UnitLine* b) { return a->menuButton.top < b->menuButton.top; });
+    for (const UnitLine* l : lines) {
+        const UnitLine& line = *l;
         const MenuButton& m = line.menuButton;
-        if (m.button.empty()) continue;
         auto& b = add<CommandButton>(m.button, -1, &menu);
         b.graphical = true;
         b.setPicture(m.picture);

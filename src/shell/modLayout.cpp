@@ -32,11 +32,14 @@ void LayOutToolbar(Form& f, const ToolbarLayout& t) {
     bar.move(0, 0, ScreenWidth + 1, 847);
     bar.setBackColor(t.color);
     // The buttons overlap by 9 and lie behind the separators and bands, which leave an opening in each.
+    // They come last in the tab order, left to right: a screen starts at its own first control, where the
+    // user's work does, and a stray Enter never presses Exit.
     for (int i = 0; i <= 12; ++i) {
         Control& b = f.control("cmdM", i);
         b.setBackColor(t.color);
         b.move(ButtonPitch * i, 0, 639, 847);
         b.zOrder(1);
+        f.setTabIndex(b, f.tabOrder().size());
     }
     for (int j = 0; j <= 13; ++j) {
         Control& v = f.control("fraV", j);

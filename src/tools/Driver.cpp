@@ -4,6 +4,7 @@
 
 #include "app/Tolvern.h"
 #include "platform/NoCase.h"
+#include "platform/Reach.h"
 #include "shell/frmSplash.h"
 
 #include <algorithm>
@@ -121,83 +122,6 @@ std::optional<Indexed> ParseIndexed(std::string_view s) {
 
 std::string RefText(const Indexed& r) {
     return r.index < 0 ? r.name : r.name + "(" + std::to_string(r.index) + ")";
-}
-
-// A rectangle in twips.
-struct Area {
-    int left, top, right, bottom;
-    // Nothing of `whole` shows in this part of it (a control without a size shows at its corner).
-    bool hides(const Area& whole) const {
-        return right < left || bottom < top || (right == left && whole.right > whole.left) ||
-               (bottom == top && whole.bottom > whole.top);
-    }
-    bool within(const Area& o) const {
-        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
-    }
-    Area clipped(const Area& o) const {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
-    }
-    Area moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
-};
-
-Area AreaOf(const Control& c) {
-    return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
-}
-
-// The inside of a window, where its controls show: the window less its frame and title bar (the classic
-// frame at 96 dots per inch, 15 twips a dot).
-Area ClientArea(const Form& f) {
-    constexpr int Dot = 15, Caption = 19;
-    const int border = f.borderStyle == 0 ? 0 : f.borderStyle == 2 ? 4 : 3;
-    const bool frameless = f.borderStyle == 0 || (!f.controlBox && f.caption().empty());
-    return {0, 0, f.width() - (frameless ? 0 : 2 * border * Dot),
-            f.height() - (frameless ? 0 : (2 * border + Caption) * Dot)};
-}
-
-// Why the user cannot see the control although it and its containers are shown: it lies outside the part
-// of its window that shows, or a frame in front of it (or of a container around it) covers all of it that
-// shows. Each area is in the coordinates of the container it lies in.
-std::optional<std::string> Unseen(const Control& c) {
-    std::vector<const Control*> chain; // the control, then its containers outwards
-    for (const Control* k = &c; k != nullptr; k = k->container())
-        chain.push_back(k);
-    // The control's area as it shows inside each container, from the window inwards.
-    Area shown = ClientArea(c.form());
-    std::vector<Area> visible(chain.size());
-    for (std::size_t i = chain.size(); i-- > 0;) {
-        const Control& k = *chain[i];
-        shown = AreaOf(k).clipped(shown);
-        visible[i] = shown;
-        if (shown.hides(AreaOf(k))) return "lies outside the visible area of " + c.form().name();
-        shown = shown.moved(-k.left(), -k.top());
-    }
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const Control& k = *chain[i];
-        const auto siblings = c.form().children(k.container());
-        bool inFront = false;
-        for (const Control* s : siblings) {
-            if (s == &k) {
-                inFront = true;
-                continue;
-            }
-            if (inFront && s->isContainer() && s->visible() && visible[i].within(AreaOf(*s)))
-                return "is covered by " + RefText({s->name(), s->index()}) + ", which lies in front of it";
-        }
-    }
-    return std::nullopt;
-}
-
-// Why the user cannot reach the control, or nothing when he can: it, a container around it or its window
-// is hidden or disabled, or it does not show.
-std::optional<std::string> Unreachable(const Control& c) {
-    for (const Control* k = &c; k != nullptr; k = k->container()) {
-        const std::string where = k == &c ? "" : " inside " + RefText({k->name(), k->index()}) + ", which";
-        if (!k->visible()) return (k == &c ? "is" : "is" + where + " is") + std::string(" hidden");
-        if (!k->enabled()) return (k == &c ? "is" : "is" + where + " is") + std::string(" disabled");
-    }
-    if (!c.form().visible()) return "is on " + c.form().name() + ", which is not shown";
-    if (!c.form().enabled()) return "is on " + c.form().name() + ", which is disabled";
-    return Unseen(c);
 }
 
 // Why the user cannot close the window, or nothing when he can.
@@ -443,7 +367,7 @@ private:
             if (EqualsNoCase(k, "{DELETE}"))
                 t->userDelete();
             else if (EqualsNoCase(k, "{TAB}"))
-                t->form().setActiveControl(nullptr); // the model has no tab order: the focus just leaves
+                t->form().setActiveControl(NextTabStop(t->form(), t, true));
             else
                 t->userKey(*code);
         });

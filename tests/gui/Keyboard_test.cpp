@@ -168,5 +168,34 @@ TEST_F(KeyboardTest, ADisabledTextBoxLooksDisabled) {
     EXPECT_EQ(name->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
 }
 
+// A button the program gives the focus (as a dialog's default button gets it) shows its focus frame at
+// once, not only after the user's first Tab.
+TEST_F(KeyboardTest, TheFocusTheProgramGivesAButtonShows) {
+    QWidget* go = widget("cmdGo");
+    focus("txtName");
+    const QImage unfocused = go->grab().toImage();
+    focus("cmdGo");
+    ASSERT_TRUE(go->hasFocus());
+    EXPECT_NE(go->grab().toImage(), unfocused);
+}
+
+// A disabled combo box shows the button face in its field, as a disabled text box does: flat in an
+// editable one, under the style's light sheen in a drop-down list.
+TEST_F(KeyboardTest, ADisabledComboBoxLooksDisabled) {
+    for (const char* name : {"cboKind", "cboPick"}) {
+        QWidget* box = widget(name);
+        const QPoint field(box->width() / 3, box->height() / 2);
+        const QColor enabled = box->grab().toImage().pixelColor(field);
+        tp.p().userAction([&] { control(name).setEnabled(false); });
+        view->flush();
+        const QColor disabled = box->grab().toImage().pixelColor(field);
+        EXPECT_GE(enabled.lightness(), 250) << name;
+        EXPECT_LE(disabled.lightness(), ButtonFace.lightness() + 20) << name;
+        if (std::string(name) == "cboKind") {
+            EXPECT_EQ(disabled, ButtonFace);
+        }
+    }
+}
+
 } // namespace
 } // namespace tolvern::test

@@ -49,5 +49,28 @@ TEST_F(ViewTest, PicturesComeFromTheDataFolder) {
     EXPECT_TRUE(image->hasScaledContents()) << "stretched";
 }
 
+// Every note of the indirect-fired Airflow screen shows to its last word: none needs more lines than its
+// label holds.
+TEST(ScreenNotes, EveryWrappedNoteShowsToItsEnd) {
+    TestProgram t;
+    t.show(0);
+    t.click("frmMain", "cmdIF");
+    t.show(32);
+    View view(t.p());
+    const Form& airflow = t.p().form("frmIDAirflow");
+    int notes = 0;
+    for (const auto& c : airflow.controls()) {
+        auto* label = dynamic_cast<QLabel*>(view.widget(*c));
+        if (c->kind() != ControlKind::Label || label == nullptr || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), label->height()) << c->name() << ": " << label->text().toStdString();
+        ++notes;
+    }
+    EXPECT_GE(notes, 4);
+}
+
 } // namespace
 } // namespace tolvern::test

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,29 @@ TEST_F(ViewTest, FolderAndFileListsShowTheFileSystem) {
     emit folders->itemDoubleClicked(folders->currentItem());
     EXPECT_EQ(form().dirList("dirList").path(), (root / "Jobs").string());
     EXPECT_EQ(folders->item(folders->count() - 1)->text(), QString("Jobs"));
+}
+
+// The user's double click on a folder above the open one, and on the root: the list goes up there.
+TEST_F(ViewTest, DoubleClickingAFolderAboveOpensIt) {
+    const auto root = tp.folder.path() / "pick";
+    std::filesystem::create_directories(root / "Jobs" / "2026");
+    tp.p().userAction([&] { form().dirList("dirList").setPath((root / "Jobs" / "2026").string()); });
+    view->flush();
+    auto* folders = widget<QListWidget>("dirList");
+    auto doubleClick = [&](const QString& text) {
+        const QList<QListWidgetItem*> found = folders->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        folders->scrollToItem(found.front());
+        const QPoint at = folders->visualItemRect(found.front()).center();
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+        view->flush();
+    };
+    doubleClick("pick");
+    EXPECT_EQ(form().dirList("dirList").path(), root.string());
+    EXPECT_EQ(folders->item(folders->count() - 1)->text(), QString("Jobs"));
+    doubleClick("/");
+    EXPECT_EQ(form().dirList("dirList").path(), "/");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace tolvern::test {
@@ -86,6 +87,44 @@ TEST(QtMessageBoxesTest, ALongMessageWrapsInsideItsBox) {
     EXPECT_LE(box.width(), screen.width());
     EXPECT_TRUE(shown.contains(label)) << "the text inside the box";
     EXPECT_GE(label.height(), 4 * QFontMetrics(QApplication::font()).lineSpacing()) << "on lines of its own";
+}
+
+// A file name wider than the box, without a blank to break at, is broken where the line ends: every line
+// of the text fits the width of its label.
+TEST(QtMessageBoxesTest, ALongUnbrokenNameWrapsInsideTheBox) {
+    const std::string name = std::string(60, 'Q') + "_" + std::string(60, 'W') + ".TLV";
+    const Message m{"The file " + name + " could not be saved.", MsgIcon::Critical, MsgButtons::OK, "Tolvern Message",
+                    1};
+    QString text;
+    QFont font;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                auto* label = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                text = label->text();
+                font = label->font();
+                width = label->contentsRect().width();
+                b->button(QMessageBox::Ok)->click();
+            }
+    });
+    QtMessageBoxes().show(m);
+    ASSERT_GT(width, 0);
+    QString shown = text;
+    EXPECT_EQ(shown.remove(QChar(0x200B)), QString::fromStdString(m.text)) << "the same text";
+    // The label's own word wrap, line by line.
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+        line.setLineWidth(width);
+        EXPECT_LE(line.naturalTextWidth(), width) << "line " << lines;
+    }
+    layout.endLayout();
+    EXPECT_GE(lines, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace tolvern::test {
@@ -148,6 +149,21 @@ TEST_F(ViewTest, APasteIsOneChangeOfTheModel) {
         inModel += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_TRUE(form().textBox("txtNotes").text() == inModel) << "the text is exact";
     EXPECT_EQ(notes->toPlainText().size(), static_cast<qsizetype>(pasted.size()));
+}
+
+// After a paste longer than the box, the box shows the caret at the end of what was pasted, not its top.
+TEST_F(ViewTest, APasteLeavesTheCaretInSight) {
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    tp.p().userAction([&] { control("txtNotes").setFocus(); });
+    view->flush();
+    QString pasted;
+    for (int i = 1; i <= 60; ++i)
+        pasted += QString("line %1\n").arg(i);
+    QApplication::clipboard()->setText(pasted + "last");
+    press(notes, Qt::Key_V, "\x16", Qt::ControlModifier);
+    view->flush();
+    EXPECT_GT(notes->verticalScrollBar()->value(), 0) << "scrolled down from the top";
+    EXPECT_TRUE(notes->viewport()->rect().contains(notes->cursorRect())) << "the caret shows";
 }
 
 TEST_F(ViewTest, ALockedBoxHearsKeysButKeepsItsText) {

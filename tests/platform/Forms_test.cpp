@@ -77,8 +77,9 @@ TEST_F(FormsTest, UnloadDropsTheStateAndTheNextReferenceStartsFromTheDesignValue
     EXPECT_EQ(small().textBox("txtCFM").text(), "1000");
     EXPECT_FALSE(small().visible());
     EXPECT_EQ(log, (std::vector<std::string>{"Load, visible 0", "Unload", "Load, visible 0"}));
+    // Shown, the form changes twice: it shows, and its first box takes the focus.
     EXPECT_EQ(observer.heard, (std::vector<std::string>{"loaded frmSmall", "control txtCFM", "form frmSmall",
-                                                        "unloaded frmSmall", "loaded frmSmall"}));
+                                                        "form frmSmall", "unloaded frmSmall", "loaded frmSmall"}));
 }
 
 TEST_F(FormsTest, UnloadCanBeCancelled) {

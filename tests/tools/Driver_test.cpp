@@ -249,14 +249,16 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
         const char* line;
         std::function<void(Program&)> prepare;
         const char* printed;
+        // What the focused box's LostFocus wrote: where the user can no longer reach it, the focus moves on.
+        const char* seen = "";
     };
     auto probe = [](Program& p) -> Form& { return p.form("frmProbe"); };
     const Case cases[] = {
         {"click frmProbe.optX(1)", {}, "frmProbe.optX(1) is disabled"},
         {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").setVisible(false); },
-         "frmProbe.txtA is hidden"},
+         "frmProbe.txtA is hidden", "left txtA"},
         {"key frmProbe.txtA a", [&](Program& p) { probe(p).textBox("txtA").setEnabled(false); },
-         "frmProbe.txtA is disabled"},
+         "frmProbe.txtA is disabled", "left txtA"},
         {"choose frmProbe.cboZ Beta", [&](Program& p) { probe(p).setEnabled(false); },
          "frmProbe.cboZ is on frmProbe, which is disabled"},
         {"tab frmProbe.tabT 2", [&](Program& p) { probe(p).hide(); },
@@ -265,15 +267,15 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
         // Shown and enabled, but where the user cannot see it: past the window's edge, below its title bar
         // and frame, or behind a frame.
         {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").move(5900, 0, 500, 300); },
-         "frmProbe.txtA lies outside the visible area of frmProbe"},
+         "frmProbe.txtA lies outside the visible area of frmProbe", "left txtA"},
         {"type frmProbe.txtA abc", [&](Program& p) { probe(p).textBox("txtA").move(0, 3600, 500, 300); },
-         "frmProbe.txtA lies outside the visible area of frmProbe"},
+         "frmProbe.txtA lies outside the visible area of frmProbe", "left txtA"},
         {"type frmProbe.txtA abc",
          [&](Program& p) {
              probe(p).textBox("txtA").move(100, 100, 500, 300);
              probe(p).add<Frame>("fraFront").move(0, 0, 1000, 1000);
          },
-         "frmProbe.txtA is covered by fraFront, which lies in front of it"},
+         "frmProbe.txtA is covered by fraFront, which lies in front of it", "left txtA"},
     };
     for (const Case& c : cases) {
         const Drive d =
@@ -282,7 +284,8 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
                  c.prepare);
         EXPECT_EQ(d.code, 0);
         EXPECT_EQ(d.out, "IGNORED line 1: " + std::string(c.printed) +
-                             "\nfrmProbe.txtA = \nfrmProbe.lblSeen = \nfrmProbe.cboZ = \nfrmProbe.optX(1) = "
+                             "\nfrmProbe.txtA = \nfrmProbe.lblSeen = " + c.seen +
+                             "\nfrmProbe.cboZ = \nfrmProbe.optX(1) = "
                              "False\nfrmProbe.Visible = " +
                              (std::string(c.line).starts_with("tab") ? "False" : "True") + "\n")
             << c.line;

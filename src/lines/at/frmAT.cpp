@@ -224,6 +224,9 @@ frmAT::frmAT(Program& p) : Form("frmAT"), p_(p) {
     Build(*this, HousingElements);
     for (const char* name : {"optVolOther", "txtVolOther", "lblVolOtherPrice", "txtVolOtherPrice"})
         control(name).setVisible(false);
+    // The screen reads from the design conditions at its upper left: Tab starts there.
+    setTabIndex(control("txtCFM"), 0);
+    setTabIndex(control("txtTempRise"), 1);
 
     WireHeatingOutput(*this, HeatingOutputRule{});
     // At 575/3/60 only the TEFC premium motor.

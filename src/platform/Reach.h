@@ -1,0 +1,28 @@
+// What of a window the user can reach, as the desktop decides it for the driver and the view alike:
+// whether a control takes clicks and keys, and where the keyboard's focus goes (Tab, a window's start).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tolvern {
+
+class Control;
+class Form;
+
+// Why the user cannot reach the control, or nothing when he can: it, a container around it or its window
+// is hidden or disabled, it lies outside the part of its window that shows, or a frame in front of it
+// (or of a container around it) covers all of it that shows.
+std::optional<std::string> Unreachable(const Control& c);
+
+// Whether the control can hold its window's focus: it is of a kind that takes the focus and, its window's
+// own state aside, the user can reach it.
+bool HoldsFocus(const Control& c);
+
+// The control Tab (forward) or Shift+Tab moves the focus to from `from` (nullptr: from before the first
+// control, or after the last going back), in the form's tab order, round the end; nullptr when the user can
+// reach none. A stop is a reachable control that holds the focus, one per option group: its set button, or
+// its first when none is set.
+Control* NextTabStop(const Form& f, const Control* from, bool forward);
+
+} // namespace tolvern

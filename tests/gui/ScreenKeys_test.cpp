@@ -1,0 +1,186 @@
+// The keyboard on the program's own screens: each opens with the focus where the user starts, so that
+// one Enter never ends the program, and Tab goes only where the user can see, the toolbar last, left to
+// right.
+#include "ViewFixture.h"
+
+#include "platform/Reach.h"
+#include "selection/IDEntries.h"
+#include "shell/frmSplash.h"
+
+#include <algorithm>
+
+namespace tolvern::test {
+namespace {
+
+// The control whose widget holds the focus of the program's active window, nullptr when none does.
+Control* Focused(const View& view, const Program& p) {
+    const Form* active = p.forms.active();
+    const FormWindow* w = active != nullptr ? view.window(*active) : nullptr;
+    if (w == nullptr || w->focusWidget() == nullptr) return nullptr;
+    for (const auto& c : active->controls())
+        if (view.widget(*c) == w->focusWidget()) return c.get();
+    return nullptr;
+}
+
+void Press(QWidget* w, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, {});
+    QApplication::sendEvent(w, &event);
+}
+
+std::string Name(const Control* c) {
+    if (c == nullptr) return "nothing";
+    return c->form().name() + "." + c->name() + (c->index() < 0 ? "" : "(" + std::to_string(c->index()) + ")");
+}
+
+// Tab pressed round the active window once over: the controls it stops at, in order.
+std::vector<Control*> TabRound(const View& view, const Program& p) {
+    // The window has the desktop's focus, so that Qt tells the focused widget of the key's moves.
+    view.window(*p.forms.active())->activateWindow();
+    QCoreApplication::processEvents();
+    std::vector<Control*> stops;
+    for (std::size_t n = 0; n < p.forms.active()->controls().size(); ++n) {
+        Control* at = Focused(view, p);
+        if (at == nullptr) break;
+        Press(view.widget(*at), Qt::Key_Tab);
+        Control* next = Focused(view, p);
+        EXPECT_TRUE(next != nullptr && next->hasFocus()) << Name(next) << ": the model's focus follows";
+        if (!stops.empty() && next == stops.front()) break;
+        stops.push_back(next);
+    }
+    return stops;
+}
+
+void ExpectOnlyWhatShows(const std::vector<Control*>& stops) {
+    ASSERT_FALSE(stops.empty());
+    for (const Control* c : stops) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(Unreachable(*c)) << Name(c) << " " << Unreachable(*c).value_or("");
+    }
+}
+
+// The toolbar's buttons the user can press, in the order Tab visits them.
+std::vector<int> ToolbarStops(const std::vector<Control*>& stops) {
+    std::vector<int> buttons;
+    for (const Control* c : stops)
+        if (c->name() == "cmdM") buttons.push_back(c->index());
+    return buttons;
+}
+
+class ScreenKeys : public ::testing::Test {
+protected:
+    ScreenKeys() {
+        view = std::make_unique<View>(t.p());
+        view->act([this] { StartProgram(t.p()); });
+        click("frmSplash", "cmdStart");
+    }
+    ~ScreenKeys() override { view.reset(); }
+
+    void click(const std::string& window, const std::string& control, int index = -1) {
+        t.click(window, control, index);
+        view->flush();
+    }
+    Control* focused() { return Focused(*view, t.p()); }
+    // The screen opens with the focus on a control of its own, and Enter there leaves the program running.
+    void expectStartAndEnter(const char* screen) {
+        Control* start = focused();
+        ASSERT_NE(start, nullptr) << screen;
+        EXPECT_NE(start->name(), "cmdM") << screen << " opens on the toolbar: " << Name(start);
+        EXPECT_FALSE(Unreachable(*start)) << screen << ": " << Name(start);
+        EXPECT_TRUE(start->hasFocus()) << screen;
+        Press(view->widget(*start), Qt::Key_Return);
+        view->flush();
+        EXPECT_FALSE(t.p().ended()) << "Enter on " << Name(start) << " of " << screen;
+    }
+
+    TestProgram t;
+    std::unique_ptr<View> view;
+};
+
+TEST_F(ScreenKeys, TheMainMenuOpensOnTheFirstLineAndEnterStartsIt) {
+    EXPECT_EQ(Name(focused()), "frmMain.cmdDF");
+    expectStartAndEnter("the main menu");
+    EXPECT_EQ(t.p().UnitType, "DF") << "Enter pressed the line's button";
+    EXPECT_TRUE(t.p().form("frmConfiguration").visible());
+}
+
+TEST_F(ScreenKeys, EachLinesFirstScreenOpensOnItsOwnFirstControl) {
+    const std::pair<const char*, const char*> lines[] = {{"cmdDF", "frmConfiguration"},
+                                                         {"cmdIF", "frmIDConfiguration"},
+                                                         {"cmdAT", "frmAT"},
+                                                         {"cmdVesk", "frmVeskConfiguration"}};
+    for (const auto& [button, screen] : lines) {
+        t.show(0);
+        click("frmMain", button);
+        ASSERT_EQ(t.p().forms.active(), &t.p().form(screen)) << button;
+        expectStartAndEnter(screen);
+    }
+}
+
+TEST_F(ScreenKeys, TheOtherScreensNamedOpenWhereTheUserStarts) {
+    click("frmMain", "cmdDF");
+    t.show(2);
+    view->flush();
+    EXPECT_EQ(Name(focused()), "frmDFEngineering.txtCFM");
+    t.show(3);
+    view->flush();
+    expectStartAndEnter("the direct-fired Airflow screen");
+    t.show(8);
+    view->flush();
+    ASSERT_EQ(t.p().forms.active(), &t.p().form("frmShipping"));
+    expectStartAndEnter("Complete Order");
+    t.item("frmShipping", "lblMenuNewSelection");
+    view->flush();
+    ASSERT_EQ(t.p().forms.active(), &t.p().form("frmMain"));
+    expectStartAndEnter("the main menu after NEW SELECTION");
+}
+
+TEST_F(ScreenKeys, TabOnTheMainMenuVisitsTheLinesAndTheToolbarOnly) {
+    const std::vector<Control*> stops = TabRound(*view, t.p());
+    ExpectOnlyWhatShows(stops);
+    std::vector<std::string> lines;
+    for (const Control* c : stops)
+        if (c->name() != "cmdM") lines.push_back(c->name());
+    EXPECT_EQ(lines, (std::vector<std::string>{"cmdVesk", "cmdIF", "cmdAT", "cmdDF"})) << "down the menu, round";
+    const std::vector<int> toolbar = ToolbarStops(stops);
+    EXPECT_TRUE(std::is_sorted(toolbar.begin(), toolbar.end())) << "left to right";
+    EXPECT_EQ(toolbar.back(), 12) << "Exit comes last";
+}
+
+TEST_F(ScreenKeys, TabOnChoiceOfUnitsNeverReachesTheMainMenuBehindIt) {
+    view.reset();
+    IDEntries entries;
+    entries.enter("4,000", "60");
+    entries.choiceOfUnits();
+    View shown(entries.p);
+    Form& main = entries.p.form("frmMain");
+    ASSERT_EQ(entries.p.forms.active(), &main);
+    EXPECT_EQ(Name(Focused(shown, entries.p)), "frmMain.txtQty");
+    const std::vector<Control*> stops = TabRound(shown, entries.p);
+    ExpectOnlyWhatShows(stops);
+    for (const Control* c : stops)
+        EXPECT_NE(c->container(), &main.control("fraMainBegin")) << Name(c);
+    const std::vector<int> toolbar = ToolbarStops(stops);
+    EXPECT_TRUE(std::is_sorted(toolbar.begin(), toolbar.end())) << "left to right";
+}
+
+// Back on the main menu, the price boxes of Choice of Units lie behind it: what the user types goes to no
+// box of the next quote.
+TEST_F(ScreenKeys, TheFocusLeavesABoxTheMainMenuCovers) {
+    view.reset();
+    IDEntries entries;
+    entries.enter("4,000", "60");
+    entries.choiceOfUnits();
+    View shown(entries.p);
+    Form& main = entries.p.form("frmMain");
+    entries.p.userAction([&] { main.textBox("txtFreight").setFocus(); });
+    shown.flush();
+    entries.t.show(0);
+    shown.flush();
+    Control* start = Focused(shown, entries.p);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(Name(start), "frmMain.cmdDF");
+    EXPECT_EQ(Name(main.activeControl()), "frmMain.cmdDF");
+}
+
+} // namespace
+} // namespace tolvern::test
