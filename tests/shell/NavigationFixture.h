@@ -149,9 +149,9 @@ struct TestLine {
             for (int s = 1; s <= 10; ++s)
                 if (p.ModelData[s][2] == Variant("GOOD")) ++p.GoodModelCount;
         };
-        l.printWorksheet = [this] { calls.push_back("printWorksheet"); };
-        l.printSubmittal = [this] { calls.push_back("printSubmittal"); };
-        l.writeQuote = [this] { calls.push_back("writeQuote"); };
+        l.printWorksheet = [this](int) { calls.push_back("printWorksheet"); };
+        l.printSubmittal = [this](int) { calls.push_back("printSubmittal"); };
+        l.writeQuote = [this](int) { calls.push_back("writeQuote"); };
         return l;
     }
 };

@@ -34,10 +34,10 @@ std::string GasText(const Form& eng) {
 
 } // namespace
 
-void DrawDFDataSheet(Document& d) {
+void DrawDFDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
     Form& eng = p.form("frmDFEngineering");
-    const auto& unit = SelectedSlotData(p);
+    const auto& unit = p.ModelData.at(s.slot);
     const std::string enclosure = EnclosureCode(eng);
     std::vector<SheetCell> cells =
         CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetDFVoltageText(p).toText(), enclosure));

@@ -14,19 +14,16 @@ namespace tolvern {
 
 namespace {
 
-const Variant& UnitItem(Program& p, int item) {
-    return SelectedSlotData(p)[static_cast<std::size_t>(item)];
+bool IsLumo05(const LineSlot& u) {
+    return u.model() == "Lumo-05";
 }
-bool IsLumo05(Program& p) {
-    return UnitItem(p, ModelItem).toText() == "Lumo-05";
-}
-bool IsLumo40Or50(Program& p) {
-    const std::string model = UnitItem(p, ModelItem).toText();
+bool IsLumo40Or50(const LineSlot& u) {
+    const std::string model = u.model();
     return model == "Lumo-40" || model == "Lumo-50";
 }
 // The MUA and VAV units carry no Canada destination charge, and so no Canada line.
-bool CanadaCharged(Program& p) {
-    return UnitItem(p, df::CanadianItem).toDouble() != 0;
+bool CanadaCharged(const LineSlot& u) {
+    return u.item(df::CanadianItem).toDouble() != 0;
 }
 
 using namespace df;
@@ -114,8 +111,8 @@ const std::vector<OptionRow> Rows = {
 
 } // namespace
 
-std::vector<std::string> DFSubmittalOptionLines(Program& p) {
-    return ChosenOptionLines(p, Rows);
+std::vector<std::string> DFSubmittalOptionLines(const LineSlot& s) {
+    return ChosenOptionLines(s, Rows);
 }
 
 } // namespace tolvern

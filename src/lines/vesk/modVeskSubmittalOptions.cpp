@@ -150,7 +150,7 @@ struct VeskOptionList {
 
     void AddOptionLine(std::string text) { lines.push_back(std::move(text)); }
     void add(const std::vector<OptionRow>& rows) {
-        for (std::string& line : ChosenOptionLines(p, rows))
+        for (std::string& line : ChosenOptionLines(s, rows))
             AddOptionLine(std::move(line));
     }
     bool set(const char* form, const char* button) const { return s.option(form, button); }
@@ -197,9 +197,9 @@ void AddHousingLines(VeskOptionList& l) {
     }
     l.add(ExhaustAndInsulationRows);
     if (l.s.checked(Housing, "chkInsulOAFilter")) {
-        if (VeskMixBoxChosen(l.p))
+        if (VeskMixBoxChosen(l.s))
             l.AddOptionLine("Insulation Mix Box Section");
-        else if (VeskFilterSectionChosen(l.p))
+        else if (VeskFilterSectionChosen(l.s))
             l.AddOptionLine(VeskSectionPrefix(l.s) + " Insulation Filter Section");
     }
     l.add(IsolationAndPlatformRows);
@@ -223,8 +223,8 @@ void AddHousingLines(VeskOptionList& l) {
 
 } // namespace
 
-std::vector<std::string> VeskSubmittalOptionLines(Program& p) {
-    VeskOptionList list{p, {p, static_cast<int>(GetSelectedSlot(p).toDouble())}};
+std::vector<std::string> VeskSubmittalOptionLines(const LineSlot& s) {
+    VeskOptionList list{s.p, s};
     AddUnitAndAirflowLines(list);
     AddHousingLines(list);
     list.add(ControlRows);
