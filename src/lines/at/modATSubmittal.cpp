@@ -1,7 +1,6 @@
 #include "lines/at/modATSubmittal.h"
 
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"

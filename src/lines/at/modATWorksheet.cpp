@@ -4,8 +4,6 @@
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "documents/Worksheet.h"
-#include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"

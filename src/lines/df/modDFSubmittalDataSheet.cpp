@@ -1,6 +1,5 @@
 // The data sheet of the direct-fired submittal: five rows of boxed cells with the unit's description,
 // performance, motor and electrical data, and its heating values.
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/df/modDFSubmittalPages.h"

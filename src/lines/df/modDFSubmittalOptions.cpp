@@ -1,11 +1,9 @@
 // The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFSubmittalPages.h"
-#include "program/ModelItems.h"
-#include "program/Program.h"
+#include "program/LineSlot.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,7 @@
 #include "lines/df/modDFWorksheet.h"
 
-#include "documents/ItemList.h"
-#include "documents/PdfFrame.h"
 #include "documents/Worksheet.h"
 #include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
-#include "documents/WorksheetPage1.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"

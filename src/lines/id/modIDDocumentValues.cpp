@@ -1,8 +1,8 @@
 #include "lines/id/modIDDocumentValues.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/IDItems.h"
+#include "program/LineSlot.h"
 #include "program/Program.h"
 
 namespace tolvern {

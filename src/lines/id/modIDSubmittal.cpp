@@ -1,6 +1,5 @@
 #include "lines/id/modIDSubmittal.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/modIDDocumentValues.h"

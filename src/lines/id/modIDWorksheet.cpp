@@ -3,8 +3,6 @@
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
 #include "documents/Worksheet.h"
-#include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/id/IDItems.h"
 #include "lines/id/IDWindows.h"

@@ -1,6 +1,5 @@
 #include "lines/vesk/modVeskSubmittal.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"

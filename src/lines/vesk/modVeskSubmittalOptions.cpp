@@ -1,7 +1,6 @@
 // The Vesk submittal's list of the options and accessories chosen on the screens, without prices: unit and
 // airflow, housing, evaporative, paint, fan and coil, then the controls.
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskSubmittal.h"
