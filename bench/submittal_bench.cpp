@@ -5,6 +5,7 @@
 #include "ProgramFolderCopy.h"
 #include "lines/at/modATSubmittal.h"
 #include "lines/df/modDFSubmittal.h"
+#include "shell/modCompact.h"
 #include "tools/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,7 @@ click frmMain.optSelect(1)
 )";
 
 // Prints the submittal of the job the script `job` sets up, again and again.
-void Submittal(benchmark::State& state, const char* job, void (*print)(Program&)) {
+void Submittal(benchmark::State& state, const char* job, void (*print)(Program&, int)) {
     const ProgramFolderCopy folder; // the submittal is written into the program folder
     std::ostringstream shown;
     Driver driver(folder.path, shown);
@@ -108,7 +109,7 @@ void Submittal(benchmark::State& state, const char* job, void (*print)(Program&)
     }
     Program& p = driver.program();
     for (auto _ : state) {
-        p.userAction([&] { print(p); });
+        p.userAction([&] { print(p, CheckedSlot(p)); });
         if (shown.str() != "OPEN TolvernSubmittal.pdf\n") {
             state.SkipWithError(("the submittal was not written: " + shown.str()).c_str());
             break;

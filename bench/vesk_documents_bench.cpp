@@ -9,6 +9,7 @@
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/modCompact.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,7 @@ void ConfigureJob(Program& p) {
     p.form("frmMain").option("optSelect", 1).setValue(true);
 }
 
-void VeskDocument(benchmark::State& state, void (*print)(Program&), const char* file) {
+void VeskDocument(benchmark::State& state, void (*print)(Program&, int), const char* file) {
     const ProgramFolderCopy copy; // the PDFs are written into the program folder
     const fs::path& folder = copy.path;
     ScriptedMessageBoxes messages;
@@ -91,7 +92,7 @@ void VeskDocument(benchmark::State& state, void (*print)(Program&), const char* 
     messages.shown.clear();
     for (auto _ : state) {
         desktop.opened.clear();
-        p.userAction([&] { print(p); });
+        p.userAction([&] { print(p, CheckedSlot(p)); });
         if (!messages.shown.empty() || desktop.opened.empty() || (*file && !fs::exists(folder / file))) {
             state.SkipWithError("the document was not written");
             break;

@@ -8,6 +8,7 @@
 #include "lines/df/modDFWorksheet.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
+#include "shell/modCompact.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ void ConfigureATJob(Program& p) {
 }
 
 // Prints the worksheet of the job `configure` sets up, again and again.
-void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*print)(Program&)) {
+void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*print)(Program&, int)) {
     const ProgramFolderCopy copy; // the worksheet is written into the program folder
     const fs::path& folder = copy.path;
     ScriptedMessageBoxes messages;
@@ -83,7 +84,7 @@ void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*prin
     RegisterTolvern(p);
     configure(p);
     for (auto _ : state) {
-        p.userAction([&] { print(p); });
+        p.userAction([&] { print(p, CheckedSlot(p)); });
         if (!messages.shown.empty() || !fs::exists(folder / "TolvernOutput.pdf")) {
             state.SkipWithError("the worksheet was not written");
             break;

@@ -45,13 +45,14 @@ std::vector<OptionRow> Joined(std::initializer_list<std::vector<OptionRow>> tabl
     return rows;
 }
 
-std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows) {
+std::vector<std::string> ChosenOptionLines(const LineSlot& s, const std::vector<OptionRow>& rows) {
+    Program& p = s.p;
     std::vector<std::string> lines;
     RowGroups groups;
     for (const OptionRow& row : rows) {
         if (!groups.open(row.group)) continue;
         if (row.control && !IsChosen(p.form(row.form), row.control)) continue;
-        if (row.also && !row.also(p)) continue;
+        if (row.also && !row.also(s)) continue;
         lines.push_back(WithText(p, row));
         if (row.second) lines.emplace_back(row.second);
         if (row.third) lines.emplace_back(row.third);

@@ -2,16 +2,16 @@
 // alternatives of which only the first chosen prints.
 #pragma once
 
+#include "program/LineSlot.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace tolvern {
 
-class Program;
-
 // A row prints when its control on `form` is chosen (an option button set, a check box checked, a quantity
-// box above 0; a row naming no control always) and its further test, if any, holds. Rows of one nonzero
+// box above 0; a row naming no control always) and its further test of the unit, if any, holds. Rows of one nonzero
 // group are alternatives: only the first that holds prints (RowGroups). "{}" in the line stands for the
 // text of the box or list `textOf` as typed.
 struct OptionRow {
@@ -21,7 +21,7 @@ struct OptionRow {
     const char* line;
     const char* second = nullptr;
     const char* textOf = nullptr;
-    bool (*also)(Program&) = nullptr;
+    bool (*also)(const LineSlot&) = nullptr;
     const char* third = nullptr;
 };
 
@@ -35,7 +35,7 @@ std::vector<OptionRow> RemotePanelRows(int group, const char* form);
 // One table of the tables in their order.
 std::vector<OptionRow> Joined(std::initializer_list<std::vector<OptionRow>> tables);
 
-// The lines of the rows that print, in table order.
-std::vector<std::string> ChosenOptionLines(Program& p, const std::vector<OptionRow>& rows);
+// The lines of the rows that print for the unit of `s`, in table order.
+std::vector<std::string> ChosenOptionLines(const LineSlot& s, const std::vector<OptionRow>& rows);
 
 } // namespace tolvern

@@ -4,7 +4,6 @@
 #include "order/DialogSave.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
-#include "shell/modCompact.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -116,15 +115,6 @@ void NewDocumentPage(Document& d) {
     const int number = d.pdf.PageCount();
     DrawPageBand(d, "Page " + std::to_string(number));
     d.notesPageNumber = std::to_string(number + 1);
-}
-
-Variant GetSelectedSlot(Program& p) {
-    const int slot = CheckedSlot(p);
-    return slot == 0 ? Variant() : Variant(slot);
-}
-
-const ModelSlot& SelectedSlotData(Program& p) {
-    return p.ModelData[static_cast<std::size_t>(GetSelectedSlot(p).toDouble())];
 }
 
 void SaveAndOpenPdf(Document& d, const std::string& fileName) {

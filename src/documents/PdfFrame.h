@@ -1,5 +1,5 @@
 // The frame of every worksheet and submittal: a new document, the page band at the top of every page with
-// its real page number, the chosen column, and the saving and opening of the finished file.
+// its real page number, and the saving and opening of the finished file.
 #pragma once
 
 #include "documents/Document.h"
@@ -43,11 +43,6 @@ void NewDocumentPage(Document& d);
 
 // Notes a part the document is made without; the message after saving names each part once.
 void NoteMissingPart(Document& d, const std::string& part, const std::string& why);
-
-// The checked column of the Choice of Units screen (1 to 10), Empty when none is checked.
-Variant GetSelectedSlot(Program& p);
-// The ModelData slot of that column (slot 0 when none is checked).
-const ModelSlot& SelectedSlotData(Program& p);
 
 // Writes the document as `fileName` into the program folder, or where that folder cannot take a file, into
 // the user's documents folder under "Tolvern"; then says what the document was made without, if anything,

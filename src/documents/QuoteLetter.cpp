@@ -10,7 +10,6 @@
 #include "platform/WordApplication.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
-#include "shell/modCompact.h"
 
 #include <algorithm>
 #include <optional>
@@ -82,14 +81,14 @@ void TypeWrappedNotes(WordSelection& s, std::string_view notes) {
     }
 }
 
-// The price summary of QuoteSlot: the net price of one unit with the gross commission, the quantity,
+// The price summary of the letter's column: the net price of one unit with the gross commission, the quantity,
 // freight, start-up and the total quotation. A column the factory must price shows "C/F" for its amounts.
-void TypePriceSummary(Program& p, WordSelection& s) {
+void TypePriceSummary(Program& p, WordSelection& s, int slot) {
     const Form& main = p.form("frmMain");
     const UnitLine* line = p.line(p.UnitType);
     const bool shortForm = line && line->shortLetterPriceSummary;
     const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
-    const std::optional<RepPrices> prices = ColumnRepPrices(p, main, p.QuoteSlot);
+    const std::optional<RepPrices> prices = ColumnRepPrices(p, main, slot);
     const struct {
         const char* label;
         int blanks, shortBlanks;
@@ -132,8 +131,7 @@ void TypeQuoteLetterAddress(Program& p, WordSelection& s, int cityLineEnds) {
     TypeParagraphs(s, 2);
 }
 
-bool StartQuoteLetter(Program& p) {
-    if (const int slot = CheckedSlot(p)) p.QuoteSlot = slot;
+std::optional<Letter> StartQuoteLetter(Program& p, int slot) {
     p.WordApps.push_back(p.NewWordApplication());
     WordApplication& word = *p.WordApps.back();
     word.Options().setOvertype(false);
@@ -148,18 +146,18 @@ bool StartQuoteLetter(Program& p) {
     } else {
         p.MsgBox("Unsupported Version of Word. Version is: " + word.Version(), MsgIcon::Exclamation, MsgButtons::OK,
                  "Install New Version");
-        return false;
+        return std::nullopt;
     }
-    p.WordDoc = document;
-    p.WordSel = &word.Selection();
-    p.WordDoc->Activate();
-    p.WordSel->ParagraphFormat().setSpaceBefore(0);
-    p.WordSel->ParagraphFormat().setSpaceAfter(0);
-    return true;
+    const Letter letter{p, slot, *document, word.Selection()};
+    letter.document.Activate();
+    letter.selection.ParagraphFormat().setSpaceBefore(0);
+    letter.selection.ParagraphFormat().setSpaceAfter(0);
+    return letter;
 }
 
-void TypeQuoteLetterHead(Program& p) {
-    WordSelection& s = *p.WordSel;
+void TypeQuoteLetterHead(const Letter& letter) {
+    const Program& p = letter.p;
+    WordSelection& s = letter.selection;
     TypeParagraphs(s, 2);
     // No size is set before the date: it has the document's own.
     s.TypeText(Today() + std::string(DateLineBlanks, ' '));
@@ -169,8 +167,9 @@ void TypeQuoteLetterHead(Program& p) {
     TypeParagraphs(s, 2);
 }
 
-void WriteQuoteLetterClosing(Program& p) {
-    WordSelection& s = *p.WordSel;
+void WriteQuoteLetterClosing(const Letter& letter) {
+    Program& p = letter.p;
+    WordSelection& s = letter.selection;
     // Only the descriptions: their prices are part of the unit's list price.
     for (int n = 1; n <= SupplementalItemCount; ++n) {
         const SupplementalItem item = ReadSupplementalItem(p, n);
@@ -185,7 +184,7 @@ void WriteQuoteLetterClosing(Program& p) {
         s.TypeParagraph();
         TypeWrappedNotes(s, notes);
     }
-    TypePriceSummary(p, s);
+    TypePriceSummary(p, s, letter.slot);
 
     TypeParagraphs(s, 2);
     s.TypeText("Thank you for this opportunity to be of service. If you have any questions please do not hesitate "
@@ -217,12 +216,12 @@ void WriteQuoteLetterClosing(Program& p) {
     }
 }
 
-void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body) {
-    WordApplication& word = *p.WordApps.back();
+void TypeQuoteLetter(const Letter& letter, const std::function<void(WordSelection&)>& body) {
+    WordApplication& word = *letter.p.WordApps.back();
     try {
-        TypeQuoteLetterHead(p);
-        body(*p.WordSel);
-        WriteQuoteLetterClosing(p);
+        TypeQuoteLetterHead(letter);
+        body(letter.selection);
+        WriteQuoteLetterClosing(letter);
     } catch (...) {
         try {
             word.ShowDocuments();
@@ -234,12 +233,19 @@ void TypeQuoteLetter(Program& p, const std::function<void(WordSelection&)>& body
     word.ShowDocuments();
 }
 
-void WriteQuoteLetter(Program& p, const std::function<void(WordSelection&, const ModelSlot&)>& body) {
-    p.QuoteLetterMade = true;
-    if (!StartQuoteLetter(p)) return;
-    TypeQuoteLetter(p, [&](WordSelection& s) {
-        TypeQuoteLetterAddress(p, s);
-        body(s, p.ModelData.at(p.QuoteSlot));
+void WriteQuoteLetter(Program& p, int slot, const std::function<void(WordSelection&, const ModelSlot&)>& body,
+                      const QuoteLetterStyle& style) {
+    if (style.countsAsMade) p.QuoteLetterMade = true;
+    const std::optional<Letter> letter = StartQuoteLetter(p, slot);
+    if (!letter) return;
+    if (style.fontName) {
+        letter->selection.ParagraphFormat().setAlignment(0);
+        letter->selection.Font().setName(style.fontName);
+        letter->selection.Font().setSize(style.fontSize);
+    }
+    TypeQuoteLetter(*letter, [&](WordSelection& s) {
+        TypeQuoteLetterAddress(p, s, style.cityLineEnds);
+        body(s, p.ModelData.at(slot));
     });
 }
 

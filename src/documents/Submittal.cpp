@@ -124,7 +124,7 @@ struct ListCursor {
 };
 
 // The right half of page 2: the series label and the standard construction text, then the options list.
-void DrawConstructionAndOptions(Document& d, const SubmittalLine& line) {
+void DrawConstructionAndOptions(Document& d, const LineSlot& s, const SubmittalLine& line) {
     Program& p = d.p;
     DrawText(d, line.series, 280, 75, 50, 15, PdfFont::Helvetica, 12);
     DrawText(d, line.construction, 280, 90, 220, 100, PdfFont::Helvetica, 9);
@@ -133,7 +133,7 @@ void DrawConstructionAndOptions(Document& d, const SubmittalLine& line) {
 
     DrawText(d, ListHeading, Page2ListX, static_cast<float>(ListTop), 170, 15, PdfFont::HelveticaBold, 9);
     ListCursor cursor{d, line.sheetTitle, ListTop + HeadingStep};
-    for (const std::string& text : line.optionLines(p))
+    for (const std::string& text : line.optionLines(s))
         cursor.line(text);
     // Only the descriptions: the submittal shows no price.
     for (int n = 1; n <= SupplementalItemCount; ++n) {
@@ -175,12 +175,13 @@ Electrical ElectricalValues(const std::string& voltage, double hp, int motors) {
     return {};
 }
 
-void PrintSubmittal(Program& p, const SubmittalLine& line) {
+void PrintSubmittal(Program& p, int slot, const SubmittalLine& line) {
+    const LineSlot s{p, slot};
     Document d(p);
     DrawSubmittalCover(d);
     StartSubmittalSheet(d, line.sheetTitle);
-    line.dataSheet(d);
-    DrawConstructionAndOptions(d, line);
+    line.dataSheet(d, s);
+    DrawConstructionAndOptions(d, s, line);
     PrintImportantNotesPage(d);
     SaveAndOpenPdf(d, SubmittalPdf);
 }

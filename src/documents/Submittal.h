@@ -5,6 +5,7 @@
 
 #include "documents/Document.h"
 #include "platform/Variant.h"
+#include "program/LineSlot.h"
 #include "program/Program.h"
 
 #include <string>
@@ -20,13 +21,13 @@ struct SubmittalLine {
     const char* series;
     float featuresHeadingX;
     const char* construction;
-    void (*dataSheet)(Document&);
-    std::vector<std::string> (*optionLines)(Program&);
+    void (*dataSheet)(Document&, const LineSlot&);
+    std::vector<std::string> (*optionLines)(const LineSlot&);
 };
 
-// The submittal of the checked column: the cover, the data sheet with the construction text and the
-// options list, the important notes; written as "TolvernSubmittal.pdf" and opened.
-void PrintSubmittal(Program& p, const SubmittalLine& line);
+// The submittal of the column `slot` that the print action found checked: the cover, the data sheet with the
+// construction text and the options list, the important notes; written as "TolvernSubmittal.pdf" and opened.
+void PrintSubmittal(Program& p, int slot, const SubmittalLine& line);
 
 // The rows of boxed cells on the data sheet, top to bottom.
 enum class SheetRow { Unit1, Unit2, Performance, MotorSpecs, Heating };

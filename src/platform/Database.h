@@ -2,6 +2,7 @@
 // table as a recordset, find rows with a criteria text, read and write fields as Variants.
 #pragma once
 
+#include "platform/Criteria.h"
 #include "platform/Variant.h"
 
 #include <filesystem>
@@ -75,18 +76,6 @@ private:
     bool readOnly_;
     std::unique_ptr<LookupStatements> lookups_;
 };
-
-// One term of a criteria text: column, comparison ("=", "<>", "<", "<=", ">", ">=", "Like") and value.
-struct CriteriaTerm {
-    std::string column;
-    std::string op;
-    Variant value; // a text for a quoted value, a number for a bare one
-};
-// Parses the criteria texts the program builds: terms joined by AND, each `Column op 'text'` or
-// `Column op number` (a quote inside a quoted value is written twice). Throws DatabaseError otherwise.
-std::vector<CriteriaTerm> ParseCriteria(std::string_view criteria);
-// A text as a criteria value: in single quotes, a quote inside written twice ("O'Brien" gives 'O''Brien').
-std::string CriteriaText(std::string_view text);
 
 class Recordset {
 public:

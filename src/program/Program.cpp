@@ -45,7 +45,6 @@ constexpr GlobalRow Globals[] = {
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
     {"SelCFM", [](const Program& p) { return Variant(p.SelCFM); }},
-    {"QuoteSlot", [](const Program& p) { return Variant(p.QuoteSlot); }},
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 

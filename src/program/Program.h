@@ -59,14 +59,11 @@ public:
     int AddedSections = 0;
     double SupplementalSP = 0, AltitudeFactor = 0;
     int SelCFM = 0; // the entered airflow of the current selection, whole CFM
-    // The quotation letter's state: the column quoted, and whether a letter was made in this run.
-    int QuoteSlot = 0;
+    // Whether a quotation letter was made in this run.
     bool QuoteLetterMade = false;
     // Each letter starts a word processor of its own; every one is kept while the program runs, since the
-    // user still has its document open. WordDoc and WordSel are the latest letter's.
+    // user still has its document open.
     std::vector<std::unique_ptr<WordApplication>> WordApps;
-    WordDocument* WordDoc = nullptr;
-    WordSelection* WordSel = nullptr;
     // Starts the word processor of a letter, writing to the user's temporary folder; tests start their own.
     std::function<std::unique_ptr<WordApplication>()> NewWordApplication = [this] {
         return std::make_unique<WordApplication>(desktop);

@@ -86,9 +86,10 @@ struct UnitLineEntries {
     std::function<void()> fillGrid;
     std::function<void(const std::filesystem::path&)> save;
     std::function<void(const std::filesystem::path&)> open;
-    std::function<void()> printWorksheet;
-    std::function<void()> printSubmittal;
-    std::function<void()> writeQuote;
+    // The documents of the column the print or quote action found checked on the Choice of Units screen.
+    std::function<void(int slot)> printWorksheet;
+    std::function<void(int slot)> printSubmittal;
+    std::function<void(int slot)> writeQuote;
 };
 
 struct UnitLine : UnitLineEntries {

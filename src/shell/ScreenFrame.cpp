@@ -244,29 +244,32 @@ private:
         hideMenu();
     }
 
-    void print(std::function<void()> UnitLine::*document) {
+    // The column is read from the buttons once, here, and every part of the document is given it.
+    void print(std::function<void(int)> UnitLine::*document) {
         hideMenu();
-        if (!o_.printItemsPrint || CheckedSlot(p_) == 0) {
+        const int slot = CheckedSlot(p_);
+        if (!o_.printItemsPrint || slot == 0) {
             p_.MsgBox(PrintMessage);
             return;
         }
-        run(document);
+        run(document, slot);
     }
 
     void quote() {
         hideMenu();
-        if (CheckedSlot(p_) == 0) {
+        const int slot = CheckedSlot(p_);
+        if (slot == 0) {
             p_.MsgBox(o_.quoteMessages ? QuoteMessage : PrintMessage);
             return;
         }
         if (o_.quoteMessages && p_.UnitType.empty()) p_.MsgBox(UnitTypeMessage);
-        run(&UnitLine::writeQuote);
+        run(&UnitLine::writeQuote, slot);
     }
 
-    // The document of the current line; any other UnitType does nothing.
-    void run(std::function<void()> UnitLine::*document) {
+    // The document of the current line for column `slot`; any other UnitType does nothing.
+    void run(std::function<void(int)> UnitLine::*document, int slot) {
         const UnitLine* line = p_.line(p_.UnitType);
-        if (line && line->*document) (line->*document)();
+        if (line && line->*document) (line->*document)(slot);
     }
 
     bool stillLoaded() const { return p_.forms.isLoaded(f_.name()) && &p_.forms.get(f_.name()) == &f_; }

@@ -4,6 +4,7 @@
 #include "documents/PdfFrame.h"
 
 #include "DocumentTest.h"
+#include "shell/modCompact.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -60,9 +61,9 @@ TEST_F(PdfFrameTest, EveryPageCarriesItsRealNumber) {
 }
 
 TEST_F(PdfFrameTest, TheSelectedSlotIsTheCheckedColumn) {
-    EXPECT_TRUE(GetSelectedSlot(p).isEmpty());
+    EXPECT_EQ(CheckedSlot(p), 0);
     form("frmMain").option("optSelect", 7).setValue(true);
-    EXPECT_EQ(GetSelectedSlot(p), Variant(7));
+    EXPECT_EQ(CheckedSlot(p), 7);
 }
 
 TEST_F(PdfFrameTest, AProgramFolderThatTakesNoFileSendsTheDocumentToTheDocumentsFolder) {

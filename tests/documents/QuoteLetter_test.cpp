@@ -1,6 +1,7 @@
 #include "documents/QuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
+#include "shell/modCompact.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ std::string Blanks(int n) {
 }
 
 struct QuoteLetterTest : QuoteLetterFixture {
-    // A letter of the frame alone, as PRINT QUOTE runs one: `body` types the line's part.
+    // A letter of the frame alone, as PRINT QUOTE runs one for the checked column: `body` types the line's part.
     void writeLetter(const std::function<void(WordSelection&)>& body = [](WordSelection&) {}) {
         p.userAction([&] {
-            if (StartQuoteLetter(p)) TypeQuoteLetter(p, body);
+            if (const auto letter = StartQuoteLetter(p, CheckedSlot(p))) TypeQuoteLetter(*letter, body);
         });
     }
     // The five rows of the price summary.
@@ -271,7 +272,7 @@ TEST_F(QuoteLetterTest, OnlyTheWordVersionsTheLettersKnowAreAccepted) {
         SCOPED_TRACE(c.version);
         wordVersion = c.version;
         bool answer = false;
-        p.userAction([&] { answer = StartQuoteLetter(p); });
+        p.userAction([&] { answer = StartQuoteLetter(p, CheckedSlot(p)).has_value(); });
         EXPECT_EQ(answer, c.accepted);
         // Each letter starts a word processor of its own, and every one stays.
         ASSERT_EQ(p.WordApps.size(), ++started);
@@ -293,13 +294,9 @@ TEST_F(QuoteLetterTest, OnlyTheWordVersionsTheLettersKnowAreAccepted) {
     EXPECT_TRUE(t.desktop.opened.empty());
 }
 
-TEST_F(QuoteLetterTest, TheQuotedColumnIsTheCheckedOneAndStaysWhenNoneIsChecked) {
+TEST_F(QuoteLetterTest, TheQuotedColumnIsTheCheckedOne) {
     quoteColumn(4, 2000);
-    p.userAction([&] { StartQuoteLetter(p); });
-    EXPECT_EQ(p.QuoteSlot, 4);
-    p.form("frmMain").option("optSelect", 4).setValue(false);
-    p.userAction([&] { StartQuoteLetter(p); });
-    EXPECT_EQ(p.QuoteSlot, 4);
+    p.userAction([&] { EXPECT_EQ(StartQuoteLetter(p, CheckedSlot(p))->slot, 4); });
 }
 
 // A failure while typing still hands the user what was typed, and the user is told the cause once.

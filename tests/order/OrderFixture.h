@@ -20,9 +20,9 @@ struct OrderScreens : ::testing::Test {
     OrderScreens() {
         for (const char* type : {"DF", "ID", "AT", "Vesk"}) {
             UnitLine line;
-            line.printWorksheet = [this, type] { calls.push_back(std::string(type) + " worksheet"); };
-            line.printSubmittal = [this, type] { calls.push_back(std::string(type) + " submittal"); };
-            line.writeQuote = [this, type] { calls.push_back(std::string(type) + " quote"); };
+            line.printWorksheet = [this, type](int) { calls.push_back(std::string(type) + " worksheet"); };
+            line.printSubmittal = [this, type](int) { calls.push_back(std::string(type) + " submittal"); };
+            line.writeQuote = [this, type](int) { calls.push_back(std::string(type) + " quote"); };
             p.registerLine(type, line);
         }
     }

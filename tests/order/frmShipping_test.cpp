@@ -269,7 +269,7 @@ struct QuoteTest : ShippingTest {
     std::filesystem::path document = p.folder() / "rtfTemp.doc";
     QuoteTest() {
         UnitLine df = *p.line("DF");
-        df.writeQuote = [this] {
+        df.writeQuote = [this](int) {
             calls.push_back("DF quote");
             letterMade = true;
         };
@@ -337,7 +337,7 @@ TEST_F(QuoteTest, WithoutTheDocumentNothingMoreOpensOrIsSaid) {
 TEST_F(QuoteTest, FailingLetterEndsTheCommand) {
     letterMade = true;
     UnitLine id = *p.line("ID");
-    id.writeQuote = [] { throw std::runtime_error("the word processor did not start"); };
+    id.writeQuote = [](int) { throw std::runtime_error("the word processor did not start"); };
     p.registerLine("ID", id);
     p.UnitType = "ID";
     chooseColumn(2);

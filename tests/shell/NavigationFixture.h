@@ -117,6 +117,8 @@ inline StandInScreen::StandInScreen(Program& p, const StandIn& s, ScreenFrameOpt
 // with a reason) and records the navigator's calls and what pricing found in slot 1.
 struct TestLine {
     std::vector<std::string> calls;
+    // The column each document was given.
+    std::vector<int> columns;
     bool checkPasses = true;
     int candidates = 10;
     std::set<int> good = {3, 5, 9};
@@ -149,9 +151,15 @@ struct TestLine {
             for (int s = 1; s <= 10; ++s)
                 if (p.ModelData[s][2] == Variant("GOOD")) ++p.GoodModelCount;
         };
-        l.printWorksheet = [this] { calls.push_back("printWorksheet"); };
-        l.printSubmittal = [this] { calls.push_back("printSubmittal"); };
-        l.writeQuote = [this] { calls.push_back("writeQuote"); };
+        const auto document = [this](const char* name) {
+            return [this, name](int slot) {
+                calls.emplace_back(name);
+                columns.push_back(slot);
+            };
+        };
+        l.printWorksheet = document("printWorksheet");
+        l.printSubmittal = document("printSubmittal");
+        l.writeQuote = document("writeQuote");
         return l;
     }
 };

@@ -286,6 +286,20 @@ TEST(ScreenFrame, PrintItemsNeedACheckedColumnAndPrintTheLinesDocument) {
     }
 }
 
+// The print and quote items give the line's documents the column checked at the moment they are chosen.
+TEST(ScreenFrame, TheLinesDocumentsAreGivenTheCheckedColumn) {
+    Navigation n;
+    n.show(0);
+    n.p.UnitType = "DF";
+    for (int column : {1, 7, 10}) {
+        n.form("frmMain").option("optSelect", column).setValue(true);
+        for (const char* item : {"lblMenuPrwksht", "lblMenuPrwkshtnoprice", "lblMenuQuote"})
+            n.item("frmMain", item);
+    }
+    EXPECT_EQ(n.df.columns, (std::vector<int>{1, 1, 1, 7, 7, 7, 10, 10, 10}));
+    EXPECT_TRUE(n.t.takeMessages().empty());
+}
+
 // Column 10, the last, counts as a chosen column for the print items and the Shipping jump.
 TEST(ScreenFrame, TheLastColumnCountsAsChosen) {
     Navigation n;

@@ -82,9 +82,9 @@ inline void OptionScreenTest::expectLineFrame(const char* unitType, int arrangem
     // A column checked behind the navigator's back: the print items still refuse, the quote goes out.
     std::vector<std::string> letters;
     UnitLine line;
-    line.printWorksheet = [&] { letters.push_back("worksheet"); };
-    line.printSubmittal = [&] { letters.push_back("submittal"); };
-    line.writeQuote = [&] { letters.push_back("quote"); };
+    line.printWorksheet = [&](int) { letters.push_back("worksheet"); };
+    line.printSubmittal = [&](int) { letters.push_back("submittal"); };
+    line.writeQuote = [&](int) { letters.push_back("quote"); };
     p.registerLine(unitType, line);
     p.UnitType = unitType;
     showHere();

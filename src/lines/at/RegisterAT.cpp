@@ -78,9 +78,9 @@ UnitLineEntries ATEntries(Program& p) {
     e.price = [&p] { PriceATUnits(p); };
     e.total = [&p] { TotalATPrices(p); };
     e.fillGrid = [&p] { FillATGrid(p); };
-    e.printWorksheet = [&p] { PrintATWorksheet(p); };
-    e.printSubmittal = [&p] { PrintATSubmittal(p); };
-    e.writeQuote = [&p] { WriteATQuoteLetter(p); };
+    e.printWorksheet = [&p](int slot) { PrintATWorksheet(p, slot); };
+    e.printSubmittal = [&p](int slot) { PrintATSubmittal(p, slot); };
+    e.writeQuote = [&p](int slot) { WriteATQuoteLetter(p, slot); };
     e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
     return e;

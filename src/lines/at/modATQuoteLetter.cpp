@@ -57,7 +57,8 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeBurnerInputLine(p, s, p.form(AT).option("optGasOil").value());
 }
 
-void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
+void TypeFeatures(const LineSlot& u, WordSelection& s, const ModelSlot& unit) {
+    Program& p = u.p;
     const Form& at = p.form(AT);
     const std::string motors = std::to_string(ATBlowerMotors(unit[ModelItem].toText()));
     const std::string hp = Trim(unit[MotorHPItem].toText());
@@ -85,16 +86,16 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
                                          {"optMtrODPStd", "ODP - Std Efficiency"},
                                          {"optMtrTEFCStd", "TEFC - Std Efficiency"},
                                          {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}}));
-    for (const std::string& line : ChosenOptionLines(p, Options))
+    for (const std::string& line : ChosenOptionLines(u, Options))
         TypeListLine(s, line);
 }
 
 } // namespace
 
-void WriteATQuoteLetter(Program& p) {
-    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
+void WriteATQuoteLetter(Program& p, int slot) {
+    WriteQuoteLetter(p, slot, [&p, slot](WordSelection& s, const ModelSlot& unit) {
         TypeUnitSentence(p, s, unit);
-        TypeFeatures(p, s, unit);
+        TypeFeatures({p, slot}, s, unit);
     });
 }
 

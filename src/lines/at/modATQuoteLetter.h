@@ -5,10 +5,10 @@ namespace tolvern {
 
 class Program;
 
-// Types the letter of the checked column into a new word-processor document and hands it to the user:
-// the address block, the greeting, the unit sentence with its burner input, a line for each feature and
+// Types the letter of column `slot`, the one PRINT QUOTE found checked, into a new word-processor document and hands it
+// to the user: the address block, the greeting, the unit sentence with its burner input, a line for each feature and
 // option of frmAT, inside the shared head and closing. Sets QuoteLetterMade first, also when the word
 // processor is then refused.
-void WriteATQuoteLetter(Program& p);
+void WriteATQuoteLetter(Program& p, int slot);
 
 } // namespace tolvern

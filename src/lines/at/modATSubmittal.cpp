@@ -1,7 +1,6 @@
 #include "lines/at/modATSubmittal.h"
 
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -49,10 +48,10 @@ const std::vector<OptionRow> Rows = Joined({{
 });
 // clang-format on
 
-void DrawATDataSheet(Document& d) {
+void DrawATDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
     Form& at = p.form(AT);
-    const auto& unit = SelectedSlotData(p);
+    const auto& unit = p.ModelData.at(s.slot);
     SheetValues values{"N/A", "", "N/A", "N/A", GetATVoltageText(p).toText(), EnclosureCode(at)};
     values.motors = ATBlowerMotors(unit[ModelItem].toText());
     std::vector<SheetCell> cells = UnitSheetCells(p, at, unit, values);
@@ -74,8 +73,8 @@ void DrawATDataSheet(Document& d) {
     DrawSheetCells(d, cells);
 }
 
-std::vector<std::string> ATSubmittalOptionLines(Program& p) {
-    return ChosenOptionLines(p, Rows);
+std::vector<std::string> ATSubmittalOptionLines(const LineSlot& s) {
+    return ChosenOptionLines(s, Rows);
 }
 
 const SubmittalLine ATSubmittal{"Air Turnover",   "Tarvo",         320,
@@ -83,8 +82,8 @@ const SubmittalLine ATSubmittal{"Air Turnover",   "Tarvo",         320,
 
 } // namespace
 
-void PrintATSubmittal(Program& p) {
-    PrintSubmittal(p, ATSubmittal);
+void PrintATSubmittal(Program& p, int slot) {
+    PrintSubmittal(p, slot, ATSubmittal);
 }
 
 } // namespace tolvern

@@ -7,6 +7,6 @@ namespace tolvern {
 class Program;
 
 // Builds the submittal from frmAT and ModelData, writes it and opens it (PRINT SUBMITTAL).
-void PrintATSubmittal(Program& p);
+void PrintATSubmittal(Program& p, int slot);
 
 } // namespace tolvern

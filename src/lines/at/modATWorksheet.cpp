@@ -3,8 +3,7 @@
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
-#include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
+#include "documents/Worksheet.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
@@ -120,23 +119,17 @@ void PrintATControlItems(Document& d, const LineSlot& s) {
     PrintItemRows(d, s, ControlRows, RunOn);
 }
 
-} // namespace
-
-void PrintATWorksheet(Program& p) {
-    // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
-    const LineSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
-    if (s.slot < 1) return;
-    Document d(p);
-    DrawWorksheetHeader(d);
-    DrawATKeyPerformance(d, s);
-    DrawCostingData(d, s);
-    StartItemsPage(d);
+void PrintATItems(Document& d, const LineSlot& s) {
     PrintATUnitItems(d, s);
     PrintATControlItems(d, s);
-    PrintSupplementalItems(d);
-    DrawNotesBox(d);
-    PrintImportantNotesPage(d);
-    SaveAndOpenPdf(d, WorksheetPdf);
+}
+
+const WorksheetLine ATWorksheet{DrawATKeyPerformance, PrintATItems};
+
+} // namespace
+
+void PrintATWorksheet(Program& p, int slot) {
+    PrintWorksheet(p, slot, ATWorksheet);
 }
 
 } // namespace tolvern

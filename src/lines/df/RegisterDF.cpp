@@ -67,11 +67,11 @@ UnitLineEntries DFEntries(Program& p) {
     e.price = [&p] { PriceDFUnits(p); };
     e.total = [&p] { TotalDFPrices(p); };
     e.fillGrid = [&p] { FillDFGrid(p); };
-    e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
+    e.writeQuote = [&p](int slot) { WriteDFQuoteLetter(p, slot); };
     e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
-    e.printWorksheet = [&p] { PrintDFWorksheet(p); };
-    e.printSubmittal = [&p] { PrintDFSubmittal(p); };
+    e.printWorksheet = [&p](int slot) { PrintDFWorksheet(p, slot); };
+    e.printSubmittal = [&p](int slot) { PrintDFSubmittal(p, slot); };
     return e;
 }
 

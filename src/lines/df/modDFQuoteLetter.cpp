@@ -211,8 +211,8 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
 
 } // namespace
 
-void WriteDFQuoteLetter(Program& p) {
-    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
+void WriteDFQuoteLetter(Program& p, int slot) {
+    WriteQuoteLetter(p, slot, [&p](WordSelection& s, const ModelSlot& unit) {
         TypeUnitSentence(p, s, unit);
         TypeFeatures(p, s, unit);
     });

@@ -17,8 +17,8 @@ const SubmittalLine DFSubmittal{"Make-Up Air", "DF", 330, ConstructionText, Draw
 
 } // namespace
 
-void PrintDFSubmittal(Program& p) {
-    PrintSubmittal(p, DFSubmittal);
+void PrintDFSubmittal(Program& p, int slot) {
+    PrintSubmittal(p, slot, DFSubmittal);
 }
 
 } // namespace tolvern

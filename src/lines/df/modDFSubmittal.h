@@ -6,7 +6,7 @@ namespace tolvern {
 
 class Program;
 
-// Builds the submittal of the checked column of the Choice of Units screen from the screens as they stand.
-void PrintDFSubmittal(Program& p);
+// Builds the submittal of column `slot`, the one checked on the Choice of Units screen, from the screens as they stand.
+void PrintDFSubmittal(Program& p, int slot);
 
 } // namespace tolvern

@@ -1,6 +1,5 @@
 // The data sheet of the direct-fired submittal: five rows of boxed cells with the unit's description,
 // performance, motor and electrical data, and its heating values.
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/df/modDFSubmittalPages.h"
@@ -34,10 +33,10 @@ std::string GasText(const Form& eng) {
 
 } // namespace
 
-void DrawDFDataSheet(Document& d) {
+void DrawDFDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
     Form& eng = p.form("frmDFEngineering");
-    const auto& unit = SelectedSlotData(p);
+    const auto& unit = p.ModelData.at(s.slot);
     const std::string enclosure = EnclosureCode(eng);
     std::vector<SheetCell> cells =
         CommonSheetCells(p, eng, unit, EngineeringSheetValues(p, eng, unit, GetDFVoltageText(p).toText(), enclosure));

@@ -1,11 +1,9 @@
 // The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFSubmittalPages.h"
-#include "program/ModelItems.h"
-#include "program/Program.h"
+#include "program/LineSlot.h"
 
 #include <string>
 #include <vector>
@@ -14,19 +12,16 @@ namespace tolvern {
 
 namespace {
 
-const Variant& UnitItem(Program& p, int item) {
-    return SelectedSlotData(p)[static_cast<std::size_t>(item)];
+bool IsLumo05(const LineSlot& u) {
+    return u.model() == "Lumo-05";
 }
-bool IsLumo05(Program& p) {
-    return UnitItem(p, ModelItem).toText() == "Lumo-05";
-}
-bool IsLumo40Or50(Program& p) {
-    const std::string model = UnitItem(p, ModelItem).toText();
+bool IsLumo40Or50(const LineSlot& u) {
+    const std::string model = u.model();
     return model == "Lumo-40" || model == "Lumo-50";
 }
 // The MUA and VAV units carry no Canada destination charge, and so no Canada line.
-bool CanadaCharged(Program& p) {
-    return UnitItem(p, df::CanadianItem).toDouble() != 0;
+bool CanadaCharged(const LineSlot& u) {
+    return u.item(df::CanadianItem).toDouble() != 0;
 }
 
 using namespace df;
@@ -114,8 +109,8 @@ const std::vector<OptionRow> Rows = {
 
 } // namespace
 
-std::vector<std::string> DFSubmittalOptionLines(Program& p) {
-    return ChosenOptionLines(p, Rows);
+std::vector<std::string> DFSubmittalOptionLines(const LineSlot& s) {
+    return ChosenOptionLines(s, Rows);
 }
 
 } // namespace tolvern

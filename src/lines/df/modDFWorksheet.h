@@ -1,4 +1,4 @@
-// The priced direct-fired worksheet of the checked column, and the two readers of the DF screens that the
+// The priced direct-fired worksheet of the chosen column, and the two readers of the DF screens that the
 // DF documents share.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace tolvern {
 class Program;
 
 // Builds the worksheet from the screens and ModelData, writes it and opens it (PRINT WKSHEET).
-void PrintDFWorksheet(Program& p);
+void PrintDFWorksheet(Program& p, int slot);
 
 // The arrangement code of the Arrangement screen ("HBL", "HHL", "HTL", "VT", "VTL", "VTR"), Empty for none.
 Variant GetDFArrangement(Program& p);

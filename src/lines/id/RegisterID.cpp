@@ -70,9 +70,9 @@ UnitLineEntries IDEntries(Program& p) {
     e.price = [&p] { PriceIDUnits(p); };
     e.total = [&p] { TotalIDPrices(p); };
     e.fillGrid = [&p] { FillIDGrid(p); };
-    e.printWorksheet = [&p] { PrintIDWorksheet(p); };
-    e.printSubmittal = [&p] { PrintIDSubmittal(p); };
-    e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
+    e.printWorksheet = [&p](int slot) { PrintIDWorksheet(p, slot); };
+    e.printSubmittal = [&p](int slot) { PrintIDSubmittal(p, slot); };
+    e.writeQuote = [&p](int slot) { WriteIDQuoteLetter(p, slot); };
     e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
     return e;

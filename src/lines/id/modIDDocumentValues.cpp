@@ -1,8 +1,8 @@
 #include "lines/id/modIDDocumentValues.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/IDItems.h"
+#include "program/LineSlot.h"
 #include "program/Program.h"
 
 namespace tolvern {
@@ -27,20 +27,14 @@ Variant GetIDVoltageText(Program& p) {
     return ChosenVoltageText(p.form("frmIDEngineering"));
 }
 
-namespace {
-
-double CheckedMotorHP(Program& p) {
-    return SelectedSlotData(p)[id::MotorHPItem].toDouble();
+bool IDAdjustableDrives(const LineSlot& u) {
+    return u.item(id::MotorHPItem).toDouble() <= id::LargestStdDrivesHP ||
+           u.p.form("frmIDEngineering").option("optAdjDrYes").value();
 }
 
-} // namespace
-
-bool IDAdjustableDrives(Program& p) {
-    return CheckedMotorHP(p) <= id::LargestStdDrivesHP || p.form("frmIDEngineering").option("optAdjDrYes").value();
-}
-
-bool IDDisconnectMounted(Program& p) {
-    return p.form("frmIDEngineering").option("optDisconnectMount").value() && CheckedMotorHP(p) < id::LooseDisconnectHP;
+bool IDDisconnectMounted(const LineSlot& u) {
+    return u.p.form("frmIDEngineering").option("optDisconnectMount").value() &&
+           u.item(id::MotorHPItem).toDouble() < id::LooseDisconnectHP;
 }
 
 } // namespace tolvern

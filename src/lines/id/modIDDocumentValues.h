@@ -7,6 +7,7 @@
 namespace tolvern {
 
 class Program;
+struct LineSlot;
 
 // The arrangement chosen on frmIDConfiguration ("HBL", "HHL", "HTL", "VB", "VBL", "VBR", "VT", "VTL", "VTR");
 // a horizontal one with "Opposite Hand Controls" checked ends in "R" ("HBR", "HHR", "HTR"). Empty for none.
@@ -15,12 +16,12 @@ Variant GetIDArrangement(Program& p);
 // The supply voltage chosen on frmIDEngineering ("208/1/60" .. "575/3/60"), Empty for none.
 Variant GetIDVoltageText(Program& p);
 
-// Whether the checked unit has adjustable drives: standard with its motor up to the standard size, else
+// Whether the unit has adjustable drives: standard with its motor up to the standard size, else
 // when chosen on frmIDEngineering.
-bool IDAdjustableDrives(Program& p);
+bool IDAdjustableDrives(const LineSlot& u);
 
-// Whether the checked unit's disconnect is mounted: chosen so, and its motor small enough for a mounted
+// Whether the unit's disconnect is mounted: chosen so, and its motor small enough for a mounted
 // one. A larger motor's disconnect ships loose, as it is priced.
-bool IDDisconnectMounted(Program& p);
+bool IDDisconnectMounted(const LineSlot& u);
 
 } // namespace tolvern

@@ -70,7 +70,7 @@ const std::vector<OptionRow> UnitOptions = Joined({{
 // The option lines after the curb line.
 const std::vector<OptionRow> HousingOptions = {
     {1, Housing, "optCurbByOthers", "- Angle Only Curb - Burner/Blower Only", nullptr, nullptr,
-     [](Program& p) { return p.form(Housing).option("optCurbBOBB").value(); }},
+     [](const LineSlot& u) { return u.p.form(Housing).option("optCurbBOBB").value(); }},
     {1, Housing, "optCurbByOthers", "- Angle Only Curb - Full Perimeter"},
     {2, Housing, "optPlatformBBOnly", "- Service Platform Brnr/Blr only"},
     {2, Housing, "optPlatformAll", "- Service Platform on Entire Unit"},
@@ -113,11 +113,12 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     TypeBurnerInputLine(p, s, eng.option("optGasOil").value());
 }
 
-void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
+void TypeFeatures(const LineSlot& u, WordSelection& s, const ModelSlot& unit) {
+    Program& p = u.p;
     const Form& eng = p.form(Engineering);
     const bool oil = eng.option("optGasOil").value();
     const std::string location = eng.option("optLocateIn").value() ? "Indoor" : "Outdoor";
-    const bool drives = IDAdjustableDrives(p);
+    const bool drives = IDAdjustableDrives(u);
 
     TypeListLine(s, "- Heat exchanger/blower section - DWDI-FC centrifugal blower wheels");
     TypeListLine(s, "- " + Trim(unit[MotorHPItem].toText()) + " hp blower motor" +
@@ -143,21 +144,22 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
                                                             {"optMtrTEFCStd", "TEFC - Standard Efficiency"}}));
 }
 
-void TypeOptions(Program& p, WordSelection& s) {
-    for (const std::string& line : ChosenOptionLines(p, UnitOptions))
+void TypeOptions(const LineSlot& u, WordSelection& s) {
+    for (const std::string& line : ChosenOptionLines(u, UnitOptions))
         TypeListLine(s, line);
-    if (const std::string curb = FactoryCurbLine(p.form(Housing)); !curb.empty()) TypeListLine(s, curb);
-    for (const std::string& line : ChosenOptionLines(p, HousingOptions))
+    if (const std::string curb = FactoryCurbLine(u.p.form(Housing)); !curb.empty()) TypeListLine(s, curb);
+    for (const std::string& line : ChosenOptionLines(u, HousingOptions))
         TypeListLine(s, line);
 }
 
 } // namespace
 
-void WriteIDQuoteLetter(Program& p) {
-    WriteQuoteLetter(p, [&p](WordSelection& s, const ModelSlot& unit) {
+void WriteIDQuoteLetter(Program& p, int slot) {
+    WriteQuoteLetter(p, slot, [&p, slot](WordSelection& s, const ModelSlot& unit) {
+        const LineSlot u{p, slot};
         TypeUnitSentence(p, s, unit);
-        TypeFeatures(p, s, unit);
-        TypeOptions(p, s);
+        TypeFeatures(u, s, unit);
+        TypeOptions(u, s);
     });
 }
 

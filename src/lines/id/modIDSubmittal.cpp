@@ -1,6 +1,5 @@
 #include "lines/id/modIDSubmittal.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/id/modIDDocumentValues.h"
@@ -26,10 +25,10 @@ const SubmittalLine IDSubmittal{"Indirect-Fired Make-Up Air", "Oskel-", 320, Con
 
 } // namespace
 
-void DrawIDDataSheet(Document& d) {
+void DrawIDDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
     Form& eng = p.form("frmIDEngineering");
-    const auto& unit = SelectedSlotData(p);
+    const auto& unit = p.ModelData.at(s.slot);
     const std::string arrangement = GetIDArrangement(p).toText();
     std::vector<SheetCell> cells = CommonSheetCells(
         p, eng, unit, EngineeringSheetValues(p, eng, unit, GetIDVoltageText(p).toText(), EnclosureCode(eng)));
@@ -45,8 +44,8 @@ void DrawIDDataSheet(Document& d) {
     DrawSheetCells(d, cells);
 }
 
-void PrintIDSubmittal(Program& p) {
-    PrintSubmittal(p, IDSubmittal);
+void PrintIDSubmittal(Program& p, int slot) {
+    PrintSubmittal(p, slot, IDSubmittal);
 }
 
 } // namespace tolvern

@@ -6,8 +6,8 @@ namespace tolvern {
 
 class Program;
 
-// Builds the submittal of the checked column of the Choice of Units screen from the screens as they stand.
+// Builds the submittal of column `slot`, the one checked on the Choice of Units screen, from the screens as they stand.
 // Sets an empty altitude box to "0".
-void PrintIDSubmittal(Program& p);
+void PrintIDSubmittal(Program& p, int slot);
 
 } // namespace tolvern

@@ -16,12 +16,12 @@ namespace {
 using namespace id;
 
 // The extent and shipping lines belong to a factory curb of either height.
-bool FactoryCurb(Program& p) {
-    const Form& h = p.form(Housing);
+bool FactoryCurb(const LineSlot& u) {
+    const Form& h = u.p.form(Housing);
     return h.option("optUnitCurb16").value() || h.option("optUnitCurb24").value();
 }
-bool CurbByOthers(Program& p) {
-    return p.form(Housing).option("optCurbByOthers").value();
+bool CurbByOthers(const LineSlot& u) {
+    return u.p.form(Housing).option("optCurbByOthers").value();
 }
 
 // clang-format off
@@ -94,8 +94,8 @@ const std::vector<OptionRow> Rows = Joined({{
 
 } // namespace
 
-std::vector<std::string> IDSubmittalOptionLines(Program& p) {
-    return ChosenOptionLines(p, Rows);
+std::vector<std::string> IDSubmittalOptionLines(const LineSlot& s) {
+    return ChosenOptionLines(s, Rows);
 }
 
 } // namespace tolvern

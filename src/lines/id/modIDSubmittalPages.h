@@ -8,11 +8,12 @@ namespace tolvern {
 
 struct Document;
 class Program;
+struct LineSlot;
 
 // The left half of page 2: the boxed cells of description, performance, motor and heating data.
-void DrawIDDataSheet(Document& d);
+void DrawIDDataSheet(Document& d, const LineSlot& s);
 
 // The lines of "Selected Options and Accessories", from the base unit to the last control option.
-std::vector<std::string> IDSubmittalOptionLines(Program& p);
+std::vector<std::string> IDSubmittalOptionLines(const LineSlot& s);
 
 } // namespace tolvern

@@ -2,8 +2,7 @@
 
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
-#include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
+#include "documents/Worksheet.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/id/IDItems.h"
 #include "lines/id/IDWindows.h"
@@ -81,23 +80,17 @@ std::string SequenceOfOperation(const LineSlot& s) {
     return "\r\nSequence of Operation: " + s.text("frmIDControls", "txtSOOText");
 }
 
-} // namespace
-
-void PrintIDWorksheet(Program& p) {
-    // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
-    const LineSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
-    if (s.slot < 1) return;
-    Document d(p);
-    DrawWorksheetHeader(d);
-    DrawIDKeyPerformance(d, s);
-    DrawCostingData(d, s);
-    StartItemsPage(d);
+void PrintIDItems(Document& d, const LineSlot& s) {
     PrintIDUnitItems(d, s);
     PrintIDHousingAndControlItems(d, s);
-    PrintSupplementalItems(d);
-    DrawNotesBox(d, SequenceOfOperation(s));
-    PrintImportantNotesPage(d);
-    SaveAndOpenPdf(d, WorksheetPdf);
+}
+
+const WorksheetLine IDWorksheet{DrawIDKeyPerformance, PrintIDItems, SequenceOfOperation};
+
+} // namespace
+
+void PrintIDWorksheet(Program& p, int slot) {
+    PrintWorksheet(p, slot, IDWorksheet);
 }
 
 } // namespace tolvern

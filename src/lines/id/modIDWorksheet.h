@@ -1,4 +1,4 @@
-// The priced indirect-fired worksheet of the checked column: page 1 with the key performance parameters and
+// The priced indirect-fired worksheet of the chosen column: page 1 with the key performance parameters and
 // the costing data, the item list of the unit and its options from page 2 on, the notes and the important
 // notes, written to the worksheet file and opened.
 #pragma once
@@ -8,6 +8,6 @@ namespace tolvern {
 class Program;
 
 // Builds the worksheet from the ID screens and ModelData, writes it and opens it (PRINT WKSHEET).
-void PrintIDWorksheet(Program& p);
+void PrintIDWorksheet(Program& p, int slot);
 
 } // namespace tolvern

@@ -87,7 +87,7 @@ void PrintIDUnitItems(Document& d, const LineSlot& s) {
     if (stdDrives || s.option(Engineering, "optAdjDrYes"))
         PrintLine(d, "Adjustable Drives", "", stdDrives ? "Std" : Money(s.item(AdjustableDrivesItem)));
     // The unit's own motor decides whether its disconnect can be mounted, as its price does.
-    const bool mounted = IDDisconnectMounted(p);
+    const bool mounted = IDDisconnectMounted(s);
     if (s.option(Engineering, "optDisconnectMount") || s.option(Engineering, "optDisconnectSL"))
         PrintLine(d, mounted ? "Disconnect Mounted" : "Disconnect Shipped Loose", "", Money(s.item(DisconnectItem)));
     PrintItemRows(d, s, DamperRows, RunOn);

@@ -92,9 +92,9 @@ UnitLineEntries VeskEntries(Program& p) {
     e.fillGrid = [&p] { FillVeskGrid(p); };
     e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
     e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
-    e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
-    e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
-    e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };
+    e.printWorksheet = [&p](int slot) { PrintVeskWorksheet(p, slot); };
+    e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
+    e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
     return e;
 }
 

@@ -49,12 +49,12 @@ std::string VeskSectionPrefix(const LineSlot& s) {
     return s.item(EvapModuleItem).toText();
 }
 
-bool VeskMixBoxChosen(Program& p) {
-    return AnySet(p, MixBoxes);
+bool VeskMixBoxChosen(const LineSlot& u) {
+    return AnySet(u.p, MixBoxes);
 }
 
-bool VeskFilterSectionChosen(Program& p) {
-    return AnySet(p, FilterSections);
+bool VeskFilterSectionChosen(const LineSlot& u) {
+    return AnySet(u.p, FilterSections);
 }
 
 std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {

@@ -28,8 +28,8 @@ std::string VeskSectionPrefix(const LineSlot& s);
 
 // The section chosen on the Airflow screen: a mix box (end or side return), an OA filter section. The
 // documents read the screen itself, as the pricing does, never a flag another screen may have left.
-bool VeskMixBoxChosen(Program& p);
-bool VeskFilterSectionChosen(Program& p);
+bool VeskMixBoxChosen(const LineSlot& u);
+bool VeskFilterSectionChosen(const LineSlot& u);
 
 // The legs as the housing pricing counted them: the legs of the unit, then the additional, taller legs
 // (their count is fixed at 2 for legs of 72 inches and more), then the legs under the added sections. Each

@@ -19,8 +19,9 @@ namespace {
 
 using namespace vesk;
 
-// The letter's address block ends its city line with one empty line after it.
-constexpr int CityLineEnds = 2;
+// The Vesk letter is typed left-aligned in Arial 12 from its head on, its address block ends its city line
+// with one empty line after it, and it does not count as a letter made for the quotation document.
+const QuoteLetterStyle VeskLetter{false, 2, "Arial", 12};
 
 // clang-format off
 const std::vector<OptionRow> EngineeringRows = {
@@ -166,8 +167,8 @@ const std::vector<OptionRow> PaintFanCoilAndControlRows = {
 };
 // clang-format on
 
-void TypeRows(Program& p, WordSelection& s, const std::vector<OptionRow>& rows) {
-    for (const std::string& line : ChosenOptionLines(p, rows))
+void TypeRows(const LineSlot& u, WordSelection& s, const std::vector<OptionRow>& rows) {
+    for (const std::string& line : ChosenOptionLines(u, rows))
         TypeListLine(s, line);
 }
 
@@ -233,13 +234,13 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
     } else if (u.option(Configuration, "optFanOnly")) {
         TypeListLine(s, "- " + location + " Installation ");
     }
-    TypeRows(p, s, EngineeringRows);
+    TypeRows(u, s, EngineeringRows);
     const std::string motorType = eng.firstSetText({{"optMtrODPHigh", "ODP - Premium Efficiency"},
                                                     {"optMtrODPStd", "ODP - Std Efficiency"},
                                                     {"optMtrTEFCStd", "TEFC - Std Efficiency"},
                                                     {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}});
     TypeListLine(s, "- Single Speed - " + (motorType.empty() ? std::string("N/A") : motorType));
-    TypeRows(p, s, MotorKitRows);
+    TypeRows(u, s, MotorKitRows);
     TypeListLine(s, u.option(Configuration, "optRHControls") ? "- Right Hand Controls" : "- Left Hand Controls");
     const std::string configuration =
         u.option(Configuration, "optHor") ? "Horizontal Configuration" : "Upright Configuration";
@@ -255,7 +256,7 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
     } else {
         TypeListLine(s, discharge + configuration);
     }
-    TypeRows(p, s, ReturnRows);
+    TypeRows(u, s, ReturnRows);
 }
 
 // The airflow sections, hood, louver or plenum, sleeves, dampers and discharge.
@@ -268,7 +269,7 @@ void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
                                                {"optFilterAlum", " OA Filter Section with Aluminum Filters"}});
     // The filter sections and the mix boxes are one choice of the Airflow screen.
     if (!filter.empty()) TypeListLine(s, "- " + VeskSectionPrefix(u) + filter);
-    TypeRows(p, s, MixBoxRows);
+    TypeRows(u, s, MixBoxRows);
     const std::string hood = a.firstSetText({{"optHoodUnpainted", " Unpainted Hood"},
                                              {"optHoodUnPaintAlum", " Unpainted Hood w/Aluminum Filters"},
                                              {"optHoodUnpaintML", " Unpainted Hood w/Moisture Limiters"},
@@ -281,12 +282,11 @@ void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
         TypeListLine(s, "- OA Louver");
     else if (u.option(Airflow, "optPlenumML"))
         TypeListLine(s, "- " + VeskSectionPrefix(u) + " Inlet Plenum w/Moisture Limiters");
-    TypeRows(p, s, SleeveDamperAndHeadRows);
+    TypeRows(u, s, SleeveDamperAndHeadRows);
 }
 
 // The housing: curb, exhaust, insulation, isolation, platforms, ladder, legs, stand and evaporative section.
 void TypeHousingLines(const LineSlot& u, WordSelection& s) {
-    Program& p = u.p;
     const auto form = [&](const char* bb) {
         return std::string(u.option(Housing, bb) ? " - Burner/Blower Only" : " - Full Perimeter");
     };
@@ -294,19 +294,19 @@ void TypeHousingLines(const LineSlot& u, WordSelection& s) {
         TypeListLine(s, "- Curb" + form("optUnitCurbBB") +
                             (u.option(Housing, "optUnitCurbShpHed") ? " - Ship Ahead" : " - Ship w/Unit"));
     if (u.option(Housing, "optCurbByOthers")) TypeListLine(s, "- Curb By Others" + form("optCurbBOBB"));
-    TypeRows(p, s, ExhaustRows);
+    TypeRows(u, s, ExhaustRows);
     if (u.checked(Housing, "chkInsulOAFilter")) {
-        if (VeskMixBoxChosen(p))
+        if (VeskMixBoxChosen(u))
             TypeListLine(s, "- Insulation Mix Box Section");
-        else if (VeskFilterSectionChosen(p))
+        else if (VeskFilterSectionChosen(u))
             TypeListLine(s, u.option(Housing, "optEvapNo")
                                 ? "- Insulation Filter Section"
                                 : "- " + u.item(389).toText() + " Insulation Filter Section");
     }
-    TypeRows(p, s, IsolationPlatformAndLadderRows);
+    TypeRows(u, s, IsolationPlatformAndLadderRows);
     for (const VeskLegs& legs : VeskLegLines(u, "Additional"))
         TypeListLine(s, "- " + legs.text);
-    TypeRows(p, s, StandRows);
+    TypeRows(u, s, StandRows);
     const std::string evaporative =
         u.p.form(Housing).firstSetText({{"optEvap550", "- Evap Cooling Max airflow 550 fpm (ECM"},
                                         {"optEvap750", "- Evap Cooling Max airflow 750 fpm (ECMD"}});
@@ -315,21 +315,18 @@ void TypeHousingLines(const LineSlot& u, WordSelection& s) {
 
 } // namespace
 
-void WriteVeskQuoteLetter(Program& p) {
-    if (!StartQuoteLetter(p)) return;
-    WordSelection& sel = *p.WordSel;
-    sel.ParagraphFormat().setAlignment(0);
-    sel.Font().setName("Arial");
-    sel.Font().setSize(12);
-    const LineSlot u{p, p.QuoteSlot};
-    TypeQuoteLetter(p, [&](WordSelection& s) {
-        TypeQuoteLetterAddress(p, s, CityLineEnds);
-        TypeUnitSentence(u, s);
-        TypeUnitLines(u, s);
-        TypeAirflowLines(u, s);
-        TypeHousingLines(u, s);
-        TypeRows(p, s, PaintFanCoilAndControlRows);
-    });
+void WriteVeskQuoteLetter(Program& p, int slot) {
+    const LineSlot u{p, slot};
+    WriteQuoteLetter(
+        p, slot,
+        [&](WordSelection& s, const ModelSlot&) {
+            TypeUnitSentence(u, s);
+            TypeUnitLines(u, s);
+            TypeAirflowLines(u, s);
+            TypeHousingLines(u, s);
+            TypeRows(u, s, PaintFanCoilAndControlRows);
+        },
+        VeskLetter);
 }
 
 } // namespace tolvern

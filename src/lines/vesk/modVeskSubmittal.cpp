@@ -1,6 +1,5 @@
 #include "lines/vesk/modVeskSubmittal.h"
 
-#include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
@@ -18,7 +17,7 @@ namespace {
 
 using namespace vesk;
 
-void DrawVeskDataSheet(Document& d);
+void DrawVeskDataSheet(Document& d, const LineSlot& s);
 
 constexpr const char* ConstructionText =
     "Unit is constructed of heavy-gauge aluminized steel panels arc-welded to a steel angle frame.  "
@@ -31,11 +30,11 @@ std::string& ValueOf(std::vector<SheetCell>& cells, const std::string& label) {
     return std::find_if(cells.begin(), cells.end(), [&](const SheetCell& c) { return c.label == label; })->value;
 }
 
-void DrawVeskDataSheet(Document& d) {
+void DrawVeskDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
     Form& eng = p.form(Engineering);
     const Form& c = p.form(Configuration);
-    const ModelSlot& unit = SelectedSlotData(p);
+    const ModelSlot& unit = p.ModelData.at(s.slot);
     const bool fanOnly = c.option("optFanOnly").value();
     const bool burnerOnly = c.option("optBurnerOnly").value();
     std::string enclosure = eng.firstSetText({{"optMtrODPStd", "ODP-STD"},
@@ -93,8 +92,8 @@ void DrawVeskDataSheet(Document& d) {
 
 } // namespace
 
-void PrintVeskSubmittal(Program& p) {
-    PrintSubmittal(p, VeskSubmittal);
+void PrintVeskSubmittal(Program& p, int slot) {
+    PrintSubmittal(p, slot, VeskSubmittal);
 }
 
 } // namespace tolvern

@@ -8,12 +8,14 @@
 namespace tolvern {
 
 class Program;
+struct LineSlot;
 
-// PRINT SUBMITTAL on the Vesk line: "TolvernSubmittal.pdf" for the checked column, opened in the viewer.
-void PrintVeskSubmittal(Program& p);
+// PRINT SUBMITTAL on the Vesk line: "TolvernSubmittal.pdf" for the column `slot` the print action found checked, opened
+// in the viewer.
+void PrintVeskSubmittal(Program& p, int slot);
 
 // The lines of the options list, in the factory's order, from the base unit to the control accessories
 // (the supplemental items follow them).
-std::vector<std::string> VeskSubmittalOptionLines(Program& p);
+std::vector<std::string> VeskSubmittalOptionLines(const LineSlot& s);
 
 } // namespace tolvern

@@ -1,7 +1,6 @@
 // The Vesk submittal's list of the options and accessories chosen on the screens, without prices: unit and
 // airflow, housing, evaporative, paint, fan and coil, then the controls.
 #include "documents/OptionRows.h"
-#include "documents/PdfFrame.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskSubmittal.h"
@@ -150,7 +149,7 @@ struct VeskOptionList {
 
     void AddOptionLine(std::string text) { lines.push_back(std::move(text)); }
     void add(const std::vector<OptionRow>& rows) {
-        for (std::string& line : ChosenOptionLines(p, rows))
+        for (std::string& line : ChosenOptionLines(s, rows))
             AddOptionLine(std::move(line));
     }
     bool set(const char* form, const char* button) const { return s.option(form, button); }
@@ -197,9 +196,9 @@ void AddHousingLines(VeskOptionList& l) {
     }
     l.add(ExhaustAndInsulationRows);
     if (l.s.checked(Housing, "chkInsulOAFilter")) {
-        if (VeskMixBoxChosen(l.p))
+        if (VeskMixBoxChosen(l.s))
             l.AddOptionLine("Insulation Mix Box Section");
-        else if (VeskFilterSectionChosen(l.p))
+        else if (VeskFilterSectionChosen(l.s))
             l.AddOptionLine(VeskSectionPrefix(l.s) + " Insulation Filter Section");
     }
     l.add(IsolationAndPlatformRows);
@@ -223,8 +222,8 @@ void AddHousingLines(VeskOptionList& l) {
 
 } // namespace
 
-std::vector<std::string> VeskSubmittalOptionLines(Program& p) {
-    VeskOptionList list{p, {p, static_cast<int>(GetSelectedSlot(p).toDouble())}};
+std::vector<std::string> VeskSubmittalOptionLines(const LineSlot& s) {
+    VeskOptionList list{s.p, s};
     AddUnitAndAirflowLines(list);
     AddHousingLines(list);
     list.add(ControlRows);

@@ -3,8 +3,7 @@
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
-#include "documents/WorksheetHeader.h"
-#include "documents/WorksheetNotes.h"
+#include "documents/Worksheet.h"
 #include "documents/WorksheetPage1.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
@@ -102,17 +101,7 @@ void DrawVeskKeyPerformance(Document& d, const LineSlot& s) {
     DrawTextLine(d, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 330, 494, 504 - 330, 15);
 }
 
-} // namespace
-
-void PrintVeskWorksheet(Program& p) {
-    // The print items start a worksheet only with a checked column; the slot cannot change while it is drawn.
-    const LineSlot s{p, static_cast<int>(GetSelectedSlot(p).toDouble())};
-    if (s.slot < 1) return;
-    Document d(p);
-    DrawWorksheetHeader(d);
-    DrawVeskKeyPerformance(d, s);
-    DrawCostingData(d, s);
-    StartItemsPage(d);
+void PrintVeskItems(Document& d, const LineSlot& s) {
     vesk::PrintVeskUnitItems(d, s);
     vesk::PrintVeskAirflowItems(d, s);
     vesk::PrintVeskHousingItems(d, s);
@@ -120,10 +109,14 @@ void PrintVeskWorksheet(Program& p) {
     PrintEmptyItemLine(d);
     PrintItemListHeading(d, "Controls:");
     PrintVeskControlItems(d, s);
-    PrintSupplementalItems(d);
-    DrawNotesBox(d);
-    PrintImportantNotesPage(d);
-    SaveAndOpenPdf(d, WorksheetPdf);
+}
+
+const WorksheetLine VeskWorksheet{DrawVeskKeyPerformance, PrintVeskItems};
+
+} // namespace
+
+void PrintVeskWorksheet(Program& p, int slot) {
+    PrintWorksheet(p, slot, VeskWorksheet);
 }
 
 } // namespace tolvern

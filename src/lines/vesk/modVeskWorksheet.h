@@ -8,8 +8,9 @@ class Program;
 struct Document;
 struct LineSlot;
 
-// PRINT WKSHEET on the Vesk line: "TolvernOutput.pdf" for the checked column, opened in the viewer.
-void PrintVeskWorksheet(Program& p);
+// PRINT WKSHEET on the Vesk line: "TolvernOutput.pdf" for the column `slot` the print action found checked, opened in
+// the viewer.
+void PrintVeskWorksheet(Program& p, int slot);
 
 // The lines under the "Controls:" heading: one priced line for each option chosen on the Controls screen.
 void PrintVeskControlItems(Document& d, const LineSlot& s);

@@ -64,7 +64,6 @@ const std::vector<ItemRow> PaintFanAndCoilRows = {
 // The factory curb with its form and shipping, or the curb by others with its form; then, under a full
 // perimeter curb, the curbs of the added sections as the housing pricing prices them.
 void PrintCurbs(Document& d, const LineSlot& s) {
-    Program& p = s.p;
     if (s.option(Housing, "optUnitCurb")) {
         const char* form = s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter";
         DrawItemEntry(d, {{"Curb", form}, WeightText(s, 159), Money(s.item(44)), 140, RunOn}, false);
@@ -79,9 +78,9 @@ void PrintCurbs(Document& d, const LineSlot& s) {
     const bool coil = s.option(Housing, "optCoilSection");
     const bool plenum = s.option(Airflow, "optPlenumML");
     if (coil) PrintRow(d, {"Curb - Coil Section"}, "", Money(s.item(392)));
-    if (VeskMixBoxChosen(p)) PrintRow(d, {"Curb - Mix Box Section"}, WeightText(s, 396), Money(s.item(393)));
+    if (VeskMixBoxChosen(s)) PrintRow(d, {"Curb - Mix Box Section"}, WeightText(s, 396), Money(s.item(393)));
     // The filter section's curb is priced only beside a coil or plenum section's curb, as the grid shows it.
-    if (VeskFilterSectionChosen(p) && (coil || plenum))
+    if (VeskFilterSectionChosen(s) && (coil || plenum))
         PrintRow(d, {"Curb - Filter Section"}, WeightText(s, 396), Money(s.item(393)));
     if (plenum) PrintRow(d, {"Curb - Plenum Section"}, WeightText(s, 397), Money(s.item(394)));
     if (!s.option(Housing, "optEvapNo")) PrintRow(d, {"Curb - Evap Section"}, WeightText(s, 395), Money(s.item(391)));
@@ -92,16 +91,16 @@ void PrintCurbs(Document& d, const LineSlot& s) {
 // The insulation and the service platform of the OA filter or mix-box section the Airflow screen has.
 void PrintSectionInsulation(Document& d, const LineSlot& s) {
     if (!s.checked(Housing, "chkInsulOAFilter")) return;
-    if (VeskMixBoxChosen(s.p))
+    if (VeskMixBoxChosen(s))
         PrintRow(d, {"Insulation Mix Box Section"}, "", Money(s.item(361)));
-    else if (VeskFilterSectionChosen(s.p))
+    else if (VeskFilterSectionChosen(s))
         PrintRow(d, {VeskSectionPrefix(s) + " Insulation Filter Section"}, "", Money(s.item(361)));
 }
 void PrintSectionPlatform(Document& d, const LineSlot& s) {
     if (!s.checked(Housing, "chkPlatFilter")) return;
-    if (VeskMixBoxChosen(s.p))
+    if (VeskMixBoxChosen(s))
         PrintRow(d, {"Serv Plat Mix Box Section"}, WeightText(s, 380), Money(s.item(347)));
-    else if (VeskFilterSectionChosen(s.p))
+    else if (VeskFilterSectionChosen(s))
         // Beside a coil cabinet or an evaporative section the factory prices the filter section's platform.
         PrintRow(d, {"Serv Plat Filter Section"}, WeightText(s, 380),
                  PriceText(s, {347, "", PriceRule::ConsultAtZero}));

@@ -431,8 +431,8 @@ TEST_F(ATScreen, TheOrderScreensJumpBackToTheFrames) {
 TEST_F(ATScreen, PrintItemsRefuseAndTheQuoteFollowsTheUnitType) {
     Strings letters;
     UnitLineEntries entries;
-    entries.printWorksheet = [&] { letters.push_back("AT worksheet"); };
-    entries.writeQuote = [&] { letters.push_back("AT quote"); };
+    entries.printWorksheet = [&](int) { letters.push_back("AT worksheet"); };
+    entries.writeQuote = [&](int) { letters.push_back("AT quote"); };
     p.registerLine("AT", entries);
     p.UnitType = "AT";
     showHere();

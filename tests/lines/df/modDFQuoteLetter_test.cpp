@@ -175,7 +175,6 @@ TEST_F(DFQuoteLetterTest, EveryLetterIsANewDocumentAndTheEarlierOnesStay) {
     EXPECT_EQ(fs::path(t.desktop.opened[0]).filename(), "Tolvern Quote 0001.docx");
     EXPECT_EQ(fs::path(t.desktop.opened[1]).filename(), "Tolvern Quote 0002.docx");
     ASSERT_EQ(p.WordApps.size(), 2u);
-    EXPECT_EQ(p.WordSel, &p.WordApps[1]->Selection());
     const auto quoted = [](const std::vector<WordParagraph>& paragraphs, const std::string& model) {
         return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const WordParagraph& q) {
             return q.text().find("model " + model) != std::string::npos;

@@ -19,9 +19,9 @@ protected:
     std::vector<std::string> documents;
     void registerDocuments(const char* unitType) {
         UnitLine line;
-        line.printWorksheet = [this, unitType] { documents.push_back(std::string(unitType) + " worksheet"); };
-        line.printSubmittal = [this, unitType] { documents.push_back(std::string(unitType) + " submittal"); };
-        line.writeQuote = [this, unitType] { documents.push_back(std::string(unitType) + " quote"); };
+        line.printWorksheet = [this, unitType](int) { documents.push_back(std::string(unitType) + " worksheet"); };
+        line.printSubmittal = [this, unitType](int) { documents.push_back(std::string(unitType) + " submittal"); };
+        line.writeQuote = [this, unitType](int) { documents.push_back(std::string(unitType) + " quote"); };
         p.registerLine(unitType, line);
     }
 };

@@ -76,9 +76,9 @@ TEST_F(VeskArrangement, NewSelectionStartsAgainFromTheVeskMainMenu) {
 TEST_F(VeskArrangement, ItsPrintItemsPrintTheLinesDocuments) {
     Strings printed;
     UnitLine line;
-    line.printWorksheet = [&] { printed.push_back("worksheet"); };
-    line.printSubmittal = [&] { printed.push_back("submittal"); };
-    line.writeQuote = [&] { printed.push_back("quote"); };
+    line.printWorksheet = [&](int) { printed.push_back("worksheet"); };
+    line.printSubmittal = [&](int) { printed.push_back("submittal"); };
+    line.writeQuote = [&](int) { printed.push_back("quote"); };
     p.registerLine("Vesk", line);
     p.UnitType = "Vesk";
     showHere();
