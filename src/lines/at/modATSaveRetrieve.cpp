@@ -4,13 +4,13 @@
 
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
+#include "lines/at/CheckATInputs.h"
+#include "lines/at/modATSelection.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/CheckATInputs.h"
-#include "selection/modATSelection.h"
 #include "shell/modCompact.h"
 
 #include <string>

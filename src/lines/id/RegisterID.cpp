@@ -1,5 +1,6 @@
 #include "lines/id/RegisterID.h"
 
+#include "lines/id/CheckIDInputs.h"
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
@@ -10,12 +11,11 @@
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDQuoteLetter.h"
 #include "lines/id/modIDSaveRetrieve.h"
+#include "lines/id/modIDSelection.h"
 #include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
 #include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
-#include "selection/CheckIDInputs.h"
-#include "selection/modIDSelection.h"
 
 #include <memory>
 

@@ -2,13 +2,13 @@
 // are not plain values.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "lines/id/CheckIDInputs.h"
 #include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/CheckIDInputs.h"
 
 #include <string>
 #include <vector>

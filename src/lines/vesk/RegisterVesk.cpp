@@ -1,6 +1,7 @@
 #include "lines/vesk/RegisterVesk.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/CheckVeskInputs.h"
 #include "lines/vesk/frmVeskAirflow.h"
 #include "lines/vesk/frmVeskConfiguration.h"
 #include "lines/vesk/frmVeskControls.h"
@@ -10,12 +11,11 @@
 #include "lines/vesk/modVeskPricing.h"
 #include "lines/vesk/modVeskQuoteLetter.h"
 #include "lines/vesk/modVeskSaveRetrieve.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskSubmittal.h"
 #include "lines/vesk/modVeskTotals.h"
 #include "lines/vesk/modVeskWorksheet.h"
 #include "program/Program.h"
-#include "selection/CheckVeskInputs.h"
-#include "selection/modVeskSelection.h"
 
 #include <memory>
 

@@ -5,11 +5,11 @@
 #include "lines/shared/PricingRun.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/SelectionChart.h"
-#include "selection/modVeskSelection.h"
 
 #include <algorithm>
 #include <cmath>
