@@ -1,5 +1,6 @@
 #include "lines/id/CheckIDInputs.h"
 
+#include "lines/id/IDState.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -108,8 +109,8 @@ const Rule OptionRules[] = {
 bool SetIDHeatingValues(Program& p) {
     const Entries e{p};
     const bool held = SetBurnerHeatingValues(p, e.caption(), e.text("txtInletGas"), e.eng("optInletWC"));
-    p.AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
-                      (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
+    p.lineState<IDState>().AddedSections = !e.airflow("optFiltNo") + e.housing("optCoilHousing") +
+                                           (e.airflow("optMixBoxYes") || e.airflow("optMixingBoxLowLeak"));
     return held;
 }
 

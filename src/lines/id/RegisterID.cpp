@@ -1,6 +1,7 @@
 #include "lines/id/RegisterID.h"
 
 #include "lines/id/CheckIDInputs.h"
+#include "lines/id/IDState.h"
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
@@ -82,6 +83,9 @@ UnitLineEntries IDEntries(Program& p) {
 
 void RegisterID(Program& p) {
     p.registerLine(IDLine());
+    // The line's own value, shown by the driver under its name.
+    const IDState& state = p.lineState<IDState>();
+    p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
     p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
     p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });

@@ -1,5 +1,6 @@
 #include "lines/vesk/CheckVeskInputs.h"
 
+#include "lines/vesk/VeskState.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -153,7 +154,7 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.p.form("frmVeskAirflow").check("chkOASleeve").value() != 0 && !e.fr(); },
      "You selected an OA Sleeve, which is only available with an FR Cabinet Configuration. Please correct before "
      "continuing."},
-    {[](const Entries& e) { return e.p.VeskMixBox && (e.eng("optMUA") || e.eng("optVAV")); },
+    {[](const Entries& e) { return e.p.lineState<VeskState>().VeskMixBox && (e.eng("optMUA") || e.eng("optVAV")); },
      "You selected a Mix Box, which is only available with FR or AM Cabinet Configuration. Please correct before "
      "continuing."},
     {[](const Entries& e) { return e.airflow("optDamperMot") && (e.eng("optAM") || e.eng("optVAV")); },

@@ -2,6 +2,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
@@ -39,7 +40,7 @@ const RowStep StartFromLoadValues{
             for (const char* window : {Configuration, Engineering, Airflow, Controls, Housing})
                 if (p.forms.isLoaded(window)) p.forms.unload(window);
             p.ClearingForms = clearing;
-            p.VeskSections = "BOTH";
+            p.lineState<VeskState>().VeskSections = "BOTH";
         });
     },
     {}};

@@ -4,6 +4,7 @@
 
 #include "lines/df/CheckDFInputs.h"
 #include "lines/id/IDEntries.h"
+#include "lines/id/IDState.h"
 
 #include <gtest/gtest.h>
 
@@ -210,15 +211,15 @@ TEST(CheckIDInputs, HeatingValues) {
     EXPECT_EQ(c.p.OilGPH, 5);
     EXPECT_EQ(c.p.GasCFH, 675);
     EXPECT_DOUBLE_EQ(c.p.InletGasWC, 27.584);
-    EXPECT_EQ(c.p.AddedSections, 0);
+    EXPECT_EQ(c.p.lineState<IDState>().AddedSections, 0);
 
     c.click("frmIDAirflow", "optFiltPleat");
     c.run();
-    EXPECT_EQ(c.p.AddedSections, 1);
+    EXPECT_EQ(c.p.lineState<IDState>().AddedSections, 1);
     c.click("frmIDHousing", "optCoilHousing");
     c.click("frmIDAirflow", "optMixingBoxLowLeak");
     c.run();
-    EXPECT_EQ(c.p.AddedSections, 3);
+    EXPECT_EQ(c.p.lineState<IDState>().AddedSections, 3);
 
     // An input of exactly 12.5 x 140,000 BTU/h: the GPH goes to the even neighbour.
     c.eng("txtCFM", "25000");
