@@ -40,7 +40,6 @@ constexpr GlobalRow Globals[] = {
     {"InletGasWC", [](const Program& p) { return Variant(p.InletGasWC); }},
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
-    {"SelCFM", [](const Program& p) { return Variant(p.SelCFM); }},
     {"QuoteSlot", [](const Program& p) { return Variant(p.QuoteSlot); }},
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };

@@ -55,7 +55,6 @@ public:
     bool ClearingForms = false;
     double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
     double SupplementalSP = 0, AltitudeFactor = 0;
-    int SelCFM = 0; // the entered airflow of the current selection, whole CFM
     // The quotation letter's state: the column quoted, and whether a letter was made in this run.
     int QuoteSlot = 0;
     bool QuoteLetterMade = false;

@@ -25,10 +25,11 @@ Form& Engineering(Program& p) {
     return p.form("frmDFEngineering");
 }
 
-// The internal static pressure: the bare unit's, then each accessory drop that applies.
-double InternalStaticPressure(Program& p, const DFModel& m) {
+// The internal static pressure at the selection's airflow: the bare unit's, then each accessory drop that
+// applies.
+double InternalStaticPressure(Program& p, const DFModel& m, int cfm) {
     Form& airflow = p.form("frmAirflow");
-    const bool high = p.SelCFM > m.dropThreshold;
+    const bool high = cfm > m.dropThreshold;
     double isp = m.baseISP;
     if (!airflow.option("optFiltNo").value()) isp += high ? m.filterHigh : m.filterLow;
     if (airflow.option("optHoodWashable").value()) isp += high ? m.hoodHigh : m.hoodLow;
@@ -38,12 +39,12 @@ double InternalStaticPressure(Program& p, const DFModel& m) {
     return isp;
 }
 
-// The blower motor HP from the chart. A model the chart has no row or value for does not fit: it is
-// struck out with its reason rather than given another row's motor.
-void SetMotorHP(Program& p, int slot, const DFModel& m) {
+// The blower motor HP from the chart at the selection's airflow. A model the chart has no row or value for does not
+// fit: it is struck out with its reason rather than given another row's motor.
+void SetMotorHP(Program& p, int slot, const DFModel& m, int cfm) {
     const ChartBracket* bracket = FindBracket(DFChartBrackets(), p.ModelData[slot][EspOrBaseHPItem].toDouble());
     if (!bracket) return;
-    const int step = ChartStep(m.steps, p.SelCFM);
+    const int step = ChartStep(m.steps, cfm);
     const std::string criteria = "Model = '" + std::string(m.name) + "' AND CFM = " + std::to_string(step);
     if (const auto hp = LookupNumber(p, "DFSelection", criteria, bracket->hpColumn)) {
         p.ModelData[slot][MotorHPItem] = *hp;
@@ -67,12 +68,12 @@ void FillDFModels(Program& p) {
 
 void MakeDFSelection(Program& p) {
     StartSelection(p, FillDFModels, ElimDFModelsByMBH);
-    p.SelCFM = WholeCFM(Engineering(p).textBox("txtCFM").text());
+    const int cfm = WholeCFM(Engineering(p).textBox("txtCFM").text());
     const std::string esp = Engineering(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         auto& item = p.ModelData[slot];
-        item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()));
+        item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()), cfm);
         item[EspOrBaseHPItem] = Val(esp);
         item[TSPItem] =
             TotalStaticPressure(p, item[ISPItem].toDouble(), Val(esp), Engineering(p).textBox("txtAltitude").text());
@@ -80,7 +81,7 @@ void MakeDFSelection(Program& p) {
     ElimDFModelsByESP(p);
     for (int slot = 1; slot <= DFLastSlot; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem]))
-            SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()));
+            SetMotorHP(p, slot, *FindDFModel(p.ModelData[slot][ModelItem].toText()), cfm);
     ElimDFModelsByOptions(p);
 }
 

@@ -7,7 +7,7 @@ namespace tolvern {
 
 class Program;
 
-// Rewrites ModelData for the direct-fired line and sets SelCFM, SupplementalSP and AltitudeFactor.
+// Rewrites ModelData for the direct-fired line and sets SupplementalSP and AltitudeFactor.
 void MakeDFSelection(Program& p);
 // Writes one candidate slot, from slot 1 on, for each model whose band holds the entered airflow.
 void FillDFModels(Program& p);

@@ -72,13 +72,13 @@ double OEMInternalSP(Program& p, short oem, int cfm) {
     return sp;
 }
 
-// The fan speed and the brake horsepower, with the drive losses and the air's density, into the slot; both
-// stay empty where the unit's fan has no operating point.
-void SetFanFigures(Program& p, int slot, short oem) {
+// The fan speed and the brake horsepower at the selection's airflow, with the drive losses and the air's density, into
+// the slot; both stay empty where the unit's fan has no operating point.
+void SetFanFigures(Program& p, int slot, short oem, int cfm) {
     auto& item = p.ModelData[slot];
     const double tsp = item[TSPItem].toDouble();
     const short divisor = GetCFMDivisor(p, oem);
-    const double flow = divisor ? static_cast<double>(p.SelCFM) / divisor : 0;
+    const double flow = divisor ? static_cast<double>(cfm) / divisor : 0;
     const auto rpm = GetFanRPM(p, oem, flow, tsp);
     const auto bhp = rpm ? GetFanBHP(p, oem, flow, tsp) : std::nullopt;
     if (!rpm || !bhp) return;
@@ -88,10 +88,10 @@ void SetFanFigures(Program& p, int slot, short oem) {
 
 // A unit whose fan cannot reach the airflow against its pressure is struck out rather than sized on
 // figures it cannot reach.
-void EliminateWithoutFanPoint(Program& p, int slot) {
+void EliminateWithoutFanPoint(Program& p, int slot, int cfm) {
     EliminateModel(p, slot, "BAD",
                    " was eliminated because its fan has no operating point at SCFM = " +
-                       Format(static_cast<double>(p.SelCFM), "###,###") +
+                       Format(static_cast<double>(cfm), "###,###") +
                        ". Please Contact Factory for a customized selection.");
 }
 
@@ -156,26 +156,26 @@ void FillIDModels(Program& p) {
 void MakeIDSelection(Program& p) {
     StartSelection(p, FillIDModels, ElimIDModelsByMBH);
     Form& eng = Engineering(p);
-    p.SelCFM = WholeCFM(eng.textBox("txtCFM").text());
+    const int cfm = WholeCFM(eng.textBox("txtCFM").text());
     const double esp = Val(eng.textBox("txtESP").text());
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;
         const short oem = OEMModelNumber(item[ModelItem].toText());
-        item[ISPItem] = GetInternalSP(p, oem, p.SelCFM);
+        item[ISPItem] = GetInternalSP(p, oem, cfm);
         const double tsp = TotalStaticPressure(p, item[ISPItem].toDouble(), esp, eng.textBox("txtAltitude").text());
         if (!std::isfinite(tsp)) {
-            EliminateWithoutFanPoint(p, slot);
+            EliminateWithoutFanPoint(p, slot, cfm);
             continue;
         }
         item[TSPItem] = tsp;
-        SetFanFigures(p, slot, oem);
+        SetFanFigures(p, slot, oem, cfm);
     }
     ElimIDModelsByTSP(p);
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         if (p.ModelData[slot][RPMItem].isEmpty())
-            EliminateWithoutFanPoint(p, slot);
+            EliminateWithoutFanPoint(p, slot, cfm);
         else
             SetIDMotorHP(p, slot);
     }

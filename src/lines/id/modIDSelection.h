@@ -14,7 +14,7 @@ class Program;
 // The indirect-fired selection and its eliminations work over candidate slots 1 to this.
 constexpr int IDLastSlot = 10;
 
-// Rewrites ModelData for the indirect-fired line and sets SelCFM, SupplementalSP and AltitudeFactor.
+// Rewrites ModelData for the indirect-fired line and sets SupplementalSP and AltitudeFactor.
 void MakeIDSelection(Program& p);
 // Writes one candidate slot, from slot 1 on, for each model whose band holds the entered airflow.
 void FillIDModels(Program& p);

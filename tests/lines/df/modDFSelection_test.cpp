@@ -54,7 +54,7 @@ TEST(MakeDFSelection, CandidatesOfTheAirflow) {
         s.p.OutputBTUH = 0;
         s.select();
         EXPECT_EQ(s.candidates(), r.models) << r.cfm;
-        EXPECT_EQ(s.p.SelCFM, r.selCFM) << r.cfm;
+        EXPECT_EQ(s.global("SelCFM"), Variant(r.selCFM)) << r.cfm;
         for (int slot = 1; slot <= static_cast<int>(r.models.size()); ++slot)
             EXPECT_EQ(s.item(slot, StatusItem), Variant("GOOD")) << r.cfm;
     }

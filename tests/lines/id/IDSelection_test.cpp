@@ -126,7 +126,7 @@ TEST(IDSelection, PressuresFanAndMotorOfEachCandidate) {
                 EXPECT_TRUE(s.item(slot, EspOrBaseHPItem).isEmpty());
             }
         }
-        EXPECT_DOUBLE_EQ(s.p.SelCFM, 9000);
+        EXPECT_DOUBLE_EQ(s.global("SelCFM").toDouble(), 9000);
     }
 }
 
@@ -168,7 +168,7 @@ TEST(IDSelection, AnAirflowTypedWithAThousandsSeparator) {
     Selection s;
     s.enter("9,000", "60", ".5");
     s.select();
-    EXPECT_EQ(s.p.SelCFM, 9000);
+    EXPECT_EQ(s.global("SelCFM"), Variant(9000));
     ASSERT_EQ(s.candidates().size(), 3u);
     EXPECT_NEAR(s.at(2, TSPItem), 1.409462, 1e-6);
     EXPECT_EQ(s.at(2, RPMItem), 801);

@@ -30,6 +30,12 @@ struct LineEntries {
     std::vector<std::string> messages() { return t.takeMessages(); }
     std::string eliminations() { return p.form("frmElimination").textBox("txtElimination").text(); }
     const Variant& item(int slot, int item) const { return p.ModelData[slot][item]; }
+    // A global as the driver shows it by name.
+    Variant global(const char* name) const {
+        Variant v;
+        p.global(name, v);
+        return v;
+    }
 };
 
 } // namespace tolvern::test
