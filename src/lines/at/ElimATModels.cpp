@@ -1,5 +1,6 @@
 #include "lines/at/ElimATModels.h"
 
+#include "lines/at/ATItems.h"
 #include "lines/at/modATSelection.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -123,7 +124,7 @@ void ElimATModels(Program& p) {
         const auto& item = p.ModelData[slot];
         const std::string model = item[ModelItem].toText();
         // The reason lines name the candidate by its model and heat type.
-        const std::string heatType = "-" + item[HeatTypeItem].toText();
+        const std::string heatType = "-" + item[at::HeatTypeItem].toText();
         if (singlePhase && item[MotorHPItem].toDouble() == SinglePhaseLargestMotor)
             EliminateModel(p, slot, "BAD HP",
                            heatType + " was eliminated because you selected a 208/1 V or 230/1 V and your motor hp "
@@ -132,7 +133,7 @@ void ElimATModels(Program& p) {
             if (model == row.model && Covers(row, filter) && scfm > row.maxSCFM)
                 EliminateModel(p, slot, "BAD FILTER",
                                heatType + " was eliminated because SCFM = " + Format(scfm, "###,###") + row.text);
-        const HeatingRange* range = RangeOf(model, item[HeatTypeItem].toText());
+        const HeatingRange* range = RangeOf(model, item[at::HeatTypeItem].toText());
         if (range && (mbh < range->lowMBH || mbh > range->highMBH))
             EliminateModel(p, slot, "BAD BTUH", heatType + MBHReason(mbh, range->lowMBH, range->highMBH));
     }

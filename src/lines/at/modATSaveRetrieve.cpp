@@ -2,6 +2,7 @@
 // are not plain values.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/CheckATInputs.h"

@@ -1,5 +1,6 @@
 #include "lines/at/modATSelection.h"
 
+#include "lines/at/ATItems.h"
 #include "lines/at/ElimATModels.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -73,7 +74,7 @@ void FillATModels(Program& p) {
             if (cfm < b.from || cfm > b.to) continue;
             auto& item = p.ModelData[slot++];
             item[ModelItem] = g.model;
-            item[HeatTypeItem] = b.heatType;
+            item[at::HeatTypeItem] = b.heatType;
             item[MotorHPItem] = b.motorHP;
             item[StatusItem] = "GOOD";
         }

@@ -4,6 +4,7 @@
 #include "lines/vesk/ApplyVeskSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"

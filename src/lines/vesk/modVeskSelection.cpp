@@ -1,6 +1,7 @@
 #include "lines/vesk/modVeskSelection.h"
 
 #include "lines/vesk/ElimVeskModels.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"
@@ -86,9 +87,9 @@ struct GasTrainVariant {
     double anyAbove;
 };
 const GasTrainVariant Variants[] = {
-    {"-NP1", "SVeskNP1", GasTrainSizeNP1Item,
+    {"-NP1", "SVeskNP1", vesk::GasTrainSizeNP1Item,
      {{11, 7750}, {12, 8900}, {13, 10200}, {14, 11250}, {15, 12250}, {16, 13250}}, 16},
-    {"-NP2", "SVeskNP2", GasTrainSizeNP2Item,
+    {"-NP2", "SVeskNP2", vesk::GasTrainSizeNP2Item,
      {{7, 7700}, {8, 8900}, {9, 10100}, {10, 11250}, {11, 12450}, {12, 13350}}, 12},
 };
 
@@ -286,7 +287,7 @@ void FillVeskModels(Program& p) {
             auto& item = p.ModelData[slot++];
             item[ModelItem] = std::string(s.model);
             item[StatusItem] = GoodStatus;
-            item[GasTrainSizeNP1Item] = "N/A";
+            item[vesk::GasTrainSizeNP1Item] = "N/A";
             continue;
         }
         for (std::size_t i = 0; i < trains.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "lines/at/ElimATModels.h"
 
 #include "lines/at/ATEntries.h"
+#include "lines/at/ATItems.h"
 #include "lines/at/modATSelection.h"
 #include "program/ModelItems.h"
 #include "shell/frmElimination.h"
@@ -101,7 +102,7 @@ TEST(ElimATModels, EachRuleAtItsEdges) {
             for (std::size_t i = 0; i < r.slots.size(); ++i) {
                 auto& slot = c.p.ModelData[i + 1];
                 slot[ModelItem] = r.slots[i].model;
-                slot[HeatTypeItem] = r.slots[i].heatType;
+                slot[at::HeatTypeItem] = r.slots[i].heatType;
                 slot[MotorHPItem] = r.slots[i].motorHP;
                 slot[StatusItem] = "GOOD";
             }
@@ -137,7 +138,7 @@ TEST(ElimATModels, TheOnlyGoodCandidateInSlot15) {
     EXPECT_TRUE(c.p.form("frmMain").visible());
     EXPECT_FALSE(c.p.form("frmAT").visible());
     EXPECT_EQ(c.item(1, ModelItem).toText(), "Tarvo-248");
-    EXPECT_EQ(c.item(1, HeatTypeItem).toText(), "75-3.0");
+    EXPECT_EQ(c.item(1, at::HeatTypeItem).toText(), "75-3.0");
     EXPECT_EQ(c.item(1, StatusItem).toText(), "GOOD");
 }
 

@@ -3,6 +3,7 @@
 #include "lines/at/modATSelection.h"
 
 #include "lines/at/ATEntries.h"
+#include "lines/at/ATItems.h"
 #include "lines/at/CheckATInputs.h"
 #include "program/ModelItems.h"
 
@@ -29,7 +30,7 @@ struct Selection : ATEntries {
         Strings written;
         for (int slot = 1; slot <= ATLastSlot; ++slot)
             if (!item(slot, StatusItem).isEmpty())
-                written.push_back(item(slot, ModelItem).toText() + " " + item(slot, HeatTypeItem).toText());
+                written.push_back(item(slot, ModelItem).toText() + " " + item(slot, at::HeatTypeItem).toText());
         return written;
     }
 };

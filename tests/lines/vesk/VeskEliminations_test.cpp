@@ -4,6 +4,7 @@
 #include "lines/vesk/ElimVeskModels.h"
 
 #include "lines/vesk/VeskEntries.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "program/ModelItems.h"
 
@@ -99,8 +100,8 @@ struct Options : VeskEntries {
         slot[StatusItem] = GoodStatus;
         slot[MotorHPItem] = hp;
         slot[EspOrBaseHPItem] = esp;
-        if (*np1) slot[GasTrainSizeNP1Item] = std::string(np1);
-        if (*np2) slot[GasTrainSizeNP2Item] = std::string(np2);
+        if (*np1) slot[vesk::GasTrainSizeNP1Item] = std::string(np1);
+        if (*np2) slot[vesk::GasTrainSizeNP2Item] = std::string(np2);
     }
     // A choice a file makes that the screen does not show.
     void set(const char* option) {

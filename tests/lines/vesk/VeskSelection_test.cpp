@@ -4,6 +4,7 @@
 #include "lines/vesk/modVeskSelection.h"
 
 #include "lines/vesk/VeskEntries.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "platform/Database.h"
 #include "program/ModelItems.h"
 
@@ -30,8 +31,9 @@ struct Selection : VeskEntries {
         Strings written;
         for (int slot = 1; slot <= VeskLastSlot; ++slot)
             if (!item(slot, StatusItem).isEmpty())
-                written.push_back(item(slot, ModelItem).toText() + " " + item(slot, GasTrainSizeNP1Item).toText() +
-                                  "|" + item(slot, GasTrainSizeNP2Item).toText());
+                written.push_back(item(slot, ModelItem).toText() + " " +
+                                  item(slot, vesk::GasTrainSizeNP1Item).toText() + "|" +
+                                  item(slot, vesk::GasTrainSizeNP2Item).toText());
         return written;
     }
     Strings models() {
@@ -201,7 +203,7 @@ TEST(VeskSelection, GasTrainSizeLadder) {
         // Above 11,250 CFH the -NP1 variant is not admitted at 14 in. W.C.
         const int slot = s.models().size() == 2 ? 2 : 1;
         ASSERT_EQ(s.item(slot, ModelItem), Variant("Vesk-24-NP2"));
-        EXPECT_EQ(s.item(slot, GasTrainSizeNP2Item).toText(), r.np2);
+        EXPECT_EQ(s.item(slot, vesk::GasTrainSizeNP2Item).toText(), r.np2);
         EXPECT_EQ(s.item(slot, StatusItem), Variant("GOOD"));
     }
 }
