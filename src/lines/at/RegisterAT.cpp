@@ -81,8 +81,7 @@ UnitLineEntries ATEntries(Program& p) {
     e.printWorksheet = [&p] { PrintATWorksheet(p); };
     e.printSubmittal = [&p] { PrintATSubmittal(p); };
     e.writeQuote = [&p] { WriteATQuoteLetter(p); };
-    e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
+    SetSelectionFileEntries(p, e, ATSelectionRows(), "AT");
     return e;
 }
 

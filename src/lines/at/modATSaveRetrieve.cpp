@@ -183,12 +183,4 @@ SelectionRows ATSelectionRows() {
     return Rows;
 }
 
-void SaveATSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenATSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "AT");
-}
-
 } // namespace tolvern

@@ -68,8 +68,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.total = [&p] { TotalDFPrices(p); };
     e.fillGrid = [&p] { FillDFGrid(p); };
     e.writeQuote = [&p] { WriteDFQuoteLetter(p); };
-    e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
+    SetSelectionFileEntries(p, e, DFSelectionRows(), "DF");
     e.printWorksheet = [&p] { PrintDFWorksheet(p); };
     e.printSubmittal = [&p] { PrintDFSubmittal(p); };
     return e;

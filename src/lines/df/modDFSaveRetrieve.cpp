@@ -271,12 +271,4 @@ SelectionRows DFSelectionRows() {
     return Rows;
 }
 
-void SaveDFSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenDFSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "DF");
-}
-
 } // namespace tolvern

@@ -74,8 +74,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.printWorksheet = [&p] { PrintIDWorksheet(p); };
     e.printSubmittal = [&p] { PrintIDSubmittal(p); };
     e.writeQuote = [&p] { WriteIDQuoteLetter(p); };
-    e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
+    SetSelectionFileEntries(p, e, IDSelectionRows(), "ID");
     return e;
 }
 

@@ -270,12 +270,4 @@ SelectionRows IDSelectionRows() {
     return Rows;
 }
 
-void SaveIDSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenIDSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "ID");
-}
-
 } // namespace tolvern

@@ -91,8 +91,7 @@ UnitLineEntries VeskEntries(Program& p) {
     e.price = [&p] { PriceVeskUnits(p); };
     e.total = [&p] { TotalVeskPrices(p); };
     e.fillGrid = [&p] { FillVeskGrid(p); };
-    e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
+    SetSelectionFileEntries(p, e, VeskSelectionRows(), "Vesk");
     e.printWorksheet = [&p] { PrintVeskWorksheet(p); };
     e.printSubmittal = [&p] { PrintVeskSubmittal(p); };
     e.writeQuote = [&p] { WriteVeskQuoteLetter(p); };

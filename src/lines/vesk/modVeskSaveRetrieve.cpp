@@ -404,12 +404,4 @@ SelectionRows VeskSelectionRows() {
     return Rows().rows();
 }
 
-void SaveVeskSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, VeskSelectionRows());
-}
-
-void OpenVeskSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, VeskSelectionRows(), "Vesk");
-}
-
 } // namespace tolvern

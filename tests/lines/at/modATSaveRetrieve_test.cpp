@@ -435,7 +435,7 @@ TEST_F(ATOpening, TheSavedColumnAndLargerMotorAreTheFilesOwn) {
         j.p.SavedModelSlot = 4;
         j.p.SavedLargerHP = "10";
         put("COLUMN.TLV", Joined(test::Edited(c.file, c.edits)));
-        OpenATSelection(j.p, j.jobs() / "COLUMN.TLV");
+        OpenSelection(j.p, j.jobs() / "COLUMN.TLV", ATSelectionRows(), "AT");
         EXPECT_EQ(j.p.SavedModelSlot, c.column) << c.file;
         EXPECT_EQ(j.p.SavedLargerHP, c.motor) << c.file;
         j.t.takeMessages();

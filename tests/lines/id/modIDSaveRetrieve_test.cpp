@@ -522,7 +522,7 @@ TEST_F(IDOpening, TheOlderLayoutTakesItsOwnColumn) {
     auto lines = LinesOf(Older);
     lines[87] = "1";
     put("COLUMN.TLV", Joined(lines));
-    OpenIDSelection(j.p, j.jobs() / "COLUMN.TLV");
+    OpenSelection(j.p, j.jobs() / "COLUMN.TLV", IDSelectionRows(), "ID");
     EXPECT_EQ(j.p.SavedModelSlot, 1);
     EXPECT_EQ(j.p.SavedLargerHP, "");
 }
