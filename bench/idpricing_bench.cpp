@@ -4,6 +4,7 @@
 // chain, whose whole target is under 5 ms.
 #include "app/Tolvern.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDState.h"
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDTotals.h"
 #include "program/Program.h"
@@ -40,7 +41,7 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
     p.CanMult = 1;
     p.GasCFH = 2000;
     p.OilGPH = 14;
-    p.AddedSections = 2;
+    p.lineState<IDState>().AddedSections = 2;
     const char* const models[] = {"Oskel-200", "Oskel-225", "Oskel-250", "Oskel-275",
                                   "Oskel-300", "Oskel-350", "Oskel-400", "Oskel-450"};
     for (int s = 1; s <= 8; ++s) {

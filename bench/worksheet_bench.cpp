@@ -3,6 +3,7 @@
 // important-notes page, drawn and saved to the program folder. Target: under 30 ms.
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
+#include "lines/at/ATItems.h"
 #include "lines/at/modATWorksheet.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFWorksheet.h"
@@ -55,9 +56,9 @@ void ConfigureATJob(Program& p) {
     p.VersionName = "Version 14A";
     p.RepName = "Northwind Air";
     auto& m = p.ModelData[1];
-    const std::pair<int, Variant> items[] = {{ModelItem, "Tarvo-236"}, {StatusItem, "GOOD"},    {TSPItem, 0.25},
-                                             {MotorHPItem, 5},         {HeatTypeItem, "150-3"}, {BasePriceItem, 9000},
-                                             {TotalWeightItem, 1400},  {ListPriceItem, 14000}};
+    const std::pair<int, Variant> items[] = {
+        {ModelItem, "Tarvo-236"},    {StatusItem, "GOOD"},  {TSPItem, 0.25},         {MotorHPItem, 5},
+        {at::HeatTypeItem, "150-3"}, {BasePriceItem, 9000}, {TotalWeightItem, 1400}, {ListPriceItem, 14000}};
     for (const auto& [i, v] : items)
         m[static_cast<std::size_t>(i)] = v;
     Form& at = p.form("frmAT");

@@ -5,6 +5,7 @@
 #include "lines/id/RegisterID.h"
 #include "lines/vesk/RegisterVesk.h"
 #include "order/RegisterOrder.h"
+#include "selection/EntryReadings.h"
 #include "shell/RegisterShell.h"
 
 namespace tolvern {
@@ -17,5 +18,6 @@ void RegisterTolvern(Program& p) {
     RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);
+    RegisterEntryReadings(p);
 }
 } // namespace tolvern

@@ -406,6 +406,11 @@ void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     w.Close();
 }
 
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType) {
+    e.save = [&p, rows](const std::filesystem::path& path) { SaveSelection(p, path, rows); };
+    e.open = [&p, rows, unitType](const std::filesystem::path& path) { OpenSelection(p, path, rows, unitType); };
+}
+
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     StagedSettings staged;
     {

@@ -4,6 +4,8 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
+#include "program/UnitLine.h"
+
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -110,6 +112,8 @@ inline SelectionRow Group(SelectionRows run) {
 // the prices and the totals, through the procedures the line registered.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
+// The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType);
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

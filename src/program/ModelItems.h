@@ -14,13 +14,10 @@ constexpr int TSPItem = 4;         // total static pressure, in. W.C.
 constexpr int RPMItem = 5;         // fan speed
 constexpr int BHPItem = 6;         // brake horsepower
 constexpr int MotorHPItem = 7;     // motor horsepower
-constexpr int HeatTypeItem = 8;    // the air-turnover heat type, such as "45-1.0"
 constexpr int BasePriceItem = 10;
 constexpr int GasTrainSizeItem = 198;
 constexpr int TotalWeightItem = 199;
 constexpr int ListPriceItem = 200;
-constexpr int GasTrainSizeNP1Item = 374; // Vesk -NP1 gas-train size; "N/A" on a fan-only candidate
-constexpr int GasTrainSizeNP2Item = 375;
 
 // What a price item holds when the factory must be consulted: shown "C/F", counted in no total.
 inline constexpr double ConsultFactory = -9;

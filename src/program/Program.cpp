@@ -21,9 +21,6 @@ constexpr GlobalRow Globals[] = {
     {"SelectedSlot", [](const Program& p) { return Variant(p.SelectedSlot); }},
     {"SavedModelSlot", [](const Program& p) { return Variant(p.SavedModelSlot); }},
     {"SavedLargerHP", [](const Program& p) { return Variant(p.SavedLargerHP); }},
-    {"VeskSections", [](const Program& p) { return Variant(p.VeskSections); }},
-    {"VeskFilterSection", [](const Program& p) { return Variant(p.VeskFilterSection); }},
-    {"VeskMixBox", [](const Program& p) { return Variant(p.VeskMixBox); }},
     {"RepName", [](const Program& p) { return p.RepName; }},
     {"RepAddress1", [](const Program& p) { return p.RepAddress1; }},
     {"RepAddress2", [](const Program& p) { return p.RepAddress2; }},
@@ -41,10 +38,8 @@ constexpr GlobalRow Globals[] = {
     {"GasCFH", [](const Program& p) { return Variant(p.GasCFH); }},
     {"OilGPH", [](const Program& p) { return Variant(p.OilGPH); }},
     {"InletGasWC", [](const Program& p) { return Variant(p.InletGasWC); }},
-    {"AddedSections", [](const Program& p) { return Variant(p.AddedSections); }},
     {"SupplementalSP", [](const Program& p) { return Variant(p.SupplementalSP); }},
     {"AltitudeFactor", [](const Program& p) { return Variant(p.AltitudeFactor); }},
-    {"SelCFM", [](const Program& p) { return Variant(p.SelCFM); }},
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 

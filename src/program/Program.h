@@ -17,6 +17,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace tolvern {
@@ -45,20 +48,13 @@ public:
     // model, not to another the column holds once the options changed. Empty for a file's column, whose
     // reader selects the file's own models again.
     std::string SavedLargerHPModel;
-    std::string VeskSections;
-    // Which kind of section the Vesk airflow screen's filter-section choice is: an OA filter section, a mix box.
-    bool VeskFilterSection = false, VeskMixBox = false;
-    // Whether the last Vesk pricing gave one candidate the HV damper adder; the grid shows its row then.
-    bool VeskHVDamperAdded = false;
     Variant RepName, RepAddress1, RepAddress2, RepCity, RepState, RepZipCode, RepPhone, RepFax;
     std::string RepMultiplier;
     double CanMult = 0;
     std::string VersionName;
     bool ClearingForms = false;
     double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
-    int AddedSections = 0;
     double SupplementalSP = 0, AltitudeFactor = 0;
-    int SelCFM = 0; // the entered airflow of the current selection, whole CFM
     // Whether a quotation letter was made in this run.
     bool QuoteLetterMade = false;
     // Each letter starts a word processor of its own; every one is kept while the program runs, since the
@@ -92,6 +88,14 @@ public:
     const UnitLine* line(std::string_view unitType) const;
     // Every registered line, in the order of registration.
     const std::deque<UnitLine>& lines() const { return lines_; }
+    // A line's state, by its type: made by the line's registration, or on first use where a line's
+    // procedures run without it (as a test of one procedure does).
+    template <class State> State& lineState() {
+        static_assert(std::is_base_of_v<LineState, State>);
+        std::unique_ptr<LineState>& state = lineStates_[std::type_index(typeid(State))];
+        if (!state) state = std::make_unique<State>();
+        return static_cast<State&>(*state);
+    }
 
     // --- services ---
     MessageBoxes& messages;
@@ -119,6 +123,7 @@ private:
     bool ended_ = false;
     int actionDepth_ = 0;
     std::deque<UnitLine> lines_;
+    std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;
     std::unique_ptr<Database> productDatabase_;
 };

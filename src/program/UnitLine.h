@@ -139,6 +139,13 @@ struct UnitLine : UnitLineEntries {
     std::function<void(Program&)> newSelection;
 };
 
+// The values a line keeps beside its screens (its sections, its flags), which no other line reads. The
+// line's registration makes its state and names its values for the driver; its procedures reach it through
+// Program::lineState.
+struct LineState {
+    virtual ~LineState() = default;
+};
+
 // The line whose numbers hold `screenNo`, the first line with a screen shown in `window`, the line whose
 // caption prefix `caption` begins with; nullptr when there is none.
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo);

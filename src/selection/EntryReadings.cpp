@@ -1,6 +1,7 @@
 #include "selection/EntryReadings.h"
 
 #include "platform/Variant.h"
+#include "program/Program.h"
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,15 @@ std::string AltitudeRefusal(const std::string& altitude) {
 int WholeCFM(const std::string& cfm) {
     const double whole = RoundHalfEven(ValNoCommas(cfm));
     return WholeNumber(whole) ? static_cast<int>(whole) : 0;
+}
+
+void RegisterEntryReadings(Program& p) {
+    p.registerGlobal("SelCFM", [&p] {
+        const UnitLine* line = p.line(p.UnitType);
+        const LineScreen* engineering = line ? FindScreen(p, line->engineering) : nullptr;
+        if (!engineering || !p.forms.isLoaded(engineering->window)) return Variant(0);
+        return Variant(WholeCFM(p.form(engineering->window).textBox("txtCFM").text()));
+    });
 }
 
 } // namespace tolvern

@@ -2,8 +2,8 @@
 // takes only an entry of its list, so that it never shows a motor the column is not priced with.
 #include "ViewFixture.h"
 
+#include "lines/id/IDEntries.h"
 #include "program/ModelItems.h"
-#include "selection/IDEntries.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // right.
 #include "ViewFixture.h"
 
+#include "lines/id/IDEntries.h"
 #include "platform/Reach.h"
-#include "selection/IDEntries.h"
 #include "shell/frmSplash.h"
 
 #include <algorithm>

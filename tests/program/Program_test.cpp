@@ -22,8 +22,6 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
     p.SelectedSlot = 2;
     p.SavedModelSlot = 4;
     p.SavedLargerHP = "7.5";
-    p.VeskSections = "BOTH";
-    p.VeskMixBox = true;
     p.RepName = "Northwind";
     p.RepAddress1 = Variant::Null();
     p.RepFax = "(555) 010-2201";
@@ -33,7 +31,6 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
     p.ClearingForms = true;
     p.InputBTUH = 1500000;
     p.GasCFH = 1500;
-    p.AddedSections = 2;
     p.SupplementalSP = 0.25;
     p.AltitudeFactor = 0.93;
 
@@ -44,9 +41,6 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
         {"SelectedSlot", 2},
         {"SavedModelSlot", 4},
         {"SavedLargerHP", "7.5"},
-        {"VeskSections", "BOTH"},
-        {"VeskFilterSection", false},
-        {"VeskMixBox", true},
         {"RepName", "Northwind"},
         {"RepAddress1", Variant::Null()},
         {"RepAddress2", Variant()},
@@ -60,7 +54,6 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
         {"GasCFH", 1500},
         {"OilGPH", 0},
         {"InletGasWC", 0},
-        {"AddedSections", 2},
         {"SupplementalSP", 0.25},
         {"AltitudeFactor", 0.93},
     };

@@ -1,7 +1,7 @@
 // The airflow steps and the static-pressure brackets the selections read their charts by.
 #include "selection/SelectionChart.h"
 
-#include "selection/DFModels.h"
+#include "lines/df/DFModels.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "shell/NewSelection.h"
 
 #include "NavigationFixture.h"
+#include "lines/vesk/VeskState.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,10 @@ TEST(NewSelection, ClosingAScreenAfterwardsEndsTheProgramAgain) {
 TEST(NewSelection, VeskSectionsStartOverWithBoth) {
     Navigation n;
     n.show(0);
-    n.p.VeskSections = "FAN";
+    n.p.lineState<VeskState>().VeskSections = "FAN";
     n.show(3);
     n.item("frmAirflow", "lblMenuNewSelection");
-    EXPECT_EQ(n.p.VeskSections, "BOTH");
+    EXPECT_EQ(n.p.lineState<VeskState>().VeskSections, "BOTH");
 }
 
 } // namespace

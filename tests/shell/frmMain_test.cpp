@@ -2,6 +2,7 @@
 // key, range and format rules, the rep prices of the grid, the column choice and the larger motor.
 #include "support/TestProgram.h"
 
+#include "lines/vesk/VeskState.h"
 #include "platform/Form.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(MainWindow, UnitLineButtonsStartTheirLineAndKeepTheRest) {
         EXPECT_EQ(p.SelectedSlot, 3) << c.button;
         EXPECT_EQ(p.ModelData[1][1], Variant("Lumo-30")) << c.button;
     }
-    EXPECT_EQ(p.VeskSections, "BOTH");
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, "BOTH");
 }
 
 // Each box's key, range and format rules, as typed by the user; "leave" moves the focus on afterwards.

@@ -14,6 +14,9 @@ namespace tolvern::at {
 // and their disconnect (MotorPricing.h) and the control options (ControlOptionPricing.h) keep their shared
 // names; these are the line's own.
 
+// The model's heat module, written by the selection beside the model designation.
+constexpr int HeatTypeItem = 8; // the heat type, such as "45-1.0"
+
 // Housing options and the filter section.
 constexpr int VibrationIsolationItem = 48;
 constexpr int FilterSectionItem = 57;

@@ -1,18 +1,18 @@
 #include "lines/at/RegisterAT.h"
 
+#include "lines/at/CheckATInputs.h"
 #include "lines/at/frmAT.h"
 #include "lines/at/modATFillGrid.h"
 #include "lines/at/modATLargerMotor.h"
 #include "lines/at/modATPricing.h"
 #include "lines/at/modATQuoteLetter.h"
 #include "lines/at/modATSaveRetrieve.h"
+#include "lines/at/modATSelection.h"
 #include "lines/at/modATSubmittal.h"
 #include "lines/at/modATTotals.h"
 #include "lines/at/modATWorksheet.h"
 #include "platform/Form.h"
 #include "program/Program.h"
-#include "selection/CheckATInputs.h"
-#include "selection/modATSelection.h"
 
 #include <memory>
 
@@ -81,8 +81,7 @@ UnitLineEntries ATEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintATWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintATSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteATQuoteLetter(p, slot); };
-    e.save = [&p](const std::filesystem::path& path) { SaveATSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenATSelection(p, path); };
+    SetSelectionFileEntries(p, e, ATSelectionRows(), "AT");
     return e;
 }
 

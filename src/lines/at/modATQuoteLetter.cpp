@@ -4,6 +4,7 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"

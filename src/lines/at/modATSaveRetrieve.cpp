@@ -2,15 +2,16 @@
 // are not plain values.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
+#include "lines/at/CheckATInputs.h"
+#include "lines/at/modATSelection.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/CheckATInputs.h"
-#include "selection/modATSelection.h"
 #include "shell/modCompact.h"
 
 #include <string>
@@ -180,14 +181,6 @@ const SelectionRow Rows[] = {
 
 SelectionRows ATSelectionRows() {
     return Rows;
-}
-
-void SaveATSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenATSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "AT");
 }
 
 } // namespace tolvern

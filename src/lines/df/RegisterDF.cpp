@@ -1,5 +1,6 @@
 #include "lines/df/RegisterDF.h"
 
+#include "lines/df/CheckDFInputs.h"
 #include "lines/df/frmAirflow.h"
 #include "lines/df/frmConfiguration.h"
 #include "lines/df/frmControls.h"
@@ -10,12 +11,11 @@
 #include "lines/df/modDFPricing.h"
 #include "lines/df/modDFQuoteLetter.h"
 #include "lines/df/modDFSaveRetrieve.h"
+#include "lines/df/modDFSelection.h"
 #include "lines/df/modDFSubmittal.h"
 #include "lines/df/modDFTotals.h"
 #include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
-#include "selection/CheckDFInputs.h"
-#include "selection/modDFSelection.h"
 
 #include <memory>
 
@@ -68,10 +68,9 @@ UnitLineEntries DFEntries(Program& p) {
     e.total = [&p] { TotalDFPrices(p); };
     e.fillGrid = [&p] { FillDFGrid(p); };
     e.writeQuote = [&p](int slot) { WriteDFQuoteLetter(p, slot); };
-    e.save = [&p](const std::filesystem::path& path) { SaveDFSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenDFSelection(p, path); };
     e.printWorksheet = [&p](int slot) { PrintDFWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintDFSubmittal(p, slot); };
+    SetSelectionFileEntries(p, e, DFSelectionRows(), "DF");
     return e;
 }
 

@@ -3,12 +3,12 @@
 #include "lines/df/modDFPricing.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/df/DFModels.h"
 #include "lines/df/modDFSlot.h"
 #include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
-#include "selection/DFModels.h"
 #include "shell/Voltages.h"
 
 #include <algorithm>

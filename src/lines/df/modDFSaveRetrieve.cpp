@@ -1,13 +1,13 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
 #include "lines/df/modDFSaveRetrieve.h"
 
+#include "lines/df/CheckDFInputs.h"
 #include "lines/df/DFWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/CheckDFInputs.h"
 
 #include <string>
 #include <utility>
@@ -269,14 +269,6 @@ const SelectionRow Rows[] = {
 
 SelectionRows DFSelectionRows() {
     return Rows;
-}
-
-void SaveDFSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenDFSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "DF");
 }
 
 } // namespace tolvern

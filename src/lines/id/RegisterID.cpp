@@ -1,5 +1,7 @@
 #include "lines/id/RegisterID.h"
 
+#include "lines/id/CheckIDInputs.h"
+#include "lines/id/IDState.h"
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
@@ -10,12 +12,11 @@
 #include "lines/id/modIDPricing.h"
 #include "lines/id/modIDQuoteLetter.h"
 #include "lines/id/modIDSaveRetrieve.h"
+#include "lines/id/modIDSelection.h"
 #include "lines/id/modIDSubmittal.h"
 #include "lines/id/modIDTotals.h"
 #include "lines/id/modIDWorksheet.h"
 #include "program/Program.h"
-#include "selection/CheckIDInputs.h"
-#include "selection/modIDSelection.h"
 
 #include <memory>
 
@@ -73,8 +74,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintIDWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintIDSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteIDQuoteLetter(p, slot); };
-    e.save = [&p](const std::filesystem::path& path) { SaveIDSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenIDSelection(p, path); };
+    SetSelectionFileEntries(p, e, IDSelectionRows(), "ID");
     return e;
 }
 
@@ -82,6 +82,9 @@ UnitLineEntries IDEntries(Program& p) {
 
 void RegisterID(Program& p) {
     p.registerLine(IDLine());
+    // The line's own value, shown by the driver under its name.
+    const IDState& state = p.lineState<IDState>();
+    p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
     p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
     p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });

@@ -4,6 +4,7 @@
 // section and that section's weights. A price that adds sections to the burner/blower section's price
 // counts AddedSections of them.
 #include "lines/id/IDItems.h"
+#include "lines/id/IDState.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -29,7 +30,7 @@ double BookValue(const IDSlot& s, const char* table, const std::string& criteria
 
 double SectionPrice(const IDSlot& s, double book) {
     if (book == ConsultFactory) return ConsultFactory;
-    return RoundHalfEven(s.p.AddedSections * book / s.p.CanMult);
+    return RoundHalfEven(s.p.lineState<IDState>().AddedSections * book / s.p.CanMult);
 }
 
 // The sum of the terms; consult factory as soon as one of them is.
@@ -50,7 +51,7 @@ double WholeUnitPrice(const IDSlot& s, const char* table, const std::string& cri
     const double b = BookValue(s, table, criteria, base);
     const double e = BookValue(s, table, criteria, section);
     if (b == ConsultFactory || e == ConsultFactory) return ConsultFactory;
-    return RoundHalfEven(b / s.p.CanMult + s.p.AddedSections * e / s.p.CanMult);
+    return RoundHalfEven(b / s.p.CanMult + s.p.lineState<IDState>().AddedSections * e / s.p.CanMult);
 }
 
 // A button and the terms of the item it prices; of a group, the first set button decides.

@@ -2,13 +2,13 @@
 // are not plain values.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "lines/id/CheckIDInputs.h"
 #include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
-#include "selection/CheckIDInputs.h"
 
 #include <string>
 #include <vector>
@@ -268,14 +268,6 @@ const SelectionRow Rows[] = {
 
 SelectionRows IDSelectionRows() {
     return Rows;
-}
-
-void SaveIDSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, Rows);
-}
-
-void OpenIDSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, Rows, "ID");
 }
 
 } // namespace tolvern

@@ -2,6 +2,7 @@
 // blower motor's from IDMotorWeight, in pounds, as the book holds them. A sized high-efficiency filter
 // section has stored its own filter, hood and inlet-damper weights before this step.
 #include "lines/id/IDItems.h"
+#include "lines/id/IDState.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -60,12 +61,13 @@ void WeighIDUnit(IDSlot& s) {
     }
     // The curb weighs its added sections whatever its perimeter; the entire-unit platform weighs them too.
     if (!s.option("frmIDHousing", "optCurbNo"))
-        s.set(CurbWeightItem, weight("CurbWeight") + s.p.AddedSections * weight("CurbExtraWeight"));
+        s.set(CurbWeightItem,
+              weight("CurbWeight") + s.p.lineState<IDState>().AddedSections * weight("CurbExtraWeight"));
     if (s.option("frmIDHousing", "optPlatformBBOnly") || s.option("frmIDHousing", "optPlatformVertical"))
         s.set(ServicePlatformWeightItem, weight("ServicePlatformWeight"));
     else if (s.option("frmIDHousing", "optPlatformAll"))
-        s.set(ServicePlatformWeightItem,
-              weight("ServicePlatformWeight") + s.p.AddedSections * weight("ServicePlatformAddWeight"));
+        s.set(ServicePlatformWeightItem, weight("ServicePlatformWeight") + s.p.lineState<IDState>().AddedSections *
+                                                                               weight("ServicePlatformAddWeight"));
     const auto hp = s.hpText();
     s.set(MotorWeightItem, hp ? LookupWeight(s.p, "IDMotorWeight", "hp = " + CriteriaText(*hp), "Weight") : 0.0);
 }

@@ -1,5 +1,6 @@
 #include "lines/vesk/ApplyVeskSections.h"
 
+#include "lines/vesk/VeskState.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -57,7 +58,7 @@ std::string NewVeskSections(const Form& arrangement, const std::string& from) {
 void ApplyVeskSections(Program& p) {
     if (!p.forms.isRegistered("frmVeskConfiguration") || !p.forms.isRegistered("frmVeskEngineering")) return;
     Form& f = p.form("frmVeskEngineering");
-    const std::string from = p.VeskSections;
+    const std::string from = p.lineState<VeskState>().VeskSections;
     const std::string to = NewVeskSections(p.form("frmVeskConfiguration"), from);
     if (to.empty()) return;
     const bool fan = to != "BURNER";
@@ -99,7 +100,7 @@ void ApplyVeskSections(Program& p) {
         f.option("optMtrODPHigh").setValue(true);
         if (from == "FAN") f.option("optNoMotorKitAdds").setValue(true);
     }
-    p.VeskSections = to;
+    p.lineState<VeskState>().VeskSections = to;
 }
 
 } // namespace tolvern

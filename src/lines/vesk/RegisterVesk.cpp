@@ -1,6 +1,8 @@
 #include "lines/vesk/RegisterVesk.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/CheckVeskInputs.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/frmVeskAirflow.h"
 #include "lines/vesk/frmVeskConfiguration.h"
 #include "lines/vesk/frmVeskControls.h"
@@ -10,12 +12,11 @@
 #include "lines/vesk/modVeskPricing.h"
 #include "lines/vesk/modVeskQuoteLetter.h"
 #include "lines/vesk/modVeskSaveRetrieve.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskSubmittal.h"
 #include "lines/vesk/modVeskTotals.h"
 #include "lines/vesk/modVeskWorksheet.h"
 #include "program/Program.h"
-#include "selection/CheckVeskInputs.h"
-#include "selection/modVeskSelection.h"
 
 #include <memory>
 
@@ -70,9 +71,9 @@ UnitLine VeskLine() {
                     "Vesk-Series", 0,   1650, 1920};
     l.firstScreen = 71;
     // The main menu's button starts with both sections.
-    l.started = [](Program& p) { p.VeskSections = "BOTH"; };
+    l.started = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     // NEW SELECTION loads the screens again with both sections.
-    l.newSelection = [](Program& p) { p.VeskSections = "BOTH"; };
+    l.newSelection = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
     l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
     return l;
@@ -90,11 +91,10 @@ UnitLineEntries VeskEntries(Program& p) {
     e.price = [&p] { PriceVeskUnits(p); };
     e.total = [&p] { TotalVeskPrices(p); };
     e.fillGrid = [&p] { FillVeskGrid(p); };
-    e.save = [&p](const std::filesystem::path& path) { SaveVeskSelection(p, path); };
-    e.open = [&p](const std::filesystem::path& path) { OpenVeskSelection(p, path); };
     e.printWorksheet = [&p](int slot) { PrintVeskWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
+    SetSelectionFileEntries(p, e, VeskSelectionRows(), "Vesk");
     return e;
 }
 
@@ -102,6 +102,12 @@ UnitLineEntries VeskEntries(Program& p) {
 
 void RegisterVesk(Program& p) {
     p.registerLine(VeskLine());
+    // The line's own values, shown by the driver under their names.
+    const VeskState& state = p.lineState<VeskState>();
+    p.registerGlobal("VeskSections", [&state] { return Variant(state.VeskSections); });
+    p.registerGlobal("VeskFilterSection", [&state] { return Variant(state.VeskFilterSection); });
+    p.registerGlobal("VeskMixBox", [&state] { return Variant(state.VeskMixBox); });
+    p.registerGlobal("VeskHVDamperAdded", [&state] { return Variant(state.VeskHVDamperAdded); });
     p.forms.registerForm("frmVeskConfiguration", [&p] { return std::make_unique<frmVeskConfiguration>(p); });
     p.forms.registerForm("frmVeskEngineering", [&p] { return std::make_unique<frmVeskEngineering>(p); });
     p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });

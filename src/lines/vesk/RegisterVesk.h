@@ -1,4 +1,4 @@
-// Registers the Vesk line with the program: its descriptor and its five option screens.
+// Registers the Vesk line with the program: its descriptor, its five option screens and its state.
 #pragma once
 namespace tolvern {
 class Program;

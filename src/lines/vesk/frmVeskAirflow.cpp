@@ -6,6 +6,7 @@
 #include "lines/vesk/frmVeskAirflow.h"
 
 #include "lines/vesk/VeskOptionRules.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -181,8 +182,9 @@ void frmVeskAirflow::Load() {
     const TabStrip& strip = tabStrip("tsAirflow");
     FitPages(*this, strip, Pages);
     tsAirflow_Click();
-    p_.VeskFilterSection = false;
-    p_.VeskMixBox = false;
+    VeskState& vesk = p_.lineState<VeskState>();
+    vesk.VeskFilterSection = false;
+    vesk.VeskMixBox = false;
 }
 
 void frmVeskAirflow::Unload(bool&) {
@@ -201,19 +203,20 @@ bool frmVeskAirflow::configuration(const char* option) {
 // A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds
 // filters; without one the box empties.
 void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox, bool filters) {
+    VeskState& vesk = p_.lineState<VeskState>();
     if (mixBox && (configuration("optMUA") || configuration("optVAV"))) {
         p_.MsgBox(MixBoxMessage);
         option("optFiltNo").setValue(true);
-        p_.VeskFilterSection = false;
-        p_.VeskMixBox = false;
+        vesk.VeskFilterSection = false;
+        vesk.VeskMixBox = false;
         return;
     }
     TextBox& extra = textBox("txtExtraFilters");
     if (!filters) extra.setText("");
     extra.setEnabled(filters);
     label("lblFilter").setEnabled(filters);
-    p_.VeskFilterSection = filterSection;
-    p_.VeskMixBox = mixBox;
+    vesk.VeskFilterSection = filterSection;
+    vesk.VeskMixBox = mixBox;
 }
 
 } // namespace tolvern

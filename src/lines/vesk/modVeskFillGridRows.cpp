@@ -1,6 +1,7 @@
 // The detail rows of the Vesk unit grid: the burner and motor parts, the airflow, housing and control
 // options, one table, a row a line, in the order the grid lists them, each with the value rule that turns a
 // candidate's price item into the cell's text. A consult-factory price shows "C/F" in every row.
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskSectionChoices.h"
@@ -17,13 +18,13 @@ using R = ValueRule;
 constexpr int AddedLegsQtyItem = 351;
 
 bool HVDamperAdded(Program& p) {
-    return p.VeskHVDamperAdded;
+    return p.lineState<VeskState>().VeskHVDamperAdded;
 }
 bool FilterSection(Program& p) {
-    return p.VeskFilterSection;
+    return p.lineState<VeskState>().VeskFilterSection;
 }
 bool MixBox(Program& p) {
-    return p.VeskMixBox;
+    return p.lineState<VeskState>().VeskMixBox;
 }
 bool Chosen(Program& p, const char* form, const char* button) {
     return p.form(form).option(button).value();
@@ -51,7 +52,7 @@ bool FilterCurb(Program& p) {
     return CurbBlock(p) && (Chosen(p, Housing, "optCoilSection") || Chosen(p, Airflow, "optPlenumML"));
 }
 bool MixBoxWithFilters(Program& p) {
-    return p.VeskMixBox && !Chosen(p, Airflow, "optMixBox");
+    return p.lineState<VeskState>().VeskMixBox && !Chosen(p, Airflow, "optMixBox");
 }
 bool Evaporative(Program& p) {
     return !Chosen(p, Housing, "optEvapNo");

@@ -3,13 +3,14 @@
 #include "lines/vesk/modVeskPricing.h"
 
 #include "lines/shared/PricingRun.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/SelectionChart.h"
-#include "selection/modVeskSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +117,8 @@ void SettleVeskSections(Program& p) {
     const auto anySet = [&](std::span<const char* const> group) {
         return std::any_of(group.begin(), group.end(), [&](const char* o) { return air.option(o).value(); });
     };
-    p.VeskFilterSection = anySet(FilterSections);
-    p.VeskMixBox = anySet(MixBoxes);
+    p.lineState<VeskState>().VeskFilterSection = anySet(FilterSections);
+    p.lineState<VeskState>().VeskMixBox = anySet(MixBoxes);
 }
 
 void PriceVeskBaseUnit(const VeskSlot& s) {

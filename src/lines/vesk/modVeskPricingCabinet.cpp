@@ -1,6 +1,7 @@
 // The cabinet options of the pricing run from SVeskHousing2 and SVeskCoils: insulation of the basic
 // cabinet and of the OA filter or mix-box section, exhaust mode, ladder, coil cabinet and vibration
 // isolation; and the evaporative section from SVeskEVAP with the size of its module.
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
@@ -136,7 +137,7 @@ void PriceCoilCabinet(const VeskSlot& s) {
 void PriceIsolation(const VeskSlot& s, const std::string& row) {
     const bool platform = s.checked(Housing, "chkPlatBasic");
     for (const Isolation& i : Isolations) {
-        if (!s.option(Housing, i.button) || i.mixBox != s.p.VeskMixBox) continue;
+        if (!s.option(Housing, i.button) || i.mixBox != s.p.lineState<VeskState>().VeskMixBox) continue;
         if (std::string_view(i.button) == "optVibeSuspend" && i.platform != platform) continue;
         return s.set(VibrationIsolationItem, s.price(Table, row, {i.field}));
     }

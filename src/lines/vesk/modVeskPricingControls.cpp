@@ -4,6 +4,7 @@
 #include "lines/vesk/modVeskPricing.h"
 
 #include "lines/shared/PricingRun.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
@@ -176,7 +177,7 @@ void PriceHVDamper(const VeskSlot& s) {
     for (const HVDamper& d : HVDampers)
         if (model == d.model && s.airflow > d.above) {
             s.set(HVDamperItem, ControlPrice(s, "HVD" + model));
-            s.p.VeskHVDamperAdded = true;
+            s.p.lineState<VeskState>().VeskHVDamperAdded = true;
         }
 }
 
@@ -187,7 +188,7 @@ void PriceHVDamper(const VeskSlot& s) {
 void PriceVeskControlOptions(Program& p) {
     using namespace vesk;
     const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
-    p.VeskHVDamperAdded = false;
+    p.lineState<VeskState>().VeskHVDamperAdded = false;
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};
         PriceRegulator(s);

@@ -2,6 +2,7 @@
 // platforms, fan options, special paint, legs, upright stand or base, the cabinet options (insulation,
 // exhaust, ladder, coil cabinet, vibration isolation) and the evaporative section. The curb, platforms,
 // fan options, paint, stand and legs come from the model's SVeskHousing row.
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
@@ -48,9 +49,9 @@ bool Applies(const VeskSlot& s, PaintPart part) {
     case PaintPart::Cabinet:
         return true;
     case PaintPart::FilterSection:
-        return s.p.VeskFilterSection;
+        return s.p.lineState<VeskState>().VeskFilterSection;
     case PaintPart::MixBox:
-        return s.p.VeskMixBox;
+        return s.p.lineState<VeskState>().VeskMixBox;
     case PaintPart::Head:
         return !s.option(Airflow, "optHeadPlateNo");
     case PaintPart::Plenum:
@@ -70,9 +71,10 @@ void PriceCurb(const VeskSlot& s, const std::string& row) {
     const bool plenum = s.option(Airflow, "optPlenumML");
     if (coil) s.set(CurbCoilItem, s.price(Table, row, {"CURBCOIL"}));
     if (plenum) s.set(CurbPlenumItem, s.price(Table, row, {"CURBPLENUM"}));
-    if (s.p.VeskMixBox) s.set(CurbSectionItem, s.price(Table, row, {"CURBMIXBOX"}));
+    if (s.p.lineState<VeskState>().VeskMixBox) s.set(CurbSectionItem, s.price(Table, row, {"CURBMIXBOX"}));
     // An OA filter section rests on the curb only beside a coil cabinet or an inlet plenum.
-    if (s.p.VeskFilterSection && (coil || plenum)) s.set(CurbSectionItem, s.price(Table, row, {"CURBFILTER"}));
+    if (s.p.lineState<VeskState>().VeskFilterSection && (coil || plenum))
+        s.set(CurbSectionItem, s.price(Table, row, {"CURBFILTER"}));
     if (!s.option(Housing, "optEvapNo")) s.set(CurbEvapItem, s.price(Table, row, {"CURBEVAP"}));
     if (s.checked(Configuration, "chkExtFanMotor")) s.set(CurbMotorItem, s.price(Table, row, {"CURBMOTOR"}));
 }
@@ -85,12 +87,12 @@ void PricePlatforms(const VeskSlot& s, const std::string& row) {
             s.set(BasicPlatformItem, s.price(Table, row, {"SERVPLATH"}));
     }
     if (!s.checked(Housing, "chkPlatFilter")) return;
-    if (s.p.VeskFilterSection) {
+    if (s.p.lineState<VeskState>().VeskFilterSection) {
         // Beside a coil cabinet or an evaporative section the filter section's platform comes with theirs.
         const bool besideAnother = !s.option(Housing, "optCoilCabNo") || !s.option(Housing, "optEvapNo");
         s.set(SectionPlatformItem, besideAnother ? 0 : s.price(Table, row, {"SERVPLATFILTER"}));
     }
-    if (s.p.VeskMixBox) s.set(SectionPlatformItem, s.price(Table, row, {"SERVPLATMIXBOX"}));
+    if (s.p.lineState<VeskState>().VeskMixBox) s.set(SectionPlatformItem, s.price(Table, row, {"SERVPLATMIXBOX"}));
 }
 
 // Each part of the paint is rounded by itself before the parts are added.

@@ -9,6 +9,10 @@
 
 namespace tolvern::vesk {
 
+// The gas-train sizes of the two burner variants, written by the selection.
+constexpr int GasTrainSizeNP1Item = 374; // -NP1 gas-train size; "N/A" on a fan-only candidate
+constexpr int GasTrainSizeNP2Item = 375;
+
 // Base unit, motor, burner and gas train.
 constexpr int ExtFanMotorItem = 372; // external fan motor with belt guard
 constexpr int FanMotorItem = BlowerMotorItem;

@@ -1,6 +1,7 @@
 // The legs of the pricing run: the cabinet's legs by orientation, configuration, model and cabinet kind,
 // the two taller legs of an upright VAV unit with an OA filter section, and four legs under each section
 // added to a horizontal unit, each of a count and a price item.
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "program/ProductLookup.h"
@@ -32,8 +33,8 @@ struct SectionLegs {
     int priceItem, countItem;
 };
 const SectionLegs Sections[] = {
-    {[](const VeskSlot& s) { return s.p.VeskMixBox && !s.option(Airflow, "optMixBox"); }, VeskMixBoxLegsPriceItem,
-     VeskMixBoxLegsQtyItem},
+    {[](const VeskSlot& s) { return s.p.lineState<VeskState>().VeskMixBox && !s.option(Airflow, "optMixBox"); },
+     VeskMixBoxLegsPriceItem, VeskMixBoxLegsQtyItem},
     {[](const VeskSlot& s) { return !s.option(Housing, "optEvapNo"); }, VeskEvapLegsPriceItem, VeskEvapLegsQtyItem},
     {[](const VeskSlot& s) { return !s.option(Housing, "optCoilCabNo"); }, VeskCoilLegsPriceItem, VeskCoilLegsQtyItem},
     {[](const VeskSlot& s) { return s.option(Airflow, "optPlenumML"); }, VeskPlenumLegsPriceItem,
@@ -88,7 +89,7 @@ void PriceVeskLegs(const VeskSlot& s, const std::string& criteria) {
     if (!s.option(Configuration, "optVert")) return;
     if (configuration == "MUA" || configuration == "FR" || configuration == "AM") return cabinet(4);
     if (configuration != "VAV") return;
-    if (!s.p.VeskFilterSection) return cabinet(singleSection ? 4 : small ? 4 : 6);
+    if (!s.p.lineState<VeskState>().VeskFilterSection) return cabinet(singleSection ? 4 : small ? 4 : 6);
     cabinet(4);
     if (singleSection) {
         s.set(VeskAddlLegsPriceItem, 0);

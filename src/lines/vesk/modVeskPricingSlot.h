@@ -3,9 +3,9 @@
 #pragma once
 
 #include "lines/vesk/VeskWindows.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "program/LineSlot.h"
 #include "program/Program.h"
-#include "selection/modVeskSelection.h"
 
 #include <initializer_list>
 #include <string>

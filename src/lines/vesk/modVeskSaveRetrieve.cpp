@@ -2,7 +2,9 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"
@@ -39,7 +41,7 @@ const RowStep StartFromLoadValues{
             for (const char* window : {Configuration, Engineering, Airflow, Controls, Housing})
                 if (p.forms.isLoaded(window)) p.forms.unload(window);
             p.ClearingForms = clearing;
-            p.VeskSections = "BOTH";
+            p.lineState<VeskState>().VeskSections = "BOTH";
         });
     },
     {}};
@@ -400,14 +402,6 @@ const Table& Rows() {
 
 SelectionRows VeskSelectionRows() {
     return Rows().rows();
-}
-
-void SaveVeskSelection(Program& p, const std::filesystem::path& path) {
-    SaveSelection(p, path, VeskSelectionRows());
-}
-
-void OpenVeskSelection(Program& p, const std::filesystem::path& path) {
-    OpenSelection(p, path, VeskSelectionRows(), "Vesk");
 }
 
 } // namespace tolvern

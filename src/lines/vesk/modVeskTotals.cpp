@@ -4,9 +4,9 @@
 #include "lines/vesk/modVeskTotals.h"
 
 #include "lines/shared/LineTotals.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
-#include "selection/modVeskSelection.h"
 
 namespace tolvern {
 

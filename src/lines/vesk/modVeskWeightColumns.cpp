@@ -1,9 +1,9 @@
 // The columns of the Vesk weight table and the designations that choose them.
 #include "lines/vesk/modVeskWeightColumns.h"
 
+#include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
-#include "selection/modVeskSelection.h"
 
 #include <array>
 #include <string_view>

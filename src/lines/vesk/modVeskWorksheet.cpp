@@ -7,6 +7,7 @@
 #include "documents/WorksheetPage1.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

@@ -3,6 +3,7 @@
 // their conditions and value rules, and the supplemental rows, on the fixture book.
 #include "order/SupplementalItems.h"
 
+#include "lines/at/ATItems.h"
 #include "lines/shared/GridReading.h"
 #include "modATPricingFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "lines/at/ATItems.h"
 #include "lines/at/modATPricing.h"
+#include "lines/at/modATSelection.h"
 #include "program/Program.h"
-#include "selection/modATSelection.h"
 #include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 

@@ -84,7 +84,7 @@ protected:
         auto& s = p.ModelData[static_cast<std::size_t>(slot)];
         s.fill(Variant());
         s[ModelItem] = model;
-        s[HeatTypeItem] = heatType;
+        s[at::HeatTypeItem] = heatType;
         s[StatusItem] = "GOOD";
         s[MotorHPItem] = hp;
         s[EspOrBaseHPItem] = hp;

@@ -3,6 +3,7 @@
 #include "lines/at/modATQuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
+#include "lines/at/ATItems.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct ATQuoteLetterTest : QuoteLetterFixture {
         ModelSlot& unit = p.ModelData[1];
         unit[ModelItem] = "Tarvo-136";
         unit[MotorHPItem] = 5;
-        unit[HeatTypeItem] = "45-1.0";
+        unit[at::HeatTypeItem] = "45-1.0";
         p.InputBTUH = 567000;
         p.OilGPH = 4;
         setText("frmAT", "txtCFM", "6000");

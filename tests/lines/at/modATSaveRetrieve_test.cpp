@@ -5,6 +5,7 @@
 // file and the line; notes the file cannot carry are refused when saving.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATItems.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
@@ -179,7 +180,7 @@ TEST(ATSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
             EXPECT_EQ(lines[10], "");
         } else {
             ASSERT_NE(slot[ModelItem].toText(), "");
-            EXPECT_EQ(lines[2], "\"" + slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText() + "\"");
+            EXPECT_EQ(lines[2], "\"" + slot[ModelItem].toText() + "-" + slot[at::HeatTypeItem].toText() + "\"");
             EXPECT_EQ(lines[7], slot[TSPItem].toText());
         }
         EXPECT_EQ(lines[0], "\"AT\"");
@@ -322,7 +323,7 @@ TEST_F(ATOpening, TheCurrentLayoutWithAColumnOpensOnChoiceOfUnitsAndIsWrittenAga
     auto expected = LinesOf(Quarry);
     ASSERT_EQ(again.size(), expected.size());
     const auto& slot = j.p.ModelData[1];
-    EXPECT_EQ(again[2], "\"" + slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText() + "\"");
+    EXPECT_EQ(again[2], "\"" + slot[ModelItem].toText() + "-" + slot[at::HeatTypeItem].toText() + "\"");
     EXPECT_EQ(again[188], "\"" + j.p.form(Main).combo("cboLargerHP").text() + "\"");
     for (std::size_t line = 0; line < again.size(); ++line) {
         if (line != 2 && line != 7 && line != 10 && line != 188) {
@@ -434,7 +435,7 @@ TEST_F(ATOpening, TheSavedColumnAndLargerMotorAreTheFilesOwn) {
         j.p.SavedModelSlot = 4;
         j.p.SavedLargerHP = "10";
         put("COLUMN.TLV", Joined(test::Edited(c.file, c.edits)));
-        OpenATSelection(j.p, j.jobs() / "COLUMN.TLV");
+        OpenSelection(j.p, j.jobs() / "COLUMN.TLV", ATSelectionRows(), "AT");
         EXPECT_EQ(j.p.SavedModelSlot, c.column) << c.file;
         EXPECT_EQ(j.p.SavedLargerHP, c.motor) << c.file;
         j.t.takeMessages();

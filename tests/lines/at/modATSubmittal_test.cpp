@@ -3,6 +3,7 @@
 #include "lines/at/modATSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "lines/at/ATItems.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 
@@ -26,7 +27,7 @@ protected:
         unit[StatusItem] = "GOOD";
         unit[TSPItem] = .25;
         unit[MotorHPItem] = 5;
-        unit[HeatTypeItem] = "45-1.0";
+        unit[at::HeatTypeItem] = "45-1.0";
         unit[TotalWeightItem] = 1100;
         type("frmAT", "txtCFM", "6000");
         type("frmAT", "txtTempRise", "70");

@@ -3,9 +3,9 @@
 // column chosen with the rep price fields worked.
 #include "lines/df/modDFFillGrid.h"
 
+#include "lines/df/DFEntries.h"
 #include "lines/df/DFItems.h"
 #include "lines/shared/GridReading.h"
-#include "selection/DFEntries.h"
 
 #include <gtest/gtest.h>
 

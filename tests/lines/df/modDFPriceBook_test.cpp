@@ -1,7 +1,7 @@
 // The shipped price book is complete: every option choice the screens allow, on every model of the line
 // with a few of its motors, finds its row for every candidate the option rules keep. A miss shows as the
 // consult-factory marker (or a model without weight), and the test names the choice that missed.
-#include "selection/ElimDFModelsByOptions.h"
+#include "lines/df/ElimDFModelsByOptions.h"
 
 #include "shell/NewSelection.h"
 

@@ -3,6 +3,7 @@
 // loads again with its design values after a new selection.
 #include "lines/id/RegisterID.h"
 
+#include "lines/id/IDState.h"
 #include "shell/NewSelection.h"
 #include "support/TestProgram.h"
 
@@ -67,6 +68,15 @@ TEST(IDLine, TheNavigatorShowsEachScreenWithItsCaptionAndMarkers) {
         for (const Row& other : rows)
             EXPECT_EQ(p.form(other.window).visible(), other.window == r.window) << other.window;
     }
+}
+
+TEST(IDLine, ShowsItsAddedSectionsByName) {
+    test::TestProgram t;
+    Program& p = t.p();
+    p.lineState<IDState>().AddedSections = 2;
+    Variant v;
+    ASSERT_TRUE(p.global("AddedSections", v));
+    EXPECT_EQ(v, Variant(2));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // rows, and a larger motor chosen for one column.
 #include "lines/id/modIDFillGrid.h"
 
+#include "lines/id/IDEntries.h"
 #include "lines/id/IDItems.h"
 #include "lines/shared/GridReading.h"
-#include "selection/IDEntries.h"
 
 #include <gtest/gtest.h>
 

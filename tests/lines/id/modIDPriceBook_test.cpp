@@ -5,6 +5,7 @@
 #include "shell/NewSelection.h"
 
 #include "lines/id/IDItems.h"
+#include "lines/id/IDState.h"
 #include "lines/id/modIDPricing.h"
 #include "platform/Database.h"
 #include "program/Program.h"
@@ -79,7 +80,7 @@ protected:
         for (double rate : mbh) {
             p.GasCFH = rate;
             p.OilGPH = RoundHalfEven(rate * 1000 / 140000);
-            p.AddedSections = 2;
+            p.lineState<IDState>().AddedSections = 2;
             for (std::size_t first = 0; first < std::size(Models); first += 10) {
                 for (auto& slot : p.ModelData)
                     slot.fill(Variant());

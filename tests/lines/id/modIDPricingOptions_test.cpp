@@ -1,6 +1,7 @@
 // The housing and airflow options of the indirect-fired pricing and the weights: curbs and the sections
 // they add, the prices rounded once or by term, the high-efficiency filter sections by airflow, and the
 // weights of a unit with and without options.
+#include "lines/id/IDState.h"
 #include "modIDPricingFixture.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ TEST_F(IDOptionPrices, ACurbAddsThePriceOfEachAddedSectionOverItsFullPerimeter) 
     for (const Case& c : cases) {
         for (const char* b : c.buttons)
             housing(b);
-        p.AddedSections = c.sections;
+        p.lineState<IDState>().AddedSections = c.sections;
         p.CanMult = c.canMult;
         price();
         EXPECT_EQ(value(1, CurbItem), c.curb) << c.buttons.back() << " " << c.sections;
@@ -50,7 +51,7 @@ TEST_F(IDOptionPrices, ACurbAddsThePriceOfEachAddedSectionOverItsFullPerimeter) 
 // vibration isolation term by term.
 TEST_F(IDOptionPrices, WholeUnitPricesAreRoundedOnceAndIsolationTermByTerm) {
     p.CanMult = 1.3;
-    p.AddedSections = 3;
+    p.lineState<IDState>().AddedSections = 3;
     housing("optInsulationAll");
     housing("optHangNeo");
     price();
@@ -58,20 +59,20 @@ TEST_F(IDOptionPrices, WholeUnitPricesAreRoundedOnceAndIsolationTermByTerm) {
     EXPECT_EQ(value(1, VibrationIsolationItem), 308 + 277);
 
     p.CanMult = 1;
-    p.AddedSections = 0;
+    p.lineState<IDState>().AddedSections = 0;
     housing("optInsulationBBOnly");
     housing("optPlatformAll");
     price();
     EXPECT_EQ(value(1, InsulationItem), 1200);
     EXPECT_EQ(value(1, ServicePlatformItem), 3000);
-    p.AddedSections = 2;
+    p.lineState<IDState>().AddedSections = 2;
     price();
     EXPECT_EQ(value(1, ServicePlatformItem), 3000 + 2 * 901);
 }
 
 TEST_F(IDOptionPrices, AWafflePadPricesEachAddedSectionByItself) {
     housing("optPadWaffle");
-    p.AddedSections = 3;
+    p.lineState<IDState>().AddedSections = 3;
     price();
     EXPECT_EQ(value(1, VibrationIsolationItem), 260);
     airflow("optFiltPerm");
@@ -158,7 +159,7 @@ TEST_F(IDOptionPrices, OptionsAndSectionsAddTheirWeights) {
     housing("optPlatformAll");
     housing("optCoilHousing");
     click("frmIDEngineering", "optGasOil");
-    p.AddedSections = 3;
+    p.lineState<IDState>().AddedSections = 3;
     price();
     const std::vector<std::pair<int, double>> expected = {
         {FilterWeightItem, 230},          {MixingBoxWeightItem, 380},     {DischargeDamperWeightItem, 61},

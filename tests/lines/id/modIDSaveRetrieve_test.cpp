@@ -4,6 +4,7 @@
 // read as the older program read them; damaged files are refused whole, naming the file and the line.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "lines/id/IDState.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
@@ -428,7 +429,7 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
 TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
     j.p.GasCFH = 8750;
     j.p.OilGPH = 63;
-    j.p.AddedSections = 3;
+    j.p.lineState<IDState>().AddedSections = 3;
     j.p.InletGasWC = 1;
     put("MILLRACE.TLV", Bytes(Current));
     open("MILLRACE.TLV");
@@ -439,7 +440,7 @@ TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
     const int sections =
         (state("frmIDAirflow.optFiltNo") == "0") + (state("frmIDHousing.optCoilHousing") == "1") +
         (state("frmIDAirflow.optMixBoxYes") == "1" || state("frmIDAirflow.optMixingBoxLowLeak") == "1");
-    EXPECT_EQ(j.p.AddedSections, sections);
+    EXPECT_EQ(j.p.lineState<IDState>().AddedSections, sections);
 }
 
 TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
@@ -521,7 +522,7 @@ TEST_F(IDOpening, TheOlderLayoutTakesItsOwnColumn) {
     auto lines = LinesOf(Older);
     lines[87] = "1";
     put("COLUMN.TLV", Joined(lines));
-    OpenIDSelection(j.p, j.jobs() / "COLUMN.TLV");
+    OpenSelection(j.p, j.jobs() / "COLUMN.TLV", IDSelectionRows(), "ID");
     EXPECT_EQ(j.p.SavedModelSlot, 1);
     EXPECT_EQ(j.p.SavedLargerHP, "");
 }

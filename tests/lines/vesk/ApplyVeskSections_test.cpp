@@ -2,6 +2,7 @@
 // burner or fan fields turned on or off, the values coming into use, and VeskSections.
 #include "lines/vesk/ApplyVeskSections.h"
 
+#include "lines/vesk/VeskState.h"
 #include "shell/NavigationFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct VeskEngineering {
     Navigation n;
     VeskEngineering() {
         n.show(0);
-        n.p.VeskSections = "BOTH"; // as the main menu's Vesk button leaves it
+        n.p.lineState<VeskState>().VeskSections = "BOTH"; // as the main menu's Vesk button leaves it
     }
     Form& f() { return n.form("frmVeskEngineering"); }
     // Chooses the sections on the arrangement screen, then shows the engineering screen.
@@ -66,7 +67,7 @@ TEST(ApplyVeskSections, FanOnlyTurnsTheBurnerOffOnce) {
     v.f().textBox("txtTempRise").setText("60");
     v.f().textBox("txtESP").setText(".5");
     v.show("optFanOnly");
-    EXPECT_EQ(v.n.p.VeskSections, "FAN");
+    EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "FAN");
     EXPECT_EQ(v.enabledOf(BurnerFields), Strings{});
     EXPECT_EQ(v.setOf(BurnerFields), Strings{});
     EXPECT_EQ(v.text("txtInletGas"), "");
@@ -86,7 +87,7 @@ TEST(ApplyVeskSections, FanOnlyTurnsTheBurnerOffOnce) {
     v.n.show(72);
     EXPECT_TRUE(v.f().control("txtTempRise").enabled());
     EXPECT_TRUE(v.set("optFuelLP"));
-    EXPECT_EQ(v.n.p.VeskSections, "FAN");
+    EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "FAN");
 }
 
 TEST(ApplyVeskSections, BurnerOnlyTurnsTheFanOffAndTheBurnerOnWithItsDefaults) {
@@ -94,7 +95,7 @@ TEST(ApplyVeskSections, BurnerOnlyTurnsTheFanOffAndTheBurnerOnWithItsDefaults) {
     v.show("optFanOnly");
     v.f().textBox("txtESP").setText(".5");
     v.show("optBurnerOnly");
-    EXPECT_EQ(v.n.p.VeskSections, "BURNER");
+    EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "BURNER");
     EXPECT_EQ(v.enabledOf(BurnerFields), Strings(BurnerFields.begin(), BurnerFields.end()));
     EXPECT_EQ(v.setOf(BurnerFields),
               (Strings{"optFuelNat", "optInletHighRegNo", "optInletWC", "optGasTrainStd", "optBurnerNo"}));
@@ -106,7 +107,7 @@ TEST(ApplyVeskSections, BurnerOnlyTurnsTheFanOffAndTheBurnerOnWithItsDefaults) {
 
     // Back to the fan alone: the pressure is asked for afresh and the motor starts as premium ODP.
     v.show("optFanOnly");
-    EXPECT_EQ(v.n.p.VeskSections, "FAN");
+    EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "FAN");
     EXPECT_EQ(v.text("txtESP"), "");
     EXPECT_TRUE(v.f().control("txtESP").enabled());
     EXPECT_EQ(v.setOf(FanFields), (Strings{"optMtrODPHigh", "optNoMotorKitAdds"}));
@@ -122,7 +123,7 @@ TEST(ApplyVeskSections, BothSectionsTurnEverythingOn) {
         v.f().textBox("txtTempRise").setEnabled(true);
         v.f().textBox("txtTempRise").setText("60");
         v.show("optFanBurner");
-        EXPECT_EQ(v.n.p.VeskSections, "BOTH");
+        EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "BOTH");
         EXPECT_EQ(v.enabledOf(BurnerFields), Strings(BurnerFields.begin(), BurnerFields.end()));
         EXPECT_EQ(v.setOf(BurnerFields),
                   (Strings{"optFuelNat", "optInletHighRegNo", "optInletWC", "optGasTrainStd", "optBurnerNo"}));
@@ -137,7 +138,7 @@ TEST(ApplyVeskSections, BothSectionsTurnEverythingOn) {
         v.show("optBurnerOnly");
         v.f().option("optFuelLP").setValue(true);
         v.show("optFanBurner");
-        EXPECT_EQ(v.n.p.VeskSections, "BOTH");
+        EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "BOTH");
         EXPECT_TRUE(v.set("optFuelLP"));
         EXPECT_TRUE(v.f().control("txtESP").enabled());
         EXPECT_EQ(v.enabledOf(FanFields), (Strings{"optMtrODPHigh", "optMtrTEFCHigh", "optCapacitor", "optSoftStart",
@@ -148,9 +149,9 @@ TEST(ApplyVeskSections, BothSectionsTurnEverythingOn) {
 
 TEST(ApplyVeskSections, SectionsNotYetSetChangeNothing) {
     VeskEngineering v;
-    v.n.p.VeskSections = "";
+    v.n.p.lineState<VeskState>().VeskSections = "";
     v.show("optFanOnly");
-    EXPECT_EQ(v.n.p.VeskSections, "");
+    EXPECT_EQ(v.n.p.lineState<VeskState>().VeskSections, "");
     EXPECT_EQ(v.enabledOf(BurnerFields), Strings(BurnerFields.begin(), BurnerFields.end()));
 }
 

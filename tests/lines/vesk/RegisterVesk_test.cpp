@@ -3,6 +3,7 @@
 // NEW SELECTION comes back from, the main window's jumps, and a candidate found in any of twenty slots.
 #include "lines/vesk/RegisterVesk.h"
 
+#include "lines/vesk/VeskState.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +77,14 @@ TEST(VeskLine, NewSelectionComesBackToTheMenuOfEachScreen) {
         t.click("frmMain", "cmdVesk");
         t.click("frmVeskConfiguration", "optFanOnly");
         t.press("frmVeskConfiguration", 2);
-        EXPECT_EQ(p.VeskSections, "FAN");
+        EXPECT_EQ(p.lineState<VeskState>().VeskSections, "FAN");
         const Row* row = nullptr;
         for (const Row& r : Rows)
             if (std::string_view(r.window) == window) row = &r;
         t.show(row->number);
         t.item(window, "lblMenuNewSelection");
         EXPECT_EQ(p.ScreenNo, menu) << window;
-        EXPECT_EQ(p.VeskSections, "BOTH") << window;
+        EXPECT_EQ(p.lineState<VeskState>().VeskSections, "BOTH") << window;
         EXPECT_EQ(p.form("frmMain").control("cmdM", 2).enabled(), menu == 70) << window;
         EXPECT_TRUE(p.form("frmVeskEngineering").control("txtTempRise").enabled()) << window;
     }
@@ -129,6 +130,26 @@ TEST(VeskLine, ACandidateInAnyOfTwentySlotsCounts) {
     EXPECT_EQ(p.ScreenNo, 77);
     EXPECT_EQ(p.ModelData[1][1], Variant("Vesk-20"));
     EXPECT_EQ(p.form("frmMain").caption(), " Series Vesk Choice of Units");
+}
+
+TEST(VeskLine, ShowsItsOwnValuesByName) {
+    test::TestProgram t;
+    Program& p = t.p();
+    VeskState& vesk = p.lineState<VeskState>();
+    vesk.VeskSections = "BOTH";
+    vesk.VeskMixBox = true;
+    const std::pair<const char*, Variant> cases[] = {
+        {"VeskSections", "BOTH"},
+        {"VeskFilterSection", false},
+        {"VeskMixBox", true},
+        {"VeskHVDamperAdded", false},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        Variant v;
+        ASSERT_TRUE(p.global(name, v));
+        EXPECT_EQ(v, expected);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/SubmittalTest.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "program/ModelItems.h"
 
 #include <initializer_list>
@@ -29,8 +30,8 @@ protected:
                {152, 900},
                {172, 75},
                {345, 1500},
-               {GasTrainSizeNP1Item, "3V4"},
-               {GasTrainSizeNP2Item, 2},
+               {vesk::GasTrainSizeNP1Item, "3V4"},
+               {vesk::GasTrainSizeNP2Item, 2},
                {42, 0},
                {TotalWeightItem, 2315},
                {ListPriceItem, 10400}});

@@ -3,6 +3,7 @@
 // would and as the selection-file reader sets the buttons; its tabs, layout and copy of the screen frame.
 #include "lines/vesk/frmVeskAirflow.h"
 
+#include "lines/vesk/VeskState.h"
 #include "support/OptionScreenTest.h"
 
 #include <algorithm>
@@ -164,16 +165,16 @@ TEST_P(VeskFilterSection, SetsTheFlagsAndTheExtraFilterBox) {
         EXPECT_EQ(messages(), Strings{"Mix Box is not available with MUA or VAV Configuration!"});
         EXPECT_TRUE(opt("optFiltNo"));
         EXPECT_FALSE(opt(c.chosen));
-        EXPECT_FALSE(p.VeskFilterSection);
-        EXPECT_FALSE(p.VeskMixBox);
+        EXPECT_FALSE(p.lineState<VeskState>().VeskFilterSection);
+        EXPECT_FALSE(p.lineState<VeskState>().VeskMixBox);
         EXPECT_EQ(extra().text(), "");
         EXPECT_FALSE(extra().enabled());
         return;
     }
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(opt(c.chosen));
-    EXPECT_EQ(p.VeskFilterSection, c.filterSection);
-    EXPECT_EQ(p.VeskMixBox, c.mixBox);
+    EXPECT_EQ(p.lineState<VeskState>().VeskFilterSection, c.filterSection);
+    EXPECT_EQ(p.lineState<VeskState>().VeskMixBox, c.mixBox);
     EXPECT_EQ(extra().text(), c.extraOpen ? "2" : "");
     EXPECT_EQ(extra().enabled(), c.extraOpen);
     EXPECT_EQ(f().label("lblFilter").enabled(), c.extraOpen);
@@ -189,8 +190,8 @@ TEST_F(VeskAirflow, NoFilterSectionClosesTheBoxAndClearsTheFlags) {
     extra().userType("12345");
     EXPECT_EQ(extra().text(), "123");
     click("optFiltNo");
-    EXPECT_FALSE(p.VeskFilterSection);
-    EXPECT_FALSE(p.VeskMixBox);
+    EXPECT_FALSE(p.lineState<VeskState>().VeskFilterSection);
+    EXPECT_FALSE(p.lineState<VeskState>().VeskMixBox);
     EXPECT_EQ(extra().text(), "");
     EXPECT_FALSE(extra().enabled());
 }
@@ -199,12 +200,12 @@ TEST_F(VeskAirflow, NoFilterSectionClosesTheBoxAndClearsTheFlags) {
 TEST_F(VeskAirflow, NewSelectionClearsTheFlagsWithTheScreen) {
     configure("optAM");
     click("optMixBox");
-    EXPECT_TRUE(p.VeskMixBox);
+    EXPECT_TRUE(p.lineState<VeskState>().VeskMixBox);
     showHere();
     item("lblMenuNewSelection");
     EXPECT_EQ(p.ScreenNo, 0);
-    EXPECT_FALSE(p.VeskMixBox);
-    EXPECT_FALSE(p.VeskFilterSection);
+    EXPECT_FALSE(p.lineState<VeskState>().VeskMixBox);
+    EXPECT_FALSE(p.lineState<VeskState>().VeskFilterSection);
     EXPECT_TRUE(opt("optFiltNo"));
 }
 

@@ -4,6 +4,7 @@
 // its layout and its copy of the screen frame.
 #include "lines/vesk/frmVeskEngineering.h"
 
+#include "lines/vesk/VeskState.h"
 #include "support/OptionScreenTest.h"
 
 #include <ostream>
@@ -299,7 +300,7 @@ TEST_P(VeskSectionArrangement, ConvertsTheScreenOnceForTheSectionsChosen) {
     fill();
     arrange(c.second);
     EXPECT_EQ(p.ScreenNo, 72);
-    EXPECT_EQ(p.VeskSections, c.sections);
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, c.sections);
     const Strings allBurner(std::begin(BurnerFields), std::end(BurnerFields));
     EXPECT_EQ(enabledOf(BurnerFields), c.burnerOpen ? allBurner : Strings{});
     Strings fan;
@@ -319,7 +320,7 @@ TEST_P(VeskSectionArrangement, ConvertsTheScreenOnceForTheSectionsChosen) {
     // Shown again without a new choice, the screen stays as it is.
     fill();
     arrange(c.second);
-    EXPECT_EQ(p.VeskSections, c.sections);
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, c.sections);
     EXPECT_EQ(box("txtInletGas").text(), "7");
     EXPECT_TRUE(opt("optCM248"));
 }
@@ -362,7 +363,7 @@ TEST_F(VeskEngineering, NoSectionsYetChangeNothing) {
     p.form("frmVeskConfiguration").option("optFanOnly").setValue(true);
     box("txtTempRise").setText("60");
     showHere();
-    EXPECT_EQ(p.VeskSections, "");
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, "");
     EXPECT_EQ(box("txtTempRise").text(), "60");
     EXPECT_TRUE(on("optFuelNat"));
 }
@@ -374,10 +375,10 @@ TEST_F(VeskEngineering, NewSelectionComesBackToTheVeskMainMenuWithBothSections) 
     t.click("frmMain", "cmdVesk");
     t.click("frmVeskConfiguration", "optFanOnly");
     t.press("frmVeskConfiguration", 2);
-    EXPECT_EQ(p.VeskSections, "FAN");
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, "FAN");
     item("lblMenuNewSelection");
     EXPECT_EQ(p.ScreenNo, 70);
-    EXPECT_EQ(p.VeskSections, "BOTH");
+    EXPECT_EQ(p.lineState<VeskState>().VeskSections, "BOTH");
     Form& main = p.form("frmMain");
     EXPECT_TRUE(main.visible());
     EXPECT_TRUE(main.control("cmdM", 2).enabled());

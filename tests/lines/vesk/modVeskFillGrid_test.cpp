@@ -7,6 +7,7 @@
 #include "order/SupplementalItems.h"
 
 #include "VeskSlotFixture.h"
+#include "lines/vesk/VeskState.h"
 
 #include <string>
 
@@ -139,7 +140,7 @@ TEST(FillVeskGrid, FanOnlyAndBurnerOnlyUnits) {
 // amount, as no charge or as no price.
 TEST(FillVeskGrid, CellKindsAtZeroTheMarkerAndEmpty) {
     VeskGrid g;
-    g.p.VeskHVDamperAdded = true;
+    g.p.lineState<VeskState>().VeskHVDamperAdded = true;
     g.set(Air, "optFilter");
     g.check(Hsg, "chkPlatFilter");
     g.check(Hsg, "chkWiring");

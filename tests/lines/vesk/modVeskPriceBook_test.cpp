@@ -2,6 +2,7 @@
 // the line with every motor the book lists, at the low and high end of its airflow and with every
 // gas-train size, finds its row. A miss shows as the consult-factory marker, and the test names the
 // choice that missed.
+#include "lines/vesk/modVeskPricingItems.h"
 #include "modVeskPricingFixture.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"

@@ -1,6 +1,7 @@
 // The Vesk airflow option prices: filter and mix-box sections by orientation with their extra filter sets,
 // the hoods, louver and plenum, the sleeves, the discharge plate or heads, the inlet damper by
 // configuration and airflow band, and the evaporative module's row in place of the model's.
+#include "lines/vesk/VeskState.h"
 #include "modVeskPricingFixture.h"
 
 #include <vector>
@@ -49,8 +50,8 @@ TEST_F(VeskAirflowPricing, SectionsAreTheirFieldsAddedThenRoundedWithTheirExtraF
         price();
         EXPECT_EQ(value(1, FilterSectionItem), c.price) << c.section;
         EXPECT_EQ(item(1, ExtraFiltersItem), Variant(c.extraSets)) << c.section << " " << c.extra;
-        EXPECT_EQ(p.VeskFilterSection, c.filter) << c.section;
-        EXPECT_EQ(p.VeskMixBox, c.mixBox) << c.section;
+        EXPECT_EQ(p.lineState<VeskState>().VeskFilterSection, c.filter) << c.section;
+        EXPECT_EQ(p.lineState<VeskState>().VeskMixBox, c.mixBox) << c.section;
     }
 }
 

@@ -1,6 +1,7 @@
 // The Vesk control option prices: the regulator by inlet pressure, the single options (by quantity where
 // the screen asks one), the options that need a VEQ package, the control package by configuration and
 // damper, and the HV damper adder by model and airflow.
+#include "lines/vesk/VeskState.h"
 #include "modVeskPricingFixture.h"
 
 #include <vector>
@@ -221,12 +222,12 @@ TEST_F(VeskControlPricing, TheHVDamperAdderAboveTheModelsThreshold) {
         price();
         EXPECT_EQ(item(1, HVDamperItem), Variant(c.vesk24)) << c.configuration << " " << c.cfm;
         EXPECT_EQ(item(2, HVDamperItem), Variant(c.vesk36)) << c.configuration << " " << c.cfm;
-        EXPECT_EQ(p.VeskHVDamperAdded, c.added) << c.configuration << " " << c.cfm;
+        EXPECT_EQ(p.lineState<VeskState>().VeskHVDamperAdded, c.added) << c.configuration << " " << c.cfm;
     }
     p.ModelData[1][StatusItem] = "Bad";
     p.ModelData[2][StatusItem] = "Bad";
     price();
-    EXPECT_FALSE(p.VeskHVDamperAdded);
+    EXPECT_FALSE(p.lineState<VeskState>().VeskHVDamperAdded);
 }
 
 } // namespace

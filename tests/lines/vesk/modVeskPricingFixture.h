@@ -196,8 +196,8 @@ protected:
         s[ModelItem] = model;
         s[StatusItem] = "GOOD";
         s[MotorHPItem] = hp;
-        s[GasTrainSizeNP1Item] = np1Size;
-        s[GasTrainSizeNP2Item] = np2Size;
+        s[vesk::GasTrainSizeNP1Item] = np1Size;
+        s[vesk::GasTrainSizeNP2Item] = np2Size;
     }
     void price() {
         p.userAction([&] { PriceVeskUnits(p); });

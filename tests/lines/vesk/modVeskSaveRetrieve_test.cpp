@@ -5,6 +5,7 @@
 // file and the line.
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
+#include "lines/vesk/VeskState.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
@@ -232,13 +233,13 @@ TEST_P(VeskRoundTrip, SaveNewSelectionOpenBringsEverythingBackAndSavesTheSameByt
     Job j;
     GetParam().make(j);
     j.t.takeMessages();
-    const std::string sections = j.p.VeskSections;
+    const std::string sections = j.p.lineState<VeskState>().VeskSections;
     j.choose(GetParam().column);
     ASSERT_EQ(CheckedSlot(j.p), GetParam().column);
     test::ExpectRoundTrip(j.t, VeskSelectionRows(), Main);
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(j.p.ScreenNo, GetParam().column != 0 ? 77 : 72);
-    EXPECT_EQ(j.p.VeskSections, sections);
+    EXPECT_EQ(j.p.lineState<VeskState>().VeskSections, sections);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vesk, VeskRoundTrip, ::testing::ValuesIn(Configurations),
@@ -262,7 +263,7 @@ TEST(VeskSections, TheFilesSectionsAreAppliedAndShowingEngineeringChangesNothing
         j.sections(c.burner ? "optFanOnly" : "optBurnerOnly");
         j.click(Eng, "optVol2083");
         test::OpenJob(j.t, Eng, "SECTIONS.TLV");
-        EXPECT_EQ(j.p.VeskSections, c.sections) << c.option;
+        EXPECT_EQ(j.p.lineState<VeskState>().VeskSections, c.sections) << c.option;
         Form& f = j.p.form(Eng);
         EXPECT_EQ(f.control("txtInletGas").enabled(), c.burner) << c.option;
         EXPECT_EQ(f.control("optCM248").enabled(), c.burner) << c.option;
@@ -634,7 +635,7 @@ TEST_P(VeskDamagedFile, SaysWhereAndChangesNothing) {
     j.t.show(72);
     j.t.takeMessages();
     test::ExpectDamagedFileChangesNothing(j, Eng, 72, GetParam().bytes(), GetParam().line);
-    EXPECT_EQ(j.p.VeskSections, "FAN");
+    EXPECT_EQ(j.p.lineState<VeskState>().VeskSections, "FAN");
 }
 
 INSTANTIATE_TEST_SUITE_P(Vesk, VeskDamagedFile, ::testing::ValuesIn(Damages),

@@ -1,0 +1,142 @@
+#include "lines/at/ElimATModels.h"
+
+#include "lines/at/ATItems.h"
+#include "lines/at/modATSelection.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "selection/EliminateModel.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+constexpr double SinglePhaseLargestMotor = 10;
+
+// The filter section the screen has chosen.
+enum class Filter { None, TwoSides, ThreeSides, FourSides };
+
+Filter ChosenFilter(Form& at) {
+    if (at.option("optFilterPoly4").value() || at.option("optFilterPleat4").value()) return Filter::FourSides;
+    if (at.option("optFilterPoly3").value() || at.option("optFilterPleat3").value()) return Filter::ThreeSides;
+    if (at.option("optFilterPoly2").value() || at.option("optFilterPleat2").value()) return Filter::TwoSides;
+    return Filter::None;
+}
+
+// The most air a model passes through the filter sections of a row; an empty list is any filter section.
+struct FilterLimit {
+    const char* model;
+    std::initializer_list<Filter> filters;
+    double maxSCFM;
+    const char* text;
+};
+
+using F = Filter;
+const std::initializer_list<Filter> AnyFilter = {};
+
+// clang-format off
+const FilterLimit FilterLimits[] = {
+    {"Tarvo-136", {F::FourSides, F::ThreeSides}, 12000, ". Maximim SCFM is 12,000 for the filter selection you made."},
+    {"Tarvo-136", {F::TwoSides}, 10275, ". Maximim SCFM is 10,275 for the filter selection you made."},
+    {"Tarvo-148", AnyFilter, 16000, ". Maximim SCFM is 16,000 for the filter selection you made."},
+    {"Tarvo-154", {F::FourSides, F::ThreeSides}, 30000, ". Maximim SCFM is 30,000 for the filter selection you made."},
+    {"Tarvo-154", {F::TwoSides}, 27500, ". Maximim SCFM is 27,500 for the filter selection you made."},
+    {"Tarvo-236", AnyFilter, 24000, ". Maximim SCFM is 24,000 for the filter selection you made."},
+    {"Tarvo-242", {F::FourSides}, 31000, ". Maximim SCFM is 31,000 for the filter selection you made."},
+    {"Tarvo-242", {F::ThreeSides, F::TwoSides}, 26400, ". Maximim SCFM is 26,400 for the filter selection you made."},
+    {"Tarvo-248", AnyFilter, 45000, ". Maximim SCFM is 45,000 for the filter selection you made."},
+    {"Tarvo-254", AnyFilter, 65000, ". Maximim SCFM is 65,000 for the filter selection you made."},
+    {"Tarvo-260", AnyFilter, 74000, ". Maximim SCFM is 74,000 for the filter selection you made."},
+    {"Tarvo-272", {F::FourSides}, 100000, ". Maximim SCFM is 100,000 for the filter selection you made."},
+    {"Tarvo-272", {F::ThreeSides, F::TwoSides}, 96000, ". Maximim SCFM is 96,000 for the filter selection you made."},
+};
+// clang-format on
+
+bool Covers(const FilterLimit& row, Filter chosen) {
+    if (chosen == Filter::None) return false;
+    return row.filters.size() == 0 || std::find(row.filters.begin(), row.filters.end(), chosen) != row.filters.end();
+}
+
+// The firing range of a model's heat modules, in MBH of heat output.
+struct HeatingRange {
+    const char* model;
+    std::initializer_list<const char*> heatTypes;
+    int lowMBH, highMBH;
+};
+
+// clang-format off
+const HeatingRange HeatingRanges[] = {
+    {"Tarvo-136", {"45-1.0", "45-2.0", "45-3.0"}, 240, 450},
+    {"Tarvo-136", {"75-2.0", "75-3.0"}, 240, 750},
+    {"Tarvo-148", {"45-3.0"}, 240, 450},
+    {"Tarvo-148", {"75-3.0"}, 240, 750},
+    {"Tarvo-154", {"45-3.0", "45-5.0", "45-7.5"}, 240, 450},
+    {"Tarvo-154", {"75-3.0", "75-5.0", "75-7.5"}, 240, 750},
+    {"Tarvo-154", {"100-3.0", "100-5.0", "100-7.5"}, 520, 1000},
+    {"Tarvo-154", {"125-3.0", "125-5.0", "125-7.5"}, 560, 1250},
+    {"Tarvo-236", {"45-1.0", "45-2.0", "45-3.0"}, 240, 450},
+    {"Tarvo-236", {"75-1.0", "75-2.0", "75-3.0"}, 240, 750},
+    {"Tarvo-236", {"100-1.0", "100-2.0", "100-3.0"}, 520, 1000},
+    {"Tarvo-242", {"75-2.0", "75-3.0"}, 240, 750},
+    {"Tarvo-242", {"100-2.0", "100-3.0"}, 520, 1000},
+    {"Tarvo-242", {"125-2.0", "125-3.0"}, 560, 1250},
+    {"Tarvo-248", {"75-3.0", "75-5.0"}, 240, 750},
+    {"Tarvo-248", {"100-3.0", "100-5.0"}, 520, 1000},
+    {"Tarvo-248", {"125-3.0", "125-5.0"}, 560, 1250},
+    {"Tarvo-248", {"150-3.0", "150-5.0"}, 560, 1500},
+    {"Tarvo-248", {"175-3.0", "175-5.0"}, 600, 1750},
+    {"Tarvo-254", {"150-5.0", "150-7.5"}, 560, 1500},
+    {"Tarvo-254", {"175-5.0", "175-7.5"}, 600, 1750},
+    {"Tarvo-254", {"225-5.0", "225-7.5"}, 600, 2250},
+    {"Tarvo-254", {"250-5.0", "250-7.5"}, 600, 2500},
+    {"Tarvo-254", {"300-5.0", "300-7.5"}, 720, 2500},
+    {"Tarvo-260", {"250-5.0", "250-7.5"}, 600, 2500},
+    {"Tarvo-260", {"300-5.0", "300-7.5"}, 720, 3000},
+    {"Tarvo-260", {"400-5.0", "400-7.5"}, 1400, 4000},
+    {"Tarvo-260", {"450-5.0", "450-7.5"}, 1400, 4500},
+    {"Tarvo-272", {"250-7.5", "250-10.0"}, 600, 2500},
+    {"Tarvo-272", {"300-7.5", "300-10.0"}, 720, 3000},
+    {"Tarvo-272", {"400-7.5", "400-10.0"}, 1400, 4000},
+    {"Tarvo-272", {"450-7.5", "450-10.0"}, 1400, 4500},
+};
+// clang-format on
+
+const HeatingRange* RangeOf(const std::string& model, const std::string& heatType) {
+    for (const HeatingRange& r : HeatingRanges)
+        if (model == r.model && std::find(r.heatTypes.begin(), r.heatTypes.end(), heatType) != r.heatTypes.end())
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+void ElimATModels(Program& p) {
+    Form& at = p.form("frmAT");
+    const double mbh = p.OutputBTUH / 1000;
+    const double scfm = ValNoCommas(at.textBox("txtCFM").text());
+    const bool singlePhase = at.option("optVol2081").value() || at.option("optVol2301").value();
+    const Filter filter = ChosenFilter(at);
+    for (int slot = 1; slot <= ATLastSlot; ++slot) {
+        const auto& item = p.ModelData[slot];
+        const std::string model = item[ModelItem].toText();
+        // The reason lines name the candidate by its model and heat type.
+        const std::string heatType = "-" + item[at::HeatTypeItem].toText();
+        if (singlePhase && item[MotorHPItem].toDouble() == SinglePhaseLargestMotor)
+            EliminateModel(p, slot, "BAD HP",
+                           heatType + " was eliminated because you selected a 208/1 V or 230/1 V and your motor hp "
+                                      "is 10.");
+        for (const FilterLimit& row : FilterLimits)
+            if (model == row.model && Covers(row, filter) && scfm > row.maxSCFM)
+                EliminateModel(p, slot, "BAD FILTER",
+                               heatType + " was eliminated because SCFM = " + Format(scfm, "###,###") + row.text);
+        const HeatingRange* range = RangeOf(model, item[at::HeatTypeItem].toText());
+        if (range && (mbh < range->lowMBH || mbh > range->highMBH))
+            EliminateModel(p, slot, "BAD BTUH", heatType + MBHReason(mbh, range->lowMBH, range->highMBH));
+    }
+}
+
+} // namespace tolvern
