@@ -45,6 +45,8 @@ public:
     // model, not to another the column holds once the options changed. Empty for a file's column, whose
     // reader selects the file's own models again.
     std::string SavedLargerHPModel;
+    // Whether the saved column has taken its larger motor back since its Choice of Units screen was last shown.
+    bool SavedLargerHPApplied = false;
     std::string VeskSections;
     // Which kind of section the Vesk airflow screen's filter-section choice is: an OA filter section, a mix box.
     bool VeskFilterSection = false, VeskMixBox = false;
