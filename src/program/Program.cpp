@@ -24,6 +24,7 @@ constexpr GlobalRow Globals[] = {
     {"VeskSections", [](const Program& p) { return Variant(p.VeskSections); }},
     {"VeskFilterSection", [](const Program& p) { return Variant(p.VeskFilterSection); }},
     {"VeskMixBox", [](const Program& p) { return Variant(p.VeskMixBox); }},
+    {"VeskHVDamperAdded", [](const Program& p) { return Variant(p.VeskHVDamperAdded); }},
     {"RepName", [](const Program& p) { return p.RepName; }},
     {"RepAddress1", [](const Program& p) { return p.RepAddress1; }},
     {"RepAddress2", [](const Program& p) { return p.RepAddress2; }},
