@@ -22,6 +22,7 @@ struct SubmittalLine {
     const char* construction;
     void (*dataSheet)(Document&);
     std::vector<std::string> (*optionLines)(Program&);
+    bool jobTitleOnSheet = true; // the air-turnover data sheet's band names no job
 };
 
 // The submittal of the checked column: the cover, the data sheet with the construction text and the

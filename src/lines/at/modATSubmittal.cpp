@@ -78,8 +78,8 @@ std::vector<std::string> ATSubmittalOptionLines(Program& p) {
     return ChosenOptionLines(p, Rows);
 }
 
-const SubmittalLine ATSubmittal{"Air Turnover",   "Tarvo",         320,
-                                ConstructionText, DrawATDataSheet, ATSubmittalOptionLines};
+const SubmittalLine ATSubmittal{"Air Turnover",         "Tarvo", 320, ConstructionText, DrawATDataSheet,
+                                ATSubmittalOptionLines, false};
 
 } // namespace
 
