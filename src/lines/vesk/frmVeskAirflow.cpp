@@ -8,6 +8,7 @@
 #include "lines/vesk/VeskOptionRules.h"
 #include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -169,6 +170,7 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
         option(section.name).Click = [this, &section] {
             FilterSection_Click(section.filterSection, section.mixBox, section.filters);
         };
+    AddCountCheck(textBox("txtExtraFilters"));
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

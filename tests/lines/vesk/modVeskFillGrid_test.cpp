@@ -204,7 +204,7 @@ TEST(FillVeskGrid, OptionRowsFollowTheirChoicesInTableOrder) {
     g.check(Hsg, "chkCooler");
     g.set(Ctl, "optSRC");
     g.check(Ctl, "chk120VDuplexBO");
-    g.type(Ctl, "txtLight", "2 lamps");
+    g.type(Ctl, "txtLight", "2");
     g.type(Ctl, "txtSmokeSL", "0");
     g.check(Ctl, "chkHeaterKit");
     g.priced(1, "Vesk-54-NP1");

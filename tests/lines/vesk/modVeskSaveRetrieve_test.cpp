@@ -650,7 +650,7 @@ const test::Refusal Refusals[] = {
      },
      "the Sequence of Operations box"},
     {"ANotesLineOfTheTerminator", [](LineJob& j) { j.set(Shp, "txtNotes", "\";;;\"\r\nb"); }, "the Notes box"},
-    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Ctl, "txtLight", "2\r\n3"); }, "\"2\""},
+    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtTag", "2\r\n3"); }, "\"2\""},
 };
 
 class VeskSaveRefusal : public ::testing::TestWithParam<test::Refusal> {};
