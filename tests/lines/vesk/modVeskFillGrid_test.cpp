@@ -210,11 +210,12 @@ TEST(FillVeskGrid, OptionRowsFollowTheirChoicesInTableOrder) {
     g.priced(1, "Vesk-54-NP1");
     g.fill();
     EXPECT_EQ(g.details(),
-              (Texts{"Burner",     "Canadian",  "Motor",         "Soft Start",   "Ext Fan Motor", "Gas Train",
-                     "Press Reg",  "Mix Box",   "Extra Filters", "Inlet Plenum", "Disch Plate",   "R/A Sleeve",
-                     "Curb",       "Curb-Coil", "Curb-Mixbox",   "Curb-Plenum",  "Insul Mix Box", "Plat Mix Box",
-                     "Legs",       "Addl Legs", "Legs Mix Box",  "Legs Coil",    "Legs Plenum",   "Paint",
-                     "Brg Cooler", "Coil Cab",  "Remote",        "120V Outlet",  "Light(s)",      "Htr Kit"}));
+              (Texts{"Burner",       "Canadian",   "Motor",         "Soft Start",   "Ext Fan Motor",  "Gas Train",
+                     "Press Reg",    "Mix Box",    "Extra Filters", "Inlet Plenum", "Disch Plate",    "R/A Sleeve",
+                     "Curb",         "Curb-Coil",  "Curb-Mixbox",   "Curb-Plenum",  "Curb-Fan Motor", "Insul Mix Box",
+                     "Plat Mix Box", "Legs",       "Addl Legs",     "Legs Mix Box", "Legs Coil",      "Legs Plenum",
+                     "Paint",        "Brg Cooler", "Coil Cab",      "Remote",       "120V Outlet",    "Light(s)",
+                     "Htr Kit"}));
     EXPECT_EQ(g.row("Press Reg"), (Texts{"By Others"}));
 }
 
