@@ -2,13 +2,17 @@
 // the list price and the operating weight its first page prints.
 #pragma once
 
+#include "platform/Form.h"
 #include "platform/Variant.h"
 #include "support/PdfText.h"
+#include "support/TestProgram.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,16 +67,43 @@ inline ListedSums ListedItems(const std::vector<Word>& words) {
     return sums;
 }
 
-// The number after `label` on the first page's line that starts with it ("List Price Each: $12,345",
-// "Operating Weight: 3450 lbs"); nothing when no line has it.
+// The number after `label` on the first page ("List Price Each: $12,345", "Operating Weight: 3450 lbs");
+// nothing when no line has it.
 inline std::optional<double> PrintedFigure(const std::vector<std::string>& firstPage, const std::string& label) {
     for (const std::string& line : firstPage)
-        if (line.starts_with(label)) {
-            std::string rest = line.substr(label.size());
+        if (const auto at = line.find(label); at != std::string::npos) {
+            std::string rest = line.substr(at + label.size());
             rest.erase(0, rest.find_first_not_of(" $"));
             return ValNoCommas(rest.substr(0, rest.find(' ')));
         }
     return std::nullopt;
+}
+
+} // namespace tolvern::test
+
+namespace tolvern::test {
+
+// The user goes over a screen choosing all it offers: every check box that can be ticked is ticked, and in
+// each frame of option buttons the first that can be chosen is chosen; `skip` names what the unit cannot
+// have together with the rest (the input check would refuse it), and a choice the screen's own rules
+// refuse stays refused. Returns the messages the rules showed.
+inline std::vector<std::string> ChooseEverything(TestProgram& t, const std::string& window,
+                                                 std::initializer_list<std::string_view> skip = {}) {
+    Form& f = t.p().form(window);
+    auto skipped = [&](const Control& c) { return std::find(skip.begin(), skip.end(), c.name()) != skip.end(); };
+    std::vector<const Control*> chosenFrames;
+    for (const auto& c : f.controls()) {
+        if (c->kind() != ControlKind::OptionButton || c->name() == "optSelect" || skipped(*c) || !c->enabled())
+            continue;
+        if (std::find(chosenFrames.begin(), chosenFrames.end(), c->container()) != chosenFrames.end()) continue;
+        chosenFrames.push_back(c->container());
+        t.click(window, c->name(), c->index());
+    }
+    for (const auto& c : f.controls())
+        if (c->kind() == ControlKind::CheckBox && !skipped(*c) && c->enabled() &&
+            f.check(c->name(), c->index()).value() == 0)
+            t.click(window, c->name(), c->index());
+    return t.takeMessages();
 }
 
 } // namespace tolvern::test
