@@ -84,7 +84,8 @@ inline std::optional<double> PrintedFigure(const std::vector<std::string>& first
 namespace tolvern::test {
 
 // The user goes over a screen choosing all it offers: every check box that can be ticked is ticked, and in
-// each frame of option buttons the first that can be chosen is chosen; `skip` names what the unit cannot
+// each frame of option buttons the first that can be chosen and is not the one set already (most often
+// the frame's "not required") is chosen; `skip` names what the unit cannot
 // have together with the rest (the input check would refuse it), and a choice the screen's own rules
 // refuse stays refused. Returns the messages the rules showed.
 inline std::vector<std::string> ChooseEverything(TestProgram& t, const std::string& window,
@@ -93,7 +94,8 @@ inline std::vector<std::string> ChooseEverything(TestProgram& t, const std::stri
     auto skipped = [&](const Control& c) { return std::find(skip.begin(), skip.end(), c.name()) != skip.end(); };
     std::vector<const Control*> chosenFrames;
     for (const auto& c : f.controls()) {
-        if (c->kind() != ControlKind::OptionButton || c->name() == "optSelect" || skipped(*c) || !c->enabled())
+        if (c->kind() != ControlKind::OptionButton || c->name() == "optSelect" || skipped(*c) || !c->enabled() ||
+            f.option(c->name(), c->index()).value())
             continue;
         if (std::find(chosenFrames.begin(), chosenFrames.end(), c->container()) != chosenFrames.end()) continue;
         chosenFrames.push_back(c->container());
