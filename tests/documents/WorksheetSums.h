@@ -2,6 +2,7 @@
 // the list price and the operating weight its first page prints.
 #pragma once
 
+#include "documents/DocumentTest.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "support/PdfText.h"
@@ -107,5 +108,40 @@ inline std::vector<std::string> ChooseEverything(TestProgram& t, const std::stri
             t.click(window, c->name(), c->index());
     return t.takeMessages();
 }
+
+// A job taken the user's way to its Choice of Units screen, then PRINT WKSHEET of its first column.
+class WorksheetSumsTest : public DocumentTest {
+protected:
+    void typeIn(const char* window, const char* box, const std::string& text) {
+        p.userAction([&] { form(window).textBox(box).userType(text); });
+    }
+    // Three described items on the Supplemental Items screen (a weight on the first, none on the second, a
+    // pasted credit and a weight past a thousand on the third), then Forward to `screenNo`.
+    void addThreeItemsAndGoOn(int screenNo) {
+        typeIn("frmSpecials", "txtAdd01", "Spare belts");
+        typeIn("frmSpecials", "txtAddPr01", "1,500");
+        typeIn("frmSpecials", "txtAddWt01", "40");
+        typeIn("frmSpecials", "txtAdd02", "Start-up visit");
+        typeIn("frmSpecials", "txtAddPr02", "650");
+        typeIn("frmSpecials", "txtAdd03", "Curb adapter credit");
+        PutIntoBox(p, form("frmSpecials").textBox("txtAddPr03"), "-250", true);
+        typeIn("frmSpecials", "txtAddWt03", "1,200");
+        t.press("frmSpecials", 2);
+        ASSERT_EQ(p.ScreenNo, screenNo) << ::testing::PrintToString(t.takeMessages());
+    }
+    // Column 1 printed: its item prices add up to "List Price Each" and its weights to "Operating Weight".
+    ListedSums expectWorksheetAddsUp(int fewestAmounts) {
+        t.click("frmMain", "optSelect", 1);
+        const std::vector<Word> words = print();
+        const ListedSums listed = ListedItems(words);
+        const auto rows = ::testing::PrintToString(ItemRows(words, 2)) + ::testing::PrintToString(ItemRows(words, 3));
+        const std::vector<std::string> page1 = Page(words, 1);
+        EXPECT_GE(listed.amounts, fewestAmounts) << rows;
+        EXPECT_EQ(PrintedFigure(page1, "List Price Each:"), listed.prices) << rows;
+        EXPECT_EQ(PrintedFigure(page1, "Operating Weight:"), listed.weights) << rows;
+        EXPECT_TRUE(t.takeMessages().empty());
+        return listed;
+    }
+};
 
 } // namespace tolvern::test

@@ -2,13 +2,11 @@
 // with options on each of them, selected and priced from the shipped price book on its way to Choice of
 // Units, its column checked and PRINT WKSHEET. Its item amounts add up to the list price it prints, so no
 // priced item is missing from the list and none listed is left out of the price.
-#include "documents/DocumentTest.h"
 #include "documents/WorksheetSums.h"
 #include "program/ModelItems.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,20 +16,17 @@ namespace {
 using Strings = std::vector<std::string>;
 using test::Word;
 
-class VeskWorksheetSums : public test::DocumentTest {
+class VeskWorksheetSums : public test::WorksheetSumsTest {
 protected:
     void click(const char* window, std::initializer_list<const char*> controls) {
         for (const char* control : controls)
             t.click(window, control);
     }
-    void typeIn(const char* window, const char* box, const std::string& text) {
-        p.userAction([&] { form(window).textBox(box).userType(text); });
-    }
     void tab(const char* window, const char* strip, int n) {
         p.userAction([&] { form(window).tabStrip(strip).userSelectTab(n); });
     }
     // A richly optioned outdoor make-up air job at 8,000 CFM with the given sections, fan motor and curb,
-    // screen by screen, with three supplemental items (one a credit).
+    // screen by screen.
     void configure(const char* sections, const char* fanMotor, const char* curb, const char* filter, const char* coil) {
         t.show(0);
         t.click("frmMain", "cmdVesk");
@@ -57,19 +52,6 @@ protected:
         tab("frmVeskHousing", "tsHousing", 2);
         click("frmVeskHousing", {"optEnamel", coil, "chkWiring"});
         t.press("frmVeskHousing", 2);
-        typeIn("frmSpecials", "txtAdd01", "Spare belts");
-        typeIn("frmSpecials", "txtAddPr01", "1,500");
-        typeIn("frmSpecials", "txtAddWt01", "40");
-        typeIn("frmSpecials", "txtAdd02", "Start-up visit");
-        typeIn("frmSpecials", "txtAddPr02", "650");
-        typeIn("frmSpecials", "txtAdd03", "Curb adapter credit");
-        typeIn("frmSpecials", "txtAddPr03", "250");
-        p.userAction([&] {
-            form("frmSpecials").textBox("txtAddPr03").setSelStart(0);
-            form("frmSpecials").textBox("txtAddPr03").userKey('-');
-        });
-        typeIn("frmSpecials", "txtAddWt03", "1,200");
-        t.press("frmSpecials", 2);
     }
     // The money of the chosen column's detail rows, below "Details:", as the grid shows them.
     double GridDetails() {
@@ -117,20 +99,13 @@ TEST_F(VeskWorksheetSums, ItemPricesAndWeightsAddUpToTheListPriceAndTheOperating
         SCOPED_TRACE(std::string(c.sections) + " " + c.fanMotor + " " + c.curb + " " + c.coil);
         p.ModelData = std::vector<ModelSlot>(ModelSlots);
         configure(c.sections, c.fanMotor, c.curb, c.filter, c.coil);
-        ASSERT_EQ(p.ScreenNo, 77) << ::testing::PrintToString(t.takeMessages());
+        ASSERT_NO_FATAL_FAILURE(addThreeItemsAndGoOn(77));
         ASSERT_EQ(p.ModelData[1][StatusItem], Variant("GOOD"));
-        t.click("frmMain", "optSelect", 1);
-        const std::vector<Word> words = print();
-        const test::ListedSums listed = test::ListedItems(words);
-        EXPECT_GT(listed.amounts, 15);
-        EXPECT_TRUE(ItemRows(words, 2).at(0).starts_with(c.baseUnit)) << ItemRows(words, 2).at(0);
-        const Strings page1 = Page(words, 1);
-        const auto rows = ::testing::PrintToString(ItemRows(words, 2)) + ::testing::PrintToString(ItemRows(words, 3));
-        EXPECT_EQ(test::PrintedFigure(page1, "List Price Each:"), listed.prices) << rows;
-        EXPECT_EQ(test::PrintedFigure(page1, "Operating Weight:"), listed.weights) << rows;
+        const test::ListedSums listed = expectWorksheetAddsUp(16);
+        const std::string first = ItemRows(test::Words(pdf()), 2).at(0);
+        EXPECT_TRUE(first.starts_with(c.baseUnit)) << first;
         EXPECT_EQ(GridDetails(), GridListPrice());
         EXPECT_EQ(GridListPrice(), listed.prices);
-        EXPECT_TRUE(t.takeMessages().empty());
     }
 }
 
