@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 namespace {
@@ -68,6 +69,34 @@ TEST_F(SupplementalItemsTest, WeightChecksTable) {
             EXPECT_EQ(set(WeightBox(n), c.text), c.kept ? c.text : "");
             set(WeightBox(n), "7");
         }
+    }
+}
+
+// What a described item's boxes keep is what the totals count: a text the totals would read as another
+// number than the box shows never stays.
+TEST_F(SupplementalItemsTest, WhatABoxKeepsIsWhatTheTotalsCount) {
+    struct Case {
+        const char* text;
+        const char* kept;
+        double counted;
+    };
+    const Case cases[] = {
+        {"1,500", "1,500", 1500}, {"-250", "-250", -250}, {"12.5", "12.5", 12.5}, {"1,000,000", "1,000,000", 1000000},
+        {"12abc", "", 0},         {"1,51", "", 0},        {"&H11", "", 0},        {"1e3", "", 0},
+        {"1.5.5", "", 0},         {"1,5,0", "", 0},
+    };
+    set(DescriptionBox(5), "Damper");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        set(ListPriceBox(5), "");
+        set(WeightBox(5), "");
+        test::PutIntoBox(p, box(ListPriceBox(5)), c.text, true);
+        EXPECT_EQ(box(ListPriceBox(5)).text(), c.kept);
+        EXPECT_EQ(SupplementalListPrice(p), c.counted);
+        if (std::string_view(c.text) == "1,000,000") continue; // above a weight's bound
+        test::PutIntoBox(p, box(WeightBox(5)), c.text, true);
+        EXPECT_EQ(box(WeightBox(5)).text(), c.kept);
+        EXPECT_EQ(SupplementalWeight(p), c.counted);
     }
 }
 
