@@ -74,12 +74,12 @@ void DrawSubmittalCover(Document& d) {
 
 // A new page of the unit's data: the band with the line's title, the job title, the unit tag and the
 // page's number. Page 2 and every page the options list goes on to start with it.
-void StartSubmittalSheet(Document& d, const std::string& title) {
+void StartSubmittalSheet(Document& d, const SubmittalLine& line) {
     d.page = &d.pdf.AddPage();
     const Form& s = d.p.form("frmShipping");
     DrawBandTop(d);
-    DrawBandText(d, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
-    DrawText(d, title, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
+    if (line.jobTitleOnSheet) DrawBandText(d, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
+    DrawText(d, line.sheetTitle, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
     DrawBandText(d, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
     DrawText(d, "Page " + std::to_string(d.pdf.PageCount()), 420, 50, 84, 20, PdfFont::Helvetica, BandFontSize);
 }
@@ -98,13 +98,13 @@ void DrawCell(Document& d, const SheetCell& c) {
 // Where the next line of the options list goes: `y` is its top, `x` its column.
 struct ListCursor {
     Document& d;
-    const char* sheetTitle;
+    const SubmittalLine& unitLine;
     int y;
     float x = Page2ListX;
 
     // A new page of the unit's data with the list's heading marked as continued.
     void continueOnNextPage() {
-        StartSubmittalSheet(d, sheetTitle);
+        StartSubmittalSheet(d, unitLine);
         x = ContinuedListX;
         y = ContinuedTop;
         DrawText(d, std::string(ListHeading) + " (continued)", x, static_cast<float>(y), 250, 15,
@@ -132,7 +132,7 @@ void DrawConstructionAndOptions(Document& d, const LineSlot& s, const SubmittalL
              10);
 
     DrawText(d, ListHeading, Page2ListX, static_cast<float>(ListTop), 170, 15, PdfFont::HelveticaBold, 9);
-    ListCursor cursor{d, line.sheetTitle, ListTop + HeadingStep};
+    ListCursor cursor{d, line, ListTop + HeadingStep};
     for (const std::string& text : line.optionLines(s))
         cursor.line(text);
     // Only the descriptions: the submittal shows no price.
@@ -179,7 +179,7 @@ void PrintSubmittal(Program& p, int slot, const SubmittalLine& line) {
     const LineSlot s{p, slot};
     Document d(p);
     DrawSubmittalCover(d);
-    StartSubmittalSheet(d, line.sheetTitle);
+    StartSubmittalSheet(d, line);
     line.dataSheet(d, s);
     DrawConstructionAndOptions(d, s, line);
     PrintImportantNotesPage(d);

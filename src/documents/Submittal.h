@@ -23,6 +23,7 @@ struct SubmittalLine {
     const char* construction;
     void (*dataSheet)(Document&, const LineSlot&);
     std::vector<std::string> (*optionLines)(const LineSlot&);
+    bool jobTitleOnSheet = true; // the air-turnover data sheet's band names no job
 };
 
 // The submittal of the column `slot` that the print action found checked: the cover, the data sheet with the

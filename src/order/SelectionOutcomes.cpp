@@ -186,8 +186,10 @@ RowStep SupplementalItemsAsWritten() {
                     SupplementalItem item;
                     item.description = ReadRowValue(r);
                     item.listPrice = ReadRowValue(r);
+                    CheckNumber(r, item.listPrice, NumberKind::Amount);
                     item.staticPressure = ReadRowValue(r);
                     item.weight = ReadRowValue(r);
+                    CheckNumber(r, item.weight, NumberKind::Amount);
                     s.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
                 }
             },

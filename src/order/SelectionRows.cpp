@@ -168,8 +168,10 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
             rr.r.Fail("holds a description that reads back as \"" + Shown(item.description) +
                       "\", with two double quotes side by side, which this program cannot save again.");
         item.listPrice = rr.value();
+        CheckNumber(rr.r, item.listPrice, NumberKind::Amount);
         item.staticPressure = rr.value();
         item.weight = rr.value();
+        CheckNumber(rr.r, item.weight, NumberKind::Amount);
         staged.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
     }
 }
@@ -179,10 +181,13 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     const std::string window = row.window ? row.window : "";
     const std::string control = row.control ? row.control : "";
     switch (row.kind) {
-    case RowKind::Text:
+    case RowKind::Text: {
+        std::string text = rr.value();
+        if (row.number) CheckNumber(r, text, *row.number);
         staged.push_back(
-            [&p, window, control, text = rr.value()] { SetControlText(p.form(window), control.c_str(), text); });
+            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         return;
+    }
     case RowKind::Choice:
         StageChoice(p, r, row, rr.value(), staged);
         return;
@@ -256,6 +261,12 @@ std::string ReadRowValue(SelectionFileReader& r) {
 
 void FailChoice(const SelectionFileReader& r, const std::string& value) {
     r.Fail("holds \"" + Shown(value) + "\", which is not one of the choices that belong there.");
+}
+
+void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind) {
+    if (HoldsNumber(value, kind)) return;
+    r.Fail("holds \"" + Shown(value) + "\" where " + (kind == NumberKind::Count ? "a whole number" : "an amount") +
+           " belongs.");
 }
 
 void SetControlText(Form& f, const char* control, const std::string& text) {

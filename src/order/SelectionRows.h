@@ -5,9 +5,11 @@
 #pragma once
 
 #include "program/UnitLine.h"
+#include "shell/NumberBoxes.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +77,7 @@ struct SelectionRow {
     const RowStep* step = nullptr;
     std::span<const SelectionRow> current = {}; // Layouts, Group
     std::span<const SelectionRow> older = {};   // Layouts: read only, never written
+    std::optional<NumberKind> number = {};      // Text: the number the box takes; any other text refuses the file
 };
 
 using SelectionRows = std::span<const SelectionRow>;
@@ -84,6 +87,10 @@ namespace rows {
 // A text box's or combo box's text, a label's caption.
 inline SelectionRow Box(const char* window, const char* control) {
     return {RowKind::Text, window, control};
+}
+// A number box's text, refused when it does not read whole as the box's kind of number.
+inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {
+    return {.kind = RowKind::Text, .window = window, .control = control, .number = kind};
 }
 // A check box written as one of two texts.
 inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
@@ -129,6 +136,8 @@ void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, Staged
 // refusal of a value that none of a row's choices has.
 std::string ReadRowValue(SelectionFileReader& r);
 [[noreturn]] void FailChoice(const SelectionFileReader& r, const std::string& value);
+// Refuses a value that does not read whole as the `kind` of number its box takes.
+void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind);
 
 // Sets a text box's or combo box's text, or a label's caption, from code (its handler runs); Form::text
 // reads it back.

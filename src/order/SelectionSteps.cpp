@@ -113,10 +113,10 @@ namespace {
 
 // clang-format off
 const SelectionRow PriceAndCustomer[] = {
-    Box(Main, "txtMultiplier"),
-    Box(Main, "txtGrossComm"),
-    Box(Main, "txtFreight"),
-    Box(Main, "txtStartup"),
+    Number(Main, "txtMultiplier", NumberKind::Amount),
+    Number(Main, "txtGrossComm", NumberKind::Dollars),
+    Number(Main, "txtFreight", NumberKind::Dollars),
+    Number(Main, "txtStartup", NumberKind::Dollars),
     StepRow(RefillCustomerLists),
     Box(Shipping, "cboCustName"),
     Box(Shipping, "txtCustAddress1"),

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 
 #include <iterator>
@@ -44,9 +45,13 @@ constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
 // The check runs on every change, whoever makes it; clearing changes the text once more, and the check
-// of the empty text then leaves it as it is.
+// of the empty text then leaves it as it is. An amount the user left on its way ("1,5") is no amount.
 void AddValueCheck(TextBox& box, double bound) {
-    box.Change = [&box, bound] {
+    auto typing = WatchTyping(box);
+    box.Change = [&box, bound, typing] {
+        if (!SupplementalValueKept(box.text(), bound, *typing && box.hasFocus())) box.setText("");
+    };
+    box.LostFocus = [&box, bound] {
         if (!SupplementalValueKept(box.text(), bound)) box.setText("");
     };
 }
@@ -82,9 +87,9 @@ TextBox& Box(Program& p, const std::string& name) {
 
 } // namespace
 
-bool SupplementalValueKept(std::string_view text, double bound) {
-    const double value = Val(text);
-    return value != 0 && value <= bound;
+bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
+    const double value = ValNoCommas(text);
+    return HoldsNumber(text, NumberKind::Amount, typing) && value != 0 && value <= bound;
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -15,9 +15,10 @@ class Program;
 constexpr double ListPriceBound = 1000000;
 constexpr double WeightBound = 10000;
 
-// The value check of a list price or a weight: a text stays when its leading number is not 0 and not
-// above the bound (commas are not removed, so "1,500" stays as 1).
-bool SupplementalValueKept(std::string_view text, double bound);
+// The value check of a list price or a weight: a text stays when it reads whole as an amount (a sign,
+// grouped commas and decimals allowed; while the user types, one on its way) that is not 0 and not above
+// the bound.
+bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // Builds the column captions and the boxes of items 01 to 10 into `first` and of 11 to 20 into `second`,
 // row by row, and gives every list-price and weight box its check.

@@ -48,6 +48,8 @@ public:
     // model, not to another the column holds once the options changed. Empty for a file's column, whose
     // reader selects the file's own models again.
     std::string SavedLargerHPModel;
+    // Whether the saved column has taken its larger motor back since its Choice of Units screen was last shown.
+    bool SavedLargerHPApplied = false;
     Variant RepName, RepAddress1, RepAddress2, RepCity, RepState, RepZipCode, RepPhone, RepFax;
     std::string RepMultiplier;
     double CanMult = 0;

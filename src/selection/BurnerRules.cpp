@@ -26,6 +26,8 @@ const char* const Over5600 =
     ", which exceeds the program limits of 5,600,000.  Please correct this issue before making a selection.";
 const char* const Over15_7 =
     ", which is above the acceptable level of 15.7.  Please correct this issue before making a selection.";
+const char* const Over15_7OneBlank =
+    ", which is above the acceptable level of 15.7. Please correct this issue before making a selection.";
 const char* const Between2_2And40 = ".  GPH must be between 2.2 and 40.";
 
 // The GPH and the gas input come from one burner input, so a flow above the top of an oil row's range
@@ -96,10 +98,13 @@ bool SetOutputHeatingValues(Program& p, const std::string& caption, double btuhP
 }
 
 std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
-                                           const std::string& output) {
+                                           const std::string& output, CapacityWording wording) {
     for (const CapacityRow& row : CapacityChain)
-        if (row.holds(b, gasCFH, oilGPH))
-            return row.first + (row.quotesGPH ? SignedNumberText(oilGPH) : output) + row.second;
+        if (row.holds(b, gasCFH, oilGPH)) {
+            const bool oneBlank = wording == CapacityWording::AirTurnover && row.second == Over15_7 && b.propaneOil;
+            return row.first + (row.quotesGPH ? SignedNumberText(oilGPH) : output) +
+                   (oneBlank ? Over15_7OneBlank : row.second);
+        }
     return std::nullopt;
 }
 

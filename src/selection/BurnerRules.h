@@ -45,11 +45,14 @@ struct BurnerChoice {
     bool natural = false, propane = false, oil = false, naturalOil = false, propaneOil = false, onOff = false;
 };
 
+// The air-turnover check words its propane/oil on/off row with one blank after "15.7.", the others with two.
+enum class CapacityWording { Standard, AirTurnover };
+
 // The message of the first capacity row that the burner breaks, or nothing. The gas rows judge the input
 // (`gasCFH`, thousands of BTU/h) and quote the heating `output` as the screen shows it; the oil rows judge
 // and quote the whole `oilGPH`.
 std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
-                                           const std::string& output);
+                                           const std::string& output, CapacityWording wording);
 
 // Oil outside the 2 to 40 GPH a burner fires, quoting the whole GPH.
 std::string OilGPHRefusal(double oilGPH);
@@ -74,6 +77,7 @@ inline constexpr const char* ModulatingPanelOnOff =
 // those on the options.
 template <class Entries> struct BurnerCheckRules {
     std::span<const CheckRule<Entries>> entryRules, gasRules, optionRules;
+    CapacityWording wording = CapacityWording::Standard;
 };
 
 // Runs every rule in its order, whatever failed before it; `held` false (an output the program cannot keep)
@@ -88,7 +92,7 @@ void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>
         ApplyRule(rule, e, flag);
     for (const auto& rule : rules.gasRules)
         ApplyRule(rule, e, flag);
-    if (const auto refusal = CapacityRefusal(e.burner(), e.p.GasCFH, e.p.OilGPH, e.caption())) {
+    if (const auto refusal = CapacityRefusal(e.burner(), e.p.GasCFH, e.p.OilGPH, e.caption(), rules.wording)) {
         e.p.MsgBox(*refusal);
         flag = 1;
     }

@@ -199,6 +199,7 @@ void ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, st
         Run(line.total);
         Run(line.fillGrid);
         // A saved column that the grid does not show (a damaged selection file) checks no column.
+        p.SavedLargerHPApplied = false;
         if (p.SavedModelSlot >= 1 && p.SavedModelSlot <= LargestColumn && p.SavedModelSlot <= p.GoodModelCount)
             main->option("optSelect", p.SavedModelSlot).setValue(true);
     } catch (...) {

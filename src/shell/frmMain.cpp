@@ -39,13 +39,12 @@ void AddLine(Form& f, Control& container, const char* name, int index, Color col
     l.setPoints(x1, y1, x2, y2);
 }
 
-// Whether the column's list of motors holds this one: a motor remembered for another model (the options
-// changed since) may be smaller than the one the column needs.
-bool Offers(const ComboBox& list, const std::string& motor) {
-    const double hp = Val(motor);
+// The entry of the column's list of motors that is this motor; none when the list does not offer it (a motor
+// remembered for another model, the options changed since, may be smaller than the one the column needs).
+const std::string* Offered(const ComboBox& list, double hp) {
     for (const std::string& item : list.list())
-        if (Val(item) == hp) return true;
-    return false;
+        if (Val(item) == hp) return &item;
+    return nullptr;
 }
 
 } // namespace
@@ -207,20 +206,24 @@ void frmMain::optSelect_Click() {
                 option("optSelect", k).setValue(false);
                 throw;
             }
+            // A column chosen again shows the motor it is priced with, a larger one chosen before included, so
+            // that what the box shows is what leaving for Complete Order or a save keeps.
+            if (const std::string* priced = Offered(list, p_.ModelData.at(k)[MotorHPItem].toDouble()))
+                list.setText(*priced);
         }
         p_.SelectedSlot = k;
     }
-    // The column restored from a selection file, or from leaving for Complete Order, takes its motor back,
-    // once; any other column keeps its own motor. A remembered text that names no motor (a file of another
-    // line, or one that kept none) would price the column with a motor of 0 HP, one the column's list does
-    // not offer would price a motor the unit cannot take, and one chosen for the model the column held
-    // before the options changed was not chosen for this unit: the column then keeps the motor its list
+    // The column restored from a selection file, or from leaving for Complete Order, takes its motor back
+    // once each time the screen shows it; any other column, or this one chosen again, keeps its own motor. A remembered
+    // text that names no motor (a file of another line, or one that kept none) would price the column with a motor of 0
+    // HP, one the column's list does not offer would price a motor the unit cannot take, and one chosen for the model
+    // the column held before the options changed was not chosen for this unit: the column then keeps the motor its list
     // shows.
     const bool sameModel =
         p_.SavedLargerHPModel.empty() || p_.ModelData.at(k)[ModelItem].toText() == p_.SavedLargerHPModel;
-    if (line && k != 0 && k == p_.SavedModelSlot && sameModel && Val(p_.SavedLargerHP) > 0 &&
-        Offers(combo("cboLargerHP"), p_.SavedLargerHP)) {
-        p_.SavedModelSlot = 0;
+    if (line && k != 0 && k == p_.SavedModelSlot && !p_.SavedLargerHPApplied && sameModel &&
+        Val(p_.SavedLargerHP) > 0 && Offered(combo("cboLargerHP"), Val(p_.SavedLargerHP))) {
+        p_.SavedLargerHPApplied = true;
         combo("cboLargerHP").setText(p_.SavedLargerHP);
         cboLargerHP_Click();
     }
@@ -240,6 +243,8 @@ void frmMain::HighlightColumn(int k) {
 void frmMain::cboLargerHP_Click() {
     if (p_.SelectedSlot == 0) return;
     p_.ModelData.at(p_.SelectedSlot)[MotorHPItem] = Val(combo("cboLargerHP").text());
+    // A motor chosen for the saved column is the one that column takes back when the screen shows again.
+    if (p_.SelectedSlot == p_.SavedModelSlot) p_.SavedLargerHP = combo("cboLargerHP").text();
     // The line is priced again so that the chosen motor shows in the prices. The refilled grid still shows
     // the column the user has chosen.
     const UnitLine* line = LargerMotorLine();

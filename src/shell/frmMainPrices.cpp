@@ -4,6 +4,7 @@
 
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 
 #include <algorithm>
@@ -16,35 +17,19 @@ namespace {
 
 constexpr Color Blue = palette::Blue;
 
-bool AllDigits(std::string_view s) {
-    return s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // A quantity: a whole number of units, written without leading zeros.
 bool IsQuantity(std::string_view s, bool) {
-    return !s.empty() && s.size() <= 4 && s.front() != '0' && AllDigits(s);
+    return !s.empty() && s.size() <= 4 && s.front() != '0' && HoldsNumber(s, NumberKind::Count);
 }
 
 // A multiplier: digits with at most one decimal point, or nothing yet.
 bool IsMultiplier(std::string_view s, bool) {
-    const auto point = s.find('.');
-    return AllDigits(s.substr(0, point)) && (point == std::string_view::npos || AllDigits(s.substr(point + 1)));
+    return s.find_first_not_of("0123456789.") == std::string_view::npos && std::ranges::count(s, '.') <= 1;
 }
 
-// An amount in whole dollars, plain or with a comma between every group of three digits, or nothing. While
-// the user types, the last group may still be short ("1," on the way to "1,500").
+// An amount in whole dollars, or nothing.
 bool IsAmount(std::string_view s, bool typing) {
-    const auto comma = s.find(',');
-    if (comma == std::string_view::npos) return AllDigits(s);
-    if (comma == 0 || comma > 3 || !AllDigits(s.substr(0, comma))) return false;
-    for (std::size_t from = comma + 1;;) {
-        const std::size_t next = std::min(s.find(',', from), s.size());
-        const std::string_view group = s.substr(from, next - from);
-        if (!AllDigits(group)) return false;
-        if (next == s.size()) return group.size() == 3 || (typing && group.size() < 3);
-        if (group.size() != 3) return false;
-        from = next + 1;
-    }
+    return HoldsNumber(s, NumberKind::Dollars, typing);
 }
 
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in

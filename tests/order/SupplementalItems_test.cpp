@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 namespace {
@@ -31,20 +32,24 @@ struct CheckCase {
     bool kept;
 };
 
-// A list price stays when its leading number (commas end it) is not 0 and not above one million.
+// A list price stays when it reads whole as an amount (a sign, commas between groups of three, decimals)
+// that is not 0 and not above one million; anything else would print one number and count another.
 const CheckCase ListPriceCases[] = {
-    {"", false},          {"0", false},    {"0.00", false},     {"abc", false},    {"-", false},
-    {"$100", false},      {"1,500", true}, {"5,000,000", true}, {"1000000", true}, {"1000000.01", false},
-    {"1000001", false},   {"-250", true},  {"0.5", true},       {".5", true},      {"12 ft", true},
-    {"  75", true},       {"1E6", true},   {"1E7", false},      {"2D3", true},     {"-99999999", true},
-    {"1 000 001", false},
+    {"", false},          {"0", false},        {"0.00", false},      {"abc", false},    {"-", false},
+    {"$100", false},      {"1,500", true},     {"5,000,000", false}, {"1000000", true}, {"1000000.01", false},
+    {"1000001", false},   {"-250", true},      {"0.5", true},        {".5", true},      {"12 ft", false},
+    {"  75", false},      {"1E6", false},      {"1E7", false},       {"2D3", false},    {"-99999999", true},
+    {"1 000 001", false}, {"12abc", false},    {"1,51", false},      {"&H11", false},   {"1e3", false},
+    {"1.5.5", false},     {"1,500.50", true},  {"-1,250", true},     {"+40", true},     {"12.", false},
+    {"1,5,0", false},     {"1,000,000", true},
 };
 
-// A weight stays when its leading number is not 0 and not above ten thousand.
+// A weight stays when it reads whole as an amount that is not 0 and not above ten thousand.
 const CheckCase WeightCases[] = {
-    {"", false},       {"0", false},    {"lbs", false},   {"10000", true}, {"10000.5", false},
-    {"10001", false},  {"9,999", true}, {"20,000", true}, {"-5", true},    {"0.25", true},
-    {"350 lbs", true}, {"1E4", true},   {"1E5", false},
+    {"", false},        {"0", false},    {"lbs", false},    {"10000", true},  {"10000.5", false},
+    {"10001", false},   {"9,999", true}, {"20,000", false}, {"-5", true},     {"0.25", true},
+    {"350 lbs", false}, {"1E4", false},  {"1E5", false},    {"12abc", false}, {"1,51", false},
+    {"&H11", false},    {"1e3", false},  {"1.5.5", false},  {"10,000", true},
 };
 
 TEST_F(SupplementalItemsTest, ListPriceChecksTable) {
@@ -64,6 +69,34 @@ TEST_F(SupplementalItemsTest, WeightChecksTable) {
             EXPECT_EQ(set(WeightBox(n), c.text), c.kept ? c.text : "");
             set(WeightBox(n), "7");
         }
+    }
+}
+
+// What a described item's boxes keep is what the totals count: a text the totals would read as another
+// number than the box shows never stays.
+TEST_F(SupplementalItemsTest, WhatABoxKeepsIsWhatTheTotalsCount) {
+    struct Case {
+        const char* text;
+        const char* kept;
+        double counted;
+    };
+    const Case cases[] = {
+        {"1,500", "1,500", 1500}, {"-250", "-250", -250}, {"12.5", "12.5", 12.5}, {"1,000,000", "1,000,000", 1000000},
+        {"12abc", "", 0},         {"1,51", "", 0},        {"&H11", "", 0},        {"1e3", "", 0},
+        {"1.5.5", "", 0},         {"1,5,0", "", 0},
+    };
+    set(DescriptionBox(5), "Damper");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        set(ListPriceBox(5), "");
+        set(WeightBox(5), "");
+        test::PutIntoBox(p, box(ListPriceBox(5)), c.text, true);
+        EXPECT_EQ(box(ListPriceBox(5)).text(), c.kept);
+        EXPECT_EQ(SupplementalListPrice(p), c.counted);
+        if (std::string_view(c.text) == "1,000,000") continue; // above a weight's bound
+        test::PutIntoBox(p, box(WeightBox(5)), c.text, true);
+        EXPECT_EQ(box(WeightBox(5)).text(), c.kept);
+        EXPECT_EQ(SupplementalWeight(p), c.counted);
     }
 }
 
@@ -91,8 +124,8 @@ struct KeyCase {
     const char* result;
 };
 const KeyCase ListPriceKeys[] = {
-    {"250", "250"},     {"-250", "250"},        {"0.5", "5"},     {"$100", "100"},
-    {"1,500", "1,500"}, {"1000000", "1000000"}, {"10000001", ""}, {"12 ft", "12 ft"},
+    {"250", "250"},   {"-250", "250"}, {"0.5", "5"},       {"$100", "100"}, {"1,500", "1,500"}, {"1000000", "1000000"},
+    {"10000001", ""}, {"12 ft", ""},   {"12.75", "12.75"}, {"12a", ""},     {"1,5,", ""},
 };
 
 TEST_F(SupplementalItemsTest, TypingKeyByKey) {
@@ -102,6 +135,17 @@ TEST_F(SupplementalItemsTest, TypingKeyByKey) {
     }
     EXPECT_EQ(typed(WeightBox(3), "-40"), "40");
     EXPECT_EQ(typed(WeightBox(3), "100001"), "");
+}
+
+// An amount left on its way ("1,5" before "1,500", "12." before "12.5") is no amount once the box is left.
+TEST_F(SupplementalItemsTest, AnAmountLeftUnfinishedIsCleared) {
+    for (const char* keys : {"1,5", "12."}) {
+        SCOPED_TRACE(keys);
+        p.userAction([&] { box(ListPriceBox(3)).setFocus(); });
+        EXPECT_EQ(typed(ListPriceBox(3), keys), keys);
+        p.userAction([&] { box(WeightBox(3)).setFocus(); });
+        EXPECT_EQ(box(ListPriceBox(3)).text(), "");
+    }
 }
 
 // A sign or a point typed in front of digits already there stays.
@@ -132,7 +176,7 @@ TEST_F(SupplementalItemsTest, SetItemRunsTheChecks) {
     EXPECT_EQ(twelve.description, "Roof curb");
     EXPECT_EQ(twelve.listPrice, "");
     EXPECT_EQ(twelve.staticPressure, "0.25");
-    EXPECT_EQ(twelve.weight, "20,000");
+    EXPECT_EQ(twelve.weight, "");
     const SupplementalItem thirteen = ReadSupplementalItem(p, 13);
     EXPECT_EQ(thirteen.listPrice, "1,250");
     EXPECT_EQ(thirteen.weight, "");

@@ -98,7 +98,8 @@ void CheckATInputs(Program& p, short& flag) {
     const Entries e{p};
     // An output the program cannot hold as a whole number (an empty caption, one past its range) is refused
     // and carries nothing into the selection.
-    RunBurnerCheck<Entries>(e, SetATHeatingValues(p), {EntryRules, GasRules, OptionRules}, flag);
+    RunBurnerCheck<Entries>(e, SetATHeatingValues(p), {EntryRules, GasRules, OptionRules, CapacityWording::AirTurnover},
+                            flag);
 }
 
 } // namespace tolvern

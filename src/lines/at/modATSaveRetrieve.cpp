@@ -141,7 +141,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "AT"},
     {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
     StepRow(ModelAndHeatType),
-    Box(Main, "txtQty"),
+    Number(Main, "txtQty", NumberKind::Count),
     Box(AT, "txtCFM"),
     Box(AT, "txtTempRise"),
     {K::Fixed, nullptr, ""},

@@ -77,8 +77,8 @@ std::vector<std::string> ATSubmittalOptionLines(const LineSlot& s) {
     return ChosenOptionLines(s, Rows);
 }
 
-const SubmittalLine ATSubmittal{"Air Turnover",   "Tarvo",         320,
-                                ConstructionText, DrawATDataSheet, ATSubmittalOptionLines};
+const SubmittalLine ATSubmittal{"Air Turnover",         "Tarvo", 320, ConstructionText, DrawATDataSheet,
+                                ATSubmittalOptionLines, false};
 
 } // namespace
 

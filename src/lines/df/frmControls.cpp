@@ -8,6 +8,7 @@
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -290,6 +291,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
     WireExclusivePairs(*this, ExclusivePairs);
     strip.Click = [this] { tsControls_Click(); };
+    AddCountCheck(textBox("txtAuxiliaryRelay"));
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

@@ -69,6 +69,7 @@ const RowStep AuxiliaryRelay{[](Program& p, SelectionFileWriter& w) {
                              [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                                  std::string relays = ReadRowValue(r);
                                  if (relays == "No Auxiliary Relay") relays.clear();
+                                 CheckNumber(r, relays, NumberKind::Count);
                                  s.push_back(
                                      [&p, relays] { p.form(Controls).textBox("txtAuxiliaryRelay").setText(relays); });
                              },
@@ -165,7 +166,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "DF"},
     {K::Fixed, nullptr, "NEW"},
     Item(ModelItem),
-    Box(Main, "txtQty"),
+    Number(Main, "txtQty", NumberKind::Count),
     {K::Choice, "frmConfiguration", nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VTL", "optUnitVTL"}, {"VTR", "optUnitVTR"}}, "no arrangement selected"},
     Box(Engineering, "txtCFM"),

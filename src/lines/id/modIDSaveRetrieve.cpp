@@ -195,7 +195,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "ID"},
     {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
     Item(ModelItem),
-    Box(Main, "txtQty"),
+    Number(Main, "txtQty", NumberKind::Count),
     {K::Choice, Configuration, nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VB", "optUnitVB"}, {"VBL", "optUnitVBL"}, {"VBR", "optUnitVBR"}, {"VTL", "optUnitVTL"},
         {"VTR", "optUnitVTR"}}, "no arrangement selected"},

@@ -25,7 +25,8 @@ const std::vector<ItemRow> HousingRows = {
                {"optPadNeo", "Pad Mnt Neoprene Type"}, {"optPadSpring", "Pad Mnt Spring Type", nullptr, 140, true},
                {"optPadWaffle", "Waffle Pad for Curb Isolation"}},
      0, {VibrationIsolationItem}, Break::IfWritten},
-    {Housing, {{"optCoilHousing", "Coil Housing"}}, 0, {0, "CF"}, Break::IfWritten},
+    // The coil housing weighs in the operating weight, so its line shows that weight.
+    {Housing, {{"optCoilHousing", "Coil Housing"}}, CoilSectionWeightItem, {0, "CF"}, Break::IfWritten},
     {Housing, {{"optRoofPitched", "Pitched Roof"}}, 0, {PitchedRoofItem}, Break::IfWritten},
     {Housing, {{"optLubeLines", "Extended Lube Lines"}}, 0, {LubeLinesItem}, Break::IfWritten},
     {Housing, {{"optVerticalMount", "Vert Mounting Stand"}}, MountingStandWeightItem, {MountingStandItem}, Break::IfWritten},

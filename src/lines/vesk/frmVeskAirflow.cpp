@@ -9,6 +9,7 @@
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -170,6 +171,7 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
         option(section.name).Click = [this, &section] {
             FilterSection_Click(section.filterSection, section.mixBox, section.filters);
         };
+    AddCountCheck(textBox("txtExtraFilters"));
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

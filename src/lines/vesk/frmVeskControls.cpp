@@ -8,6 +8,7 @@
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -214,6 +215,7 @@ frmVeskControls::frmVeskControls(Program& p) : Form("frmVeskControls"), p_(p) {
         box.setFont(BoxFont975);
         box.setForeColor(DarkGrey);
         box.setBackColor(White);
+        AddCountCheck(box);
         Label& label = add<Label>("lblQty", static_cast<int>(i), &right);
         label.move(675, top, Half - 705, 2 * LineHeight);
         label.setCaption(Quantities[i].label);

@@ -10,6 +10,7 @@
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/CurbRule.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -197,12 +198,14 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
     WireCurbRule(*this, CurbOptions);
     option("optBasicLadder").Click = [this] { textBox("txtLadderwCage").setText(""); };
     option("optCageLadder").Click = [this] { textBox("txtBasicLadder").setText(""); };
-    for (const LadderHeight& l : Ladders)
+    for (const LadderHeight& l : Ladders) {
+        AddCountCheck(textBox(l.box));
         textBox(l.box).LostFocus = [this, &l] {
             if (Val(textBox(l.box).text()) <= l.cap) return;
             p_.MsgBox(l.capMessage);
             textBox(l.box).setText(l.capText);
         };
+    }
     WireVeskOptionRules(p, *this, ConfigurationRules);
     option("optEvapNo").Click = [this] { EvapNo_Click(); };
 

@@ -107,6 +107,7 @@ const GridRow Rows[] = {
     {"Curb-Filter",    {Airflow, FilterSections}, 393, R::Plain, "", 0, FilterCurb},
     {"Curb-Plenum",    {Airflow, {{If::Set, "optPlenumML"}}}, 394, R::Plain, "", 0, CurbBlock},
     {"Curb-Evap",      {Housing, {{If::NotSet, "optEvapNo"}}}, 391, R::Plain, "", 0, CurbBlock},
+    {"Curb-Fan Motor", {Configuration, {{If::Checked, "chkExtFanMotor"}}}, 390, R::Plain, "", 0, CurbBlock},
     {"Curb By Others", {Housing, {{If::Set, "optCurbByOthers"}}}, 0, R::Fixed, "NC"},
     {"Exh Mode",       {Housing, {{If::NotSet, "optExhNo"}}}, 362},
     {"Insul Cab",      {Housing, {{If::Checked, "chkInsulBasic"}}}, 47},

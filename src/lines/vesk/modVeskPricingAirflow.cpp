@@ -103,7 +103,7 @@ void PriceSection(const VeskSlot& s, const std::string& criteria, const Section&
     if (!s.option(Airflow, section.button)) return;
     s.set(FilterSectionItem, s.price(Table, criteria, s.horizontal() ? section.horizontal : section.upright));
     const double sets = Val(s.text(Airflow, "txtExtraFilters"));
-    if (section.filterSet && sets != 0)
+    if (section.filterSet && sets > 0)
         s.set(ExtraFiltersItem, s.times(sets, s.book(Table, criteria, {section.filterSet})));
 }
 

@@ -139,7 +139,7 @@ void Header(Table& t) {
     t.row({K::Fixed, nullptr, "Vesk"});
     t.row({K::LayoutTag, nullptr, "NEW", {{"V2.0", nullptr}}});
     t.row(Item(ModelItem));
-    t.row(Box(Main, "txtQty"));
+    t.row(Number(Main, "txtQty", NumberKind::Count));
 }
 
 void Arrangement(Table& t) {
@@ -243,7 +243,7 @@ void AirflowLines(Table& t) {
                 {"Mix Box Side with Pleated Filters", "optMixBoxSidePleat"},
                 {"Mix Box Side with Aluminum Filters", "optMixBoxSideAlum"}},
                "NA", "optFiltNo");
-    t.row(Box(w, "txtExtraFilters"));
+    t.row(Number(w, "txtExtraFilters", NumberKind::Count));
     t.fallback(w,
                {{"One Way Head Horizontal", "opt1HeadHoriz"},
                 {"One Way Head 2 Position", "opt1Head2Pos"},
@@ -304,22 +304,22 @@ void ControlsLines(Table& t) {
     t.flag(w, "chkCODetectionEM", "CO Exhaust Mode", "No CO Exhaust Mode");
     t.flag(w, "chkCO2", "CO Sensor", "No CO Sensor");
     t.flag(w, "chkHeaterKit", "Heater Kit", "No Heater Kit");
-    t.row(Box(w, "txtControlModule"));
-    t.row(Box(w, "txtControlRelay"));
+    t.row(Number(w, "txtControlModule", NumberKind::Count));
+    t.row(Number(w, "txtControlRelay", NumberKind::Count));
     t.flag(w, "chkDCRelay", "DC Relay", "No DC Relay");
     t.flag(w, "chkGreaseFittings", "Grease Fittings", "No Grease Fittings");
     t.flag(w, "chkFilterStatus", "Filter Status Indicator", "No Filter Status Indicator");
     t.flag(w, "chkRM7800", "RM7800 Flame Relay", "No Room7800 Flame Relay");
-    t.row(Box(w, "txtInterlockMod"));
-    t.row(Box(w, "txtInterlockRelay"));
-    t.row(Box(w, "txtLight"));
+    t.row(Number(w, "txtInterlockMod", NumberKind::Count));
+    t.row(Number(w, "txtInterlockRelay", NumberKind::Count));
+    t.row(Number(w, "txtLight", NumberKind::Count));
     t.flag(w, "chkChangeoverSwitch", "Changeover Switch", "No Changeover Switch");
     t.flag(w, "chkFlameRelayReset", "Flame Relay Reset", "No Flame Relay Reset");
-    t.row(Box(w, "txtServiceManual"));
-    t.row(Box(w, "txtServiceManualExp"));
+    t.row(Number(w, "txtServiceManual", NumberKind::Count));
+    t.row(Number(w, "txtServiceManualExp", NumberKind::Count));
     t.flag(w, "chkSignalConditioner", "Signal Conditioner", "No Signal Conditioner");
-    t.row(Box(w, "txtSmokeFact"));
-    t.row(Box(w, "txtSmokeSL"));
+    t.row(Number(w, "txtSmokeFact", NumberKind::Count));
+    t.row(Number(w, "txtSmokeSL", NumberKind::Count));
     t.flag(w, "chkSubmittals", "Submittals", "No Submittals");
 }
 
@@ -339,8 +339,8 @@ void HousingLines(Table& t) {
     t.flag(w, "chkPlatFilter", "Service Platform OA Filter", "No Service Platform OA Filter");
     t.fallback(w, {{"Basic Ladder", "optBasicLadder"}, {"Ladder with Cage", "optCageLadder"}}, "No Ladder",
                "optLadderNo");
-    t.row(Box(w, "txtBasicLadder"));
-    t.row(Box(w, "txtLadderwCage"));
+    t.row(Number(w, "txtBasicLadder", NumberKind::Count));
+    t.row(Number(w, "txtLadderwCage", NumberKind::Count));
     t.fallback(w,
                {{"Legs 36", "opt36Leg"},
                 {"Legs 48", "opt48Leg"},

@@ -35,9 +35,16 @@ bool BothPlatformsHorizontal(Program& p) {
     const Form& h = p.form(Housing);
     return Horizontal(p) && h.check("chkPlatBasic").value() == 1 && h.check("chkPlatFilter").value() == 1;
 }
-// Only a factory-supplied curb weighs anything; a curb by others or none weighs nothing.
-bool FactoryCurb(Program& p) {
-    return p.form(Housing).option("optUnitCurb").value();
+// The added sections' curb parts come with a full-perimeter factory curb only, as they are priced and
+// listed; a burner/blower-only curb, a curb by others or none has none of them.
+bool FullPerimeterCurb(Program& p) {
+    const Form& h = p.form(Housing);
+    return h.option("optUnitCurb").value() && h.option("optUnitCurbFull").value();
+}
+// The filter section rests on the curb only beside a coil cabinet's or an inlet plenum's curb part.
+bool FilterSectionCurb(Program& p) {
+    return FullPerimeterCurb(p) &&
+           (p.form(Housing).option("optCoilSection").value() || p.form(Airflow).option("optPlenumML").value());
 }
 
 // An option's weight: its row, the designation its column is chosen by, its item, when it is weighed;
@@ -83,10 +90,10 @@ const std::vector<WeightStep> OptionWeights = {
     {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Airflow, FilterSections}, 0, BothPlatformsHorizontal},
     {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Airflow, MixBoxSections}, 0, BothPlatformsHorizontal},
     {"CURB",        D::BaseModel, CurbWeightItem, {Housing, {{If::Set, "optUnitCurb"}}}},
-    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Airflow, MixBoxSections}, 0, FactoryCurb},
-    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Airflow, FilterSections}, 0, FactoryCurb},
-    {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Airflow, {{If::Set, "optPlenumML"}}}, 0, FactoryCurb},
-    {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Housing, {{If::NotSet, "optEvapNo"}}}, 0, FactoryCurb},
+    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Airflow, MixBoxSections}, 0, FullPerimeterCurb},
+    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Airflow, FilterSections}, 0, FilterSectionCurb},
+    {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Airflow, {{If::Set, "optPlenumML"}}}, 0, FullPerimeterCurb},
+    {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Housing, {{If::NotSet, "optEvapNo"}}}, 0, FullPerimeterCurb},
     {"EC550W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap550"}}}, 5},
     {"EC750W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap750"}}}, 5},
 };

@@ -120,12 +120,12 @@ const Row Rows[] = {
     // 1,736,000 out is 2,170,000 in: 15.5 GPH is 16, and the input stays within the on/off limit.
     {"combination propane/oil on/off at 16 GPH",
      [](Check& c) { c.click("optGasLPOil"); c.output("50000", "32.148148"); },
-     {"You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is  16" +
-      Above15_7}},
+     {"You have selected an Combination propane/oil Burner with an On/Off Burner Type, and your GPH is  16, "
+      "which is above the acceptable level of 15.7. Please correct this issue before making a selection."}},
     {"combination natural gas/oil on/off at 16 GPH",
      [](Check& c) { c.click("optGasNatOil"); c.output("50000", "32.148148"); },
-     {"You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH is  16, "
-      "which is above the acceptable level of 15.7.  Please correct this issue before making a selection."}},
+     {"You have selected an Combination natural gas/oil burner with an On/Off Burner Type, and your GPH is  16" +
+      Above15_7}},
     {"combination natural gas/oil high/low at 16 GPH",
      [](Check& c) { c.click("optGasNatOil"); c.click("optBurnHighLow"); c.output("50000", "32.148148"); }, {}},
     {"combination propane/oil at 2 GPH", [](Check& c) { c.click("optGasLPOil"); c.output("8000", "26"); },

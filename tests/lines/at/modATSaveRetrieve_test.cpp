@@ -595,6 +595,23 @@ TEST_P(ATDamagedFile, SaysWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(AT, ATDamagedFile, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Number lines holding what their boxes would refuse: each is no number of the box's kind.
+const test::Damage NumberLineDamages[] = {
+    {"LettersForTheQuantity", [] { return Replaced(Quarry, 4, "\"abc\""); }, 4},
+    {"AHexadecimalQuantity", [] { return Replaced(Quarry, 4, "\"&H11\""); }, 4},
+    {"AHexadecimalMultiplier", [] { return Replaced(Quarry, 18, "\"&H11\""); }, 18},
+    {"MisgroupedGrossCommission", [] { return Replaced(Quarry, 19, "\"1,5,0\""); }, 19},
+    {"LettersAfterTheFreight", [] { return Replaced(Quarry, 20, "\"12abc\""); }, 20},
+    {"AnExponentForTheStartUp", [] { return Replaced(Quarry, 21, "\"1e3\""); }, 21},
+    {"LettersAfterASupplementalPrice", [] { return Replaced(Quarry, 66, "\"12abc\""); }, 66},
+    {"MisgroupedSupplementalPrice", [] { return Replaced(Quarry, 66, "\"1,51\""); }, 66},
+    {"AnExponentForASupplementalWeight", [] { return Replaced(Quarry, 68, "\"1e3\""); }, 68},
+    {"AHexadecimalSupplementalWeight", [] { return Replaced(Quarry, 68, "\"&H11\""); }, 68},
+};
+
+INSTANTIATE_TEST_SUITE_P(ATNumberLines, ATDamagedFile, ::testing::ValuesIn(NumberLineDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- texts the file cannot carry ----
 
 const test::Refusal Refusals[] = {

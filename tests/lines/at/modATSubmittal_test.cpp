@@ -88,6 +88,9 @@ TEST_F(ATSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     p.OutputBTUH = 86400;
     p.InputBTUH = 108000;
     auto words = print();
+    // The data sheet's band names no job; the cover does.
+    EXPECT_EQ(Page(words, 2).at(0), "Version 14A");
+    EXPECT_TRUE(Has(Page(words, 1), "Job Title: Harbour Depot"));
     EXPECT_EQ(Page(words, 2).at(1), "Air Turnover Unit Tag: AT-3 Page 2");
     EXPECT_EQ(Page(words, 2).at(2), "Description: Tarvo Standard Construction Features");
     Strings page = Sheet(words);

@@ -68,8 +68,9 @@ TEST_F(ATTotals, SupplementalItemsCountInEveryCandidate) {
     SetSupplementalItem(p, 6, {"Empty", "", "", ""});
     for (int run = 0; run < 2; ++run) {
         total();
-        EXPECT_EQ(value(1, ListPriceItem), 1000 + 1250 + 1250 - 100);
-        EXPECT_EQ(value(2, ListPriceItem), 2000 + 1250 + 1250 - 100);
+        // "12 50" and "abc" are no amounts: their boxes refuse them.
+        EXPECT_EQ(value(1, ListPriceItem), 1000 + 1250 - 100);
+        EXPECT_EQ(value(2, ListPriceItem), 2000 + 1250 - 100);
         EXPECT_EQ(value(1, TotalWeightItem), 1150 + 40 - 5);
         EXPECT_EQ(value(3, ListPriceItem), 0);
         EXPECT_EQ(value(3, TotalWeightItem), 0);

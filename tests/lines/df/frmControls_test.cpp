@@ -367,15 +367,19 @@ TEST_F(Controls, TheOtherBoxesTakeAnyValue) {
     expectPairsReset();
 }
 
-TEST_F(Controls, TheRelayQuantityTakesTwoCharactersOfAnyKind) {
+// The relay quantity takes two digits; a key that makes it no whole number empties it, and so does a
+// text set whole that is none.
+TEST_F(Controls, TheRelayQuantityTakesTwoDigits) {
     showTab(3);
     TextBox& relays = f().textBox("txtAuxiliaryRelay");
     act([&] { relays.userType("123"); });
     EXPECT_EQ(relays.text(), "12");
     act([&] { relays.userType("x!"); });
-    EXPECT_EQ(relays.text(), "x!");
+    EXPECT_EQ(relays.text(), "");
+    act([&] { relays.userType("4a"); });
+    EXPECT_EQ(relays.text(), "");
     relays.setText("No Auxiliary Relay");
-    EXPECT_EQ(relays.text(), "No Auxiliary Relay"); // the length limit is the user's
+    EXPECT_EQ(relays.text(), "");
 }
 
 // --- tabs ---

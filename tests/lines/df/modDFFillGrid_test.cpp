@@ -185,10 +185,10 @@ TEST(FillDFGrid, ControlOptionsAndTheDestination) {
     EXPECT_EQ(g.row("Canada Dest"), (Texts{"N/C", "N/C"})) << "an MUA unit has no Canada price";
     EXPECT_EQ(g.units().rows(), g.rowOf("Canada Dest") + 1);
 
-    g.type("frmControls", "txtAuxiliaryRelay", "x2");
+    g.type("frmControls", "txtAuxiliaryRelay", "0");
     g.click("frmDFEngineering", "optUS");
     g.choiceOfUnits();
-    EXPECT_EQ(g.rowOf("Aux Relay(s)"), -1) << "a count that is not a number";
+    EXPECT_EQ(g.rowOf("Aux Relay(s)"), -1) << "a count of none";
     EXPECT_NE(g.rowOf("US Dest"), -1);
 }
 

@@ -669,6 +669,24 @@ TEST_P(DamagedFile, SaysWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(DF, DamagedFile, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Number lines holding what their boxes would refuse: each is no number of the box's kind.
+const test::Damage NumberLineDamages[] = {
+    {"LettersForTheQuantity", [] { return Replaced(Golden, 4, "\"abc\""); }, 4},
+    {"AnExponentForTheQuantity", [] { return Replaced(Golden, 4, "\"1e3\""); }, 4},
+    {"AHexadecimalMultiplier", [] { return Replaced(Golden, 17, "\"&H11\""); }, 17},
+    {"MisgroupedGrossCommission", [] { return Replaced(Golden, 18, "\"1,5,0\""); }, 18},
+    {"LettersAfterTheFreight", [] { return Replaced(Golden, 19, "\"12abc\""); }, 19},
+    {"AnExponentForTheStartUp", [] { return Replaced(Golden, 20, "\"1e3\""); }, 20},
+    {"AFractionOfARelay", [] { return Replaced(Golden, 53, "\"0.5\""); }, 53},
+    {"LettersAfterTheRelays", [] { return Replaced(Golden, 53, "\"9a\""); }, 53},
+    {"AHexadecimalRelayCount", [] { return Replaced(Golden, 53, "\"&H2\""); }, 53},
+    {"LettersAfterASupplementalPrice", [] { return Replaced(Golden, 70, "\"12abc\""); }, 70},
+    {"AnExponentForASupplementalWeight", [] { return Replaced(Golden, 72, "\"1e3\""); }, 72},
+};
+
+INSTANTIATE_TEST_SUITE_P(DFNumberLines, DamagedFile, ::testing::ValuesIn(NumberLineDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // From the main menu, a damaged file leaves the program on the main menu with no unit line chosen.
 TEST(DamagedFileFromTheMainMenu, LeavesNoUnitLineChosen) {
     test::TestProgram t;

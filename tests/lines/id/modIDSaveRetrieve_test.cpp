@@ -663,6 +663,21 @@ TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Number lines holding what their boxes would refuse: each is no number of the box's kind.
+const test::Damage NumberLineDamages[] = {
+    {"LettersForTheQuantity", [] { return Replaced(Current, 4, "\"abc\""); }, 4},
+    {"AHexadecimalMultiplier", [] { return Replaced(Current, 20, "\"&H11\""); }, 20},
+    {"MisgroupedGrossCommission", [] { return Replaced(Current, 21, "\"1,5,0\""); }, 21},
+    {"LettersAfterTheFreight", [] { return Replaced(Current, 22, "\"12abc\""); }, 22},
+    {"AnExponentForTheStartUp", [] { return Replaced(Current, 23, "\"1e3\""); }, 23},
+    {"LettersAfterASupplementalPrice", [] { return Replaced(Current, 95, "\"12abc\""); }, 95},
+    {"AnExponentForASupplementalWeight", [] { return Replaced(Current, 97, "\"1e3\""); }, 97},
+    {"TwoPointsInASupplementalWeight", [] { return Replaced(Current, 97, "\"1.5.5\""); }, 97},
+};
+
+INSTANTIATE_TEST_SUITE_P(IDNumberLines, IDDamagedFile, ::testing::ValuesIn(NumberLineDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- texts the file cannot carry ----
 
 const test::Refusal Refusals[] = {

@@ -116,7 +116,7 @@ TEST_F(VeskHousing, LadderHeightsAreCappedWhenTheirBoxIsLeft) {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {"txtBasicLadder", "25", "20", "Maximimum Ladder size is 20 feet!"},
         {"txtBasicLadder", "20", "20", ""},
-        {"txtBasicLadder", "abc", "abc", ""},
+        {"txtBasicLadder", "abc", "", ""},
         {"txtLadderwCage", "41", "40", "Maximimum Ladder with Cage size is 40 feet!"},
         {"txtLadderwCage", "40", "40", ""},
         {"txtLadderwCage", "999", "40", "Maximimum Ladder with Cage size is 40 feet!"},

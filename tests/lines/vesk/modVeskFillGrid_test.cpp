@@ -205,17 +205,18 @@ TEST(FillVeskGrid, OptionRowsFollowTheirChoicesInTableOrder) {
     g.check(Hsg, "chkCooler");
     g.set(Ctl, "optSRC");
     g.check(Ctl, "chk120VDuplexBO");
-    g.type(Ctl, "txtLight", "2 lamps");
+    g.type(Ctl, "txtLight", "2");
     g.type(Ctl, "txtSmokeSL", "0");
     g.check(Ctl, "chkHeaterKit");
     g.priced(1, "Vesk-54-NP1");
     g.fill();
     EXPECT_EQ(g.details(),
-              (Texts{"Burner",     "Canadian",  "Motor",         "Soft Start",   "Ext Fan Motor", "Gas Train",
-                     "Press Reg",  "Mix Box",   "Extra Filters", "Inlet Plenum", "Disch Plate",   "R/A Sleeve",
-                     "Curb",       "Curb-Coil", "Curb-Mixbox",   "Curb-Plenum",  "Insul Mix Box", "Plat Mix Box",
-                     "Legs",       "Addl Legs", "Legs Mix Box",  "Legs Coil",    "Legs Plenum",   "Paint",
-                     "Brg Cooler", "Coil Cab",  "Remote",        "120V Outlet",  "Light(s)",      "Htr Kit"}));
+              (Texts{"Burner",       "Canadian",   "Motor",         "Soft Start",   "Ext Fan Motor",  "Gas Train",
+                     "Press Reg",    "Mix Box",    "Extra Filters", "Inlet Plenum", "Disch Plate",    "R/A Sleeve",
+                     "Curb",         "Curb-Coil",  "Curb-Mixbox",   "Curb-Plenum",  "Curb-Fan Motor", "Insul Mix Box",
+                     "Plat Mix Box", "Legs",       "Addl Legs",     "Legs Mix Box", "Legs Coil",      "Legs Plenum",
+                     "Paint",        "Brg Cooler", "Coil Cab",      "Remote",       "120V Outlet",    "Light(s)",
+                     "Htr Kit"}));
     EXPECT_EQ(g.row("Press Reg"), (Texts{"By Others"}));
 }
 

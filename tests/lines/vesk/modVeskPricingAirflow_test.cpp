@@ -32,13 +32,13 @@ TEST_F(VeskAirflowPricing, SectionsAreTheirFieldsAddedThenRoundedWithTheirExtraF
     const Case cases[] = {
         {"optVert", "optFilterPleat", "2", 1100 + 120, 240, true, false},
         {"optHor", "optFilter", "2", 1000, 0, true, false},
-        {"optHor", "optFilterPoly", "1.5", 1000 + 110, 165, true, false},
+        {"optHor", "optFilterPoly", "3", 1000 + 110, 330, true, false},
         {"optHor", "optFilterAlum", "", 1000 + 130, 0, true, false},
         {"optHor", "optMixBoxSidePoly", "3", 2000 + 110 + 140, 330, false, true},
         {"optVert", "optMixBoxSideAlum", "1", 2100 + 130 + 140, 130, false, true},
         {"optHor", "optMixBox", "4", 2000, 0, false, true},
         {"optHor", "optMixBoxSide", "4", 2000 + 140, 0, false, true},
-        {"optHor", "optMixboxPleat", "x", 2000 + 120, 0, false, true},
+        {"optHor", "optMixboxPleat", "0", 2000 + 120, 0, false, true},
         {"optHor", "optFiltNo", "2", -1, 0, false, false},
     };
     click("frmVeskEngineering", "optAM");

@@ -278,8 +278,8 @@ TEST_F(VeskHousingPricing, LaddersPriceTheirBaseAndEachFootAbove) {
         double price;
     };
     const Case cases[] = {
-        {"optBasicLadder", "txtBasicLadder", "6", 600},         {"optBasicLadder", "txtBasicLadder", "6.5", 626},
-        {"optBasicLadder", "txtBasicLadder", "8.5", 728},       {"optCageLadder", "txtLadderwCage", "10", 1400},
+        {"optBasicLadder", "txtBasicLadder", "6", 600},         {"optBasicLadder", "txtBasicLadder", "7", 651},
+        {"optBasicLadder", "txtBasicLadder", "9", 753},         {"optCageLadder", "txtLadderwCage", "10", 1400},
         {"optCageLadder", "txtLadderwCage", "25", 1400 + 1515},
     };
     for (const Case& c : cases) {

@@ -641,6 +641,27 @@ TEST_P(VeskDamagedFile, SaysWhereAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Vesk, VeskDamagedFile, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Number lines holding what their boxes would refuse: each is no number of the box's kind.
+const test::Damage NumberLineDamages[] = {
+    {"LettersForTheQuantity", [] { return Replaced(Golden, 4, "\"abc\""); }, 4},
+    {"AHexadecimalMultiplier", [] { return Replaced(Golden, 196, "\"&H11\""); }, 196},
+    {"MisgroupedGrossCommission", [] { return Replaced(Golden, 197, "\"1,5,0\""); }, 197},
+    {"LettersAfterTheFreight", [] { return Replaced(Golden, 198, "\"12abc\""); }, 198},
+    {"AnExponentForTheStartUp", [] { return Replaced(Golden, 199, "\"1e3\""); }, 199},
+    {"ANegativeCountOfExtraFilterSets", [] { return Replaced(Golden, 38, "\"-2\""); }, 38},
+    {"AFractionOfAControlModule", [] { return Replaced(Golden, 78, "\"0.5\""); }, 78},
+    {"AnExponentForControlRelays", [] { return Replaced(Golden, 79, "\"1e1\""); }, 79},
+    {"AHexadecimalLightCount", [] { return Replaced(Golden, 86, "\"&H2\""); }, 86},
+    {"AGroupedServiceManualCount", [] { return Replaced(Golden, 89, "\"1,5\""); }, 89},
+    {"LettersAfterTheSmokeDetectors", [] { return Replaced(Golden, 93, "\"9a\""); }, 93},
+    {"AFractionOfALadderFoot", [] { return Replaced(Golden, 103, "\"12.5\""); }, 103},
+    {"LettersAfterASupplementalPrice", [] { return Replaced(Golden, 117, "\"12abc\""); }, 117},
+    {"AnExponentForASupplementalWeight", [] { return Replaced(Golden, 119, "\"1e3\""); }, 119},
+};
+
+INSTANTIATE_TEST_SUITE_P(VeskNumberLines, VeskDamagedFile, ::testing::ValuesIn(NumberLineDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- texts the file cannot carry ----
 
 const test::Refusal Refusals[] = {
@@ -651,7 +672,7 @@ const test::Refusal Refusals[] = {
      },
      "the Sequence of Operations box"},
     {"ANotesLineOfTheTerminator", [](LineJob& j) { j.set(Shp, "txtNotes", "\";;;\"\r\nb"); }, "the Notes box"},
-    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Ctl, "txtLight", "2\r\n3"); }, "\"2\""},
+    {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtTag", "2\r\n3"); }, "\"2\""},
 };
 
 class VeskSaveRefusal : public ::testing::TestWithParam<test::Refusal> {};

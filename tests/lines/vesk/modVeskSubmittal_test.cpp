@@ -106,7 +106,7 @@ TEST_F(VeskSubmittal, OptionsListFollowsTheFactorysOrder) {
     choose("frmVeskControls",
            {"optVEQII", "chkHardware", "chkSoftware", "optCP2", "chkRoomStat", "chk120VDuplexBO", "chkRM7800"});
     type("frmVeskControls", "txtContactClosure", "3");
-    type("frmVeskControls", "txtControlModule", " 2");
+    type("frmVeskControls", "txtControlModule", "2");
     type("frmSpecials", "txtAdd03", "Roof curb adapter");
     items({{389, "12"}, {349, 4}, {351, 2}, {184, 350}});
     t.takeMessages();

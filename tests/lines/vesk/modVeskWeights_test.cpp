@@ -6,6 +6,7 @@
 #include "VeskSlotFixture.h"
 
 #include <optional>
+#include <string_view>
 
 namespace tolvern {
 namespace {
@@ -186,6 +187,7 @@ TEST(VeskWeights, TheLargestModuleWeighsInTheVesk80Column) {
     w.set(Air, "optHoodUnPaintAlum");
     w.set(Hsg, "optEvap750");
     w.set(Hsg, "optUnitCurb");
+    w.set(Hsg, "optUnitCurbFull");
     w.candidate(1, "Vesk-89-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-80/Vesk-89"}});
     // A module size the book does not know, and one not yet sized, weigh nothing of the module's.
     w.candidate(2, "Vesk-89-NP2", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-99"}});
@@ -209,6 +211,7 @@ TEST(VeskWeights, MixBoxWithItsCurbAndPlatforms) {
     w.set(Eng, "optAM");
     w.set(Air, "optMixBoxSidePleat");
     w.set(Hsg, "optUnitCurb");
+    w.set(Hsg, "optUnitCurbFull");
     w.check(Hsg, "chkPlatBasic");
     w.check(Hsg, "chkPlatFilter");
     w.candidate(1, "Vesk-40-NP1", {{MotorHPItem, 7.5}});
@@ -260,9 +263,42 @@ TEST(VeskWeights, OnlyAFactoryCurbWeighs) {
     }
     w.set(Air, "optPlenumML");
     w.set(Hsg, "optUnitCurb");
+    w.set(Hsg, "optUnitCurbFull");
     w.candidate(1, "Vesk-44-NP1", {{MotorHPItem, 7.5}});
     w.weigh();
     EXPECT_EQ(w.weight(1, PlenumCurbWeightItem), 4004);
+}
+
+// A burner/blower-only curb stands under the basic cabinet alone: the added sections' curb parts are
+// neither priced nor listed, so they weigh nothing; the filter section's part comes only beside a coil
+// cabinet's or a plenum's.
+TEST(VeskWeights, SectionCurbPartsWeighOnlyUnderAFullPerimeterCurb) {
+    struct Case {
+        const char* form;
+        const char* section;
+        bool coil;
+        bool sectionCurb;
+    };
+    const Case cases[] = {
+        {"optUnitCurbBB", "optFilterPleat", true, false},       {"optUnitCurbBB", "optMixBoxSidePleat", false, false},
+        {"optUnitCurbFull", "optFilterPleat", false, false},    {"optUnitCurbFull", "optFilterPleat", true, true},
+        {"optUnitCurbFull", "optMixBoxSidePleat", false, true},
+    };
+    for (const Case& c : cases) {
+        Weighing w;
+        w.set(Eng, "optAM");
+        w.set(Air, c.section);
+        w.set(Hsg, "optUnitCurb");
+        w.set(Hsg, c.form);
+        w.set(Hsg, c.coil ? "optCoilSection" : "optCoilCabNo");
+        w.set(Hsg, "optEvap550");
+        w.candidate(1, "Vesk-40-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-44"}});
+        w.weigh();
+        const bool full = std::string_view(c.form) == "optUnitCurbFull";
+        EXPECT_EQ(w.weight(1, SectionCurbWeightItem).has_value(), c.sectionCurb) << c.form << " " << c.section;
+        EXPECT_EQ(w.weight(1, EvapCurbWeightItem).has_value(), full) << c.form << " " << c.section;
+        EXPECT_TRUE(w.weight(1, CurbWeightItem).has_value()) << c.form;
+    }
 }
 
 TEST(VeskWeights, StandsAndMissingRowsOrFields) {

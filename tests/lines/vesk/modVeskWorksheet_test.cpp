@@ -206,7 +206,7 @@ TEST_F(VeskWorksheet, PriceCellsAtZeroConsultFactoryAndEmpty) {
 TEST_F(VeskWorksheet, ControlsSectionListsEveryChosenOption) {
     choose("frmVeskControls", {"optDRC", "chkPressureControl", "chkOAStat", "optCP2", "chkRoomStat", "chk120VDuplexBT",
                                "chkSubmittals", "chkRM7800"});
-    type("frmVeskControls", "txtControlRelay", "2 pcs");
+    type("frmVeskControls", "txtControlRelay", "2");
     type("frmVeskControls", "txtSmokeSL", "3");
     type("frmVeskControls", "txtLight", "0");
     t.takeMessages();
@@ -227,7 +227,7 @@ TEST_F(VeskWorksheet, ControlsSectionListsEveryChosenOption) {
               (Strings{"Controls:", "Deluxe Room Ctrl Remote $2,600", "Pressure Control $410", "Outdoor Air Stat $150",
                        "Evap Control Pkg #2 (Conductivity) $3,300", "Evap Ctrl-Room Stat $85", "120V Duplex GFCI $240",
                        "Serv. Outlet w/Cab Light", "(Powered by Tolvern)", "Honeywell RM7800 Flame Relay $700",
-                       "Submittals by Tolvern $500", "Control Relay (Qty 2 pcs) $90", "Smoke Detector",
+                       "Submittals by Tolvern $500", "Control Relay (Qty 2) $90", "Smoke Detector",
                        "Shipped Loose (Qty 3) $450", "Other:"}));
 }
 

@@ -1,0 +1,108 @@
+// The count boxes of the option screens as the user fills them: typed or pasted, a box keeps only a whole
+// number, so what the grids, documents and prices read is the number it shows.
+#include "shell/NumberBoxes.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvern {
+namespace {
+
+struct CountBox {
+    const char* window;
+    const char* box;
+    const char* strip; // the window's tab strip, and the page of it the user turns to first
+    int tab;
+};
+const CountBox CountBoxes[] = {
+    {"frmControls", "txtAuxiliaryRelay", "tsControls", 3},
+    {"frmVeskAirflow", "txtExtraFilters", "tsAirflow", 1},
+    {"frmVeskControls", "txtControlModule", "tsControls", 4},
+    {"frmVeskControls", "txtControlRelay", "tsControls", 4},
+    {"frmVeskControls", "txtInterlockMod", "tsControls", 4},
+    {"frmVeskControls", "txtInterlockRelay", "tsControls", 4},
+    {"frmVeskControls", "txtLight", "tsControls", 4},
+    {"frmVeskControls", "txtServiceManual", "tsControls", 4},
+    {"frmVeskControls", "txtServiceManualExp", "tsControls", 4},
+    {"frmVeskControls", "txtSmokeFact", "tsControls", 4},
+    {"frmVeskControls", "txtSmokeSL", "tsControls", 4},
+    {"frmVeskHousing", "txtBasicLadder", "tsHousing", 1},
+    {"frmVeskHousing", "txtLadderwCage", "tsHousing", 1},
+};
+
+struct Entry {
+    const char* text;
+    const char* pasted; // what the box keeps when the text arrives whole
+    const char* typed;  // what it keeps when the text is typed key by key
+};
+// A key that makes the text no whole number empties the box, as a bad key does, and the keys after it
+// start again.
+const Entry Entries[] = {
+    {"3", "3", "3"},  {"12", "12", "12"}, {"9a", "", ""},  {"0.5", "", "5"}, {"1e1", "", "1"},
+    {"&H2", "", "2"}, {"1,5", "", "5"},   {"-2", "", "2"}, {"abc", "", ""},  {"1,5,0", "", "0"},
+    {"1e3", "", "3"}, {" 2", "", "2"},    {"0", "0", "0"},
+};
+
+TEST(CountBoxes, KeepOnlyAWholeNumber) {
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const CountBox& c : CountBoxes)
+        for (const Entry& e : Entries) {
+            SCOPED_TRACE(std::string(c.window) + "." + c.box + " \"" + e.text + "\"");
+            Form& f = p.form(c.window);
+            p.userAction([&] { f.tabStrip(c.strip).userSelectTab(c.tab); });
+            TextBox& box = f.textBox(c.box);
+            box.setEnabled(true);
+            box.setText("");
+            test::PutIntoBox(p, box, e.text, true);
+            EXPECT_EQ(box.text(), e.pasted) << "pasted";
+            box.setText("");
+            test::PutIntoBox(p, box, e.text, false);
+            EXPECT_EQ(box.text(), e.typed) << "typed";
+        }
+}
+
+// The forms a box takes, as the boxes and the selection files judge them.
+TEST(NumberForms, CountsDollarsAndAmounts) {
+    struct Case {
+        const char* text;
+        bool count, dollars, amount;
+    };
+    const Case cases[] = {
+        {"", true, true, true},
+        {"7", true, true, true},
+        {"1,500", false, true, true},
+        {"1500", true, true, true},
+        {"1,51", false, false, false},
+        {"1,5,0", false, false, false},
+        {"12abc", false, false, false},
+        {"&H11", false, false, false},
+        {"1e3", false, false, false},
+        {"1.5.5", false, false, false},
+        {"-250", false, false, true},
+        {"+40", false, false, true},
+        {"1,250.75", false, false, true},
+        {".5", false, false, true},
+        {"-", false, false, false},
+        {"12.", false, false, false},
+        {" 75", false, false, false},
+        {"15,00", false, false, false},
+        {"1234,567", false, false, false},
+        {"100,000,000", false, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HoldsNumber(c.text, NumberKind::Count), c.count) << c.text;
+        EXPECT_EQ(HoldsNumber(c.text, NumberKind::Dollars), c.dollars) << c.text;
+        EXPECT_EQ(HoldsNumber(c.text, NumberKind::Amount), c.amount) << c.text;
+    }
+    // On its way, typed: a sign alone, a short last group, a point without decimals yet.
+    for (const char* text : {"-", "1,5", "12.", "-1,2"})
+        EXPECT_TRUE(HoldsNumber(text, NumberKind::Amount, true)) << text;
+    EXPECT_FALSE(HoldsNumber("1,5,", NumberKind::Amount, true));
+}
+
+} // namespace
+} // namespace tolvern
