@@ -232,8 +232,11 @@ void DialogSave::openSelection() {
         p_.MsgBox(FailureText(path, e, "cannot be read"));
         return;
     }
-    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering.
+    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering; a check that
+    // refuses the job, or no candidate left, leads to Engineering too, the opened job's own screen.
     p_.ScreenNo = p_.SavedModelSlot != 0 ? line->choiceOfUnits : line->engineering;
+    if (ShowScreen(p_)) return;
+    p_.ScreenNo = line->engineering;
     ShowScreen(p_);
 }
 

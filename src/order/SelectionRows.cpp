@@ -5,6 +5,8 @@
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/NewSelection.h"
+#include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
@@ -406,12 +408,36 @@ void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     w.Close();
 }
 
+namespace {
+
+// A file longer than its rows is not one of this kind (a value added or a line lost before its end would
+// put every later value one box off): the first line left over is refused.
+void ExpectEnd(SelectionFileReader& r) {
+    if (r.lineNumber() >= r.lineCount()) return;
+    r.ReadLine();
+    r.Fail("holds \"" + Shown(r.FileLine()) + "\" after the last value of this kind of file.");
+}
+
+// The opened job starts from the screens NEW SELECTION leaves, in the place of the screen shown, and with
+// no heating values: what the file does not hold is never another job's, and the same file opens to the
+// same job whatever was on screen.
+void StartCleanJob(Program& p) {
+    const auto [left, top] = PlaceOfShownScreen(p);
+    NewSelection(p);
+    if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
+    p.InputBTUH = p.OutputBTUH = p.GasCFH = p.OilGPH = p.InletGasWC = 0;
+}
+
+} // namespace
+
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     StagedSettings staged;
     {
         SelectionFileReader r(path);
         staged = ReadRows(p, r, rows);
+        ExpectEnd(r);
     }
+    StartCleanJob(p);
     ApplySettings(staged);
     StartEliminations(p);
     const UnitLine* line = p.line(unitType);

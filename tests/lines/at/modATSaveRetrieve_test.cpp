@@ -357,7 +357,8 @@ TEST_F(ATOpening, TheCurrentLayoutWithoutAColumnOpensOnEngineeringAndIsWrittenAg
 }
 
 // The older layout: no remote-panel line, ten supplemental items and the filter; what it does not hold is
-// none, or kept; its older texts are read as the older program read them, and its column is its own.
+// none, or as NEW SELECTION leaves it; its older texts are read as the older program read them, and its column is its
+// own.
 TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 103u);
     j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
@@ -400,10 +401,10 @@ TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
         {"frmAT.OptNoReceptacleWU", "1"},
         {"frmAT.OptNoCODetector", "1"},
         {"frmAT.optNoCO2", "1"},
-        // kept
-        {"frmSpecials.txtAdd12", "Kept item"},
-        {"frmShipping.txtCounty", "Kept County"},
-        {"frmShipping.optOnHold", "1"},
+        // as NEW SELECTION leaves them, never the job shown before
+        {"frmSpecials.txtAdd12", ""},
+        {"frmShipping.txtCounty", ""},
+        {"frmShipping.optOnHold", "0"},
     });
 
     // Saved again, it takes the current layout: the remote panel after the interlocks, "NOT USED" after it.
