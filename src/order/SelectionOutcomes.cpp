@@ -4,6 +4,7 @@
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
+#include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/Voltages.h"
 
@@ -164,6 +165,15 @@ const std::vector<std::string>& ItemBoxes() {
     return boxes;
 }
 
+// An item's list price, static pressure or weight: a number or nothing. Any other text is a line out of
+// its place (a value lost or added before it), which would put every later value one box off.
+std::string ReadItemNumber(SelectionFileReader& r) {
+    std::string value = ReadRowValue(r);
+    if (!value.empty() && !ReadWholeNumber(value))
+        r.Fail("holds \"" + value.substr(0, 60) + "\" where a supplemental item's number belongs.");
+    return value;
+}
+
 } // namespace
 
 RowStep SupplementalItemsAsWritten() {
@@ -185,9 +195,9 @@ RowStep SupplementalItemsAsWritten() {
                 for (int n = 1; n <= SupplementalItemCount; ++n) {
                     SupplementalItem item;
                     item.description = ReadRowValue(r);
-                    item.listPrice = ReadRowValue(r);
-                    item.staticPressure = ReadRowValue(r);
-                    item.weight = ReadRowValue(r);
+                    item.listPrice = ReadItemNumber(r);
+                    item.staticPressure = ReadItemNumber(r);
+                    item.weight = ReadItemNumber(r);
                     s.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
                 }
             },
