@@ -27,10 +27,11 @@ std::string Shown(const std::string& value) {
     return value.size() <= ShownLength ? value : value.substr(0, ShownLength) + "...";
 }
 
-const std::string& Fits(const SelectionFileReader& r, const std::string& text) {
-    if (text.size() > LongestValue)
-        r.Fail("holds a value of " + std::to_string(text.size()) +
-               " characters, more than any box of this program holds.");
+// A value no longer than a box holds, counted in the file's characters; `line` names a text of several
+// lines by its own last line, not by the terminator read after it (0: the line read last).
+const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line = 0) {
+    if (const std::size_t n = CharacterCount(text); n > LongestValue)
+        r.Fail("holds a value of " + std::to_string(n) + " characters, more than any box of this program holds.", line);
     return text;
 }
 
@@ -188,15 +189,17 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     case RowKind::Choice:
         StageChoice(p, r, row, rr.value(), staged);
         return;
-    case RowKind::TextBlock:
-        staged.push_back([&p, window, control, text = Fits(r, r.ReadMultiLineValue())] {
-            SetControlText(p.form(window), control.c_str(), text);
-        });
+    case RowKind::TextBlock: {
+        std::string text = r.ReadMultiLineValue();
+        Fits(r, text, r.lineNumber() - 1);
+        staged.push_back(
+            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         return;
+    }
     case RowKind::TextBefore: {
         std::string text =
             WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
-        Fits(r, text);
+        Fits(r, text, r.lineNumber() - 1);
         staged.push_back(
             [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         rr.taken = true;
