@@ -1,20 +1,40 @@
 // Opens fuzzed selection files of one unit line (FUZZ_UNIT_TYPE) through the selection-file dialog, as a
-// user opens a file, and holds that a file the dialog accepts saves, opens again and saves again byte for
-// byte. The first line is always the line's own, so every input reaches that line's reader.
+// user opens a file, and holds that a file the dialog accepts opens to the same job whatever was on screen:
+// opened on a fresh start and over a hand-written job of any line (FUZZ_GOLDEN_FOLDER), it saves the same
+// bytes; and saved, opened and saved again, it writes those bytes again. The first line is always the
+// line's own, so every input reaches that line's reader.
 #include "program/Program.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace tolvern;
+namespace fs = std::filesystem;
 
 namespace {
 
-test::TestProgram& Shared() {
+// The hand-written files of every line, in a fixed order.
+const std::vector<fs::path>& GoldenJobs() {
+    static const std::vector<fs::path> jobs = [] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(FUZZ_GOLDEN_FOLDER))
+            if (entry.path().extension() == ".TLV") found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        if (found.empty()) std::abort();
+        return found;
+    }();
+    return jobs;
+}
+
+// The program that keeps running from input to input, each opened over a hand-written job.
+test::TestProgram& Running() {
     static test::TestProgram* t = [] {
         auto* made = new test::TestProgram;
         test::JobsFolder(*made);
@@ -23,41 +43,36 @@ test::TestProgram& Shared() {
     return *t;
 }
 
-// The window of the screen the program shows: the menu panel of that window saves and opens.
+// The window of the screen the program shows, of whichever line: the menu panel of that window saves and
+// opens.
 std::string ShownWindow(Program& p) {
-    for (const LineScreen& s : p.line(FUZZ_UNIT_TYPE)->screens)
-        if (s.number == p.ScreenNo) return s.window;
-    return {};
+    const LineScreen* s = FindScreen(p, p.ScreenNo);
+    return s != nullptr ? s->window : "frmMain";
 }
 
-// The line's Supplemental Items screen: an open that is refused leaves the program there.
-int SupplementalItemsScreen(Program& p) {
-    for (const LineScreen& s : p.line(FUZZ_UNIT_TYPE)->screens)
-        if (s.window == "frmSpecials") return s.number;
-    std::abort();
-}
-
-// Opens `name` from the Supplemental Items screen; true when the dialog took the file.
-bool Opened(test::TestProgram& t, const std::string& name) {
-    Program& p = t.p();
-    p.UnitType = FUZZ_UNIT_TYPE;
-    const int start = SupplementalItemsScreen(p);
-    t.show(start);
-    test::OpenJob(t, "frmSpecials", name);
+// Opens `name` from the screen shown, whatever the dialog then does.
+void OpenFromTheScreenShown(test::TestProgram& t, const std::string& name) {
+    test::OpenJob(t, ShownWindow(t.p()), name);
     t.takeMessages();
-    // Whatever the open did, the dialog is put away as the user would.
-    if (p.forms.isLoaded("DialogSave")) p.forms.unload("DialogSave");
-    return p.ScreenNo != start && p.UnitType == FUZZ_UNIT_TYPE;
+    // A refused open leaves the dialog up: it is put away as the user would.
+    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
+}
+
+// Opens `name` from the main menu; true when the dialog took the file (a refused one leaves the menu).
+bool OpenedFromTheMainMenu(test::TestProgram& t, const std::string& name) {
+    t.show(0);
+    OpenFromTheScreenShown(t, name);
+    return t.p().ScreenNo != 0 && t.p().UnitType == FUZZ_UNIT_TYPE;
 }
 
 // Saves the job shown as `name`: a job the program opened must save again.
 std::string Saved(test::TestProgram& t, const std::string& name) {
     const auto file = test::JobsFolder(t) / (name + ".TLV");
-    std::filesystem::remove(file);
+    fs::remove(file);
     test::SaveJob(t, ShownWindow(t.p()), name);
     const auto messages = t.takeMessages();
     if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
-    if (!std::filesystem::exists(file)) {
+    if (!fs::exists(file)) {
         std::fprintf(stderr, "A job the program opened does not save: %s\n",
                      messages.empty() ? "" : messages.front().c_str());
         std::abort();
@@ -65,25 +80,34 @@ std::string Saved(test::TestProgram& t, const std::string& name) {
     return test::Bytes(file);
 }
 
+void Fail(const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    test::TestProgram& t = Shared();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::size_t end = bytes.find("\r\n");
     bytes = "\"" FUZZ_UNIT_TYPE "\"\r\n" + (end == std::string::npos ? std::string() : bytes.substr(end + 2));
-    const auto jobs = test::JobsFolder(t);
-    test::WriteBytes(jobs / "IN.TLV", bytes);
-    if (!Opened(t, "IN.TLV")) return 0;
 
-    const std::string first = Saved(t, "FIRST");
-    if (!Opened(t, "FIRST.TLV")) {
-        std::fprintf(stderr, "A file the program saved from an accepted file does not open again.\n");
-        std::abort();
-    }
-    if (Saved(t, "SECOND") != first) {
-        std::fprintf(stderr, "An accepted file saved, opened and saved again does not write the same bytes.\n");
-        std::abort();
-    }
+    test::TestProgram fresh;
+    test::WriteBytes(test::JobsFolder(fresh) / "IN.TLV", bytes);
+    if (!OpenedFromTheMainMenu(fresh, "IN.TLV")) return 0;
+    const std::string first = Saved(fresh, "FIRST");
+
+    test::TestProgram& running = Running();
+    const auto& golden = GoldenJobs()[size % GoldenJobs().size()];
+    test::WriteBytes(test::JobsFolder(running) / "GOLDEN.TLV", test::Bytes(golden));
+    test::WriteBytes(test::JobsFolder(running) / "IN.TLV", bytes);
+    OpenFromTheScreenShown(running, "GOLDEN.TLV");
+    OpenFromTheScreenShown(running, "IN.TLV");
+    if (Saved(running, "OVER") != first)
+        Fail("An accepted file opened over another job does not save what it saves on a fresh start.");
+
+    if (!OpenedFromTheMainMenu(fresh, "FIRST.TLV")) Fail("A file saved from an accepted file does not open again.");
+    if (Saved(fresh, "SECOND") != first)
+        Fail("An accepted file saved, opened and saved again does not write the same bytes.");
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "shell/ShowScreen.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -20,14 +21,6 @@ constexpr Color Blue = palette::Blue;
 
 bool KnownLayout(const std::string& tag) {
     return tag == LayoutNew || tag == LayoutV2;
-}
-
-// Characters, not bytes: a name with accented letters counts each letter once.
-std::size_t CharacterCount(const std::string& s) {
-    std::size_t n = 0;
-    for (char c : s)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 // The name is joined to the folder of the folder list, so it may not lead anywhere else: no separator,
@@ -53,6 +46,44 @@ std::optional<Header> ReadHeaderLines(const fs::path& file) {
         if (reader.lineNumber() > reader.lineCount()) throw;
         return std::nullopt;
     }
+}
+
+// How the file's first bytes say it was written by another program: a byte-order mark, or lines ended by
+// a carriage return or a line feed alone. Nothing when its lines end as a selection file's do.
+std::optional<std::string> FramingFault(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(4096, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (start.starts_with(mark)) return "begins with a byte-order mark, which a selection file never holds";
+    const auto end = start.find_first_of("\r\n");
+    if (end == std::string::npos) return std::nullopt;
+    if (start[end] == '\n')
+        return "ends its lines with a line feed alone, where a selection file ends them with a carriage return and "
+               "a line feed";
+    if (end + 1 < start.size() && start[end + 1] != '\n')
+        return "ends its lines with a carriage return alone, where a selection file ends them with a carriage "
+               "return and a line feed";
+    return std::nullopt;
+}
+
+// A header value as a message shows it: a long one cut short.
+std::string Shown(const std::string& value) {
+    return value.size() <= 60 ? value : value.substr(0, 60) + "...";
+}
+
+// What is wrong with lines 1 and 2 for this program; nothing when they name a line it opens and a layout
+// of its files.
+std::optional<std::string> HeaderFault(const Program& p, const std::optional<Header>& header) {
+    if (!header) return "holds no value between double quotes on its first two lines";
+    const UnitLine* line = p.line(header->unitType);
+    if (line == nullptr)
+        return "names \"" + Shown(header->unitType) + "\" on line 1, which is no unit line of this program";
+    if (!line->open) return "is a selection of the " + header->unitType + " line, which this program cannot open";
+    if (!KnownLayout(header->tag))
+        return "holds \"" + Shown(header->tag) + "\" on line 2, which is no layout of a selection file";
+    return std::nullopt;
 }
 
 std::string FailureText(const fs::path& file, const std::exception& e, const char* doing) {
@@ -160,6 +191,7 @@ void DialogSave::saveSelection() {
         p_.MsgBox(FolderInNameMessage);
         return;
     }
+    // Characters, not bytes: a name with accented letters counts each letter once.
     if (CharacterCount(name) < 5) name += ".TLV";
     const std::string extension = name.substr(name.size() - 4);
     if (extension != ".TLV" && extension != ".tlv") name += ".TLV";
@@ -204,9 +236,10 @@ void DialogSave::openSelection() {
         return;
     }
     const fs::path path = fullPath(name);
+    std::optional<std::string> fault = FramingFault(path);
     std::optional<Header> header;
     try {
-        header = ReadHeaderLines(path);
+        if (!fault) header = ReadHeaderLines(path);
     } catch (const SelectionFileError& e) {
         // No such file, or one that cannot be read: the dialog stays, so another name can be chosen.
         p_.MsgBox(e.text());
@@ -215,11 +248,12 @@ void DialogSave::openSelection() {
     hide();
 
     // The header is checked before anything changes, so a stray file leaves UnitType as it was.
-    const UnitLine* line = header ? p_.line(header->unitType) : nullptr;
-    if (line == nullptr || !line->open || !KnownLayout(header->tag)) {
-        p_.MsgBox(InvalidFileMessage);
+    if (!fault) fault = HeaderFault(p_, header);
+    if (fault) {
+        p_.MsgBox(std::string(InvalidFileMessage) + " The file \"" + path.string() + "\" " + *fault + ".");
         return;
     }
+    const UnitLine* line = p_.line(header->unitType);
     const std::string unitType = p_.UnitType;
     p_.UnitType = header->unitType;
     try {
@@ -232,8 +266,11 @@ void DialogSave::openSelection() {
         p_.MsgBox(FailureText(path, e, "cannot be read"));
         return;
     }
-    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering.
+    // An opened file leads to Choice of Units when it held a chosen column, else to Engineering; a check that
+    // refuses the job, or no candidate left, leads to Engineering too, the opened job's own screen.
     p_.ScreenNo = p_.SavedModelSlot != 0 ? line->choiceOfUnits : line->engineering;
+    if (ShowScreen(p_)) return;
+    p_.ScreenNo = line->engineering;
     ShowScreen(p_);
 }
 

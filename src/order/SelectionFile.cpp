@@ -31,6 +31,11 @@ bool IsContinuationByte(char c) {
 
 } // namespace
 
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+}
+
 std::optional<std::string_view> BetweenEnds(std::string_view line) {
     if (line.empty()) return std::nullopt;
     std::size_t first = 1;
@@ -136,7 +141,7 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
                                  std::string(text.substr(0, end)) +
                                  "\" goes on over a second line, which a box of one line cannot keep in a "
                                  "selection file. Please remove the line break.");
-    if (text.size() + 2 > LongestValue)
+    if (CharacterCount(text) + 2 > LongestValue)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
                                  (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
                                  Beginning(text) +
@@ -178,7 +183,7 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                              std::initializer_list<std::string_view> terminators) {
     // The reader cannot tell a typed line from a terminator, nor a typed quote at a line's end from the
     // quotes around the text: such a text is refused here rather than written to open wrong.
-    if (text.size() > LongestValue)
+    if (CharacterCount(text) > LongestValue)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(field) +
                                  " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
@@ -221,9 +226,9 @@ SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file))
         lines_.push_back(FromWindows1252(l));
 }
 
-void SelectionFileReader::Fail(std::string_view why) const {
-    throw SelectionFileError("The selection file " + Quoted(file_) + " cannot be read: line " + std::to_string(next_) +
-                             " " + std::string(why));
+void SelectionFileReader::Fail(std::string_view why, int line) const {
+    throw SelectionFileError("The selection file " + Quoted(file_) + " cannot be read: line " +
+                             std::to_string(line != 0 ? line : next_) + " " + std::string(why));
 }
 
 const std::string& SelectionFileReader::ReadLine() {

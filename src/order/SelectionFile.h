@@ -100,8 +100,8 @@ public:
     int lineNumber() const { return next_; } // 1-based number of FileLine, 0 before the first read
     int lineCount() const { return static_cast<int>(lines_.size()); }
     const std::filesystem::path& file() const { return file_; }
-    // Stops the reading: a SelectionFileError naming the file, the current line and `why`.
-    [[noreturn]] void Fail(std::string_view why) const;
+    // Stops the reading: a SelectionFileError naming the file, the current line (or `line`) and `why`.
+    [[noreturn]] void Fail(std::string_view why, int line = 0) const;
 
 private:
     std::filesystem::path file_;
@@ -109,6 +109,9 @@ private:
     int next_ = 0;
     std::string fileLine_;
 };
+
+// The characters of a text as a selection file holds them (one byte each), not the bytes it takes here.
+std::size_t CharacterCount(std::string_view text);
 
 // A line's value: the line without its first and last character (the quotes, or whatever stands in their
 // place), nothing when it has fewer than two characters.

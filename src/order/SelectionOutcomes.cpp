@@ -4,6 +4,7 @@
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
+#include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/Voltages.h"
 

@@ -5,6 +5,8 @@
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "shell/NewSelection.h"
+#include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
@@ -25,10 +27,11 @@ std::string Shown(const std::string& value) {
     return value.size() <= ShownLength ? value : value.substr(0, ShownLength) + "...";
 }
 
-const std::string& Fits(const SelectionFileReader& r, const std::string& text) {
-    if (text.size() > LongestValue)
-        r.Fail("holds a value of " + std::to_string(text.size()) +
-               " characters, more than any box of this program holds.");
+// A value no longer than a box holds, counted in the file's characters; `line` names a text of several
+// lines by its own last line, not by the terminator read after it (0: the line read last).
+const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line = 0) {
+    if (const std::size_t n = CharacterCount(text); n > LongestValue)
+        r.Fail("holds a value of " + std::to_string(n) + " characters, more than any box of this program holds.", line);
     return text;
 }
 
@@ -191,15 +194,17 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     case RowKind::Choice:
         StageChoice(p, r, row, rr.value(), staged);
         return;
-    case RowKind::TextBlock:
-        staged.push_back([&p, window, control, text = Fits(r, r.ReadMultiLineValue())] {
-            SetControlText(p.form(window), control.c_str(), text);
-        });
+    case RowKind::TextBlock: {
+        std::string text = r.ReadMultiLineValue();
+        Fits(r, text, r.lineNumber() - 1);
+        staged.push_back(
+            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         return;
+    }
     case RowKind::TextBefore: {
         std::string text =
             WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
-        Fits(r, text);
+        Fits(r, text, r.lineNumber() - 1);
         staged.push_back(
             [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         rr.taken = true;
@@ -422,12 +427,37 @@ void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows,
     e.open = [&p, rows, unitType](const std::filesystem::path& path) { OpenSelection(p, path, rows, unitType); };
 }
 
+
+namespace {
+
+// A file longer than its rows is not one of this kind (a value added or a line lost before its end would
+// put every later value one box off): the first line left over is refused.
+void ExpectEnd(SelectionFileReader& r) {
+    if (r.lineNumber() >= r.lineCount()) return;
+    r.ReadLine();
+    r.Fail("holds \"" + Shown(r.FileLine()) + "\" after the last value of this kind of file.");
+}
+
+// The opened job starts from the screens NEW SELECTION leaves, in the place of the screen shown, and with
+// no heating values: what the file does not hold is never another job's, and the same file opens to the
+// same job whatever was on screen.
+void StartCleanJob(Program& p) {
+    const auto [left, top] = PlaceOfShownScreen(p);
+    NewSelection(p);
+    if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
+    p.InputBTUH = p.OutputBTUH = p.GasCFH = p.OilGPH = p.InletGasWC = 0;
+}
+
+} // namespace
+
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     StagedSettings staged;
     {
         SelectionFileReader r(path);
         staged = ReadRows(p, r, rows);
+        ExpectEnd(r);
     }
+    StartCleanJob(p);
     ApplySettings(staged);
     StartEliminations(p);
     const UnitLine* line = p.line(unitType);

@@ -115,8 +115,9 @@ inline SelectionRow Group(SelectionRows run) {
 } // namespace rows
 
 // A line's file: the rows written to `path` through a temporary file; and `path` read whole before the
-// screens change, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction,
-// the prices and the totals, through the procedures the line registered.
+// screens change (a line left over after the last row is refused), then set on the screens NEW SELECTION
+// leaves, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction, the
+// prices and the totals, through the procedures the line registered.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.

@@ -171,19 +171,19 @@ private:
 };
 
 // The line's whole chain: check, selection, a remaining candidate, compaction, prices, totals, grids and
-// the saved column. A failed check or no candidate leaves the previous screen where it was; so does a
-// failure inside the chain, which the action then reports.
-void ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, std::pair<int, int> place) {
+// the saved column. A failed check or no candidate leaves the previous screen where it was (false); so does
+// a failure inside the chain, which the action then reports.
+bool ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, std::pair<int, int> place) {
     Form* main = Find(p, "frmMain");
-    if (!main) return;
+    if (!main) return false;
     ClearSlotChoice(p);
-    if (line.check && !line.check()) return;
+    if (line.check && !line.check()) return false;
     StartEliminations(p);
     Run(line.select);
     if (!HasCandidate(p, line.candidateSlots)) {
         p.MsgBox(NoCandidateMessage);
         ShowEliminations(p);
-        return;
+        return false;
     }
     MainWindowState before(*main);
     try {
@@ -208,25 +208,29 @@ void ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, st
         throw;
     }
     HideReplaced(p, line, s);
+    return true;
 }
 
 } // namespace
 
-void ShowScreen(Program& p) {
+bool ShowScreen(Program& p) {
     const std::pair<int, int> place = PlaceOfVisibleScreen(p);
     Clamp(p, p.ScreenNo);
     SetToolbarStates(p);
     if (IsMainMenu(p, p.ScreenNo)) {
         ShowMainMenu(p, place);
-        return;
+        return true;
     }
     const UnitLine* line = nullptr;
     const LineScreen* s = FindScreen(p, p.ScreenNo, &line);
-    if (!s) return;
-    if (s->number == line->choiceOfUnits)
-        ShowChoiceOfUnits(p, *line, *s, place);
-    else
-        ShowOptionScreen(p, *line, *s, place);
+    if (!s) return false;
+    if (s->number == line->choiceOfUnits) return ShowChoiceOfUnits(p, *line, *s, place);
+    ShowOptionScreen(p, *line, *s, place);
+    return true;
+}
+
+std::pair<int, int> PlaceOfShownScreen(Program& p) {
+    return PlaceOfVisibleScreen(p);
 }
 
 } // namespace tolvern

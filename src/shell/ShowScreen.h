@@ -3,7 +3,13 @@
 // hooks are those the registered unit lines describe; only the place list spans the lines.
 #pragma once
 
+#include <utility>
+
 namespace tolvern {
 class Program;
-void ShowScreen(Program& p);
+// False when the requested screen does not show: a Choice of Units chain stopped by a failed check or by no
+// candidate left, which leaves the screen shown before.
+bool ShowScreen(Program& p);
+// Where the screen shown stands (left, top): where the next screen takes its place.
+std::pair<int, int> PlaceOfShownScreen(Program& p);
 } // namespace tolvern

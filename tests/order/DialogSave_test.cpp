@@ -270,29 +270,40 @@ TEST_F(Dialog, OpenUsesTheNameAsTyped) {
     EXPECT_NE(t.messages.shown[0].message.text.find("job\" cannot be opened"), std::string::npos);
 }
 
-// The header decides before anything changes: a file that is no selection of a known line says so and
-// leaves the unit type as it was.
+// The header decides before anything changes: a file that is no selection of a known line says so, naming
+// the file and what is wrong, and leaves the unit type as it was.
 TEST_F(Dialog, HeaderChecks) {
-    const std::string invalid = "Save file is invalid. Please select a valid .TLV file.";
+    const std::string invalid =
+        "Save file is invalid. Please select a valid .TLV file. The file \"" + (jobs / "case.TLV").string() + "\" ";
     const std::string tooShort = "\" cannot be read: line 2 is missing: the file ends before all of its values.";
     struct Case {
-        const char* file;
+        std::string file;
         bool read;
         std::string message; // a file too short for its header keeps the dialog and names the file
     };
+    const std::string crLf = " with a carriage return and a line feed.";
     const Case cases[] = {
         {"\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true, ""},
         {"\"DF\"\r\n\"V2.0\"\r\n\"\"\r\n\"1\"\r\n0\r\n", true, ""},
-        {"\"DF\"\r\n\"V1.0\"\r\n", false, invalid},
-        {"\"XX\"\r\n\"NEW\"\r\n", false, invalid},
-        {"DF\r\n\"NEW\"\r\n", false, invalid},
-        {"\"df\"\r\n\"NEW\"\r\n", false, invalid},
-        {"\"DF\"\r\n\"N\r\n", false, invalid},
+        {"\"DF\"\r\n\"V1.0\"\r\n", false,
+         invalid + "holds \"V1.0\" on line 2, which is no layout of a selection file."},
+        {"\"XX\"\r\n\"NEW\"\r\n", false, invalid + "names \"XX\" on line 1, which is no unit line of this program."},
+        {"DF\r\n\"NEW\"\r\n", false, invalid + "names \"\" on line 1, which is no unit line of this program."},
+        {"\"df\"\r\n\"NEW\"\r\n", false, invalid + "names \"df\" on line 1, which is no unit line of this program."},
+        {"\"DF\"\r\n\"N\r\n", false, invalid + "holds \"\" on line 2, which is no layout of a selection file."},
+        {"\"\r\n\"NEW\"\r\n", false, invalid + "holds no value between double quotes on its first two lines."},
+        {"\xEF\xBB\xBF\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", false,
+         invalid + "begins with a byte-order mark, which a selection file never holds."},
+        {"\"DF\"\r\"NEW\"\r\"\"\r\"1\"\r0\r", false,
+         invalid + "ends its lines with a carriage return alone, where a selection file ends them" + crLf},
+        {"\"DF\"\n\"NEW\"\n\"\"\n\"1\"\n0\n", false,
+         invalid + "ends its lines with a line feed alone, where a selection file ends them" + crLf},
         {"\"DF\"\r\n", false, "The selection file \"" + (jobs / "case.TLV").string() + tooShort},
         {"", false,
          "The selection file \"" + (jobs / "case.TLV").string() +
              "\" cannot be read: line 1 is missing: the file ends before all of its values."},
-        {"\"ID\"\r\n\"V2.0\"\r\n", false, invalid}, // a line registered without its reader
+        // a line registered without its reader
+        {"\"ID\"\r\n\"V2.0\"\r\n", false, invalid + "is a selection of the ID line, which this program cannot open."},
     };
     p.registerLine("ID", UnitLineEntries{});
     for (const Case& c : cases) {
@@ -301,7 +312,7 @@ TEST_F(Dialog, HeaderChecks) {
         p.UnitType = "AT";
         p.ScreenNo = 0;
         open("case.TLV");
-        EXPECT_EQ(dialog().visible(), c.message != invalid && !c.read) << c.file;
+        EXPECT_EQ(dialog().visible(), !c.message.starts_with(invalid) && !c.read) << c.file;
         if (c.read) {
             EXPECT_EQ(opened.size(), 1u) << c.file;
             EXPECT_EQ(p.UnitType, "DF");

@@ -39,26 +39,14 @@ const RowStep ModelAndHeatType{[](Program& p, SelectionFileWriter& w) {
 
 const SelectionRow VoltageChoice = VoltageRow(AT);
 
-// One of the six voltages; any other text is a voltage of the customer's own, "voltage;price", which
-// fills the hidden Other boxes and sets no voltage. The last semicolon before the text's last character
-// divides the two; a text without one changes nothing.
+// One of the six voltages. The screen always holds one, and nothing prices a voltage of the customer's own,
+// so any other text (no voltage, or "voltage;price") is refused: the job is never priced at a voltage the
+// file does not name.
 void ReadVoltage(Program& p, SelectionFileReader& r, StagedSettings& s) {
     const std::string value = ReadRowValue(r);
     for (const RowOption& o : VoltageChoice.options)
-        if (value == o.text) {
-            s.push_back([&p, button = o.control] { p.form(AT).option(button).setValue(true); });
-            return;
-        }
-    if (value.size() < 2) return;
-    const std::size_t semicolon = value.rfind(';', value.size() - 2);
-    if (semicolon == std::string::npos) return;
-    // The price is the number the rest of the line starts with, as the price box shows a number it is given.
-    const std::string rest = r.FileLine().substr(semicolon + 2);
-    s.push_back([&p, other = value.substr(0, semicolon), price = SignedNumberText(Val(rest))] {
-        Form& f = p.form(AT);
-        f.textBox("txtVolOther").setText(other);
-        f.textBox("txtVolOtherPrice").setText(price);
-    });
+        if (value == o.text) return s.push_back([&p, button = o.control] { p.form(AT).option(button).setValue(true); });
+    FailChoice(r, value);
 }
 
 const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VoltageChoice); },
@@ -68,9 +56,7 @@ const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w
                            {AT, "optVol4603"},
                            {AT, "optVol2081"},
                            {AT, "optVol2301"},
-                           {AT, "optVol5753"},
-                           {AT, "txtVolOther"},
-                           {AT, "txtVolOtherPrice"}}};
+                           {AT, "optVol5753"}}};
 
 // The line an older program gave its 8.5 remote panel: now always "NOT USED". The older panel text still
 // sets the room-sensor panel; any other text of that line sets nothing.

@@ -2,7 +2,6 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
-#include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "order/SelectionFile.h"
@@ -30,22 +29,6 @@ constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
 
-// Whatever the Vesk screens held, the opened job starts from their load values: a choice the file keeps
-// is the screen's own, never another job's. Both sections stand on freshly loaded screens.
-const RowStep StartFromLoadValues{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) {
-        s.push_back([&p] {
-            const bool clearing = p.ClearingForms;
-            p.ClearingForms = true;
-            for (const char* window : {Configuration, Engineering, Airflow, Controls, Housing})
-                if (p.forms.isLoaded(window)) p.forms.unload(window);
-            p.ClearingForms = clearing;
-            p.lineState<VeskState>().VeskSections = "BOTH";
-        });
-    },
-    {}};
-
 // The sections the file names are applied to the engineering screen before its values are set: its
 // fields of a missing section are off and empty, and showing it later changes nothing the file set.
 const RowStep SectionsApplied{
@@ -54,7 +37,7 @@ const RowStep SectionsApplied{
     {}};
 
 // The heating output shown, then the burner input it stands for. Read back, the output is set and the
-// heating values are worked from it; a blank output leaves them as they were.
+// heating values are worked from it; a blank output leaves none (the opened job starts without them).
 const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
 const RowStep HeatingOutputAndValues{HeatingOutput.write,
                                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -135,7 +118,6 @@ private:
 };
 
 void Header(Table& t) {
-    t.step(StartFromLoadValues);
     t.row({K::Fixed, nullptr, "Vesk"});
     t.row({K::LayoutTag, nullptr, "NEW", {{"V2.0", nullptr}}});
     t.row(Item(ModelItem));

@@ -358,7 +358,8 @@ TEST_F(ATOpening, TheCurrentLayoutWithoutAColumnOpensOnEngineeringAndIsWrittenAg
 }
 
 // The older layout: no remote-panel line, ten supplemental items and the filter; what it does not hold is
-// none, or kept; its older texts are read as the older program read them, and its column is its own.
+// none, or as NEW SELECTION leaves it; its older texts are read as the older program read them, and its column is its
+// own.
 TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 103u);
     j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
@@ -401,10 +402,10 @@ TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
         {"frmAT.OptNoReceptacleWU", "1"},
         {"frmAT.OptNoCODetector", "1"},
         {"frmAT.optNoCO2", "1"},
-        // kept
-        {"frmSpecials.txtAdd12", "Kept item"},
-        {"frmShipping.txtCounty", "Kept County"},
-        {"frmShipping.optOnHold", "1"},
+        // as NEW SELECTION leaves them, never the job shown before
+        {"frmSpecials.txtAdd12", ""},
+        {"frmShipping.txtCounty", ""},
+        {"frmShipping.optOnHold", "0"},
     });
 
     // Saved again, it takes the current layout: the remote panel after the interlocks, "NOT USED" after it.
@@ -487,33 +488,6 @@ const test::OlderText QuarryTexts[] = {
     {"TwoQuotesInADescriptionAreOne", {{65, "\"6\"\" flue \"cap\""}}, {{"frmSpecials.txtAdd01", "6\" flue \"cap"}}, {}},
 };
 
-const test::OlderText PikeTexts[] = {
-    {"TheCustomersOwnVoltageFillsTheOtherBoxes",
-     {{17, "\"480/3/60;150\""}},
-     {{"frmAT.txtVolOther", "480/3/60"},
-      {"frmAT.txtVolOtherPrice", " 150"},
-      {"frmAT.optVol4603", "1"},
-      {"frmAT.optGasOil", "1"},
-      {"frmShipping.optNoTax", "1"}},
-     {}},
-    {"TheLastSemicolonDivides",
-     {{17, "\"480;3;250.5\""}},
-     {{"frmAT.txtVolOther", "480;3"}, {"frmAT.txtVolOtherPrice", " 250.5"}},
-     {}},
-    {"ASemicolonAtTheEndChangesNothing",
-     {{17, "\"480/3/60;\""}},
-     {{"frmAT.txtVolOther", ""}, {"frmAT.txtVolOtherPrice", ""}, {"frmAT.optVol4603", "1"}},
-     {}},
-    {"AVoltageWithoutPriceChangesNothing",
-     {{17, "\"Voltage 380/3/50\""}},
-     {{"frmAT.txtVolOther", ""}, {"frmAT.optVol4603", "1"}, {"frmAT.optGasOil", "1"}},
-     {}},
-    {"APriceOfNoneOrTooMuchEmptiesItself",
-     {{17, "\"480/3/60;20000\""}},
-     {{"frmAT.txtVolOther", "480/3/60"}, {"frmAT.txtVolOtherPrice", ""}},
-     {}},
-};
-
 class ATOlderText : public ATOpening, public ::testing::WithParamInterface<test::OlderText> {
 protected:
     void read(const fs::path& file) {
@@ -524,18 +498,12 @@ protected:
     }
 };
 class ATQuarryText : public ATOlderText {};
-class ATPikeText : public ATOlderText {};
 
 TEST_P(ATQuarryText, ReadsAsTheOlderProgramReadIt) {
     read(Quarry);
 }
-TEST_P(ATPikeText, ReadsAsTheOlderProgramReadIt) {
-    read(Pike);
-}
 
 INSTANTIATE_TEST_SUITE_P(AT, ATQuarryText, ::testing::ValuesIn(QuarryTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(AT, ATPikeText, ::testing::ValuesIn(PikeTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A blank output carries no heating values, and the rest of the file is read.
@@ -576,6 +544,11 @@ const test::Damage Damages[] = {
     {"UnknownFilter", [] { return Replaced(Quarry, 190, "\"FILTER PAPER\""); }, 190},
     {"UnknownYesNoText", [] { return Replaced(Quarry, 147, "\"Smoke\""); }, 147},
     {"TextForTheCurbBox", [] { return Replaced(Quarry, 175, "checked"); }, 175},
+    // A voltage the screens cannot hold: the job would be priced at another.
+    {"AnUnknownVoltage", [] { return Replaced(Pike, 17, "\"Voltage 380/3/50\""); }, 17},
+    {"ACustomersOwnVoltage", [] { return Replaced(Pike, 17, "\"480/3/60;150\""); }, 17},
+    {"AVoltageWithASemicolonAtTheEnd", [] { return Replaced(Pike, 17, "\"480/3/60;\""); }, 17},
+    {"NoVoltage", [] { return Replaced(Pike, 17, "\"\""); }, 17},
     {"RandomBytesAfterTheHeader", [] { return "\"AT\"\r\n\"V2.0\"\r\n" + RandomBytes(4096, 5); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 17); }, 0},
 };

@@ -645,7 +645,7 @@ const test::Damage Damages[] = {
     {"AQuotedColumnOf15", [] { return Replaced(Golden, LineOf(67), "\"15\""); }, LineOf(67)},
     {"AMegabyteLineForTheAirflow", [] { return Replaced(Golden, 6, "\"" + Megabyte + "\""); }, 6},
     {"AMegabyteLineForAChoice", [] { return Replaced(Golden, LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
-    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 42},
+    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 41},
     {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
     // Values the program could not save again: they are refused where the file is read.

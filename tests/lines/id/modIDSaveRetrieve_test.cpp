@@ -423,7 +423,7 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
 }
 
 // The older layout: five curb lines, ten supplemental items and the opposite hand; what it does not hold
-// is set to none, or kept. Its older texts are read as the older program read them.
+// is set to none, or as NEW SELECTION leaves it. Its older texts are read as the older program read them.
 // No check runs on the way from a file: the pricing of its candidates reads the file's own gas, oil and
 // added sections, never what the last check of any line left.
 TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
@@ -495,11 +495,12 @@ TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
         {"frmIDControls.OptNoSmokeDetector", "1"},
         {"frmIDControls.optSOOStandard", "1"},
         {"frmIDHousing.optLubeLinesNo", "1"},
-        // kept
-        {"frmSpecials.txtAdd12", "Kept item"},
-        {"frmIDHousing.optPaintWhite", "1"},
-        {"frmShipping.txtCounty", "Kept County"},
-        {"frmShipping.optOnHold", "1"},
+        // as NEW SELECTION leaves them, never the job shown before
+        {"frmSpecials.txtAdd12", ""},
+        {"frmIDHousing.optPaintWhite", "0"},
+        {"frmIDHousing.optPaintBlue", "1"},
+        {"frmShipping.txtCounty", ""},
+        {"frmShipping.optOnHold", "0"},
     });
 
     // Saved again, it takes the current layout: nine curb lines, and what follows four lines later.

@@ -608,6 +608,18 @@ TEST_F(VeskOpening, AnItemWithoutADescriptionIsWrittenEmpty) {
 
 // ---- damaged files ----
 
+// The hand-written file with `lines` put in before its line `at` (from 1), or with its line `at` deleted.
+std::string WithLines(int at, const std::vector<std::string>& lines) {
+    std::vector<std::string> all = LinesOf(Golden);
+    all.insert(all.begin() + at - 1, lines.begin(), lines.end());
+    return Joined(all);
+}
+std::string WithoutLine(int at) {
+    std::vector<std::string> all = LinesOf(Golden);
+    all.erase(all.begin() + at - 1);
+    return Joined(all);
+}
+
 const test::Damage Damages[] = {
     {"CutAfterLine3", [] { return CutAfter(Golden, 3); }, 4},
     {"CutAfterLine150", [] { return CutAfter(Golden, 150); }, 151},
@@ -624,6 +636,9 @@ const test::Damage Damages[] = {
     {"AColumnOf11", [] { return Replaced(Golden, LineOf(256), "11"); }, LineOf(256)},
     {"AnUnreadableHeatingOutput", [] { return Replaced(Golden, 16, "\"- - reset - -\""); }, 16},
     {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(243), "checked"); }, LineOf(243)},
+    // A line lost among the items, or one after the last value, would open every later value one box off.
+    {"ALineDeletedAmongTheItems", [] { return WithoutLine(117); }, 119},
+    {"ALineAfterTheLast", [] { return WithLines(GoldenLines + 1, {"\"(Curb Info)\""}); }, GoldenLines + 1},
 };
 
 class VeskDamagedFile : public VeskOpening, public ::testing::WithParamInterface<test::Damage> {};

@@ -1,0 +1,61 @@
+// How long a value of a selection file may be, counted as the file holds it: one character each, whatever
+// the character, so a text of accented letters opens as long as its count is within what a box holds,
+// and a refusal reports that count and names the value's own last line.
+#include "program/Program.h"
+#include "support/SelectionRoundTrip.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvern {
+namespace {
+
+using test::JobsFolder;
+using test::Replaced;
+
+const char* const Golden = "lines/df/data/LAKESIDE.TLV";
+std::string Accented(std::size_t n) {
+    return std::string(n, '\xE9'); // "é" in the file's Windows-1252
+}
+
+// `bytes` opened as "LONG.TLV" from the direct-fired Engineering screen; the messages it gives.
+std::vector<std::string> Opened(test::TestProgram& t, const std::string& bytes) {
+    t.p().UnitType = "DF";
+    t.show(2);
+    t.takeMessages();
+    test::WriteBytes(JobsFolder(t) / "LONG.TLV", bytes);
+    test::OpenJob(t, "frmDFEngineering", "LONG.TLV");
+    return t.takeMessages();
+}
+
+TEST(OpeningALongValue, CountsTheFilesCharacters) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message; // empty: the file opens
+    };
+    const Case cases[] = {
+        {"AnAirflowOf70000AccentedLetters", Replaced(Golden, 6, "\"" + Accented(70000) + "\""),
+         "line 6 holds a value of 70002 characters"},
+        {"NotesOf59990AccentedLettersOpen", Replaced(Golden, 40, "\"" + Accented(59990)), ""},
+        {"NotesLongerThanABoxNameTheirLastLine", Replaced(Golden, 40, "\"" + Accented(70000)),
+         "line 41 holds a value of 70018 characters"},
+    };
+    for (const Case& c : cases) {
+        test::TestProgram t;
+        const auto shown = Opened(t, c.bytes);
+        if (c.message.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{}) << c.name;
+            EXPECT_EQ(t.p().form("frmShipping").text("txtNotes").substr(0, 4), "\xC3\xA9\xC3\xA9") << c.name;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_NE(shown[0].find("LONG.TLV"), std::string::npos) << c.name;
+        EXPECT_NE(shown[0].find(c.message), std::string::npos) << c.name << ": " << shown[0];
+    }
+}
+
+} // namespace
+} // namespace tolvern
