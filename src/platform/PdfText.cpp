@@ -2,6 +2,8 @@
 
 #include "platform/Windows1252.h"
 
+#include <cairo-ft.h>
+#include <hb-subset.h>
 #include <hb.h>
 #include <pango/pangocairo.h>
 
@@ -42,7 +44,8 @@ constexpr float PerUnit = 1.0f / PANGO_SCALE;
 
 struct Face {
     PangoFontDescription* description = nullptr;
-    cairo_font_face_t* cairo = nullptr;
+    hb_face_t* source = nullptr;        // the font file's face, as Pango shapes with it
+    cairo_font_face_t* cairo = nullptr; // the face drawn and embedded
     // By Windows-1252 byte: the glyph (0 for none) and Helvetica's width of the character.
     std::array<hb_codepoint_t, 256> glyph{};
     std::array<float, 256> width{};
@@ -74,9 +77,40 @@ public:
 
 private:
     Fonts();
+    cairo_font_face_t* Unhinted(hb_face_t* source);
     std::string error;
     std::vector<cairo_font_face_t*> kept;
+    FT_Library freetype = nullptr;
 };
+
+// Liberation Sans without its hinting programs, which a printed page never runs and which are half the bytes
+// of its glyphs; the glyph numbers stay, so glyphs shaped in the font file draw from it. The file's own face
+// when the font cannot be made.
+cairo_font_face_t* Fonts::Unhinted(hb_face_t* source) {
+    hb_subset_input_t* input = hb_subset_input_create_or_fail();
+    if (!input) return nullptr;
+    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_RETAIN_GIDS |
+                                         HB_SUBSET_FLAGS_NOTDEF_OUTLINE | HB_SUBSET_FLAGS_NAME_LEGACY);
+    hb_set_add_range(hb_subset_input_glyph_set(input), 0, hb_face_get_glyph_count(source) - 1);
+    hb_face_collect_unicodes(source, hb_subset_input_unicode_set(input));
+    hb_face_t* subset = hb_subset_or_fail(source, input);
+    hb_subset_input_destroy(input);
+    if (!subset) return nullptr;
+    hb_blob_t* blob = hb_face_reference_blob(subset); // kept, as the FreeType face reads it, for the run
+    hb_face_destroy(subset);
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    FT_Face face = nullptr;
+    if ((!freetype && FT_Init_FreeType(&freetype) != 0) ||
+        FT_New_Memory_Face(freetype, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), 0, &face) !=
+            0) {
+        hb_blob_destroy(blob);
+        return nullptr;
+    }
+    cairo_font_face_t* unhinted = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
+    kept.push_back(unhinted);
+    return unhinted;
+}
 
 Fonts::Fonts() {
     PangoFontMap* map = pango_cairo_font_map_new();
@@ -106,8 +140,10 @@ Fonts::Fonts() {
                     "\": it is not installed (fonts-liberation2).";
             return;
         }
-        face.cairo = Keep(font);
         hb_font_t* hb = pango_font_get_hb_font(font);
+        face.source = hb_font_get_face(hb);
+        face.cairo = Unhinted(face.source);
+        if (!face.cairo) face.cairo = Keep(font);
         for (int b = 0x20; b < 0x100; ++b) {
             const std::string text = FromWindows1252(std::string(1, static_cast<char>(b)));
             std::size_t i = 0;
@@ -262,7 +298,11 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
         }
     }
     GlyphRun run;
-    run.face = glyphItem.item->analysis.font ? Fonts::Get().Keep(glyphItem.item->analysis.font) : nullptr;
+    PangoFont* font = glyphItem.item->analysis.font;
+    if (font && hb_font_get_face(pango_font_get_hb_font(font)) == face.source)
+        run.face = face.cairo;
+    else
+        run.face = font ? Fonts::Get().Keep(font) : nullptr;
     std::vector<int> kept(count, -1);
     for (std::size_t g = 0; g < count; ++g) {
         const PangoGlyphInfo& info = glyphs->glyphs[g];
