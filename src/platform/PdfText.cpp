@@ -46,9 +46,12 @@ struct Face {
     PangoFontDescription* description = nullptr;
     hb_face_t* source = nullptr;        // the font file's face, as Pango shapes with it
     cairo_font_face_t* cairo = nullptr; // the face drawn and embedded
-    // By Windows-1252 byte: the glyph (0 for none) and Helvetica's width of the character.
+    // By Windows-1252 byte: the glyph (0 for none), Helvetica's width of the character, and what a reader
+    // goes on from the glyph by less than the face's own width: the file states widths in whole thousandths
+    // of an em, cut down.
     std::array<hb_codepoint_t, 256> glyph{};
     std::array<float, 256> width{};
+    std::array<float, 256> cutDown{};
 };
 
 // The fonts of this thread's documents, made on first use and kept for the run: Pango's font map and
@@ -151,7 +154,9 @@ Fonts::Fonts() {
             hb_codepoint_t glyph = 0;
             if ((c >= 0x7F && c < 0xA0) || !hb_font_get_nominal_glyph(hb, c, &glyph)) continue;
             face.glyph[b] = glyph;
-            face.width[b] = std::round(static_cast<float>(hb_font_get_glyph_h_advance(hb, glyph)) * PerUnit);
+            const float own = static_cast<float>(hb_font_get_glyph_h_advance(hb, glyph)) * PerUnit;
+            face.width[b] = std::round(own);
+            face.cutDown[b] = own - std::floor(own);
             for (const auto& unlike : WidthsUnlikeLiberation)
                 if (unlike.c == c) face.width[b] = unlike.width[f];
         }
@@ -412,14 +417,19 @@ std::vector<GlyphRun> Glyphs(const std::vector<Character>& chars, Line line, Pdf
     if (line.begin == line.end) return runs;
     float x = 0;
     if (plain) {
+        // cairo places each glyph from the one before by the face's own width and moves it only by three
+        // thousandths or more, while a reader goes on by the width the file states: each glyph is asked for
+        // where it stands plus what a reader has lost before it, so that the reader finds it in its place.
+        float lost = 0;
         GlyphRun run{face.cairo, {}, {}, {}};
         for (std::size_t k = line.begin; k < line.end; ++k) {
             const auto b = static_cast<std::size_t>(TableByte(face, chars[k].c));
-            run.glyphs.push_back({face.glyph[b], x, 0});
+            run.glyphs.push_back({face.glyph[b], x + lost, 0});
             const std::size_t before = run.text.size();
             AppendUtf8(run.text, chars[k].c);
             run.clusters.push_back({static_cast<int>(run.text.size() - before), 1});
             x += chars[k].width;
+            lost += face.cutDown[b];
         }
         runs.push_back(std::move(run));
         return runs;
