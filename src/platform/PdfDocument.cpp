@@ -109,7 +109,7 @@ void PdfDocument::SetInformation(const std::string& title, const std::string& cr
     if (offset == 0) {
         state_->created += 'Z';
     } else {
-        const int minutes = static_cast<int>(std::labs(offset) % (24 * 60));
+        const int minutes = static_cast<int>(std::labs(offset) % (24L * 60));
         char zone[16];
         std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset > 0 ? '+' : '-', minutes / 60, minutes % 60);
         state_->created += zone;
@@ -277,7 +277,7 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
             cairo_surface_destroy(surface);
             throw PdfError(name + "out of memory.");
         }
-        bytes.release();
+        static_cast<void>(bytes.release()); // the surface frees it
         const float width = static_cast<float>((*pixels)[0]) * 72 / dpi[0];
         const float height = static_cast<float>((*pixels)[1]) * 72 / dpi[1];
         found = images.emplace(file, PdfDocument::State::Image{surface, width, height}).first;
