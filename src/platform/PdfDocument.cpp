@@ -29,8 +29,6 @@ namespace {
 // the y of a rule does not touch it); a line fits when the top of its pitch plus its font size lies in the
 // area, so five lines of 12 points fill 69.6 points.
 constexpr float LineSpacing = 1.2f;
-// Rounding of the sums of glyph widths must not push a line that fits out of its area.
-constexpr float Tolerance = 0.01f;
 
 float PointSize(float size) {
     return size > 0 ? size : PdfDefaultFontSize;
@@ -308,7 +306,7 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
     bool leftOut = false;
     for (; drawn < lines.size(); ++drawn) {
         const float top = static_cast<float>(drawn) * LineSpacing * size;
-        if (top + size > height + Tolerance) break;
+        if (top + size > height + pdftext::Tolerance) break;
         const pdftext::Line line = lines[drawn];
         const float free = width - pdftext::Width(chars, line, size);
         const float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;

@@ -11,14 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 namespace tolvern::pdftext {
 
 namespace {
-
-// Rounding of the sums of glyph widths must not push a line that fits out of its area.
-constexpr float Tolerance = 0.01f;
 
 bool IsBreak(char32_t c) {
     return c == U'\r' || c == U'\n';
@@ -87,8 +83,8 @@ private:
 };
 
 // Liberation Sans without its hinting programs, which a printed page never runs and which are half the bytes
-// of its glyphs; the glyph numbers stay, so glyphs shaped in the font file draw from it. The file's own face
-// when the font cannot be made.
+// of its glyphs; the glyph numbers stay, so glyphs shaped in the font file draw from it. None when it cannot
+// be made: the file's own face is drawn then.
 cairo_font_face_t* Fonts::Unhinted(hb_face_t* source) {
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (!input) return nullptr;
@@ -144,7 +140,7 @@ Fonts::Fonts() {
             return;
         }
         hb_font_t* hb = pango_font_get_hb_font(font);
-        face.source = hb_font_get_face(hb);
+        face.source = hb_face_reference(hb_font_get_face(hb)); // compared with the faces Pango shapes in
         face.cairo = Unhinted(face.source);
         if (!face.cairo) face.cairo = Keep(font);
         for (int b = 0x20; b < 0x100; ++b) {

@@ -47,6 +47,8 @@ float Width(const std::vector<Character>& chars, Line line, float size);
 std::vector<Line> Lines(const std::vector<Character>& chars, float size, float maxWidth);
 // The glyphs of one line. `leftOut` is set when a character of it has no glyph in any installed face.
 std::vector<GlyphRun> Glyphs(const std::vector<Character>& chars, Line line, PdfFont font, bool& leftOut);
+// Rounding of the sums of glyph widths must not push a line that fits out of its area (points).
+inline constexpr float Tolerance = 0.01f;
 // Helvetica's height above and below the baseline, in thousandths of the font size (the descent negative).
 inline constexpr float Ascent = 718, Descent = -207;
 
