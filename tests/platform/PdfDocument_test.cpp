@@ -315,7 +315,7 @@ TEST_F(PdfDocumentTest, ATextExactlyAsWideAsItsAreaStaysOnOneLine) {
 }
 
 TEST_F(PdfDocumentTest, ALineOfMoreThanTheLibrarysStringLimitIsDrawnWhole) {
-    // 40,000 combining accents take no width: one line of 80,000 bytes, past the PDF library's 65,535.
+    // 40,000 combining accents take no width: one line of 80,000 bytes, past what one PDF string may hold.
     std::string accents;
     for (int i = 0; i < 40000; ++i)
         accents += "\u0301";
