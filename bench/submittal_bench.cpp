@@ -2,6 +2,7 @@
 // control option: the cover, the data sheet, the construction text with the list of options and
 // supplemental items, and the important-notes page, drawn and saved to the program folder. The job is set
 // up as a user sets it up, by the driver's script.
+#include "FileSize.h"
 #include "ProgramFolderCopy.h"
 #include "lines/at/modATSubmittal.h"
 #include "lines/df/modDFSubmittal.h"
@@ -116,6 +117,7 @@ void Submittal(benchmark::State& state, const char* job, void (*print)(Program&,
         }
         shown.str("");
     }
+    ReportFileSize(state, folder.path / "TolvernSubmittal.pdf");
 }
 
 void RichlyOptionedSubmittal(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Writing the three Vesk documents of a richly optioned fan-and-burner unit: the worksheet (page 1, an item
 // list of two columns, the controls, the notes page), the submittal (cover, data sheet, options list, notes)
 // and the quotation letter (.docx).
+#include "FileSize.h"
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/vesk/modVeskQuoteLetter.h"
@@ -98,6 +99,7 @@ void VeskDocument(benchmark::State& state, void (*print)(Program&, int), const c
             break;
         }
     }
+    if (!desktop.opened.empty()) ReportFileSize(state, desktop.opened.back());
 }
 BENCHMARK_CAPTURE(VeskDocument, Worksheet, PrintVeskWorksheet, "TolvernOutput.pdf")
     ->Unit(benchmark::kMillisecond)

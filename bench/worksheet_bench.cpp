@@ -1,6 +1,7 @@
 // Writing the direct-fired worksheet of a ten-item job, and the air-turnover worksheet of a job whose list
 // fills both columns of page 2 and goes on to a continuation page: page 1, the item list, the notes and the
 // important-notes page, drawn and saved to the program folder. Target: under 30 ms.
+#include "FileSize.h"
 #include "ProgramFolderCopy.h"
 #include "app/Tolvern.h"
 #include "lines/at/ATItems.h"
@@ -91,6 +92,7 @@ void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*prin
             break;
         }
     }
+    ReportFileSize(state, folder / "TolvernOutput.pdf");
 }
 
 void TenItemWorksheet(benchmark::State& state) {

@@ -1,10 +1,10 @@
 // The PDF writer the worksheets and submittals draw on: US Letter pages with 54-point margins, positions in
 // points from the top-left corner of the content area (y downwards), text in an embedded font with
-// Helvetica's widths, wrapped and clipped text areas. Built on libharu.
+// Helvetica's widths, wrapped and clipped text areas. Built on cairo's PDF surface, the text laid out by
+// Pango.
 #pragma once
 
-#include <hpdf.h>
-
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -27,8 +27,9 @@ inline constexpr float PdfDefaultFontSize = 12;
 
 class PdfDocument;
 
-// One page: everything drawn on it stays in the order drawn. Texts are UTF-8; a character the font cannot
-// draw is left out of the text, and the document names the text (TextsLeftOut).
+// One page: everything drawn on it stays in the order drawn. Texts are UTF-8, in Liberation Sans and, for a
+// character it lacks, in an installed face that has it; a character no installed face can draw is left out
+// of the text, and the document names the text (TextsLeftOut).
 class PdfPage {
 public:
     // Width, height of the page and its margin, in points.
@@ -55,9 +56,9 @@ public:
 
 private:
     friend class PdfDocument;
-    PdfPage(PdfDocument& document, HPDF_Page page) : document_(document), page_(page) {}
+    PdfPage(PdfDocument& document, std::size_t index) : document_(document), index_(index) {}
     PdfDocument& document_;
-    HPDF_Page page_;
+    std::size_t index_;
 };
 
 class PdfDocument {
@@ -76,7 +77,7 @@ public:
 
     // The title, the creating program and now as the creation date: the document information viewers show.
     void SetInformation(const std::string& title, const std::string& creator);
-    // The texts drawn without a character the font cannot draw (CJK, emoji), each once, shortened to its
+    // The texts drawn without a character no installed face can draw, each once, shortened to its
     // first 60 characters.
     const std::vector<std::string>& TextsLeftOut() const;
 
@@ -90,7 +91,6 @@ public:
 private:
     friend class PdfPage;
     struct State;
-    HPDF_Doc doc_;
     std::unique_ptr<State> state_;
     std::vector<std::unique_ptr<PdfPage>> pages_;
 };

@@ -159,14 +159,16 @@ TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
 TEST_F(PdfFrameTest, TextsWithCharactersNoFontCanDrawAreNamedInOneMessageAfterTheDocumentIsMade) {
     Document& d = newDocument();
     draft(d);
-    DrawText(d, "Lobby 中 fan", 10, 200, 300, 15);
-    DrawText(d, "Tag 😀", 10, 220, 300, 15);
+    // Characters of a private-use plane, as a symbol font's text brings them: no installed face has them.
+    DrawText(d, "Lobby \U000F0041 fan", 10, 200, 300, 15);
+    DrawText(d, "Tag \U000F0042", 10, 220, 300, 15);
     const Strings lines = Page(save(), 1);
     EXPECT_TRUE(Has(lines, "Lobby fan"));
     EXPECT_TRUE(Has(lines, "Tag"));
-    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Lobby 中 fan\" and "
-                                        "\"Tag 😀\" that no installed font can draw.\r\n\r\nThey are left out of "
-                                        "the printed text."});
+    EXPECT_EQ(t.takeMessages(),
+              Strings{"The document was made without the characters of \"Lobby \U000F0041 fan\" and "
+                      "\"Tag \U000F0042\" that no installed font can draw.\r\n\r\nThey are left out of "
+                      "the printed text."});
     EXPECT_EQ(t.desktop.opened, Strings{pdf().string()});
 }
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace tolvern {
 namespace {
@@ -18,6 +20,15 @@ using namespace test;
 
 class PdfDocumentTest : public ::testing::Test {
 protected:
+    // Every document a test writes is a sound PDF: its structure, its streams and its fonts.
+    void TearDown() override {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().extension() != ".pdf" || !test::Bytes(entry.path()).starts_with("%PDF")) continue;
+            const std::string check = Output("qpdf --check " + Quoted(entry.path()) + " 2>&1");
+            EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << entry.path() << check;
+        }
+    }
+
     test::TempFolder folder;
     PdfDocument pdf;
     fs::path file = folder.path() / "out put.pdf";
@@ -162,9 +173,10 @@ TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
     struct Case {
         std::string text, printed;
     };
-    const std::vector<Case> cases = {{"Plant 中文 North", "Plant North"},
-                                     {"Fan 😀 A", "Fan A"},
-                                     {"Paint \U0001F3A8 blue and \u4E2D", "Paint blue and"}};
+    // Characters of a private-use plane, as a symbol font's text brings them: no installed face has them.
+    const std::vector<Case> cases = {{"Plant \U000F0041\U000F0042 North", "Plant North"},
+                                     {"Fan \U000F0043 A", "Fan A"},
+                                     {"Paint \U000F0044 blue and \U000F0045", "Paint blue and"}};
     PdfDocument doc;
     auto& page = doc.AddPage();
     float y = 0;
@@ -185,9 +197,80 @@ TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
     EXPECT_EQ(doc.TextsLeftOut(), named);
     // A long text is named by its first 60 characters.
     PdfDocument longer;
-    const std::string text = std::string(70, 'a') + " 中";
+    const std::string text = std::string(70, 'a') + " \U000F0041";
     longer.AddPage().AddTextArea(text, 0, 0, 504, 100);
     EXPECT_EQ(longer.TextsLeftOut(), std::vector<std::string>{std::string(60, 'a') + "..."});
+}
+
+// The text a reader gets from a page, without the direction marks pdftotext puts around right-to-left runs.
+std::string ReadBack(const fs::path& pdf) {
+    std::string text = Output("pdftotext -layout " + Quoted(pdf) + " -");
+    for (const char* mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.erase(at, std::string_view(mark).size());
+    return text;
+}
+
+// A supplemental description as an item row draws it (9 points in a 140-point column): the Hebrew and the
+// Arabic words stand right to left, so a reader takes each phrase back in the order it was typed.
+TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
+    PdfDocument doc;
+    auto& page = doc.AddPage();
+    page.AddTextArea("Hood שלום עולם", 0, 0, 140, 15, PdfAlign::Left, PdfFont::Helvetica, 9);
+    page.AddTextArea("and مرحبا بالعالم", 0, 20, 140, 15, PdfAlign::Left, PdfFont::Helvetica, 9);
+    doc.DrawToFile(file);
+    EXPECT_TRUE(doc.TextsLeftOut().empty());
+    const std::string text = ReadBack(file);
+    for (const char* phrase : {"שלום עולם", "مرحبا بالعالم"})
+        EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
+    // The first word typed stands at the right: right to left.
+    const auto words = Words(file);
+    const Word& first = Find(words, "Hood");
+    EXPECT_NEAR(first.xMin, 54, 0.5);
+    double shalom = 0, olam = 0;
+    for (const Word& w : words) {
+        if (w.text.find("ש") != std::string::npos) shalom = w.xMin; // the first letter of the first word
+        if (w.text.find("ע") != std::string::npos) olam = w.xMin;   // and of the second
+    }
+    EXPECT_GT(shalom, olam);
+}
+
+// A zero-width joiner and a right-to-left override are marks of the text, not letters: nothing of them shows.
+TEST_F(PdfDocumentTest, FormatCharactersPrintNoMark) {
+    const auto dark = [&](const std::string& text, const std::string& stem) {
+        PdfDocument doc;
+        doc.AddPage().AddTextArea(text, 0, 0, 300, 40, PdfAlign::Left, PdfFont::Helvetica, 30);
+        const fs::path pdf = folder.path() / (stem + ".pdf");
+        doc.DrawToFile(pdf);
+        EXPECT_TRUE(doc.TextsLeftOut().empty()) << stem;
+        EXPECT_EQ(TextLines(Words(pdf)), std::vector<std::string>{"Fan A"}) << stem;
+        Output("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf) + " " + Quoted(folder.path() / stem));
+        const std::string pixels = test::Bytes(folder.path() / (stem + ".pgm"));
+        return std::count_if(pixels.begin(), pixels.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    };
+    const auto plain = dark("Fan A", "plain");
+    const auto marked = dark("Fa\u200Dn A\u202E", "marked");
+    EXPECT_GT(plain, 100);
+    EXPECT_NEAR(static_cast<double>(marked), static_cast<double>(plain), 3) << "no box where the marks stand";
+}
+
+// A Chinese text prints in a face that has it when one is installed; when none is, the text is named.
+TEST_F(PdfDocumentTest, ACJKTextPrintsWhenAFaceHasIt) {
+    const bool installed = !Output("fc-list ':charset=4e2d' family").empty();
+    PdfDocument doc;
+    doc.AddPage().AddTextArea("Plant 中文 North", 0, 0, 504, 20);
+    doc.DrawToFile(file);
+    if (installed) {
+        EXPECT_NE(ReadBack(file).find("Plant 中文 North"), std::string::npos) << ReadBack(file);
+        EXPECT_TRUE(doc.TextsLeftOut().empty());
+        // The Chinese face is embedded beside Liberation Sans, a subset too.
+        const std::string fonts = Output("pdffonts " + Quoted(file));
+        EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
+            << fonts;
+    } else {
+        EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
+        EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{"Plant 中文 North"});
+    }
 }
 
 TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
@@ -197,8 +280,10 @@ TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     page.AddTextArea("Oblique", 0, 40, 100, 20, PdfAlign::Left, PdfFont::HelveticaBoldOblique);
     pdf.DrawToFile(file);
     const std::string fonts = Output("pdffonts " + Quoted(file) + " 2>&1");
-    for (const char* name : {"LiberationSans ", "LiberationSans-Bold,Bold ", "LiberationSans-BoldItalic,Bold "})
-        EXPECT_NE(fonts.find(name), std::string::npos) << name << fonts;
+    // Each face embedded as a subset of the glyphs the document draws (a name tagged ABCDEF+).
+    for (const char* name : {"LiberationSans ", "LiberationSans-Bold ", "LiberationSans-BoldItalic "})
+        EXPECT_TRUE(std::regex_search(fonts, std::regex(std::string("\\n[A-Z]{6}\\+") + name + " .* yes yes yes ")))
+            << name << fonts;
     EXPECT_EQ(fonts.find("Helvetica"), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded: " << fonts;
     EXPECT_EQ(fonts.find("Warning"), std::string::npos) << "a readable map to the characters: " << fonts;
@@ -210,7 +295,10 @@ TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     // Where the text is drawn, the reader measures the same widths.
     const auto words = Words(file);
     const Word& plain = Find(words, "Plain");
-    EXPECT_NEAR(plain.xMax - plain.xMin, pdf.TextWidth("Plain"), 0.01);
+    // (The file states each glyph's width in whole thousandths of an em, cut down from the face's own, and a
+    // glyph is moved off that width by three thousandths or more: a reader can find a word up to two and a
+    // half thousandths of the size short.)
+    EXPECT_NEAR(plain.xMax - plain.xMin, pdf.TextWidth("Plain"), 0.03);
 }
 
 TEST_F(PdfDocumentTest, ATextExactlyAsWideAsItsAreaStaysOnOneLine) {
@@ -227,7 +315,7 @@ TEST_F(PdfDocumentTest, ATextExactlyAsWideAsItsAreaStaysOnOneLine) {
 }
 
 TEST_F(PdfDocumentTest, ALineOfMoreThanTheLibrarysStringLimitIsDrawnWhole) {
-    // 40,000 combining accents take no width: one line of 80,000 bytes, past the PDF library's 65,535.
+    // 40,000 combining accents take no width: one line of 80,000 bytes, past what one PDF string may hold.
     std::string accents;
     for (int i = 0; i < 40000; ++i)
         accents += "\u0301";

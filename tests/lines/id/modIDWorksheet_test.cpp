@@ -84,8 +84,8 @@ TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
     };
     const std::vector<Case> cases = {{"txtProject", "Ωμέγα Łódź", "Ωμέγα Łódź"},
                                      {"txtCounty", "Привет Москва", "Привет Москва"},
-                                     {"txtBuildingUse", "Plant 中文 North", "Plant North"},
-                                     {"txtShipToAddress1", "Dock 😀 4", "Dock 4"}};
+                                     {"txtBuildingUse", "Plant \U000F0041\U000F0042 North", "Plant North"},
+                                     {"txtShipToAddress1", "Dock \U000F0043 4", "Dock 4"}};
     for (const Case& c : cases)
         type("frmShipping", c.box, c.typed);
     const Strings page = Page(print(), 1);
@@ -93,8 +93,9 @@ TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
         EXPECT_TRUE(std::any_of(page.begin(), page.end(),
                                 [&](const std::string& line) { return line.find(c.printed) != std::string::npos; }))
             << c.printed << ::testing::PrintToString(page);
-    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Plant 中文 North\" and "
-                                        "\"Dock 😀 4\" that no installed font can draw.\r\n\r\nThey are left out "
+    EXPECT_EQ(t.takeMessages(), Strings{"The document was made without the characters of \"Plant "
+                                        "\U000F0041\U000F0042 North\" and \"Dock \U000F0043 4\" that no installed font "
+                                        "can draw.\r\n\r\nThey are left out "
                                         "of the printed text."});
     EXPECT_EQ(t.desktop.opened.size(), 1u);
     EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf())).find("Title:           Worksheet for Ωμέγα Łódź\n"),
