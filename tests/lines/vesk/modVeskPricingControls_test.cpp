@@ -144,7 +144,10 @@ TEST_F(VeskControlPricing, OptionsThatNeedAVEQPackage) {
     ASSERT_EQ(p.form("frmVeskControls").check("chkRS1").value(), 1);
     click("frmVeskControls", "chkLONWorks");
     candidate(2, "Vesk-36-NP1");
+    // The network hardware is refused beside VEQ IV: its box clears itself, and so nothing prices it.
     p.userAction([&] { p.form("frmVeskControls").check("chkHardware").setValue(1); });
+    t.takeMessages();
+    ASSERT_EQ(p.form("frmVeskControls").check("chkHardware").value(), 0);
     price();
     EXPECT_TRUE(item(2, 327).isEmpty());
     EXPECT_EQ(value(2, 387), 860);
