@@ -178,7 +178,7 @@ TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLin
         std::size_t lines; // the lines it prints on
         bool cut;          // whether its end is named as not printed
     };
-    // At 6 points eight words fit the 170 points; 11,000 make 76,999 bytes, past the PDF library's limit.
+    // At 6 points eight words fit the 170 points; 11,000 make a text of 76,999 bytes.
     for (const Case& c : std::vector<Case>{
              {3, 1, false}, {6, 1, false}, {12, 2, false}, {16, 2, false}, {17, 2, true}, {11000, 2, true}}) {
         std::string text;

@@ -102,10 +102,9 @@ TEST_F(IDWorksheetTest, HostileTextsPrintOrAreNamed) {
               std::string::npos);
 }
 
-// A one-line box of 70,000 characters, past the PDF library's 65,535 bytes in one string: the worksheet is
-// made whole, the box's text takes two lines at the smallest legible size, and the message names what did
-// not fit, never a false "out of memory".
-TEST_F(IDWorksheetTest, AOneLineTextPastTheLibrarysLimitPrintsWhatFitsAndSaysSo) {
+// A one-line box of 70,000 characters, far more than its line holds: the worksheet is made whole, the box's text takes
+// two lines at the smallest legible size, and the message names what did not fit, never a false "out of memory".
+TEST_F(IDWorksheetTest, AOneLineTextOfSeventyThousandCharactersPrintsWhatFitsAndSaysSo) {
     std::string project;
     while (project.size() < 70000)
         project += "Harbour Depot ";
