@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,8 +104,22 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+namespace {
+
+// A fuzzer's timer signal can cut a copy short (EINTR): the copy is then made again over what it left.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    for (;;) {
+        std::error_code ec;
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (!ec) return;
+        if (ec != std::errc::interrupted) throw fs::filesystem_error("cannot copy", from, to, ec);
+    }
+}
+
+} // namespace
+
 TestProgram::TestProgram(bool registerAll) {
-    fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
+    CopyFolder(BuiltProgramFolder() / "data", folder.path() / "data");
     // The office's customers, if someone ran the program from the build, are not part of a fresh install.
     fs::remove(folder.path() / "data" / "TolvernCustomers.db");
     program = std::make_unique<Program>(folder.path(), messages, desktop);
