@@ -427,7 +427,6 @@ void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows,
     e.open = [&p, rows, unitType](const std::filesystem::path& path) { OpenSelection(p, path, rows, unitType); };
 }
 
-
 namespace {
 
 // A file longer than its rows is not one of this kind (a value added or a line lost before its end would

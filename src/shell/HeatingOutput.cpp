@@ -68,11 +68,14 @@ bool FitsHeatingValue(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-void SelectAllOnFocus(TextBox& box) {
-    box.GotFocus = [&box] {
-        box.setSelStart(0);
-        box.setSelLength(static_cast<int>(box.text().size()));
-    };
+void SelectDesignConditionsOnFocus(Form& f) {
+    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"}) {
+        TextBox& box = f.textBox(name);
+        box.GotFocus = [&box] {
+            box.setSelStart(0);
+            box.setSelLength(static_cast<int>(box.text().size()));
+        };
+    }
 }
 
 } // namespace tolvern

@@ -9,7 +9,6 @@
 namespace tolvern {
 
 class Form;
-class TextBox;
 
 // What differs between the lines' heating-output labels.
 struct HeatingOutputRule {
@@ -39,7 +38,7 @@ HeatingValueSet HeatingValues(const std::string& caption);
 // in; a check refuses one that does not.
 bool FitsHeatingValue(std::int64_t value);
 
-// Typing into a design condition replaces what stood there.
-void SelectAllOnFocus(TextBox& box);
+// Typing into a design condition (txtCFM, txtTempRise, txtESP) replaces what stood there.
+void SelectDesignConditionsOnFocus(Form& f);
 
 } // namespace tolvern

@@ -44,13 +44,17 @@ void Hide(Program& p, std::string_view name) {
     if (Form* f = Find(p, name)) f->hide();
 }
 
+} // namespace
+
 // Phase 1: where the visible screen stands, which creates every screen of the list on the first call.
-std::pair<int, int> PlaceOfVisibleScreen(Program& p) {
+std::pair<int, int> PlaceOfShownScreen(Program& p) {
     std::pair<int, int> place{DefaultPlace, DefaultPlace};
     for (const std::string& name : PlaceList(p))
         if (Form* f = Find(p, name); f && f->visible()) place = {f->left(), f->top()};
     return place;
 }
+
+namespace {
 
 // Back from the main menu, and the numbers without a screen at the ends of each line.
 void Clamp(const Program& p, int& screenNo) {
@@ -214,7 +218,7 @@ bool ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, st
 } // namespace
 
 bool ShowScreen(Program& p) {
-    const std::pair<int, int> place = PlaceOfVisibleScreen(p);
+    const std::pair<int, int> place = PlaceOfShownScreen(p);
     Clamp(p, p.ScreenNo);
     SetToolbarStates(p);
     if (IsMainMenu(p, p.ScreenNo)) {
@@ -227,10 +231,6 @@ bool ShowScreen(Program& p) {
     if (s->number == line->choiceOfUnits) return ShowChoiceOfUnits(p, *line, *s, place);
     ShowOptionScreen(p, *line, *s, place);
     return true;
-}
-
-std::pair<int, int> PlaceOfShownScreen(Program& p) {
-    return PlaceOfVisibleScreen(p);
 }
 
 } // namespace tolvern

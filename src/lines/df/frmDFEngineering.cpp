@@ -119,8 +119,7 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p)
     option("optVol2081").setVisible(false);
 
     WireHeatingOutput(*this, HeatingOutput);
-    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
-        SelectAllOnFocus(textBox(name));
+    SelectDesignConditionsOnFocus(*this);
     // At 575/3/60 the three-phase motors.
     WireVoltageMotorRule(*this, ThreePhaseMotors);
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };

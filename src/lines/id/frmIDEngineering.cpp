@@ -165,8 +165,7 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form("frmIDEngineering"), p_(p)
     label("lblpage").setVisible(false);
 
     WireHeatingOutput(*this, HeatingOutput);
-    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
-        SelectAllOnFocus(textBox(name));
+    SelectDesignConditionsOnFocus(*this);
     // At 575/3/60 only the TEFC premium motor.
     WireVoltageMotorRule(*this, TEFCPremiumMotorOnly);
     WireFuelRule(*this, FuelControls{});

@@ -180,8 +180,7 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"),
     option("optVol2081").setVisible(false);
 
     WireHeatingOutput(*this, HeatingOutput);
-    for (const char* name : {"txtCFM", "txtTempRise", "txtESP"})
-        SelectAllOnFocus(textBox(name));
+    SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, AnyMotor);
     // The factory prices 575/3/60 itself: its motor rule is followed by the consult-factory message.
     option("optVol5753").Click = [this, motorRule = option("optVol5753").Click] {
