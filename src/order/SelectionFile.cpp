@@ -245,12 +245,16 @@ std::string SelectionFileReader::ReadValue() {
 }
 
 std::string SelectionFileReader::Value(const std::string& l) const {
-    const std::optional<std::string_view> inner = BetweenEnds(l);
-    if (!inner) Fail("holds \"" + l + "\" where a text between double quotes belongs.");
+    // The writer puts every value of one line between double quotes: a line without them is no such value
+    // (a number, or the first or last line of a text of several lines), and taking it would move every
+    // later value one box off.
+    if (l.size() < 2 || l.front() != '"' || l.back() != '"')
+        Fail("holds \"" + Beginning(l) + "\" where a text between double quotes belongs.");
+    const std::string_view inner = std::string_view(l).substr(1, l.size() - 2);
     // The writer ends a value at the line's end: a line break inside it would shift every later value.
-    if (inner->find_first_of("\r\n") != std::string_view::npos)
+    if (inner.find_first_of("\r\n") != std::string_view::npos)
         Fail("holds a line break inside a value of one line, which no box of this program keeps.");
-    return std::string(*inner);
+    return std::string(inner);
 }
 
 double SelectionFileReader::ReadNumber() {

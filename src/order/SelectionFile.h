@@ -82,9 +82,8 @@ public:
 
     // The next physical line (without its CR LF) into FileLine; past the last line throws.
     const std::string& ReadLine();
-    // The next line's value: the line without its first and last character, whatever they are. A line
-    // shorter than two characters holds no value, and a value holding a lone CR or LF fits no box of one
-    // line: both throw.
+    // The next line's value: the text between the double quotes that begin and end the line. A line
+    // without them holds no value, and a value holding a lone CR or LF fits no box of one line: both throw.
     std::string ReadValue();
     // The value of `line`, a line of this file, as ReadValue takes it.
     std::string Value(const std::string& line) const;

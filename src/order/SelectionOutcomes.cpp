@@ -1,4 +1,4 @@
-// The selection-file rows that take any text as the older program took it.
+// The selection-file rows that take a text the way the older program took it.
 #include "order/SelectionOutcomes.h"
 
 #include "order/SelectionFile.h"
@@ -53,7 +53,7 @@ RowStep ChoiceStep(ChoiceLine line) {
                             p.form(window).option(control).setValue(true);
                         });
                 const bool none = line.noneText != nullptr && text == line.noneText;
-                if (!none && line.noMatch == NoMatch::Keep) return;
+                if (!none && line.noMatch == NoMatch::Refuse) FailChoice(r, text);
                 s.push_back([&p, line, none] {
                     Form& f = p.form(line.window);
                     if (none || line.noMatch == NoMatch::Fallback)
@@ -65,14 +65,14 @@ RowStep ChoiceStep(ChoiceLine line) {
             std::move(controls)};
 }
 
-RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked, FlagRead read) {
+RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked) {
     return {[=](Program& p, SelectionFileWriter& w) {
                 w.WriteText(p.form(window).check(box).value() == 1 ? checked : unchecked);
             },
             [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string text = ReadRowValue(r);
                 const bool check = text == checked;
-                if (!check && read == FlagRead::SetOnly && text != unchecked) return;
+                if (!check && text != unchecked) FailChoice(r, text);
                 s.push_back([&p, window, box, check] { p.form(window).check(box).setValue(check ? 1 : 0); });
             },
             {{window, box}}};

@@ -1,6 +1,6 @@
-// Selection-file rows whose reading takes any text the way the older program took it: a choice that meets
-// a text of none of its buttons keeps its group, falls back to its neutral button or clears the group; a
-// check box is set only, or set or cleared; a detail line sets its button or leaves it; the motor type that
+// Selection-file rows whose reading takes a text the way the older program took it: a choice that meets
+// a text of none of its buttons is refused, falls back to its neutral button or clears the group; a check
+// box takes its two texts only; a detail line sets its button or leaves it; the motor type that
 // upgrades a standard motor or clears the group; the sequence of operations as two lines or as a text of
 // several lines; and the supplemental items with their descriptions taken as written.
 #pragma once
@@ -13,7 +13,7 @@ namespace tolvern {
 
 // What a choice line does with a text that none of its buttons has.
 enum class NoMatch {
-    Keep,     // the group stays as it stands
+    Refuse,   // the file is refused, naming the line: a value one box off reads as no choice of this group
     Fallback, // the group's neutral button is set (cleared, while that button is off)
     Clear,    // every button of the group is unset
 };
@@ -28,16 +28,12 @@ struct ChoiceLine {
     // one the group is cleared. nullptr: the group always holds a button, "" is written and no text clears.
     const char* noneText = nullptr;
     const char* neutral = nullptr;
-    NoMatch noMatch = NoMatch::Keep;
+    NoMatch noMatch = NoMatch::Refuse;
 };
 RowStep ChoiceStep(ChoiceLine line);
 
-// A check box as one of two texts, grey written as unchecked.
-enum class FlagRead {
-    SetOnly,    // the checked text checks it, the unchecked text unchecks it, any other text leaves it
-    SetOrClear, // the checked text checks it, any other text unchecks it
-};
-RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked, FlagRead read);
+// A check box as one of two texts, grey written as unchecked; any other text is refused, naming the line.
+RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked);
 
 // One option button as its text or `otherText`: its text sets it, any other text leaves it as it stands.
 RowStep DetailStep(const char* window, const char* option, const char* text, const char* otherText);

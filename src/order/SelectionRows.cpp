@@ -10,7 +10,6 @@
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
-#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -120,12 +119,13 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
     }
 }
 
-// A column from 0 to `last`: the grid's ten, or the slots a line keeps beyond them, which check no column.
-int CheckColumn(const SelectionFileReader& r, std::optional<double> n, const std::string& text,
-                int last = LargestColumn) {
-    if (!n || *n != std::floor(*n) || *n < 0 || *n > last)
-        r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(last) + " belongs.");
-    return static_cast<int>(*n);
+// A column of the grid as the writer writes it: 0 for none, or 1 to 10 in plain digits. Anything else
+// ("15", "1,5", "-1", "1.5") names no column the job can come back to.
+int CheckColumn(const SelectionFileReader& r, const std::string& text) {
+    for (int column = 0; column <= LargestColumn; ++column)
+        if (text == std::to_string(column)) return column;
+    r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(LargestColumn) +
+           " belongs.");
 }
 
 // The older program wrote a description's double quotes as typed and read two side by side back as one.
@@ -222,15 +222,13 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         ReadFittingLine(r);
         return;
     case RowKind::ChosenColumn: {
-        const std::string column = rr.value();
-        CheckColumn(r, ReadWholeNumber(column), column);
+        CheckColumn(r, rr.value());
         return;
     }
     case RowKind::ChosenColumnNumber: {
-        const double n = ReadNumberLine(r);
         // The file's column comes with no larger motor of its own (a file that keeps one sets it after):
         // a motor remembered for an earlier job must not go to this column.
-        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine(), row.item != 0 ? row.item : LargestColumn)] {
+        staged.push_back([&p, column = CheckColumn(r, ReadFittingLine(r))] {
             p.SavedModelSlot = column;
             p.SavedLargerHP.clear();
             p.SavedLargerHPModel.clear();

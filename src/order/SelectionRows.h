@@ -36,7 +36,7 @@ enum class RowKind {
     Fixed,              // the text `control`, as it stands; read and passed over
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
-    ChosenColumnNumber, // the checked column bare; read back into SavedModelSlot, up to the slot `item` (0: 10)
+    ChosenColumnNumber, // the checked column (0 to 10) bare; read back into SavedModelSlot
     ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"), or
                         // its text when it is no number ("1-1/2"); read and passed over
     SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
@@ -73,7 +73,7 @@ struct SelectionRow {
     // text still keeps the line, so no later value shifts. Any accepted text that no option names
     // unchecks the row's check boxes. TextBlock, TextBefore: the box's name in a refusal.
     const char* elseText = nullptr;
-    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all); ChosenColumnNumber: the last
+    int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
     const RowStep* step = nullptr;
     std::span<const SelectionRow> current = {}; // Layouts, Group
     std::span<const SelectionRow> older = {};   // Layouts: read only, never written

@@ -288,9 +288,11 @@ TEST_F(Dialog, HeaderChecks) {
         {"\"DF\"\r\n\"V1.0\"\r\n", false,
          invalid + "holds \"V1.0\" on line 2, which is no layout of a selection file."},
         {"\"XX\"\r\n\"NEW\"\r\n", false, invalid + "names \"XX\" on line 1, which is no unit line of this program."},
-        {"DF\r\n\"NEW\"\r\n", false, invalid + "names \"\" on line 1, which is no unit line of this program."},
+        {"DF\r\n\"NEW\"\r\n", false, invalid + "holds no value between double quotes on its first two lines."},
         {"\"df\"\r\n\"NEW\"\r\n", false, invalid + "names \"df\" on line 1, which is no unit line of this program."},
-        {"\"DF\"\r\n\"N\r\n", false, invalid + "holds \"\" on line 2, which is no layout of a selection file."},
+        // a file of two lines whose second holds no value: the dialog's own words, not the reader's
+        {"\"DF\"\r\n\"N\r\n", false, invalid + "holds no value between double quotes on its first two lines."},
+        {"\"DF\"\r\nNEW\r\n", false, invalid + "holds no value between double quotes on its first two lines."},
         {"\"\r\n\"NEW\"\r\n", false, invalid + "holds no value between double quotes on its first two lines."},
         {"\xEF\xBB\xBF\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n", false,
          invalid + "begins with a byte-order mark, which a selection file never holds."},

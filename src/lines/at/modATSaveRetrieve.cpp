@@ -96,9 +96,8 @@ const std::vector<SelectionRow> InterlockRows = YesNoFileRows(at::ATYesNoOptions
 const std::vector<SelectionRow> ControlOptionRows = YesNoFileRows(at::ATYesNoOptions, AT, {at::MiscOptions});
 const std::vector<SelectionRow> Detectors = YesNoFileRows(at::ATYesNoOptions, AT, {at::DetectorOptions});
 
-// The checked column as the file holds it twice; a slot the selection keeps beyond the grid's ten checks
-// no column.
-const SelectionRow ChosenSlot{K::ChosenColumnNumber, nullptr, nullptr, {}, nullptr, ATLastSlot};
+// The checked column as the file holds it twice.
+const SelectionRow ChosenSlot{K::ChosenColumnNumber};
 
 // clang-format off
 const SelectionRow RemotePanel[] = {

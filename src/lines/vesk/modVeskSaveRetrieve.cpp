@@ -97,17 +97,16 @@ public:
         steps_.push_back(std::move(s));
         rows_.push_back(StepRow(steps_.back()));
     }
-    // A group whose other texts leave it as it stands; its none-text sets `neutral`, or clears it.
+    // A group that takes its own texts only; its none-text sets `neutral`, or clears it.
     void keep(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral = nullptr) {
-        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Keep}));
+        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Refuse}));
     }
     // A group whose none-text and other texts set its neutral button.
     void fallback(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral) {
         step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Fallback}));
     }
-    void flag(const char* window, const char* box, const char* checked, const char* unchecked,
-              FlagRead read = FlagRead::SetOrClear) {
-        step(FlagStep(window, box, checked, unchecked, read));
+    void flag(const char* window, const char* box, const char* checked, const char* unchecked) {
+        step(FlagStep(window, box, checked, unchecked));
     }
     void detail(const char* option, const char* text) { step(DetailStep(Housing, option, text, "(Curb Info)")); }
     SelectionRows rows() const { return rows_; }
@@ -142,8 +141,8 @@ void Arrangement(Table& t) {
             {"Burner Section Only (Cabinet)", "optBurnerOnly"}},
            "No Cabinet Option Selected");
     t.step(SectionsApplied);
-    t.flag(w, "chkExtFanMotor", "External Fan Motor with Belt Guard (Cabinet)", "No External Fan Motor with Belt Guard",
-           FlagRead::SetOnly);
+    t.flag(w, "chkExtFanMotor", "External Fan Motor with Belt Guard (Cabinet)",
+           "No External Fan Motor with Belt Guard");
     t.keep(w,
            {{"Bottom Discharge", "optDischBottom"},
             {"End Discharge", "optDischEnd"},

@@ -443,15 +443,6 @@ TEST_F(ATOpening, TheSavedColumnAndLargerMotorAreTheFilesOwn) {
     }
 }
 
-// A slot the selection keeps beyond the grid's ten opens on Choice of Units with no column checked.
-TEST_F(ATOpening, ASavedSlotBeyondTheGridChecksNoColumn) {
-    put("SLOT.TLV", Joined(test::Edited(Quarry, {{64, "12"}, {188, "12"}})));
-    open("SLOT.TLV");
-    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(j.p.ScreenNo, 54);
-    EXPECT_EQ(CheckedSlot(j.p), 0);
-}
-
 // Older texts, the customer's own voltage, the motors no longer sold and a blank output, each read into the
 // hand-written files; the reading goes on to the filter line.
 const test::OlderText QuarryTexts[] = {
@@ -538,6 +529,12 @@ const test::Damage Damages[] = {
     {"ABareNumberForTheFilter", [] { return Replaced(Quarry, 190, "3"); }, 190},
     {"TextForTheColumn", [] { return Replaced(Quarry, 188, "\"one\""); }, 188},
     {"AColumnBeyondTheSlots", [] { return Replaced(Quarry, 64, "25"); }, 64},
+    // A slot the selection keeps beyond the grid's ten is no column the job could come back to.
+    {"ASlotBeyondTheGrid",
+     [] {
+         return Joined(test::Edited(Quarry, {{64, "12"}, {188, "12"}}));
+     },
+     64},
     {"AnUnknownLayoutTag", [] { return Replaced(Quarry, 2, "\"V3.0\""); }, 0},
     {"UnknownFuelOfTheOlderLayout", [] { return Replaced(Older, 42, "\"Gas Fired\""); }, 104},
     {"UnknownMotor", [] { return Replaced(Quarry, 47, "\"XP/HIGH\""); }, 47},

@@ -468,32 +468,6 @@ TEST_F(Opening, AFileOpenedOverEveryBoxCheckedSetsEachBoxAsTheFileSays) {
     EXPECT_EQ(test::Differences(over.screens(), expected), std::vector<std::string>{});
 }
 
-// A value whose quotes were replaced by characters outside ASCII loses those characters whole, and the
-// file is written back with its quotes.
-TEST_F(Opening, AValueWithoutItsQuotesLosesItsFirstAndLastCharacterWhole) {
-    struct Case {
-        const char* line; // Windows-1252, as the file holds it and as it is written back
-        const char* shows;
-        const char* written;
-    };
-    for (const Case& c : {Case{"\xC9"
-                               "Bakery Expansion\xC9",
-                               "Bakery Expansion", "\"Bakery Expansion\""},
-                          Case{"\"Bakery Expansion\xE9", "Bakery Expansion", "\"Bakery Expansion\""},
-                          Case{"\xA7\xE9t\xE9\"", "\u00e9t\u00e9", "\"\xE9t\xE9\""}, Case{"\x80\x80", "", "\"\""}}) {
-        std::vector<std::string> lines = GoldenLines();
-        lines[32 - 1] = c.line;
-        put("ODD.TLV", Joined(lines));
-        open("ODD.TLV");
-        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << c.line;
-        EXPECT_EQ(state("frmShipping.txtProject"), c.shows) << c.line;
-        test::SaveJob(j.t, Eng, "ODD");
-        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << c.line;
-        lines[32 - 1] = c.written;
-        EXPECT_EQ(LinesOf(j.jobs() / "ODD.TLV"), lines) << c.line;
-    }
-}
-
 // The auxiliary relays go into the file as the box's number, or as the text for none, which reads back
 // as an empty box.
 TEST_F(Opening, NoAuxiliaryRelayIsItsOwnLine) {
@@ -654,6 +628,18 @@ const test::Damage Damages[] = {
     {"ANotesLineInDoubledQuotes", [] { return Replaced(Golden, 41, "\"\"Call before noon\"\""); }, 41},
     {"ANotesLineOpeningWithDoubledQuotes", [] { return Replaced(Golden, 41, "\"\"Call\" before noon\""); }, 41},
     {"ADescriptionReadAsTwoQuotes", [] { return Replaced(Golden, 69, "\"Seismic \"\"\"\" kit\""); }, 69},
+    // A value line whose quotes stand replaced is no value the program wrote, whatever stands between.
+    {"QuotesReplacedOutsideASCII",
+     [] {
+         return Replaced(Golden, 32,
+                         "\xC9"
+                         "Bakery Expansion\xC9");
+     },
+     32},
+    {"AClosingQuoteReplaced", [] { return Replaced(Golden, 32, "\"Bakery Expansion\xE9"); }, 32},
+    {"AnOpeningQuoteReplaced", [] { return Replaced(Golden, 32, "\xA7\xE9t\xE9\""); }, 32},
+    {"TwoBytesOfNoQuote", [] { return Replaced(Golden, 32, "\x80\x80"); }, 32},
+    {"ALoneQuote", [] { return Replaced(Golden, 32, "\""); }, 32},
 };
 
 class DamagedFile : public Opening, public ::testing::WithParamInterface<test::Damage> {};

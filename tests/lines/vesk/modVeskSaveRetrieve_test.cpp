@@ -408,10 +408,6 @@ const test::OlderText OlderTexts[] = {
      {{29, "\"Inside\""}},
      {{"frmVeskEngineering.optLocateOut", "1"}, {"frmVeskEngineering.optLocateIn", "0"}},
      {}},
-    {"575WithoutItsFrequencyKeepsTheVoltage",
-     {{24, "\"Voltage 575/3\""}},
-     {{"frmVeskEngineering.optVol4603", "1"}, {"frmVeskEngineering.optVol5753", "0"}},
-     {}},
     {"StandardODPOnThreePhaseIsUpgraded",
      {{28, "\"ODP/STD\""}},
      {{"frmVeskEngineering.optMtrODPHigh", "1"}},
@@ -438,18 +434,12 @@ const test::OlderText OlderTexts[] = {
      {{5, "\"No Orientation Selected\""}},
      {{"frmVeskConfiguration.optHor", "0"}, {"frmVeskConfiguration.optVert", "0"}},
      {}},
-    {"AnUnknownOrientationKeepsTheLoadedOne",
-     {{5, "\"Sideways\""}},
-     {{"frmVeskConfiguration.optHor", "0"}, {"frmVeskConfiguration.optVert", "0"}},
-     {}},
     {"TheUncheckedExternalMotorText",
      {{9, "\"No External Fan Motor with Belt Guard\""}},
      {{"frmVeskConfiguration.chkExtFanMotor", "0"}},
      {}},
     {"UnknownLegsAreNoStand", {{LineOf(103), "\"Legs 99\""}}, {{"frmVeskHousing.optStandNo", "1"}}, {}},
-    {"AnUnknownPaintKeepsStandard", {{LineOf(105), "\"Paint Gold\""}}, {{"frmVeskHousing.optPaintStd", "1"}}, {}},
     {"AnUnknownHoodIsNone", {{36, "\"Hood\""}}, {{"frmVeskAirflow.optHoodNo", "1"}}, {}},
-    {"AnySleeveTextButItsOwnUnchecks", {{40, "\"Sleeve\""}}, {{"frmVeskAirflow.chkDischargeSleeve", "0"}}, {}},
     {"AMisspeltStandardSequenceIsOtherText",
      {{64, "\"Sequence of Operations Standrd\""}},
      {{"frmVeskControls.optSOOOther", "1"},
@@ -638,7 +628,14 @@ const test::Damage Damages[] = {
     {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(243), "checked"); }, LineOf(243)},
     // A line lost among the items, or one after the last value, would open every later value one box off.
     {"ALineDeletedAmongTheItems", [] { return WithoutLine(117); }, 119},
-    {"ALineAfterTheLast", [] { return WithLines(GoldenLines + 1, {"\"(Curb Info)\""}); }, GoldenLines + 1},
+    {"ALineAfterTheLast", [] { return WithLines(GoldenLines + 1, {"\"(Curb Info)\""}); },
+     GoldenLines + 1}, // A choice or a check box takes only its own texts: any other is no value of its line.
+    // 575 volts was never written without its frequency.
+    {"575WithoutItsFrequency", [] { return Replaced(Golden, 24, "\"Voltage 575/3\""); }, 24},
+    {"AnUnknownOrientation", [] { return Replaced(Golden, 5, "\"Sideways\""); }, 5},
+    {"AnUnknownPaint", [] { return Replaced(Golden, LineOf(105), "\"Paint Gold\""); }, LineOf(105)},
+    {"ASleeveTextOfNeitherKind", [] { return Replaced(Golden, 40, "\"Sleeve\""); }, 40},
+    {"AnExternalMotorTextOfNeitherKind", [] { return Replaced(Golden, 9, "\"Belt Guard\""); }, 9},
 };
 
 class VeskDamagedFile : public VeskOpening, public ::testing::WithParamInterface<test::Damage> {};
