@@ -31,21 +31,22 @@ bool HoldsFolder(const std::string& name) {
 
 struct Header {
     std::string unitType, tag;
+    int withoutValue = 0; // the first of lines 1 and 2 that holds no value between double quotes, 0: none
 };
 
-// Lines 1 and 2 of the file, each without its first and last character; nothing when a line holds no
-// value. A file that ends before them throws, naming the file and the missing line.
-std::optional<Header> ReadHeaderLines(const fs::path& file) {
+// The values of lines 1 and 2 of the file. A file that ends before them throws, naming the file and the
+// missing line.
+Header ReadHeaderLines(const fs::path& file) {
     SelectionFileReader reader(file);
+    Header h;
     try {
-        Header h;
         h.unitType = reader.ReadValue();
         h.tag = reader.ReadValue();
-        return h;
     } catch (const SelectionFileError&) {
         if (reader.lineNumber() > reader.lineCount()) throw;
-        return std::nullopt;
+        h.withoutValue = reader.lineNumber();
     }
+    return h;
 }
 
 // How the file's first bytes say it was written by another program: a byte-order mark, or lines ended by
@@ -75,14 +76,15 @@ std::string Shown(const std::string& value) {
 
 // What is wrong with lines 1 and 2 for this program; nothing when they name a line it opens and a layout
 // of its files.
-std::optional<std::string> HeaderFault(const Program& p, const std::optional<Header>& header) {
-    if (!header) return "holds no value between double quotes on its first two lines";
-    const UnitLine* line = p.line(header->unitType);
+std::optional<std::string> HeaderFault(const Program& p, const Header& header) {
+    if (header.withoutValue != 0)
+        return "holds no value between double quotes on line " + std::to_string(header.withoutValue);
+    const UnitLine* line = p.line(header.unitType);
     if (line == nullptr)
-        return "names \"" + Shown(header->unitType) + "\" on line 1, which is no unit line of this program";
-    if (!line->open) return "is a selection of the " + header->unitType + " line, which this program cannot open";
-    if (!KnownLayout(header->tag))
-        return "holds \"" + Shown(header->tag) + "\" on line 2, which is no layout of a selection file";
+        return "names \"" + Shown(header.unitType) + "\" on line 1, which is no unit line of this program";
+    if (!line->open) return "is a selection of the " + header.unitType + " line, which this program cannot open";
+    if (!KnownLayout(header.tag))
+        return "holds \"" + Shown(header.tag) + "\" on line 2, which is no layout of a selection file";
     return std::nullopt;
 }
 
@@ -236,26 +238,28 @@ void DialogSave::openSelection() {
         return;
     }
     const fs::path path = fullPath(name);
-    std::optional<std::string> fault = FramingFault(path);
-    std::optional<Header> header;
+    Header header;
     try {
-        if (!fault) header = ReadHeaderLines(path);
+        // The reader looks at what the name is before it opens anything: a pipe is never waited on.
+        header = ReadHeaderLines(path);
     } catch (const SelectionFileError& e) {
-        // No such file, or one that cannot be read: the dialog stays, so another name can be chosen.
+        // No such file, no file at all, or one that cannot be read: the dialog stays, so another name can
+        // be chosen.
         p_.MsgBox(e.text());
         return;
     }
     hide();
 
     // The header is checked before anything changes, so a stray file leaves UnitType as it was.
+    std::optional<std::string> fault = FramingFault(path);
     if (!fault) fault = HeaderFault(p_, header);
     if (fault) {
         p_.MsgBox(std::string(InvalidFileMessage) + " The file \"" + path.string() + "\" " + *fault + ".");
         return;
     }
-    const UnitLine* line = p_.line(header->unitType);
+    const UnitLine* line = p_.line(header.unitType);
     const std::string unitType = p_.UnitType;
-    p_.UnitType = header->unitType;
+    p_.UnitType = header.unitType;
     try {
         line->open(path);
     } catch (const ProgramEnded&) {

@@ -94,6 +94,9 @@ std::optional<LostLine> FirstLostLine(std::string_view text, std::initializer_li
     return std::nullopt;
 }
 
+constexpr const char* CannotKeep =
+    "a line of a text of several lines that begins or ends with a double quote this program cannot keep.";
+
 // The start of a long text, for a message.
 std::string Beginning(std::string_view text) {
     constexpr std::size_t Shown = 60;
@@ -197,6 +200,11 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
 }
 
 void SelectionFileWriter::Close() {
+    // A selection is kept in a file of its own: anything else of the name (a pipe would wait for a reader)
+    // is left as it is.
+    if (const std::optional<std::string> kind = NoFileKind(target_))
+        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + *kind +
+                                 " of that name is there.");
     try {
         SaveWhole(target_, bytes_);
     } catch (const SaveFailure& e) {
@@ -209,7 +217,9 @@ void SelectionFileWriter::Close() {
 SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file)) {
     const std::string failed = "The selection file " + Quoted(file_) + " cannot be opened: ";
     std::error_code ec;
-    if (fs::is_directory(file_, ec)) throw SelectionFileError(failed + "it is a folder.");
+    // Only a file is read: a pipe would wait for a writer, and the program with it.
+    if (const std::optional<std::string> kind = NoFileKind(file_))
+        throw SelectionFileError(failed + "it is " + *kind + ".");
     const auto size = fs::file_size(file_, ec);
     if (ec) throw SelectionFileError(failed + ec.message() + ".");
     if (size > LargestFile) throw SelectionFileError(failed + "it is far too large to be a selection file.");
@@ -278,29 +288,43 @@ bool SelectionFileReader::ReadCheck() {
 
 std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::string_view> terminators) {
     const int first = next_ + 1;
-    std::string text;
-    for (;;) {
+    const std::string from = " the text that begins at line " + std::to_string(first);
+    auto next = [&]() -> const std::string& {
         if (next_ >= lineCount()) {
             ++next_;
-            Fail("is missing: the text that begins at line " + std::to_string(first) + " has no end.");
+            Fail("is missing:" + from + " has no end.");
         }
-        const std::string& l = ReadLine();
-        if (IsTerminator(l, terminators)) break;
+        return ReadLine();
+    };
+    // The writer puts a text between double quotes and its end line right after: the opening quote, the
+    // closing one and the end line frame it, so a line lost or doubled before or after the text is never
+    // taken into it, nor a line of it into the value before or after.
+    const std::string& opening = next();
+    if (opening.empty() || opening.front() != '"' || IsTerminator(opening, terminators))
+        Fail("holds \"" + Beginning(opening) + "\" where a text between double quotes begins.");
+    std::string text = LineAdds(opening);
+    for (bool closed = opening.size() >= 2 && opening.back() == '"'; !closed;) {
+        const std::string& l = next();
+        if (IsTerminator(l, terminators))
+            Fail("holds \"" + Beginning(l) + "\", which ends" + from + " before its closing double quote.");
+        // Only the opening line begins with a quote, but for the closing quote alone of a text whose last
+        // line is empty: the writer refuses a typed line that does.
+        if (l.starts_with('"') && l != "\"") Fail("holds \"" + Beginning(l) + "\", " + CannotKeep);
+        closed = !l.empty() && l.back() == '"';
         text += LineAdds(l);
     }
+    const std::string& end = next();
+    if (!IsTerminator(end, terminators)) Fail("holds \"" + Beginning(end) + "\" where the end of" + from + " belongs.");
     // Every line added a line break, the last one too; that one is the writer's, not the text's, so a
     // text does not grow a line each time it is saved and opened again.
     if (text.ends_with(CrLf)) text.resize(text.size() - CrLf.size());
     // A text that could not be saved as it reads (a line that another program wrote with doubled quotes
     // at its ends) is refused here, where the file and its line can be named.
-    if (const std::optional<LostLine> lost = FirstLostLine(text, terminators)) {
-        next_ = first + static_cast<int>(lost->index);
+    if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
         Fail(lost->endsText ? "holds \"" + Beginning(lost->typed) +
                                   "\" inside a text of several lines, where a saved file would end that text."
-                            : "holds \"" + Beginning(lost->typed) +
-                                  "\", a line of a text of several lines that begins or ends with a double "
-                                  "quote this program cannot keep.");
-    }
+                            : "holds \"" + Beginning(lost->typed) + "\", " + CannotKeep,
+             first + static_cast<int>(lost->index));
     return text;
 }
 

@@ -91,8 +91,9 @@ public:
     double ReadNumber();
     // The next line as a check box's state: "0" unchecked, any other line checked.
     bool ReadCheck();
-    // Rebuilds a text of several lines up to the line whose value is one of `terminators`; that line is
-    // not part of the text and stays FileLine for the caller. The text comes back as it was written.
+    // Rebuilds a text of several lines from its opening double quote to its closing one; the next line's
+    // value must be one of `terminators`: that line is not part of the text and stays FileLine for the
+    // caller. The text comes back as it was written; a text not framed so throws, naming the line.
     std::string ReadMultiLineValue(std::initializer_list<std::string_view> terminators = {TextTerminator});
 
     const std::string& FileLine() const { return fileLine_; }

@@ -108,8 +108,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Without a reader a pipe would hold the save, and the program, until one came: it is opened without
+// waiting, and a pipe nobody reads or that takes no more fails the save with its cause.
 void WriteInPlace(const fs::path& target, std::string_view bytes) {
-    Descriptor out(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor out(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (out.fd < 0 && errno == ENXIO) throw SaveFailure("no program reads from the pipe of that name.", ENXIO);
     if (out.fd < 0 || !WriteAll(out.fd, bytes) || ::close(out.release()) != 0) {
         const int error = errno;
         throw SaveFailure("the file could not be written (" + Cause(error) + ").", error);
@@ -144,6 +147,25 @@ bool ReadOnly(const fs::path& file, const struct ::stat& st) {
 }
 
 } // namespace
+
+std::optional<std::string> NoFileKind(const fs::path& path) {
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::unknown:
+        return "no file this program knows";
+    default:
+        return std::nullopt;
+    }
+}
 
 void SaveWhole(const fs::path& path, std::string_view bytes) {
     // A file-size limit would end the program in the middle of a write; ignored, the write fails with

@@ -179,12 +179,39 @@ TEST_F(SelectionFileTest, TextsOfTheOlderProgramAreRebuiltLineByLine) {
         {"\"\"\r\n\";;;\"\r\n", ""},
         {"\"abc\r\n\"\r\n\";;;\"\r\n", "abc\r\n"},
         {"\"a\r\n\r\nb\"\r\n\";;;\"\r\n", "a\r\n\r\nb"},
-        {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", "one"}, // a typed terminator ends the text there
     };
     for (const Case& c : cases) {
         WriteBytes(file, c.file);
         SelectionFileReader r(file);
         EXPECT_EQ(r.ReadMultiLineValue(), c.text) << c.file;
+    }
+}
+
+// A text is framed by its opening quote, its closing quote and the end line right after: a line lost or
+// doubled at its edges, or a line the writer never writes inside it, is refused naming that line.
+TEST_F(SelectionFileTest, ATextNotFramedAsTheWriterFramesItIsRefusedNamingTheLine) {
+    struct Case {
+        std::string file;
+        int line;
+    };
+    const Case cases[] = {
+        {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", 2}, // a terminator before the closing quote
+        {"\";;;\"\r\n\"more\"\r\n", 1},                // the end line where the text begins
+        {"notes\"\r\n\";;;\"\r\n", 1},                 // no opening quote
+        {"\"abc\"\r\n\"more\"\r\n\";;;\"\r\n", 2},     // a value of one line, then no end line
+        {"\"a\r\n\"b\r\nc\"\r\n\";;;\"\r\n", 2},       // a middle line opening with a quote
+        {"\"a\r\nb\"\r\nc\"\r\n\";;;\"\r\n", 3},       // a line after the closing quote
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, c.file);
+        SelectionFileReader r(file);
+        try {
+            r.ReadMultiLineValue();
+            ADD_FAILURE() << "read: " << c.file;
+        } catch (const SelectionFileError& e) {
+            EXPECT_NE(e.text().find("cannot be read: line " + std::to_string(c.line) + " "), std::string::npos)
+                << c.file << ": " << e.text();
+        }
     }
 }
 

@@ -512,7 +512,7 @@ TEST_F(ATOpening, ABlankOutputGivesNoHeatingValues) {
 
 // ---- damaged files ----
 
-// The Quarry file with its fuel line made no fuel: the notes run on to the end of the file.
+// The Quarry file with its fuel line made no fuel: the notes are not ended where they close.
 std::string NotesNeverEnded() {
     return Replaced(Quarry, 43, "\"Propane\"");
 }
@@ -524,7 +524,7 @@ const test::Damage Damages[] = {
     {"CutAmongTheSupplementalItems", [] { return CutAfter(Quarry, 120); }, 121},
     {"CutBeforeTheFilter", [] { return CutAfter(Quarry, 189); }, 190},
     {"OlderCutAmongItsItems", [] { return CutAfter(Older, 80); }, 81},
-    {"NotesNeverEnded", NotesNeverEnded, 191},
+    {"NotesNeverEnded", NotesNeverEnded, 43},
     {"ABareNumberForTheQuantity", [] { return Replaced(Quarry, 4, "2"); }, 4},
     {"ABareNumberForTheFilter", [] { return Replaced(Quarry, 190, "3"); }, 190},
     {"TextForTheColumn", [] { return Replaced(Quarry, 188, "\"one\""); }, 188},
@@ -536,7 +536,7 @@ const test::Damage Damages[] = {
      },
      64},
     {"AnUnknownLayoutTag", [] { return Replaced(Quarry, 2, "\"V3.0\""); }, 0},
-    {"UnknownFuelOfTheOlderLayout", [] { return Replaced(Older, 42, "\"Gas Fired\""); }, 104},
+    {"UnknownFuelOfTheOlderLayout", [] { return Replaced(Older, 42, "\"Gas Fired\""); }, 42},
     {"UnknownMotor", [] { return Replaced(Quarry, 47, "\"XP/HIGH\""); }, 47},
     {"UnknownFilter", [] { return Replaced(Quarry, 190, "\"FILTER PAPER\""); }, 190},
     {"UnknownYesNoText", [] { return Replaced(Quarry, 147, "\"Smoke\""); }, 147},

@@ -1,0 +1,269 @@
+// The hand-written selection files of every line, altered as a damaged disk or a careless edit alters them,
+// opened through the dialog over a job of another line: a copy with a line lost or a line twice is refused,
+// naming a line, and leaves that job as it was; or, where the line lies inside a text of several lines, it
+// opens with every other value in its own box. A column line takes 0 to 10 only, and a name that is no file
+// (a pipe, a folder) is refused on OPEN and on SAVE without the program waiting on it.
+#include "lines/at/modATSaveRetrieve.h"
+#include "lines/df/modDFSaveRetrieve.h"
+#include "lines/id/modIDSaveRetrieve.h"
+#include "lines/vesk/modVeskSaveRetrieve.h"
+#include "platform/Forms.h"
+#include "program/Program.h"
+#include "support/SelectionRoundTrip.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace tolvern {
+namespace {
+
+using test::Bytes;
+using test::JobsFolder;
+using test::Joined;
+using test::LinesOf;
+using test::WriteBytes;
+
+struct Golden {
+    const char* unitType;
+    const char* file;
+    SelectionRows (*rows)();
+};
+
+const Golden Goldens[] = {
+    {"DF", "lines/df/data/HARBOR.TLV", DFSelectionRows},   {"DF", "lines/df/data/LAKESIDE.TLV", DFSelectionRows},
+    {"ID", "lines/id/data/MILLRACE.TLV", IDSelectionRows}, {"ID", "lines/id/data/OLDMILL.TLV", IDSelectionRows},
+    {"AT", "lines/at/data/OLDLEDGE.TLV", ATSelectionRows}, {"AT", "lines/at/data/PIKE.TLV", ATSelectionRows},
+    {"AT", "lines/at/data/QUARRY.TLV", ATSelectionRows},   {"Vesk", "lines/vesk/data/HARBOR.TLV", VeskSelectionRows},
+};
+
+// The job each line's files are opened over: one of the next line's.
+const Golden& JobOfAnotherLine(const Golden& g) {
+    const std::string next = std::string(g.unitType) == "DF"   ? "ID"
+                             : std::string(g.unitType) == "ID" ? "AT"
+                             : std::string(g.unitType) == "AT" ? "Vesk"
+                                                               : "DF";
+    for (const Golden& other : Goldens)
+        if (other.unitType == next) return other;
+    throw std::logic_error("no job of the line " + next);
+}
+
+// The window of the screen shown: its menu panel opens and saves.
+std::string ShownWindow(Program& p) {
+    const LineScreen* s = FindScreen(p, p.ScreenNo);
+    return s != nullptr ? s->window : "frmMain";
+}
+
+// Opens `bytes` as `name` from the screen shown, and puts the dialog away as the user would when it stays.
+std::vector<std::string> Open(test::TestProgram& t, const std::string& name, const std::string& bytes) {
+    WriteBytes(JobsFolder(t) / name, bytes);
+    test::OpenJob(t, ShownWindow(t.p()), name);
+    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
+    return t.takeMessages();
+}
+
+// The job shown as its save writes it.
+std::string Saved(test::TestProgram& t) {
+    test::SaveJob(t, ShownWindow(t.p()), "SAVED");
+    t.takeMessages();
+    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
+    return Bytes(JobsFolder(t) / "SAVED.TLV");
+}
+
+// A program showing the job of another line opened from its file, with what it saves.
+struct JobOfTheOtherLine {
+    explicit JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {
+        reopen();
+        saved = Saved(t);
+    }
+    void reopen() {
+        t.show(0);
+        Open(t, "OVER.TLV", Bytes(over.file));
+    }
+    // What makes the job the same: the line, the screen and what its save writes.
+    std::string state() { return t.p().UnitType + " on " + std::to_string(t.p().ScreenNo); }
+    test::TestProgram t;
+    const Golden& over;
+    std::string saved;
+};
+
+// Every control of the line's file as the unaltered file opens it.
+std::map<std::string, std::string> OpenedUnaltered(const Golden& g) {
+    test::TestProgram t;
+    t.show(0);
+    Open(t, "GOLDEN.TLV", Bytes(g.file));
+    EXPECT_EQ(t.p().UnitType, g.unitType) << g.file;
+    return test::RowControlStates(t.p(), g.rows());
+}
+
+// "window.control" names a box that holds a text of several lines.
+bool IsTextOfSeveralLines(Program& p, const std::string& control) {
+    const auto dot = control.find('.');
+    Form& f = p.form(control.substr(0, dot));
+    const std::string name = control.substr(dot + 1);
+    return f.control(name).kind() == ControlKind::TextBox && f.textBox(name).multiLine;
+}
+
+class AlteredCopy : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(AlteredCopy, WithALineLostOrTwiceIsRefusedOrKeepsEveryOtherValueInItsBox) {
+    const Golden& g = GetParam();
+    const auto unaltered = OpenedUnaltered(g);
+    JobOfTheOtherLine job(g);
+    const std::string before = job.state();
+    ASSERT_FALSE(job.saved.empty());
+    const std::vector<std::string> lines = LinesOf(g.file);
+    std::vector<std::string> faults;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (const bool twice : {false, true}) {
+            std::vector<std::string> altered = lines;
+            if (twice)
+                altered.insert(altered.begin() + static_cast<std::ptrdiff_t>(k), lines[k]);
+            else
+                altered.erase(altered.begin() + static_cast<std::ptrdiff_t>(k));
+            const std::string what = "line " + std::to_string(k + 1) + (twice ? " twice" : " lost");
+            const auto shown = Open(job.t, "COPY.TLV", Joined(altered));
+            Program& p = job.t.p();
+            if (p.UnitType != g.unitType) {
+                if (shown.size() != 1 || shown[0].find("COPY.TLV") == std::string::npos ||
+                    shown[0].find("line ") == std::string::npos)
+                    faults.push_back(what + ": refused without one message naming the file and a line: " +
+                                     ::testing::PrintToString(shown));
+                if (job.state() != before || Saved(job.t) != job.saved)
+                    faults.push_back(what + ": refused, and the job before is changed");
+                continue;
+            }
+            for (const std::string& moved : test::Differences(test::RowControlStates(p, g.rows()), unaltered))
+                if (!IsTextOfSeveralLines(p, moved.substr(0, moved.find(' '))))
+                    faults.push_back(what + ": opened with a value in another box: " + moved);
+            job.reopen();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << g.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, AlteredCopy, ::testing::ValuesIn(Goldens), [](const auto& info) {
+    const std::string file = fs::path(info.param.file).stem().string();
+    return std::string(info.param.unitType) + "_" + file;
+});
+
+// ---- the column line ----
+
+// A line's file and its column lines (a quoted one and a bare one, or the bare one alone).
+struct ColumnLines {
+    Golden golden;
+    std::vector<int> lines;
+};
+
+const ColumnLines Columns[] = {
+    {Goldens[1], {68, 190}},
+    {Goldens[2], {93, 225}},
+    {Goldens[6], {64, 188}},
+    {Goldens[7], {259}},
+};
+
+// The column as a line holds it: quoted where the file quotes it.
+std::string AsWritten(const std::vector<std::string>& lines, int line, const std::string& column) {
+    return lines[static_cast<std::size_t>(line - 1)].starts_with('"') ? "\"" + column + "\"" : column;
+}
+
+class ColumnLine : public ::testing::TestWithParam<ColumnLines> {};
+
+TEST_P(ColumnLine, HoldsNoneOrAColumnOfTheGrid) {
+    const ColumnLines& c = GetParam();
+    const std::vector<std::string> lines = LinesOf(c.golden.file);
+    {
+        JobOfTheOtherLine job(c.golden);
+        std::vector<std::string> none = lines;
+        for (int line : c.lines)
+            none[static_cast<std::size_t>(line - 1)] = AsWritten(lines, line, "0");
+        Open(job.t, "NONE.TLV", Joined(none));
+        EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+        EXPECT_EQ(job.t.p().SavedModelSlot, 0);
+    }
+    JobOfTheOtherLine job(c.golden);
+    const std::string before = job.state();
+    for (const char* column : {"11", "15", "1,5", "-1", "1.5", " 1", "01"}) {
+        for (int line : c.lines) {
+            std::vector<std::string> altered = lines;
+            altered[static_cast<std::size_t>(line - 1)] = AsWritten(lines, line, column);
+            const auto shown = Open(job.t, "COLUMN.TLV", Joined(altered));
+            ASSERT_EQ(shown.size(), 1u) << column << " on line " << line;
+            EXPECT_NE(shown[0].find("line " + std::to_string(line) + " "), std::string::npos) << shown[0];
+            EXPECT_EQ(job.state(), before) << column;
+        }
+    }
+    EXPECT_EQ(Saved(job.t), job.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
+                         [](const auto& info) { return std::string(info.param.golden.unitType); });
+
+// ---- names that are no file ----
+
+struct NoFile {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* kind;
+};
+
+const NoFile NoFiles[] = {
+    {"APipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a pipe"},
+    {"AFolder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
+};
+
+// What the user sees after `act` on a job of the other line, run where a program that waited on the name
+// would be ended rather than hold the test: the messages, then whether the job is as it was.
+std::string AfterOnAJob(const std::function<void(JobOfTheOtherLine&)>& act) {
+    return test::WhatAChildThrows([&] {
+        ::alarm(20);
+        JobOfTheOtherLine job(Goldens[7]);
+        const std::string before = job.state();
+        act(job);
+        std::string seen;
+        for (const std::string& m : job.t.takeMessages())
+            seen += m + "\n";
+        if (job.t.p().forms.isLoaded("DialogSave")) job.t.p().forms.unload("DialogSave");
+        const bool same = job.state() == before && Saved(job.t) == job.saved;
+        throw std::runtime_error(seen + (same ? "the job as it was" : "the job changed"));
+    });
+}
+
+class NameOfNoFile : public ::testing::TestWithParam<NoFile> {};
+
+TEST_P(NameOfNoFile, IsRefusedOnOpenAndOnSaveNamingWhatItIs) {
+    const NoFile& n = GetParam();
+    const std::string opened = AfterOnAJob([&](JobOfTheOtherLine& job) {
+        n.make(JobsFolder(job.t) / "PIPE.TLV");
+        test::OpenJob(job.t, ShownWindow(job.t.p()), "PIPE.TLV");
+    });
+    EXPECT_NE(opened.find("PIPE.TLV\" cannot be opened: it is " + std::string(n.kind) + "."), std::string::npos)
+        << opened;
+    EXPECT_TRUE(opened.ends_with("\nthe job as it was")) << opened;
+
+    const std::string saved = AfterOnAJob([&](JobOfTheOtherLine& job) {
+        n.make(JobsFolder(job.t) / "PIPE.TLV");
+        test::SaveJob(job.t, ShownWindow(job.t.p()), "PIPE");
+        if (!fs::exists(fs::symlink_status(JobsFolder(job.t) / "PIPE.TLV")) ||
+            fs::is_regular_file(JobsFolder(job.t) / "PIPE.TLV"))
+            throw std::runtime_error("the name is no longer " + std::string(n.kind));
+    });
+    EXPECT_NE(saved.find("PIPE.TLV\": " + std::string(n.kind) + " of that name is there."), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("\nthe job as it was")) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameOfNoFile, ::testing::ValuesIn(NoFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tolvern
