@@ -1,8 +1,9 @@
-// Opens fuzzed selection files of one unit line (FUZZ_UNIT_TYPE) through the selection-file dialog, as a
-// user opens a file, and holds that a file the dialog accepts opens to the same job whatever was on screen:
-// opened on a fresh start and over a hand-written job of any line (FUZZ_GOLDEN_FOLDER), it saves the same
-// bytes; and saved, opened and saved again, it writes those bytes again. The first line is always the
-// line's own, so every input reaches that line's reader.
+// Opens fuzzed selection files, seeded with one unit line's (FUZZ_UNIT_TYPE), through the selection-file
+// dialog, as a user opens a file, and holds that a file opens to the same job whatever was on screen:
+// opened on a fresh start and over a hand-written job of any line (FUZZ_GOLDEN_FOLDER), a file the dialog
+// accepts saves the same bytes, and saved, opened and saved again, it writes those bytes again; a file it
+// refuses leaves the job it was opened over saving what it saved before. The first line is fuzzed too, so
+// another line's header meets this line's values.
 #include "program/Program.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
@@ -62,7 +63,7 @@ void OpenFromTheScreenShown(test::TestProgram& t, const std::string& name) {
 bool OpenedFromTheMainMenu(test::TestProgram& t, const std::string& name) {
     t.show(0);
     OpenFromTheScreenShown(t, name);
-    return t.p().ScreenNo != 0 && t.p().UnitType == FUZZ_UNIT_TYPE;
+    return t.p().ScreenNo != 0;
 }
 
 // Saves the job shown as `name`: a job the program opened must save again.
@@ -87,22 +88,32 @@ void Fail(const char* why) {
 
 } // namespace
 
+// What makes the running job the same besides its file: its line and the screen it shows.
+std::string Place(Program& p) {
+    return p.UnitType + " on " + std::to_string(p.ScreenNo);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::size_t end = bytes.find("\r\n");
-    bytes = "\"" FUZZ_UNIT_TYPE "\"\r\n" + (end == std::string::npos ? std::string() : bytes.substr(end + 2));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     test::TestProgram fresh;
     test::WriteBytes(test::JobsFolder(fresh) / "IN.TLV", bytes);
-    if (!OpenedFromTheMainMenu(fresh, "IN.TLV")) return 0;
-    const std::string first = Saved(fresh, "FIRST");
+    const bool accepted = OpenedFromTheMainMenu(fresh, "IN.TLV");
+    const std::string first = accepted ? Saved(fresh, "FIRST") : std::string();
 
     test::TestProgram& running = Running();
     const auto& golden = GoldenJobs()[size % GoldenJobs().size()];
     test::WriteBytes(test::JobsFolder(running) / "GOLDEN.TLV", test::Bytes(golden));
     test::WriteBytes(test::JobsFolder(running) / "IN.TLV", bytes);
     OpenFromTheScreenShown(running, "GOLDEN.TLV");
+    const std::string place = Place(running.p());
+    const std::string before = Saved(running, "BEFORE");
     OpenFromTheScreenShown(running, "IN.TLV");
+    if (!accepted) {
+        if (Place(running.p()) != place || Saved(running, "AFTER") != before)
+            Fail("A file refused on a fresh start changed the job it was opened over.");
+        return 0;
+    }
     if (Saved(running, "OVER") != first)
         Fail("An accepted file opened over another job does not save what it saves on a fresh start.");
 

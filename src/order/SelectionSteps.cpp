@@ -288,8 +288,13 @@ RowStep StandardMotor(const char* window) {
                     if (motor == Motors[i]) chosen = i;
                 if (chosen < 0 && !motor.empty()) FailChoice(r, motor);
                 s.push_back([&p, window, chosen] {
-                    if (chosen < 0) return;
                     Form& f = p.form(window);
+                    // The empty line of a job saved with no motor: none is chosen, whatever the screen held.
+                    if (chosen < 0) {
+                        for (const char* button : Buttons)
+                            f.option(button).setValue(false);
+                        return;
+                    }
                     const bool standard = chosen == 0 || chosen == 2;
                     const Voltage* voltage = ChosenVoltage(f);
                     const bool singlePhase = voltage && voltage->phase == 1;

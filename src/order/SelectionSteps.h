@@ -40,7 +40,8 @@ SelectionRow NightSetbackRow(const char* window);
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);
 
-// The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or "" for none):
+// The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or "" for none, which
+// reads back as no motor chosen):
 // a standard-efficiency motor on three phase comes back as the premium motor of the same enclosure, and
 // the user is told. The voltage is set by then.
 RowStep StandardMotor(const char* window);

@@ -1,13 +1,16 @@
 // How long a value of a selection file may be, counted as the file holds it: one character each, whatever
 // the character, so a text of accented letters opens as long as its count is within what a box holds,
 // and a refusal reports that count and names the value's own last line.
+#include "order/SelectionFile.h"
 #include "program/Program.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 namespace {
@@ -54,6 +57,31 @@ TEST(OpeningALongValue, CountsTheFilesCharacters) {
         ASSERT_EQ(shown.size(), 1u) << c.name;
         EXPECT_NE(shown[0].find("LONG.TLV"), std::string::npos) << c.name;
         EXPECT_NE(shown[0].find(c.message), std::string::npos) << c.name << ": " << shown[0];
+    }
+}
+
+// Notes of the most characters a box gets back from a file, line breaks counted, save and open; one more
+// is refused on saving, naming the box.
+TEST(SavingALongValue, KeepsTheLongestNotesAndRefusesOneCharacterMore) {
+    for (const std::size_t length : {LongestValue, LongestValue + 1}) {
+        test::TestProgram t;
+        Opened(t, test::Bytes(Golden));
+        Program& p = t.p();
+        const std::string notes = "Ask\r\n" + std::string(length - 5, 'x');
+        p.userAction([&] { p.form("frmShipping").textBox("txtNotes").setText(notes); });
+        test::SaveJob(t, "frmDFEngineering", "NOTES");
+        const auto shown = t.takeMessages();
+        if (length > LongestValue) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].find("NOTES.TLV\": the Notes box holds more text"), std::string::npos) << shown[0];
+            EXPECT_FALSE(std::filesystem::exists(JobsFolder(t) / "NOTES.TLV"));
+            continue;
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        p.userAction([&] { p.form("frmShipping").textBox("txtNotes").setText(""); });
+        test::OpenJob(t, "frmDFEngineering", "NOTES.TLV");
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(p.form("frmShipping").text("txtNotes"), notes);
     }
 }
 

@@ -66,7 +66,12 @@ const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
                            },
                            [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                                const std::string text = ReadRowValue(r);
-                               if (text.empty()) return;
+                               // The empty line of a job saved with no filter section chosen: none is chosen.
+                               if (text.empty())
+                                   return s.push_back([&p] {
+                                       for (const FilterText& filter : Filters)
+                                           p.form(Airflow).option(filter.button).setValue(false);
+                                   });
                                for (const FilterText& filter : Filters)
                                    if (text == filter.text)
                                        return s.push_back([&p, filter] {

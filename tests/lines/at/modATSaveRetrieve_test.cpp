@@ -497,6 +497,23 @@ TEST_P(ATQuarryText, ReadsAsTheOlderProgramReadIt) {
 INSTANTIATE_TEST_SUITE_P(AT, ATQuarryText, ::testing::ValuesIn(QuarryTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The older layout's panel line: its room-sensor text chooses that panel, any other chooses none.
+const test::OlderText OlderLayoutTexts[] = {
+    {"APanelLineOfAnotherTextChoosesNoPanel",
+     {{53, "\"NOT USED\""}},
+     {{"frmAT.optRPno", "1"}, {"frmAT.optRP81bo", "0"}, {"frmAT.optRP81SL", "0"}, {"frmAT.optRP85RS", "0"}},
+     {ODPStandardMessage}},
+};
+
+class ATOlderLayoutText : public ATOlderText {};
+
+TEST_P(ATOlderLayoutText, ReadsAsTheOlderProgramReadIt) {
+    read(Older);
+}
+
+INSTANTIATE_TEST_SUITE_P(AT, ATOlderLayoutText, ::testing::ValuesIn(OlderLayoutTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A blank output carries no heating values, and the rest of the file is read.
 TEST_F(ATOpening, ABlankOutputGivesNoHeatingValues) {
     j.p.OutputBTUH = 500000;

@@ -159,6 +159,12 @@ const JobConfiguration Configurations[] = {
     {"Defaults", [](LineJob&) {}, 0},
     {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
+    // No motor chosen (screens left so): the motor line is empty and reads back as none.
+    {"NoMotor",
+     [](LineJob& j) {
+         test::UnsetEvery(j, Eng, {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"});
+     },
+     0},
     {"BMSReadyWithExhaustDrive",
      [](LineJob& j) {
          j.click(Ctl, "optBMSReady");
@@ -708,6 +714,9 @@ const test::Refusal Refusals[] = {
     {"AnOmegaInTheAirflow", [](LineJob& j) { j.set(Eng, "txtCFM", "\u03a9"); }, "the CFM box"},
     {"AnOmegaInTheCustomerName", [](LineJob& j) { j.set(Shp, "cboCustName", "\u03a9 Corp"); },
      "the Customer/Invoice To box"},
+    // Bytes that are no character at all, as a paste from a damaged file may leave.
+    {"BytesOfNoCharacterInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "Bakery \xFF\xFE wing"); },
+     "the Project Name box"},
     {"AnOmegaInTheOtherTerms",
      [](LineJob& j) {
          j.click(Shp, "optTermsOther");

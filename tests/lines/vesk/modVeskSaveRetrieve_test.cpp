@@ -199,6 +199,14 @@ const test::JobConfiguration Configurations[] = {
     {"ThreeBaseModelsWithTheSecondColumn", [](LineJob& j) { j.set(Eng, "txtCFM", "22,000"); }, 2},
     {"TheHandWrittenJob", HarborJob, 0},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
+    // A fan section alone with no temperature rise: the heating output is blank and brings no heating values.
+    {"FanOnlyWithABlankOutput",
+     [](LineJob& j) {
+         static_cast<Job&>(j).sections("optFanOnly");
+         j.set(Eng, "txtTempRise", "");
+         EXPECT_EQ(j.p.form(Eng).label("lblBTUH").caption().find_first_not_of(' '), std::string::npos);
+     },
+     0},
     {"FanOnly",
      [](LineJob& j) {
          static_cast<Job&>(j).sections("optFanOnly");
@@ -625,6 +633,8 @@ const test::Damage Damages[] = {
      -1},
     {"AColumnOf11", [] { return Replaced(Golden, LineOf(256), "11"); }, LineOf(256)},
     {"AnUnreadableHeatingOutput", [] { return Replaced(Golden, 16, "\"- - reset - -\""); }, 16},
+    // An output that fits, whose burner input does not fit the program's heating values.
+    {"AnOutputWhoseInputPasses32Bits", [] { return Replaced(Golden, 16, "\"1,800,000,000\""); }, 16},
     {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(243), "checked"); }, LineOf(243)},
     // A line lost among the items, or one after the last value, would open every later value one box off.
     {"ALineDeletedAmongTheItems", [] { return WithoutLine(117); }, 119},
