@@ -123,12 +123,15 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
         const int b = c == BrokenCharacter ? -1 : Windows1252Byte(c);
-        // The field, not the text: a note of many pages would make a message nobody can read.
+        // The field, not the text: a note of many pages would make a message nobody can read. Bytes that
+        // are no character are never written as another one: the text would open changed.
         if (b < 0)
             throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                     (field.empty() ? std::string("a text") : std::string(field)) +
-                                     " holds the character \"" + std::string(text.substr(start, i - start)) +
-                                     "\", which a selection file cannot hold. Please change that text.");
+                                     (field.empty() ? std::string("a text") : std::string(field)) + " holds " +
+                                     (c == BrokenCharacter
+                                          ? std::string("bytes that are no character")
+                                          : "the character \"" + std::string(text.substr(start, i - start)) + "\"") +
+                                     ", which a selection file cannot hold. Please change that text.");
         bytes += static_cast<char>(b);
     }
     bytes_ += bytes;

@@ -91,6 +91,30 @@ TEST_F(SafeSaveTest, APipeTakesTheBytesAndStaysAPipe) {
     EXPECT_EQ(Names(folder.path()), std::set<std::string>{"pipe"});
 }
 
+// A pipe nobody reads, or whose reader takes nothing while the bytes pass what it holds, fails the save
+// with its cause: the save never waits (run in a child process that an alarm would end, were it to wait).
+TEST_F(SafeSaveTest, APipeNobodyReadsFailsTheSaveWithoutWaiting) {
+    struct Case {
+        const char* name;
+        bool reader;
+        std::size_t bytes;
+        const char* cause;
+    };
+    for (const Case& c : {Case{"NoReader", false, 16, "no program reads from the pipe of that name."},
+                          Case{"AReaderThatTakesNothing", true, 1 << 22, "could not be written"}}) {
+        const fs::path pipe = folder.path() / c.name;
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        const int reader = c.reader ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        const std::string thrown = test::WhatAChildThrows([&] {
+            ::alarm(20);
+            SaveWhole(pipe, std::string(c.bytes, 'x'));
+        });
+        if (reader >= 0) ::close(reader);
+        EXPECT_NE(thrown.find(c.cause), std::string::npos) << c.name << ": " << thrown;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe))) << c.name;
+    }
+}
+
 // A save killed midway leaves its temporary file; the next save into that folder removes it, whatever file
 // either of them saves.
 TEST_F(SafeSaveTest, TheNextSaveIntoTheFolderRemovesWhatAKilledSaveLeft) {

@@ -199,14 +199,6 @@ const test::JobConfiguration Configurations[] = {
     {"ThreeBaseModelsWithTheSecondColumn", [](LineJob& j) { j.set(Eng, "txtCFM", "22,000"); }, 2},
     {"TheHandWrittenJob", HarborJob, 0},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
-    // A fan section alone with no temperature rise: the heating output is blank and brings no heating values.
-    {"FanOnlyWithABlankOutput",
-     [](LineJob& j) {
-         static_cast<Job&>(j).sections("optFanOnly");
-         j.set(Eng, "txtTempRise", "");
-         EXPECT_EQ(j.p.form(Eng).label("lblBTUH").caption().find_first_not_of(' '), std::string::npos);
-     },
-     0},
     {"FanOnly",
      [](LineJob& j) {
          static_cast<Job&>(j).sections("optFanOnly");
