@@ -36,6 +36,10 @@ std::size_t CharacterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
+namespace {
+
+// The line without its first and last character, whatever they are, as the older program took a line: an
+// end line is known by it among the lines of a text, so that a text ends where that program ends it too.
 std::optional<std::string_view> BetweenEnds(std::string_view line) {
     if (line.empty()) return std::nullopt;
     std::size_t first = 1;
@@ -47,8 +51,6 @@ std::optional<std::string_view> BetweenEnds(std::string_view line) {
     if (last < first) return std::nullopt;
     return line.substr(first, last - first);
 }
-
-namespace {
 
 std::vector<std::string_view> SplitCrLf(std::string_view text) {
     std::vector<std::string_view> lines;

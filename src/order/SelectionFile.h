@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,9 +112,6 @@ private:
 // The characters of a text as a selection file holds them (one byte each), not the bytes it takes here.
 std::size_t CharacterCount(std::string_view text);
 
-// A line's value: the line without its first and last character (the quotes, or whatever stands in their
-// place), nothing when it has fewer than two characters.
-std::optional<std::string_view> BetweenEnds(std::string_view line);
 
 // Lines 1 to 4 of every file: UnitType, the layout tag, the model of the chosen column (an untyped cell)
 // and the quantity of frmMain.txtQty.
