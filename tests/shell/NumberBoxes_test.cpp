@@ -29,8 +29,6 @@ const CountBox CountBoxes[] = {
     {"frmVeskControls", "txtServiceManualExp", "tsControls", 4},
     {"frmVeskControls", "txtSmokeFact", "tsControls", 4},
     {"frmVeskControls", "txtSmokeSL", "tsControls", 4},
-    {"frmVeskHousing", "txtBasicLadder", "tsHousing", 1},
-    {"frmVeskHousing", "txtLadderwCage", "tsHousing", 1},
 };
 
 struct Entry {
@@ -38,12 +36,12 @@ struct Entry {
     const char* pasted; // what the box keeps when the text arrives whole
     const char* typed;  // what it keeps when the text is typed key by key
 };
-// A key that makes the text no whole number empties the box, as a bad key does, and the keys after it
-// start again.
+// A key that would make the text no whole number goes nowhere, so the digits before and after it stay as
+// typed; a pasted text that is no whole number empties the box.
 const Entry Entries[] = {
-    {"3", "3", "3"},  {"12", "12", "12"}, {"9a", "", ""},  {"0.5", "", "5"}, {"1e1", "", "1"},
-    {"&H2", "", "2"}, {"1,5", "", "5"},   {"-2", "", "2"}, {"abc", "", ""},  {"1,5,0", "", "0"},
-    {"1e3", "", "3"}, {" 2", "", "2"},    {"0", "0", "0"},
+    {"3", "3", "3"},   {"12", "12", "12"}, {"9a", "", "9"}, {"0.5", "", "05"}, {"1e1", "", "11"},
+    {"&H2", "", "2"},  {"1,5", "", "15"},  {"-2", "", "2"}, {"abc", "", ""},   {"2.5", "", "25"},
+    {"1e3", "", "13"}, {" 2", "", "2"},    {"0", "0", "0"},
 };
 
 TEST(CountBoxes, KeepOnlyAWholeNumber) {
@@ -84,8 +82,10 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         {"1.5.5", false, false, false},
         {"-250", false, false, true},
         {"+40", false, false, true},
-        {"1,250.75", false, false, true},
-        {".5", false, false, true},
+        {"1,250.75", false, true, true},
+        {".5", false, true, true},
+        {",500", false, false, false},
+        {"-,500", false, false, false},
         {"-", false, false, false},
         {"12.", false, false, false},
         {" 75", false, false, false},

@@ -186,8 +186,9 @@ std::ostream& operator<<(std::ostream& os, const ClosureCase& c) {
 }
 const ClosureCase ClosureCases[] = {
     {"optVEQII", "5", "3", false},  {"optVEQII", "0", "", false},    {"optVEQII", "-1", "", false},
-    {"optVEQII", "2", "2", false},  {"optVEQII", "2x", "2x", false}, {"optVEQII", "abc", "", false},
-    {"optVEQIV", "3", "3", false},  {"optVEQIV", "3.5", "3", false}, {"optDDCReady", "1", "", true},
+    {"optVEQII", "2", "2", false},  {"optVEQII", "2x", "", false},   {"optVEQII", "abc", "", false},
+    {"optVEQII", "1.5", "", false}, {"optVEQII", "1,5", "", false},  {"optVEQII", "+1", "", false},
+    {"optVEQIV", "3", "3", false},  {"optVEQIV", "3.5", "", false},  {"optDDCReady", "1", "", true},
     {"optDDCReady", "5", "", true}, {"optDDCReady", "0", "", false}, {"optBR", "2", "", true},
     {"optBR", "abc", "", false},
 };

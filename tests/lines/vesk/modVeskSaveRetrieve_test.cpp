@@ -669,7 +669,11 @@ const test::Damage NumberLineDamages[] = {
     {"AHexadecimalLightCount", [] { return Replaced(Golden, 86, "\"&H2\""); }, 86},
     {"AGroupedServiceManualCount", [] { return Replaced(Golden, 89, "\"1,5\""); }, 89},
     {"LettersAfterTheSmokeDetectors", [] { return Replaced(Golden, 93, "\"9a\""); }, 93},
-    {"AFractionOfALadderFoot", [] { return Replaced(Golden, 103, "\"12.5\""); }, 103},
+    {"AGroupedLadderHeight", [] { return Replaced(Golden, 103, "\"12,5\""); }, 103},
+    {"ASignedLadderHeight", [] { return Replaced(Golden, 103, "\"-8.5\""); }, 103},
+    {"TwoPointsInACagedLadderHeight", [] { return Replaced(Golden, 104, "\"8.5.5\""); }, 104},
+    {"AFractionOfAContactClosure", [] { return Replaced(Golden, 54, "\"1.5\""); }, 54},
+    {"AGroupedContactClosureCount", [] { return Replaced(Golden, 54, "\"1,5\""); }, 54},
     {"LettersAfterASupplementalPrice", [] { return Replaced(Golden, 117, "\"12abc\""); }, 117},
     {"AnExponentForASupplementalWeight", [] { return Replaced(Golden, 119, "\"1e3\""); }, 119},
 };
