@@ -278,9 +278,14 @@ TEST_F(VeskHousingPricing, LaddersPriceTheirBaseAndEachFootAbove) {
         double price;
     };
     const Case cases[] = {
-        {"optBasicLadder", "txtBasicLadder", "6", 600},         {"optBasicLadder", "txtBasicLadder", "7", 651},
-        {"optBasicLadder", "txtBasicLadder", "9", 753},         {"optCageLadder", "txtLadderwCage", "10", 1400},
+        {"optBasicLadder", "txtBasicLadder", "6", 600},
+        {"optBasicLadder", "txtBasicLadder", "7", 651},
+        {"optBasicLadder", "txtBasicLadder", "9", 753},
+        {"optCageLadder", "txtLadderwCage", "10", 1400},
         {"optCageLadder", "txtLadderwCage", "25", 1400 + 1515},
+        // A fraction of a foot counts as typed: 2.5 x 51 = 127.5 rounds to the even 128, 0.5 x 51 to 26.
+        {"optBasicLadder", "txtBasicLadder", "8.5", 600 + 128},
+        {"optBasicLadder", "txtBasicLadder", "6.5", 600 + 26},
     };
     for (const Case& c : cases) {
         housing(c.ladder);
