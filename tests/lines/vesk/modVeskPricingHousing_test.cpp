@@ -225,6 +225,13 @@ TEST_F(VeskHousingPricing, InsulationExhaustAndIsolation) {
     price();
     EXPECT_EQ(value(1, SectionInsulationItem), 741);
     EXPECT_EQ(value(1, ExhaustModeItem), 3601);
+    // A section without filters is insulated all the same, from the same field.
+    for (const auto& [section, insulation] : {std::pair{"optMixBox", 741}, {"optFilter", 621}}) {
+        click("frmVeskAirflow", section);
+        price();
+        EXPECT_EQ(value(1, SectionInsulationItem), insulation) << section;
+    }
+    click("frmVeskAirflow", "optMixBoxSide");
     housing("optExhHoodNo");
     price();
     EXPECT_EQ(value(1, ExhaustModeItem), 2901);
