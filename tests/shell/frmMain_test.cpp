@@ -354,6 +354,19 @@ TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {
     EXPECT_FALSE(main.option("optSelect", 2).value());
 }
 
+// Every one of the ten columns can be chosen, the last one included.
+TEST_F(MainWindow, TheTenthColumnCanBeChosen) {
+    p.ScreenNo = 7;
+    p.UnitType = "DF";
+    std::vector<Candidate> candidates;
+    for (int k = 1; k <= 10; ++k)
+        candidates.push_back({"Lumo-" + std::to_string(k * 5), 1000.0 * k});
+    fillColumns(candidates);
+    chooseColumn(10);
+    EXPECT_EQ(p.SelectedSlot, 10);
+    EXPECT_EQ(main.grid("grdXJSelect").col(), 10);
+}
+
 // A stand-in for the indirect-fired line's pricing, totals and grid fill: it records the calls.
 struct RecordedLine {
     std::vector<std::string> calls;
