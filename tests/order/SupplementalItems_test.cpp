@@ -146,11 +146,13 @@ const KeyCase ListPriceKeys[] = {
 };
 
 TEST_F(SupplementalItemsTest, TypingKeyByKey) {
+    set(DescriptionBox(3), "Credit: no start-up");
     for (const KeyCase& c : ListPriceKeys) {
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(typed(ListPriceBox(3), c.keys), c.typed);
         p.userAction([&] { box(WeightBox(3)).setFocus(); });
         EXPECT_EQ(box(ListPriceBox(3)).text(), c.left);
+        EXPECT_EQ(SupplementalListPrice(p), ValNoCommas(c.left));
     }
     EXPECT_EQ(typed(WeightBox(3), "-40"), "-40");
     EXPECT_EQ(typed(WeightBox(3), "0.5"), "0.5");
