@@ -62,8 +62,8 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     if (point == std::string_view::npos) return grouped ? HoldsWholePart(whole, typing) : AllDigits(whole);
     const std::string_view decimals = text.substr(point + 1);
     if (!AllDigits(decimals) || !(grouped ? HoldsWholePart(whole, false) : AllDigits(whole))) return false;
-    // A point needs a digit on one side of it, and a decimal once the user has finished.
-    return (!whole.empty() || !decimals.empty()) && (typing || !decimals.empty());
+    // While the user types, the point may come first (".5", "-.25"); once finished it needs a decimal after it.
+    return typing || !decimals.empty();
 }
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes) {

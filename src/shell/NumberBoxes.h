@@ -20,7 +20,7 @@ enum class NumberKind {
 
 // Whether `text` reads whole as a number of `kind`; the empty text holds none and passes, as a box may be
 // empty. While the user types, a number may stop on its way: a sign alone, a last comma group still short
-// ("1," on the way to "1,500") or a point without decimals yet.
+// ("1," on the way to "1,500"), a point without decimals yet or one before any digit (".5").
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes

@@ -143,6 +143,9 @@ const KeyCase ListPriceKeys[] = {
     {"0", "0", ""},
     {"-0.", "-0.", ""},
     {"-1,", "-1,", ""},
+    {".25", ".25", ".25"},
+    {"-.5", "-.5", "-.5"},
+    {".", ".", ""},
 };
 
 TEST_F(SupplementalItemsTest, TypingKeyByKey) {

@@ -98,8 +98,17 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Dollars), c.dollars) << c.text;
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Amount), c.amount) << c.text;
     }
+    // A height in feet: digits with at most one decimal point, no sign and no grouping.
+    const std::pair<const char*, bool> heights[] = {
+        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", false}, {"-8.5", false},
+        {"1,5", false}, {"8.5.5", false}, {"1e1", false}, {".", false}, {" 8", false}, {"+8", false},
+    };
+    for (const auto& [text, holds] : heights)
+        EXPECT_EQ(HoldsNumber(text, NumberKind::Feet), holds) << text;
+    EXPECT_TRUE(HoldsNumber("8.", NumberKind::Feet, true));
+    EXPECT_TRUE(HoldsNumber(".", NumberKind::Feet, true));
     // On its way, typed: a sign alone, a short last group, a point without decimals yet.
-    for (const char* text : {"-", "1,5", "12.", "-1,2"})
+    for (const char* text : {"-", "1,5", "12.", "-1,2", ".", "-."})
         EXPECT_TRUE(HoldsNumber(text, NumberKind::Amount, true)) << text;
     EXPECT_FALSE(HoldsNumber("1,5,", NumberKind::Amount, true));
 }
