@@ -237,17 +237,7 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
 // new job at other conditions comes up with no column checked and every candidate on its own motor.
 TEST(IDLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {
     Job j;
-    j.choose(2);
-    ComboBox& motors = j.p.form(Main).combo("cboLargerHP");
-    ASSERT_GE(motors.listCount(), 2);
-    const std::string larger = motors.listItem(1);
-    j.p.userAction([&] { motors.userChoose(larger); });
-    test::SaveJob(j.t, Main, "OPENED");
-    test::StartNewSelection(j.t, Main);
-    test::OpenJob(j.t, Main, "OPENED.TLV");
-    ASSERT_EQ(j.p.ModelData[2][MotorHPItem].toText(), larger);
-
-    test::StartNewSelection(j.t, Main);
+    ASSERT_NO_FATAL_FAILURE(test::OpenJobWithALargerMotorThenStartAnew(j, 2));
     j.t.click(Main, "cmdIF");
     j.click(Cfg, "optUnitHHL");
     j.t.press(Cfg, 2);
@@ -255,13 +245,7 @@ TEST(IDLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {
     j.set(Eng, "txtTempRise", "60");
     j.set(Eng, "txtESP", ".5");
     j.set(Eng, "txtInletGas", "14");
-    j.choose(0);
-    EXPECT_EQ(j.p.ScreenNo, 36);
-    ASSERT_GE(j.p.GoodModelCount, 2);
-    EXPECT_EQ(CheckedSlot(j.p), 0);
-    for (int k = 1; k <= j.p.GoodModelCount; ++k)
-        EXPECT_EQ(j.p.ModelData[k][MotorHPItem], j.p.ModelData[k][EspOrBaseHPItem]) << k;
-    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    test::ExpectNoColumnAndStandardMotors(j, 36);
 }
 
 std::vector<std::string> SavedLines(LineJob& j) {
