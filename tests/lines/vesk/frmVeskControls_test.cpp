@@ -218,6 +218,12 @@ TEST_F(VeskControls, ClosuresTypedKeyByKeyAnswerEachKey) {
     closures().userType("25");
     EXPECT_EQ(closures().text(), "3");
     EXPECT_TRUE(messages().empty());
+    // A count takes digits only: a point, a comma or a sign goes nowhere, and the digits stand as typed.
+    for (const auto& [typed, shown] : {std::pair{"2x", "2"}, {"-1", "1"}, {"+2", "2"}, {"1.", "1"}}) {
+        closures().userType(typed);
+        EXPECT_EQ(closures().text(), shown) << typed;
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(VeskControls, ClosuresSetByTheProgramRunTheRuleToo) {
