@@ -44,10 +44,11 @@ constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
-// The check runs on every change, whoever makes it; clearing changes the text once more, and the check
-// of the empty text then leaves it as it is. An amount the user left on its way ("1,5") is no amount.
+// A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
+// way ("-", "0.", "-1,"): the value check judges it once the box is left, and a pasted or set text at once.
+// Clearing changes the text once more, and the check of the empty text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound) {
-    auto typing = WatchTyping(box);
+    auto typing = AddKeyRule(box, [](std::string_view typed) { return HoldsNumber(typed, NumberKind::Amount, true); });
     box.Change = [&box, bound, typing] {
         if (!SupplementalValueKept(box.text(), bound, *typing && box.hasFocus())) box.setText("");
     };
@@ -88,8 +89,9 @@ TextBox& Box(Program& p, const std::string& name) {
 } // namespace
 
 bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
+    if (typing) return HoldsNumber(text, NumberKind::Amount, true);
     const double value = ValNoCommas(text);
-    return HoldsNumber(text, NumberKind::Amount, typing) && value != 0 && value <= bound;
+    return HoldsNumber(text, NumberKind::Amount) && value != 0 && value <= bound;
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

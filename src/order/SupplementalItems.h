@@ -16,8 +16,8 @@ constexpr double ListPriceBound = 1000000;
 constexpr double WeightBound = 10000;
 
 // The value check of a list price or a weight: a text stays when it reads whole as an amount (a sign,
-// grouped commas and decimals allowed; while the user types, one on its way) that is not 0 and not above
-// the bound.
+// grouped commas and decimals allowed) that is not 0 and not above the bound; while the user types, any
+// amount on its way stays, and the check of the finished value waits until the box is left.
 bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // Builds the column captions and the boxes of items 01 to 10 into `first` and of 11 to 20 into `second`,

@@ -43,6 +43,12 @@ void NewSelection(Program& p) {
         // Loading the main window again runs its Load: colours, layout, the screens loaded with it, the version.
         p.form("frmMain").textBox("txtMultiplier").setText(p.RepMultiplier);
     }
+    // A new job has no column of its own yet: the column and larger motor an opened file or the last visit to
+    // Complete Order left would check that column of the new job's candidates and price it with that motor.
+    p.SavedModelSlot = 0;
+    p.SavedLargerHP.clear();
+    p.SavedLargerHPModel.clear();
+    p.SavedLargerHPApplied = false;
     Form& main = p.form("frmMain");
     main.move(720, 720);
     main.show();

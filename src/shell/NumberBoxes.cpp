@@ -4,6 +4,8 @@
 #include "platform/Control.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace tolvern {
 
@@ -28,39 +30,60 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
+// The box's text once the key has gone in where the caret stands, or none for a key no number holds. A
+// control key other than Backspace types nothing into a one-line box.
+std::optional<std::string> TextAfterKey(const TextBox& box, int key) {
+    std::string text = box.text();
+    auto start = static_cast<std::size_t>(std::clamp(box.selStart(), 0, static_cast<int>(text.size())));
+    auto length = std::min(static_cast<std::size_t>(std::max(box.selLength(), 0)), text.size() - start);
+    if (key == KeyBackspace) {
+        if (length == 0 && start > 0) {
+            --start;
+            length = 1;
+        }
+        return text.erase(start, length);
+    }
+    if (key >= 0 && key < 32) return text;
+    if (key > 126) return std::nullopt;
+    return text.replace(start, length, 1, static_cast<char>(key));
+}
+
 } // namespace
 
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
-    switch (kind) {
-    case NumberKind::Count:
-        return AllDigits(text);
-    case NumberKind::Dollars:
-        return HoldsWholePart(text, typing);
-    case NumberKind::Amount:
-        break;
-    }
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    if (kind == NumberKind::Count) return AllDigits(text);
+    if (kind == NumberKind::Amount && !text.empty() && (text.front() == '-' || text.front() == '+')) {
         text.remove_prefix(1);
         if (text.empty()) return typing;
     }
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    if (point == std::string_view::npos) return HoldsWholePart(whole, typing);
+    const bool grouped = kind != NumberKind::Feet;
+    if (point == std::string_view::npos) return grouped ? HoldsWholePart(whole, typing) : AllDigits(whole);
     const std::string_view decimals = text.substr(point + 1);
-    if (!AllDigits(decimals) || !HoldsWholePart(whole, false)) return false;
-    // A point needs a digit on one side of it, and a decimal once the user has finished.
-    return (!whole.empty() || !decimals.empty()) && (typing || !decimals.empty());
+    if (!AllDigits(decimals) || !(grouped ? HoldsWholePart(whole, false) : AllDigits(whole))) return false;
+    // While the user types, the point may come first (".5", "-.25"); once finished it needs a decimal after it.
+    return typing || !decimals.empty();
 }
 
-std::shared_ptr<bool> WatchTyping(TextBox& box) {
+std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes) {
     auto typing = std::make_shared<bool>(false);
-    box.KeyPress = [typing](int& key) { *typing = key != KeyPaste; };
+    box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
+        *typing = key != KeyPaste;
+        if (key == KeyPaste) return;
+        const std::optional<std::string> after = TextAfterKey(box, key);
+        if (!after || !takes(*after)) key = 0;
+    };
     return typing;
 }
 
-void AddCountCheck(TextBox& box) {
-    box.Change = [&box] {
-        if (!HoldsNumber(box.text(), NumberKind::Count)) box.setText("");
+void AddNumberCheck(TextBox& box, NumberKind kind) {
+    auto typing = AddKeyRule(box, [kind](std::string_view typed) { return HoldsNumber(typed, kind, true); });
+    box.Change = [&box, kind, typing] {
+        if (!HoldsNumber(box.text(), kind, *typing && box.hasFocus())) box.setText("");
+    };
+    box.LostFocus = [&box, kind] {
+        if (!HoldsNumber(box.text(), kind)) box.setText("");
     };
 }
 

@@ -2,6 +2,7 @@
 // box never shows one number while the totals count another.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -11,19 +12,24 @@ class TextBox;
 
 enum class NumberKind {
     Count,   // a whole number from 0 up: digits only
-    Dollars, // whole dollars, plain or with a comma between every group of three digits ("1,500")
-    Amount,  // dollars as above with an optional sign in front and decimals after a point ("-1,250.50")
+    Feet,    // a length from 0 up: digits with at most one decimal point ("8.5")
+    Dollars, // dollars from 0 up, plain or with a comma between every group of three digits, and decimals
+             // after a point ("1,250.50")
+    Amount,  // dollars as above with an optional sign in front ("-1,250.50")
 };
 
 // Whether `text` reads whole as a number of `kind`; the empty text holds none and passes, as a box may be
-// empty. While the user types, an amount may stop on its way: a sign alone, a last comma group still short
-// ("1," on the way to "1,500") or a point without decimals yet.
+// empty. While the user types, a number may stop on its way: a sign alone, a last comma group still short
+// ("1," on the way to "1,500"), a point without decimals yet or one before any digit (".5").
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 
-// Follows a box's keys: true while its last change is the user's typing (not a paste, not code).
-std::shared_ptr<bool> WatchTyping(TextBox& box);
+// A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
+// nowhere: the text and the caret stay as they were. Follows the box's keys: the flag it gives back is true
+// while the box's last change is the user's typing (not a paste, not code).
+std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes);
 
-// A count box: a change that leaves a text that is no count (typed, pasted or set) empties the box.
-void AddCountCheck(TextBox& box);
+// A box of one kind of number: it takes only the keys that keep the number on its way, and a change that
+// leaves a text that is no such number (pasted, set or left unfinished) empties the box.
+void AddNumberCheck(TextBox& box, NumberKind kind);
 
 } // namespace tolvern

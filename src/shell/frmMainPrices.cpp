@@ -27,15 +27,15 @@ bool IsMultiplier(std::string_view s, bool) {
     return s.find_first_not_of("0123456789.") == std::string_view::npos && std::ranges::count(s, '.') <= 1;
 }
 
-// An amount in whole dollars, or nothing.
+// An amount in dollars, or nothing; the box rounds it to whole dollars when it is left.
 bool IsAmount(std::string_view s, bool typing) {
     return HoldsNumber(s, NumberKind::Dollars, typing);
 }
 
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in
-// for Tahoma keep it whole) and box, the keys it takes, the texts it holds, and what its text becomes when
-// a key is not one of them, the text does not read whole as its number or the amount is out of range (0
-// and below, or above the limit; no limit for the multiplier, which is judged when the box is left).
+// for Tahoma keep it whole) and box, the texts it holds, and what its text becomes when it does not read
+// whole as its number or the amount is out of range (0 and below, or above the limit; no limit for the
+// multiplier, which is judged when the box is left).
 struct PriceBox {
     const char* box;
     int labelIndex;
@@ -44,18 +44,17 @@ struct PriceBox {
     int left, top, width;
     int maxLength;
     const char* initial;
-    std::string_view keys;
     bool (*holds)(std::string_view text, bool typing);
     const char* reset;
     double limit;
 };
 
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", "0123456789", IsQuantity, "1", 1000},
-    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", "0123456789.", IsMultiplier, "", 0},
-    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", "0123456789,", IsAmount, "", 100000},
-    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", "0123456789,", IsAmount, "", 100000},
-    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", "0123456789,", IsAmount, "", 100000},
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000},
+    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0},
+    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000},
+    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000},
+    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000},
 };
 
 // The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
@@ -104,24 +103,24 @@ void frmMain::AddPriceBoxes(Frame& select) {
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);
-        // A key the box does not take clears or resets the box; the key itself still goes in after.
-        auto typing = std::make_shared<bool>(false);
-        box.KeyPress = [&box, &b, typing](int& key) {
-            *typing = key != KeyPaste;
-            if (key < 0 || key > 127 || b.keys.find(static_cast<char>(key)) == std::string_view::npos)
-                box.setText(b.reset);
-        };
-        // A text that does not read whole as the box's number (a paste, a key in the wrong place) is
-        // refused as a bad key is, so the box never shows one number and counts another. Only the user's
-        // keys may leave an amount unfinished on the way.
+        // A key that would make the text no number of the box, or one above its limit, goes nowhere, so the
+        // digits typed before and after it stay the number the user means. Resetting the box instead would
+        // put the caret in front and turn "2.5" into 51.
+        auto typing = AddKeyRule(box, [&b](std::string_view typed) {
+            return b.holds(typed, true) && (b.limit == 0 || ValNoCommas(typed) <= b.limit);
+        });
+        // A text that does not read whole as the box's number (a paste, a value set by code) is refused, so
+        // the box never shows one number and counts another. Only the user's keys may leave an amount
+        // unfinished on the way, 0 included, until the box is left.
         box.Change = [this, &box, &b, typing] {
-            if (!b.holds(box.text(), *typing && box.hasFocus())) {
+            const bool onTheWay = *typing && box.hasFocus();
+            if (!b.holds(box.text(), onTheWay)) {
                 box.setText(b.reset);
                 return;
             }
             if (b.limit > 0) {
                 const double amount = ValNoCommas(box.text());
-                if (amount > b.limit || amount <= 0) box.setText(b.reset);
+                if (amount > b.limit || (amount <= 0 && !onTheWay)) box.setText(b.reset);
             }
             UpdateRepPrices();
         };

@@ -116,7 +116,7 @@ protected:
         p.userAction([&] { form(window).textBox(box).userType(text); });
     }
     // Three described items on the Supplemental Items screen (a weight on the first, none on the second, a
-    // pasted credit and a weight past a thousand on the third), then Forward to `screenNo`.
+    // credit typed key by key and a weight past a thousand on the third), then Forward to `screenNo`.
     void addThreeItemsAndGoOn(int screenNo) {
         typeIn("frmSpecials", "txtAdd01", "Spare belts");
         typeIn("frmSpecials", "txtAddPr01", "1,500");
@@ -124,7 +124,7 @@ protected:
         typeIn("frmSpecials", "txtAdd02", "Start-up visit");
         typeIn("frmSpecials", "txtAddPr02", "650");
         typeIn("frmSpecials", "txtAdd03", "Curb adapter credit");
-        PutIntoBox(p, form("frmSpecials").textBox("txtAddPr03"), "-250", true);
+        typeIn("frmSpecials", "txtAddPr03", "-250");
         typeIn("frmSpecials", "txtAddWt03", "1,200");
         t.press("frmSpecials", 2);
         ASSERT_EQ(p.ScreenNo, screenNo) << ::testing::PrintToString(t.takeMessages());

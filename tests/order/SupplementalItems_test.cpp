@@ -118,23 +118,50 @@ TEST_F(SupplementalItemsTest, DescriptionAndStaticPressureAreNotChecked) {
     EXPECT_EQ(set(DescriptionBox(4), "0"), "0");
 }
 
-// The check runs after every key, so a value whose first key reads as 0 loses that key.
+// Typed key by key, a key that would make the text no amount goes nowhere; an amount on its way ("-",
+// "0.") stands while the user types, and the value check judges what is left when the box is left.
 struct KeyCase {
     const char* keys;
-    const char* result;
+    const char* typed; // while the box has the focus
+    const char* left;  // once the user moves on
 };
 const KeyCase ListPriceKeys[] = {
-    {"250", "250"},   {"-250", "250"}, {"0.5", "5"},       {"$100", "100"}, {"1,500", "1,500"}, {"1000000", "1000000"},
-    {"10000001", ""}, {"12 ft", ""},   {"12.75", "12.75"}, {"12a", ""},     {"1,5,", ""},
+    {"250", "250", "250"},
+    {"-250", "-250", "-250"},
+    {"0.5", "0.5", "0.5"},
+    {"-1,500.25", "-1,500.25", "-1,500.25"},
+    {"$100", "100", "100"},
+    {"1,500", "1,500", "1,500"},
+    {"1000000", "1000000", "1000000"},
+    {"10000001", "10000001", ""},
+    {"12 ft", "12", "12"},
+    {"12.75", "12.75", "12.75"},
+    {"12a", "12", "12"},
+    {"1,5,", "1,5", ""},
+    {"1.2.3", "1.23", "1.23"},
+    {"-", "-", ""},
+    {"0", "0", ""},
+    {"-0.", "-0.", ""},
+    {"-1,", "-1,", ""},
+    {".25", ".25", ".25"},
+    {"-.5", "-.5", "-.5"},
+    {".", ".", ""},
 };
 
 TEST_F(SupplementalItemsTest, TypingKeyByKey) {
+    set(DescriptionBox(3), "Credit: no start-up");
     for (const KeyCase& c : ListPriceKeys) {
         SCOPED_TRACE(c.keys);
-        EXPECT_EQ(typed(ListPriceBox(3), c.keys), c.result);
+        EXPECT_EQ(typed(ListPriceBox(3), c.keys), c.typed);
+        p.userAction([&] { box(WeightBox(3)).setFocus(); });
+        EXPECT_EQ(box(ListPriceBox(3)).text(), c.left);
+        EXPECT_EQ(SupplementalListPrice(p), ValNoCommas(c.left));
     }
-    EXPECT_EQ(typed(WeightBox(3), "-40"), "40");
-    EXPECT_EQ(typed(WeightBox(3), "100001"), "");
+    EXPECT_EQ(typed(WeightBox(3), "-40"), "-40");
+    EXPECT_EQ(typed(WeightBox(3), "0.5"), "0.5");
+    EXPECT_EQ(typed(WeightBox(3), "100001"), "100001");
+    p.userAction([&] { box(ListPriceBox(3)).setFocus(); });
+    EXPECT_EQ(box(WeightBox(3)).text(), "");
 }
 
 // An amount left on its way ("1,5" before "1,500", "12." before "12.5") is no amount once the box is left.

@@ -1,5 +1,6 @@
 // NEW SELECTION: every screen comes back as at start-up, the main menu shows, and the shared values keep
-// what the last selection left.
+// what the last selection left, all but the saved column and its larger motor (tested with the ID and AT
+// files that leave them).
 #include "shell/NewSelection.h"
 
 #include "NavigationFixture.h"

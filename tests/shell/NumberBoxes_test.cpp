@@ -29,8 +29,6 @@ const CountBox CountBoxes[] = {
     {"frmVeskControls", "txtServiceManualExp", "tsControls", 4},
     {"frmVeskControls", "txtSmokeFact", "tsControls", 4},
     {"frmVeskControls", "txtSmokeSL", "tsControls", 4},
-    {"frmVeskHousing", "txtBasicLadder", "tsHousing", 1},
-    {"frmVeskHousing", "txtLadderwCage", "tsHousing", 1},
 };
 
 struct Entry {
@@ -38,12 +36,12 @@ struct Entry {
     const char* pasted; // what the box keeps when the text arrives whole
     const char* typed;  // what it keeps when the text is typed key by key
 };
-// A key that makes the text no whole number empties the box, as a bad key does, and the keys after it
-// start again.
+// A key that would make the text no whole number goes nowhere, so the digits before and after it stay as
+// typed; a pasted text that is no whole number empties the box.
 const Entry Entries[] = {
-    {"3", "3", "3"},  {"12", "12", "12"}, {"9a", "", ""},  {"0.5", "", "5"}, {"1e1", "", "1"},
-    {"&H2", "", "2"}, {"1,5", "", "5"},   {"-2", "", "2"}, {"abc", "", ""},  {"1,5,0", "", "0"},
-    {"1e3", "", "3"}, {" 2", "", "2"},    {"0", "0", "0"},
+    {"3", "3", "3"},   {"12", "12", "12"}, {"9a", "", "9"}, {"0.5", "", "05"}, {"1e1", "", "11"},
+    {"&H2", "", "2"},  {"1,5", "", "15"},  {"-2", "", "2"}, {"abc", "", ""},   {"2.5", "", "25"},
+    {"1e3", "", "13"}, {" 2", "", "2"},    {"0", "0", "0"},
 };
 
 TEST(CountBoxes, KeepOnlyAWholeNumber) {
@@ -84,8 +82,10 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         {"1.5.5", false, false, false},
         {"-250", false, false, true},
         {"+40", false, false, true},
-        {"1,250.75", false, false, true},
-        {".5", false, false, true},
+        {"1,250.75", false, true, true},
+        {".5", false, true, true},
+        {",500", false, false, false},
+        {"-,500", false, false, false},
         {"-", false, false, false},
         {"12.", false, false, false},
         {" 75", false, false, false},
@@ -98,8 +98,17 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Dollars), c.dollars) << c.text;
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Amount), c.amount) << c.text;
     }
+    // A height in feet: digits with at most one decimal point, no sign and no grouping.
+    const std::pair<const char*, bool> heights[] = {
+        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", false}, {"-8.5", false},
+        {"1,5", false}, {"8.5.5", false}, {"1e1", false}, {".", false}, {" 8", false}, {"+8", false},
+    };
+    for (const auto& [text, holds] : heights)
+        EXPECT_EQ(HoldsNumber(text, NumberKind::Feet), holds) << text;
+    EXPECT_TRUE(HoldsNumber("8.", NumberKind::Feet, true));
+    EXPECT_TRUE(HoldsNumber(".", NumberKind::Feet, true));
     // On its way, typed: a sign alone, a short last group, a point without decimals yet.
-    for (const char* text : {"-", "1,5", "12.", "-1,2"})
+    for (const char* text : {"-", "1,5", "12.", "-1,2", ".", "-."})
         EXPECT_TRUE(HoldsNumber(text, NumberKind::Amount, true)) << text;
     EXPECT_FALSE(HoldsNumber("1,5,", NumberKind::Amount, true));
 }

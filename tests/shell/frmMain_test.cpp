@@ -143,25 +143,29 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
     const Case cases[] = {
         {"txtQty", "25", false, "25"},
         {"txtQty", "1000", false, "1000"},
-        {"txtQty", "1001", false, "1"},
+        {"txtQty", "1001", false, "100"},
         {"txtQty", "0", false, "1"},
-        {"txtQty", "2a", false, "1"},
+        {"txtQty", "2a", false, "2"},
         {"txtQty", "7", true, "7"},
         {"txtFreight", "1500", false, "1500"},
         {"txtFreight", "1500", true, "1,500"},
         {"txtFreight", "100000", true, "100,000"},
-        {"txtFreight", "100001", false, ""},
+        {"txtFreight", "100001", false, "10000"},
         {"txtFreight", "0", true, ""},
-        {"txtFreight", "12x", false, ""},
+        {"txtFreight", "12x", false, "12"},
         {"txtGrossComm", "2,500", true, "2,500"},
-        {"txtGrossComm", "1234.6", false, "6"},
+        {"txtGrossComm", "1234.6", false, "1234.6"},
+        {"txtGrossComm", "1234.6", true, "1,235"},
+        {"txtStartup", "1250.50", true, "1,251"},
+        {"txtStartup", "0.4", true, ""},
         {"txtStartup", "750", true, "750"},
         {"txtMultiplier", "1.5", false, "1.5"},
         {"txtMultiplier", "1.5", true, "0.5"},
         {"txtMultiplier", "1", true, "0.5"},
         {"txtMultiplier", "0", true, "0.5"},
         {"txtMultiplier", "0.55", true, "0.55"},
-        {"txtMultiplier", "0.4x", false, ""},
+        {"txtMultiplier", "0.4x", false, "0.4"},
+        {"txtMultiplier", "0.4.5", false, "0.45"},
     };
     for (const Case& c : cases) {
         type(c.box, c.typed);
@@ -172,16 +176,20 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
-TEST_F(MainWindow, BackspaceAndEnterResetTheBoxes) {
+// Backspace takes back the last character, as in any box; Enter types nothing into a box of one line.
+TEST_F(MainWindow, BackspaceTakesBackOneCharacterAndEnterNone) {
     type("txtQty", "25");
     key("txtQty", KeyBackspace);
-    EXPECT_EQ(text("txtQty"), "1");
+    EXPECT_EQ(text("txtQty"), "2");
+    // No quantity is none: the last digit stays.
+    key("txtQty", KeyBackspace);
+    EXPECT_EQ(text("txtQty"), "2");
     for (const char* box : {"txtFreight", "txtGrossComm", "txtStartup", "txtMultiplier"}) {
-        for (int k : {KeyBackspace, KeyEnter}) {
-            type(box, "55");
-            key(box, k);
-            EXPECT_EQ(text(box), "") << box << " key " << k;
-        }
+        type(box, "55");
+        key(box, KeyBackspace);
+        EXPECT_EQ(text(box), "5") << box;
+        key(box, KeyEnter);
+        EXPECT_EQ(text(box), "5") << box;
     }
 }
 
@@ -281,25 +289,31 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtQty", true, "&H11", false, "1", "$5,000"},
         {"txtQty", true, "1e2", false, "1", "$5,000"},
         {"txtQty", true, " 5", false, "1", "$5,000"},
-        // A bad key resets the box and goes in after, where the caret then stands.
-        {"txtQty", false, "1,51", false, "511", "$2,555,000"},
-        {"txtQty", false, "2.5", false, "51", "$255,000"},
-        {"txtQty", false, "07", false, "71", "$355,000"},
+        // A key the box does not take goes nowhere: the digits around it stay as typed.
+        {"txtQty", false, "1,51", false, "151", "$755,000"},
+        {"txtQty", false, "2.5", false, "25", "$125,000"},
+        {"txtQty", false, "0.5", false, "5", "$25,000"},
+        {"txtQty", false, "07", false, "7", "$35,000"},
         {"txtQty", false, "12", false, "12", "$60,000"},
         {"txtGrossComm", true, "1,5,0,0", false, "", "$5,000"},
-        {"txtGrossComm", false, "1,5,0,0", false, "", "$5,000"},
+        {"txtGrossComm", false, "1,5,0,0", false, "1,500", "$6,500"},
+        // Dollars and cents while typed, whole dollars once the box is left.
+        {"txtFreight", false, "1250.50", false, "1250.50", "$6,251"},
+        {"txtFreight", false, "1250.50", true, "1,251", "$6,251"},
+        {"txtFreight", false, "1251.5", true, "1,252", "$6,252"},
+        {"txtGrossComm", false, "-250", true, "250", "$5,250"},
         {"txtGrossComm", false, "1,500", true, "1,500", "$6,500"},
         {"txtGrossComm", true, "1,500", false, "1,500", "$6,500"},
         {"txtFreight", true, "&H10", false, "", "$5,000"},
         {"txtFreight", true, "12,00", false, "", "$5,000"},
-        {"txtFreight", true, "1500.75", false, "", "$5,000"},
+        {"txtFreight", true, "1500.75", false, "1500.75", "$6,501"},
         {"txtFreight", true, "-300", false, "", "$5,000"},
         {"txtFreight", false, "1500", true, "1,500", "$6,500"},
         {"txtFreight", true, "12,345", false, "12,345", "$17,345"},
         // An amount still being typed counts nothing yet, and one left unfinished is refused.
         {"txtStartup", false, "1,5", false, "1,5", "$5,000"},
         {"txtStartup", false, "1,5", true, "", "$5,000"},
-        {"txtStartup", false, "1,5000", false, "", "$5,000"},
+        {"txtStartup", false, "1,5000", false, "1,500", "$6,500"},
         {"txtStartup", true, "1,000,000", false, "", "$5,000"},
         {"txtMultiplier", true, "0.5.5", false, "", "$"},
         {"txtMultiplier", true, "0,5", false, "", "$"},
@@ -338,6 +352,19 @@ TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {
     chooseColumn(3);
     EXPECT_EQ(p.SelectedSlot, 3);
     EXPECT_FALSE(main.option("optSelect", 2).value());
+}
+
+// Every one of the ten columns can be chosen, the last one included.
+TEST_F(MainWindow, TheTenthColumnCanBeChosen) {
+    p.ScreenNo = 7;
+    p.UnitType = "DF";
+    std::vector<Candidate> candidates;
+    for (int k = 1; k <= 10; ++k)
+        candidates.push_back({"Lumo-" + std::to_string(k * 5), 1000.0 * k});
+    fillColumns(candidates);
+    chooseColumn(10);
+    EXPECT_EQ(p.SelectedSlot, 10);
+    EXPECT_EQ(main.grid("grdXJSelect").col(), 10);
 }
 
 // A stand-in for the indirect-fired line's pricing, totals and grid fill: it records the calls.

@@ -88,6 +88,14 @@ TEST_F(LargerMotor, IndirectFiredListRunsFromTheStandardMotorToTheModelsMaximum)
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// A model whose largest motor is its standard one offers that motor alone, a small one included.
+TEST_F(LargerMotor, AStandardMotorAtASmallMaximumIsOfferedAlone) {
+    execProductSql("INSERT INTO MaxMotorSize (Model, MaxHP) VALUES ('Oskel-Small', 2);");
+    chooseCandidate(36, "Oskel-Small", 2, 2);
+    EXPECT_EQ(list(), Entries{"2"});
+    EXPECT_EQ(text(), "2");
+}
+
 TEST_F(LargerMotor, AHalfHorsepowerReadsWithoutALeadingZero) {
     chooseCandidate(36, "Oskel-35", 0.5, 0.5);
     EXPECT_EQ(text(), ".5");
@@ -128,6 +136,23 @@ TEST_F(LargerMotor, AirTurnoverListOffersTheNextSizeUp) {
         EXPECT_EQ(list(), c.entries) << c.base << (c.noFilter ? " without" : " with") << " a filter";
         EXPECT_EQ(text(), c.text) << c.base << (c.noFilter ? " without" : " with") << " a filter";
     }
+}
+
+// A remembered motor of 0 HP names no motor: a candidate whose standard motor the book does not give, so that
+// its list offers 0, keeps its motor and is not priced again.
+TEST_F(LargerMotor, ARememberedMotorOfNoHorsepowerIsNotApplied) {
+    std::vector<std::string> calls;
+    UnitLineEntries at;
+    at.price = [&] { calls.push_back("price AT"); };
+    p.registerLine("AT", at);
+    useATScreen(true);
+    p.SavedModelSlot = 1;
+    p.SavedLargerHP = "0";
+    chooseCandidate(54, "Tarvo-2", 0, 3);
+    EXPECT_EQ(list(), Entries{"0"});
+    EXPECT_EQ(p.ModelData[1][MotorHPItem].toDouble(), 3);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(p.SavedLargerHPApplied);
 }
 
 TEST_F(LargerMotor, ChoosingFromTheAirTurnoverListRepricesThatLine) {

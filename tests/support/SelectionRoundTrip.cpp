@@ -159,6 +159,31 @@ void LineJob::choose(int column) {
     p.userAction([&] { p.form("frmMain").option("optSelect", column).setValue(true); });
 }
 
+void OpenJobWithALargerMotorThenStartAnew(LineJob& j, int column) {
+    j.choose(column);
+    ComboBox& motors = j.p.form("frmMain").combo("cboLargerHP");
+    ASSERT_GE(motors.listCount(), 2);
+    const std::string larger = motors.listItem(1);
+    j.p.userAction([&] { motors.userChoose(larger); });
+    SaveJob(j.t, "frmMain", "OPENED");
+    StartNewSelection(j.t, "frmMain");
+    OpenJob(j.t, "frmMain", "OPENED.TLV");
+    ASSERT_EQ(j.p.ModelData[static_cast<std::size_t>(column)][MotorHPItem].toText(), larger);
+    StartNewSelection(j.t, "frmMain");
+}
+
+void ExpectNoColumnAndStandardMotors(LineJob& j, int screenNo) {
+    j.choose(0);
+    EXPECT_EQ(j.p.ScreenNo, screenNo);
+    ASSERT_GE(j.p.GoodModelCount, 2);
+    EXPECT_EQ(CheckedSlot(j.p), 0);
+    for (int k = 1; k <= j.p.GoodModelCount; ++k)
+        EXPECT_EQ(j.p.ModelData[static_cast<std::size_t>(k)][MotorHPItem],
+                  j.p.ModelData[static_cast<std::size_t>(k)][EspOrBaseHPItem])
+            << k;
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 fs::path JobsFolder(TestProgram& t) {
     const fs::path jobs = t.p().folder() / "jobs";
     if (!fs::exists(jobs)) {

@@ -73,6 +73,13 @@ void SaveJob(TestProgram& t, const std::string& window, const std::string& name)
 void OpenJob(TestProgram& t, const std::string& window, const std::string& name);
 void StartNewSelection(TestProgram& t, const std::string& window);
 
+// A job with the second of the larger motors on `column`'s list, saved, thrown away with NEW SELECTION and
+// opened again; then NEW SELECTION once more, so the next job starts from the main menu.
+void OpenJobWithALargerMotorThenStartAnew(LineJob& j, int column);
+// The Choice of Units screen `screenNo` of a job started afresh, shown: no column checked and every
+// candidate on its own standard motor.
+void ExpectNoColumnAndStandardMotors(LineJob& j, int screenNo);
+
 // The lines of a file without their CR LF; lines joined into a file's bytes; bytes of no file at all, the
 // same for a seed.
 std::vector<std::string> LinesOf(const std::filesystem::path& file);

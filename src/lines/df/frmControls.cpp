@@ -291,7 +291,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
     WireExclusivePairs(*this, ExclusivePairs);
     strip.Click = [this] { tsControls_Click(); };
-    AddCountCheck(textBox("txtAuxiliaryRelay"));
+    AddNumberCheck(textBox("txtAuxiliaryRelay"), NumberKind::Count);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

@@ -171,7 +171,7 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
         option(section.name).Click = [this, &section] {
             FilterSection_Click(section.filterSection, section.mixBox, section.filters);
         };
-    AddCountCheck(textBox("txtExtraFilters"));
+    AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

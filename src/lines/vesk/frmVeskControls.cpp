@@ -215,7 +215,7 @@ frmVeskControls::frmVeskControls(Program& p) : Form("frmVeskControls"), p_(p) {
         box.setFont(BoxFont975);
         box.setForeColor(DarkGrey);
         box.setBackColor(White);
-        AddCountCheck(box);
+        AddNumberCheck(box, NumberKind::Count);
         Label& label = add<Label>("lblQty", static_cast<int>(i), &right);
         label.move(675, top, Half - 705, 2 * LineHeight);
         label.setCaption(Quantities[i].label);
@@ -235,7 +235,13 @@ frmVeskControls::frmVeskControls(Program& p) : Form("frmVeskControls"), p_(p) {
         check(o.name).Click = [this, &o] { DDCOption_Click(o.name, o.needs, o.message, o.partner); };
     for (const char* name : NonDDCOptions)
         check(name).Click = [this, name] { NonDDCOption_Click(name); };
-    textBox("txtContactClosure").Change = [this] { ContactClosure_Change(); };
+    // A count of closures, like the quantities beside it, before the package and range rules judge it.
+    TextBox& closures = textBox("txtContactClosure");
+    AddNumberCheck(closures, NumberKind::Count);
+    closures.Change = [this, count = closures.Change] {
+        count();
+        ContactClosure_Change();
+    };
     WireExclusivePairs(*this, Pairs);
     WireSequenceOfOperations(*this);
 

@@ -199,8 +199,10 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
     option("optBasicLadder").Click = [this] { textBox("txtLadderwCage").setText(""); };
     option("optCageLadder").Click = [this] { textBox("txtBasicLadder").setText(""); };
     for (const LadderHeight& l : Ladders) {
-        AddCountCheck(textBox(l.box));
-        textBox(l.box).LostFocus = [this, &l] {
+        // A height in feet, a fraction of a foot included: the extra height is priced per foot as typed.
+        AddNumberCheck(textBox(l.box), NumberKind::Feet);
+        textBox(l.box).LostFocus = [this, &l, finish = textBox(l.box).LostFocus] {
+            finish();
             if (Val(textBox(l.box).text()) <= l.cap) return;
             p_.MsgBox(l.capMessage);
             textBox(l.box).setText(l.capText);

@@ -18,10 +18,11 @@ namespace {
 constexpr const char* Table = "SVeskHousing2";
 constexpr double Any = std::numeric_limits<double>::infinity();
 
-const char* const FilterSectionsWithFilters[] = {"optFilterPoly", "optFilterPleat", "optFilterAlum"};
-const char* const MixBoxesWithFiltersOrSide[] = {"optMixboxPoly",    "optMixboxPleat",    "optMixboxAlum",
-                                                 "optMixBoxSide",    "optMixBoxSidePoly", "optMixBoxSidePleat",
-                                                 "optMixBoxSideAlum"};
+// Every OA filter and mix-box section, those without filters included: each is insulated when asked, and the
+// grid and the documents list that insulation, so it is priced from the section's field like the rest.
+const char* const FilterSections[] = {"optFilterPoly", "optFilterPleat", "optFilterAlum", "optFilter"};
+const char* const MixBoxes[] = {"optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",     "optMixBoxSide",
+                                "optMixBoxSidePoly", "optMixBoxSidePleat", "optMixBoxSideAlum", "optMixBox"};
 
 // A ladder: its button, height box, the height its base price covers, and its base and per-foot fields.
 struct Ladder {
@@ -96,13 +97,13 @@ void PriceInsulation(const VeskSlot& s, const std::string& row) {
         if (field) s.set(BasicInsulationItem, s.price(Table, row, {field}));
     }
     if (!s.checked(Housing, "chkInsulOAFilter")) return;
-    for (const char* filter : FilterSectionsWithFilters)
+    for (const char* filter : FilterSections)
         if (s.option(Airflow, filter)) {
             // With an evaporative section the filter section is the evaporative module's.
             const std::string section = s.option(Housing, "optEvapNo") ? row : VeskSlot::criteriaOf(VeskECMSize(s));
             return s.set(SectionInsulationItem, s.price(Table, section, {"Filter"}));
         }
-    for (const char* mixBox : MixBoxesWithFiltersOrSide)
+    for (const char* mixBox : MixBoxes)
         if (s.option(Airflow, mixBox)) return s.set(SectionInsulationItem, s.price(Table, row, {"MixBox"}));
 }
 

@@ -258,7 +258,7 @@ void ControlsLines(Table& t) {
     t.flag(w, "chkInterface", "Third Party Interface", "No Third Party Interface");
     t.flag(w, "chkRS1", "RS (One per Unit)", "No RS (One per Unit)");
     t.flag(w, "chkRSSys", "RS (One per System)", "No RS (One per System)");
-    t.row(Box(w, "txtContactClosure"));
+    t.row(Number(w, "txtContactClosure", NumberKind::Count));
     t.keep(w,
            {{"Basic Remote", "optBR"},
             {"Standard Discharge Control Remote", "optSDC"},
@@ -320,8 +320,8 @@ void HousingLines(Table& t) {
     t.flag(w, "chkPlatFilter", "Service Platform OA Filter", "No Service Platform OA Filter");
     t.fallback(w, {{"Basic Ladder", "optBasicLadder"}, {"Ladder with Cage", "optCageLadder"}}, "No Ladder",
                "optLadderNo");
-    t.row(Number(w, "txtBasicLadder", NumberKind::Count));
-    t.row(Number(w, "txtLadderwCage", NumberKind::Count));
+    t.row(Number(w, "txtBasicLadder", NumberKind::Feet));
+    t.row(Number(w, "txtLadderwCage", NumberKind::Feet));
     t.fallback(w,
                {{"Legs 36", "opt36Leg"},
                 {"Legs 48", "opt48Leg"},

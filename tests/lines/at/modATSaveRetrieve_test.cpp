@@ -159,6 +159,18 @@ TEST(ATFileLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
+// NEW SELECTION starts a new job: the column and larger motor of a job opened before go with that job, so a
+// new job at other conditions comes up with no column checked and every candidate on its own motor.
+TEST(ATFileLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {
+    Job j;
+    ASSERT_NO_FATAL_FAILURE(test::OpenJobWithALargerMotorThenStartAnew(j, 2));
+    j.t.click(Main, "cmdAT");
+    j.set(AT, "txtCFM", "12,000");
+    j.set(AT, "txtTempRise", "50");
+    j.set(AT, "txtInletGas", "14");
+    test::ExpectNoColumnAndStandardMotors(j, 54);
+}
+
 std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");

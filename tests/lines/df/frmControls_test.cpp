@@ -374,10 +374,13 @@ TEST_F(Controls, TheRelayQuantityTakesTwoDigits) {
     TextBox& relays = f().textBox("txtAuxiliaryRelay");
     act([&] { relays.userType("123"); });
     EXPECT_EQ(relays.text(), "12");
+    // A key that is no digit goes nowhere.
     act([&] { relays.userType("x!"); });
-    EXPECT_EQ(relays.text(), "");
+    EXPECT_EQ(relays.text(), "12");
     act([&] { relays.userType("4a"); });
-    EXPECT_EQ(relays.text(), "");
+    EXPECT_EQ(relays.text(), "4");
+    act([&] { relays.userType("0.5"); });
+    EXPECT_EQ(relays.text(), "05");
     relays.setText("No Auxiliary Relay");
     EXPECT_EQ(relays.text(), "");
 }

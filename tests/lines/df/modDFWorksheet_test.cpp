@@ -96,7 +96,10 @@ TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
     const Case cases[] = {
         {"txtQty", true, "1,51", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
         {"txtQty", true, "&H11", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
-        {"txtQty", false, "2.5", {"Quantity of Units: 51", "Total Rep Cost: $255,000", "Invoice Price: $255,000"}},
+        {"txtQty", false, "2.5", {"Quantity of Units: 25", "Total Rep Cost: $125,000", "Invoice Price: $125,000"}},
+        {"txtQty", false, "0.5", {"Quantity of Units: 5", "Total Rep Cost: $25,000", "Invoice Price: $25,000"}},
+        {"txtFreight", false, "1250.50", {"Estimated Freight: $1,251", "Invoice Price: $6,251"}},
+        {"txtGrossComm", false, "1,5,0,0", {"Gross Commission: $1,500", "Invoice Price: $6,500"}},
         {"txtGrossComm", true, "1,5,0,0", {"Gross Commission: $", "Invoice Price: $5,000"}},
         {"txtFreight", true, "&H10", {"Estimated Freight: $", "Invoice Price: $5,000"}},
         {"txtStartup", false, "1,500", {"Start Up: $1,500", "Invoice Price: $6,500"}},

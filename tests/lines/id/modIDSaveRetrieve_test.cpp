@@ -242,6 +242,21 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
+// NEW SELECTION starts a new job: the column and larger motor of a job opened before go with that job, so a
+// new job at other conditions comes up with no column checked and every candidate on its own motor.
+TEST(IDLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {
+    Job j;
+    ASSERT_NO_FATAL_FAILURE(test::OpenJobWithALargerMotorThenStartAnew(j, 2));
+    j.t.click(Main, "cmdIF");
+    j.click(Cfg, "optUnitHHL");
+    j.t.press(Cfg, 2);
+    j.set(Eng, "txtCFM", "12,000");
+    j.set(Eng, "txtTempRise", "60");
+    j.set(Eng, "txtESP", ".5");
+    j.set(Eng, "txtInletGas", "14");
+    test::ExpectNoColumnAndStandardMotors(j, 36);
+}
+
 std::vector<std::string> SavedLines(LineJob& j) {
     test::SaveJob(j.t, Main, "LINES");
     return LinesOf(j.jobs() / "LINES.TLV");

@@ -186,8 +186,9 @@ std::ostream& operator<<(std::ostream& os, const ClosureCase& c) {
 }
 const ClosureCase ClosureCases[] = {
     {"optVEQII", "5", "3", false},  {"optVEQII", "0", "", false},    {"optVEQII", "-1", "", false},
-    {"optVEQII", "2", "2", false},  {"optVEQII", "2x", "2x", false}, {"optVEQII", "abc", "", false},
-    {"optVEQIV", "3", "3", false},  {"optVEQIV", "3.5", "3", false}, {"optDDCReady", "1", "", true},
+    {"optVEQII", "2", "2", false},  {"optVEQII", "2x", "", false},   {"optVEQII", "abc", "", false},
+    {"optVEQII", "1.5", "", false}, {"optVEQII", "1,5", "", false},  {"optVEQII", "+1", "", false},
+    {"optVEQIV", "3", "3", false},  {"optVEQIV", "3.5", "", false},  {"optDDCReady", "1", "", true},
     {"optDDCReady", "5", "", true}, {"optDDCReady", "0", "", false}, {"optBR", "2", "", true},
     {"optBR", "abc", "", false},
 };
@@ -216,6 +217,12 @@ TEST_F(VeskControls, ClosuresTypedKeyByKeyAnswerEachKey) {
     use("optVEQII");
     closures().userType("25");
     EXPECT_EQ(closures().text(), "3");
+    EXPECT_TRUE(messages().empty());
+    // A count takes digits only: a point, a comma or a sign goes nowhere, and the digits stand as typed.
+    for (const auto& [typed, shown] : {std::pair{"2x", "2"}, {"-1", "1"}, {"+2", "2"}, {"1.", "1"}}) {
+        closures().userType(typed);
+        EXPECT_EQ(closures().text(), shown) << typed;
+    }
     EXPECT_TRUE(messages().empty());
 }
 

@@ -116,9 +116,15 @@ TEST_F(VeskHousing, LadderHeightsAreCappedWhenTheirBoxIsLeft) {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {"txtBasicLadder", "25", "20", "Maximimum Ladder size is 20 feet!"},
         {"txtBasicLadder", "20", "20", ""},
-        {"txtBasicLadder", "abc", "", ""},
+        // Letters are no keys of a height: the height before stays.
+        {"txtBasicLadder", "abc", "20", ""},
+        {"txtBasicLadder", "8.5", "8.5", ""},
+        // A height left on its way is none.
+        {"txtBasicLadder", "12.", "", ""},
+        {"txtLadderwCage", "12,5", "40", "Maximimum Ladder with Cage size is 40 feet!"},
         {"txtLadderwCage", "41", "40", "Maximimum Ladder with Cage size is 40 feet!"},
         {"txtLadderwCage", "40", "40", ""},
+        {"txtLadderwCage", "-3.5", "3.5", ""},
         {"txtLadderwCage", "999", "40", "Maximimum Ladder with Cage size is 40 feet!"},
     };
     for (const auto& [name, typed, shown, message] : cases) {

@@ -220,6 +220,22 @@ TEST(FillVeskGrid, OptionRowsFollowTheirChoicesInTableOrder) {
     EXPECT_EQ(g.row("Press Reg"), (Texts{"By Others"}));
 }
 
+// The insulation rows of the added section show that section's insulation, apart from the cabinet's.
+TEST(FillVeskGrid, TheSectionInsulationRowsShowTheSectionsOwnPrice) {
+    for (const auto& [section, label] :
+         {std::pair{"optFilterPleat", "Insul Filt"}, {"optMixboxPleat", "Insul Mix Box"}}) {
+        VeskGrid g;
+        g.set(Eng, "optAM");
+        g.set(Air, section);
+        g.check(Hsg, "chkInsulBasic");
+        g.check(Hsg, "chkInsulOAFilter");
+        g.priced(1, "Vesk-54-NP1", {{47, 1900}, {361, 620}});
+        g.fill();
+        EXPECT_EQ(g.row("Insul Cab"), (Texts{"$1,900"})) << section;
+        EXPECT_EQ(g.row(label), (Texts{"$620"})) << section;
+    }
+}
+
 // The filter section's curb part shows where the coil cabinet's or the plenum's is priced beside it; a
 // burner and blower curb shows no added section's part.
 TEST(FillVeskGrid, CurbParts) {

@@ -225,6 +225,13 @@ TEST_F(VeskHousingPricing, InsulationExhaustAndIsolation) {
     price();
     EXPECT_EQ(value(1, SectionInsulationItem), 741);
     EXPECT_EQ(value(1, ExhaustModeItem), 3601);
+    // A section without filters is insulated all the same, from the same field.
+    for (const auto& [section, insulation] : {std::pair{"optMixBox", 741}, {"optFilter", 621}}) {
+        click("frmVeskAirflow", section);
+        price();
+        EXPECT_EQ(value(1, SectionInsulationItem), insulation) << section;
+    }
+    click("frmVeskAirflow", "optMixBoxSide");
     housing("optExhHoodNo");
     price();
     EXPECT_EQ(value(1, ExhaustModeItem), 2901);
@@ -278,9 +285,14 @@ TEST_F(VeskHousingPricing, LaddersPriceTheirBaseAndEachFootAbove) {
         double price;
     };
     const Case cases[] = {
-        {"optBasicLadder", "txtBasicLadder", "6", 600},         {"optBasicLadder", "txtBasicLadder", "7", 651},
-        {"optBasicLadder", "txtBasicLadder", "9", 753},         {"optCageLadder", "txtLadderwCage", "10", 1400},
+        {"optBasicLadder", "txtBasicLadder", "6", 600},
+        {"optBasicLadder", "txtBasicLadder", "7", 651},
+        {"optBasicLadder", "txtBasicLadder", "9", 753},
+        {"optCageLadder", "txtLadderwCage", "10", 1400},
         {"optCageLadder", "txtLadderwCage", "25", 1400 + 1515},
+        // A fraction of a foot counts as typed: 2.5 x 51 = 127.5 rounds to the even 128, 0.5 x 51 to 26.
+        {"optBasicLadder", "txtBasicLadder", "8.5", 600 + 128},
+        {"optBasicLadder", "txtBasicLadder", "6.5", 600 + 26},
     };
     for (const Case& c : cases) {
         housing(c.ladder);

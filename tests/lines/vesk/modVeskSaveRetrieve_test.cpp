@@ -14,6 +14,8 @@
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
+#include "program/ProductLookup.h"
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -364,6 +366,35 @@ TEST_F(VeskOpening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAg
     EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
 }
 
+// A height saved with a fraction of a foot opens as it was saved and prices the ladder by it: the base and
+// 2.5 times the price per foot above six feet, each rounded as the book's prices are.
+TEST_F(VeskOpening, ALadderHeightWithAFractionOfAFootOpensAndIsPricedByIt) {
+    j.click(Hsg, "optBasicLadder");
+    j.set(Hsg, "txtBasicLadder", "12");
+    j.choose(1);
+    test::SaveJob(j.t, Main, "WHOLE");
+    const std::vector<std::string> lines = LinesOf(j.jobs() / "WHOLE.TLV");
+    const auto height = std::find(lines.begin(), lines.end(), "\"12\"");
+    ASSERT_NE(height, lines.end());
+    put("HALF.TLV", Replaced(j.jobs() / "WHOLE.TLV", static_cast<int>(height - lines.begin()) + 1, "\"8.5\""));
+    open("HALF.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(state("frmVeskHousing.txtBasicLadder"), "8.5");
+    EXPECT_EQ(j.p.ScreenNo, 77);
+    ASSERT_GE(j.p.GoodModelCount, 1);
+    const std::string model = j.p.ModelData[1][1].toText();
+    const std::string base = model.substr(0, model.find('-', model.find('-') + 1));
+    const std::string row = "Model = '" + base + "'";
+    const double ladder = LookupNumber(j.p, "SVeskHousing2", row, "BLADDER").value();
+    const double perFoot = LookupNumber(j.p, "SVeskHousing2", row, "BLEXTRA").value();
+    EXPECT_EQ(j.p.ModelData[1][363].toDouble(),
+              RoundHalfEven(ladder / j.p.CanMult) + RoundHalfEven(2.5 * perFoot / j.p.CanMult))
+        << model;
+    // Saved again, the height stays as typed.
+    test::SaveJob(j.t, Main, "AGAIN");
+    EXPECT_EQ(LinesOf(j.jobs() / "AGAIN.TLV")[static_cast<std::size_t>(height - lines.begin())], "\"8.5\"");
+}
+
 // The same job made on the screens writes the hand-written file.
 TEST_F(VeskOpening, TheSameJobMadeOnTheScreensWritesTheHandWrittenFile) {
     HarborJob(j);
@@ -668,7 +699,11 @@ const test::Damage NumberLineDamages[] = {
     {"AHexadecimalLightCount", [] { return Replaced(Golden, 86, "\"&H2\""); }, 86},
     {"AGroupedServiceManualCount", [] { return Replaced(Golden, 89, "\"1,5\""); }, 89},
     {"LettersAfterTheSmokeDetectors", [] { return Replaced(Golden, 93, "\"9a\""); }, 93},
-    {"AFractionOfALadderFoot", [] { return Replaced(Golden, 103, "\"12.5\""); }, 103},
+    {"AGroupedLadderHeight", [] { return Replaced(Golden, 103, "\"12,5\""); }, 103},
+    {"ASignedLadderHeight", [] { return Replaced(Golden, 103, "\"-8.5\""); }, 103},
+    {"TwoPointsInACagedLadderHeight", [] { return Replaced(Golden, 104, "\"8.5.5\""); }, 104},
+    {"AFractionOfAContactClosure", [] { return Replaced(Golden, 54, "\"1.5\""); }, 54},
+    {"AGroupedContactClosureCount", [] { return Replaced(Golden, 54, "\"1,5\""); }, 54},
     {"LettersAfterASupplementalPrice", [] { return Replaced(Golden, 117, "\"12abc\""); }, 117},
     {"AnExponentForASupplementalWeight", [] { return Replaced(Golden, 119, "\"1e3\""); }, 119},
 };

@@ -245,6 +245,8 @@ TEST(VeskWeights, PlatformsByOrientation) {
         w.weigh();
         EXPECT_EQ(w.weight(1, PlatformWeightItem), c.platform) << c.orientation << c.basic << c.filter;
         EXPECT_EQ(w.weight(1, SectionPlatformWeightItem), c.sectionPlatform) << c.orientation << c.basic << c.filter;
+        // The section without filters weighs as a filter section, not as a hood.
+        EXPECT_EQ(w.weight(1, FilterWeightItem), 1803) << c.orientation;
     }
 }
 
@@ -278,11 +280,15 @@ TEST(VeskWeights, SectionCurbPartsWeighOnlyUnderAFullPerimeterCurb) {
         const char* section;
         bool coil;
         bool sectionCurb;
+        bool plenum = false;
     };
     const Case cases[] = {
-        {"optUnitCurbBB", "optFilterPleat", true, false},       {"optUnitCurbBB", "optMixBoxSidePleat", false, false},
-        {"optUnitCurbFull", "optFilterPleat", false, false},    {"optUnitCurbFull", "optFilterPleat", true, true},
+        {"optUnitCurbBB", "optFilterPleat", true, false},
+        {"optUnitCurbBB", "optMixBoxSidePleat", false, false},
+        {"optUnitCurbFull", "optFilterPleat", false, false},
+        {"optUnitCurbFull", "optFilterPleat", true, true},
         {"optUnitCurbFull", "optMixBoxSidePleat", false, true},
+        {"optUnitCurbFull", "optFilterPleat", false, true, true},
     };
     for (const Case& c : cases) {
         Weighing w;
@@ -291,6 +297,7 @@ TEST(VeskWeights, SectionCurbPartsWeighOnlyUnderAFullPerimeterCurb) {
         w.set(Hsg, "optUnitCurb");
         w.set(Hsg, c.form);
         w.set(Hsg, c.coil ? "optCoilSection" : "optCoilCabNo");
+        if (c.plenum) w.set(Air, "optPlenumML");
         w.set(Hsg, "optEvap550");
         w.candidate(1, "Vesk-40-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-44"}});
         w.weigh();
