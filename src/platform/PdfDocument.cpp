@@ -149,7 +149,7 @@ void Draw(cairo_t* cr, const Mark& mark) {
         cairo_set_font_size(cr, t->size);
         cairo_show_text_glyphs(cr, run.text.data(), static_cast<int>(run.text.size()), run.glyphs.data(),
                                static_cast<int>(run.glyphs.size()), run.clusters.data(),
-                               static_cast<int>(run.clusters.size()), run.flags);
+                               static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t(0));
     }
 }
 

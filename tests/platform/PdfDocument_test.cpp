@@ -202,9 +202,10 @@ TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
     EXPECT_EQ(longer.TextsLeftOut(), std::vector<std::string>{std::string(60, 'a') + "..."});
 }
 
-// The text a reader gets from a page, without the direction marks pdftotext puts around right-to-left runs.
-std::string ReadBack(const fs::path& pdf) {
-    std::string text = Output("pdftotext -layout " + Quoted(pdf) + " -");
+// The text a reader gets from a page (laid out as it stands, or in plain reading order), without the direction
+// marks pdftotext puts around right-to-left runs.
+std::string ReadBack(const fs::path& pdf, bool layout = true) {
+    std::string text = Output(std::string("pdftotext ") + (layout ? "-layout " : "") + Quoted(pdf) + " -");
     for (const char* mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
         for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
             text.erase(at, std::string_view(mark).size());
@@ -233,6 +234,41 @@ TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
         if (w.text.find("ע") != std::string::npos) olam = w.xMin;   // and of the second
     }
     EXPECT_GT(shalom, olam);
+}
+
+// A reader copies a right-to-left word out whole, wherever it stands and at every size the documents print:
+// no hair gap between its letters reads as a word break.
+TEST_F(PdfDocumentTest, RightToLeftWordsCopyOutWhole) {
+    const std::vector<std::string> texts = {"שלום עולם", "مرحبا بالعالم"};
+    PdfDocument doc;
+    PdfPage* page = &doc.AddPage();
+    float y = 0;
+    std::size_t typedWords = 0;
+    for (float x : {0.0f, 10.0f, 37.3f, 265.0f})
+        for (float size : {7.0f, 9.0f, 12.0f})
+            for (const std::string& text : texts) {
+                page->AddTextArea(text, x, y, 140, 15, PdfAlign::Left, PdfFont::Helvetica, size);
+                y += 15;
+                typedWords += static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+                if (y > 660) {
+                    y = 0;
+                    page = &doc.AddPage();
+                }
+            }
+    doc.DrawToFile(file);
+    EXPECT_TRUE(doc.TextsLeftOut().empty());
+    for (bool layout : {false, true}) {
+        std::istringstream lines(ReadBack(file, layout));
+        std::vector<std::string> read;
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (!line.empty() && line != "\f") read.push_back(line);
+        }
+        ASSERT_EQ(read.size(), 4 * 3 * texts.size()) << layout;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i], texts[i % texts.size()]) << layout << " line " << i;
+    }
+    EXPECT_EQ(Words(file).size(), typedWords) << "each word one box, not one box a letter";
 }
 
 // A zero-width joiner and a right-to-left override are marks of the text, not letters: nothing of them shows.
