@@ -1,5 +1,6 @@
 #include "platform/PdfDocument.h"
 
+#include "platform/CmykJpeg.h"
 #include "platform/PdfText.h"
 #include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
@@ -265,9 +266,11 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
         if (in.bad()) throw PdfError(name + ErrnoText() + ".");
         const auto pixels = JpegPixels(*bytes);
         if (!pixels) throw PdfError(name + "it is not a JPEG picture.");
-        // The file goes into the document as it is; the surface only gives it its size in pixels.
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (*pixels)[0], (*pixels)[1]);
         const auto dpi = JpegDotsPerInch(*bytes);
+        // The file goes into the document as it is, but for inverted inks, which the PDF would show as a
+        // negative; the surface only gives it its size in pixels.
+        if (auto inks = UninvertedCmykJpeg(*bytes)) *bytes = std::move(*inks);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (*pixels)[0], (*pixels)[1]);
         const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
         const auto length = static_cast<unsigned long>(bytes->size());
         if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, bytes.get()) !=

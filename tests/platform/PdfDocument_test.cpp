@@ -364,25 +364,6 @@ TEST_F(PdfDocumentTest, ALineOfMoreThanTheLibrarysStringLimitIsDrawnWhole) {
     EXPECT_EQ(Find(words, "Next").page, 2);
 }
 
-// The page rendered at one pixel a point, as grey levels.
-struct Rendered {
-    int width = 0, height = 0;
-    std::string pixels;
-    bool dark(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
-};
-
-Rendered Render(const fs::path& pdf, const fs::path& stem) {
-    Output("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf) + " " + Quoted(stem));
-    std::istringstream in(test::Bytes(stem.string() + ".pgm"));
-    std::string magic;
-    int maxValue = 0;
-    Rendered r;
-    in >> magic >> r.width >> r.height >> maxValue;
-    in.get();
-    r.pixels.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
-}
-
 TEST_F(PdfDocumentTest, LinesAndBoxesAreDrawnWhereAsked) {
     auto& page = pdf.AddPage();
     page.AddLine(0, 50, 504, 50);
