@@ -72,6 +72,9 @@ struct PdfDocument::State {
     };
     std::map<std::filesystem::path, Image> images;
     std::vector<std::string> textsLeftOut;
+    // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
+    // it on to another area, and a character left out there names the text as the caller had it.
+    std::map<std::string, std::string> continued;
     std::string title, creator, created;
 
     State() = default;
@@ -322,15 +325,18 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
             marks.emplace_back(Text{std::move(run), size});
         }
     }
+    const auto whole = state.continued.find(std::string(text));
+    const std::string name = whole != state.continued.end() ? whole->second : Shortened(text);
     if (leftOut) {
         auto& named = state.textsLeftOut;
-        std::string shown = Shortened(text);
-        if (std::find(named.begin(), named.end(), shown) == named.end()) named.push_back(std::move(shown));
+        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
     }
     if (drawn == lines.size()) return {};
     const std::size_t begin = lines[drawn].begin;
     std::string rest(text.substr(begin < chars.size() ? chars[begin].offset : text.size()));
-    return rest.find_first_not_of(" \r\n") == std::string::npos ? std::string() : rest;
+    if (rest.find_first_not_of(" \r\n") == std::string::npos) return {};
+    state.continued.emplace(rest, name);
+    return rest;
 }
 
 } // namespace tolvern
