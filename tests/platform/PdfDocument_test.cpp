@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -110,6 +112,30 @@ TEST_F(PdfDocumentTest, LinesAlignInTheirArea) {
     }
 }
 
+// A carriage return breaks a line as a line feed does, and takes no room at the end of a right-aligned line.
+TEST_F(PdfDocumentTest, ACarriageReturnBreaksTheLineAndTakesNoRoom) {
+    for (const char* text : {"Fan\rCoil", "Fan\r\nCoil", "Fan\nCoil", "Fan\r\rCoil"}) {
+        const auto words = Area(text, 120, 100, PdfAlign::Right, PdfFont::Helvetica, 24);
+        ASSERT_EQ(TextLines(words), (std::vector<std::string>{"Fan", "Coil"})) << text;
+        for (const char* word : {"Fan", "Coil"})
+            EXPECT_NEAR(Find(words, word).xMax, 54 + 100 + 120, 0.1) << text << ": " << word;
+        const float lines = std::string_view(text).find("\r\r") == std::string_view::npos ? 2 : 3;
+        EXPECT_FLOAT_EQ(pdf.TextHeight(text, 120, PdfFont::Helvetica, 24), (lines - 1) * 1.2f * 24 + 24) << text;
+    }
+}
+
+// A letter with a combining mark that the face draws as one glyph ("i" and a diaeresis as "ï", which is
+// wider than the "i" alone) takes the width of that glyph, so a right-aligned line still ends at the edge.
+TEST_F(PdfDocumentTest, ALetterWithACombiningMarkTakesTheWidthItIsDrawnWith) {
+    for (const char* text : {"nai\u0308ve", "Bogoti\u0301", "5\u00B1\u0301x"}) {
+        for (PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold}) {
+            const auto words = Area(text, 200, 40, PdfAlign::Right, font, 24);
+            ASSERT_FALSE(words.empty()) << text;
+            EXPECT_NEAR(words.back().xMax, 54 + 100 + 200, 0.1) << text << " in face " << static_cast<int>(font);
+        }
+    }
+}
+
 TEST_F(PdfDocumentTest, LinesBelowTheAreaAreNotDrawnAndComeBackToTheCaller) {
     const std::string five = "Rep:\r\n\r\n\r\nContact:\r\nProj Status:";
     std::string rest = "unset";
@@ -200,6 +226,34 @@ TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
     const std::string text = std::string(70, 'a') + " \U000F0041";
     longer.AddPage().AddTextArea(text, 0, 0, 504, 100);
     EXPECT_EQ(longer.TextsLeftOut(), std::vector<std::string>{std::string(60, 'a') + "..."});
+}
+
+// The creation date states the desktop's time zone: "Z" in UTC, the offset east or west of it elsewhere.
+TEST_F(PdfDocumentTest, TheCreationDateStatesTheTimeZone) {
+    struct Zone {
+        const char* tz; // as POSIX writes it: the hours to add to reach UTC
+        const char* written;
+    };
+    const char* const before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    for (const Zone& z : {Zone{"UTC0", "Z"}, Zone{"IST-5:30", "+05'30"}, Zone{"NST+3:30", "-03'30"},
+                          Zone{"CHA-13:45", "+13'45"}, Zone{"EST+5", "-05'00"}}) {
+        setenv("TZ", z.tz, 1);
+        tzset();
+        PdfDocument doc;
+        doc.AddPage();
+        doc.SetInformation("Worksheet", "Tolvern");
+        doc.DrawToFile(file);
+        const std::string info = Output("pdfinfo -rawdates " + Quoted(file));
+        std::smatch date;
+        ASSERT_TRUE(std::regex_search(info, date, std::regex(R"(CreationDate:\s+(?:D:)?\d{14}(\S*))"))) << info;
+        EXPECT_EQ(date.str(1).substr(0, std::string_view(z.written).size()), z.written) << z.tz << ": " << info;
+    }
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 // The text a reader gets from a page (laid out as it stands, or in plain reading order), without the direction
@@ -326,6 +380,16 @@ TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{"Plain", "Bold", "Oblique"}));
     // Helvetica's widths, as the layouts were made for: H e l v e t i c a at 12 points, 4,112 thousandths.
     EXPECT_FLOAT_EQ(pdf.TextWidth("Helvetica"), 49.344f);
+    // Where Liberation Sans's widths are not Helvetica's, in each face: soft hyphen, macron, plus-minus, micro,
+    // middle dot and division sign.
+    struct Unlike {
+        PdfFont font;
+        float widths; // of the six, in thousandths of the size
+    };
+    for (const Unlike& u : {Unlike{PdfFont::Helvetica, 278 + 333 + 584 + 556 + 278 + 584},
+                            Unlike{PdfFont::HelveticaBold, 278 + 333 + 584 + 611 + 278 + 584},
+                            Unlike{PdfFont::HelveticaBoldOblique, 278 + 333 + 584 + 611 + 278 + 584}})
+        EXPECT_FLOAT_EQ(pdf.TextWidth("\u00AD¯±µ·÷", u.font, 10), u.widths * 10 / 1000) << static_cast<int>(u.font);
     EXPECT_FLOAT_EQ(pdf.TextWidth("±µ·÷", PdfFont::HelveticaBold, 10), (584 + 611 + 278 + 584) * 10 / 1000.0f);
     EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e"));
     // Where the text is drawn, the reader measures the same widths.
