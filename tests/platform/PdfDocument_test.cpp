@@ -363,6 +363,22 @@ TEST_F(PdfDocumentTest, ACJKTextPrintsWhenAFaceHasIt) {
     }
 }
 
+// A Korean text prints when a face has its syllables (the set-up installs none: the Chinese face has three
+// of them); otherwise the text is named.
+TEST_F(PdfDocumentTest, AKoreanTextPrintsWhenAFaceHasItsSyllablesAndIsNamedOtherwise) {
+    const bool installed = !Output("fc-list ':charset=d55c ad6d' family").empty();
+    PdfDocument doc;
+    doc.AddPage().AddTextArea("Plant 한국 North", 0, 0, 504, 20);
+    doc.DrawToFile(file);
+    if (installed) {
+        EXPECT_NE(ReadBack(file).find("Plant 한국 North"), std::string::npos) << ReadBack(file);
+        EXPECT_TRUE(doc.TextsLeftOut().empty());
+    } else {
+        EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
+        EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{"Plant 한국 North"});
+    }
+}
+
 TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     auto& page = pdf.AddPage();
     page.AddTextArea("Plain", 0, 0, 100, 20);
