@@ -54,20 +54,27 @@ void DrawItemsPageTop(Document& d) {
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
                  float descriptionWidth, float priceWidth) {
     const ItemCursor& c = d.items;
-    if (!weight.empty())
-        DrawTextLine(d, weight, static_cast<float>(c.weightX), static_cast<float>(c.lineY), WeightWidth, 15,
-                     PdfFont::Helvetica, ItemFontSize);
     const struct {
         const std::string& text;
         int x;
         float width;
-    } parts[] = {{description, c.descX, descriptionWidth}, {price, c.priceX, priceWidth}};
+        bool oneLine;
+    } parts[] = {{description, c.descX, descriptionWidth, false},
+                 {weight, c.weightX, WeightWidth, true},
+                 {price, c.priceX, priceWidth, false}};
     int lines = 1;
     for (const auto& part : parts) {
+        const auto x = static_cast<float>(part.x);
+        if (part.oneLine) {
+            if (!part.text.empty())
+                DrawTextLine(d, part.text, x, static_cast<float>(c.lineY), part.width, 15, PdfFont::Helvetica,
+                             ItemFontSize);
+            continue;
+        }
         std::string rest = part.text;
         for (int line = 0; !rest.empty(); ++line) {
-            rest = DrawText(d, rest, static_cast<float>(part.x), static_cast<float>(c.lineY + LinePitch * line),
-                            part.width, 15, PdfFont::Helvetica, ItemFontSize);
+            rest = DrawText(d, rest, x, static_cast<float>(c.lineY + LinePitch * line), part.width, 15,
+                            PdfFont::Helvetica, ItemFontSize);
             lines = std::max(lines, line + 1);
         }
     }
