@@ -344,38 +344,30 @@ TEST_F(PdfDocumentTest, FormatCharactersPrintNoMark) {
     EXPECT_NEAR(static_cast<double>(marked), static_cast<double>(plain), 3) << "no box where the marks stand";
 }
 
-// A Chinese text prints in a face that has it when one is installed; when none is, the text is named.
+// A Chinese or a Korean text prints in a face that has it when one is installed; when none is, the text is
+// named. (The set-up installs a Chinese face, and none with the Korean syllables: the Chinese face has three
+// of them.)
 TEST_F(PdfDocumentTest, ACJKTextPrintsWhenAFaceHasIt) {
-    const bool installed = !Output("fc-list ':charset=4e2d' family").empty();
-    PdfDocument doc;
-    doc.AddPage().AddTextArea("Plant 中文 North", 0, 0, 504, 20);
-    doc.DrawToFile(file);
-    if (installed) {
-        EXPECT_NE(ReadBack(file).find("Plant 中文 North"), std::string::npos) << ReadBack(file);
-        EXPECT_TRUE(doc.TextsLeftOut().empty());
-        // The Chinese face is embedded beside Liberation Sans, a subset too.
-        const std::string fonts = Output("pdffonts " + Quoted(file));
-        EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
-            << fonts;
-    } else {
-        EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
-        EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{"Plant 中文 North"});
-    }
-}
-
-// A Korean text prints when a face has its syllables (the set-up installs none: the Chinese face has three
-// of them); otherwise the text is named.
-TEST_F(PdfDocumentTest, AKoreanTextPrintsWhenAFaceHasItsSyllablesAndIsNamedOtherwise) {
-    const bool installed = !Output("fc-list ':charset=d55c ad6d' family").empty();
-    PdfDocument doc;
-    doc.AddPage().AddTextArea("Plant 한국 North", 0, 0, 504, 20);
-    doc.DrawToFile(file);
-    if (installed) {
-        EXPECT_NE(ReadBack(file).find("Plant 한국 North"), std::string::npos) << ReadBack(file);
-        EXPECT_TRUE(doc.TextsLeftOut().empty());
-    } else {
-        EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
-        EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{"Plant 한국 North"});
+    struct Case {
+        const char* text;
+        const char* charset; // of its characters, as fontconfig asks for them
+    };
+    for (const Case& c : {Case{"Plant 中文 North", "4e2d 6587"}, Case{"Plant 한국 North", "d55c ad6d"}}) {
+        const bool installed = !Output(std::string("fc-list ':charset=") + c.charset + "' family").empty();
+        PdfDocument doc;
+        doc.AddPage().AddTextArea(c.text, 0, 0, 504, 20);
+        doc.DrawToFile(file);
+        if (installed) {
+            EXPECT_NE(ReadBack(file).find(c.text), std::string::npos) << ReadBack(file);
+            EXPECT_TRUE(doc.TextsLeftOut().empty()) << c.text;
+            // The face is embedded beside Liberation Sans, a subset too.
+            const std::string fonts = Output("pdffonts " + Quoted(file));
+            EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
+                << fonts;
+        } else {
+            EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
+            EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{c.text});
+        }
     }
 }
 
