@@ -18,13 +18,16 @@ constexpr int HeadingsY = 145;
 constexpr int HeadingsDepth = 19;
 constexpr int ColumnShift = 255;
 constexpr float ItemFontSize = 9;
+// The weight column as wide as its heading, to five points before the price: a weight of the supplemental
+// items, such as "-9,999.99", fits it whole.
+constexpr float WeightWidth = 40;
 
 // The three column headings at the current column, then the cursor moves to its first line.
 void DrawItemListHeadings(Document& d) {
     const ItemCursor& c = d.items;
     const float y = static_cast<float>(c.lineY);
     DrawText(d, "Description ", static_cast<float>(c.descX), y, 140, 15, PdfFont::HelveticaBold);
-    DrawText(d, "Weight", static_cast<float>(c.weightX), y, 40, 15, PdfFont::HelveticaBold);
+    DrawText(d, "Weight", static_cast<float>(c.weightX), y, WeightWidth, 15, PdfFont::HelveticaBold);
     DrawText(d, "Price", static_cast<float>(c.priceX), y, 35, 15, PdfFont::HelveticaBold);
     d.items.lineY += HeadingsDepth;
 }
@@ -47,7 +50,7 @@ void DrawItemsPageTop(Document& d) {
 }
 
 // Draws the parts of an item line that are not empty at the cursor without moving it, and gives the number
-// of lines it took.
+// of lines it took. A weight keeps to its line: one too long for its column prints smaller.
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
                  float descriptionWidth, float priceWidth) {
     const ItemCursor& c = d.items;
@@ -55,13 +58,23 @@ int DrawItemLine(Document& d, const std::string& description, const std::string&
         const std::string& text;
         int x;
         float width;
-    } parts[] = {{description, c.descX, descriptionWidth}, {weight, c.weightX, 35}, {price, c.priceX, priceWidth}};
+        bool oneLine;
+    } parts[] = {{description, c.descX, descriptionWidth, false},
+                 {weight, c.weightX, WeightWidth, true},
+                 {price, c.priceX, priceWidth, false}};
     int lines = 1;
     for (const auto& part : parts) {
+        const auto x = static_cast<float>(part.x);
+        if (part.oneLine) {
+            if (!part.text.empty())
+                DrawTextLine(d, part.text, x, static_cast<float>(c.lineY), part.width, 15, PdfFont::Helvetica,
+                             ItemFontSize);
+            continue;
+        }
         std::string rest = part.text;
         for (int line = 0; !rest.empty(); ++line) {
-            rest = DrawText(d, rest, static_cast<float>(part.x), static_cast<float>(c.lineY + LinePitch * line),
-                            part.width, 15, PdfFont::Helvetica, ItemFontSize);
+            rest = DrawText(d, rest, x, static_cast<float>(c.lineY + LinePitch * line), part.width, 15,
+                            PdfFont::Helvetica, ItemFontSize);
             lines = std::max(lines, line + 1);
         }
     }

@@ -4,6 +4,7 @@
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetNotes.h"
 #include "order/SupplementalItems.h"
+#include "platform/Windows1252.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
@@ -48,7 +49,21 @@ void DrawBandText(Document& d, const std::string& text, float x, float y, float 
     DrawText(d, text, x, y, width, 20, PdfFont::Helvetica, size);
 }
 
-// Page 1: who submits which job, where and when.
+// A block of the cover beside its heading: what fits its room is drawn, and the lines that do not are named
+// after the document is made.
+void DrawCoverBlock(Document& d, const char* heading, const std::string& text, float x, float y, float width,
+                    float height) {
+    const std::string rest = DrawText(d, text, x, y, width, height, PdfFont::Helvetica, 12);
+    if (rest.empty()) return;
+    const std::size_t from = rest.find_first_not_of(CRLF); // the rest holds more than line breaks
+    const std::string line = rest.substr(from, rest.find_first_of(CRLF, from) - from);
+    NoteMissingPart(d, std::string("the lines of \"") + heading + "\" from \"" + Shortened(line) + "\" on",
+                    "A block of the cover prints only the lines that fit above the next heading; shorten its "
+                    "text to print it whole.");
+}
+
+// Page 1: who submits which job, where and when. The job title keeps to two lines above "Job Site:", and
+// the site to five above "Date:".
 void DrawSubmittalCover(Document& d) {
     Program& p = d.p;
     DrawPageBand(d, "Page 1");
@@ -63,13 +78,13 @@ void DrawSubmittalCover(Document& d) {
     const auto plain = PdfFont::Helvetica;
     DrawText(d, "SUBMITTAL", 140, 70, 240, 40, PdfFont::HelveticaBoldOblique, 40);
     DrawText(d, "Job Title:", 30, 120, 60, 20, bold, 12);
-    if (!project.empty()) DrawText(d, project, 90, 120, 250, 50, plain, 12);
+    if (!project.empty()) DrawCoverBlock(d, "Job Title:", project, 90, 120, 250, 30);
     DrawText(d, "Job Site:", 30, 150, 60, 80, bold, 12);
-    DrawText(d, shipTo, 90, 150, 250, 120, plain, 12);
+    DrawCoverBlock(d, "Job Site:", shipTo, 90, 150, 250, 80);
     DrawText(d, "Date:", 30, 230, 60, 20, bold, 12);
     DrawText(d, Today(), 70, 230, 100, 20, plain, 12);
     DrawText(d, "Submitted By:", 30, 260, 100, 20, bold, 12);
-    DrawText(d, rep, 120, 260, 300, 100, plain, 12);
+    DrawCoverBlock(d, "Submitted By:", rep, 120, 260, 300, 100);
 }
 
 // A new page of the unit's data: the band with the line's title, the job title, the unit tag and the

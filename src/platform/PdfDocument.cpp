@@ -1,5 +1,6 @@
 #include "platform/PdfDocument.h"
 
+#include "platform/CmykJpeg.h"
 #include "platform/PdfText.h"
 #include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
@@ -71,6 +72,9 @@ struct PdfDocument::State {
     };
     std::map<std::filesystem::path, Image> images;
     std::vector<std::string> textsLeftOut;
+    // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
+    // it on to another area, and a character left out there names the text as the caller had it.
+    std::map<std::string, std::string> continued;
     std::string title, creator, created;
 
     State() = default;
@@ -149,7 +153,7 @@ void Draw(cairo_t* cr, const Mark& mark) {
         cairo_set_font_size(cr, t->size);
         cairo_show_text_glyphs(cr, run.text.data(), static_cast<int>(run.text.size()), run.glyphs.data(),
                                static_cast<int>(run.glyphs.size()), run.clusters.data(),
-                               static_cast<int>(run.clusters.size()), run.flags);
+                               static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t(0));
     }
 }
 
@@ -265,9 +269,11 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
         if (in.bad()) throw PdfError(name + ErrnoText() + ".");
         const auto pixels = JpegPixels(*bytes);
         if (!pixels) throw PdfError(name + "it is not a JPEG picture.");
-        // The file goes into the document as it is; the surface only gives it its size in pixels.
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (*pixels)[0], (*pixels)[1]);
         const auto dpi = JpegDotsPerInch(*bytes);
+        // The file goes into the document as it is, but for inverted inks, which the PDF would show as a
+        // negative; the surface only gives it its size in pixels.
+        if (auto inks = UninvertedCmykJpeg(*bytes)) *bytes = std::move(*inks);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (*pixels)[0], (*pixels)[1]);
         const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
         const auto length = static_cast<unsigned long>(bytes->size());
         if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, bytes.get()) !=
@@ -319,15 +325,18 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
             marks.emplace_back(Text{std::move(run), size});
         }
     }
+    const auto whole = state.continued.find(std::string(text));
+    const std::string name = whole != state.continued.end() ? whole->second : Shortened(text);
     if (leftOut) {
         auto& named = state.textsLeftOut;
-        std::string shown = Shortened(text);
-        if (std::find(named.begin(), named.end(), shown) == named.end()) named.push_back(std::move(shown));
+        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
     }
     if (drawn == lines.size()) return {};
     const std::size_t begin = lines[drawn].begin;
     std::string rest(text.substr(begin < chars.size() ? chars[begin].offset : text.size()));
-    return rest.find_first_not_of(" \r\n") == std::string::npos ? std::string() : rest;
+    if (rest.find_first_not_of(" \r\n") == std::string::npos) return {};
+    state.continued.emplace(rest, name);
+    return rest;
 }
 
 } // namespace tolvern

@@ -78,7 +78,8 @@ public:
     // The title, the creating program and now as the creation date: the document information viewers show.
     void SetInformation(const std::string& title, const std::string& creator);
     // The texts drawn without a character no installed face can draw, each once, shortened to its
-    // first 60 characters.
+    // first 60 characters; a text carried on from what a text area handed back is named as the text it
+    // continues.
     const std::vector<std::string>& TextsLeftOut() const;
 
     // The width of one line of text, in points.

@@ -316,6 +316,9 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
         }
         x += advance[g];
     }
+    // Written from the left, as the glyphs stand: a right-to-left word written from its right end leaves a
+    // reader a hair's gap between each two letters, which it takes for word breaks.
+    if (backward) std::reverse(clusters.begin(), clusters.end());
     for (const Cluster& c : clusters) {
         int n = 0;
         for (std::size_t g = c.firstGlyph; g < c.endGlyph; ++g)
@@ -325,7 +328,6 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
                         static_cast<std::size_t>(c.endIndex - c.startIndex));
         run.clusters.push_back({c.endIndex - c.startIndex, n});
     }
-    if (backward) run.flags = CAIRO_TEXT_CLUSTER_FLAG_BACKWARD;
     if (!run.glyphs.empty()) runs.push_back(std::move(run));
 }
 

@@ -28,13 +28,13 @@ struct Line {
 };
 
 // Glyphs of one face in the order they stand on the line, from its left end on its baseline, in
-// thousandths of the font size, with the text they show (clusters as cairo takes them).
+// thousandths of the font size, with the text they show (clusters as cairo takes them, from the left also in
+// a right-to-left word: a reader joins glyphs into words as they follow on from the left).
 struct GlyphRun {
     cairo_font_face_t* face; // lives as long as the program
     std::vector<cairo_glyph_t> glyphs;
     std::string text;
     std::vector<cairo_text_cluster_t> clusters;
-    cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
 };
 
 // The characters of a text with their widths. Throws PdfError when Liberation Sans is not installed.

@@ -89,6 +89,27 @@ TEST_F(ItemListTest, SupplementalItemsPrintInOrderUnderOther) {
     EXPECT_EQ(*(other - 1), "Item 2 10 $5");
 }
 
+// A weight the supplemental items take, with its sign, commas and decimals, prints whole on its item's line,
+// left of the price: in its own size while it fits the column, smaller when it is longer.
+TEST_F(ItemListTest, ASupplementalWeightPrintsWholeOnItsLine) {
+    const Strings weights = {"1,250.75", "-9,999.99", "9,999.123456"};
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        SetSupplementalItem(p, static_cast<int>(i) + 1, {"Hood " + std::to_string(i + 1), "100", "", weights[i]});
+    PrintSupplementalItems(*doc);
+    const auto words = save();
+    const Strings text = Page(words, 2);
+    const auto other = std::find(text.begin(), text.end(), "Other:");
+    ASSERT_NE(other, text.end());
+    EXPECT_EQ(Strings(other + 1, text.end()),
+              (Strings{"Hood 1 1,250.75 $100", "Hood 2 -9,999.99 $100", "Hood 3 9,999.123456 $100"}));
+    for (const std::string& w : weights)
+        EXPECT_LT(test::Find(words, w).xMax, test::Find(words, "$100").xMin) << w;
+    const auto height = [&](const std::string& w) { return test::Find(words, w).yMax - test::Find(words, w).yMin; };
+    EXPECT_NEAR(height("-9,999.99"), height("Hood"), 0.5) << "a weight that fits keeps the item's size";
+    EXPECT_LT(height("9,999.123456"), height("Hood") - 1);
+    EXPECT_TRUE(doc->partsMissing.empty());
+}
+
 TEST_F(ItemListTest, TheEmptyLineBeforeOtherNeverBreaksButTheHeadingDoes) {
     lines(24);
     PrintSupplementalItems(*doc); // the empty line makes 25, the heading 26, then the right column starts

@@ -81,6 +81,31 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
         EXPECT_LE(w.yMax, 792 - 54 + 0.5) << w.text << " on page " << w.page;
 }
 
+// Notes that go on to the next page are one text: a character no installed font can draw, on either page,
+// names them once, from their start.
+TEST_F(WorksheetNotesTest, ContinuedNotesAreNamedOnceForACharacterLeftOut) {
+    const std::string symbol = "\U000F0041"; // a private-use character, as a symbol font's text brings it
+    // The lines that hold the character: on the first page, on the one the notes go on to, on both.
+    for (const auto& lines : {std::pair{1, 0}, std::pair{0, 55}, std::pair{1, 55}}) {
+        std::string notes;
+        for (int i = 1; i <= 60; ++i)
+            notes += (i == 1 ? "" : "\r\n") + ("Site note " + std::to_string(i)) +
+                     (i == lines.first || i == lines.second ? " " + symbol : "");
+        type("frmShipping", "txtNotes", notes);
+        StartItemsPage(newDocument());
+        DrawNotesBox(*doc);
+        save();
+        ASSERT_GE(doc->pdf.PageCount(), 3) << "the notes go on";
+        const Strings named = doc->pdf.TextsLeftOut();
+        ASSERT_EQ(named.size(), 1u) << lines.first << ", " << lines.second << ::testing::PrintToString(named);
+        EXPECT_TRUE(named[0].starts_with("Notes: Site note 1")) << named[0];
+        const Strings messages = t.takeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("\"Notes: Site note 1"), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("\"Site note"), std::string::npos) << "no name from the page it goes on to";
+    }
+}
+
 TEST_F(WorksheetNotesTest, AMissingNotesFileLeavesTheCurrencySentenceAndSaysSo) {
     std::filesystem::remove(ImportantNotesText(p));
     PrintImportantNotesPage(*doc);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -110,6 +112,30 @@ TEST_F(PdfDocumentTest, LinesAlignInTheirArea) {
     }
 }
 
+// A carriage return breaks a line as a line feed does, and takes no room at the end of a right-aligned line.
+TEST_F(PdfDocumentTest, ACarriageReturnBreaksTheLineAndTakesNoRoom) {
+    for (const char* text : {"Fan\rCoil", "Fan\r\nCoil", "Fan\nCoil", "Fan\r\rCoil"}) {
+        const auto words = Area(text, 120, 100, PdfAlign::Right, PdfFont::Helvetica, 24);
+        ASSERT_EQ(TextLines(words), (std::vector<std::string>{"Fan", "Coil"})) << text;
+        for (const char* word : {"Fan", "Coil"})
+            EXPECT_NEAR(Find(words, word).xMax, 54 + 100 + 120, 0.1) << text << ": " << word;
+        const float lines = std::string_view(text).find("\r\r") == std::string_view::npos ? 2 : 3;
+        EXPECT_FLOAT_EQ(pdf.TextHeight(text, 120, PdfFont::Helvetica, 24), (lines - 1) * 1.2f * 24 + 24) << text;
+    }
+}
+
+// A letter with a combining mark that the face draws as one glyph ("i" and a diaeresis as "ï", which is
+// wider than the "i" alone) takes the width of that glyph, so a right-aligned line still ends at the edge.
+TEST_F(PdfDocumentTest, ALetterWithACombiningMarkTakesTheWidthItIsDrawnWith) {
+    for (const char* text : {"nai\u0308ve", "Bogoti\u0301", "5\u00B1\u0301x"}) {
+        for (PdfFont font : {PdfFont::Helvetica, PdfFont::HelveticaBold}) {
+            const auto words = Area(text, 200, 40, PdfAlign::Right, font, 24);
+            ASSERT_FALSE(words.empty()) << text;
+            EXPECT_NEAR(words.back().xMax, 54 + 100 + 200, 0.1) << text << " in face " << static_cast<int>(font);
+        }
+    }
+}
+
 TEST_F(PdfDocumentTest, LinesBelowTheAreaAreNotDrawnAndComeBackToTheCaller) {
     const std::string five = "Rep:\r\n\r\n\r\nContact:\r\nProj Status:";
     std::string rest = "unset";
@@ -202,9 +228,38 @@ TEST_F(PdfDocumentTest, ACharacterNoFontCanDrawIsLeftOutAndItsTextNamed) {
     EXPECT_EQ(longer.TextsLeftOut(), std::vector<std::string>{std::string(60, 'a') + "..."});
 }
 
-// The text a reader gets from a page, without the direction marks pdftotext puts around right-to-left runs.
-std::string ReadBack(const fs::path& pdf) {
-    std::string text = Output("pdftotext -layout " + Quoted(pdf) + " -");
+// The creation date states the desktop's time zone: "Z" in UTC, the offset east or west of it elsewhere.
+TEST_F(PdfDocumentTest, TheCreationDateStatesTheTimeZone) {
+    struct Zone {
+        const char* tz; // as POSIX writes it: the hours to add to reach UTC
+        const char* written;
+    };
+    const char* const before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    for (const Zone& z : {Zone{"UTC0", "Z"}, Zone{"IST-5:30", "+05'30"}, Zone{"NST+3:30", "-03'30"},
+                          Zone{"CHA-13:45", "+13'45"}, Zone{"EST+5", "-05'00"}}) {
+        setenv("TZ", z.tz, 1);
+        tzset();
+        PdfDocument doc;
+        doc.AddPage();
+        doc.SetInformation("Worksheet", "Tolvern");
+        doc.DrawToFile(file);
+        const std::string info = Output("pdfinfo -rawdates " + Quoted(file));
+        std::smatch date;
+        ASSERT_TRUE(std::regex_search(info, date, std::regex(R"(CreationDate:\s+(?:D:)?\d{14}(\S*))"))) << info;
+        EXPECT_EQ(date.str(1).substr(0, std::string_view(z.written).size()), z.written) << z.tz << ": " << info;
+    }
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// The text a reader gets from a page (laid out as it stands, or in plain reading order), without the direction
+// marks pdftotext puts around right-to-left runs.
+std::string ReadBack(const fs::path& pdf, bool layout = true) {
+    std::string text = Output(std::string("pdftotext ") + (layout ? "-layout " : "") + Quoted(pdf) + " -");
     for (const char* mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
         for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
             text.erase(at, std::string_view(mark).size());
@@ -235,6 +290,41 @@ TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
     EXPECT_GT(shalom, olam);
 }
 
+// A reader copies a right-to-left word out whole, wherever it stands and at every size the documents print:
+// no hair gap between its letters reads as a word break.
+TEST_F(PdfDocumentTest, RightToLeftWordsCopyOutWhole) {
+    const std::vector<std::string> texts = {"שלום עולם", "مرحبا بالعالم"};
+    PdfDocument doc;
+    PdfPage* page = &doc.AddPage();
+    float y = 0;
+    std::size_t typedWords = 0;
+    for (float x : {0.0f, 10.0f, 37.3f, 265.0f})
+        for (float size : {7.0f, 9.0f, 12.0f})
+            for (const std::string& text : texts) {
+                page->AddTextArea(text, x, y, 140, 15, PdfAlign::Left, PdfFont::Helvetica, size);
+                y += 15;
+                typedWords += static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+                if (y > 660) {
+                    y = 0;
+                    page = &doc.AddPage();
+                }
+            }
+    doc.DrawToFile(file);
+    EXPECT_TRUE(doc.TextsLeftOut().empty());
+    for (bool layout : {false, true}) {
+        std::istringstream lines(ReadBack(file, layout));
+        std::vector<std::string> read;
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (!line.empty() && line != "\f") read.push_back(line);
+        }
+        ASSERT_EQ(read.size(), 4 * 3 * texts.size()) << layout;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i], texts[i % texts.size()]) << layout << " line " << i;
+    }
+    EXPECT_EQ(Words(file).size(), typedWords) << "each word one box, not one box a letter";
+}
+
 // A zero-width joiner and a right-to-left override are marks of the text, not letters: nothing of them shows.
 TEST_F(PdfDocumentTest, FormatCharactersPrintNoMark) {
     const auto dark = [&](const std::string& text, const std::string& stem) {
@@ -254,22 +344,30 @@ TEST_F(PdfDocumentTest, FormatCharactersPrintNoMark) {
     EXPECT_NEAR(static_cast<double>(marked), static_cast<double>(plain), 3) << "no box where the marks stand";
 }
 
-// A Chinese text prints in a face that has it when one is installed; when none is, the text is named.
+// A Chinese or a Korean text prints in a face that has it when one is installed; when none is, the text is
+// named. (The set-up installs a Chinese face, and none with the Korean syllables: the Chinese face has three
+// of them.)
 TEST_F(PdfDocumentTest, ACJKTextPrintsWhenAFaceHasIt) {
-    const bool installed = !Output("fc-list ':charset=4e2d' family").empty();
-    PdfDocument doc;
-    doc.AddPage().AddTextArea("Plant 中文 North", 0, 0, 504, 20);
-    doc.DrawToFile(file);
-    if (installed) {
-        EXPECT_NE(ReadBack(file).find("Plant 中文 North"), std::string::npos) << ReadBack(file);
-        EXPECT_TRUE(doc.TextsLeftOut().empty());
-        // The Chinese face is embedded beside Liberation Sans, a subset too.
-        const std::string fonts = Output("pdffonts " + Quoted(file));
-        EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
-            << fonts;
-    } else {
-        EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
-        EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{"Plant 中文 North"});
+    struct Case {
+        const char* text;
+        const char* charset; // of its characters, as fontconfig asks for them
+    };
+    for (const Case& c : {Case{"Plant 中文 North", "4e2d 6587"}, Case{"Plant 한국 North", "d55c ad6d"}}) {
+        const bool installed = !Output(std::string("fc-list ':charset=") + c.charset + "' family").empty();
+        PdfDocument doc;
+        doc.AddPage().AddTextArea(c.text, 0, 0, 504, 20);
+        doc.DrawToFile(file);
+        if (installed) {
+            EXPECT_NE(ReadBack(file).find(c.text), std::string::npos) << ReadBack(file);
+            EXPECT_TRUE(doc.TextsLeftOut().empty()) << c.text;
+            // The face is embedded beside Liberation Sans, a subset too.
+            const std::string fonts = Output("pdffonts " + Quoted(file));
+            EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
+                << fonts;
+        } else {
+            EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
+            EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{c.text});
+        }
     }
 }
 
@@ -290,6 +388,16 @@ TEST_F(PdfDocumentTest, TheFontIsEmbeddedWithHelveticasWidths) {
     EXPECT_EQ(TextLines(Words(file)), (std::vector<std::string>{"Plain", "Bold", "Oblique"}));
     // Helvetica's widths, as the layouts were made for: H e l v e t i c a at 12 points, 4,112 thousandths.
     EXPECT_FLOAT_EQ(pdf.TextWidth("Helvetica"), 49.344f);
+    // Where Liberation Sans's widths are not Helvetica's, in each face: soft hyphen, macron, plus-minus, micro,
+    // middle dot and division sign.
+    struct Unlike {
+        PdfFont font;
+        float widths; // of the six, in thousandths of the size
+    };
+    for (const Unlike& u : {Unlike{PdfFont::Helvetica, 278 + 333 + 584 + 556 + 278 + 584},
+                            Unlike{PdfFont::HelveticaBold, 278 + 333 + 584 + 611 + 278 + 584},
+                            Unlike{PdfFont::HelveticaBoldOblique, 278 + 333 + 584 + 611 + 278 + 584}})
+        EXPECT_FLOAT_EQ(pdf.TextWidth("\u00AD¯±µ·÷", u.font, 10), u.widths * 10 / 1000) << static_cast<int>(u.font);
     EXPECT_FLOAT_EQ(pdf.TextWidth("±µ·÷", PdfFont::HelveticaBold, 10), (584 + 611 + 278 + 584) * 10 / 1000.0f);
     EXPECT_FLOAT_EQ(pdf.TextWidth("é"), pdf.TextWidth("e"));
     // Where the text is drawn, the reader measures the same widths.
@@ -326,25 +434,6 @@ TEST_F(PdfDocumentTest, ALineOfMoreThanTheLibrarysStringLimitIsDrawnWhole) {
     const auto words = Words(file);
     EXPECT_EQ(Find(words, "End").page, 1);
     EXPECT_EQ(Find(words, "Next").page, 2);
-}
-
-// The page rendered at one pixel a point, as grey levels.
-struct Rendered {
-    int width = 0, height = 0;
-    std::string pixels;
-    bool dark(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
-};
-
-Rendered Render(const fs::path& pdf, const fs::path& stem) {
-    Output("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf) + " " + Quoted(stem));
-    std::istringstream in(test::Bytes(stem.string() + ".pgm"));
-    std::string magic;
-    int maxValue = 0;
-    Rendered r;
-    in >> magic >> r.width >> r.height >> maxValue;
-    in.get();
-    r.pixels.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
 }
 
 TEST_F(PdfDocumentTest, LinesAndBoxesAreDrawnWhereAsked) {

@@ -1,11 +1,15 @@
 // Reading a written PDF back as a reader sees it: the output of a command (pdftotext, pdfinfo, pdftoppm),
-// the words of each page with their boxes, and the text lines they make.
+// the words of each page with their boxes, the text lines they make, and the page as grey pixels.
 #pragma once
+
+#include "support/TestProgram.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +83,25 @@ inline std::vector<std::string> TextLines(const std::vector<Word>& words) {
         lines.back() += w.text;
     }
     return lines;
+}
+
+// The page rendered at one pixel a point, as grey levels.
+struct Rendered {
+    int width = 0, height = 0;
+    std::string pixels;
+    bool dark(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
+};
+
+inline Rendered Render(const std::filesystem::path& pdf, const std::filesystem::path& stem) {
+    Output("pdftoppm -r 72 -gray -singlefile " + Quoted(pdf) + " " + Quoted(stem));
+    std::istringstream in(Bytes(stem.string() + ".pgm"));
+    std::string magic;
+    int maxValue = 0;
+    Rendered r;
+    in >> magic >> r.width >> r.height >> maxValue;
+    in.get();
+    r.pixels.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
 }
 
 } // namespace tolvern::test

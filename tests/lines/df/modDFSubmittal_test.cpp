@@ -142,6 +142,75 @@ TEST_F(DFSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     EXPECT_EQ(p.form("frmDFEngineering").textBox("txtAltitude").text(), "0");
 }
 
+// The cover's blocks keep to their room: the job title above "Job Site:", the site above "Date:". What does
+// not fit is named after the document is made, from its first line left out.
+TEST_F(DFSubmittal, TheCoverKeepsItsBlocksApartAndNamesWhatItLeavesOut) {
+    struct Case {
+        std::string project, shipTo, repName;
+        std::string named; // the part the message names; empty for none
+    };
+    const std::string six = "Northumberland Consolidated Agricultural Cooperative Distribution Warehouses";
+    const std::string rep = "Northwind Mechanical Sales";
+    // Three words too wide to share a line: the forty characters the project box takes fill three lines.
+    const std::string wide = "WWWWWWWWWWWWWW WWWWWWWWWWWWWW WWWWWWWWWW";
+    const std::vector<Case> cases = {
+        {"Gym", "Harbor Foods Plant 2", rep, ""},
+        {"Gym", six, rep, ""},
+        {"Gym", six + " " + six, rep, R"(the lines of "Job Site:" from "Springfield, ON  K0A 1B0" on)"},
+        {"Gym", six + " " + six + " " + six, rep,
+         R"(the lines of "Job Site:" from "Cooperative Distribution Warehouses" on)"},
+        {wide, "Harbor Foods Plant 2", rep, R"(the lines of "Job Title:" from "WWWWWWWWWW" on)"},
+        {"Gym", "Harbor Foods Plant 2", six + " " + six + " " + six,
+         R"(the lines of "Submitted By:" from "Millbrook, OH  43001" on)"},
+    };
+    const auto type = [&](int tab, const char* box, const std::string& text) {
+        act([&] { p.form("frmShipping").tabStrip("tsShipping").userSelectTab(tab); });
+        act([&] { p.form("frmShipping").textBox(box).userType(text); });
+    };
+    type(3, "txtShipToAddress1", "400 Mill Road");
+    type(3, "txtShipToCity", "Springfield");
+    type(3, "txtShipToState", "ON");
+    type(3, "txtShipToZipCode", "K0A 1B0");
+    type(1, "txtRepContact", "Pat Lee");
+    print();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        type(1, "txtProject", c.project);
+        act([&] { p.form("frmShipping").tabStrip("tsShipping").userSelectTab(3); });
+        act([&] { p.form("frmShipping").combo("cboShipTo").userType(c.shipTo); });
+        p.RepName = c.repName;
+        t.takeMessages();
+        t.item("frmMain", "lblMenuPrwkshtnoprice");
+        const auto words = test::Words(submittal());
+        std::vector<Word> cover;
+        std::copy_if(words.begin(), words.end(), std::back_inserter(cover), [](const Word& w) { return w.page == 1; });
+        const Word& site = test::Find(cover, "Site:");
+        const Word& date = test::Find(cover, "Date:");
+        const Word& by = test::Find(cover, "Submitted");
+        for (const Word& w : cover) {
+            if (w.xMin < 54 + 90 - 1 || w.yMin < 54 + 115) continue; // the headings and the band
+            // Each block ends above the next heading (the rep block in its 100 points).
+            const double bottom = w.yMin < site.yMin - 1   ? site.yMin
+                                  : w.yMin < date.yMin - 1 ? date.yMin
+                                  : w.yMin > by.yMin - 1   ? by.yMin + 100
+                                                           : 1000;
+            EXPECT_LT(w.yMax, bottom) << w.text;
+        }
+        const Strings lines = Page(words, 1);
+        const bool addressShown = std::find(lines.begin(), lines.end(), "400 Mill Road") != lines.end();
+        const Strings messages = t.takeMessages();
+        if (c.named.empty()) {
+            EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+            EXPECT_TRUE(addressShown) << ::testing::PrintToString(lines);
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with("The document was made without " + c.named + ".")) << messages[0];
+        EXPECT_NE(messages[0].find("shorten its text to print it whole"), std::string::npos) << messages[0];
+        EXPECT_TRUE(addressShown || messages[0].find("Job Site:") != std::string::npos);
+    }
+}
+
 TEST_F(DFSubmittal, TheDefaultUnitListsItsStandardChoicesBesideTheDataSheet) {
     const auto words = print();
     EXPECT_EQ(ListOnPage(words, 2),
