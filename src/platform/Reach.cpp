@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -22,8 +23,13 @@ struct Area {
         return right < left || bottom < top || (right == left && whole.right > whole.left) ||
                (bottom == top && whole.bottom > whole.top);
     }
-    bool within(const Area& o) const {
-        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+    // This area, in front of `under`, leaves of it at most a sliver on any side: a strip of under 8 dots
+    // beside a frame reads as the frame's surround, not as a control to aim at (the menu panel opens 5 dots
+    // below the top of the toolbar buttons it lies over).
+    bool covers(const Area& under) const {
+        constexpr int Sliver = 8 * 15;
+        return left - under.left < Sliver && top - under.top < Sliver && under.right - right < Sliver &&
+               under.bottom - bottom < Sliver;
     }
     Area clipped(const Area& o) const {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
@@ -47,31 +53,35 @@ Area ClientArea(const Form& f) {
 
 // Why the user cannot see the control although it and its containers are shown: it lies outside the part
 // of its window that shows, or a frame in front of it (or of a container around it) covers all of it that
-// shows. Each area is in the coordinates of the container it lies in.
+// shows but a sliver. A frame in front covers what lies under it in any container, not only whole
+// containers: the menu panel lies over parts of several.
 std::optional<std::string> Unseen(const Control& c) {
     std::vector<const Control*> chain; // the control, then its containers outwards
     for (const Control* k = &c; k != nullptr; k = k->container())
         chain.push_back(k);
-    // The control's area as it shows inside each container, from the window inwards.
+    // Where the inside of each control's container starts, in the window's coordinates.
+    std::vector<std::pair<int, int>> origin(chain.size(), {0, 0});
+    for (std::size_t i = chain.size() - 1; i-- > 0;)
+        origin[i] = {origin[i + 1].first + chain[i + 1]->left(), origin[i + 1].second + chain[i + 1]->top()};
+    // What shows of each control of the chain, from the window inwards, in its container's coordinates.
     Area shown = ClientArea(c.form());
-    std::vector<Area> visible(chain.size());
     for (std::size_t i = chain.size(); i-- > 0;) {
         const Control& k = *chain[i];
         shown = AreaOf(k).clipped(shown);
-        visible[i] = shown;
         if (shown.hides(AreaOf(k))) return "lies outside the visible area of " + c.form().name();
-        shown = shown.moved(-k.left(), -k.top());
+        if (i > 0) shown = shown.moved(-k.left(), -k.top());
     }
+    // `shown` is now what shows of the control itself, in its container's coordinates.
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const Control& k = *chain[i];
-        const auto siblings = c.form().children(k.container());
+        const Area here = shown.moved(origin[0].first - origin[i].first, origin[0].second - origin[i].second);
         bool inFront = false;
-        for (const Control* s : siblings) {
+        for (const Control* s : c.form().children(k.container())) {
             if (s == &k) {
                 inFront = true;
                 continue;
             }
-            if (inFront && s->isContainer() && s->visible() && visible[i].within(AreaOf(*s)))
+            if (inFront && s->isContainer() && s->visible() && AreaOf(*s).covers(here))
                 return "is covered by " + Named(*s) + ", which lies in front of it";
         }
     }
