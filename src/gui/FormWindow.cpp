@@ -228,11 +228,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 // click. While the windows catch up (a focused widget being hidden), the model's focus follows at the end.
 bool FormWindow::focusNextPrevChild(bool next) {
     if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
-    if (view_.syncing()) return true;
-    Control* to = NextTabStop(*form_, focusedControl(), next);
-    QWidget* w = to != nullptr ? widget(*to) : nullptr;
-    if (w != nullptr) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!view_.syncing()) moveFocus(next);
     return true;
+}
+
+void FormWindow::moveFocus(bool forward) {
+    if (form_ == nullptr) return;
+    Control* to = NextTabStop(*form_, focusedControl(), forward);
+    QWidget* w = to != nullptr ? widget(*to) : nullptr;
+    if (w != nullptr) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 std::vector<Control*> FormWindow::optionGroup(const Control& option) const {

@@ -37,6 +37,9 @@ public:
     void restack(const Control* container);
     void syncFocus();
 
+    // Moves the focus as Tab (forward) or Shift+Tab does.
+    void moveFocus(bool forward);
+
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
     // The option buttons of the group `option` belongs to (those of its container) that the user can

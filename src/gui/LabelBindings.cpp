@@ -1,9 +1,11 @@
-// Labels and images: text or picture only; a click or a mouse move on them reaches the model.
+// Labels and images: text or picture only; a click or a mouse move on them reaches the model, and the
+// keys of a menu item run it or walk the menu.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace tolvern {
@@ -40,6 +42,8 @@ public:
         : ControlBinding(w, c), label_(c), widget_(new QLabel(parent)) {
         widget_->setTextFormat(Qt::PlainText);
         setWidget(widget_, false);
+        // A menu item takes the focus from the keyboard only: a click runs it where the user works.
+        if (c.menuItem) widget_->setFocusPolicy(Qt::TabFocus);
         routeClicks();
     }
 
@@ -56,6 +60,31 @@ public:
         widget_->setAutoFillBackground(!label_.transparent);
         applyColors(widget_, QPalette::Window);
         widget_->setFrameStyle(label_.borderStyle == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    }
+
+protected:
+    // On a menu item Enter and Space run it; the arrow keys go round the menu's items as Tab does.
+    bool handleEvent(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && label_.menuItem && live() && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                act([this] { label_.userClick(); });
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                window_.moveFocus(true);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                window_.moveFocus(false);
+                return true;
+            default:
+                break;
+            }
+        }
+        return ControlBinding::handleEvent(watched, event);
     }
 
 private:

@@ -119,6 +119,10 @@ bool HoldsTabStop(const Control& c) {
     return c.kind() != ControlKind::PictureBox && c.kind() != ControlKind::TabStrip && HoldsFocus(c);
 }
 
+bool IsMenuItem(const Control& c) {
+    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).menuItem;
+}
+
 bool InGroupOf(const Control& c, const Control* other) {
     return other != nullptr && other->kind() == ControlKind::OptionButton && c.kind() == ControlKind::OptionButton &&
            other->container() == c.container();
@@ -145,10 +149,13 @@ Control* NextTabStop(const Form& f, const Control* from, bool forward) {
     const auto at = std::find(order.begin(), order.end(), from);
     // Where the walk starts: the control itself, or just outside the order when there is none.
     const std::ptrdiff_t start = at != order.end() ? at - order.begin() : forward ? -1 : n;
+    const bool inMenu = from != nullptr && IsMenuItem(*from);
     for (std::ptrdiff_t step = 1; step <= n; ++step) {
         const std::ptrdiff_t i = ((forward ? start + step : start - step) % n + n) % n;
         Control* c = order[static_cast<std::size_t>(i)];
         if (c == from || InGroupOf(*c, from) || !HoldsTabStop(*c)) continue;
+        // In a menu the keyboard stays among its items until the menu closes.
+        if (inMenu && (!IsMenuItem(*c) || c->container() != from->container())) continue;
         if (c->kind() == ControlKind::OptionButton && !GroupStop(f, *c)) continue;
         return c;
     }

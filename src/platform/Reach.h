@@ -22,7 +22,7 @@ bool HoldsFocus(const Control& c);
 // The control Tab (forward) or Shift+Tab moves the focus to from `from` (nullptr: from before the first
 // control, or after the last going back), in the form's tab order, round the end; nullptr when the user can
 // reach none. A stop is a reachable control that holds the focus, one per option group: its set button, or
-// its first when none is set.
+// its first when none is set. From a menu item the walk goes round the items of its menu only.
 Control* NextTabStop(const Form& f, const Control* from, bool forward);
 
 } // namespace tolvern
