@@ -16,6 +16,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvern {
 
@@ -123,6 +124,7 @@ void FormWindow::syncForm() {
         // place: its frame, as it was when hidden, puts the frame there.
         if (!frame_.isNull()) setGeometry(QRect(position + QPoint(frame_.left(), frame_.top()), geometry().size()));
         show();
+        shownFocus_ = true;
     } else if (!f.visible() && !isHidden()) {
         if (windowHandle() != nullptr) frame_ = windowHandle()->frameMargins();
         hide();
@@ -168,6 +170,7 @@ void FormWindow::restack(const Control* container) {
 
 void FormWindow::syncFocus() {
     if (form_ == nullptr || isHidden()) return;
+    const bool shown = std::exchange(shownFocus_, false);
     Control* active = form_->activeControl();
     QWidget* w = active != nullptr ? widget(*active) : nullptr;
     QWidget* current = focusWidget();
@@ -176,8 +179,15 @@ void FormWindow::syncFocus() {
         if (const Control* c = focusedControl(); c != nullptr && !HoldsFocus(*c)) current->clearFocus();
         return;
     }
-    if (current == w || w->isAncestorOf(current)) return;
     // The program's own move shows its focus frame, as a move by Tab does: the user sees where Enter goes.
+    // So does a window shown again on the control it had.
+    if (current == w || w->isAncestorOf(current)) {
+        if (shown && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            w->update();
+        }
+        return;
+    }
     setAttribute(Qt::WA_KeyboardFocusChange);
     w->setFocus(Qt::OtherFocusReason);
 }

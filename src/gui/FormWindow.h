@@ -68,6 +68,8 @@ private:
     // The desktop's frame around the window when it was last hidden.
     QMargins frame_;
     bool syncing_ = false;
+    // The window has just been shown: its focus shows as the keyboard's.
+    bool shownFocus_ = false;
     // The control that had Qt's focus when the user last left the window (compared, never read).
     const Control* leftWith_ = nullptr;
     bool left_ = false;
