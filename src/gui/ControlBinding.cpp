@@ -8,6 +8,7 @@
 #include "platform/Reach.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -90,6 +91,9 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
+    if (watched == bound_ && live() && event->type() == QEvent::KeyPress &&
+        window_.pageKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     return handleEvent(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include "program/Program.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -247,6 +248,39 @@ void FormWindow::moveFocus(bool forward) {
     Control* to = NextTabStop(*form_, focusedControl(), forward);
     QWidget* w = to != nullptr ? widget(*to) : nullptr;
     if (w != nullptr) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// A page key pressed where no control has the focus still turns the page.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!view_.syncing() && pageKey(*event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::pageKey(const QKeyEvent& key) {
+    if (form_ == nullptr || !key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    bool forward = true;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        forward = !key.modifiers().testFlag(Qt::ShiftModifier);
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+        forward = false;
+        break;
+    case Qt::Key_PageDown:
+        break;
+    default:
+        return false;
+    }
+    TabStrip* strip = ShownTabStrip(*form_);
+    if (strip == nullptr || strip->tabs().empty()) return true;
+    const int pages = static_cast<int>(strip->tabs().size());
+    const int page = (strip->selectedTab() - 1 + (forward ? 1 : pages - 1)) % pages + 1;
+    act([strip, page] {
+        strip->userSelectTab(page);
+        if (Control* first = FirstStopOnPage(*strip)) first->setFocus();
+    });
+    return true;
 }
 
 std::vector<Control*> FormWindow::optionGroup(const Control& option) const {

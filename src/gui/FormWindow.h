@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +41,10 @@ public:
 
     // Moves the focus as Tab (forward) or Shift+Tab does.
     void moveFocus(bool forward);
+    // Ctrl+Tab and Ctrl+Page Down turn the shown tab strip to its next page, Ctrl+Shift+Tab and Ctrl+Page Up
+    // to the one before, round the ends; the focus goes to the new page's first control. False for any
+    // other key.
+    bool pageKey(const QKeyEvent& key);
 
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
@@ -50,6 +56,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,7 +4,6 @@
 #include "platform/Form.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -35,10 +34,21 @@ struct Area {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
     Area moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    bool within(const Area& o) const {
+        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+    }
 };
 
 Area AreaOf(const Control& c) {
     return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+}
+
+// The control's area in its window's coordinates.
+Area WindowAreaOf(const Control& c) {
+    Area a = AreaOf(c);
+    for (const Control* k = c.container(); k != nullptr; k = k->container())
+        a = a.moved(k->left(), k->top());
+    return a;
 }
 
 // The inside of a window, where its controls show: the window less its frame and title bar (the classic
@@ -59,10 +69,6 @@ std::optional<std::string> Unseen(const Control& c) {
     std::vector<const Control*> chain; // the control, then its containers outwards
     for (const Control* k = &c; k != nullptr; k = k->container())
         chain.push_back(k);
-    // Where the inside of each control's container starts, in the window's coordinates.
-    std::vector<std::pair<int, int>> origin(chain.size(), {0, 0});
-    for (std::size_t i = chain.size() - 1; i-- > 0;)
-        origin[i] = {origin[i + 1].first + chain[i + 1]->left(), origin[i + 1].second + chain[i + 1]->top()};
     // What shows of each control of the chain, from the window inwards, in its container's coordinates.
     Area shown = ClientArea(c.form());
     for (std::size_t i = chain.size(); i-- > 0;) {
@@ -71,17 +77,17 @@ std::optional<std::string> Unseen(const Control& c) {
         if (shown.hides(AreaOf(k))) return "lies outside the visible area of " + c.form().name();
         if (i > 0) shown = shown.moved(-k.left(), -k.top());
     }
-    // `shown` is now what shows of the control itself, in its container's coordinates.
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const Control& k = *chain[i];
-        const Area here = shown.moved(origin[0].first - origin[i].first, origin[0].second - origin[i].second);
+    // What shows of the control itself, in the window's coordinates.
+    const Area whole = WindowAreaOf(c);
+    shown = shown.moved(whole.left - c.left(), whole.top - c.top());
+    for (const Control* k : chain) {
         bool inFront = false;
-        for (const Control* s : c.form().children(k.container())) {
-            if (s == &k) {
+        for (const Control* s : c.form().children(k->container())) {
+            if (s == k) {
                 inFront = true;
                 continue;
             }
-            if (inFront && s->isContainer() && s->visible() && AreaOf(*s).covers(here))
+            if (inFront && s->isContainer() && s->visible() && WindowAreaOf(*s).covers(shown))
                 return "is covered by " + Named(*s) + ", which lies in front of it";
         }
     }
@@ -158,6 +164,24 @@ Control* NextTabStop(const Form& f, const Control* from, bool forward) {
         if (inMenu && (!IsMenuItem(*c) || c->container() != from->container())) continue;
         if (c->kind() == ControlKind::OptionButton && !GroupStop(f, *c)) continue;
         return c;
+    }
+    return nullptr;
+}
+
+TabStrip* ShownTabStrip(const Form& f) {
+    for (const auto& c : f.controls())
+        if (c->kind() == ControlKind::TabStrip && !Unreachable(*c)) return static_cast<TabStrip*>(c.get());
+    return nullptr;
+}
+
+Control* FirstStopOnPage(const TabStrip& strip) {
+    const Form& f = strip.form();
+    const Area page = WindowAreaOf(strip);
+    Control* first = NextTabStop(f, nullptr, true);
+    for (Control* c = first; c != nullptr;) {
+        if (WindowAreaOf(*c).within(page)) return c;
+        c = NextTabStop(f, c, true);
+        if (c == first) break;
     }
     return nullptr;
 }
