@@ -85,7 +85,6 @@ void FormWindow::syncForm() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (f.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (f.controlBox && f.minButton) flags |= Qt::WindowMinimizeButtonHint;
-        if (f.controlBox && f.maxButton && f.borderStyle == 2) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (flags != windowFlags()) setWindowFlags(flags); // hides the window; shown again below
 
@@ -94,14 +93,10 @@ void FormWindow::syncForm() {
     const QSize outer(Pixels(f.width()), Pixels(f.height()));
     const QSize client(std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b - caption));
     client_->setGeometry(frameless() ? b : 0, frameless() ? b : 0, client.width(), client.height());
-    const QSize size = frameless() ? outer : client;
-    if (f.borderStyle == 2 && !frameless()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(size);
-    } else {
-        setFixedSize(size);
-    }
+    // Every window keeps the size its form gives it, sizable border or not: the screens are laid out at
+    // that size and show nothing more when larger, so no window offers a maximise button that would only
+    // stretch an empty frame (a window manager offers none for a window of fixed size).
+    setFixedSize(frameless() ? outer : client);
 
     QPoint position(Pixels(f.left()), Pixels(f.top()));
     if (f.centred && !placed_ && f.visible()) {
