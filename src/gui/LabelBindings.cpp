@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tolvern {
 
@@ -36,10 +39,27 @@ QFont Fitted(QFont font, const QString& text, const QSize& room) {
     return font;
 }
 
+// A label that shows the keyboard's focus with the desktop's dotted rectangle, as a menu item needs to.
+class FocusLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+};
+
 class LabelBinding : public ControlBinding {
 public:
     LabelBinding(FormWindow& w, Label& c, QWidget* parent)
-        : ControlBinding(w, c), label_(c), widget_(new QLabel(parent)) {
+        : ControlBinding(w, c), label_(c), widget_(new FocusLabel(parent)) {
         widget_->setTextFormat(Qt::PlainText);
         setWidget(widget_, false);
         // A menu item takes the focus from the keyboard only: a click runs it where the user works.
