@@ -65,7 +65,8 @@ TEST_F(ViewTest, TheTitleBarOffersOnlyWhatActs) {
         int borderStyle;
         bool controlBox;
     };
-    for (const Case& c : {Case{"sizable", 2, true}, Case{"fixed", 1, true}, Case{"fixed without close box", 1, false}}) {
+    for (const Case& c :
+         {Case{"sizable", 2, true}, Case{"fixed", 1, true}, Case{"fixed without close box", 1, false}}) {
         tp.p().userAction([&] {
             form().borderStyle = c.borderStyle;
             form().controlBox = c.controlBox;

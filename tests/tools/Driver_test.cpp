@@ -324,8 +324,7 @@ TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
                                      "of it\nfrmProbe.txtInside = \n"},
                           Case{700, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
                                     "of it\nfrmProbe.txtInside = \n"},
-                          Case{300, "frmProbe.txtInside = abc\n"},
-                          Case{480, "frmProbe.txtInside = abc\n"}}) {
+                          Case{300, "frmProbe.txtInside = abc\n"}, Case{480, "frmProbe.txtInside = abc\n"}}) {
         const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
             Form& f = p.form("frmProbe");
             auto& back = f.add<Frame>("fraBack");
