@@ -130,7 +130,7 @@ public:
 
 protected:
     // Enter presses the focused button, as Space does.
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool handleEvent(QObject* watched, QEvent* event) override {
         if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -138,7 +138,7 @@ protected:
                 return true;
             }
         }
-        return ControlBinding::eventFilter(watched, event);
+        return ControlBinding::handleEvent(watched, event);
     }
 
 private:
@@ -185,7 +185,7 @@ public:
 protected:
     // The arrow keys move to the group's next or previous button and set it, round from the last to the
     // first, as in desktop programs.
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool handleEvent(QObject* watched, QEvent* event) override {
         if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
@@ -200,7 +200,7 @@ protected:
                 return true;
             }
         }
-        return ControlBinding::eventFilter(watched, event);
+        return ControlBinding::handleEvent(watched, event);
     }
 
 private:

@@ -5,8 +5,10 @@
 #include "gui/FormWindow.h"
 #include "gui/Look.h"
 #include "gui/View.h"
+#include "platform/Reach.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -72,7 +74,30 @@ void ControlBinding::applyDisabledFace(QWidget* w, int role) {
     w->setPalette(palette);
 }
 
+// What lies under a frame in front (the open menu panel) takes no click and no key, not even on the sliver
+// of it that shows beside the frame.
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bound_ && live()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (Unreachable(control_)) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (watched == bound_ && live() && event->type() == QEvent::KeyPress &&
+        window_.pageKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return handleEvent(watched, event);
+}
+
+bool ControlBinding::handleEvent(QObject* watched, QEvent* event) {
     if (watched != bound_ || !live()) return false;
     if (event->type() == QEvent::FocusIn) {
         if (!control_.hasFocus()) act([this] { control_.setFocus(); });

@@ -45,7 +45,9 @@ protected:
     // Disabled, the widget shows the button face in `role` behind its grey text, as the toolkit's
     // disabled boxes do, so that it looks disabled empty too.
     static void applyDisabledFace(QWidget* w, int role);
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) final;
+    // The events of the widget (or of what else the binding watches) the user can reach; true eats one.
+    virtual bool handleEvent(QObject* watched, QEvent* event);
 
     FormWindow& window_;
     Control& control_;

@@ -10,12 +10,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvern {
 
@@ -83,7 +85,6 @@ void FormWindow::syncForm() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (f.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (f.controlBox && f.minButton) flags |= Qt::WindowMinimizeButtonHint;
-        if (f.controlBox && f.maxButton && f.borderStyle == 2) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (flags != windowFlags()) setWindowFlags(flags); // hides the window; shown again below
 
@@ -92,14 +93,10 @@ void FormWindow::syncForm() {
     const QSize outer(Pixels(f.width()), Pixels(f.height()));
     const QSize client(std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b - caption));
     client_->setGeometry(frameless() ? b : 0, frameless() ? b : 0, client.width(), client.height());
-    const QSize size = frameless() ? outer : client;
-    if (f.borderStyle == 2 && !frameless()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(size);
-    } else {
-        setFixedSize(size);
-    }
+    // Every window keeps the size its form gives it, sizable border or not: the screens are laid out at
+    // that size and show nothing more when larger, so no window offers a maximise button that would only
+    // stretch an empty frame (a window manager offers none for a window of fixed size).
+    setFixedSize(frameless() ? outer : client);
 
     QPoint position(Pixels(f.left()), Pixels(f.top()));
     if (f.centred && !placed_ && f.visible()) {
@@ -123,6 +120,7 @@ void FormWindow::syncForm() {
         // place: its frame, as it was when hidden, puts the frame there.
         if (!frame_.isNull()) setGeometry(QRect(position + QPoint(frame_.left(), frame_.top()), geometry().size()));
         show();
+        shownFocus_ = true;
     } else if (!f.visible() && !isHidden()) {
         if (windowHandle() != nullptr) frame_ = windowHandle()->frameMargins();
         hide();
@@ -168,6 +166,7 @@ void FormWindow::restack(const Control* container) {
 
 void FormWindow::syncFocus() {
     if (form_ == nullptr || isHidden()) return;
+    const bool shown = std::exchange(shownFocus_, false);
     Control* active = form_->activeControl();
     QWidget* w = active != nullptr ? widget(*active) : nullptr;
     QWidget* current = focusWidget();
@@ -176,8 +175,15 @@ void FormWindow::syncFocus() {
         if (const Control* c = focusedControl(); c != nullptr && !HoldsFocus(*c)) current->clearFocus();
         return;
     }
-    if (current == w || w->isAncestorOf(current)) return;
     // The program's own move shows its focus frame, as a move by Tab does: the user sees where Enter goes.
+    // So does a window shown again on the control it had.
+    if (current == w || w->isAncestorOf(current)) {
+        if (shown && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            w->update();
+        }
+        return;
+    }
     setAttribute(Qt::WA_KeyboardFocusChange);
     w->setFocus(Qt::OtherFocusReason);
 }
@@ -228,10 +234,47 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 // click. While the windows catch up (a focused widget being hidden), the model's focus follows at the end.
 bool FormWindow::focusNextPrevChild(bool next) {
     if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
-    if (view_.syncing()) return true;
-    Control* to = NextTabStop(*form_, focusedControl(), next);
+    if (!view_.syncing()) moveFocus(next);
+    return true;
+}
+
+void FormWindow::moveFocus(bool forward) {
+    if (form_ == nullptr) return;
+    Control* to = NextTabStop(*form_, focusedControl(), forward);
     QWidget* w = to != nullptr ? widget(*to) : nullptr;
-    if (w != nullptr) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (w != nullptr) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// A page key pressed where no control has the focus still turns the page.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!view_.syncing() && pageKey(*event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::pageKey(const QKeyEvent& key) {
+    if (form_ == nullptr || !key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    bool forward = true;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        forward = !key.modifiers().testFlag(Qt::ShiftModifier);
+        break;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+        forward = false;
+        break;
+    case Qt::Key_PageDown:
+        break;
+    default:
+        return false;
+    }
+    TabStrip* strip = ShownTabStrip(*form_);
+    if (strip == nullptr || strip->tabs().empty()) return true;
+    const int pages = static_cast<int>(strip->tabs().size());
+    const int page = (strip->selectedTab() - 1 + (forward ? 1 : pages - 1)) % pages + 1;
+    act([strip, page] {
+        strip->userSelectTab(page);
+        if (Control* first = FirstStopOnPage(*strip)) first->setFocus();
+    });
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +39,13 @@ public:
     void restack(const Control* container);
     void syncFocus();
 
+    // Moves the focus as Tab (forward) or Shift+Tab does.
+    void moveFocus(bool forward);
+    // Ctrl+Tab and Ctrl+Page Down turn the shown tab strip to its next page, Ctrl+Shift+Tab and Ctrl+Page Up
+    // to the one before, round the ends; the focus goes to the new page's first control. False for any
+    // other key.
+    bool pageKey(const QKeyEvent& key);
+
     QWidget* widget(const Control& control) const;
     ControlBinding* binding(const Control& control) const;
     // The option buttons of the group `option` belongs to (those of its container) that the user can
@@ -47,6 +56,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -65,6 +75,8 @@ private:
     // The desktop's frame around the window when it was last hidden.
     QMargins frame_;
     bool syncing_ = false;
+    // The window has just been shown: its focus shows as the keyboard's.
+    bool shownFocus_ = false;
     // The control that had Qt's focus when the user last left the window (compared, never read).
     const Control* leftWith_ = nullptr;
     bool left_ = false;

@@ -1,10 +1,15 @@
-// Labels and images: text or picture only; a click or a mouse move on them reaches the model.
+// Labels and images: text or picture only; a click or a mouse move on them reaches the model, and the
+// keys of a menu item run it or walk the menu.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tolvern {
 
@@ -34,12 +39,31 @@ QFont Fitted(QFont font, const QString& text, const QSize& room) {
     return font;
 }
 
+// A label that shows the keyboard's focus with the desktop's dotted rectangle, as a menu item needs to.
+class FocusLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+};
+
 class LabelBinding : public ControlBinding {
 public:
     LabelBinding(FormWindow& w, Label& c, QWidget* parent)
-        : ControlBinding(w, c), label_(c), widget_(new QLabel(parent)) {
+        : ControlBinding(w, c), label_(c), widget_(new FocusLabel(parent)) {
         widget_->setTextFormat(Qt::PlainText);
         setWidget(widget_, false);
+        // A menu item takes the focus from the keyboard only: a click runs it where the user works.
+        if (c.menuItem) widget_->setFocusPolicy(Qt::TabFocus);
         routeClicks();
     }
 
@@ -56,6 +80,31 @@ public:
         widget_->setAutoFillBackground(!label_.transparent);
         applyColors(widget_, QPalette::Window);
         widget_->setFrameStyle(label_.borderStyle == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    }
+
+protected:
+    // On a menu item Enter and Space run it; the arrow keys go round the menu's items as Tab does.
+    bool handleEvent(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && label_.menuItem && live() && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                act([this] { label_.userClick(); });
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                window_.moveFocus(true);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                window_.moveFocus(false);
+                return true;
+            default:
+                break;
+            }
+        }
+        return ControlBinding::handleEvent(watched, event);
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -114,26 +115,23 @@ private:
 };
 
 // The folder list: the open folder's path from the root down, then its sub-folders (the model's
-// entries). Double-clicking a folder above opens it, as the toolkit's folder list does.
+// entries). Double-clicking a folder, or Enter on it, opens it, as the toolkit's folder list does.
 class DirListBinding : public ControlBinding {
 public:
     DirListBinding(FormWindow& w, DirList& c, QWidget* parent)
         : ControlBinding(w, c), dir_(c), widget_(new QListWidget(parent)) {
         setWidget(widget_, true);
+        // A folder above the open one is no entry of the model: the row stays on it until the user opens
+        // it or goes on.
         connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
             const int entry = row - static_cast<int>(above_.size());
-            if (entry >= 0 && entry != dir_.listIndex()) act([this, entry] { Choose(dir_, entry); });
+            if (entry < 0) return;
+            if (entry != dir_.listIndex()) act([this, entry] { Choose(dir_, entry); });
             if (live()) sync();
         });
-        // The row double-clicked, not the current one: the first click of a folder above has put the
-        // current row back on the open folder already.
-        connect(widget_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-            const int row = widget_->row(item);
-            if (row >= 0 && row < static_cast<int>(above_.size()) - 1)
-                act([this, folder = above_[static_cast<std::size_t>(row)]] { dir_.userOpen(folder); });
-            else if (row >= static_cast<int>(above_.size()))
-                act([this] { dir_.userDblClick(); });
-        });
+        // The row double-clicked, which may not be the current one.
+        connect(widget_, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem* item) { open(widget_->row(item)); });
     }
 
     void sync() override {
@@ -164,7 +162,28 @@ public:
         widget_->setCurrentRow(dir_.listIndex() >= 0 ? aboveCount + dir_.listIndex() : aboveCount - 1);
     }
 
+protected:
+    // Enter opens the folder of the current row, as a double click does.
+    bool handleEvent(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && live() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                open(widget_->currentRow());
+                return true;
+            }
+        }
+        return ControlBinding::handleEvent(watched, event);
+    }
+
 private:
+    // Opens the folder of a row: one above the open folder, or a sub-folder (the model's chosen entry).
+    void open(int row) {
+        if (row >= 0 && row < static_cast<int>(above_.size()) - 1)
+            act([this, folder = above_[static_cast<std::size_t>(row)]] { dir_.userOpen(folder); });
+        else if (row >= static_cast<int>(above_.size()))
+            act([this] { dir_.userDblClick(); });
+    }
+
     DirList& dir_;
     QListWidget* widget_;
     std::vector<std::string> above_, entries_;

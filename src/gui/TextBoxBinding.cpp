@@ -141,7 +141,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool handleEvent(QObject* watched, QEvent* event) override {
         if (watched == widget() && live()) {
             if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event))) return true;
             if (event->type() == QEvent::InputMethod) {
@@ -149,7 +149,7 @@ protected:
                 return true;
             }
         }
-        return ControlBinding::eventFilter(watched, event);
+        return ControlBinding::handleEvent(watched, event);
     }
 
 private:

@@ -103,6 +103,7 @@ bool Control::acceptsUser() const {
 bool Control::takesFocus() const {
     switch (kind_) {
     case ControlKind::Label:
+        return static_cast<const Label*>(this)->menuItem;
     case ControlKind::Frame:
     case ControlKind::Image:
     case ControlKind::Line:
@@ -115,7 +116,7 @@ bool Control::takesFocus() const {
 
 void Control::userClick() {
     if (!acceptsUser()) return;
-    if (takesFocus()) setFocus();
+    if (takesFocus() && kind_ != ControlKind::Label) setFocus();
     fire(Click);
 }
 

@@ -115,7 +115,8 @@ public:
     // Whether a user can reach the control: it, every container around it and its form are visible and
     // enabled (the form's own visibility aside, so hidden screens can be driven in tests).
     bool acceptsUser() const;
-    // Whether the control is of a kind that can hold the focus (labels, frames and figures cannot).
+    // Whether the control is of a kind that can hold the focus (labels but menu items, frames and figures
+    // cannot).
     bool takesFocus() const;
 
     // Events; a screen sets the handlers it has, the others stay empty.
@@ -288,6 +289,10 @@ public:
     // The label takes the width and height of its caption in its font (a line per line break), whenever
     // the caption or the font changes; handlers that then read the width see the new one.
     bool autoSize = false;
+    // An item of a menu the screen draws itself: it holds the focus, Tab and the arrow keys go round the
+    // items of its container, and Enter or Space runs it as a click does. A click leaves the focus where
+    // the user works, as a menu does.
+    bool menuItem = false;
 
 private:
     void captionChanged() override;

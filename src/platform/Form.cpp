@@ -109,6 +109,10 @@ void Form::setBackColor(Color c) {
 
 void Form::show() {
     if (visible_ && (owner_ == nullptr || owner_->active() == this)) return;
+    // Shown again, the window starts where it started when first shown: the button last clicked before it
+    // was hidden (a toolbar jump) would otherwise take the user's next Enter. The control it had hears
+    // nothing, as it heard nothing when the window went.
+    if (!visible_) active_ = nullptr;
     visible_ = true;
     changed();
     if (owner_ != nullptr) owner_->activate(*this);

@@ -22,17 +22,33 @@ struct Area {
         return right < left || bottom < top || (right == left && whole.right > whole.left) ||
                (bottom == top && whole.bottom > whole.top);
     }
-    bool within(const Area& o) const {
-        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+    // This area, in front of `under`, leaves of it at most a sliver on any side: a strip of under 8 dots
+    // beside a frame reads as the frame's surround, not as a control to aim at (the menu panel opens 5 dots
+    // below the top of the toolbar buttons it lies over).
+    bool covers(const Area& under) const {
+        constexpr int Sliver = 8 * 15;
+        return left - under.left < Sliver && top - under.top < Sliver && under.right - right < Sliver &&
+               under.bottom - bottom < Sliver;
     }
     Area clipped(const Area& o) const {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
     Area moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    bool within(const Area& o) const {
+        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+    }
 };
 
 Area AreaOf(const Control& c) {
     return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+}
+
+// The control's area in its window's coordinates.
+Area WindowAreaOf(const Control& c) {
+    Area a = AreaOf(c);
+    for (const Control* k = c.container(); k != nullptr; k = k->container())
+        a = a.moved(k->left(), k->top());
+    return a;
 }
 
 // The inside of a window, where its controls show: the window less its frame and title bar (the classic
@@ -47,31 +63,31 @@ Area ClientArea(const Form& f) {
 
 // Why the user cannot see the control although it and its containers are shown: it lies outside the part
 // of its window that shows, or a frame in front of it (or of a container around it) covers all of it that
-// shows. Each area is in the coordinates of the container it lies in.
+// shows but a sliver. A frame in front covers what lies under it in any container, not only whole
+// containers: the menu panel lies over parts of several.
 std::optional<std::string> Unseen(const Control& c) {
     std::vector<const Control*> chain; // the control, then its containers outwards
     for (const Control* k = &c; k != nullptr; k = k->container())
         chain.push_back(k);
-    // The control's area as it shows inside each container, from the window inwards.
+    // What shows of each control of the chain, from the window inwards, in its container's coordinates.
     Area shown = ClientArea(c.form());
-    std::vector<Area> visible(chain.size());
     for (std::size_t i = chain.size(); i-- > 0;) {
         const Control& k = *chain[i];
         shown = AreaOf(k).clipped(shown);
-        visible[i] = shown;
         if (shown.hides(AreaOf(k))) return "lies outside the visible area of " + c.form().name();
-        shown = shown.moved(-k.left(), -k.top());
+        if (i > 0) shown = shown.moved(-k.left(), -k.top());
     }
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const Control& k = *chain[i];
-        const auto siblings = c.form().children(k.container());
+    // What shows of the control itself, in the window's coordinates.
+    const Area whole = WindowAreaOf(c);
+    shown = shown.moved(whole.left - c.left(), whole.top - c.top());
+    for (const Control* k : chain) {
         bool inFront = false;
-        for (const Control* s : siblings) {
-            if (s == &k) {
+        for (const Control* s : c.form().children(k->container())) {
+            if (s == k) {
                 inFront = true;
                 continue;
             }
-            if (inFront && s->isContainer() && s->visible() && visible[i].within(AreaOf(*s)))
+            if (inFront && s->isContainer() && s->visible() && WindowAreaOf(*s).covers(shown))
                 return "is covered by " + Named(*s) + ", which lies in front of it";
         }
     }
@@ -109,6 +125,10 @@ bool HoldsTabStop(const Control& c) {
     return c.kind() != ControlKind::PictureBox && c.kind() != ControlKind::TabStrip && HoldsFocus(c);
 }
 
+bool IsMenuItem(const Control& c) {
+    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).menuItem;
+}
+
 bool InGroupOf(const Control& c, const Control* other) {
     return other != nullptr && other->kind() == ControlKind::OptionButton && c.kind() == ControlKind::OptionButton &&
            other->container() == c.container();
@@ -135,12 +155,33 @@ Control* NextTabStop(const Form& f, const Control* from, bool forward) {
     const auto at = std::find(order.begin(), order.end(), from);
     // Where the walk starts: the control itself, or just outside the order when there is none.
     const std::ptrdiff_t start = at != order.end() ? at - order.begin() : forward ? -1 : n;
+    const bool inMenu = from != nullptr && IsMenuItem(*from);
     for (std::ptrdiff_t step = 1; step <= n; ++step) {
         const std::ptrdiff_t i = ((forward ? start + step : start - step) % n + n) % n;
         Control* c = order[static_cast<std::size_t>(i)];
         if (c == from || InGroupOf(*c, from) || !HoldsTabStop(*c)) continue;
+        // In a menu the keyboard stays among its items until the menu closes.
+        if (inMenu && (!IsMenuItem(*c) || c->container() != from->container())) continue;
         if (c->kind() == ControlKind::OptionButton && !GroupStop(f, *c)) continue;
         return c;
+    }
+    return nullptr;
+}
+
+TabStrip* ShownTabStrip(const Form& f) {
+    for (const auto& c : f.controls())
+        if (c->kind() == ControlKind::TabStrip && !Unreachable(*c)) return static_cast<TabStrip*>(c.get());
+    return nullptr;
+}
+
+Control* FirstStopOnPage(const TabStrip& strip) {
+    const Form& f = strip.form();
+    const Area page = WindowAreaOf(strip);
+    Control* first = NextTabStop(f, nullptr, true);
+    for (Control* c = first; c != nullptr;) {
+        if (WindowAreaOf(*c).within(page)) return c;
+        c = NextTabStop(f, c, true);
+        if (c == first) break;
     }
     return nullptr;
 }

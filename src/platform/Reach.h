@@ -9,10 +9,11 @@ namespace tolvern {
 
 class Control;
 class Form;
+class TabStrip;
 
 // Why the user cannot reach the control, or nothing when he can: it, a container around it or its window
 // is hidden or disabled, it lies outside the part of its window that shows, or a frame in front of it
-// (or of a container around it) covers all of it that shows.
+// (or of a container around it) covers all of it that shows but a sliver at its edge.
 std::optional<std::string> Unreachable(const Control& c);
 
 // Whether the control can hold its window's focus: it is of a kind that takes the focus and, its window's
@@ -22,7 +23,14 @@ bool HoldsFocus(const Control& c);
 // The control Tab (forward) or Shift+Tab moves the focus to from `from` (nullptr: from before the first
 // control, or after the last going back), in the form's tab order, round the end; nullptr when the user can
 // reach none. A stop is a reachable control that holds the focus, one per option group: its set button, or
-// its first when none is set.
+// its first when none is set. From a menu item the walk goes round the items of its menu only.
 Control* NextTabStop(const Form& f, const Control* from, bool forward);
+
+// The tab strip of the window the user can reach, nullptr when none shows: the one Ctrl+Tab turns.
+TabStrip* ShownTabStrip(const Form& f);
+
+// The first tab stop on the page the strip shows (a stop that lies over the strip's panel), nullptr when
+// the page has none.
+Control* FirstStopOnPage(const TabStrip& strip);
 
 } // namespace tolvern

@@ -92,6 +92,8 @@ public:
         if (i == MenuButton) {
             menu.zOrder(0);
             menu.setVisible(true);
+            // The keyboard goes on into the panel, where Tab and the arrow keys walk its items.
+            f_.control(Menu[0].name).setFocus();
             return;
         }
         if (refused(i)) return;
@@ -152,7 +154,13 @@ public:
             f_.control(Menu[k].name).setBackColor(k == hovered ? HoverColor : ItemColor);
     }
 
-    void hideMenu() { f_.control("fraMenu").setVisible(false); }
+    void hideMenu() {
+        Control& menu = f_.control("fraMenu");
+        const Control* focused = f_.activeControl();
+        menu.setVisible(false);
+        // The keyboard goes back to the button that opened the panel.
+        if (focused != nullptr && focused->container() == &menu) f_.control("cmdM", MenuButton).setFocus();
+    }
 
     bool mainWindow() const { return o_.line == FrameLine::MainWindow; }
     bool hoverResetsMenu() const { return mainWindow() || o_.toolbarHoverResetsMenu; }
@@ -352,6 +360,7 @@ void AddMenuPanel(Form& f) {
         item.setFont({m.font, 9.75, true});
         item.setForeColor(ItemText);
         item.setBackColor(ItemColor);
+        item.menuItem = true;
     }
 }
 
@@ -371,6 +380,8 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
         Control& item = form.control(Menu[k].name);
         item.Click = [copy, k] { copy->itemClick(static_cast<Item>(k)); };
         item.MouseMove = [copy, k](int, int, int, int) { copy->highlight(k); };
+        // The item the keyboard is on shows as the hovered one does.
+        item.GotFocus = [copy, k] { copy->highlight(k); };
     }
     Control& picture = form.control("Image4");
     picture.Click = [copy] { copy->hideMenu(); };

@@ -90,5 +90,28 @@ TEST_F(ViewTest, DoubleClickingAFolderAboveOpensIt) {
     EXPECT_EQ(form().dirList("dirList").path(), "/");
 }
 
+// Enter on a folder opens it as a double click does: a sub-folder below the open one, a folder above it.
+TEST_F(ViewTest, EnterOpensTheFolderOfTheCurrentRow) {
+    const auto root = tp.folder.path() / "pick";
+    std::filesystem::create_directories(root / "Jobs" / "2026");
+    tp.p().userAction([&] { form().dirList("dirList").setPath(root.string()); });
+    view->flush();
+    auto* folders = widget<QListWidget>("dirList");
+    folders->setFocus();
+    const std::pair<int, std::filesystem::path> steps[] = {
+        {Qt::Key_Down, root / "Jobs"}, // the sub-folder below the open one
+        {Qt::Key_Down, root / "Jobs" / "2026"},
+        {Qt::Key_Up, root / "Jobs"}, // from the open "2026" to "Jobs" above it
+        {Qt::Key_Up, root},          // and from "Jobs" to "pick"
+    };
+    for (const auto& [move, opened] : steps) {
+        press(folders, move);
+        view->flush();
+        press(folders, Qt::Key_Return);
+        view->flush();
+        EXPECT_EQ(form().dirList("dirList").path(), opened.string());
+    }
+}
+
 } // namespace
 } // namespace tolvern::test

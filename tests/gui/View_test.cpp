@@ -57,6 +57,30 @@ TEST_F(ViewTest, TheWindowTakesTheFormsPlaceCaptionAndClientSize) {
     EXPECT_EQ(w->size(), QSize(300 - 8, 200 - 8 - 19));
 }
 
+// The title bar offers only what acts: a close box where the form has one, never a maximise button, as
+// every window keeps its form's size (sizable border or fixed).
+TEST_F(ViewTest, TheTitleBarOffersOnlyWhatActs) {
+    struct Case {
+        const char* what;
+        int borderStyle;
+        bool controlBox;
+    };
+    for (const Case& c :
+         {Case{"sizable", 2, true}, Case{"fixed", 1, true}, Case{"fixed without close box", 1, false}}) {
+        tp.p().userAction([&] {
+            form().borderStyle = c.borderStyle;
+            form().controlBox = c.controlBox;
+            form().maxButton = true;
+            form().setCaption(std::string("Kinds ") + c.what);
+        });
+        view->flush();
+        FormWindow* w = window();
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << c.what;
+        EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowCloseButtonHint), c.controlBox) << c.what;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << c.what << ": of fixed size";
+    }
+}
+
 TEST_F(ViewTest, AWindowWithoutTitleBarIsFramelessAndAStartWindowCentred) {
     Form& plain = showPlainForm();
     FormWindow* w = view->window(plain);

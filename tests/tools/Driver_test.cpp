@@ -276,6 +276,27 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
              probe(p).add<Frame>("fraFront").move(0, 0, 1000, 1000);
          },
          "frmProbe.txtA is covered by fraFront, which lies in front of it", "left txtA"},
+        // A window with a caption keeps its title bar without a close box.
+        {"type frmProbe.txtA abc",
+         [&](Program& p) {
+             probe(p).controlBox = false;
+             probe(p).textBox("txtA").move(0, 3600, 500, 300);
+         },
+         "frmProbe.txtA lies outside the visible area of frmProbe", "left txtA"},
+        // A frame whose right edge is the box's own covers it, as does one that leaves a strip of 7 dots; the
+        // first of a control array is named with its index.
+        {"type frmProbe.txtA abc",
+         [&](Program& p) {
+             probe(p).textBox("txtA").move(100, 100, 500, 300);
+             probe(p).add<Frame>("fraFront", 0).move(0, 0, 600, 400);
+         },
+         "frmProbe.txtA is covered by fraFront(0), which lies in front of it", "left txtA"},
+        {"type frmProbe.txtA abc",
+         [&](Program& p) {
+             probe(p).textBox("txtA").move(200, 200, 500, 300);
+             probe(p).add<Frame>("fraFront").move(305, 95, 500, 500);
+         },
+         "frmProbe.txtA is covered by fraFront, which lies in front of it", "left txtA"},
     };
     for (const Case& c : cases) {
         const Drive d =
@@ -292,15 +313,18 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
     }
 }
 
-// A box in a frame that another frame covers cannot be seen; one that shows in part can be typed into.
+// A box in a frame that another frame covers, wholly or only where the box lies, cannot be seen; one that
+// shows in part, 8 dots of it at least, can be typed into.
 TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
     struct Case {
-        int front; // the width and height of the frame in front
+        int front; // the width and height of the frame in front (the box ends at 600 and 400)
         const char* printed;
     };
     for (const Case& c : {Case{2000, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
                                      "of it\nfrmProbe.txtInside = \n"},
-                          Case{300, "frmProbe.txtInside = abc\n"}}) {
+                          Case{700, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
+                                    "of it\nfrmProbe.txtInside = \n"},
+                          Case{300, "frmProbe.txtInside = abc\n"}, Case{480, "frmProbe.txtInside = abc\n"}}) {
         const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
             Form& f = p.form("frmProbe");
             auto& back = f.add<Frame>("fraBack");
