@@ -26,6 +26,7 @@ namespace {
 
 constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{9, 350};
+constexpr BurnerScreen ATBurnerScreen{AT, "optinletHighReg"};
 
 // Each yes button on its own.
 const std::vector<ControlOption> YesOptions = YesNoPrices(ATYesNoOptions);

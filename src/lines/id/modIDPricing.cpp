@@ -18,6 +18,7 @@ namespace {
 
 constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{8, 350};
+constexpr BurnerScreen IDBurnerScreen{"frmIDEngineering", "optInletHighReg"};
 
 } // namespace
 
