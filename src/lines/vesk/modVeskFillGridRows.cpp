@@ -4,6 +4,7 @@
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskFillGrid.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSectionChoices.h"
 #include "program/Program.h"
 
@@ -166,8 +167,8 @@ const GridRow Rows[] = {
     {"Humidistat",     {Controls, {{If::Checked, "chkHumidistat"}}}, 321},
     {"Room Stat",      {Controls, {{If::Checked, "chkRoomStat"}}}, 322},
     // Powered by others, then powered by the unit: two boxes, one item.
-    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBO"}}}, 293},
-    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBT"}}}, 293},
+    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBO"}}}, DuplexOutletItem},
+    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBT"}}}, DuplexOutletItem},
     {"Prepurge Timer", {Controls, {{If::Checked, "chkPrepurgeTimer"}}}, 30},
     {"Access Door",    {Controls, {{If::Checked, "chkAccessDoorInterlock"}}}, 294},
     {"Alarm Horn",     {Controls, {{If::Checked, "chkBurnerAlarmHorn"}}}, 32},

@@ -31,8 +31,8 @@ struct ControlRow {
 // clang-format off
 const ControlRow Rows[] = {
     {0, Engineering, "chkPowerMonitor", nullptr, "MPM", 369},
-    {1, Controls, "chk120VDuplexBO", nullptr, "M120BO", 293},
-    {1, Controls, "chk120VDuplexBT", nullptr, "M120BR", 293},
+    {1, Controls, "chk120VDuplexBO", nullptr, "M120BO", DuplexOutletItem},
+    {1, Controls, "chk120VDuplexBT", nullptr, "M120BR", DuplexOutletItem},
     {0, Controls, "chkPrepurgeTimer", nullptr, "MPPT", 30},
     {0, Controls, "chkAccessDoorInterlock", nullptr, "MADI", 294},
     {0, Controls, "chkBurnerAlarmHorn", nullptr, "MBAH", 32},
