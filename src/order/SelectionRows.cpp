@@ -4,6 +4,7 @@
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
@@ -19,7 +20,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr int LargestColumn = 10;
 constexpr std::size_t ShownLength = 60;
 
 // A value as a message shows it: a long one cut short.
@@ -122,7 +122,7 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
 
 // A column from 0 to `last`: the grid's ten, or the slots a line keeps beyond them, which check no column.
 int CheckColumn(const SelectionFileReader& r, std::optional<double> n, const std::string& text,
-                int last = LargestColumn) {
+                int last = GridColumns) {
     if (!n || *n != std::floor(*n) || *n < 0 || *n > last)
         r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(last) + " belongs.");
     return static_cast<int>(*n);
@@ -230,7 +230,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         const double n = ReadNumberLine(r);
         // The file's column comes with no larger motor of its own (a file that keeps one sets it after):
         // a motor remembered for an earlier job must not go to this column.
-        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine(), row.item != 0 ? row.item : LargestColumn)] {
+        staged.push_back([&p, column = CheckColumn(r, n, r.FileLine(), row.item != 0 ? row.item : GridColumns)] {
             p.SavedModelSlot = column;
             p.SavedLargerHP.clear();
             p.SavedLargerHPModel.clear();

@@ -20,7 +20,6 @@ namespace df {
 
 namespace {
 
-constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{8, ModelItems - 1};
 
 struct Named {
@@ -166,7 +165,7 @@ void PriceDFMotorAndFinish(DFSlot& s) {
 void PriceDFUnits(Program& p) {
     using namespace df;
     const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
-    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+    PriceLineSlots(p, DFLastSlot, PricedItems, [&](int slot) {
         DFSlot s{{p, slot}, airflow, 0, ""};
         PriceDFBaseUnit(s);
         PriceDFMotorAndFinish(s);
