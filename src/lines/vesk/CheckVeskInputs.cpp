@@ -1,6 +1,7 @@
 #include "lines/vesk/CheckVeskInputs.h"
 
 #include "lines/vesk/VeskState.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -22,8 +23,6 @@ constexpr double ManifoldWC = 140;
 constexpr double MaxGasCFH = 14000;
 constexpr double MaxRiseNatural = 110;
 constexpr double MaxRisePropane = 100;
-constexpr double NaturalBTUHPerCFH = 1000;
-constexpr double PropaneBTUHPerCFH = 650;
 
 const char* const Hoods[] = {"optHoodUnpainted", "optHoodUnPaintAlum", "optHoodUnpaintML",
                              "optHoodPainted",   "optHoodPaintAlum",   "optHoodPaintML"};
@@ -290,8 +289,8 @@ void CheckVeskInputs(Program& p, short& flag) {
 
     Form& eng = p.form("frmVeskEngineering");
     const std::string caption = eng.label("lblBTUH").caption();
-    const bool held = SetOutputHeatingValues(p, caption, e.eng("optFuelNat") ? NaturalBTUHPerCFH : PropaneBTUHPerCFH,
-                                             e.text("txtInletGas"), e.eng("optInletWC"));
+    const bool held = SetOutputHeatingValues(p, caption, VeskBTUHPerCFH(e.eng("optFuelNat")), e.text("txtInletGas"),
+                                             e.eng("optInletWC"));
     // A burner needs an output it can fire: one the program cannot hold, or none at all from an airflow or
     // rise of 0, is refused here, so no selection is made from it. An empty entry has already been named by
     // its own rule.

@@ -19,8 +19,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double NaturalBTUHPerCFH = 1000;
-constexpr double PropaneBTUHPerCFH = 650;
 // A fan section alone has no burner section before its fan.
 constexpr double FanOnlyISPOffset = 0.8;
 
@@ -243,7 +241,7 @@ void SetVeskHeatingValues(Program& p) {
     const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
     p.OutputBTUH = heating.readable && FitsHeatingValue(heating.output) ? static_cast<double>(heating.output) : 0;
     p.InputBTUH = p.OutputBTUH;
-    p.GasCFH = p.InputBTUH / (eng.option("optFuelNat").value() ? NaturalBTUHPerCFH : PropaneBTUHPerCFH);
+    p.GasCFH = p.InputBTUH / VeskBTUHPerCFH(eng.option("optFuelNat").value());
 }
 
 VeskDesignation ReadVeskDesignation(std::string_view designation) {
