@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/Voltages.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ void PriceDFMotorAndFinish(DFSlot& s) {
 
 void PriceDFUnits(Program& p) {
     using namespace df;
-    const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
     PriceLineSlots(p, DFLastSlot, PricedItems, [&](int slot) {
         DFSlot s{{p, slot}, airflow, 0, ""};
         PriceDFBaseUnit(s);

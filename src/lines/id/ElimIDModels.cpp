@@ -5,6 +5,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmElimination.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ void ElimIDModelsByMBH(Program& p) {
 }
 
 void ElimIDModelsByTSP(Program& p) {
-    const double scfm = ValNoCommas(p.form("frmIDEngineering").textBox("txtCFM").text());
+    const double scfm = ReadDesignValue(p.form("frmIDEngineering"), "txtCFM").number();
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         const auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;

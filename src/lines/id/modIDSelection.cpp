@@ -141,7 +141,7 @@ void SetIDMotorHP(Program& p, int slot) {
 }
 
 void FillIDModels(Program& p) {
-    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
     int slot = 1;
     for (const Band& band : Bands) {
         if (cfm < band.lowCFM || cfm > band.highCFM) continue;
@@ -156,7 +156,7 @@ void FillIDModels(Program& p) {
 void MakeIDSelection(Program& p) {
     StartSelection(p, FillIDModels, ElimIDModelsByMBH);
     Form& eng = Engineering(p);
-    const int cfm = WholeCFM(eng.textBox("txtCFM").text());
+    const int cfm = ReadDesignValue(eng, "txtCFM").whole();
     const double esp = Val(eng.textBox("txtESP").text());
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         auto& item = p.ModelData[slot];

@@ -6,6 +6,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmElimination.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const PressureLimit PressureLimits[] = {
 // clang-format on
 
 double SCFM(Program& p) {
-    return ValNoCommas(p.form("frmVeskEngineering").textBox("txtCFM").text());
+    return ReadDesignValue(p.form("frmVeskEngineering"), "txtCFM").number();
 }
 
 std::string PressureReason(double esp, double scfm) {

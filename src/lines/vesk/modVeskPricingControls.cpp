@@ -8,6 +8,7 @@
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
+#include "selection/EntryReadings.h"
 #include "shell/ControlCondition.h"
 
 #include <string>
@@ -187,7 +188,7 @@ void PriceHVDamper(const VeskSlot& s) {
 
 void PriceVeskControlOptions(Program& p) {
     using namespace vesk;
-    const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     p.lineState<VeskState>().VeskHVDamperAdded = false;
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};

@@ -9,6 +9,7 @@
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/Voltages.h"
 
 #include <string>
@@ -185,7 +186,7 @@ void TypeUnitSentence(const LineSlot& u, WordSelection& s) {
                                        : "") +
                            "unit ";
     if (!burnerOnly && (fanOnly || u.option(Configuration, "optFanBurner")))
-        sentence += "capable of " + Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
+        sentence += "capable of " + ReadDesignValue(eng, "txtCFM").shown() + " CFM at " +
                     Format(Variant(Trim(u.item(TSPItem).toText())), "#.##") + " TSP ";
     if (!fanOnly) sentence += "with a capacity of " + eng.label("lblBTUH").caption() + " BTUH ";
     s.TypeText(sentence + "complete with:");

@@ -8,6 +8,7 @@
 #include "program/Program.h"
 #include "selection/CandidateTable.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/HeatingOutput.h"
 
 #include <algorithm>
@@ -267,7 +268,7 @@ std::span<const ChartBracket> VeskChartBrackets() {
 
 void FillVeskModels(Program& p) {
     Form& eng = Engineering(p);
-    const double cfm = ValNoCommas(eng.textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const std::optional<InletRow> row = FindInletRow(p);
     SetVeskHeatingValues(p);
     const bool fanOnly = FanOnly(p);
@@ -301,7 +302,7 @@ void FillVeskModels(Program& p) {
 
 void ComputeVeskStaticPressure(Program& p) {
     Form& eng = Engineering(p);
-    const double cfm = ValNoCommas(eng.textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const bool fanOnly = FanOnly(p);
     for (int slot = 1; slot <= VeskLastSlot; ++slot) {
         auto& item = p.ModelData[slot];
@@ -323,7 +324,7 @@ void ComputeVeskStaticPressure(Program& p) {
 void MakeVeskSelection(Program& p) {
     if (FanOnly(p)) Engineering(p).textBox("txtInletGas").setText("");
     StartSelection(p, FillVeskModels, ElimVeskModelsByESP);
-    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
     for (int slot = 1; slot <= VeskLastSlot; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem])) SetHorsepower(p, slot, cfm);
     ElimVeskModelsByOptions(p);
