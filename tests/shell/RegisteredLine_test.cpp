@@ -356,6 +356,7 @@ const Collision Collisions[] = {
 };
 
 TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
+    const std::size_t registered = p.lines().size();
     for (const Collision& c : Collisions) {
         UnitLine taking = Descriptor();
         c.change(taking);
@@ -371,7 +372,7 @@ TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
     // The order screens' windows are everyone's, and a line registering again under its own type takes its
     // own place back.
     EXPECT_NO_THROW(p.registerLine(Descriptor()));
-    EXPECT_EQ(p.lines().size(), 5u);
+    EXPECT_EQ(p.lines().size(), registered);
 }
 
 } // namespace
