@@ -27,7 +27,7 @@ bool WholeExtensionCount(const std::string& text) {
 struct Entries {
     Program& p;
 
-    bool set(const char* name) const { return p.form("frmAT").option(name).value(); }
+    bool set(const char* name) const { return p.form("frmAT").chosen(name); }
     std::string text(const char* name) const { return p.form("frmAT").textBox(name).text(); }
     std::string caption() const { return p.form("frmAT").label("lblBTUH").caption(); }
     bool oil() const { return set("optGasOil"); }

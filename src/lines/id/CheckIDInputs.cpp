@@ -18,11 +18,11 @@ constexpr double MaxTempRise = 90;
 struct Entries {
     Program& p;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").option(name).value(); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").option(name).value(); }
-    bool controls(const char* name) const { return p.form("frmIDControls").option(name).value(); }
-    bool housing(const char* name) const { return p.form("frmIDHousing").option(name).value(); }
-    bool config(const char* name) const { return p.form("frmIDConfiguration").option(name).value(); }
+    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
+    bool controls(const char* name) const { return p.form("frmIDControls").chosen(name); }
+    bool housing(const char* name) const { return p.form("frmIDHousing").chosen(name); }
+    bool config(const char* name) const { return p.form("frmIDConfiguration").chosen(name); }
     std::string text(const char* name) const { return p.form("frmIDEngineering").textBox(name).text(); }
     std::string caption() const { return p.form("frmIDEngineering").label("lblBTUH").caption(); }
     std::string gph() const { return SignedNumberText(p.OilGPH); }

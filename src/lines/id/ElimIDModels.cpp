@@ -84,8 +84,8 @@ struct MotorCase {
     std::string model;
     double motorHP, brakeHP;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").option(name).value(); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").option(name).value(); }
+    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
     std::string cfmText() const { return p.form("frmIDEngineering").textBox("txtCFM").text(); }
 };
 

@@ -112,7 +112,7 @@ double GetInternalSP(Program& p, short oemModel, int cfm) {
     const Variant direct = IsOEMDirectFired(oemModel);
     if (direct.isBool() && direct.toBool()) return OEMInternalSP(p, oemModel, cfm);
     Form& airflow = p.form("frmIDAirflow");
-    const auto set = [&](const char* button) { return airflow.option(button).value(); };
+    const auto set = [&](const char* button) { return airflow.chosen(button); };
     const Variant terms[] = {
         GetIDBasePD(oemModel, cfm),
         GetIDFixedPD(oemModel, cfm),

@@ -35,12 +35,11 @@ const char* const RatedPSI[] = {"0.5", "1", "1.5", "2", "3", "4", "5"};
 struct Entries {
     Program& p;
 
-    bool set(const char* window, const char* name) const { return p.form(window).option(name).value(); }
-    bool config(const char* name) const { return set("frmVeskConfiguration", name); }
-    bool eng(const char* name) const { return set("frmVeskEngineering", name); }
-    bool airflow(const char* name) const { return set("frmVeskAirflow", name); }
-    bool housing(const char* name) const { return set("frmVeskHousing", name); }
-    bool controls(const char* name) const { return set("frmVeskControls", name); }
+    bool config(const char* name) const { return p.form("frmVeskConfiguration").chosen(name); }
+    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmVeskAirflow").chosen(name); }
+    bool housing(const char* name) const { return p.form("frmVeskHousing").chosen(name); }
+    bool controls(const char* name) const { return p.form("frmVeskControls").chosen(name); }
     bool ticked(const char* window, const char* name) const { return p.form(window).check(name).value() == 1; }
     std::string text(const char* name) const { return p.form("frmVeskEngineering").textBox(name).text(); }
 

@@ -52,8 +52,7 @@ struct Candidate {
     std::string base;
     double scfm;
 
-    bool set(const char* window, const char* name) const { return p.form(window).option(name).value(); }
-    bool eng(const char* name) const { return set("frmVeskEngineering", name); }
+    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
     const Variant& hp() const { return item[MotorHPItem]; }
     std::string hpText() const { return NumberText(hp().toDouble()); }
     std::string scfmText() const { return SignedNumberText(scfm); }

@@ -27,9 +27,6 @@ bool FilterSection(Program& p) {
 bool MixBox(Program& p) {
     return p.lineState<VeskState>().VeskMixBox;
 }
-bool Chosen(Program& p, const char* form, const char* button) {
-    return p.form(form).option(button).value();
-}
 // The sleeves count whenever their box is not clear, greyed too.
 bool Sleeve(Program& p, const char* box) {
     return p.form(Airflow).check(box).value() != 0;
@@ -45,24 +42,24 @@ bool OASleeve(Program& p) {
 }
 // The curb's added sections show with a full-perimeter factory curb only.
 bool CurbBlock(Program& p) {
-    return Chosen(p, Housing, "optUnitCurb") && Chosen(p, Housing, "optUnitCurbFull");
+    return p.form(Housing).chosen("optUnitCurb") && p.form(Housing).chosen("optUnitCurbFull");
 }
 // The filter section has a curb part of its own where the coil cabinet's or the plenum's curb part is
 // priced beside it, as the pricing gives it one.
 bool FilterCurb(Program& p) {
-    return CurbBlock(p) && (Chosen(p, Housing, "optCoilSection") || Chosen(p, Airflow, "optPlenumML"));
+    return CurbBlock(p) && (p.form(Housing).chosen("optCoilSection") || p.form(Airflow).chosen("optPlenumML"));
 }
 bool MixBoxWithFilters(Program& p) {
-    return p.lineState<VeskState>().VeskMixBox && !Chosen(p, Airflow, "optMixBox");
+    return p.lineState<VeskState>().VeskMixBox && !p.form(Airflow).chosen("optMixBox");
 }
 bool Evaporative(Program& p) {
-    return !Chosen(p, Housing, "optEvapNo");
+    return !p.form(Housing).chosen("optEvapNo");
 }
 bool CoilCabinet(Program& p) {
-    return !Chosen(p, Housing, "optCoilCabNo");
+    return !p.form(Housing).chosen("optCoilCabNo");
 }
 bool Plenum(Program& p) {
-    return Chosen(p, Airflow, "optPlenumML");
+    return p.form(Airflow).chosen("optPlenumML");
 }
 
 const std::vector<ControlTest> LegHeights = {{If::Set, "opt36Leg"}, {If::Set, "opt48Leg"}, {If::Set, "opt60Leg"},
