@@ -6,6 +6,7 @@
 
 #include "lines/id/IDItems.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDYesButtons.h"
 #include "lines/id/modIDPricing.h"
 #include "platform/Database.h"
 #include "program/Program.h"
@@ -269,26 +270,11 @@ std::vector<std::vector<Step>> Controls() {
         for (const char* panel : {"optRP81bo", "optRP81SL", "optRP85RS", "optRP85mod"})
             choices.push_back({Eng(burner), Ctl(panel, 1)});
     std::vector<Step> yes;
-    for (const char* c : {"optYesExhaustFan1B",
-                          "optYesBurnTherm",
-                          "optYesRoomOverrideTherm",
-                          "optYesUnitToggle",
-                          "optYesLowLimit",
-                          "optYesPostPurge",
-                          "optYesPrePurge",
-                          "optYesClogSwitch",
-                          "optYesAlarm",
-                          "optYesUL",
-                          "optYesMixBoxEcon",
-                          "OptYesMagnahelicSL",
-                          "optYesMagnahelicInstalled",
-                          "OptYesReceptacleBO",
-                          "OptYesReceptacleWU",
-                          "OptYesSmokeDetector",
-                          "OptYesCODetector",
-                          "optYesCO2",
-                          "optYesPhotoSL",
-                          "optYesPhotoMtd"})
+    for (const char* c : {"optYesExhaustFan1B", "optYesBurnTherm"})
+        yes.push_back(Ctl(c, 2));
+    for (const char* c : test::IDYesButtonRun)
+        yes.push_back(Ctl(c, 2));
+    for (const char* c : {"optYesPhotoSL", "optYesPhotoMtd"})
         yes.push_back(Ctl(c, 2));
     for (const char* setback : {"optSetbackSwitch", "optSetbackSkip", "optSetback7day"}) {
         std::vector<Step> steps = yes;
