@@ -249,7 +249,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     }
     case RowKind::Layouts:
     case RowKind::Group:
-        for (const SelectionRow& inner : rr.older&& row.kind == RowKind::Layouts ? row.older : row.current)
+        for (const SelectionRow& inner : (rr.older && row.kind == RowKind::Layouts) ? row.older : row.current)
             ReadOne(p, rr, inner, staged);
         return;
     case RowKind::Step:
