@@ -224,3 +224,14 @@ CREATE TABLE PressureRegulators (GTSIZE TEXT, PRICE NUMERIC);
 CREATE INDEX PressureRegulatorsKey ON PressureRegulators (GTSIZE COLLATE NOCASE);
 INSERT INTO PressureRegulators VALUES
     ('3/4', 380), ('1', 460), ('1-1/4', 590), ('1-1/2', 720), ('2', 940), ('2-1/2', 1380), ('3', 1860);
+
+DROP TABLE OskelModels;
+DROP TABLE OskelHP;
+DROP TABLE OskelVolts;
+DROP TABLE FilterSizes;
+DROP TABLE GasTypes;
+DROP TABLE OilTypes;
+DROP TABLE Supplies;
+DROP TABLE Trains;
+DROP TABLE Bands;
+DROP TABLE GasManifoldBands;

@@ -108,3 +108,8 @@ CREATE INDEX ATWeightsKey ON ATWeights (Model COLLATE NOCASE, HeatType COLLATE N
 INSERT INTO ATWeights (Model, HeatType, BaseWeight)
 SELECT p.Model, p.HeatType, m.Weight + CAST(substr(p.HeatType, 1, instr(p.HeatType, '-') - 1) AS INTEGER) * 2
 FROM TarvoPairs p JOIN TarvoModels m ON m.Model = p.Model;
+
+DROP TABLE TarvoModels;
+DROP TABLE TarvoPairs;
+DROP TABLE TarvoHP;
+DROP TABLE TarvoVolts;

@@ -163,3 +163,11 @@ INSERT INTO SVeskEVAP SELECT k.EVAP, k.Model || substr(k.Letters, i, 1),
          WHEN i = 1 THEN k.Model
          ELSE (SELECT n.Model FROM VeskModels n WHERE n.Size = m.Size + 1) END
 FROM VeskEvapKeys k JOIN VeskModels m ON m.Model = k.Model, Letters WHERE i <= length(k.Letters);
+
+DROP TABLE VeskModels;
+DROP TABLE VeskRows;
+DROP TABLE VeskTypes;
+DROP TABLE VeskConfigs;
+DROP TABLE VeskHP;
+DROP TABLE VeskGasTrains;
+DROP TABLE VeskEvapKeys;

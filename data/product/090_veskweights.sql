@@ -57,3 +57,8 @@ SELECT HP, round(28 + HPValue * 10), round(31 + HPValue * 11), round(34 + HPValu
        round(27 + HPValue * 10), round(30 + HPValue * 11), round(33 + HPValue * 12), round(36 + HPValue * 13),
        round(29 + HPValue * 10)
 FROM VeskMotorHP;
+
+DROP TABLE VeskWeightRows;
+DROP TABLE VeskWeightSections;
+DROP TABLE VeskWeightConfigurations;
+DROP TABLE VeskMotorHP;

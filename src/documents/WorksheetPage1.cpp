@@ -3,6 +3,7 @@
 #include "documents/PdfFrame.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmMain.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ std::vector<KeyParameter> AirflowParameters(const LineSlot& s, const char* engin
     // A worksheet follows a selection, which sets the factor; without one, the pressures print as entered.
     const double altitude = p.AltitudeFactor == 0 ? 1 : p.AltitudeFactor;
     return {
-        {130, 390, 40, 50, "CFM", Format(Variant(e.textBox("txtCFM").text()), "###,###")},
+        {130, 390, 40, 50, "CFM", ReadDesignValue(e, "txtCFM").shown()},
         {250, 390, 60, 60, "Altitude", e.textBox("txtAltitude").text()},
         {320, 390, 40, 40, "ESP", Format(Val(e.textBox("txtESP").text()) / altitude, "#.##")},
         {360, 390, 40, 40, "ISP", Format((s.item(ISPItem).toDouble() + p.SupplementalSP) / altitude, "##.##")},

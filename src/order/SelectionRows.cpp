@@ -4,6 +4,7 @@
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
@@ -18,7 +19,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr int LargestColumn = 10;
 constexpr std::size_t ShownLength = 60;
 
 // A value as a message shows it: a long one cut short.
@@ -122,9 +122,9 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
 // A column of the grid as the writer writes it: 0 for none, or 1 to 10 in plain digits. Anything else
 // ("15", "1,5", "-1", "1.5") names no column the job can come back to.
 int CheckColumn(const SelectionFileReader& r, const std::string& text) {
-    for (int column = 0; column <= LargestColumn; ++column)
+    for (int column = 0; column <= GridColumns; ++column)
         if (text == std::to_string(column)) return column;
-    r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(LargestColumn) +
+    r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(GridColumns) +
            " belongs.");
 }
 
@@ -247,7 +247,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     }
     case RowKind::Layouts:
     case RowKind::Group:
-        for (const SelectionRow& inner : rr.older&& row.kind == RowKind::Layouts ? row.older : row.current)
+        for (const SelectionRow& inner : (rr.older && row.kind == RowKind::Layouts) ? row.older : row.current)
             ReadOne(p, rr, inner, staged);
         return;
     case RowKind::Step:

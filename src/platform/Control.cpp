@@ -18,32 +18,7 @@ constexpr Color White = RGB(255, 255, 255);
 } // namespace
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index, Control* container)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
-
-void Control::setLeft(int v) {
-    move(v, top_, width_, height_);
-}
-void Control::setTop(int v) {
-    move(left_, v, width_, height_);
-}
-void Control::setWidth(int v) {
-    move(left_, top_, v, height_);
-}
-void Control::setHeight(int v) {
-    move(left_, top_, width_, v);
-}
-void Control::move(int left, int top) {
-    move(left, top, width_, height_);
-}
-
-void Control::move(int left, int top, int width, int height) {
-    if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    changed();
-}
+    : Geometry(0, 0), form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
 
 // The simple properties: set, and tell the view when the value really changed.
 template <class T> static bool Assign(T& field, const T& value) {

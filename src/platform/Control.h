@@ -2,6 +2,8 @@
 // captions and values, and the events the toolkit fires on a user's action and on code setting a value.
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,7 +65,7 @@ constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 constexpr int KeyPaste = 22; // Ctrl+V
 
-class Control {
+class Control : public Geometry {
 public:
     Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
     virtual ~Control() = default;
@@ -77,17 +79,7 @@ public:
     Control* container() const { return container_; } // nullptr: the form itself
     bool isContainer() const { return kind_ == ControlKind::Frame || kind_ == ControlKind::PictureBox; }
 
-    // Geometry in twips, relative to the container.
-    int left() const { return left_; }
-    int top() const { return top_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    void setLeft(int v);
-    void setTop(int v);
-    void setWidth(int v);
-    void setHeight(int v);
-    void move(int left, int top);
-    void move(int left, int top, int width, int height);
+    // Its position (Geometry) is in twips from the top-left corner of its container.
 
     bool visible() const { return visible_; }
     void setVisible(bool v);
@@ -138,6 +130,7 @@ protected:
     // After the caption or the font changed, before the view hears of it.
     virtual void captionChanged() {}
     void changed(); // tells the form's observer that something the view shows has changed
+    void placed() override { changed(); }
     static void fire(const std::function<void()>& handler) {
         if (handler) handler();
     }
@@ -148,7 +141,6 @@ private:
     std::string name_;
     int index_;
     Control* container_;
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true, enabled_ = true;
     Color foreColor_ = RGB(0, 0, 0), backColor_ = RGB(212, 208, 200);
     Font font_;

@@ -68,36 +68,11 @@ template <class T> T& Typed(const Form& form, std::string_view name, int index, 
 
 } // namespace
 
-Form::Form(std::string name) : name_(std::move(name)) {}
+Form::Form(std::string name) : Geometry(4800, 3600), name_(std::move(name)) {}
 
 void Form::setCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
-    changed();
-}
-
-void Form::setLeft(int v) {
-    move(v, top_, width_, height_);
-}
-void Form::setTop(int v) {
-    move(left_, v, width_, height_);
-}
-void Form::setWidth(int v) {
-    move(left_, top_, v, height_);
-}
-void Form::setHeight(int v) {
-    move(left_, top_, width_, v);
-}
-void Form::move(int left, int top) {
-    move(left, top, width_, height_);
-}
-
-void Form::move(int left, int top, int width, int height) {
-    if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
     changed();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/Geometry.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,7 +19,7 @@ namespace tolvern {
 
 class Forms;
 
-class Form {
+class Form : public Geometry {
 public:
     explicit Form(std::string name);
     virtual ~Form() = default;
@@ -31,16 +32,6 @@ public:
     // Window properties; the position is on the desktop, in twips.
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
-    int left() const { return left_; }
-    int top() const { return top_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    void setLeft(int v);
-    void setTop(int v);
-    void setWidth(int v);
-    void setHeight(int v);
-    void move(int left, int top);
-    void move(int left, int top, int width, int height);
     Color backColor() const { return backColor_; }
     void setBackColor(Color c);
     bool visible() const { return visible_; }
@@ -135,6 +126,7 @@ public:
     void controlChanged(Control& c);
 
 protected:
+    void placed() override { changed(); }
     friend class Forms;
     // Runs when the form is created, before anything else can refer to it.
     virtual void Load() {}
@@ -165,7 +157,6 @@ private:
     std::string name_;
     Forms* owner_ = nullptr;
     std::string caption_;
-    int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     Color backColor_ = RGB(212, 208, 200);
     bool visible_ = false, enabled_ = true;
     bool loaded_ = false, unloading_ = false; // kept by Forms

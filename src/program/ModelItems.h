@@ -19,6 +19,10 @@ constexpr int GasTrainSizeItem = 198;
 constexpr int TotalWeightItem = 199;
 constexpr int ListPriceItem = 200;
 
+// The Choice of Units grid has ten columns, one for each of the candidate slots 1 to 10, with the column
+// buttons optSelect(1) to optSelect(10) over them.
+constexpr int GridColumns = 10;
+
 // What a price item holds when the factory must be consulted: shown "C/F", counted in no total.
 inline constexpr double ConsultFactory = -9;
 

@@ -5,6 +5,8 @@
 #include "platform/Database.h"
 #include "platform/NoCase.h"
 
+#include <stdexcept>
+
 namespace tolvern {
 
 namespace {
@@ -71,6 +73,13 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
 }
 
 void Program::registerLine(UnitLine line) {
+    // The shared screens find a line by its numbers, its caption and its windows: a line that took another's
+    // would be served as that line without a word, so it is refused as it registers.
+    for (const UnitLine& l : lines_)
+        if (l.unitType != line.unitType)
+            if (const std::string taken = TakenFrom(line, l); !taken.empty())
+                throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit line " +
+                                            l.unitType + " holds its " + taken + ".");
     for (UnitLine& l : lines_)
         if (l.unitType == line.unitType) {
             l = std::move(line);

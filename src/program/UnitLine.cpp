@@ -26,6 +26,45 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption) {
     return nullptr;
 }
 
+namespace {
+
+// The numbers a line shows a screen at, its second main menu included.
+std::vector<int> ShownNumbers(const UnitLine& l) {
+    std::vector<int> numbers;
+    for (const LineScreen& s : l.screens)
+        numbers.push_back(s.number);
+    if (l.mainMenuScreen != 0) numbers.push_back(l.mainMenuScreen);
+    return numbers;
+}
+
+bool HoldsNumber(const UnitLine& l, int n) {
+    return (n >= l.numbers.first && n <= l.numbers.second) || std::ranges::count(ShownNumbers(l), n) > 0;
+}
+
+} // namespace
+
+std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
+    const int firstShared = std::max(line.numbers.first, other.numbers.first);
+    if (line.numbers.first <= line.numbers.second && other.numbers.first <= other.numbers.second &&
+        firstShared <= std::min(line.numbers.second, other.numbers.second))
+        return "screen number " + std::to_string(firstShared);
+    for (const auto& [a, b] : {std::pair{&line, &other}, std::pair{&other, &line}})
+        for (const int n : ShownNumbers(*a))
+            if (HoldsNumber(*b, n)) return "screen number " + std::to_string(n);
+    const std::string &mine = line.captionPrefix, &theirs = other.captionPrefix;
+    if (!mine.empty() && !theirs.empty() && (mine.starts_with(theirs) || theirs.starts_with(mine)))
+        return "caption prefix \"" + theirs + "\"";
+    for (const LineScreen& a : line.screens)
+        for (const LineScreen& b : other.screens)
+            if (a.window == b.window && (a.marker < FirstOrderScreenButton || b.marker < FirstOrderScreenButton))
+                return "window " + a.window;
+    const MenuButton &m = line.menuButton, &o = other.menuButton;
+    if (m.button.empty() || o.button.empty()) return {};
+    if (m.button == o.button) return "menu button " + m.button;
+    if (m.top < o.top + o.height && o.top < m.top + m.height) return "place on the main menu";
+    return {};
+}
+
 std::vector<std::string> LineWindows(const Program& p) {
     std::vector<std::string> windows;
     for (const UnitLine& l : p.lines())

@@ -41,6 +41,10 @@ struct LineScreen {
     std::function<void(Program&)> shown = {};
 };
 
+// The toolbar buttons from this one on (Supplemental Items, Choice of Units, Complete Order) stand at the
+// order screens, whose windows every line shares and which find their line by its caption prefix.
+inline constexpr int FirstOrderScreenButton = 8;
+
 // A toolbar jump (buttons 3 to 10): the line's screen of that kind, 0 where it has none (the button is
 // then off), and what the main window's copy of the frame does to the remembered column first.
 struct LineJump {
@@ -151,6 +155,10 @@ struct LineState {
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo);
 const UnitLine* LineOfWindow(const Program& p, const std::string& window);
 const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
+// What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, a
+// window of its own, its menu button or its place on the menu), as the words of a refusal; empty when the
+// two lines stand apart.
+std::string TakenFrom(const UnitLine& line, const UnitLine& other);
 // The window names of every registered line's screens, each once, in the order the lines and their screens
 // were registered.
 std::vector<std::string> LineWindows(const Program& p);

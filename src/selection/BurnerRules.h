@@ -54,6 +54,14 @@ enum class CapacityWording { Standard, AirTurnover };
 std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
                                            const std::string& output, CapacityWording wording);
 
+// An oil burner fires 2 to 40 GPH; one with an on/off burner type at most 13.4.
+inline bool OilGPHOutsideBurners(double oilGPH) {
+    return oilGPH < 2 || oilGPH > 40;
+}
+inline bool OilGPHAboveOnOff(double oilGPH) {
+    return oilGPH > 13.4;
+}
+
 // Oil outside the 2 to 40 GPH a burner fires, quoting the whole GPH.
 std::string OilGPHRefusal(double oilGPH);
 

@@ -1,20 +1,17 @@
 #include "selection/CandidateTable.h"
 
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/AltitudeFactor.h"
 #include "selection/SupplementalItemReaders.h"
 
 namespace tolvern {
 
-namespace {
-
-constexpr int ColumnButtons = 10;
-
-} // namespace
+namespace {} // namespace
 
 void StartSelection(Program& p, void (*fillModels)(Program&), void (*eliminateByCapacity)(Program&)) {
     Form& main = p.form("frmMain");
-    for (int i = 1; i <= ColumnButtons; ++i)
+    for (int i = 1; i <= GridColumns; ++i)
         main.option("optSelect", i).setVisible(false);
     for (ModelSlot& slot : p.ModelData)
         slot.fill(Variant());

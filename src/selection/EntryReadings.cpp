@@ -1,5 +1,6 @@
 #include "selection/EntryReadings.h"
 
+#include "platform/Form.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 
@@ -29,12 +30,28 @@ int WholeCFM(const std::string& cfm) {
     return WholeNumber(whole) ? static_cast<int>(whole) : 0;
 }
 
+double DesignValue::number() const {
+    return ValNoCommas(typed);
+}
+
+int DesignValue::whole() const {
+    return WholeCFM(typed);
+}
+
+std::string DesignValue::shown() const {
+    return Format(Variant(typed), "###,###");
+}
+
+DesignValue ReadDesignValue(const Form& screen, std::string_view box) {
+    return {screen.textBox(box).text()};
+}
+
 void RegisterEntryReadings(Program& p) {
     p.registerGlobal("SelCFM", [&p] {
         const UnitLine* line = p.line(p.UnitType);
         const LineScreen* engineering = line ? FindScreen(p, line->engineering) : nullptr;
         if (!engineering || !p.forms.isLoaded(engineering->window)) return Variant(0);
-        return Variant(WholeCFM(p.form(engineering->window).textBox("txtCFM").text()));
+        return Variant(ReadDesignValue(p.form(engineering->window), "txtCFM").whole());
     });
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 
+class Form;
 class Program;
 
 // What a check says when the heating output cannot be held as a whole number of BTU/h.
@@ -23,6 +25,19 @@ std::string AltitudeRefusal(const std::string& altitude);
 // its thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.
 // An airflow past the range of whole numbers admits no model, so nothing reads it: 0.
 int WholeCFM(const std::string& cfm);
+
+// A design value as typed into a box of a line's screen (the airflow of a CFM box), read the three ways the
+// program takes it: the number the selection and eliminations compare, without thousands commas and not
+// rounded, so an airflow between two whole-number bands belongs to neither; the whole airflow of the drops
+// and charts (WholeCFM); and as the grids and documents show it, "###,###" (a text that reads as no whole
+// number shows as typed).
+struct DesignValue {
+    std::string typed;
+    double number() const;
+    int whole() const;
+    std::string shown() const;
+};
+DesignValue ReadDesignValue(const Form& screen, std::string_view box);
 
 // Names for the driver "SelCFM": the airflow of the current line's engineering screen as its selection reads
 // it (0 while that screen is not loaded).

@@ -16,7 +16,6 @@ namespace {
 constexpr int DefaultPlace = 1440;
 constexpr int ScreenHeight = 7700;
 constexpr int MarkerOffset = 120;
-constexpr int LargestColumn = 10;
 
 const char* const MainCaption = " Tolvern Engineering LLC Pricing Program";
 const char* const NoCandidateMessage =
@@ -204,7 +203,7 @@ bool ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, st
         Run(line.fillGrid);
         // A saved column that the grid does not show (a damaged selection file) checks no column.
         p.SavedLargerHPApplied = false;
-        if (p.SavedModelSlot >= 1 && p.SavedModelSlot <= LargestColumn && p.SavedModelSlot <= p.GoodModelCount)
+        if (p.SavedModelSlot >= 1 && p.SavedModelSlot <= GridColumns && p.SavedModelSlot <= p.GoodModelCount)
             main->option("optSelect", p.SavedModelSlot).setValue(true);
     } catch (...) {
         ClearSlotChoice(p);

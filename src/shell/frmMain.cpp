@@ -111,7 +111,7 @@ void frmMain::AddChoiceOfUnits() {
     auto& none = add<OptionButton>("optSelect", 0, &columns);
     none.setVisible(false);
     const int lefts[] = {465, 1860, 3255, 4665, 6075};
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= GridColumns; ++i) {
         auto& o = add<OptionButton>("optSelect", i, &columns);
         o.graphical = true;
         o.setCaption("opt" + std::to_string(i));
@@ -120,7 +120,7 @@ void frmMain::AddChoiceOfUnits() {
         o.move(lefts[(i - 1) % 5], i <= 5 ? 15 : 630, 1400, 600);
         o.setVisible(false);
     }
-    for (int i = 0; i <= 10; ++i)
+    for (int i = 0; i <= GridColumns; ++i)
         option("optSelect", i).Click = [this] { optSelect_Click(); };
 
     auto& info = add<FlexGrid>("grdStaticInfo", -1, &select);
@@ -189,7 +189,7 @@ const UnitLine* frmMain::LargerMotorLine() const {
 void frmMain::optSelect_Click() {
     p_.SelectedSlot = 0;
     int k = 0;
-    for (int i = 1; i <= 10 && k == 0; ++i)
+    for (int i = 1; i <= GridColumns && k == 0; ++i)
         if (option("optSelect", i).value()) k = i;
     const UnitLine* line = LargerMotorLine();
     if (k != 0) {

@@ -5,11 +5,7 @@
 
 namespace tolvern {
 
-namespace {
-
-constexpr int Columns = 10; // the column buttons optSelect(1) to optSelect(10)
-
-} // namespace
+namespace {} // namespace
 
 void CompactModelData(Program& p) {
     // A fresh scratch table: every slot not filled below stays Empty. Slot 0 is never a target, so a
@@ -24,14 +20,14 @@ void CompactModelData(Program& p) {
 void ClearSlotChoice(Program& p) {
     if (!p.forms.isRegistered("frmMain")) return;
     Form& main = p.form("frmMain");
-    for (int k = 1; k <= Columns; ++k)
+    for (int k = 1; k <= GridColumns; ++k)
         main.option("optSelect", k).setValue(false);
 }
 
 int CheckedSlot(Program& p) {
     if (!p.forms.isRegistered("frmMain")) return 0;
     Form& main = p.form("frmMain");
-    for (int k = 1; k <= Columns; ++k)
+    for (int k = 1; k <= GridColumns; ++k)
         if (main.option("optSelect", k).value()) return k;
     return 0;
 }

@@ -54,7 +54,18 @@ TEST_F(ScreenKeys, TabOnTheMainMenuVisitsTheLinesAndTheToolbarOnly) {
     std::vector<std::string> lines;
     for (const Control* c : stops)
         if (c->name() != "cmdM") lines.push_back(c->name());
-    EXPECT_EQ(lines, (std::vector<std::string>{"cmdVesk", "cmdIF", "cmdAT", "cmdDF"})) << "down the menu, round";
+    // Every registered line's button, top to bottom, from the one after the first (which has the focus) round
+    // to it.
+    std::vector<const UnitLine*> menu;
+    for (const UnitLine& l : t.p().lines())
+        if (!l.menuButton.button.empty()) menu.push_back(&l);
+    std::ranges::sort(menu, {}, [](const UnitLine* l) { return l->menuButton.top; });
+    std::vector<std::string> downTheMenu;
+    for (const UnitLine* l : menu)
+        downTheMenu.push_back(l->menuButton.button);
+    ASSERT_GE(downTheMenu.size(), 2u);
+    std::ranges::rotate(downTheMenu, downTheMenu.begin() + 1);
+    EXPECT_EQ(lines, downTheMenu) << "down the menu, round";
     const std::vector<int> toolbar = ToolbarStops(stops);
     EXPECT_TRUE(std::is_sorted(toolbar.begin(), toolbar.end())) << "left to right";
     EXPECT_EQ(toolbar.back(), 12) << "Exit comes last";

@@ -330,5 +330,50 @@ TEST_F(StandInLine, TheNextScreenTakesThePlaceOfTheLinesWindow) {
     EXPECT_EQ(n.form("frmXLEngineering").top(), 1800);
 }
 
+// A line that would take what another registered line holds is refused as it registers, naming the other
+// line and what it holds; the line registered before stays as it was. The stand-in registers again under its
+// own type, which replaces it, with one thing changed.
+struct Collision {
+    const char* refusal;
+    void (*change)(UnitLine&);
+};
+const Collision Collisions[] = {
+    {"the unit line AT holds its screen number 60.",
+     [](UnitLine& l) {
+         l.numbers = {60, 65};
+     }},
+    {"the unit line ID holds its screen number 36.", [](UnitLine& l) { l.screens[3].number = 36; }},
+    {"the unit line Vesk holds its screen number 70.", [](UnitLine& l) { l.mainMenuScreen = 70; }},
+    {"the unit line AT holds its caption prefix \" Air-Turnover\".",
+     [](UnitLine& l) { l.captionPrefix = " Air-Turnover"; }},
+    {"the unit line AT holds its caption prefix \" Air-Turnover\".",
+     [](UnitLine& l) { l.captionPrefix = " Air-Turnover Copy"; }},
+    {"the unit line DF holds its caption prefix \" Direct-Fired\".", [](UnitLine& l) { l.captionPrefix = " Direct"; }},
+    {"the unit line AT holds its window frmAT.", [](UnitLine& l) { l.screens[1].window = "frmAT"; }},
+    {"the unit line DF holds its window frmMain.", [](UnitLine& l) { l.screens[0].window = "frmMain"; }},
+    {"the unit line AT holds its menu button cmdAT.", [](UnitLine& l) { l.menuButton.button = "cmdAT"; }},
+    {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3900; }},
+};
+
+TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
+    const std::size_t registered = p.lines().size();
+    for (const Collision& c : Collisions) {
+        UnitLine taking = Descriptor();
+        c.change(taking);
+        try {
+            p.registerLine(std::move(taking));
+            ADD_FAILURE() << c.refusal << " was not refused";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), "The unit line XL cannot be registered: " + std::string(c.refusal));
+        }
+        EXPECT_EQ(p.line("XL")->captionPrefix, " Stand-In") << c.refusal;
+        EXPECT_EQ(p.line("XL")->numbers, (std::pair{89, 95})) << c.refusal;
+    }
+    // The order screens' windows are everyone's, and a line registering again under its own type takes its
+    // own place back.
+    EXPECT_NO_THROW(p.registerLine(Descriptor()));
+    EXPECT_EQ(p.lines().size(), registered);
+}
+
 } // namespace
 } // namespace tolvern

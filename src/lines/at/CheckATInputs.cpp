@@ -27,7 +27,7 @@ bool WholeExtensionCount(const std::string& text) {
 struct Entries {
     Program& p;
 
-    bool set(const char* name) const { return p.form("frmAT").option(name).value(); }
+    bool set(const char* name) const { return p.form("frmAT").chosen(name); }
     std::string text(const char* name) const { return p.form("frmAT").textBox(name).text(); }
     std::string caption() const { return p.form("frmAT").label("lblBTUH").caption(); }
     bool oil() const { return set("optGasOil"); }
@@ -42,9 +42,9 @@ using Rule = CheckRule<Entries>;
 // clang-format off
 // Once the output, input and GPH are worked out.
 const Rule EntryRules[] = {
-    {[](const Entries& e) { return e.oil() && (e.p.OilGPH < 2 || e.p.OilGPH > 40); }, nullptr,
+    {[](const Entries& e) { return e.oil() && OilGPHOutsideBurners(e.p.OilGPH); }, nullptr,
      [](const Entries& e) { return OilGPHRefusal(e.p.OilGPH); }},
-    {[](const Entries& e) { return e.oil() && e.onOff() && e.p.OilGPH > 13.4; }, nullptr,
+    {[](const Entries& e) { return e.oil() && e.onOff() && OilGPHAboveOnOff(e.p.OilGPH); }, nullptr,
      [](const Entries& e) {
          return "You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " +
                 SignedNumberText(e.p.OilGPH) +

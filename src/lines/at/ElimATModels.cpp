@@ -6,6 +6,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -117,7 +118,7 @@ const HeatingRange* RangeOf(const std::string& model, const std::string& heatTyp
 void ElimATModels(Program& p) {
     Form& at = p.form("frmAT");
     const double mbh = p.OutputBTUH / 1000;
-    const double scfm = ValNoCommas(at.textBox("txtCFM").text());
+    const double scfm = ReadDesignValue(at, "txtCFM").number();
     const bool singlePhase = at.option("optVol2081").value() || at.option("optVol2301").value();
     const Filter filter = ChosenFilter(at);
     for (int slot = 1; slot <= ATLastSlot; ++slot) {

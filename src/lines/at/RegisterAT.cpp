@@ -62,7 +62,7 @@ UnitLine ATLine() {
     // The air-turnover screen stands on its own: the main window may close beside it.
     l.letMainWindowClose = {"frmAT"};
     // The Other voltage holds the screen until it has a price.
-    l.frameRefusals = {{"frmAT", OtherVoltageWithoutPrice}};
+    l.frameRefusals = {{"frmAT", ATOtherVoltageWithoutPrice}};
     return l;
 }
 

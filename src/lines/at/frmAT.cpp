@@ -207,7 +207,7 @@ void SetColorAT(Form& frmAT) {
     ApplyColors(frmAT, Colors);
 }
 
-bool OtherVoltageWithoutPrice(Program& p) {
+bool ATOtherVoltageWithoutPrice(Program& p) {
     if (!p.forms.isLoaded("frmAT") || !OtherVoltageHeld(p.form("frmAT"))) return false;
     p.MsgBox(OtherVoltageMessage);
     return true;

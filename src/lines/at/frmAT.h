@@ -26,6 +26,6 @@ void SetColorAT(Form& frmAT);
 
 // The Other voltage waits for its price: while `optVolOther` is set and `txtVolOtherPrice` reads 0 the
 // toolbar holds, after this message.
-bool OtherVoltageWithoutPrice(Program& p);
+bool ATOtherVoltageWithoutPrice(Program& p);
 
 } // namespace tolvern

@@ -8,6 +8,7 @@
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/shared/UnitGrid.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmMain.h"
 
 #include <iterator>
@@ -73,7 +74,7 @@ void FillSummary(Program& p, FlexGrid& info) {
     SetUpSummary(info, 10, ATSummaryRowHeight);
     const auto text = [&at](const char* box) { return at.textBox(box).text(); };
 
-    PutSummaryRow(info, 0, "CFM:", " " + Format(Variant(text("txtCFM")), "###,###"));
+    PutSummaryRow(info, 0, "CFM:", " " + ReadDesignValue(at, "txtCFM").shown());
     PutSummaryRow(info, 1, "Temp Rise:", " " + text("txtTempRise"));
     PutSummaryRow(info, 2, "BTUH Output:", " " + at.label("lblBTUH").caption());
     PutSummaryRow(info, 3, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));

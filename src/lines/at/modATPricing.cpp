@@ -24,8 +24,8 @@ namespace at {
 
 namespace {
 
-constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{9, 350};
+constexpr BurnerScreen ATBurnerScreen{AT, "optinletHighReg"};
 
 // Each yes button on its own.
 const std::vector<ControlOption> YesOptions = YesNoPrices(ATYesNoOptions);
@@ -122,7 +122,7 @@ const ControlBook ATControlBook{.table = "ATControls",
 
 void PriceATUnits(Program& p) {
     using namespace at;
-    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+    PriceLineSlots(p, GridColumns, PricedItems, [&](int slot) {
         const ATSlot s{{p, slot}};
         PriceBaseUnit(s);
         const std::optional<double> hp = NumberValue(s.item(MotorHPItem));

@@ -6,6 +6,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/CandidateTable.h"
+#include "selection/EntryReadings.h"
 #include "selection/SupplementalItemReaders.h"
 
 #include <initializer_list>
@@ -66,8 +67,7 @@ const Group CandidateTable[] = {
 } // namespace
 
 void FillATModels(Program& p) {
-    // Not rounded: an airflow between two whole-number bands belongs to neither.
-    const double cfm = ValNoCommas(p.form("frmAT").textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(p.form("frmAT"), "txtCFM").number();
     int slot = 1;
     for (const Group& g : CandidateTable)
         for (const Band& b : g.bands) {

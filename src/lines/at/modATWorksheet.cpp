@@ -10,6 +10,7 @@
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ void DrawATKeyPerformance(Document& d, const LineSlot& s) {
     Program& p = s.p;
     const Form& e = p.form(AT);
     std::vector<KeyParameter> parameters = {
-        {130, 390, 45, 60, "CFM", Format(Variant(e.textBox("txtCFM").text()), "###,###")},
+        {130, 390, 45, 60, "CFM", ReadDesignValue(e, "txtCFM").shown()},
         {190, 390, 70, 70, "Temp Rise", e.textBox("txtTempRise").text()},
         {360, 390, 40, 40, "ISP", Format(p.SupplementalSP, "##.##")},
         {400, 390, 40, 30, "TSP", Format(s.item(TSPItem), "#.##")},

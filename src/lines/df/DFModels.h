@@ -3,6 +3,7 @@
 // airflow steps of its rows in the selection chart.
 #pragma once
 
+#include "program/ModelItems.h"
 #include "selection/SelectionChart.h"
 
 #include <span>
@@ -12,7 +13,7 @@
 namespace tolvern {
 
 // The direct-fired selection and its eliminations work over candidate slots 1 to this.
-constexpr int DFLastSlot = 10;
+constexpr int DFLastSlot = GridColumns;
 
 struct DFModel {
     std::string_view name;

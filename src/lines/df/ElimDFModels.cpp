@@ -5,6 +5,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmElimination.h"
 
 #include <string>
@@ -33,7 +34,7 @@ void ElimDFModelsByMBH(Program& p) {
 }
 
 void ElimDFModelsByESP(Program& p) {
-    const double cfm = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         const std::string name = p.ModelData[slot][ModelItem].toText();

@@ -3,6 +3,7 @@
 // supplies of the large models and the moisture limiter on the smallest.
 #include "lines/df/ElimDFModelsByOptions.h"
 
+#include "lines/df/DFModels.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
@@ -15,7 +16,6 @@ namespace tolvern {
 namespace {
 
 constexpr int FirstSlot = 1;
-constexpr int LastSlot = 10;
 
 const std::string NotAvailable = " This option is not available on this model.";
 const std::string ContactUs = "Please contact Tolvern for a customized selection.";
@@ -360,7 +360,7 @@ void LargeSupplyAndMoistureLimiter(const Pass& s) {
 
 void ElimDFModelsByOptions(Program& p) {
     if (const UnitLine* df = p.line("DF"); df && df->price) df->price();
-    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+    for (int slot = FirstSlot; slot <= DFLastSlot; ++slot) {
         const double inlet = Val(p.form("frmDFEngineering").textBox("txtInletDFGas").text());
         p.InletGasWC = p.form("frmDFEngineering").option("optInletWC").value() ? inlet : inlet * 27.584;
         const Variant& model = p.ModelData[static_cast<std::size_t>(slot)][ModelItem];

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/Voltages.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace df {
 
 namespace {
 
-constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{8, ModelItems - 1};
 
 struct Named {
@@ -165,8 +165,8 @@ void PriceDFMotorAndFinish(DFSlot& s) {
 
 void PriceDFUnits(Program& p) {
     using namespace df;
-    const double airflow = ValNoCommas(p.form("frmDFEngineering").textBox("txtCFM").text());
-    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+    const double airflow = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
+    PriceLineSlots(p, DFLastSlot, PricedItems, [&](int slot) {
         DFSlot s{{p, slot}, airflow, 0, ""};
         PriceDFBaseUnit(s);
         PriceDFMotorAndFinish(s);

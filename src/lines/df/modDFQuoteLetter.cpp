@@ -8,6 +8,7 @@
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/Voltages.h"
 
 #include <string>
@@ -177,7 +178,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     s.TypeText("Tolvern Engineering LLC model " + unit[ModelItem].toText());
     s.TypeText(" direct-fired make-up air unit capable of ");
     s.TypeParagraph();
-    s.TypeText(std::string(5, ' ') + Format(Variant(engineering.textBox("txtCFM").text()), "###,###") + " CFM at " +
+    s.TypeText(std::string(5, ' ') + ReadDesignValue(engineering, "txtCFM").shown() + " CFM at " +
                Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                engineering.label("lblBTUH").caption() + " BTUH complete with:");
     TypeParagraphs(s, 2);

@@ -56,7 +56,7 @@ void SetMotorHP(Program& p, int slot, const DFModel& m, int cfm) {
 } // namespace
 
 void FillDFModels(Program& p) {
-    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
     int slot = 1;
     for (const DFModel& m : DFModels()) {
         if (cfm < m.lowCFM || cfm > m.highCFM) continue;
@@ -68,7 +68,7 @@ void FillDFModels(Program& p) {
 
 void MakeDFSelection(Program& p) {
     StartSelection(p, FillDFModels, ElimDFModelsByMBH);
-    const int cfm = WholeCFM(Engineering(p).textBox("txtCFM").text());
+    const int cfm = ReadDesignValue(Engineering(p), "txtCFM").whole();
     const std::string esp = Engineering(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;

@@ -18,11 +18,11 @@ constexpr double MaxTempRise = 90;
 struct Entries {
     Program& p;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").option(name).value(); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").option(name).value(); }
-    bool controls(const char* name) const { return p.form("frmIDControls").option(name).value(); }
-    bool housing(const char* name) const { return p.form("frmIDHousing").option(name).value(); }
-    bool config(const char* name) const { return p.form("frmIDConfiguration").option(name).value(); }
+    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
+    bool controls(const char* name) const { return p.form("frmIDControls").chosen(name); }
+    bool housing(const char* name) const { return p.form("frmIDHousing").chosen(name); }
+    bool config(const char* name) const { return p.form("frmIDConfiguration").chosen(name); }
     std::string text(const char* name) const { return p.form("frmIDEngineering").textBox(name).text(); }
     std::string caption() const { return p.form("frmIDEngineering").label("lblBTUH").caption(); }
     std::string gph() const { return SignedNumberText(p.OilGPH); }
@@ -45,9 +45,9 @@ using Rule = CheckRule<Entries>;
 // clang-format off
 // Once the output, input and GPH are worked out.
 const Rule EntryRules[] = {
-    {[](const Entries& e) { return e.oil() && (e.p.OilGPH < 2 || e.p.OilGPH > 40); }, nullptr,
+    {[](const Entries& e) { return e.oil() && OilGPHOutsideBurners(e.p.OilGPH); }, nullptr,
      [](const Entries& e) { return OilGPHRefusal(e.p.OilGPH); }},
-    {[](const Entries& e) { return e.oil() && e.onOff() && e.p.OilGPH > 13.4; }, nullptr,
+    {[](const Entries& e) { return e.oil() && e.onOff() && OilGPHAboveOnOff(e.p.OilGPH); }, nullptr,
      [](const Entries& e) {
          return "You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " + e.gph() +
                 ", which is above the acceptable level of 13.4.  Please correct this issue before making a selection.";

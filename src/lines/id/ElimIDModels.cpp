@@ -5,6 +5,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmElimination.h"
 
 #include <algorithm>
@@ -83,8 +84,8 @@ struct MotorCase {
     std::string model;
     double motorHP, brakeHP;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").option(name).value(); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").option(name).value(); }
+    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
     std::string cfmText() const { return p.form("frmIDEngineering").textBox("txtCFM").text(); }
 };
 
@@ -147,7 +148,7 @@ void ElimIDModelsByMBH(Program& p) {
 }
 
 void ElimIDModelsByTSP(Program& p) {
-    const double scfm = ValNoCommas(p.form("frmIDEngineering").textBox("txtCFM").text());
+    const double scfm = ReadDesignValue(p.form("frmIDEngineering"), "txtCFM").number();
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         const auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;

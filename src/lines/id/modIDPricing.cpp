@@ -4,6 +4,7 @@
 
 #include "lines/id/IDItems.h"
 #include "lines/id/modIDPricingSlot.h"
+#include "lines/id/modIDSelection.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/MotorPricing.h"
 #include "lines/shared/PricingRun.h"
@@ -16,8 +17,8 @@ namespace id {
 
 namespace {
 
-constexpr int LastSlot = 10;
 constexpr ItemRange PricedItems{8, 350};
+constexpr BurnerScreen IDBurnerScreen{"frmIDEngineering", "optInletHighReg"};
 
 } // namespace
 
@@ -49,7 +50,7 @@ void PriceIDUnitAndMotor(IDSlot& s) {
 
 void PriceIDUnits(Program& p) {
     using namespace id;
-    PriceLineSlots(p, LastSlot, PricedItems, [&](int slot) {
+    PriceLineSlots(p, IDLastSlot, PricedItems, [&](int slot) {
         IDSlot s{{p, slot}, NumberValue(p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem]), "", ""};
         PriceIDUnitAndMotor(s);
         PriceIDControlOptions(s);

@@ -8,6 +8,7 @@
 #include "lines/id/modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
+#include "selection/EntryReadings.h"
 
 #include <string>
 #include <vector>
@@ -149,7 +150,7 @@ double WafflePadPrice(const IDSlot& s, const std::string& criteria) {
 
 // A high-efficiency section is priced by the factory; its size still sets the oversize hood and damper.
 void PriceHighEfficiencyFilter(IDSlot& s, const std::string& criteria) {
-    const double airflow = ValNoCommas(s.p.form("frmIDEngineering").textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(s.p.form("frmIDEngineering"), "txtCFM").number();
     const FilterSize* size = nullptr;
     for (const FilterSize& f : FilterSizes)
         if (airflow <= f.upTo) {

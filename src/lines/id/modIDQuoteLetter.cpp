@@ -13,6 +13,7 @@
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 #include <string>
 #include <vector>
@@ -107,7 +108,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
     s.TypeText("Tolvern Engineering LLC model " + unit[ModelItem].toText() + "-" + GetIDArrangement(p).toText() +
                " indirect-fired make-up air unit capable of ");
     s.TypeParagraph();
-    TypeListLine(s, Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
+    TypeListLine(s, ReadDesignValue(eng, "txtCFM").shown() + " CFM at " +
                         Format(Variant(Trim(unit[TSPItem].toText())), "#.##") + " TSP with a capacity of " +
                         eng.label("lblBTUH").caption() + " BTUH Output, ");
     TypeBurnerInputLine(p, s, eng.option("optGasOil").value());

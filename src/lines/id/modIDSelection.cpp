@@ -112,7 +112,7 @@ double GetInternalSP(Program& p, short oemModel, int cfm) {
     const Variant direct = IsOEMDirectFired(oemModel);
     if (direct.isBool() && direct.toBool()) return OEMInternalSP(p, oemModel, cfm);
     Form& airflow = p.form("frmIDAirflow");
-    const auto set = [&](const char* button) { return airflow.option(button).value(); };
+    const auto set = [&](const char* button) { return airflow.chosen(button); };
     const Variant terms[] = {
         GetIDBasePD(oemModel, cfm),
         GetIDFixedPD(oemModel, cfm),
@@ -141,7 +141,7 @@ void SetIDMotorHP(Program& p, int slot) {
 }
 
 void FillIDModels(Program& p) {
-    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
     int slot = 1;
     for (const Band& band : Bands) {
         if (cfm < band.lowCFM || cfm > band.highCFM) continue;
@@ -156,7 +156,7 @@ void FillIDModels(Program& p) {
 void MakeIDSelection(Program& p) {
     StartSelection(p, FillIDModels, ElimIDModelsByMBH);
     Form& eng = Engineering(p);
-    const int cfm = WholeCFM(eng.textBox("txtCFM").text());
+    const int cfm = ReadDesignValue(eng, "txtCFM").whole();
     const double esp = Val(eng.textBox("txtESP").text());
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         auto& item = p.ModelData[slot];

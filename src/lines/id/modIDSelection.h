@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Variant.h"
+#include "program/ModelItems.h"
 
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace tolvern {
 class Program;
 
 // The indirect-fired selection and its eliminations work over candidate slots 1 to this.
-constexpr int IDLastSlot = 10;
+constexpr int IDLastSlot = GridColumns;
 
 // Rewrites ModelData for the indirect-fired line and sets SupplementalSP and AltitudeFactor.
 void MakeIDSelection(Program& p);

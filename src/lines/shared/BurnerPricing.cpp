@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    bool set(const char* button) const { return form_.option(button).value(); }
+    bool set(const char* button) const { return form_.chosen(button); }
 
     // The criteria pieces after the band: " AND FMORXL = 'FM'", " AND BTYPE = 'MOD31'".
     std::string gasTrain() const { return " AND FMORXL = " + CriteriaText(set("optGasTrainFM") ? "FM" : "XL"); }

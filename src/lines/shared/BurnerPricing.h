@@ -14,8 +14,6 @@ struct BurnerScreen {
     const char* form;
     const char* highRegulator;
 };
-inline constexpr BurnerScreen IDBurnerScreen{"frmIDEngineering", "optInletHighReg"};
-inline constexpr BurnerScreen ATBurnerScreen{"frmAT", "optinletHighReg"};
 
 // Prices the burner and gas train of one "GOOD" slot by GasCFH and OilGPH; `at575` when the slot's supply
 // is 575/3/60, whose burners are listed apart. Writes BurnerItem, ManifoldItem, GasTrainSizeItem,

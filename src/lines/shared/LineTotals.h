@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lines/shared/PricingRun.h"
+#include "program/ModelItems.h"
 
 #include <initializer_list>
 #include <vector>
@@ -25,6 +26,6 @@ std::vector<int> PriceItems(std::initializer_list<ItemRange> ranges, std::initia
 
 // Writes ListPriceItem and TotalWeightItem of slots 1 to `lastSlot` (the line's candidate slots); a slot
 // that is not "GOOD" ends with 0 in both.
-void TotalLineSlots(Program& p, const TotalItems& items, int lastSlot = 10);
+void TotalLineSlots(Program& p, const TotalItems& items, int lastSlot = GridColumns);
 
 } // namespace tolvern

@@ -12,7 +12,6 @@ namespace {
 
 using R = ValueRule;
 
-constexpr int LargestColumn = 10;
 constexpr int WorkingRows = 200;
 constexpr int RowHeight = 270;
 // Adjustable drives come with every motor up to this size.
@@ -120,7 +119,7 @@ void PutAirflowRows(FlexGrid& info, Form& eng) {
 
 void CountCandidates(Program& p, Form& main) {
     p.GoodModelCount = 0;
-    for (int slot = 1; slot <= LargestColumn; ++slot)
+    for (int slot = 1; slot <= GridColumns; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem])) ++p.GoodModelCount;
     for (int c = 1; c <= p.GoodModelCount; ++c) {
         OptionButton& button = main.option("optSelect", c);

@@ -1,6 +1,7 @@
 #include "lines/vesk/CheckVeskInputs.h"
 
 #include "lines/vesk/VeskState.h"
+#include "lines/vesk/modVeskSelection.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -22,8 +23,6 @@ constexpr double ManifoldWC = 140;
 constexpr double MaxGasCFH = 14000;
 constexpr double MaxRiseNatural = 110;
 constexpr double MaxRisePropane = 100;
-constexpr double NaturalBTUHPerCFH = 1000;
-constexpr double PropaneBTUHPerCFH = 650;
 
 const char* const Hoods[] = {"optHoodUnpainted", "optHoodUnPaintAlum", "optHoodUnpaintML",
                              "optHoodPainted",   "optHoodPaintAlum",   "optHoodPaintML"};
@@ -36,12 +35,11 @@ const char* const RatedPSI[] = {"0.5", "1", "1.5", "2", "3", "4", "5"};
 struct Entries {
     Program& p;
 
-    bool set(const char* window, const char* name) const { return p.form(window).option(name).value(); }
-    bool config(const char* name) const { return set("frmVeskConfiguration", name); }
-    bool eng(const char* name) const { return set("frmVeskEngineering", name); }
-    bool airflow(const char* name) const { return set("frmVeskAirflow", name); }
-    bool housing(const char* name) const { return set("frmVeskHousing", name); }
-    bool controls(const char* name) const { return set("frmVeskControls", name); }
+    bool config(const char* name) const { return p.form("frmVeskConfiguration").chosen(name); }
+    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
+    bool airflow(const char* name) const { return p.form("frmVeskAirflow").chosen(name); }
+    bool housing(const char* name) const { return p.form("frmVeskHousing").chosen(name); }
+    bool controls(const char* name) const { return p.form("frmVeskControls").chosen(name); }
     bool ticked(const char* window, const char* name) const { return p.form(window).check(name).value() == 1; }
     std::string text(const char* name) const { return p.form("frmVeskEngineering").textBox(name).text(); }
 
@@ -290,8 +288,8 @@ void CheckVeskInputs(Program& p, short& flag) {
 
     Form& eng = p.form("frmVeskEngineering");
     const std::string caption = eng.label("lblBTUH").caption();
-    const bool held = SetOutputHeatingValues(p, caption, e.eng("optFuelNat") ? NaturalBTUHPerCFH : PropaneBTUHPerCFH,
-                                             e.text("txtInletGas"), e.eng("optInletWC"));
+    const bool held = SetOutputHeatingValues(p, caption, VeskBTUHPerCFH(e.eng("optFuelNat")), e.text("txtInletGas"),
+                                             e.eng("optInletWC"));
     // A burner needs an output it can fire: one the program cannot hold, or none at all from an airflow or
     // rise of 0, is refused here, so no selection is made from it. An empty entry has already been named by
     // its own rule.

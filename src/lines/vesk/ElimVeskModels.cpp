@@ -6,6 +6,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/frmElimination.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const PressureLimit PressureLimits[] = {
 // clang-format on
 
 double SCFM(Program& p) {
-    return ValNoCommas(p.form("frmVeskEngineering").textBox("txtCFM").text());
+    return ReadDesignValue(p.form("frmVeskEngineering"), "txtCFM").number();
 }
 
 std::string PressureReason(double esp, double scfm) {
@@ -51,8 +52,7 @@ struct Candidate {
     std::string base;
     double scfm;
 
-    bool set(const char* window, const char* name) const { return p.form(window).option(name).value(); }
-    bool eng(const char* name) const { return set("frmVeskEngineering", name); }
+    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
     const Variant& hp() const { return item[MotorHPItem]; }
     std::string hpText() const { return NumberText(hp().toDouble()); }
     std::string scfmText() const { return SignedNumberText(scfm); }

@@ -199,7 +199,7 @@ void frmVeskAirflow::tsAirflow_Click() {
 
 // The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.
 bool frmVeskAirflow::configuration(const char* option) {
-    return p_.form("frmVeskEngineering").option(option).value();
+    return p_.form("frmVeskEngineering").chosen(option);
 }
 
 // A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds

@@ -2,6 +2,7 @@
 
 #include "documents/WorksheetHeader.h"
 #include "lines/vesk/VeskWindows.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
@@ -13,7 +14,6 @@ namespace tolvern {
 namespace {
 
 using namespace vesk;
-constexpr int EvapModuleItem = 389;
 
 constexpr const char* MixBoxes[] = {"optMixBox",     "optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",
                                     "optMixBoxSide", "optMixBoxSidePoly", "optMixBoxSidePleat", "optMixBoxSideAlum"};
@@ -46,7 +46,7 @@ std::string VeskBurnerVariant(const std::string& model) {
 
 std::string VeskSectionPrefix(const LineSlot& s) {
     if (s.option(Housing, "optEvapNo")) return VeskBaseModel(s.model());
-    return s.item(EvapModuleItem).toText();
+    return s.item(VeskECMSizeItem).toText();
 }
 
 bool VeskMixBoxChosen(const LineSlot& u) {
@@ -69,7 +69,7 @@ std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {
     for (const auto& h : heights) {
         if (!s.option(Housing, h.button)) continue;
         lines.push_back({"Legs " + std::to_string(h.height) + "\" High (Qty " + count(349) + ")", 381, 348});
-        if (s.item(351).toDouble() != 0) {
+        if (s.item(VeskAddlLegsQtyItem).toDouble() != 0) {
             const std::string words = std::string(additional) + " Legs " + std::to_string(h.additionalHeight) +
                                       "\" High (Qty " + (h.counted ? count(351) : "2") + ")";
             lines.push_back(h.counted ? VeskLegs{words, 382, 350} : VeskLegs{words});

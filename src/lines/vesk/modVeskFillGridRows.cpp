@@ -4,6 +4,7 @@
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskFillGrid.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSectionChoices.h"
 #include "program/Program.h"
 
@@ -26,9 +27,6 @@ bool FilterSection(Program& p) {
 bool MixBox(Program& p) {
     return p.lineState<VeskState>().VeskMixBox;
 }
-bool Chosen(Program& p, const char* form, const char* button) {
-    return p.form(form).option(button).value();
-}
 // The sleeves count whenever their box is not clear, greyed too.
 bool Sleeve(Program& p, const char* box) {
     return p.form(Airflow).check(box).value() != 0;
@@ -44,24 +42,24 @@ bool OASleeve(Program& p) {
 }
 // The curb's added sections show with a full-perimeter factory curb only.
 bool CurbBlock(Program& p) {
-    return Chosen(p, Housing, "optUnitCurb") && Chosen(p, Housing, "optUnitCurbFull");
+    return p.form(Housing).chosen("optUnitCurb") && p.form(Housing).chosen("optUnitCurbFull");
 }
 // The filter section has a curb part of its own where the coil cabinet's or the plenum's curb part is
 // priced beside it, as the pricing gives it one.
 bool FilterCurb(Program& p) {
-    return CurbBlock(p) && (Chosen(p, Housing, "optCoilSection") || Chosen(p, Airflow, "optPlenumML"));
+    return CurbBlock(p) && (p.form(Housing).chosen("optCoilSection") || p.form(Airflow).chosen("optPlenumML"));
 }
 bool MixBoxWithFilters(Program& p) {
-    return p.lineState<VeskState>().VeskMixBox && !Chosen(p, Airflow, "optMixBox");
+    return p.lineState<VeskState>().VeskMixBox && !p.form(Airflow).chosen("optMixBox");
 }
 bool Evaporative(Program& p) {
-    return !Chosen(p, Housing, "optEvapNo");
+    return !p.form(Housing).chosen("optEvapNo");
 }
 bool CoilCabinet(Program& p) {
-    return !Chosen(p, Housing, "optCoilCabNo");
+    return !p.form(Housing).chosen("optCoilCabNo");
 }
 bool Plenum(Program& p) {
-    return Chosen(p, Airflow, "optPlenumML");
+    return p.form(Airflow).chosen("optPlenumML");
 }
 
 const std::vector<ControlTest> LegHeights = {{If::Set, "opt36Leg"}, {If::Set, "opt48Leg"}, {If::Set, "opt60Leg"},
@@ -166,8 +164,8 @@ const GridRow Rows[] = {
     {"Humidistat",     {Controls, {{If::Checked, "chkHumidistat"}}}, 321},
     {"Room Stat",      {Controls, {{If::Checked, "chkRoomStat"}}}, 322},
     // Powered by others, then powered by the unit: two boxes, one item.
-    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBO"}}}, 293},
-    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBT"}}}, 293},
+    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBO"}}}, DuplexOutletItem},
+    {"120V Outlet",    {Controls, {{If::Checked, "chk120VDuplexBT"}}}, DuplexOutletItem},
     {"Prepurge Timer", {Controls, {{If::Checked, "chkPrepurgeTimer"}}}, 30},
     {"Access Door",    {Controls, {{If::Checked, "chkAccessDoorInterlock"}}}, 294},
     {"Alarm Horn",     {Controls, {{If::Checked, "chkBurnerAlarmHorn"}}}, 32},

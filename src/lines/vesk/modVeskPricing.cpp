@@ -10,6 +10,7 @@
 #include "lines/vesk/modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
+#include "selection/EntryReadings.h"
 #include "selection/SelectionChart.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void PriceVeskBaseUnit(const VeskSlot& s) {
 
 void PriceVeskUnits(Program& p) {
     using namespace vesk;
-    const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     // The sections and the heating values are settled before any candidate reads them, so a candidate
     // prices alike alone or among others.
     ComputeVeskStaticPressure(p);
@@ -162,7 +163,7 @@ void PriceVeskUnits(Program& p) {
 
 void PriceVeskHousingOptions(Program& p) {
     using namespace vesk;
-    const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
 }
 

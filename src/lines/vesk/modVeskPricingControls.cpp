@@ -8,6 +8,7 @@
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
+#include "selection/EntryReadings.h"
 #include "shell/ControlCondition.h"
 
 #include <string>
@@ -31,8 +32,8 @@ struct ControlRow {
 // clang-format off
 const ControlRow Rows[] = {
     {0, Engineering, "chkPowerMonitor", nullptr, "MPM", 369},
-    {1, Controls, "chk120VDuplexBO", nullptr, "M120BO", 293},
-    {1, Controls, "chk120VDuplexBT", nullptr, "M120BR", 293},
+    {1, Controls, "chk120VDuplexBO", nullptr, "M120BO", DuplexOutletItem},
+    {1, Controls, "chk120VDuplexBT", nullptr, "M120BR", DuplexOutletItem},
     {0, Controls, "chkPrepurgeTimer", nullptr, "MPPT", 30},
     {0, Controls, "chkAccessDoorInterlock", nullptr, "MADI", 294},
     {0, Controls, "chkBurnerAlarmHorn", nullptr, "MBAH", 32},
@@ -187,7 +188,7 @@ void PriceHVDamper(const VeskSlot& s) {
 
 void PriceVeskControlOptions(Program& p) {
     using namespace vesk;
-    const double airflow = ValNoCommas(p.form(Engineering).textBox("txtCFM").text());
+    const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     p.lineState<VeskState>().VeskHVDamperAdded = false;
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
         const VeskSlot s{{p, slot}, airflow};

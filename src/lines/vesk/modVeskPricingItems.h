@@ -35,9 +35,11 @@ constexpr int OASleeveItem = 286;
 
 // Control options.
 constexpr int HVDamperItem = 184;
+constexpr int DuplexOutletItem = 293; // 120V duplex GFCI service outlet, by either power source
 
 // Housing options.
 constexpr int CurbItem = 44;
+constexpr int CurbShipAheadItem = 45;
 constexpr int BasicPlatformItem = 46;
 constexpr int BasicInsulationItem = 47;
 constexpr int VibrationIsolationItem = 48;

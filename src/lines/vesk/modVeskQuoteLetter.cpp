@@ -4,10 +4,12 @@
 #include "documents/QuoteLetter.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 #include "shell/Voltages.h"
 
 #include <string>
@@ -184,7 +186,7 @@ void TypeUnitSentence(const LineSlot& u, WordSelection& s) {
                                        : "") +
                            "unit ";
     if (!burnerOnly && (fanOnly || u.option(Configuration, "optFanBurner")))
-        sentence += "capable of " + Format(Variant(eng.textBox("txtCFM").text()), "###,###") + " CFM at " +
+        sentence += "capable of " + ReadDesignValue(eng, "txtCFM").shown() + " CFM at " +
                     Format(Variant(Trim(u.item(TSPItem).toText())), "#.##") + " TSP ";
     if (!fanOnly) sentence += "with a capacity of " + eng.label("lblBTUH").caption() + " BTUH ";
     s.TypeText(sentence + "complete with:");
@@ -217,7 +219,7 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
                                                  {"optFanOnly", "- Fan Section Only"},
                                                  {"optBurnerOnly", "- Burner Section Only"}});
     if (!sections.empty()) TypeListLine(s, sections);
-    if (u.item(184).toDouble() != 0) TypeListLine(s, "- High Velocity Damper");
+    if (u.item(HVDamperItem).toDouble() != 0) TypeListLine(s, "- High Velocity Damper");
     if (u.checked(Configuration, "chkExtFanMotor")) TypeListLine(s, "- External Fan Motor with Belt Guard");
     const Voltage* voltage = ChosenVoltage(eng);
     TypeListLine(s, "- " + (voltage ? VoltageAndPhase(*voltage) : std::string()) + " Volt");
@@ -301,7 +303,7 @@ void TypeHousingLines(const LineSlot& u, WordSelection& s) {
         else if (VeskFilterSectionChosen(u))
             TypeListLine(s, u.option(Housing, "optEvapNo")
                                 ? "- Insulation Filter Section"
-                                : "- " + u.item(389).toText() + " Insulation Filter Section");
+                                : "- " + u.item(VeskECMSizeItem).toText() + " Insulation Filter Section");
     }
     TypeRows(u, s, IsolationPlatformAndLadderRows);
     for (const VeskLegs& legs : VeskLegLines(u, "Additional"))
@@ -310,7 +312,8 @@ void TypeHousingLines(const LineSlot& u, WordSelection& s) {
     const std::string evaporative =
         u.p.form(Housing).firstSetText({{"optEvap550", "- Evap Cooling Max airflow 550 fpm (ECM"},
                                         {"optEvap750", "- Evap Cooling Max airflow 750 fpm (ECMD"}});
-    if (!evaporative.empty()) TypeListLine(s, evaporative + u.item(389).toText() + ") (Includes leaving transition)");
+    if (!evaporative.empty())
+        TypeListLine(s, evaporative + u.item(VeskECMSizeItem).toText() + ") (Includes leaving transition)");
 }
 
 } // namespace

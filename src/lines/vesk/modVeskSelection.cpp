@@ -8,6 +8,7 @@
 #include "program/Program.h"
 #include "selection/CandidateTable.h"
 #include "selection/EliminateModel.h"
+#include "selection/EntryReadings.h"
 #include "shell/HeatingOutput.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace tolvern {
 
 namespace {
 
-constexpr double NaturalBTUHPerCFH = 1000;
-constexpr double PropaneBTUHPerCFH = 650;
 // A fan section alone has no burner section before its fan.
 constexpr double FanOnlyISPOffset = 0.8;
 
@@ -243,7 +242,7 @@ void SetVeskHeatingValues(Program& p) {
     const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
     p.OutputBTUH = heating.readable && FitsHeatingValue(heating.output) ? static_cast<double>(heating.output) : 0;
     p.InputBTUH = p.OutputBTUH;
-    p.GasCFH = p.InputBTUH / (eng.option("optFuelNat").value() ? NaturalBTUHPerCFH : PropaneBTUHPerCFH);
+    p.GasCFH = p.InputBTUH / VeskBTUHPerCFH(eng.option("optFuelNat").value());
 }
 
 VeskDesignation ReadVeskDesignation(std::string_view designation) {
@@ -269,7 +268,7 @@ std::span<const ChartBracket> VeskChartBrackets() {
 
 void FillVeskModels(Program& p) {
     Form& eng = Engineering(p);
-    const double cfm = ValNoCommas(eng.textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const std::optional<InletRow> row = FindInletRow(p);
     SetVeskHeatingValues(p);
     const bool fanOnly = FanOnly(p);
@@ -303,7 +302,7 @@ void FillVeskModels(Program& p) {
 
 void ComputeVeskStaticPressure(Program& p) {
     Form& eng = Engineering(p);
-    const double cfm = ValNoCommas(eng.textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const bool fanOnly = FanOnly(p);
     for (int slot = 1; slot <= VeskLastSlot; ++slot) {
         auto& item = p.ModelData[slot];
@@ -325,7 +324,7 @@ void ComputeVeskStaticPressure(Program& p) {
 void MakeVeskSelection(Program& p) {
     if (FanOnly(p)) Engineering(p).textBox("txtInletGas").setText("");
     StartSelection(p, FillVeskModels, ElimVeskModelsByESP);
-    const double cfm = ValNoCommas(Engineering(p).textBox("txtCFM").text());
+    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
     for (int slot = 1; slot <= VeskLastSlot; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem])) SetHorsepower(p, slot, cfm);
     ElimVeskModelsByOptions(p);

@@ -18,6 +18,12 @@ class Program;
 constexpr int VeskLastSlot = 20;
 constexpr int VeskVisitedSlots = 10;
 
+// The heat in one cubic foot of the fuel, natural gas or propane: the firing rate the check shows and the
+// selection sizes the gas train by.
+constexpr double VeskBTUHPerCFH(bool naturalGas) {
+    return naturalGas ? 1000 : 650;
+}
+
 // A designation as every later step reads it: the base model ("Vesk-36") the chart rows and step ladders
 // belong to, and the gas-train variant ("NP1", "NP2"; empty on a fan-only candidate).
 struct VeskDesignation {

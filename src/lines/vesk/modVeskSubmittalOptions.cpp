@@ -3,6 +3,7 @@
 #include "documents/OptionRows.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSubmittal.h"
 #include "program/Program.h"
 
@@ -165,7 +166,7 @@ void AddUnitAndAirflowLines(VeskOptionList& l) {
                                      .firstSetText({{"optFanOnly", "Base Unit (Fan Section Only)"},
                                                     {"optBurnerOnly", "Base Unit (Burner Section Only)"}});
     l.AddOptionLine(sections.empty() ? "Base Unit" : sections);
-    if (l.s.item(184).toDouble() != 0) l.AddOptionLine("w/High Velocity Damper");
+    if (l.s.item(HVDamperItem).toDouble() != 0) l.AddOptionLine("w/High Velocity Damper");
     l.AddOptionLine(l.set(Configuration, "optRHControls") ? "Right Hand Controls" : "Left Hand Controls");
     l.addPrefixed({{"optFilter", " OA Filter Section without Filters"},
                    {"optFilterPoly", " OA Filter Section with Poly Filters"},
@@ -213,7 +214,7 @@ void AddHousingLines(VeskOptionList& l) {
     for (const auto& e : evaporative)
         if (l.set(Housing, e.button)) {
             l.AddOptionLine(std::string("Evap Cooling Max airflow ") + e.airflow + " fpm");
-            l.AddOptionLine(e.module + l.s.item(389).toText() + ")");
+            l.AddOptionLine(e.module + l.s.item(VeskECMSizeItem).toText() + ")");
             l.AddOptionLine("  (Includes leaving transition)");
             break;
         }

@@ -1,6 +1,7 @@
 // The columns of the Vesk weight table and the designations that choose them.
 #include "lines/vesk/modVeskWeightColumns.h"
 
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
@@ -29,7 +30,7 @@ std::optional<std::string> Column(std::string_view designation, std::size_t mode
 } // namespace
 
 WeightColumns::WeightColumns(Program& p, const ModelSlot& slot)
-    : base_(ReadVeskDesignation(slot[ModelItem].toText()).base), ecm_(slot[ECMSizeItem].toText()),
+    : base_(ReadVeskDesignation(slot[ModelItem].toText()).base), ecm_(slot[VeskECMSizeItem].toText()),
       evaporative_(!p.form("frmVeskHousing").option("optEvapNo").value()) {}
 
 std::optional<std::string> WeightColumns::of(Designation d) const {

@@ -29,7 +29,6 @@ constexpr int EvapCurbWeightItem = 395;    // the curbs under the added sections
 constexpr int SectionCurbWeightItem = 396; // under the mix box or the OA filter section
 constexpr int PlenumCurbWeightItem = 397;
 constexpr int LegsQtyItem = 349; // 349, 351 .. 359: the leg counts of the six groups
-constexpr int ECMSizeItem = 389;
 
 } // namespace vesk
 

@@ -2,6 +2,7 @@
 // Controls screen, in the order the factory lists them. The once-per-order items print their own price.
 #include "documents/ItemList.h"
 #include "lines/vesk/VeskWindows.h"
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskWorksheet.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/Program.h"
@@ -109,7 +110,8 @@ void PrintVeskControlItems(Document& d, const LineSlot& s) {
     } outlets[] = {{"chk120VDuplexBO", "  (Powered by Others)"}, {"chk120VDuplexBT", "  (Powered by Tolvern)"}};
     for (const auto& outlet : outlets)
         if (s.checked(Controls, outlet.box))
-            PrintRow(d, {"120V Duplex GFCI", "  Serv. Outlet w/Cab Light", outlet.poweredBy}, "", Money(s.item(293)));
+            PrintRow(d, {"120V Duplex GFCI", "  Serv. Outlet w/Cab Light", outlet.poweredBy}, "",
+                     Money(s.item(DuplexOutletItem)));
     PrintItemRows(d, s, AccessoryRows, RunOn);
     for (const QuantityRow& row : QuantityRows)
         PrintQuantityRow(d, s, row);

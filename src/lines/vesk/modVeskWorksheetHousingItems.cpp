@@ -4,6 +4,8 @@
 #include "documents/ItemList.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskPricingItems.h"
+#include "lines/vesk/modVeskWeights.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/Program.h"
 
@@ -66,9 +68,9 @@ const std::vector<ItemRow> PaintFanAndCoilRows = {
 void PrintCurbs(Document& d, const LineSlot& s) {
     if (s.option(Housing, "optUnitCurb")) {
         const char* form = s.option(Housing, "optUnitCurbBB") ? "- Burner/Blower Only" : "- Full Perimeter";
-        DrawItemEntry(d, {{"Curb", form}, WeightText(s, 159), Money(s.item(44)), 140, RunOn}, false);
+        DrawItemEntry(d, {{"Curb", form}, WeightText(s, CurbWeightItem), Money(s.item(CurbItem)), 140, RunOn}, false);
         if (s.option(Housing, "optUnitCurbShpHed"))
-            PrintRow(d, {"- Curb Ship Ahead"}, "", Money(s.item(45)));
+            PrintRow(d, {"- Curb Ship Ahead"}, "", Money(s.item(CurbShipAheadItem)));
         else
             PrintRow(d, {"- Ship Curb with Unit"});
     }
@@ -77,40 +79,44 @@ void PrintCurbs(Document& d, const LineSlot& s) {
     if (!s.option(Housing, "optUnitCurbFull")) return;
     const bool coil = s.option(Housing, "optCoilSection");
     const bool plenum = s.option(Airflow, "optPlenumML");
-    if (coil) PrintRow(d, {"Curb - Coil Section"}, "", Money(s.item(392)));
-    if (VeskMixBoxChosen(s)) PrintRow(d, {"Curb - Mix Box Section"}, WeightText(s, 396), Money(s.item(393)));
+    if (coil) PrintRow(d, {"Curb - Coil Section"}, "", Money(s.item(CurbCoilItem)));
+    if (VeskMixBoxChosen(s))
+        PrintRow(d, {"Curb - Mix Box Section"}, WeightText(s, SectionCurbWeightItem), Money(s.item(CurbSectionItem)));
     // The filter section's curb is priced only beside a coil or plenum section's curb, as the grid shows it.
     if (VeskFilterSectionChosen(s) && (coil || plenum))
-        PrintRow(d, {"Curb - Filter Section"}, WeightText(s, 396), Money(s.item(393)));
-    if (plenum) PrintRow(d, {"Curb - Plenum Section"}, WeightText(s, 397), Money(s.item(394)));
-    if (!s.option(Housing, "optEvapNo")) PrintRow(d, {"Curb - Evap Section"}, WeightText(s, 395), Money(s.item(391)));
+        PrintRow(d, {"Curb - Filter Section"}, WeightText(s, SectionCurbWeightItem), Money(s.item(CurbSectionItem)));
+    if (plenum)
+        PrintRow(d, {"Curb - Plenum Section"}, WeightText(s, PlenumCurbWeightItem), Money(s.item(CurbPlenumItem)));
+    if (!s.option(Housing, "optEvapNo"))
+        PrintRow(d, {"Curb - Evap Section"}, WeightText(s, EvapCurbWeightItem), Money(s.item(CurbEvapItem)));
     if (s.checked(Configuration, "chkExtFanMotor"))
-        PrintRow(d, {"Curb - Exhaust Fan Motor Section"}, "", Money(s.item(390)));
+        PrintRow(d, {"Curb - Exhaust Fan Motor Section"}, "", Money(s.item(CurbMotorItem)));
 }
 
 // The insulation and the service platform of the OA filter or mix-box section the Airflow screen has.
 void PrintSectionInsulation(Document& d, const LineSlot& s) {
     if (!s.checked(Housing, "chkInsulOAFilter")) return;
     if (VeskMixBoxChosen(s))
-        PrintRow(d, {"Insulation Mix Box Section"}, "", Money(s.item(361)));
+        PrintRow(d, {"Insulation Mix Box Section"}, "", Money(s.item(SectionInsulationItem)));
     else if (VeskFilterSectionChosen(s))
-        PrintRow(d, {VeskSectionPrefix(s) + " Insulation Filter Section"}, "", Money(s.item(361)));
+        PrintRow(d, {VeskSectionPrefix(s) + " Insulation Filter Section"}, "", Money(s.item(SectionInsulationItem)));
 }
 void PrintSectionPlatform(Document& d, const LineSlot& s) {
     if (!s.checked(Housing, "chkPlatFilter")) return;
     if (VeskMixBoxChosen(s))
-        PrintRow(d, {"Serv Plat Mix Box Section"}, WeightText(s, 380), Money(s.item(347)));
+        PrintRow(d, {"Serv Plat Mix Box Section"}, WeightText(s, SectionPlatformWeightItem),
+                 Money(s.item(SectionPlatformItem)));
     else if (VeskFilterSectionChosen(s))
         // Beside a coil cabinet or an evaporative section the factory prices the filter section's platform.
-        PrintRow(d, {"Serv Plat Filter Section"}, WeightText(s, 380),
+        PrintRow(d, {"Serv Plat Filter Section"}, WeightText(s, SectionPlatformWeightItem),
                  PriceText(s, {347, "", PriceRule::ConsultAtZero}));
 }
 
 void PrintLadder(Document& d, const LineSlot& s) {
     if (s.option(Housing, "optBasicLadder"))
-        PrintRow(d, {"Basic Ladder (" + s.text(Housing, "txtBasicLadder") + " FT)"}, "", Money(s.item(363)));
+        PrintRow(d, {"Basic Ladder (" + s.text(Housing, "txtBasicLadder") + " FT)"}, "", Money(s.item(LadderItem)));
     else if (s.option(Housing, "optCageLadder"))
-        PrintRow(d, {"Ladder w/Cage (" + s.text(Housing, "txtLadderwCage") + " FT)"}, "", Money(s.item(363)));
+        PrintRow(d, {"Ladder w/Cage (" + s.text(Housing, "txtLadderwCage") + " FT)"}, "", Money(s.item(LadderItem)));
 }
 
 void PrintLegs(Document& d, const LineSlot& s) {
@@ -128,9 +134,9 @@ void PrintEvaporativeSection(Document& d, const LineSlot& s) {
     for (const auto& e : sections) {
         if (!s.option(Housing, e.button)) continue;
         PrintRow(d,
-                 {std::string("Evap Cooling Max airflow ") + e.airflow + " fpm", e.module + s.item(389).toText() + ")",
-                  "  (Includes leaving transition)"},
-                 WeightText(s, 379), Money(s.item(360)));
+                 {std::string("Evap Cooling Max airflow ") + e.airflow + " fpm",
+                  e.module + s.item(VeskECMSizeItem).toText() + ")", "  (Includes leaving transition)"},
+                 WeightText(s, EvapWeightItem), Money(s.item(VeskEvapPriceItem)));
         return;
     }
 }
@@ -142,9 +148,9 @@ void PrintGasTrain(Document& d, const LineSlot& s) {
     if (s.option(Engineering, "optGasTrainStd"))
         PrintRow(d, {"Standard Gas Train"}, "", PriceText(s, {42, "", PriceRule::NoChargeAtZero}));
     else if (s.option(Engineering, "optGasTrainIRI"))
-        PrintRow(d, {"IRI Gas Train"}, "", Money(s.item(42)));
+        PrintRow(d, {"IRI Gas Train"}, "", Money(s.item(GasTrainItem)));
     else if (s.option(Engineering, "optGasTrainFM"))
-        PrintRow(d, {"FM Gas Train"}, "", Money(s.item(42)));
+        PrintRow(d, {"FM Gas Train"}, "", Money(s.item(GasTrainItem)));
     else
         PrintEmptyItemLine(d);
 }

@@ -4,6 +4,8 @@
 #include "documents/ItemList.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
+#include "lines/vesk/modVeskPricingItems.h"
+#include "lines/vesk/modVeskWeights.h"
 #include "lines/vesk/modVeskWorksheetParts.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -85,13 +87,13 @@ void PrintBaseUnit(Document& d, const LineSlot& s) {
     std::string description, weightText;
     if (s.option(Configuration, "optFanBurner")) {
         description = "Base Unit-Fan and Brnr Sections";
-        weightText = NumberText(RoundHalfEven(weight(150) + weight(152)));
+        weightText = NumberText(RoundHalfEven(weight(BurnerSectionWeightItem) + weight(FanSectionWeightItem)));
     } else if (s.option(Configuration, "optFanOnly")) {
         description = "Base Unit - Fan Section Only";
-        weightText = WeightText(s, 152);
+        weightText = WeightText(s, FanSectionWeightItem);
     } else if (s.option(Configuration, "optBurnerOnly")) {
         description = "Base Unit-Burner Section Only";
-        weightText = WeightText(s, 150);
+        weightText = WeightText(s, BurnerSectionWeightItem);
     } else {
         return;
     }
@@ -102,19 +104,21 @@ void PrintBaseUnit(Document& d, const LineSlot& s) {
 
 void PrintVeskUnitItems(Document& d, const LineSlot& s) {
     PrintBaseUnit(d, s);
-    if (s.item(184).toDouble() != 0) PrintRow(d, {"High Velocity Damper"}, "", Money(s.item(184)));
+    if (s.item(HVDamperItem).toDouble() != 0) PrintRow(d, {"High Velocity Damper"}, "", Money(s.item(HVDamperItem)));
     // The external fan motor has no weight of its own: the base unit's sections carry the unit's weight.
-    if (s.checked(Configuration, "chkExtFanMotor")) PrintRow(d, {"Ext Fan Motor w/Belt Guard"}, "", Money(s.item(372)));
-    if (!s.option(Configuration, "optFanOnly")) PrintRow(d, {"Burner"}, WeightText(s, 172), Money(s.item(345)));
+    if (s.checked(Configuration, "chkExtFanMotor"))
+        PrintRow(d, {"Ext Fan Motor w/Belt Guard"}, "", Money(s.item(ExtFanMotorItem)));
+    if (!s.option(Configuration, "optFanOnly"))
+        PrintRow(d, {"Burner"}, WeightText(s, BurnerWeightItem), Money(s.item(BurnerItem)));
     if (!s.option(Configuration, "optBurnerOnly"))
-        PrintRow(d, {Trim(s.item(MotorHPItem).toText()) + " HP Motor (includes drive loss)"}, WeightText(s, 151),
-                 Money(s.item(12)));
+        PrintRow(d, {Trim(s.item(MotorHPItem).toText()) + " HP Motor (includes drive loss)"},
+                 WeightText(s, MotorWeightItem), Money(s.item(FanMotorItem)));
     PrintItemRows(d, s, MotorKitRows, RunOn);
     PrintRow(d, {s.option(Configuration, "optRHControls") ? "Right Hand Controls" : "Left Hand Controls"});
     if (s.checked(Configuration, "chkTOA")) PrintRow(d, {"Top Outside Air"});
     PrintItemRows(d, s, CodeRows, RunOn);
     if (s.option(Engineering, "optInletHighReg"))
-        PrintRow(d, {"High Gas Pressure Regulator"}, "", Money(s.item(43)));
+        PrintRow(d, {"High Gas Pressure Regulator"}, "", Money(s.item(HighPressureRegulatorItem)));
     else if (s.option(Engineering, "optInletHighRegOther"))
         // "By Others" takes the price column's room to the page's edge, so it stays on its line.
         DrawItemEntry(d, {{"High Gas Pressure Regulator", ""}, "", "By Others", 140, RunOn, true, 0, 44});
@@ -124,7 +128,8 @@ void PrintVeskAirflowItems(Document& d, const LineSlot& s) {
     PrintSectionChoice(d, s, FilterSections, 154, 57);
     // Extra filter sets count as the pricing counts them: a leading number above 0.
     if (IsChosen(s.p.form(Airflow), "txtExtraFilters"))
-        PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "", Money(s.item(17)));
+        PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "",
+                 Money(s.item(ExtraFiltersItem)));
     // The louver has no weight.
     PrintSectionChoice(d, s, Inlets, 155, 56, "optLouver");
     PrintItemRows(d, s, SleeveRows, RunOn);

@@ -8,6 +8,7 @@
 #include "lines/at/modATPricing.h"
 #include "lines/at/modATSelection.h"
 #include "program/Program.h"
+#include "support/BurnerChoices.h"
 #include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
@@ -146,25 +147,15 @@ std::vector<std::vector<Step>> Supplies() {
     return choices;
 }
 
-// Every fuel with every burner type it allows, both gas-train standards and the regulator, on both kinds of
-// supply (the 575-volt burners are listed apart).
+// Every fuel with every burner type it allows, on both kinds of supply.
 std::vector<std::vector<Step>> Burners() {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> fuels = {
-        {"optGasNat", {"optBurnOnOff", "optBurnHighLow", "optBurnFull31", "optBurnFull81", "optBurnFull101"}},
-        {"optGasLP", {"optBurnOnOff", "optBurnHighLow", "optBurnFull31", "optBurnFull81", "optBurnFull101"}},
-        {"optGasOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-        {"optGasNatOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-        {"optGasLPOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-    };
     std::vector<std::vector<Step>> choices;
-    for (const auto& [fuel, burners] : fuels)
-        for (const char* burner : burners)
-            for (const char* train : {"optGasTrainFM", "optGasTrainIRI"})
-                for (const char* voltage : {"optVol4603", "optVol5753"}) {
-                    std::vector<Step> steps = {{voltage}, {fuel}, {burner}, {train}};
-                    if (std::string(fuel) != "optGasOil") steps.push_back({"optinletHighReg"});
-                    choices.push_back(steps);
-                }
+    for (const std::vector<const char*>& buttons : test::BurnerChoices("optinletHighReg")) {
+        std::vector<Step> steps;
+        for (const char* b : buttons)
+            steps.push_back({b});
+        choices.push_back(steps);
+    }
     return choices;
 }
 

@@ -6,9 +6,11 @@
 
 #include "lines/id/IDItems.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDYesButtons.h"
 #include "lines/id/modIDPricing.h"
 #include "platform/Database.h"
 #include "program/Program.h"
+#include "support/BurnerChoices.h"
 #include "support/LookupMisses.h"
 #include "support/TestProgram.h"
 
@@ -217,25 +219,15 @@ std::vector<std::vector<Step>> Supplies() {
     return choices;
 }
 
-// Every fuel with every burner type it allows, both gas-train standards and the regulator, on both kinds
-// of supply (the 575-volt burners are listed apart).
+// Every fuel with every burner type it allows, on both kinds of supply.
 std::vector<std::vector<Step>> Burners() {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> fuels = {
-        {"optGasNat", {"optBurnOnOff", "optBurnHighLow", "optBurnFull31", "optBurnFull81", "optBurnFull101"}},
-        {"optGasLP", {"optBurnOnOff", "optBurnHighLow", "optBurnFull31", "optBurnFull81", "optBurnFull101"}},
-        {"optGasOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-        {"optGasNatOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-        {"optGasLPOil", {"optBurnOnOff", "optBurnHighLow", "optBurnFullMod"}},
-    };
     std::vector<std::vector<Step>> choices;
-    for (const auto& [fuel, burners] : fuels)
-        for (const char* burner : burners)
-            for (const char* train : {"optGasTrainFM", "optGasTrainIRI"})
-                for (const char* voltage : {"optVol4603", "optVol5753"}) {
-                    std::vector<Step> steps = {Eng(voltage), Eng(fuel), Eng(burner), Eng(train)};
-                    if (std::string(fuel) != "optGasOil") steps.push_back(Eng("optInletHighReg"));
-                    choices.push_back(steps);
-                }
+    for (const std::vector<const char*>& buttons : test::BurnerChoices("optInletHighReg")) {
+        std::vector<Step> steps;
+        for (const char* b : buttons)
+            steps.push_back(Eng(b));
+        choices.push_back(steps);
+    }
     return choices;
 }
 
@@ -278,26 +270,11 @@ std::vector<std::vector<Step>> Controls() {
         for (const char* panel : {"optRP81bo", "optRP81SL", "optRP85RS", "optRP85mod"})
             choices.push_back({Eng(burner), Ctl(panel, 1)});
     std::vector<Step> yes;
-    for (const char* c : {"optYesExhaustFan1B",
-                          "optYesBurnTherm",
-                          "optYesRoomOverrideTherm",
-                          "optYesUnitToggle",
-                          "optYesLowLimit",
-                          "optYesPostPurge",
-                          "optYesPrePurge",
-                          "optYesClogSwitch",
-                          "optYesAlarm",
-                          "optYesUL",
-                          "optYesMixBoxEcon",
-                          "OptYesMagnahelicSL",
-                          "optYesMagnahelicInstalled",
-                          "OptYesReceptacleBO",
-                          "OptYesReceptacleWU",
-                          "OptYesSmokeDetector",
-                          "OptYesCODetector",
-                          "optYesCO2",
-                          "optYesPhotoSL",
-                          "optYesPhotoMtd"})
+    for (const char* c : {"optYesExhaustFan1B", "optYesBurnTherm"})
+        yes.push_back(Ctl(c, 2));
+    for (const char* c : test::IDYesButtonRun)
+        yes.push_back(Ctl(c, 2));
+    for (const char* c : {"optYesPhotoSL", "optYesPhotoMtd"})
         yes.push_back(Ctl(c, 2));
     for (const char* setback : {"optSetbackSwitch", "optSetbackSkip", "optSetback7day"}) {
         std::vector<Step> steps = yes;

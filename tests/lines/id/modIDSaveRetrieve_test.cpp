@@ -5,6 +5,7 @@
 #include "lines/id/modIDSaveRetrieve.h"
 
 #include "lines/id/IDState.h"
+#include "lines/id/IDYesButtons.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
@@ -93,31 +94,12 @@ void EveryGroupElsewhere(LineJob& j) {
                           "optMixingBoxLowLeak"})
         j.click(Air, o);
     j.check(Air, "chkFilterExtraPoly");
-    for (const char* o : {"optSetbackSkip",
-                          "optYesExhaustFan1A",
-                          "optYesExhaustFan1B",
-                          "optYesBurnTherm",
-                          "optRP85mod",
-                          "optYesPhotoSL",
-                          "optYesPhotoMtd",
-                          "optYesRoomOverrideTherm",
-                          "optYesUnitToggle",
-                          "optYesLowLimit",
-                          "optYesPostPurge",
-                          "optYesPrePurge",
-                          "optYesClogSwitch",
-                          "optYesAlarm",
-                          "optYesUL",
-                          "optYesMixBoxEcon",
-                          "OptYesMagnahelicSL",
-                          "optYesMagnahelicInstalled",
-                          "OptYesReceptacleBO",
-                          "OptYesReceptacleWU",
-                          "OptYesSmokeDetector",
-                          "OptYesCODetector",
-                          "optYesCO2",
-                          "optSOOOther"})
+    for (const char* o : {"optSetbackSkip", "optYesExhaustFan1A", "optYesExhaustFan1B", "optYesBurnTherm", "optRP85mod",
+                          "optYesPhotoSL", "optYesPhotoMtd"})
         j.click(Ctl, o);
+    for (const char* o : test::IDYesButtonRun)
+        j.click(Ctl, o);
+    j.click(Ctl, "optSOOOther");
     j.set(Ctl, "txtSOOText", "Unit starts on the hood's call");
     for (const char* o : {"optUnitCurb", "optUnitCurbFull", "optUnitCurb24", "optUnitCurbShpHed", "optPlatformVertical",
                           "optPadWaffle", "optInsulationBBOnly", "optRoofPitched", "optCoilHousing", "optVerticalMount",

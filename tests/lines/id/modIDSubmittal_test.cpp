@@ -3,6 +3,7 @@
 #include "lines/id/modIDSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "lines/id/IDYesButtons.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -184,25 +185,11 @@ TEST_F(IDSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPageWithoutPrices) {
         {"frmIDControls", "optRP81SL"},
         {"frmIDControls", "optYesExhaustFan1B"},
         {"frmIDControls", "optYesBurnTherm"},
-        {"frmIDControls", "optYesRoomOverrideTherm"},
-        {"frmIDControls", "optYesUnitToggle"},
-        {"frmIDControls", "optYesLowLimit"},
-        {"frmIDControls", "optYesPostPurge"},
-        {"frmIDControls", "optYesPrePurge"},
-        {"frmIDControls", "optYesClogSwitch"},
-        {"frmIDControls", "optYesAlarm"},
-        {"frmIDControls", "optYesUL"},
-        {"frmIDControls", "optYesMixBoxEcon"},
-        {"frmIDControls", "OptYesMagnahelicSL"},
-        {"frmIDControls", "optYesMagnahelicInstalled"},
-        {"frmIDControls", "OptYesReceptacleBO"},
-        {"frmIDControls", "OptYesReceptacleWU"},
-        {"frmIDControls", "OptYesSmokeDetector"},
-        {"frmIDControls", "OptYesCODetector"},
-        {"frmIDControls", "optYesCO2"},
     };
     for (const auto& [window, control] : choices)
         set(window, control);
+    for (const char* control : test::IDYesButtonRun)
+        set("frmIDControls", control);
     Strings expected = {"Base Unit",
                         "Adjustable Drives",
                         "Disconnect Shipped Loose",

@@ -6,6 +6,7 @@
 #include "documents/DocumentTest.h"
 #include "documents/ItemList.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDYesButtons.h"
 #include "order/SupplementalItems.h"
 
 #include <algorithm>
@@ -513,28 +514,10 @@ TEST_F(IDWorksheetTest, ARichlyOptionedUnitsItemPricesAddUpToItsListPrice) {
              {"optUnitCurb", "optUnitCurb24", "optUnitCurbFull", "optUnitCurbShpHed", "optPlatformAll",
               "optInsulationAll", "optPadWaffle", "optCoilHousing", "optRoofPitched", "optLubeLines", "optPaintWhite"})
             set("frmIDHousing", button);
-        for (const char* button : {"optSetback7day",
-                                   "optRP85RS",
-                                   "optYesPhotoSL",
-                                   "optYesPhotoMtd",
-                                   "optYesExhaustFan1B",
-                                   "optYesBurnTherm",
-                                   "optYesRoomOverrideTherm",
-                                   "optYesUnitToggle",
-                                   "optYesLowLimit",
-                                   "optYesPostPurge",
-                                   "optYesPrePurge",
-                                   "optYesClogSwitch",
-                                   "optYesAlarm",
-                                   "optYesUL",
-                                   "optYesMixBoxEcon",
-                                   "OptYesMagnahelicSL",
-                                   "optYesMagnahelicInstalled",
-                                   "OptYesReceptacleBO",
-                                   "OptYesReceptacleWU",
-                                   "OptYesSmokeDetector",
-                                   "OptYesCODetector",
-                                   "optYesCO2"})
+        for (const char* button : {"optSetback7day", "optRP85RS", "optYesPhotoSL", "optYesPhotoMtd",
+                                   "optYesExhaustFan1B", "optYesBurnTherm"})
+            set("frmIDControls", button);
+        for (const char* button : test::IDYesButtonRun)
             set("frmIDControls", button);
         SetSupplementalItem(p, 1, {"Spare belts", "1,500", "", ""});
     }));

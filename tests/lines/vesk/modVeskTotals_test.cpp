@@ -2,6 +2,7 @@
 // the consult-factory marker in any item, empty fields, the supplemental items, and the twenty slots.
 #include "lines/vesk/modVeskTotals.h"
 
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "order/SupplementalItems.h"
 
@@ -52,7 +53,7 @@ TEST(TotalVeskPrices, SumsEveryPriceAndWeightTheQuoteShows) {
     PricedCandidate(t, 1);
     // Sold once per order, counts of legs, the module size and items the line does not price stay out.
     t.candidate(1, "Vesk-54-NP1",
-                {{327, 1000}, {329, 500}, {388, 250}, {349, 8}, {ECMSizeItem, "Vesk-54"}, {364, 99}, {153, 77}});
+                {{327, 1000}, {329, 500}, {388, 250}, {349, 8}, {VeskECMSizeItem, "Vesk-54"}, {364, 99}, {153, 77}});
     t.total();
     EXPECT_EQ(t.value(1, ListPriceItem), PricedList);
     EXPECT_EQ(t.value(1, TotalWeightItem), PricedWeight);

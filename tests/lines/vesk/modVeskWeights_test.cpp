@@ -1,6 +1,7 @@
 // The weights of the Vesk candidates: the section rows by orientation and configuration, the burner step,
 // the option rows and the model each one's column follows, the platforms and curbs, the motor column by
 // voltage and enclosure, the legs by height and count, and rows the book lacks.
+#include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskWeights.h"
 
 #include "VeskSlotFixture.h"
@@ -166,7 +167,7 @@ TEST(VeskWeights, EvaporativeModuleSizeChoosesTheHoodAndFilterColumn) {
     w.set(Air, "optDamperLL");
     w.set(Air, "opt3HeadMod");
     w.set(Hsg, "optEvap550");
-    w.candidate(1, "Vesk-24-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-36"}});
+    w.candidate(1, "Vesk-24-NP1", {{MotorHPItem, 7.5}, {VeskECMSizeItem, "Vesk-36"}});
     w.weigh();
     EXPECT_EQ(w.weight(1, HoodWeightItem), 1102);
     EXPECT_EQ(w.weight(1, FilterWeightItem), 2002);
@@ -188,10 +189,10 @@ TEST(VeskWeights, TheLargestModuleWeighsInTheVesk80Column) {
     w.set(Hsg, "optEvap750");
     w.set(Hsg, "optUnitCurb");
     w.set(Hsg, "optUnitCurbFull");
-    w.candidate(1, "Vesk-89-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-80/Vesk-89"}});
+    w.candidate(1, "Vesk-89-NP1", {{MotorHPItem, 7.5}, {VeskECMSizeItem, "Vesk-80/Vesk-89"}});
     // A module size the book does not know, and one not yet sized, weigh nothing of the module's.
-    w.candidate(2, "Vesk-89-NP2", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-99"}});
-    w.candidate(3, "Vesk-89-NP2", {{MotorHPItem, 7.5}, {ECMSizeItem, Variant::Null()}});
+    w.candidate(2, "Vesk-89-NP2", {{MotorHPItem, 7.5}, {VeskECMSizeItem, "Vesk-99"}});
+    w.candidate(3, "Vesk-89-NP2", {{MotorHPItem, 7.5}, {VeskECMSizeItem, Variant::Null()}});
     w.weigh();
     EXPECT_EQ(w.weight(1, EvapWeightItem), 4310);
     EXPECT_EQ(w.weight(1, EvapCurbWeightItem), 4110);
@@ -257,7 +258,7 @@ TEST(VeskWeights, OnlyAFactoryCurbWeighs) {
         w.set(Air, "optPlenumML");
         w.set(Hsg, curb);
         w.set(Hsg, "optEvap550");
-        w.candidate(1, "Vesk-44-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-44"}});
+        w.candidate(1, "Vesk-44-NP1", {{MotorHPItem, 7.5}, {VeskECMSizeItem, "Vesk-44"}});
         w.weigh();
         for (int i : {CurbWeightItem, EvapCurbWeightItem, SectionCurbWeightItem, PlenumCurbWeightItem})
             EXPECT_EQ(w.weight(1, i), std::nullopt) << curb << " item " << i;
@@ -299,7 +300,7 @@ TEST(VeskWeights, SectionCurbPartsWeighOnlyUnderAFullPerimeterCurb) {
         w.set(Hsg, c.coil ? "optCoilSection" : "optCoilCabNo");
         if (c.plenum) w.set(Air, "optPlenumML");
         w.set(Hsg, "optEvap550");
-        w.candidate(1, "Vesk-40-NP1", {{MotorHPItem, 7.5}, {ECMSizeItem, "Vesk-44"}});
+        w.candidate(1, "Vesk-40-NP1", {{MotorHPItem, 7.5}, {VeskECMSizeItem, "Vesk-44"}});
         w.weigh();
         const bool full = std::string_view(c.form) == "optUnitCurbFull";
         EXPECT_EQ(w.weight(1, SectionCurbWeightItem).has_value(), c.sectionCurb) << c.form << " " << c.section;
