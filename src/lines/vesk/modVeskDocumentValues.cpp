@@ -3,6 +3,7 @@
 #include "documents/WorksheetHeader.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
+#include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
@@ -68,19 +69,22 @@ std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {
     const auto count = [&](int item) { return s.item(item).toText(); };
     for (const auto& h : heights) {
         if (!s.option(Housing, h.button)) continue;
-        lines.push_back({"Legs " + std::to_string(h.height) + "\" High (Qty " + count(349) + ")", 381, 348});
+        lines.push_back({"Legs " + std::to_string(h.height) + "\" High (Qty " + count(VeskLegsQtyItem) + ")",
+                         LegsWeightItem, VeskLegsPriceItem});
         if (s.item(VeskAddlLegsQtyItem).toDouble() != 0) {
             const std::string words = std::string(additional) + " Legs " + std::to_string(h.additionalHeight) +
-                                      "\" High (Qty " + (h.counted ? count(351) : "2") + ")";
-            lines.push_back(h.counted ? VeskLegs{words, 382, 350} : VeskLegs{words});
+                                      "\" High (Qty " + (h.counted ? count(VeskAddlLegsQtyItem) : "2") + ")";
+            lines.push_back(h.counted ? VeskLegs{words, AddlLegsWeightItem, VeskAddlLegsPriceItem} : VeskLegs{words});
         }
         break;
     }
     const struct {
         const char* section;
         int count, weight, price;
-    } sections[] = {
-        {"Mix Box", 353, 383, 352}, {"Evap", 355, 384, 354}, {"Coil", 357, 385, 356}, {"Plenum", 359, 386, 358}};
+    } sections[] = {{"Mix Box", VeskMixBoxLegsQtyItem, MixBoxLegsWeightItem, VeskMixBoxLegsPriceItem},
+                    {"Evap", VeskEvapLegsQtyItem, EvapLegsWeightItem, VeskEvapLegsPriceItem},
+                    {"Coil", VeskCoilLegsQtyItem, CoilLegsWeightItem, VeskCoilLegsPriceItem},
+                    {"Plenum", VeskPlenumLegsQtyItem, PlenumLegsWeightItem, VeskPlenumLegsPriceItem}};
     for (const auto& section : sections)
         if (s.item(section.count).toDouble() != 0)
             lines.push_back({std::string("Legs for ") + section.section + " Section (Qty " + count(section.count) + ")",

@@ -16,6 +16,8 @@ namespace {
 using namespace vesk;
 
 constexpr int LegGroups = 6;
+// The groups are weighed in the order their weight items stand, cabinet legs first.
+static_assert(PlenumLegsWeightItem == LegsWeightItem + LegGroups - 1);
 // The added legs of an upright unit stand this much taller than its others, and only up to the tallest.
 constexpr int AddedLegsRise = 36;
 constexpr int TallestLeg = 96;

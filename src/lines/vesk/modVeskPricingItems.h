@@ -3,6 +3,7 @@
 // rule unless a name says otherwise.
 #pragma once
 
+#include "lines/shared/ControlOptionPricing.h"
 #include "lines/shared/GasTrainItems.h"
 #include "lines/shared/MotorPricing.h"
 #include "program/ModelItems.h"
@@ -33,9 +34,56 @@ constexpr int DischargeSleeveItem = 284;
 constexpr int ReturnSleeveItem = 285;
 constexpr int OASleeveItem = 286;
 
-// Control options.
+// Control options: the package, the network and remote-station adders, the non-DDC and evaporative
+// controls, then the accessories (those ordered by quantity hold the extended price).
 constexpr int HVDamperItem = 184;
-constexpr int DuplexOutletItem = 293; // 120V duplex GFCI service outlet, by either power source
+constexpr int DuplexOutletItem = 293;   // 120V duplex GFCI service outlet, by either power source
+constexpr int ControlPackageItem = 371; // VEQ II, VEQ IV, DDC ready or a remote
+constexpr int LONWorksItem = 326;
+constexpr int NetworkHardwareItem = 327;
+constexpr int BACNETItem = 328;
+constexpr int NetworkSoftwareItem = 329;
+constexpr int EnergyAlertItem = 330;
+constexpr int HumidityControlItem = 331;
+constexpr int OutputContactItem = 332;
+constexpr int ThirdPartyInterfaceItem = 333;
+constexpr int ContactClosureItem = 335;
+constexpr int RemoteStationUnitItem = 387;
+constexpr int RemoteStationSystemItem = 388;
+constexpr int PressureControlItem = 323;
+constexpr int ManualDamperControlItem = 324;
+constexpr int OAStatItem = 325;
+constexpr int EvapControlPackageItem = 370;
+constexpr int ViewPortItem = 319;
+constexpr int MarineLightItem = 320;
+constexpr int HumidistatItem = 321;
+constexpr int RoomStatItem = 322;
+using tolvern::AlarmItem;
+using tolvern::CO2DetectorItem;
+using tolvern::PrePurgeItem;
+constexpr int AccessDoorInterlockItem = 294;
+constexpr int CircuitLightsItem = 295;
+constexpr int CODetectionFlushItem = 336;
+constexpr int CODetectionExhaustItem = 337;
+constexpr int HeaterKitItem = 299;
+constexpr int DCRelayItem = 302;
+constexpr int GreaseFittingsItem = 303;
+constexpr int FilterStatusItem = 304;
+constexpr int RM7800Item = 305;
+constexpr int ChangeoverSwitchItem = 310;
+constexpr int FlameRelayResetItem = 40;
+constexpr int SignalConditionerItem = 341;
+constexpr int SubmittalsItem = 317;
+constexpr int ControlModuleItem = 300;
+constexpr int ControlRelayItem = 301;
+constexpr int InterlockModuleItem = 306;
+constexpr int InterlockRelayItem = 307;
+constexpr int LightItem = 308; // light with timer
+constexpr int ServiceManualItem = 312;
+constexpr int ServiceManualExpandedItem = 313;
+constexpr int SmokeFactoryItem = 315;
+constexpr int SmokeLooseItem = 316;
+constexpr int PowerMonitorItem = 369; // three phase power monitor, on the Engineering screen
 
 // Housing options.
 constexpr int CurbItem = 44;

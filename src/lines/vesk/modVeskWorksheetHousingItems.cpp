@@ -18,7 +18,7 @@ namespace {
 
 // clang-format off
 const std::vector<ItemRow> DamperAndHeadRows = {
-    {Airflow, {{"optDamperMot", "Motorized Inlet Damper"}, {"optDamperLL", "Low Leak Inlet Damper"}}, 157, {54}, Break::IfWritten},
+    {Airflow, {{"optDamperMot", "Motorized Inlet Damper"}, {"optDamperLL", "Low Leak Inlet Damper"}}, InletDamperWeightItem, {InletDamperItem}, Break::IfWritten},
     // The factory prices the discharge damper.
     {Airflow, {{"optDisDampMtr", "Motorized Discharge Damper"}}, 0, {0, "C/F"}, Break::IfWritten},
     {Airflow, {{"optDischPlate", "Discharge Plate"},
@@ -34,32 +34,32 @@ const std::vector<ItemRow> DamperAndHeadRows = {
                {"opt4Head2Pos", "Four Way Head", "  - with 2 Position Hor Blades"},
                {"opt4HeadMod", "Four Way Head", "  - with Modulating Hor Blades"},
                {"opt4HeadFixed", "Four Way Head", "  - w/Manual Adj Hor & Vert Blades"}},
-     278, {175}, Break::IfWritten},
+     HeadWeightItem, {DischargeHeadItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> ExhaustAndInsulationRows = {
-    {Housing, {{"optExhHood", "Exhaust Mode with Hood"}, {"optExhHoodNo", "Exhaust Mode w/o Hood"}}, 0, {362}, Break::IfWritten},
-    {Housing, {{"chkInsulBasic", "Insulation Basic Cabinet"}}, 0, {47}, Break::IfWritten},
+    {Housing, {{"optExhHood", "Exhaust Mode with Hood"}, {"optExhHoodNo", "Exhaust Mode w/o Hood"}}, 0, {ExhaustModeItem}, Break::IfWritten},
+    {Housing, {{"chkInsulBasic", "Insulation Basic Cabinet"}}, 0, {BasicInsulationItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> IsolationAndPlatformRows = {
     {Housing, {{"optVibePlatform", "Platform Mtd Vib Iso"}, {"optVibeCurb", "Curb Mtd Vib Iso"},
-               {"optVibeSuspend", "Suspended Vibration Isolation"}}, 0, {48}, Break::IfWritten},
-    {Housing, {{"chkPlatBasic", "Service Platform Basic Cabinet"}}, 160, {46}, Break::IfWritten},
+               {"optVibeSuspend", "Suspended Vibration Isolation"}}, 0, {VibrationIsolationItem}, Break::IfWritten},
+    {Housing, {{"chkPlatBasic", "Service Platform Basic Cabinet"}}, PlatformWeightItem, {BasicPlatformItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> StandRows = {
-    {Housing, {{"optUprightStand", "Upright Stand with Filters"}, {"optUprightBase", "Upright Plenum Base"}}, 277, {52}, Break::IfWritten},
+    {Housing, {{"optUprightStand", "Upright Stand with Filters"}, {"optUprightBase", "Upright Plenum Base"}}, StandWeightItem, {StandOrBaseItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> PaintFanAndCoilRows = {
     {Housing, {{"optPaintStd", "Standard Paint"}, {"optEnamel", "Enamel Paint (special color)"},
-               {"optEpoxy", "Epoxy Paint (special color)"}}, 0, {51}, Break::IfWritten},
-    {Housing, {{"chkSheaves", "Variable Pitch Sheaves"}}, 0, {287}, Break::IfWritten},
-    {Housing, {{"chkConeGuard", "Fan Inlet Cone Guard"}}, 0, {290}, Break::IfWritten},
-    {Housing, {{"chkCone", "Aluminum Cone"}}, 0, {288}, Break::IfWritten},
-    {Housing, {{"chkBeltGuards", "OSHA Standard Belt Guards"}}, 0, {292}, Break::IfWritten},
-    {Housing, {{"chkCooler", "Bearing Cooler"}}, 0, {291}, Break::IfWritten},
-    {Housing, {{"chkWheelII", "Class II Wheel"}}, 0, {289}, Break::IfWritten},
-    {Housing, {{"chkWiring", "NFPA79-1994 Wiring"}}, 0, {368}, Break::IfWritten},
-    {Housing, {{"optCoilSection", "Coil Section (Coil not incl)", "  (Incl entering/leaving transition)"}}, 0, {367}, Break::IfWritten},
-    {Engineering, {{"chkPowerMonitor", "Three Phase Power Monitor"}}, 0, {369}, Break::IfWritten},
+               {"optEpoxy", "Epoxy Paint (special color)"}}, 0, {PaintItem}, Break::IfWritten},
+    {Housing, {{"chkSheaves", "Variable Pitch Sheaves"}}, 0, {SheavesItem}, Break::IfWritten},
+    {Housing, {{"chkConeGuard", "Fan Inlet Cone Guard"}}, 0, {ConeGuardItem}, Break::IfWritten},
+    {Housing, {{"chkCone", "Aluminum Cone"}}, 0, {AluminumConeItem}, Break::IfWritten},
+    {Housing, {{"chkBeltGuards", "OSHA Standard Belt Guards"}}, 0, {BeltGuardsItem}, Break::IfWritten},
+    {Housing, {{"chkCooler", "Bearing Cooler"}}, 0, {BearingCoolerItem}, Break::IfWritten},
+    {Housing, {{"chkWheelII", "Class II Wheel"}}, 0, {ClassIIWheelItem}, Break::IfWritten},
+    {Housing, {{"chkWiring", "NFPA79-1994 Wiring"}}, 0, {WiringItem}, Break::IfWritten},
+    {Housing, {{"optCoilSection", "Coil Section (Coil not incl)", "  (Incl entering/leaving transition)"}}, 0, {CoilCabinetItem}, Break::IfWritten},
+    {Engineering, {{"chkPowerMonitor", "Three Phase Power Monitor"}}, 0, {PowerMonitorItem}, Break::IfWritten},
 };
 // clang-format on
 
@@ -109,7 +109,7 @@ void PrintSectionPlatform(Document& d, const LineSlot& s) {
     else if (VeskFilterSectionChosen(s))
         // Beside a coil cabinet or an evaporative section the factory prices the filter section's platform.
         PrintRow(d, {"Serv Plat Filter Section"}, WeightText(s, SectionPlatformWeightItem),
-                 PriceText(s, {347, "", PriceRule::ConsultAtZero}));
+                 PriceText(s, {SectionPlatformItem, "", PriceRule::ConsultAtZero}));
 }
 
 void PrintLadder(Document& d, const LineSlot& s) {
@@ -146,7 +146,7 @@ void PrintEvaporativeSection(Document& d, const LineSlot& s) {
 void PrintGasTrain(Document& d, const LineSlot& s) {
     if (s.option(Configuration, "optFanOnly")) return;
     if (s.option(Engineering, "optGasTrainStd"))
-        PrintRow(d, {"Standard Gas Train"}, "", PriceText(s, {42, "", PriceRule::NoChargeAtZero}));
+        PrintRow(d, {"Standard Gas Train"}, "", PriceText(s, {GasTrainItem, "", PriceRule::NoChargeAtZero}));
     else if (s.option(Engineering, "optGasTrainIRI"))
         PrintRow(d, {"IRI Gas Train"}, "", Money(s.item(GasTrainItem)));
     else if (s.option(Engineering, "optGasTrainFM"))

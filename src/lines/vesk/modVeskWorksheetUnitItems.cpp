@@ -21,16 +21,16 @@ namespace {
 // clang-format off
 const std::vector<ItemRow> MotorKitRows = {
     {Engineering, {{"optCapacitor", "Capacitor (3 Phase)"}, {"optSoftStart", "Soft Start (3 Phase)"},
-                   {"optVFD", "Variable Frequency Drive"}}, 0, {344}, Break::IfWritten},
+                   {"optVFD", "Variable Frequency Drive"}}, 0, {MotorKitItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> CodeRows = {
     {Engineering, {{"optCM248", "CM-248-Mass Code"}, {"optMN1", "MN Code (One Valve)"},
-                   {"optMN2", "MN Code (Two Valves)"}, {"optCanadian", "Canadian Code"}}, 0, {346}, Break::IfWritten},
+                   {"optMN2", "MN Code (Two Valves)"}, {"optCanadian", "Canadian Code"}}, 0, {CodeOptionItem}, Break::IfWritten},
 };
 const std::vector<ItemRow> SleeveRows = {
-    {Airflow, {{"chkDischargeSleeve", "Discharge Air Sleeves"}}, 376, {284}, Break::IfWritten},
-    {Airflow, {{"chkReturnSleeve", "Return Air Sleeves"}}, 377, {285}, Break::IfWritten},
-    {Airflow, {{"chkOASleeve", "Outside Air Sleeves"}}, 378, {286}, Break::IfWritten},
+    {Airflow, {{"chkDischargeSleeve", "Discharge Air Sleeves"}}, DischargeSleeveWeightItem, {DischargeSleeveItem}, Break::IfWritten},
+    {Airflow, {{"chkReturnSleeve", "Return Air Sleeves"}}, ReturnSleeveWeightItem, {ReturnSleeveItem}, Break::IfWritten},
+    {Airflow, {{"chkOASleeve", "Outside Air Sleeves"}}, OASleeveWeightItem, {OASleeveItem}, Break::IfWritten},
 };
 
 // A choice of the Airflow screen named by its lines; the first is joined to the section prefix where
@@ -125,13 +125,13 @@ void PrintVeskUnitItems(Document& d, const LineSlot& s) {
 }
 
 void PrintVeskAirflowItems(Document& d, const LineSlot& s) {
-    PrintSectionChoice(d, s, FilterSections, 154, 57);
+    PrintSectionChoice(d, s, FilterSections, FilterWeightItem, FilterSectionItem);
     // Extra filter sets count as the pricing counts them: a leading number above 0.
     if (IsChosen(s.p.form(Airflow), "txtExtraFilters"))
         PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "",
                  Money(s.item(ExtraFiltersItem)));
     // The louver has no weight.
-    PrintSectionChoice(d, s, Inlets, 155, 56, "optLouver");
+    PrintSectionChoice(d, s, Inlets, HoodWeightItem, HoodItem, "optLouver");
     PrintItemRows(d, s, SleeveRows, RunOn);
 }
 
