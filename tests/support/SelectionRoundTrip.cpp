@@ -110,6 +110,26 @@ void CheckEveryBox(LineJob& j) {
     }
 }
 
+void EnterSupplementalItems(LineJob& j, const std::vector<std::pair<int, SupplementalItem>>& items) {
+    j.p.userAction([&] {
+        for (const auto& [number, item] : items)
+            SetSupplementalItem(j.p, number, item);
+    });
+}
+
+void EnterOrder(LineJob& j, const OrderEntries& order) {
+    for (const auto& [box, text] : order.main)
+        j.set("frmMain", box, text);
+    for (const auto& [box, text] : order.shipping)
+        j.set("frmShipping", box, text);
+    if (order.curbShipsWithUnit) j.check("frmShipping", "chkCurbShipSame");
+    for (const auto& [box, text] : order.shipAhead)
+        j.set("frmShipping", box, text);
+    for (const char* option : order.options)
+        j.click("frmShipping", option);
+    if (order.termsOther) j.set("frmShipping", "txtTermsOther", order.termsOther);
+}
+
 LineJob::LineJob(const std::string& unitType, SelectionRows rows) : rows(rows) {
     UnitLine line = *p.line(unitType);
     if (!line.fillGrid)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "order/SelectionRows.h"
+#include "order/SupplementalItems.h"
 #include "support/TestProgram.h"
 
 #include <functional>
@@ -43,6 +44,21 @@ struct LineJob {
 private:
     int choiceOfUnits_;
 };
+
+// The order screens of a job as the user fills them. The numbered supplemental items, typed in one go;
+// then the main menu's boxes (quantity, multiplier, commission, freight, start-up), the Complete Order
+// boxes in the order given (a customer chosen first fills what the boxes typed after it hold), the curb
+// shipped with the unit where asked, the ship-ahead boxes, the options clicked and the terms typed last.
+void EnterSupplementalItems(LineJob& j, const std::vector<std::pair<int, SupplementalItem>>& items);
+struct OrderEntries {
+    std::vector<std::pair<const char*, const char*>> main{};
+    std::vector<std::pair<const char*, const char*>> shipping{};
+    bool curbShipsWithUnit = false;
+    std::vector<std::pair<const char*, const char*>> shipAhead{};
+    std::vector<const char*> options{};
+    const char* termsOther = nullptr;
+};
+void EnterOrder(LineJob& j, const OrderEntries& order);
 
 // The controls whose shown state is not the expected one, each with both states.
 std::vector<std::string> Differences(const std::map<std::string, std::string>& shown,

@@ -23,6 +23,8 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::EnterOrder;
+using test::EnterSupplementalItems;
 using test::JobConfiguration;
 using test::Joined;
 using test::LineJob;
@@ -76,46 +78,41 @@ void OilWithItsOwnChoices(LineJob& j) {
 }
 
 void OrderData(LineJob& j) {
-    j.set(Main, "txtQty", "3");
-    j.set(Main, "txtMultiplier", ".55");
-    j.set(Main, "txtGrossComm", "2,000");
-    j.set(Main, "txtFreight", "640");
-    j.set(Main, "txtStartup", "300");
-    const std::pair<const char*, const char*> boxes[] = {{"cboCustName", "Quarry Hill Foods"},
-                                                         {"txtCustAddress1", "12 Granite Way"},
-                                                         {"txtCustCity", "Barre"},
-                                                         {"txtCustContact", "Dana Pike"},
-                                                         {"txtCustEmail", "dana@quarryhill.example"},
-                                                         {"txtPONumber", "PO-8812"},
-                                                         {"txtRepName", "North Country Air"},
-                                                         {"txtProject", "Cutting Hall"},
-                                                         {"txtProjectContact", "Ray"},
-                                                         {"txtShipDate", "June 9"},
-                                                         {"txtCounty", "Washington"},
-                                                         {"cboShipTo", "Quarry Hill Dock"},
-                                                         {"txtTag", "MAU-1"},
-                                                         {"txtFreightBillTo", "Quarry Hill Foods\r\nPO Box 12"}};
-    for (const auto& [box, text] : boxes)
-        j.set(Shp, box, text);
-    j.check(Shp, "chkCurbShipSame");
-    j.set(Shp, "txtShipAheadCity", "Montpelier");
-    for (const char* o : {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "opttax"})
-        j.click(Shp, o);
-    j.set(Shp, "txtTermsOther", "Net 45");
+    EnterOrder(j, {.main = {{"txtQty", "3"},
+                            {"txtMultiplier", ".55"},
+                            {"txtGrossComm", "2,000"},
+                            {"txtFreight", "640"},
+                            {"txtStartup", "300"}},
+                   .shipping = {{"cboCustName", "Quarry Hill Foods"},
+                                {"txtCustAddress1", "12 Granite Way"},
+                                {"txtCustCity", "Barre"},
+                                {"txtCustContact", "Dana Pike"},
+                                {"txtCustEmail", "dana@quarryhill.example"},
+                                {"txtPONumber", "PO-8812"},
+                                {"txtRepName", "North Country Air"},
+                                {"txtProject", "Cutting Hall"},
+                                {"txtProjectContact", "Ray"},
+                                {"txtShipDate", "June 9"},
+                                {"txtCounty", "Washington"},
+                                {"cboShipTo", "Quarry Hill Dock"},
+                                {"txtTag", "MAU-1"},
+                                {"txtFreightBillTo", "Quarry Hill Foods\r\nPO Box 12"}},
+                   .curbShipsWithUnit = true,
+                   .shipAhead = {{"txtShipAheadCity", "Montpelier"}},
+                   .options = {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "opttax"},
+                   .termsOther = "Net 45"});
 }
 
 void SeveralLines(LineJob& j) {
-    j.set(Shp, "txtNotes", "Crane on site\r\n\r\nAsk for \"Dana\" first\r\n  indented\r\n\r\n");
-    j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Albany office");
-    j.set(Shp, "txtFreightBillTo", "\r\nQuoted \"here\" too\r\n");
+    EnterOrder(j, {.shipping = {{"txtNotes", "Crane on site\r\n\r\nAsk for \"Dana\" first\r\n  indented\r\n\r\n"},
+                                {"txtSpecialShipping", "Split 60/40\r\nwith the Albany office"},
+                                {"txtFreightBillTo", "\r\nQuoted \"here\" too\r\n"}}});
 }
 
 void Supplemental(LineJob& j) {
-    const SupplementalItem items[] = {
-        {"Roof curb adapter", "1,450", ".1", "85"}, {"6\" gas cock", "40", "", "2"}, {"Freight crate", "", "", ""}};
-    const int numbers[] = {1, 11, 20};
-    for (int i = 0; i < 3; ++i)
-        j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
+    EnterSupplementalItems(j, {{1, {"Roof curb adapter", "1,450", ".1", "85"}},
+                               {11, {"6\" gas cock", "40", "", "2"}},
+                               {20, {"Freight crate", "", "", ""}}});
 }
 
 const JobConfiguration Configurations[] = {
@@ -210,10 +207,7 @@ TEST(ATSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
 // place; a way of shipping is followed by an empty text, so the file has 188 values.
 TEST(ATSelectionWriter, EmptyChoicesAndItemsKeepEveryLaterValueInItsPlace) {
     Job j;
-    j.p.userAction([&] {
-        SetSupplementalItem(j.p, 1, {"", "500", ".1", "40"});
-        SetSupplementalItem(j.p, 2, {"Flue cap", "", "", ""});
-    });
+    EnterSupplementalItems(j, {{1, {"", "500", ".1", "40"}}, {2, {"Flue cap", "", "", ""}}});
     j.click(AT, "optGasOil");
     j.click(Shp, "optPPA");
     const auto lines = SavedLines(j);
@@ -374,13 +368,12 @@ TEST_F(ATOpening, TheCurrentLayoutWithoutAColumnOpensOnEngineeringAndIsWrittenAg
 // own.
 TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 103u);
-    j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
+    EnterSupplementalItems(j, {{12, {"Kept item", "10", "", ""}}});
     for (const char* yes :
          {"OptYesSmokeDetector", "OptYesReceptacleBO", "OptYesReceptacleWU", "OptYesCODetector", "optYesCO2"})
         j.click(AT, yes);
     j.click(AT, "optRP81bo");
-    j.set(Shp, "txtCounty", "Kept County");
-    j.click(Shp, "optOnHold");
+    EnterOrder(j, {.shipping = {{"txtCounty", "Kept County"}}, .options = {"optOnHold"}});
     put("OLDLEDGE.TLV", Bytes(Older));
     open("OLDLEDGE.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{ODPStandardMessage});

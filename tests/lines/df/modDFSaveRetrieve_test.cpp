@@ -24,6 +24,8 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::EnterOrder;
+using test::EnterSupplementalItems;
 using test::JobConfiguration;
 using test::Joined;
 using test::LineJob;
@@ -86,73 +88,67 @@ void EveryGroupElsewhere(LineJob& j) {
 }
 
 void OrderData(LineJob& j) {
-    j.set(Main, "txtQty", "3");
-    j.set(Main, "txtMultiplier", "0.55");
-    j.set(Main, "txtGrossComm", "1,200");
-    j.set(Main, "txtFreight", "850");
-    j.set(Main, "txtStartup", "400");
-    const std::pair<const char*, const char*> boxes[] = {
-        {"cboCustName", "Harbor Foods Inc."},
-        {"txtCustAddress1", "12 Dock St."},
-        {"txtCustAddress2", "Suite 4"},
-        {"txtCustCity", "Duluth"},
-        {"txtCustState", "MN"},
-        {"txtCustZip", "55802"},
-        {"txtCustPhone", "218-555-0101"},
-        {"txtCustFax", "218-555-0102"},
-        {"txtCustContact", "Dana Whitfield"},
-        {"txtCustEmail", "dana@harbor.example"},
-        {"txtPONumber", "PO-118"},
-        {"txtTotalQty", "2"},
-        {"txtRepName", "Sam Ortega"},
-        {"txtRepContact", "Sam"},
-        {"txtRepEmail", "sam@rep.example"},
-        {"txtProject", "Cold Storage, Phase 2"},
-        {"txtProjectContact", "Lee"},
-        {"txtProjectAddress1", "1 Pier Rd."},
-        {"txtProjectAddress2", "Bay 3"},
-        {"txtProjectCity", "Superior"},
-        {"txtProjectState", "WI"},
-        {"txtProjectZip", "54880"},
-        {"txtProjectPhone", "715-555-0100"},
-        {"txtProjectFax", "715-555-0109"},
-        {"txtProjectEmail", "lee@site.example"},
-        {"txtSimilarTo", "Job 4411"},
-        {"txtShipDate", "week of June 9"},
-        {"txtCounty", "Douglas"},
-        {"txtBuildingUse", "Warehouse"},
-        {"txtCallAheadContact", "Pat"},
-        {"txtCallAheadPhone", "715-555-0111"},
-        {"txtCallAheadEmail", "pat@x.example"},
-        {"cboShipTo", "Harbor Foods Site"},
-        {"txtShipToAddress1", "1 Pier Rd."},
-        {"txtShipToAddress2", "Gate B"},
-        {"txtShipToCity", "Superior"},
-        {"txtShipToState", "WI"},
-        {"txtShipToZipCode", "54880"},
-        {"txtTag", "MAU-1"},
-        {"txtFreightBillTo", "Harbor Foods\r\nAccounts Payable\r\nPO Box 9"}};
-    for (const auto& [box, text] : boxes)
-        j.set(Shp, box, text);
-    j.check(Shp, "chkCurbShipSame");
-    j.set(Shp, "txtShipAheadAddress2", "Curb to gate A");
-    for (const char* o : {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "optNoTax"})
-        j.click(Shp, o);
-    j.set(Shp, "txtTermsOther", "Net 60");
+    EnterOrder(j, {.main = {{"txtQty", "3"},
+                            {"txtMultiplier", "0.55"},
+                            {"txtGrossComm", "1,200"},
+                            {"txtFreight", "850"},
+                            {"txtStartup", "400"}},
+                   .shipping = {{"cboCustName", "Harbor Foods Inc."},
+                                {"txtCustAddress1", "12 Dock St."},
+                                {"txtCustAddress2", "Suite 4"},
+                                {"txtCustCity", "Duluth"},
+                                {"txtCustState", "MN"},
+                                {"txtCustZip", "55802"},
+                                {"txtCustPhone", "218-555-0101"},
+                                {"txtCustFax", "218-555-0102"},
+                                {"txtCustContact", "Dana Whitfield"},
+                                {"txtCustEmail", "dana@harbor.example"},
+                                {"txtPONumber", "PO-118"},
+                                {"txtTotalQty", "2"},
+                                {"txtRepName", "Sam Ortega"},
+                                {"txtRepContact", "Sam"},
+                                {"txtRepEmail", "sam@rep.example"},
+                                {"txtProject", "Cold Storage, Phase 2"},
+                                {"txtProjectContact", "Lee"},
+                                {"txtProjectAddress1", "1 Pier Rd."},
+                                {"txtProjectAddress2", "Bay 3"},
+                                {"txtProjectCity", "Superior"},
+                                {"txtProjectState", "WI"},
+                                {"txtProjectZip", "54880"},
+                                {"txtProjectPhone", "715-555-0100"},
+                                {"txtProjectFax", "715-555-0109"},
+                                {"txtProjectEmail", "lee@site.example"},
+                                {"txtSimilarTo", "Job 4411"},
+                                {"txtShipDate", "week of June 9"},
+                                {"txtCounty", "Douglas"},
+                                {"txtBuildingUse", "Warehouse"},
+                                {"txtCallAheadContact", "Pat"},
+                                {"txtCallAheadPhone", "715-555-0111"},
+                                {"txtCallAheadEmail", "pat@x.example"},
+                                {"cboShipTo", "Harbor Foods Site"},
+                                {"txtShipToAddress1", "1 Pier Rd."},
+                                {"txtShipToAddress2", "Gate B"},
+                                {"txtShipToCity", "Superior"},
+                                {"txtShipToState", "WI"},
+                                {"txtShipToZipCode", "54880"},
+                                {"txtTag", "MAU-1"},
+                                {"txtFreightBillTo", "Harbor Foods\r\nAccounts Payable\r\nPO Box 9"}},
+                   .curbShipsWithUnit = true,
+                   .shipAhead = {{"txtShipAheadAddress2", "Curb to gate A"}},
+                   .options = {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "optNoTax"},
+                   .termsOther = "Net 60"});
 }
 
 void SeveralLines(LineJob& j) {
-    j.set(Shp, "txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n\r\n");
-    j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Superior office");
-    j.set(Shp, "txtFreightBillTo", "\r\nsecond line only");
+    EnterOrder(j, {.shipping = {{"txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n  indented line\r\n\r\n"},
+                                {"txtSpecialShipping", "Split 60/40\r\nwith the Superior office"},
+                                {"txtFreightBillTo", "\r\nsecond line only"}}});
 }
 
 void Supplemental(LineJob& j) {
-    const SupplementalItem items[] = {
-        {"Roof curb adapter", "1,500", ".25", "120"}, {"6\" flex connector", "75", "", "8"}, {"  ", "", "", ""}};
-    const int numbers[] = {1, 2, 20};
-    for (int i = 0; i < 3; ++i)
-        j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
+    EnterSupplementalItems(j, {{1, {"Roof curb adapter", "1,500", ".25", "120"}},
+                               {2, {"6\" flex connector", "75", "", "8"}},
+                               {20, {"  ", "", "", ""}}});
 }
 
 const JobConfiguration Configurations[] = {
@@ -238,10 +234,7 @@ TEST(DFSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
 // described item keeps its empty boxes. Every row writes its line when nothing of it is chosen.
 TEST(DFSelectionWriter, ItemsAndEmptyChoicesKeepEveryLaterValueInItsPlace) {
     Job j;
-    j.p.userAction([&] {
-        SetSupplementalItem(j.p, 1, {"Filter rack", "", "", ""});
-        SetSupplementalItem(j.p, 2, {"", "500", ".1", "40"});
-    });
+    EnterSupplementalItems(j, {{1, {"Filter rack", "", "", ""}}, {2, {"", "500", ".1", "40"}}});
     j.p.userAction([&] { j.p.form(Air).option("optHoodNo").setValue(false); });
     const auto lines = SavedLines(j);
     ASSERT_EQ(lines.size(), 213u);

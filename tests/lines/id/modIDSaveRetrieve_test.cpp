@@ -25,6 +25,8 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::EnterOrder;
+using test::EnterSupplementalItems;
 using test::JobConfiguration;
 using test::Joined;
 using test::LineJob;
@@ -122,55 +124,51 @@ void CurbByOthersWithOilAndBags(LineJob& j) {
 }
 
 void OrderData(LineJob& j) {
-    j.set(Main, "txtQty", "3");
-    j.set(Main, "txtMultiplier", ".55");
-    j.set(Main, "txtGrossComm", "2,000");
-    j.set(Main, "txtFreight", "640");
-    j.set(Main, "txtStartup", "300");
-    const std::pair<const char*, const char*> boxes[] = {{"cboCustName", "Canal Cold Storage"},
-                                                         {"txtCustAddress1", "3 Lock Rd."},
-                                                         {"txtCustCity", "Lowell"},
-                                                         {"txtCustState", "MA"},
-                                                         {"txtCustZip", "01852"},
-                                                         {"txtCustContact", "Ivy Marsh"},
-                                                         {"txtCustEmail", "ivy@canal.example"},
-                                                         {"txtPONumber", "PO-31"},
-                                                         {"txtRepName", "J. Alvarez"},
-                                                         {"txtProject", "Freezer Hall"},
-                                                         {"txtProjectContact", "Ivy"},
-                                                         {"txtProjectCity", "Dracut"},
-                                                         {"txtSimilarTo", "Job 77"},
-                                                         {"txtShipDate", "May 2"},
-                                                         {"txtTotalQty", "3"},
-                                                         {"txtCounty", "Middlesex"},
-                                                         {"txtBuildingUse", "Cold storage"},
-                                                         {"txtCallAheadContact", "Gus"},
-                                                         {"cboShipTo", "Canal Dock"},
-                                                         {"txtShipToAddress1", "5 Lock Rd."},
-                                                         {"txtTag", "HV-2"},
-                                                         {"txtFreightBillTo", "Canal Cold Storage\r\nPO Box 12"}};
-    for (const auto& [box, text] : boxes)
-        j.set(Shp, box, text);
-    j.check(Shp, "chkCurbShipSame");
-    j.set(Shp, "txtShipAheadCity", "Dracut");
-    for (const char* o : {"optQuoteOnly", "optTermsOther", "opt36Hours", "Opt3RDParty", "opttax"})
-        j.click(Shp, o);
-    j.set(Shp, "txtTermsOther", "Net 45");
+    EnterOrder(j, {.main = {{"txtQty", "3"},
+                            {"txtMultiplier", ".55"},
+                            {"txtGrossComm", "2,000"},
+                            {"txtFreight", "640"},
+                            {"txtStartup", "300"}},
+                   .shipping = {{"cboCustName", "Canal Cold Storage"},
+                                {"txtCustAddress1", "3 Lock Rd."},
+                                {"txtCustCity", "Lowell"},
+                                {"txtCustState", "MA"},
+                                {"txtCustZip", "01852"},
+                                {"txtCustContact", "Ivy Marsh"},
+                                {"txtCustEmail", "ivy@canal.example"},
+                                {"txtPONumber", "PO-31"},
+                                {"txtRepName", "J. Alvarez"},
+                                {"txtProject", "Freezer Hall"},
+                                {"txtProjectContact", "Ivy"},
+                                {"txtProjectCity", "Dracut"},
+                                {"txtSimilarTo", "Job 77"},
+                                {"txtShipDate", "May 2"},
+                                {"txtTotalQty", "3"},
+                                {"txtCounty", "Middlesex"},
+                                {"txtBuildingUse", "Cold storage"},
+                                {"txtCallAheadContact", "Gus"},
+                                {"cboShipTo", "Canal Dock"},
+                                {"txtShipToAddress1", "5 Lock Rd."},
+                                {"txtTag", "HV-2"},
+                                {"txtFreightBillTo", "Canal Cold Storage\r\nPO Box 12"}},
+                   .curbShipsWithUnit = true,
+                   .shipAhead = {{"txtShipAheadCity", "Dracut"}},
+                   .options = {"optQuoteOnly", "optTermsOther", "opt36Hours", "Opt3RDParty", "opttax"},
+                   .termsOther = "Net 45"});
 }
 
 void SeveralLines(LineJob& j) {
-    j.set(Shp, "txtNotes", "Rig from the east side\r\n\r\nAsk for \"Moe\" first\r\n  indented\r\n\r\n");
-    j.set(Shp, "txtSpecialShipping", "Split 60/40\r\nwith the Nashua office");
+    EnterOrder(j,
+               {.shipping = {{"txtNotes", "Rig from the east side\r\n\r\nAsk for \"Moe\" first\r\n  indented\r\n\r\n"},
+                             {"txtSpecialShipping", "Split 60/40\r\nwith the Nashua office"}}});
     j.click(Ctl, "optSOOOther");
     j.set(Ctl, "txtSOOText", "\r\nStage 1 on call\r\nStage 2 on the outdoor stat");
 }
 
 void Supplemental(LineJob& j) {
-    const SupplementalItem items[] = {
-        {"Flue extension", "1,250", ".15", "60"}, {"6\" gas cock", "40", "", "2"}, {"Roof rails", "", "", ""}};
-    const int numbers[] = {1, 11, 20};
-    for (int i = 0; i < 3; ++i)
-        j.p.userAction([&] { SetSupplementalItem(j.p, numbers[i], items[i]); });
+    EnterSupplementalItems(j, {{1, {"Flue extension", "1,250", ".15", "60"}},
+                               {11, {"6\" gas cock", "40", "", "2"}},
+                               {20, {"Roof rails", "", "", ""}}});
 }
 
 const JobConfiguration Configurations[] = {
@@ -294,10 +292,7 @@ TEST(IDSelectionWriter, TheGasTrainSizeIsWrittenAsThePriceBookGivesIt) {
 // an empty text; oil has no regulator ("NA"); the input the shown output takes stands as a number in a text.
 TEST(IDSelectionWriter, EmptyChoicesAndItemsKeepEveryLaterValueInItsPlace) {
     Job j;
-    j.p.userAction([&] {
-        SetSupplementalItem(j.p, 1, {"Flue cap", "", "", ""});
-        SetSupplementalItem(j.p, 2, {"", "500", ".1", "40"});
-    });
+    EnterSupplementalItems(j, {{1, {"Flue cap", "", "", ""}}, {2, {"", "500", ".1", "40"}}});
     j.click(Eng, "optGasOil");
     const auto lines = SavedLines(j);
     ASSERT_EQ(lines.size(), 222u);
@@ -451,13 +446,12 @@ TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
 
 TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     ASSERT_EQ(LinesOf(Older).size(), 129u);
-    j.p.userAction([&] { SetSupplementalItem(j.p, 12, {"Kept item", "10", "", ""}); });
+    EnterSupplementalItems(j, {{12, {"Kept item", "10", "", ""}}});
     j.click(Ctl, "OptYesSmokeDetector");
     j.click(Ctl, "optSOOOther");
     j.click(Hsg, "optLubeLines");
     j.click(Hsg, "optPaintWhite");
-    j.set(Shp, "txtCounty", "Kept County");
-    j.click(Shp, "optOnHold");
+    EnterOrder(j, {.shipping = {{"txtCounty", "Kept County"}}, .options = {"optOnHold"}});
     put("OLDMILL.TLV", Bytes(Older));
     open("OLDMILL.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{ODPStandardMessage});

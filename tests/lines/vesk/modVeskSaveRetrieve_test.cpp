@@ -25,6 +25,8 @@ namespace {
 
 using test::Bytes;
 using test::CutAfter;
+using test::EnterOrder;
+using test::EnterSupplementalItems;
 using test::Joined;
 using test::LineJob;
 using test::LinesOf;
@@ -102,66 +104,60 @@ void HarborJob(LineJob& j) {
     j.set(Hsg, "txtBasicLadder", "12");
     for (const char* c : {"chkInsulBasic", "chkPlatBasic", "chkSheaves", "chkBeltGuards", "chkWiring"})
         j.check(Hsg, c);
-    j.p.userAction([&] {
-        SetSupplementalItem(j.p, 1, {"Roof curb adapter", "1,500", ".25", "120"});
-        SetSupplementalItem(j.p, 2, {"6\" flex connector", "75", "", "8"});
-    });
-    j.set(Main, "txtMultiplier", "0.55");
-    j.set(Main, "txtGrossComm", "1,200");
-    j.set(Main, "txtFreight", "850");
-    j.set(Main, "txtStartup", "400");
-    const std::pair<const char*, const char*> boxes[] = {{"cboCustName", "Harbor Foods Inc."},
-                                                         {"txtCustAddress1", "12 Dock St."},
-                                                         {"txtCustAddress2", "Suite 4"},
-                                                         {"txtCustCity", "Duluth"},
-                                                         {"txtCustState", "MN"},
-                                                         {"txtCustZip", "55802"},
-                                                         {"txtCustPhone", "218-555-0101"},
-                                                         {"txtCustFax", "218-555-0102"},
-                                                         {"txtCustContact", "Dana Whitfield"},
-                                                         {"txtRepName", "Sam Ortega"},
-                                                         {"txtRepContact", "Sam"},
-                                                         {"txtProject", "Cold Storage, Phase 2"},
-                                                         {"txtPONumber", "PO-118"},
-                                                         {"cboShipTo", "Harbor Foods Site"},
-                                                         {"txtShipToAddress1", "1 Pier Rd."},
-                                                         {"txtShipToAddress2", "Gate B"},
-                                                         {"txtShipToCity", "Superior"},
-                                                         {"txtShipToState", "WI"},
-                                                         {"txtShipToZipCode", "54880"},
-                                                         {"txtNotes", "Deliver to dock 4\r\nCall Ann first"},
-                                                         {"txtProjectContact", "Lee"},
-                                                         {"txtProjectAddress1", "1 Pier Rd."},
-                                                         {"txtProjectAddress2", "Bay 3"},
-                                                         {"txtProjectCity", "Superior"},
-                                                         {"txtProjectState", "WI"},
-                                                         {"txtProjectZip", "54880"},
-                                                         {"txtProjectPhone", "715-555-0100"},
-                                                         {"txtProjectFax", "715-555-0109"},
-                                                         {"txtProjectEmail", "lee@site.example"},
-                                                         {"txtSimilarTo", "Job 4411"},
-                                                         {"txtRepEmail", "sam@rep.example"},
-                                                         {"txtShipDate", "week of June 9"},
-                                                         {"txtTotalQty", "2"},
-                                                         {"txtCallAheadContact", "Pat"},
-                                                         {"txtCallAheadPhone", "715-555-0111"},
-                                                         {"txtCallAheadEmail", "pat@x.example"},
-                                                         {"txtCustEmail", "dana@harbor.example"},
-                                                         {"txtFreightBillTo", "Harbor Foods AP"},
-                                                         {"cboShipAhead", "Erie Yard"},
-                                                         {"txtShipAheadAddress1", "4 Rail Way"},
-                                                         {"txtShipAheadCity", "Erie"},
-                                                         {"txtShipAheadState", "PA"},
-                                                         {"txtShipAheadZip", "16501"},
-                                                         {"txtTag", "MAU-1"},
-                                                         {"txtSpecialShipping", "Split 60/40 with the Superior office"},
-                                                         {"txtCounty", "Douglas"},
-                                                         {"txtBuildingUse", "Warehouse"}};
-    for (const auto& [box, text] : boxes)
-        j.set(Shp, box, text);
-    for (const char* o : {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "optNoTax"})
-        j.click(Shp, o);
-    j.set(Shp, "txtTermsOther", "Net 60");
+    EnterSupplementalItems(
+        j, {{1, {"Roof curb adapter", "1,500", ".25", "120"}}, {2, {"6\" flex connector", "75", "", "8"}}});
+    EnterOrder(
+        j,
+        {.main = {{"txtMultiplier", "0.55"}, {"txtGrossComm", "1,200"}, {"txtFreight", "850"}, {"txtStartup", "400"}},
+         .shipping = {{"cboCustName", "Harbor Foods Inc."},
+                      {"txtCustAddress1", "12 Dock St."},
+                      {"txtCustAddress2", "Suite 4"},
+                      {"txtCustCity", "Duluth"},
+                      {"txtCustState", "MN"},
+                      {"txtCustZip", "55802"},
+                      {"txtCustPhone", "218-555-0101"},
+                      {"txtCustFax", "218-555-0102"},
+                      {"txtCustContact", "Dana Whitfield"},
+                      {"txtRepName", "Sam Ortega"},
+                      {"txtRepContact", "Sam"},
+                      {"txtProject", "Cold Storage, Phase 2"},
+                      {"txtPONumber", "PO-118"},
+                      {"cboShipTo", "Harbor Foods Site"},
+                      {"txtShipToAddress1", "1 Pier Rd."},
+                      {"txtShipToAddress2", "Gate B"},
+                      {"txtShipToCity", "Superior"},
+                      {"txtShipToState", "WI"},
+                      {"txtShipToZipCode", "54880"},
+                      {"txtNotes", "Deliver to dock 4\r\nCall Ann first"},
+                      {"txtProjectContact", "Lee"},
+                      {"txtProjectAddress1", "1 Pier Rd."},
+                      {"txtProjectAddress2", "Bay 3"},
+                      {"txtProjectCity", "Superior"},
+                      {"txtProjectState", "WI"},
+                      {"txtProjectZip", "54880"},
+                      {"txtProjectPhone", "715-555-0100"},
+                      {"txtProjectFax", "715-555-0109"},
+                      {"txtProjectEmail", "lee@site.example"},
+                      {"txtSimilarTo", "Job 4411"},
+                      {"txtRepEmail", "sam@rep.example"},
+                      {"txtShipDate", "week of June 9"},
+                      {"txtTotalQty", "2"},
+                      {"txtCallAheadContact", "Pat"},
+                      {"txtCallAheadPhone", "715-555-0111"},
+                      {"txtCallAheadEmail", "pat@x.example"},
+                      {"txtCustEmail", "dana@harbor.example"},
+                      {"txtFreightBillTo", "Harbor Foods AP"},
+                      {"cboShipAhead", "Erie Yard"},
+                      {"txtShipAheadAddress1", "4 Rail Way"},
+                      {"txtShipAheadCity", "Erie"},
+                      {"txtShipAheadState", "PA"},
+                      {"txtShipAheadZip", "16501"},
+                      {"txtTag", "MAU-1"},
+                      {"txtSpecialShipping", "Split 60/40 with the Superior office"},
+                      {"txtCounty", "Douglas"},
+                      {"txtBuildingUse", "Warehouse"}},
+         .options = {"optOnHold", "optTermsOther", "opt48Hours", "optCollect", "optNoTax"},
+         .termsOther = "Net 60"});
 }
 
 // ---- round trips through the five screens ----
@@ -222,9 +218,9 @@ const test::JobConfiguration Configurations[] = {
      [](LineJob& j) {
          j.click(Ctl, "optSOOOther");
          j.set(Ctl, "txtSOOText", "Line one\r\n\r\n  \"quoted\" middle\r\nlast");
-         j.set(Shp, "txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n");
-         j.set(Shp, "txtSpecialShipping", "\r\nsecond line only");
-         j.p.userAction([&] { SetSupplementalItem(j.p, 20, {"a \"\" pair", "", "0", ""}); });
+         EnterOrder(j, {.shipping = {{"txtNotes", "Deliver to dock 4\r\n\r\nCall \"Ann\" first\r\n"},
+                                     {"txtSpecialShipping", "\r\nsecond line only"}}});
+         EnterSupplementalItems(j, {{20, {"a \"\" pair", "", "0", ""}}});
      },
      1},
 };
@@ -616,10 +612,7 @@ TEST_F(VeskOpening, TheChosenColumnsSizeAndFanLinesAreItsOwn) {
 
 // An item without a description is no item: its four lines are empty, whatever its other boxes hold.
 TEST_F(VeskOpening, AnItemWithoutADescriptionIsWrittenEmpty) {
-    j.p.userAction([&] {
-        SetSupplementalItem(j.p, 1, {"", "500", ".1", "40"});
-        SetSupplementalItem(j.p, 2, {"Flue cap", "", "", ""});
-    });
+    EnterSupplementalItems(j, {{1, {"", "500", ".1", "40"}}, {2, {"Flue cap", "", "", ""}}});
     test::SaveJob(j.t, Eng, "ITEMS");
     const auto lines = LinesOf(j.jobs() / "ITEMS.TLV");
     const std::vector<std::string> items(lines.begin() + 113, lines.begin() + 121);
