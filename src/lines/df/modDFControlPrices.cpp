@@ -1,6 +1,7 @@
 // The control option step of the pricing run: the remote package, the options of the Controls screen,
 // the Canadian destination and the top-discharge controls. Control options cost the same on every model;
 // only the destination and the top discharge are priced per model.
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFSlot.h"
 #include "platform/Database.h"
@@ -19,30 +20,22 @@ struct Code {
     const char* code;
 };
 
-// Check boxes that price one item: the first box of the row that is checked names the code.
+// Check boxes that price one item: the first box of the row that is checked names the code. The boxes of
+// one each come from their catalogue; the pairs share an item.
 struct CheckedOption {
     int item;
     std::vector<Code> boxes;
 };
-const std::vector<CheckedOption> CheckedOptions = {
-    {BurnerLockoutLightItem, {{"chkBurnerLLT", "BLL"}}},
-    {CloggedFilterLightItem, {{"chkCloggedFL", "CFL"}}},
-    {RemoteResetKitItem, {{"chkRemoteRK", "RRK"}}},
-    {FailSafeItem, {{"chkFailSafe", "EI"}}},
-    {FreezestatItem, {{"chkFreezestat", "LL"}}},
-    {OutsideAirStatItem, {{"chkOutsideAirStat", "OAS"}}},
-    {LowFireStartItem, {{"chkLowFireStart", "PLFS"}}},
-    {PropaneSwitchKitItem, {{"chkPropaneSwitchKit", "PSK"}}},
-    {EnclosureHeaterItem, {{"chkCEHeater", "CEH"}}},
-    {CO2DetectorItem, {{"chkCDDetector", "CDD"}}},
-    {PotentiometerItem, {{"chkPotentCE", "MPCE"}, {"chkPotentJB", "MPJB"}}},
-    {RoomOverrideItem, {{"chkROS", "ROS"}}},
-    {CODetectorItem, {{"chkCMDetector", "CMD"}}},
-    {GFIItem, {{"chkGFI", "GFI"}, {"chkGFIWired", "GFIWIRED"}}},
-    {LightingBoxItem, {{"chkLightingBox", "LBA"}}},
-    {SignalConditionerItem, {{"chkSigCond10V", "SCOND"}, {"chkSigCond420ma", "SCOND"}}},
-    {SmokeDetectorItem, {{"chkSmokeDet", "SMD"}}},
-};
+const std::vector<CheckedOption> CheckedOptions = [] {
+    std::vector<CheckedOption> options = {
+        {PotentiometerItem, {{"chkPotentCE", "MPCE"}, {"chkPotentJB", "MPJB"}}},
+        {GFIItem, {{"chkGFI", "GFI"}, {"chkGFIWired", "GFIWIRED"}}},
+        {SignalConditionerItem, {{"chkSigCond10V", "SCOND"}, {"chkSigCond420ma", "SCOND"}}},
+    };
+    for (const CheckOption& o : DFCheckOptions)
+        if (o.code) options.push_back({o.item, {{o.box, o.code}}});
+    return options;
+}();
 
 const std::vector<Code> Remotes = {{"optBasicRemote", "BR"},
                                    {"optStdRemote", "SDCR"},

@@ -1,6 +1,7 @@
 // The direct-fired worksheet's control items under "Controls:": the one remote, its lights and kit, the
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
 #include "documents/ItemList.h"
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
@@ -18,36 +19,26 @@ namespace {
 // its last line.
 constexpr bool RunOn = false;
 
+// The pairs of boxes that share one price stand among the catalogue's runs.
 // clang-format off
-const std::vector<ItemRow> LightRows = {
-    {Controls, {{"chkBurnerLLT", "Burner Lockout Light"}}, 0, {BurnerLockoutLightItem}, Break::IfWritten},
-    {Controls, {{"chkCloggedFL", "Clogged Filter Light"}}, 0, {CloggedFilterLightItem}, Break::IfWritten},
-    {Controls, {{"chkRemoteRK", "Remote Reset Kit"}}, 0, {RemoteResetKitItem}, Break::IfWritten},
-};
-
-const std::vector<ItemRow> OptionRows = {
-    {Controls, {{"chkFailSafe", "Fail-Safe Unit/Exhaust Interlock"}}, 0, {FailSafeItem}, Break::IfWritten},
-    {Controls, {{"chkFreezestat", "Low-Limit Stat (Freezestat)", "  w/Bypass Timer"}}, 0, {FreezestatItem}, Break::IfWritten},
+const ItemRow PotentiometerRow =
     {Controls, {{"chkPotentJB", "Manual Potientiometer (Mounted", "  in Sep 4x4 Junct Box, Not Wired)"},
                 {"chkPotentCE", "Manual Potientiometer (Mounted", "  in Control Enclosure, Wired)"}},
-     0, {PotentiometerItem}, Break::IfWritten},
-    {Controls, {{"chkOutsideAirStat", "Outside Air Stat"}}, 0, {OutsideAirStatItem}, Break::IfWritten},
-    {Controls, {{"chkLowFireStart", "Positive Low-Fire Start"}}, 0, {LowFireStartItem}, Break::IfWritten},
-    {Controls, {{"chkPropaneSwitchKit", "Propane Switch Kit"}}, 0, {PropaneSwitchKitItem}, Break::IfWritten},
-    {Controls, {{"chkROS", "Room Override Stat", "   (For use with 1014 Amplifier)"}}, 0, {RoomOverrideItem}, Break::IfWritten},
-    {Controls, {{"chkCEHeater", "Control Enclosure Heater", "  (Installed)"}}, 0, {EnclosureHeaterItem}, Break::IfWritten},
-    {Controls, {{"chkCDDetector", "Carbon Dioxide Detector"}}, 0, {CO2DetectorItem}, Break::IfWritten},
-    {Controls, {{"chkCDInterlock", "Carbon Dioxide Interlock"}}, 0, {CO2InterlockItem}, Break::IfWritten},
-    {Controls, {{"chkCMDetector", "Carbon Monoxide Detector"}}, 0, {CODetectorItem}, Break::IfWritten},
-    {Controls, {{"chkCMInterlock", "Carbon Monoxide Interlock"}}, 0, {COInterlockItem}, Break::IfWritten},
+     0, {PotentiometerItem}, Break::IfWritten};
+const ItemRow GFIRow =
     {Controls, {{"chkGFI", "GFI Receptacle-Unwired, mtd", "externally (Powered by others)"},
                 {"chkGFIWired", "GFI Receptacle-Wired, mtd", "internally (Powered by others)"}},
-     0, {GFIItem}, Break::IfWritten},
-    {Controls, {{"chkLightingBox", "Contractor Lighting Box Assembly"}}, 0, {LightingBoxItem}, Break::IfWritten},
+     0, {GFIItem}, Break::IfWritten};
+const ItemRow SignalRow =
     {Controls, {{"chkSigCond10V", "Signal Conditioner 0-10V"}, {"chkSigCond420ma", "Signal Conditioner 4-20mA"}},
-     0, {SignalConditionerItem}, Break::IfWritten},
-    {Controls, {{"chkSmokeDet", "Smoke Detector"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
-};
+     0, {SignalConditionerItem}, Break::IfWritten};
+// clang-format on
+
+const std::vector<ItemRow> LightRows = CheckWorksheetRows(DFCheckOptions, Controls, {LightOptions});
+
+const std::vector<ItemRow> OptionRows =
+    RowsAfterRelays([](Sections runs) { return CheckWorksheetRows(DFCheckOptions, Controls, runs); },
+                    {PotentiometerRow}, {GFIRow}, {SignalRow});
 
 // The remotes: the first set button gives the one remote row.
 const std::pair<const char*, const char*> Remotes[] = {
