@@ -96,4 +96,14 @@ Rows RowsAfterRelays(Make make, const Rows& potentiometers, const Rows& gfi, con
     return rows;
 }
 
+// A place's rows of the control options from the lights on, with its own rows of the relays after them.
+template <class Make, class Rows = std::invoke_result_t<Make, Sections>>
+Rows ControlRows(Make make, const Rows& relays, const Rows& potentiometers, const Rows& gfi, const Rows& signals) {
+    Rows rows = make(Sections{LightOptions});
+    rows.insert(rows.end(), relays.begin(), relays.end());
+    const Rows after = RowsAfterRelays(make, potentiometers, gfi, signals);
+    rows.insert(rows.end(), after.begin(), after.end());
+    return rows;
+}
+
 } // namespace tolvern::df

@@ -70,11 +70,8 @@ const GridRow DestinationRows[] = {
 const std::vector<GridRow> Rows = [] {
     const auto make = [](Sections runs) { return CheckGridRows(DFCheckOptions, Controls, runs); };
     std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
-    std::vector<GridRow> more = make({LightOptions});
-    more.push_back(RelayRow);
-    rows.insert(rows.end(), more.begin(), more.end());
-    more = RowsAfterRelays(make, {PotentiometerRow}, {GFIRow}, {SignalRow});
-    rows.insert(rows.end(), more.begin(), more.end());
+    const std::vector<GridRow> controls = ControlRows(make, {RelayRow}, {PotentiometerRow}, {GFIRow}, {SignalRow});
+    rows.insert(rows.end(), controls.begin(), controls.end());
     rows.insert(rows.end(), std::begin(DestinationRows), std::end(DestinationRows));
     return rows;
 }();

@@ -90,6 +90,12 @@ std::vector<OptionRow> CheckSubmittalRows(CheckCatalogue options, const char* wi
     });
 }
 
+std::vector<OptionRow> CheckLetterRows(CheckCatalogue options, const char* window, Sections sections) {
+    return Walk<OptionRow, CheckOption>(options, sections, [window](const CheckOption& o) {
+        return OptionRow{0, window, o.box, o.letter};
+    });
+}
+
 SelectionRow CheckFileRow(CheckCatalogue options, const char* window, const char* box) {
     for (const CheckOption& o : options)
         if (std::string_view(o.box) == box) return rows::Check(window, o.box, o.fileChecked, o.fileUnchecked);

@@ -72,6 +72,7 @@ using CheckCatalogue = std::span<const CheckOption>;
 std::vector<GridRow> CheckGridRows(CheckCatalogue options, const char* window, Sections sections);
 std::vector<ItemRow> CheckWorksheetRows(CheckCatalogue options, const char* window, Sections sections);
 std::vector<OptionRow> CheckSubmittalRows(CheckCatalogue options, const char* window, Sections sections);
+std::vector<OptionRow> CheckLetterRows(CheckCatalogue options, const char* window, Sections sections);
 // The file's row of one box: the file's order of rows is its own, not the catalogue's.
 SelectionRow CheckFileRow(CheckCatalogue options, const char* window, const char* box);
 
