@@ -3,6 +3,7 @@
 #include "documents/ItemList.h"
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
@@ -40,22 +41,6 @@ const std::vector<ItemRow> OptionRows =
     RowsAfterRelays([](Sections runs) { return CheckWorksheetRows(DFCheckOptions, Controls, runs); },
                     {PotentiometerRow}, {GFIRow}, {SignalRow});
 
-// The remotes: the first set button gives the one remote row.
-const std::pair<const char*, const char*> Remotes[] = {
-    {"optBasicRemote", "Basic Remote"},
-    {"optStdRemote", "Std Discharge Control Remote"},
-    {"optDeluxeRemote", "Deluxe Room Control Remote"},
-    {"optBMSReady", nullptr},
-    {"optBMSAMVAV", nullptr},
-    {"optSprayRemote", "Basic II (Spray) Remote"},
-    {"optCureRemote", "Basic II (Cure) Remote"},
-    {"optDual2Remote", "Dual #2 Remote"},
-    {"optDual1Remote", "Digital Dual #1 Remote"},
-    {"optDig60Remote", "Digital 60-160 Remote"},
-    {"optQORTRemote", "QORT Deluxe Digital Remote"},
-};
-// clang-format on
-
 // A control entry of one line or more, its price on the first; the break check follows the last.
 void Row(Document& d, std::vector<std::string> lines, const std::string& price) {
     DrawItemEntry(d, {std::move(lines), "", price});
@@ -78,15 +63,16 @@ std::string SignalLine(const LineSlot& s, bool dampers) {
 }
 
 void RemoteRow(Document& d, const LineSlot& s) {
-    for (const auto& [button, description] : Remotes) {
-        if (!s.option(Controls, button)) continue;
-        if (description) {
-            Row(d, {description}, Money(s.item(RemoteItem)));
+    // The first set button gives the one remote row.
+    for (const DFRemote& r : DFRemotes) {
+        if (!s.option(Controls, r.button)) continue;
+        if (!IsBmsPackage(r)) {
+            Row(d, {r.worksheet}, Money(s.item(RemoteItem)));
             return;
         }
         // Both BMS-ready packages come at no remote price on the largest models: the factory prices them.
         const std::string price = s.item(RemoteItem).toDouble() == 0 ? "C/F" : Money(s.item(RemoteItem));
-        const bool dampers = std::string(button) == "optBMSAMVAV";
+        const bool dampers = std::string(r.button) == "optBMSAMVAV";
         std::vector<std::string> lines = {"BMS-Ready Control Package"};
         if (dampers) lines.emplace_back("  with BMS-Controlled Dampers");
         lines.push_back(SignalLine(s, dampers));
