@@ -5,6 +5,7 @@
 #include "documents/QuoteLetter.h"
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -113,19 +114,6 @@ const Feature UnitOptions[] = {
       {"optLegs72", "- 72\" Legs, Set of 4"},
       {"optLegs84", "- 84\" Legs, Set of 4"},
       {"optLegs96", "- 96\" Legs, Set of 4"}}},
-    {"frmControls",
-     {{"optBasicRemote", "- Basic Remote"},
-      {"optStdRemote", "- Standard Discharge Control Remote"},
-      {"optDeluxeRemote", "- Deluxe Room Control Remote"},
-      {"optBMSReady", "- BMS-Ready Control Package"},
-      {"optBMSAMVAV", "- BMS-Ready Control Package with BMS-Controlled Dampers"}}},
-    {"frmControls",
-     {{"optSprayRemote", "- Basic II (Spray) Remote"},
-      {"optCureRemote", "- Basic II (Cure) Remote"},
-      {"optDual2Remote", "- Dual #2 Remote"},
-      {"optDual1Remote", "- Digital Dual #1 Remote"},
-      {"optDig60Remote", "- Digital 60-160 Remote"},
-      {"optQORTRemote", "- QORT Deluxe Digital Remote"}}},
 };
 
 // The catalogue's lines of the control options, each its own feature.
@@ -149,9 +137,16 @@ const std::vector<Feature> SignalFeature = {
     {"frmControls",
      {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}}};
 
-// Up to the auxiliary relays: the unit's options, then the lights of the digital remotes.
+// Up to the auxiliary relays: the unit's options, the remotes, then the lights of the digital remotes.
 const std::vector<Feature> Options = [] {
     std::vector<Feature> features(std::begin(UnitOptions), std::end(UnitOptions));
+    // A feature line for each page of remotes.
+    for (const df::RemoteFamily family : {df::RemotePackages, df::DravexRemotes}) {
+        Feature remotes{"frmControls", {}};
+        for (const df::DFRemote& r : df::DFRemotes)
+            if (r.family == family) remotes.choices.push_back({r.button, r.letter});
+        features.push_back(remotes);
+    }
     const std::vector<Feature> lights = ControlFeatures({df::LightOptions});
     features.insert(features.end(), lights.begin(), lights.end());
     return features;

@@ -2,6 +2,7 @@
 #include "documents/OptionRows.h"
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFSubmittalPages.h"
 #include "program/LineSlot.h"
@@ -70,17 +71,6 @@ const std::vector<OptionRow> UnitRows = {
     {7, Engineering, "optGasTrainFM", "FM Compliant Gas Train"},
     {8, Engineering, "optInletHighReg", "High Gas Pressure Regulator"},
     {8, Engineering, "optInletHighRegOther", "High Gas Pressure Regulator B/Others"},
-    {9, Controls, "optBasicRemote", "Basic Remote"},
-    {9, Controls, "optStdRemote", "Standard Discharge Control Remote"},
-    {9, Controls, "optDeluxeRemote", "Deluxe Room Control Remote"},
-    {9, Controls, "optBMSReady", "BMS-Ready Control Package"},
-    {9, Controls, "optBMSAMVAV", "BMS-Ready Control Package", "  with BMS-Controlled Dampers"},
-    {9, Controls, "optSprayRemote", "Basic II (Spray) Remote"},
-    {9, Controls, "optCureRemote", "Basic II (Cure) Remote"},
-    {9, Controls, "optDual2Remote", "Dual #2 Remote"},
-    {9, Controls, "optDual1Remote", "Digital Dual #1 Remote"},
-    {9, Controls, "optDig60Remote", "Digital 60-160 Remote"},
-    {9, Controls, "optQORTRemote", "QORT Deluxe Digital Remote"},
 };
 const OptionRow RelayRow = {0, Controls, "txtAuxiliaryRelay", "Auxiliary Relay (Qty {})", nullptr, "txtAuxiliaryRelay"};
 const std::vector<OptionRow> PotentiometerRows = {
@@ -98,10 +88,13 @@ const std::vector<OptionRow> SignalRows = {
 const OptionRow CanadaRow = {0, Engineering, "optCanada", "Unit Destination: Canada", nullptr, nullptr, CanadaCharged};
 // clang-format on
 
-// The control options after the remotes: the catalogue's runs, the relays and the pairs of boxes.
+// The remotes and the control options after them: the catalogue's runs, the relays and the pairs of boxes.
 const std::vector<OptionRow> Rows = [] {
     const auto make = [](Sections runs) { return CheckSubmittalRows(DFCheckOptions, Controls, runs); };
     std::vector<OptionRow> rows = UnitRows;
+    // The one remote shares the unit rows' last group.
+    for (const DFRemote& r : DFRemotes)
+        rows.push_back({9, Controls, r.button, r.submittal, r.submittalSecond});
     const std::vector<OptionRow> controls = ControlRows(make, {RelayRow}, PotentiometerRows, GFIRows, SignalRows);
     rows.insert(rows.end(), controls.begin(), controls.end());
     rows.push_back(CanadaRow);
