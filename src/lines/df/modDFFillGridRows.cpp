@@ -2,6 +2,7 @@
 // them, each with the value rule that turns a candidate's price item into the cell's text.
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFFillGrid.h"
 #include "program/Program.h"
@@ -43,17 +44,6 @@ const GridRow UnitRows[] = {
     {"Susp Frame",     {Housing, {{If::Set, "optSFrame"}}}, SuspensionFrameItem},
     {"Serv Plat",      {Housing, {{If::Set, "optServPlat"}}}, ServicePlatformItem},
     {"Stand",          {Housing, {{If::NotSet, "optStandNo"}}}, StandItem},
-    // The remote of the controls screen, in two groups.
-    {"Remote",    {Controls, {{If::Set, "optBasicRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optStdRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optDeluxeRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"BMS Ready", {Controls, {{If::Set, "optBMSReady"}, {If::Set, "optBMSAMVAV"}}}, RemoteItem, R::ZeroCF, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optSprayRemote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optCureRemote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDual2Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDual1Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDig60Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optQORTRemote"}}}, RemoteItem, R::Plain, "", 4},
 };
 const GridRow RelayRow =          {"Aux Relay(s)",   {Controls, {{If::Counted, "txtAuxiliaryRelay"}}}, AuxiliaryRelayItem};
 const GridRow PotentiometerRow =  {"Potentiometer",  {Controls, {{If::Checked, "chkPotentJB"}, {If::Checked, "chkPotentCE"}}}, PotentiometerItem};
@@ -66,10 +56,18 @@ const GridRow DestinationRows[] = {
 };
 // clang-format on
 
-// The control options after the remotes: the catalogue's runs, the relays and the pairs of boxes.
+// The remotes and the control options after them: the catalogue's runs, the relays and the pairs of boxes.
 const std::vector<GridRow> Rows = [] {
     const auto make = [](Sections runs) { return CheckGridRows(DFCheckOptions, Controls, runs); };
     std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    // The one remote: a row for each page, the BMS-ready packages under their own label, priced by the
+    // factory on the largest models.
+    for (const DFRemote& r : DFRemotes) {
+        const Condition set{Controls, {{If::Set, r.button}}};
+        const int page = r.family == RemotePackages ? 3 : 4;
+        rows.push_back(IsBmsPackage(r) ? GridRow{"BMS Ready", set, RemoteItem, R::ZeroCF, "", page}
+                                       : GridRow{"Remote", set, RemoteItem, R::Plain, "", page});
+    }
     const std::vector<GridRow> controls = ControlRows(make, {RelayRow}, {PotentiometerRow}, {GFIRow}, {SignalRow});
     rows.insert(rows.end(), controls.begin(), controls.end());
     rows.insert(rows.end(), std::begin(DestinationRows), std::end(DestinationRows));
