@@ -3,6 +3,7 @@
 
 #include "lines/df/CheckDFInputs.h"
 #include "lines/df/DFCheckOptions.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
@@ -52,6 +53,17 @@ const SelectionRow BMSSignalRow{K::Choice,
 // A one-box control option's row, its texts from the catalogue.
 SelectionRow ControlBox(const char* box) {
     return CheckFileRow(DFCheckOptions, Controls, box);
+}
+
+// The one remote: the BMS-ready packages first, then the others in the catalogue's order, and last the text
+// of an older program for none, read as the first package.
+SelectionRow RemoteRow() {
+    SelectionRow row{K::Choice, Controls, nullptr, {}, ""};
+    for (const bool packages : {true, false})
+        for (const DFRemote& r : DFRemotes)
+            if (IsBmsPackage(r) == packages) row.options.push_back({r.file, r.button});
+    row.options.push_back({"No Remote", "optBMSReady"});
+    return row;
 }
 
 bool Set(Program& p, const char* window, const char* control) {
@@ -208,11 +220,7 @@ const SelectionRow Rows[] = {
     {K::Choice, Airflow, "OptNoHeadSplashPlate", {{"Discharge Head One Way", "optHead1Way"},
         {"Discharge Head Three Way", "optHead3Way"}, {"Discharge Head Splash Plate", "optHeadSplashPlate"}},
         "No Head Splash Plate"},
-    {K::Choice, Controls, nullptr, {{"BMS Ready", "optBMSReady"}, {"BMS Ready AM VAV", "optBMSAMVAV"},
-        {"Basic Remote", "optBasicRemote"}, {"Standard Remote", "optStdRemote"}, {"Deluxe Remote", "optDeluxeRemote"},
-        {"Spray Remote", "optSprayRemote"}, {"Cure Remote", "optCureRemote"}, {"Dual #2 Remote", "optDual2Remote"},
-        {"Digital Dual #1 Remote", "optDual1Remote"}, {"Digital 60-160 Remote", "optDig60Remote"},
-        {"QORT Digital Remote", "optQORTRemote"}, {"No Remote", "optBMSReady"}}, ""},
+    RemoteRow(),
     StepRow(AuxiliaryRelay),
     ControlBox("chkFailSafe"),
     ControlBox("chkFreezestat"),
