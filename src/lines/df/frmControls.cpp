@@ -4,6 +4,7 @@
 // change of a value, whether the user or the selection-file reader makes it.
 #include "lines/df/frmControls.h"
 
+#include "lines/df/DFRemotes.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
@@ -47,49 +48,7 @@ const Title Titles[] = {
     {3, 90, "Miscellaneous Control Options:"},
 };
 
-// The eleven remotes form one choice, although they lie on two pages.
-struct Remote {
-    const char* name;
-    const char* caption;
-    int page;
-    int top;
-    const char* description; // under it; nullptr where the BMS choices stand there instead
-    int lines;
-};
-const Remote Remotes[] = {
-    {"optBasicRemote", "Basic Remote", 1, 420,
-     "(Constant discharge temperature; includes fan on/off switch, burner on/off switch, fan on light, burner "
-     "on light and discharge temperature selector.)",
-     2},
-    {"optStdRemote", "Standard Discharge Control Remote", 1, 1140,
-     "(Constant discharge temperature; includes room thermostat, on/off/auto switch, summer/winter switch, fan "
-     "on light, burner on light, clogged filter light and burner lockout light.)",
-     2},
-    {"optDeluxeRemote", "Deluxe Room Control Remote", 1, 1860,
-     "(Modulating discharge temperature controlled by Selectrastat; includes programmable thermostat, "
-     "on/off/auto switch, fan on light, burner on light, clogged filter light and burner lockout light.)",
-     2},
-    {"optBMSReady", "BMS-Ready Control Package", 1, 2580, nullptr, 0},
-    {"optBMSAMVAV", "BMS-Ready Control Package with BMS-Controlled Dampers", 1, 3195, nullptr, 0},
-    {"optSprayRemote", "Basic II (Spray) Remote", 2, 420,
-     "(Includes 55-90 dial and heat/fan/lights switch and indicator.)", 1},
-    {"optCureRemote", "Basic II (Cure) Remote", 2, 945,
-     "(Includes 120-170 dial and heat/fan/lights switch and indicator.)", 1},
-    {"optDual2Remote", "Dual #2 Remote", 2, 1470,
-     "(Includes 55-90 and 120-170 dials, lights switch and indicator, heat/fan/dravex switch and indicator.)", 2},
-    {"optDual1Remote", "Digital Dual #1 Remote", 2, 2190,
-     "(Includes 60-90/80-180 combination dial, 2 remote potentiometers, and heat/fan/dravex switch and "
-     "indicator.)",
-     2},
-    {"optDig60Remote", "Digital 60-160 Remote", 2, 2910,
-     "(Includes 60-160 dial, 1 remote potentiometer, heat/fan/lights switch and indicator and 1/0/1\" w.c. "
-     "magnahelic.)",
-     2},
-    {"optQORTRemote", "QORT Deluxe Digital Remote", 2, 3630,
-     "(Includes 60-90/80-180 combination dial, 2 remote potentiometers, adjustable timers, "
-     "heat/fan/lights/dravex switch, heat/fan/lights/dravex/cool indicator and 1/0/1\" w.c. magnahelic.)",
-     3},
-};
+// The eleven remotes form one choice, although they lie on two pages; they stand in their catalogue.
 // The two remotes that take the lights and the reset kit.
 const char* const DigitalRemotes[] = {"optDig60Remote", "optQORTRemote"};
 
@@ -220,10 +179,12 @@ std::vector<Element> Elements(const TabStrip& strip) {
         e.push_back({K::Heading, nullptr, Pages[t.page - 1], TitleLeft, t.top, TitleWidth, 240, t.caption});
         e.push_back({K::Rule, nullptr, Pages[t.page - 1], TitleLeft, t.top + 240, TitleWidth, 0});
     }
-    for (const Remote& r : Remotes) {
-        e.push_back({K::Option, r.name, Pages[r.page - 1], RemoteLeft, r.top, RemoteWidth, ChoiceHeight, r.caption});
+    for (const df::DFRemote& remote : df::DFRemotes) {
+        const df::RemoteButton& r = remote.screen;
+        e.push_back(
+            {K::Option, remote.button, Pages[remote.family], RemoteLeft, r.top, RemoteWidth, ChoiceHeight, r.caption});
         if (r.description)
-            e.push_back({K::Caution, nullptr, Pages[r.page - 1], DescriptionLeft, r.top + DescriptionOffset,
+            e.push_back({K::Caution, nullptr, Pages[remote.family], DescriptionLeft, r.top + DescriptionOffset,
                          DescriptionWidth, r.lines * LineHeight, r.description, 0, 0, DescriptionFont});
     }
     for (const BmsPair& pair : BmsPairs) {
@@ -285,8 +246,8 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         SetPairOpen(*this, pair, false);
     option("optBasicRemote").setValue(true);
 
-    for (const Remote& r : Remotes)
-        option(r.name).Click = [this, name = r.name] { Remote_Click(name); };
+    for (const df::DFRemote& r : df::DFRemotes)
+        option(r.button).Click = [this, name = r.button] { Remote_Click(name); };
     for (const RemoteLight& l : RemoteLights)
         check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
     WireExclusivePairs(*this, ExclusivePairs);
@@ -326,8 +287,8 @@ bool frmControls::DigitalRemoteChosen() const {
 // BMS choices; a closed pair goes back to its first voltage and signal.
 void frmControls::Remote_Click(const char* chosen) {
     const std::string_view name = chosen;
-    for (const Remote& r : Remotes)
-        if (r.name != name) option(r.name).setValue(false);
+    for (const df::DFRemote& r : df::DFRemotes)
+        if (r.button != name) option(r.button).setValue(false);
     if (!DigitalRemoteChosen())
         for (const RemoteLight& l : RemoteLights)
             check(l.name).setValue(0);

@@ -1,7 +1,9 @@
 // The control option step of the pricing run: the remote package, the options of the Controls screen,
 // the Canadian destination and the top-discharge controls. Control options cost the same on every model;
 // only the destination and the top discharge are priced per model.
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -19,59 +21,37 @@ struct Code {
     const char* code;
 };
 
-// Check boxes that price one item: the first box of the row that is checked names the code.
+// Check boxes that price one item: the first box of the row that is checked names the code. The boxes of
+// one each come from their catalogue; the pairs share an item.
 struct CheckedOption {
     int item;
     std::vector<Code> boxes;
 };
-const std::vector<CheckedOption> CheckedOptions = {
-    {BurnerLockoutLightItem, {{"chkBurnerLLT", "BLL"}}},
-    {CloggedFilterLightItem, {{"chkCloggedFL", "CFL"}}},
-    {RemoteResetKitItem, {{"chkRemoteRK", "RRK"}}},
-    {FailSafeItem, {{"chkFailSafe", "EI"}}},
-    {FreezestatItem, {{"chkFreezestat", "LL"}}},
-    {OutsideAirStatItem, {{"chkOutsideAirStat", "OAS"}}},
-    {LowFireStartItem, {{"chkLowFireStart", "PLFS"}}},
-    {PropaneSwitchKitItem, {{"chkPropaneSwitchKit", "PSK"}}},
-    {EnclosureHeaterItem, {{"chkCEHeater", "CEH"}}},
-    {CO2DetectorItem, {{"chkCDDetector", "CDD"}}},
-    {PotentiometerItem, {{"chkPotentCE", "MPCE"}, {"chkPotentJB", "MPJB"}}},
-    {RoomOverrideItem, {{"chkROS", "ROS"}}},
-    {CODetectorItem, {{"chkCMDetector", "CMD"}}},
-    {GFIItem, {{"chkGFI", "GFI"}, {"chkGFIWired", "GFIWIRED"}}},
-    {LightingBoxItem, {{"chkLightingBox", "LBA"}}},
-    {SignalConditionerItem, {{"chkSigCond10V", "SCOND"}, {"chkSigCond420ma", "SCOND"}}},
-    {SmokeDetectorItem, {{"chkSmokeDet", "SMD"}}},
-};
-
-const std::vector<Code> Remotes = {{"optBasicRemote", "BR"},
-                                   {"optStdRemote", "SDCR"},
-                                   {"optDeluxeRemote", "DRCR"},
-                                   {"optBMSReady", "BMS"},
-                                   {"optBMSAMVAV", "BMSAMVAV"}};
-const std::vector<Code> DravexRemotes = {{"optSprayRemote", "SCBS"}, {"optCureRemote", "SCBC"},
-                                         {"optDual2Remote", "D2R"},  {"optDual1Remote", "DD1"},
-                                         {"optDig60Remote", "D60"},  {"optQORTRemote", "QORT"}};
+const std::vector<CheckedOption> CheckedOptions = [] {
+    std::vector<CheckedOption> options = {
+        {PotentiometerItem, {{"chkPotentCE", "MPCE"}, {"chkPotentJB", "MPJB"}}},
+        {GFIItem, {{"chkGFI", "GFI"}, {"chkGFIWired", "GFIWIRED"}}},
+        {SignalConditionerItem, {{"chkSigCond10V", "SCOND"}, {"chkSigCond420ma", "SCOND"}}},
+    };
+    for (const CheckOption& o : DFCheckOptions)
+        if (o.code) options.push_back({o.item, {{o.box, o.code}}});
+    return options;
+}();
 
 double ControlPrice(const DFSlot& s, const std::string& code) {
     return LookupPrice(s.p, "DFOptions", "OPTION = " + CriteriaText(code), "PRICE");
 }
 
-// The code of the first button of the group that is set; nothing when none is.
-const char* SetCode(const DFSlot& s, const std::vector<Code>& group) {
-    for (const Code& c : group)
-        if (s.option("frmControls", c.control)) return c.code;
-    return nullptr;
-}
-
+// The first remote of each page that is set; the screen keeps one set of all eleven.
 void PriceRemote(DFSlot& s) {
-    if (const char* code = SetCode(s, Remotes)) {
-        const std::string remote = code;
-        // The largest models carry their BMS package in the unit.
-        const bool bms = remote == "BMS" || remote == "BMSAMVAV";
-        s.set(RemoteItem, bms && s.large() ? 0 : ControlPrice(s, remote));
+    for (const RemoteFamily family : {RemotePackages, DravexRemotes}) {
+        for (const DFRemote& r : DFRemotes) {
+            if (r.family != family || !s.option("frmControls", r.button)) continue;
+            // The largest models carry their BMS package in the unit.
+            s.set(RemoteItem, IsBmsPackage(r) && s.large() ? 0 : ControlPrice(s, r.code));
+            break;
+        }
     }
-    if (const char* code = SetCode(s, DravexRemotes)) s.set(RemoteItem, ControlPrice(s, code));
 }
 
 // The relays' quantity multiplies the divided price before it is rounded.

@@ -1,9 +1,14 @@
 // The option rows of the direct-fired unit grid: one table, a row a line, in the order the grid lists
 // them, each with the value rule that turns a candidate's price item into the cell's text.
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFFillGrid.h"
 #include "program/Program.h"
+
+#include <iterator>
+#include <vector>
 
 namespace tolvern::df {
 
@@ -12,7 +17,7 @@ namespace {
 using R = ValueRule;
 
 // clang-format off
-const GridRow Rows[] = {
+const GridRow UnitRows[] = {
     {"VAV",            {Engineering, {{If::Set, "optVAV"}}}, VAVDriveItem, R::ZeroNA},
     {"Arrangement",    {}, TopDischargeItem, R::ZeroOrNineNC},
     {"Gas Train",      {}, GasManifoldItem, R::ZeroNC},
@@ -39,43 +44,35 @@ const GridRow Rows[] = {
     {"Susp Frame",     {Housing, {{If::Set, "optSFrame"}}}, SuspensionFrameItem},
     {"Serv Plat",      {Housing, {{If::Set, "optServPlat"}}}, ServicePlatformItem},
     {"Stand",          {Housing, {{If::NotSet, "optStandNo"}}}, StandItem},
-    // The remote of the controls screen, in two groups.
-    {"Remote",    {Controls, {{If::Set, "optBasicRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optStdRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optDeluxeRemote"}}}, RemoteItem, R::Plain, "", 3},
-    {"BMS Ready", {Controls, {{If::Set, "optBMSReady"}, {If::Set, "optBMSAMVAV"}}}, RemoteItem, R::ZeroCF, "", 3},
-    {"Remote",    {Controls, {{If::Set, "optSprayRemote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optCureRemote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDual2Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDual1Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optDig60Remote"}}}, RemoteItem, R::Plain, "", 4},
-    {"Remote",    {Controls, {{If::Set, "optQORTRemote"}}}, RemoteItem, R::Plain, "", 4},
-    // The control options.
-    {"Brnr LL",               {Controls, {{If::Checked, "chkBurnerLLT"}}}, BurnerLockoutLightItem},
-    {"Clogged FL",            {Controls, {{If::Checked, "chkCloggedFL"}}}, CloggedFilterLightItem},
-    {"Rem Reset Kit",         {Controls, {{If::Checked, "chkRemoteRK"}}}, RemoteResetKitItem},
-    {"Aux Relay(s)",          {Controls, {{If::Counted, "txtAuxiliaryRelay"}}}, AuxiliaryRelayItem},
-    {"Exh Interlock",         {Controls, {{If::Checked, "chkFailSafe"}}}, FailSafeItem},
-    {"Low Lmt Stat",          {Controls, {{If::Checked, "chkFreezestat"}}}, FreezestatItem},
-    {"Potentiometer",         {Controls, {{If::Checked, "chkPotentJB"}, {If::Checked, "chkPotentCE"}}}, PotentiometerItem},
-    {"OA Stat",               {Controls, {{If::Checked, "chkOutsideAirStat"}}}, OutsideAirStatItem},
-    {"Low Fire St",           {Controls, {{If::Checked, "chkLowFireStart"}}}, LowFireStartItem},
-    {"Prop Sw Kit",           {Controls, {{If::Checked, "chkPropaneSwitchKit"}}}, PropaneSwitchKitItem},
-    {"Rm Override St",        {Controls, {{If::Checked, "chkROS"}}}, RoomOverrideItem},
-    {"Ctrl Encl Heater",      {Controls, {{If::Checked, "chkCEHeater"}}}, EnclosureHeaterItem},
-    {"Carbon Diox Det",       {Controls, {{If::Checked, "chkCDDetector"}}}, CO2DetectorItem},
-    {"Carbon Diox Interlock", {Controls, {{If::Checked, "chkCDInterlock"}}}, CO2InterlockItem},
-    {"Carbon Mon Det",        {Controls, {{If::Checked, "chkCMDetector"}}}, CODetectorItem},
-    {"CM Interlock",          {Controls, {{If::Checked, "chkCMInterlock"}}}, COInterlockItem},
-    {"GFI Receptacle",        {Controls, {{If::Checked, "chkGFI"}, {If::Checked, "chkGFIWired"}}}, GFIItem},
-    {"Light Box Assy",        {Controls, {{If::Checked, "chkLightingBox"}}}, LightingBoxItem},
-    {"Signal Cond",           {Controls, {{If::Checked, "chkSigCond10V"}, {If::Checked, "chkSigCond420ma"}}}, SignalConditionerItem},
-    {"Smoke Det",             {Controls, {{If::Checked, "chkSmokeDet"}}}, SmokeDetectorItem},
+};
+const GridRow RelayRow =          {"Aux Relay(s)",   {Controls, {{If::Counted, "txtAuxiliaryRelay"}}}, AuxiliaryRelayItem};
+const GridRow PotentiometerRow =  {"Potentiometer",  {Controls, {{If::Checked, "chkPotentJB"}, {If::Checked, "chkPotentCE"}}}, PotentiometerItem};
+const GridRow GFIRow =            {"GFI Receptacle", {Controls, {{If::Checked, "chkGFI"}, {If::Checked, "chkGFIWired"}}}, GFIItem};
+const GridRow SignalRow =         {"Signal Cond",    {Controls, {{If::Checked, "chkSigCond10V"}, {If::Checked, "chkSigCond420ma"}}}, SignalConditionerItem};
+const GridRow DestinationRows[] = {
     // The destination, always one of the two.
     {"Canada Dest", {Engineering, {{If::Set, "optCanada"}}}, CanadianItem, R::ZeroNC, "", 5},
     {"US Dest",     {}, CanadianItem, R::ZeroNC, "", 5},
 };
 // clang-format on
+
+// The remotes and the control options after them: the catalogue's runs, the relays and the pairs of boxes.
+const std::vector<GridRow> Rows = [] {
+    const auto make = [](Sections runs) { return CheckGridRows(DFCheckOptions, Controls, runs); };
+    std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    // The one remote: a row for each page, the BMS-ready packages under their own label, priced by the
+    // factory on the largest models.
+    for (const DFRemote& r : DFRemotes) {
+        const Condition set{Controls, {{If::Set, r.button}}};
+        const int page = r.family == RemotePackages ? 3 : 4;
+        rows.push_back(IsBmsPackage(r) ? GridRow{"BMS Ready", set, RemoteItem, R::ZeroCF, "", page}
+                                       : GridRow{"Remote", set, RemoteItem, R::Plain, "", page});
+    }
+    const std::vector<GridRow> controls = ControlRows(make, {RelayRow}, {PotentiometerRow}, {GFIRow}, {SignalRow});
+    rows.insert(rows.end(), controls.begin(), controls.end());
+    rows.insert(rows.end(), std::begin(DestinationRows), std::end(DestinationRows));
+    return rows;
+}();
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "lines/df/modDFQuoteLetter.h"
 
 #include "documents/QuoteLetter.h"
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -58,7 +60,7 @@ const Group Motors{{"optMtrODPHigh", "ODP - Premium Efficiency"},
                    {"optMtrTEFCStd", "TEFC - Std Efficiency"},
                    {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}};
 
-const Feature Options[] = {
+const Feature UnitOptions[] = {
     {"frmDFEngineering",
      {{"optInletHighReg", "- High Gas Pressure Regulator"},
       {"optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"}}},
@@ -112,48 +114,46 @@ const Feature Options[] = {
       {"optLegs72", "- 72\" Legs, Set of 4"},
       {"optLegs84", "- 84\" Legs, Set of 4"},
       {"optLegs96", "- 96\" Legs, Set of 4"}}},
-    {"frmControls",
-     {{"optBasicRemote", "- Basic Remote"},
-      {"optStdRemote", "- Standard Discharge Control Remote"},
-      {"optDeluxeRemote", "- Deluxe Room Control Remote"},
-      {"optBMSReady", "- BMS-Ready Control Package"},
-      {"optBMSAMVAV", "- BMS-Ready Control Package with BMS-Controlled Dampers"}}},
-    {"frmControls",
-     {{"optSprayRemote", "- Basic II (Spray) Remote"},
-      {"optCureRemote", "- Basic II (Cure) Remote"},
-      {"optDual2Remote", "- Dual #2 Remote"},
-      {"optDual1Remote", "- Digital Dual #1 Remote"},
-      {"optDig60Remote", "- Digital 60-160 Remote"},
-      {"optQORTRemote", "- QORT Deluxe Digital Remote"}}},
-    {"frmControls", {{"chkBurnerLLT", "- Burner Lockout Light"}}},
-    {"frmControls", {{"chkCloggedFL", "- Clogged Filter Light"}}},
-    {"frmControls", {{"chkRemoteRK", "- Remote Reset Kit"}}},
 };
 
-// After the auxiliary relays.
-const Feature Controls[] = {
-    {"frmControls", {{"chkFailSafe", "- Fail-Safe Unit/Exhaust Interlock"}}},
-    {"frmControls", {{"chkFreezestat", "- Low-Limit Stat (Freezestat) with Bypass Timer"}}},
+// The catalogue's lines of the control options, each its own feature.
+std::vector<Feature> ControlFeatures(Sections runs) {
+    std::vector<Feature> features;
+    for (const OptionRow& row : CheckLetterRows(df::DFCheckOptions, "frmControls", runs))
+        features.push_back({row.form, {{row.control, row.line}}});
+    return features;
+}
+
+// The pairs of boxes share a line.
+const std::vector<Feature> PotentiometerFeature = {
     {"frmControls",
      {{"chkPotentCE", "- Manual Potientiometer (Mounted in Control Enclosure, Wired)"},
-      {"chkPotentJB", "- Manual Potientiometer (Mounted in 4x4 Junction Box, Not Wired)"}}},
-    {"frmControls", {{"chkOutsideAirStat", "- Outside Air Stat"}}},
-    {"frmControls", {{"chkLowFireStart", "- Positive Low-Fire Start"}}},
-    {"frmControls", {{"chkPropaneSwitchKit", "- Propane Switch Kit"}}},
-    {"frmControls", {{"chkROS", "- Room Override Stat (For use with 1014 Amplifier)"}}},
-    {"frmControls", {{"chkCEHeater", "- Control Enclosure Heater (Installed)"}}},
-    {"frmControls", {{"chkCDDetector", "- Carbon Dioxide Detector"}}},
-    {"frmControls", {{"chkCDInterlock", "- Carbon Dioxide Interlock"}}},
-    {"frmControls", {{"chkCMDetector", "- Carbon Monoxide Detector"}}},
-    {"frmControls", {{"chkCMInterlock", "- Carbon Monoxide Interlock"}}},
+      {"chkPotentJB", "- Manual Potientiometer (Mounted in 4x4 Junction Box, Not Wired)"}}}};
+const std::vector<Feature> GFIFeature = {
     {"frmControls",
      {{"chkGFI", "- GFI Receptacle - Unwired, mounted externally (Powered by others)"},
-      {"chkGFIWired", "- GFI Receptacle - Wired, mounted internally (Powered by others)"}}},
-    {"frmControls", {{"chkLightingBox", "- Contractor Lighting Box Assembly"}}},
+      {"chkGFIWired", "- GFI Receptacle - Wired, mounted internally (Powered by others)"}}}};
+const std::vector<Feature> SignalFeature = {
     {"frmControls",
-     {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}},
-    {"frmControls", {{"chkSmokeDet", "- Smoke Detector"}}},
-};
+     {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}}};
+
+// Up to the auxiliary relays: the unit's options, the remotes, then the lights of the digital remotes.
+const std::vector<Feature> Options = [] {
+    std::vector<Feature> features(std::begin(UnitOptions), std::end(UnitOptions));
+    // A feature line for each page of remotes.
+    for (const df::RemoteFamily family : {df::RemotePackages, df::DravexRemotes}) {
+        Feature remotes{"frmControls", {}};
+        for (const df::DFRemote& r : df::DFRemotes)
+            if (r.family == family) remotes.choices.push_back({r.button, r.letter});
+        features.push_back(remotes);
+    }
+    const std::vector<Feature> lights = ControlFeatures({df::LightOptions});
+    features.insert(features.end(), lights.begin(), lights.end());
+    return features;
+}();
+// After the auxiliary relays.
+const std::vector<Feature> Controls =
+    df::RowsAfterRelays(ControlFeatures, PotentiometerFeature, GFIFeature, SignalFeature);
 
 bool ForModel(const Choice& c, const std::string& model) {
     if (c.models.empty()) return true;

@@ -2,6 +2,8 @@
 #include "lines/df/modDFSaveRetrieve.h"
 
 #include "lines/df/CheckDFInputs.h"
+#include "lines/df/DFCheckOptions.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
@@ -47,6 +49,22 @@ const SelectionRow BMSSignalRow{K::Choice,
                                  {"BMSD SIGNAL COND 10V", "optBMSDSigCond10V"},
                                  {"BMSD SIGNAL COND 420ma", "optBMSDSigCond420ma"}},
                                 "NO BMS SIGNAL COND"};
+
+// A one-box control option's row, its texts from the catalogue.
+SelectionRow ControlBox(const char* box) {
+    return CheckFileRow(DFCheckOptions, Controls, box);
+}
+
+// The one remote: the BMS-ready packages first, then the others in the catalogue's order, and last the text
+// of an older program for none, read as the first package.
+SelectionRow RemoteRow() {
+    SelectionRow row{K::Choice, Controls, nullptr, {}, ""};
+    for (const bool packages : {true, false})
+        for (const DFRemote& r : DFRemotes)
+            if (IsBmsPackage(r) == packages) row.options.push_back({r.file, r.button});
+    row.options.push_back({"No Remote", "optBMSReady"});
+    return row;
+}
 
 bool Set(Program& p, const char* window, const char* control) {
     return p.form(window).chosen(control);
@@ -202,18 +220,14 @@ const SelectionRow Rows[] = {
     {K::Choice, Airflow, "OptNoHeadSplashPlate", {{"Discharge Head One Way", "optHead1Way"},
         {"Discharge Head Three Way", "optHead3Way"}, {"Discharge Head Splash Plate", "optHeadSplashPlate"}},
         "No Head Splash Plate"},
-    {K::Choice, Controls, nullptr, {{"BMS Ready", "optBMSReady"}, {"BMS Ready AM VAV", "optBMSAMVAV"},
-        {"Basic Remote", "optBasicRemote"}, {"Standard Remote", "optStdRemote"}, {"Deluxe Remote", "optDeluxeRemote"},
-        {"Spray Remote", "optSprayRemote"}, {"Cure Remote", "optCureRemote"}, {"Dual #2 Remote", "optDual2Remote"},
-        {"Digital Dual #1 Remote", "optDual1Remote"}, {"Digital 60-160 Remote", "optDig60Remote"},
-        {"QORT Digital Remote", "optQORTRemote"}, {"No Remote", "optBMSReady"}}, ""},
+    RemoteRow(),
     StepRow(AuxiliaryRelay),
-    Check(Controls, "chkFailSafe", "Fail Safe Unit", "No Fail Safe Unit"),
-    Check(Controls, "chkFreezestat", "Freezestat", "No Freezestat"),
-    Check(Controls, "chkOutsideAirStat", "Outside Air Stat", "No Outside Air Stat"),
-    Check(Controls, "chkLowFireStart", "Low Fire Start", "No Low Fire Start"),
-    Check(Controls, "chkPropaneSwitchKit", "Propane Switch Kit", "No Propane Switch Kit"),
-    Check(Controls, "chkCEHeater", "CE Heater", "No CE Heater"),
+    ControlBox("chkFailSafe"),
+    ControlBox("chkFreezestat"),
+    ControlBox("chkOutsideAirStat"),
+    ControlBox("chkLowFireStart"),
+    ControlBox("chkPropaneSwitchKit"),
+    ControlBox("chkCEHeater"),
     Either(Engineering, "optCanada", "Canada Destination", "optUS", "US Destination"),
     Either(Housing, "optCurb", "Curb", "optCurbNo", "No Curb"),
     StepRow(Walls),
@@ -233,19 +247,19 @@ const SelectionRow Rows[] = {
     {K::ChosenColumnNumber},
     {K::Choice, Engineering, nullptr, {{"AM", "optAM"}, {"FR", "optFR"}, {"MUA", "optMUA"}, {"VAV", "optVAV"},
         {"SC", "optSprayBooth"}, {"SC2", "optSprayBooth2Pos"}}, ""},
-    Check(Controls, "chkCDDetector", "CD Detector", "NO CD Detector"),
-    Check(Controls, "chkCMDetector", "CM Detector", "NO CM Detector"),
+    ControlBox("chkCDDetector"),
+    ControlBox("chkCMDetector"),
     Check(Controls, "chkGFI", "GFI", "NO GFI"),
     {K::Choice, Controls, nullptr, {{"Signal Conditioner 0-10V", "chkSigCond10V"},
         {"Signal Conditioner 4-20mA", "chkSigCond420ma"}, {"Signal Conditioner", "chkSigCond10V"}},
         "NO Signal Conditioner"},
-    Check(Controls, "chkSmokeDet", "Smoke Detector", "No Smoke Detector"),
+    ControlBox("chkSmokeDet"),
     Either(Engineering, "optUnpainted", "Unpainted", "optWhitePaint", "White Paint"),
-    Check(Controls, "chkLightingBox", "LIGHTING BOX", "NO LIGHTING BOX"),
-    Check(Controls, "chkCDInterlock", "CARBON DIOXIDE INTERLOCK", "NO CARBON DIOXIDE INTERLOCK"),
+    ControlBox("chkLightingBox"),
+    ControlBox("chkCDInterlock"),
     {K::Choice, Controls, nullptr, {{"POTENTIOMETER CE", "chkPotentCE"}, {"POTENTIOMETER JB", "chkPotentJB"}},
         "NO POTENTIOMETER"},
-    Check(Controls, "chkROS", "ROOM OVERRIDE STAT", "NO ROOM OVERRIDE STAT"),
+    ControlBox("chkROS"),
     StepRow(BMSVoltage),
     StepRow(BMSSignal),
     {K::Choice, Airflow, nullptr, {{"VFD Exhaust", "chkVFDExhaust"}, {"VFD EX UNIT", "chkVFDExUnit"}},
@@ -257,11 +271,11 @@ const SelectionRow Rows[] = {
     Check(Airflow, "chkDAuxMotorStart", "DUAL AUX MOTOR STARTER", "NO DUAL AUX MOTOR STARTER"),
     StepRow(DualStarterHorsepower),
     Check(Controls, "chkGFIWired", "GFI WIRED", "NO GFI WIRED"),
-    Check(Controls, "chkCMInterlock", "CM INTERLOCK", "NO CM INTERLOCK"),
+    ControlBox("chkCMInterlock"),
     Check("frmConfiguration", "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
-    Check(Controls, "chkBurnerLLT", "Burner Lockout Light", "No Burner Lockout Light"),
-    Check(Controls, "chkCloggedFL", "Clogged Filter Light", "No Clogged Filter Light"),
-    Check(Controls, "chkRemoteRK", "Remote Reset Kit", "No Remote Reset Kit"),
+    ControlBox("chkBurnerLLT"),
+    ControlBox("chkCloggedFL"),
+    ControlBox("chkRemoteRK"),
     StepRow(HeatingValues),
 };
 // clang-format on

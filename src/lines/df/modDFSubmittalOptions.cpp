@@ -1,6 +1,8 @@
 // The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
 #include "documents/OptionRows.h"
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFSubmittalPages.h"
 #include "program/LineSlot.h"
@@ -27,7 +29,7 @@ bool CanadaCharged(const LineSlot& u) {
 using namespace df;
 
 // clang-format off
-const std::vector<OptionRow> Rows = {
+const std::vector<OptionRow> UnitRows = {
     {0, Engineering, nullptr, "Base Unit"},
     {1, Engineering, "optUnpainted", "Unpainted Galvanized Cabinet Finish"},
     {1, Engineering, "optWhitePaint", "White Paint Cabinet Finish"},
@@ -69,43 +71,35 @@ const std::vector<OptionRow> Rows = {
     {7, Engineering, "optGasTrainFM", "FM Compliant Gas Train"},
     {8, Engineering, "optInletHighReg", "High Gas Pressure Regulator"},
     {8, Engineering, "optInletHighRegOther", "High Gas Pressure Regulator B/Others"},
-    {9, Controls, "optBasicRemote", "Basic Remote"},
-    {9, Controls, "optStdRemote", "Standard Discharge Control Remote"},
-    {9, Controls, "optDeluxeRemote", "Deluxe Room Control Remote"},
-    {9, Controls, "optBMSReady", "BMS-Ready Control Package"},
-    {9, Controls, "optBMSAMVAV", "BMS-Ready Control Package", "  with BMS-Controlled Dampers"},
-    {9, Controls, "optSprayRemote", "Basic II (Spray) Remote"},
-    {9, Controls, "optCureRemote", "Basic II (Cure) Remote"},
-    {9, Controls, "optDual2Remote", "Dual #2 Remote"},
-    {9, Controls, "optDual1Remote", "Digital Dual #1 Remote"},
-    {9, Controls, "optDig60Remote", "Digital 60-160 Remote"},
-    {9, Controls, "optQORTRemote", "QORT Deluxe Digital Remote"},
-    {0, Controls, "chkBurnerLLT", "Burner Lockout Light"},
-    {0, Controls, "chkCloggedFL", "Clogged Filter Light"},
-    {0, Controls, "chkRemoteRK", "Remote Reset Kit"},
-    {0, Controls, "txtAuxiliaryRelay", "Auxiliary Relay (Qty {})", nullptr, "txtAuxiliaryRelay"},
-    {0, Controls, "chkFailSafe", "Fail-Safe Unit/Exhause Interlock"},
-    {0, Controls, "chkFreezestat", "Low-Limit Stat (Freezestat) w/Bypass Timer"},
+};
+const OptionRow RelayRow = {0, Controls, "txtAuxiliaryRelay", "Auxiliary Relay (Qty {})", nullptr, "txtAuxiliaryRelay"};
+const std::vector<OptionRow> PotentiometerRows = {
     {10, Controls, "chkPotentCE", "Manual Potientiometer (Mounted in", "  Control Enclosure, Wired)"},
     {10, Controls, "chkPotentJB", "Manual Potientiometer (Mounted in", "  Separate 4x4 Junction Box, Not Wired)"},
-    {0, Controls, "chkOutsideAirStat", "Outside Air Stat"},
-    {0, Controls, "chkLowFireStart", "Positive Low-Fire Start"},
-    {0, Controls, "chkPropaneSwitchKit", "Propane Switch Kit"},
-    {0, Controls, "chkROS", "Room Override Stat", "  (For use with 1014 Amplifier)"},
-    {0, Controls, "chkCEHeater", "Control Enclosure Heater (Installed)"},
-    {0, Controls, "chkCDDetector", "Carbon Dioxide Detector"},
-    {0, Controls, "chkCDInterlock", "Carbon Dioxide Interlock"},
-    {0, Controls, "chkCMDetector", "Carbon Monoxide Detector"},
-    {0, Controls, "chkCMInterlock", "Carbon Monoxide Interlock"},
+};
+const std::vector<OptionRow> GFIRows = {
     {11, Controls, "chkGFI", "GFI Receptacle-Unwired, mounted externally", "  (Powered by others)"},
     {11, Controls, "chkGFIWired", "GFI Receptacle-Wired, mounted internally", "  (Powered by others)"},
-    {0, Controls, "chkLightingBox", "Contractor Lighting Box Assembly"},
+};
+const std::vector<OptionRow> SignalRows = {
     {12, Controls, "chkSigCond10V", "Signal Conditioner 0-10V"},
     {12, Controls, "chkSigCond420ma", "Signal Conditioner 4-20mA"},
-    {0, Controls, "chkSmokeDet", "Smoke Detector"},
-    {0, Engineering, "optCanada", "Unit Destination: Canada", nullptr, nullptr, CanadaCharged},
 };
+const OptionRow CanadaRow = {0, Engineering, "optCanada", "Unit Destination: Canada", nullptr, nullptr, CanadaCharged};
 // clang-format on
+
+// The remotes and the control options after them: the catalogue's runs, the relays and the pairs of boxes.
+const std::vector<OptionRow> Rows = [] {
+    const auto make = [](Sections runs) { return CheckSubmittalRows(DFCheckOptions, Controls, runs); };
+    std::vector<OptionRow> rows = UnitRows;
+    // The one remote shares the unit rows' last group.
+    for (const DFRemote& r : DFRemotes)
+        rows.push_back({9, Controls, r.button, r.submittal, r.submittalSecond});
+    const std::vector<OptionRow> controls = ControlRows(make, {RelayRow}, PotentiometerRows, GFIRows, SignalRows);
+    rows.insert(rows.end(), controls.begin(), controls.end());
+    rows.push_back(CanadaRow);
+    return rows;
+}();
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // The direct-fired worksheet's control items under "Controls:": the one remote, its lights and kit, the
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
 #include "documents/ItemList.h"
+#include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFRemotes.h"
 #include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
@@ -18,52 +20,26 @@ namespace {
 // its last line.
 constexpr bool RunOn = false;
 
+// The pairs of boxes that share one price stand among the catalogue's runs.
 // clang-format off
-const std::vector<ItemRow> LightRows = {
-    {Controls, {{"chkBurnerLLT", "Burner Lockout Light"}}, 0, {BurnerLockoutLightItem}, Break::IfWritten},
-    {Controls, {{"chkCloggedFL", "Clogged Filter Light"}}, 0, {CloggedFilterLightItem}, Break::IfWritten},
-    {Controls, {{"chkRemoteRK", "Remote Reset Kit"}}, 0, {RemoteResetKitItem}, Break::IfWritten},
-};
-
-const std::vector<ItemRow> OptionRows = {
-    {Controls, {{"chkFailSafe", "Fail-Safe Unit/Exhaust Interlock"}}, 0, {FailSafeItem}, Break::IfWritten},
-    {Controls, {{"chkFreezestat", "Low-Limit Stat (Freezestat)", "  w/Bypass Timer"}}, 0, {FreezestatItem}, Break::IfWritten},
+const ItemRow PotentiometerRow =
     {Controls, {{"chkPotentJB", "Manual Potientiometer (Mounted", "  in Sep 4x4 Junct Box, Not Wired)"},
                 {"chkPotentCE", "Manual Potientiometer (Mounted", "  in Control Enclosure, Wired)"}},
-     0, {PotentiometerItem}, Break::IfWritten},
-    {Controls, {{"chkOutsideAirStat", "Outside Air Stat"}}, 0, {OutsideAirStatItem}, Break::IfWritten},
-    {Controls, {{"chkLowFireStart", "Positive Low-Fire Start"}}, 0, {LowFireStartItem}, Break::IfWritten},
-    {Controls, {{"chkPropaneSwitchKit", "Propane Switch Kit"}}, 0, {PropaneSwitchKitItem}, Break::IfWritten},
-    {Controls, {{"chkROS", "Room Override Stat", "   (For use with 1014 Amplifier)"}}, 0, {RoomOverrideItem}, Break::IfWritten},
-    {Controls, {{"chkCEHeater", "Control Enclosure Heater", "  (Installed)"}}, 0, {EnclosureHeaterItem}, Break::IfWritten},
-    {Controls, {{"chkCDDetector", "Carbon Dioxide Detector"}}, 0, {CO2DetectorItem}, Break::IfWritten},
-    {Controls, {{"chkCDInterlock", "Carbon Dioxide Interlock"}}, 0, {CO2InterlockItem}, Break::IfWritten},
-    {Controls, {{"chkCMDetector", "Carbon Monoxide Detector"}}, 0, {CODetectorItem}, Break::IfWritten},
-    {Controls, {{"chkCMInterlock", "Carbon Monoxide Interlock"}}, 0, {COInterlockItem}, Break::IfWritten},
+     0, {PotentiometerItem}, Break::IfWritten};
+const ItemRow GFIRow =
     {Controls, {{"chkGFI", "GFI Receptacle-Unwired, mtd", "externally (Powered by others)"},
                 {"chkGFIWired", "GFI Receptacle-Wired, mtd", "internally (Powered by others)"}},
-     0, {GFIItem}, Break::IfWritten},
-    {Controls, {{"chkLightingBox", "Contractor Lighting Box Assembly"}}, 0, {LightingBoxItem}, Break::IfWritten},
+     0, {GFIItem}, Break::IfWritten};
+const ItemRow SignalRow =
     {Controls, {{"chkSigCond10V", "Signal Conditioner 0-10V"}, {"chkSigCond420ma", "Signal Conditioner 4-20mA"}},
-     0, {SignalConditionerItem}, Break::IfWritten},
-    {Controls, {{"chkSmokeDet", "Smoke Detector"}}, 0, {SmokeDetectorItem}, Break::IfWritten},
-};
-
-// The remotes: the first set button gives the one remote row.
-const std::pair<const char*, const char*> Remotes[] = {
-    {"optBasicRemote", "Basic Remote"},
-    {"optStdRemote", "Std Discharge Control Remote"},
-    {"optDeluxeRemote", "Deluxe Room Control Remote"},
-    {"optBMSReady", nullptr},
-    {"optBMSAMVAV", nullptr},
-    {"optSprayRemote", "Basic II (Spray) Remote"},
-    {"optCureRemote", "Basic II (Cure) Remote"},
-    {"optDual2Remote", "Dual #2 Remote"},
-    {"optDual1Remote", "Digital Dual #1 Remote"},
-    {"optDig60Remote", "Digital 60-160 Remote"},
-    {"optQORTRemote", "QORT Deluxe Digital Remote"},
-};
+     0, {SignalConditionerItem}, Break::IfWritten};
 // clang-format on
+
+const std::vector<ItemRow> LightRows = CheckWorksheetRows(DFCheckOptions, Controls, {LightOptions});
+
+const std::vector<ItemRow> OptionRows =
+    RowsAfterRelays([](Sections runs) { return CheckWorksheetRows(DFCheckOptions, Controls, runs); },
+                    {PotentiometerRow}, {GFIRow}, {SignalRow});
 
 // A control entry of one line or more, its price on the first; the break check follows the last.
 void Row(Document& d, std::vector<std::string> lines, const std::string& price) {
@@ -87,15 +63,16 @@ std::string SignalLine(const LineSlot& s, bool dampers) {
 }
 
 void RemoteRow(Document& d, const LineSlot& s) {
-    for (const auto& [button, description] : Remotes) {
-        if (!s.option(Controls, button)) continue;
-        if (description) {
-            Row(d, {description}, Money(s.item(RemoteItem)));
+    // The first set button gives the one remote row.
+    for (const DFRemote& r : DFRemotes) {
+        if (!s.option(Controls, r.button)) continue;
+        if (!IsBmsPackage(r)) {
+            Row(d, {r.worksheet}, Money(s.item(RemoteItem)));
             return;
         }
         // Both BMS-ready packages come at no remote price on the largest models: the factory prices them.
         const std::string price = s.item(RemoteItem).toDouble() == 0 ? "C/F" : Money(s.item(RemoteItem));
-        const bool dampers = std::string(button) == "optBMSAMVAV";
+        const bool dampers = std::string(r.button) == "optBMSAMVAV";
         std::vector<std::string> lines = {"BMS-Ready Control Package"};
         if (dampers) lines.emplace_back("  with BMS-Controlled Dampers");
         lines.push_back(SignalLine(s, dampers));

@@ -1,6 +1,7 @@
-// The yes/no control options of a line's controls screen as one catalogue, a row an option. Every place
-// that knows an option reads it from its row: its pair on the screen, its price, its grid row, its worksheet,
-// submittal and letter lines and its selection-file line, so an option is added or changed in one place.
+// The yes/no and check-box control options of a line's controls screen as one catalogue, a row an option.
+// Every place that knows an option reads it from its row: its pair or box on the screen, its price, its grid
+// row, its worksheet, submittal and letter lines and its selection-file line, so an option is added or
+// changed in one place.
 // The catalogue stands in runs (sections); each place lists the runs in its own order, within a run in the
 // catalogue's.
 #pragma once
@@ -47,5 +48,32 @@ std::vector<OptionRow> YesNoLetterRows(YesNoCatalogue options, const char* windo
 std::vector<SelectionRow> YesNoFileRows(YesNoCatalogue options, const char* window, Sections sections);
 // The no buttons of the options of these sections.
 std::vector<const char*> YesNoNoButtons(YesNoCatalogue options, Sections sections);
+
+// A control option of a single check box, priced when the box is checked. The box's place on the screen
+// stays with its screen's layout.
+struct CheckOption {
+    int section; // the run it stands in
+    const char* box;
+    // The option code of the line's options table, into `item`; nullptr where the line prices it by a rule
+    // of its own.
+    const char* code;
+    int item;
+    const char* gridLabel;
+    // The worksheet's and the submittal's lines, each with a second line or nullptr; the letter's line.
+    const char *worksheet, *worksheetSecond;
+    const char *submittal, *submittalSecond;
+    const char* letter;
+    // The file's line: the text when checked and when not.
+    const char *fileChecked, *fileUnchecked;
+};
+
+using CheckCatalogue = std::span<const CheckOption>;
+
+std::vector<GridRow> CheckGridRows(CheckCatalogue options, const char* window, Sections sections);
+std::vector<ItemRow> CheckWorksheetRows(CheckCatalogue options, const char* window, Sections sections);
+std::vector<OptionRow> CheckSubmittalRows(CheckCatalogue options, const char* window, Sections sections);
+std::vector<OptionRow> CheckLetterRows(CheckCatalogue options, const char* window, Sections sections);
+// The file's row of one box: the file's order of rows is its own, not the catalogue's.
+SelectionRow CheckFileRow(CheckCatalogue options, const char* window, const char* box);
 
 } // namespace tolvern

@@ -5,6 +5,7 @@
 #include "lines/df/frmControls.h"
 
 #include "DFScreenTest.h"
+#include "lines/df/DFCheckOptions.h"
 #include "shell/NewSelection.h"
 
 #include <algorithm>
@@ -119,6 +120,22 @@ TEST_F(Controls, StartsOnTheRemotesPageWithTheBasicRemote) {
     for (const char* box : MiscBoxes)
         EXPECT_EQ(chk(box), 0) << box;
     EXPECT_EQ(f().textBox("txtAuxiliaryRelay").text(), "");
+}
+
+// Every option of the one-box catalogue names a box the screen holds, once: a row naming no box would never
+// price or print, and two rows of one box would print it twice.
+TEST_F(Controls, TheOneBoxOptionsAreTheScreensBoxesEachOnce) {
+    Strings named;
+    for (const CheckOption& o : df::DFCheckOptions) {
+        const bool onScreen = std::ranges::count(Lights, std::string_view(o.box)) +
+                                  std::ranges::count(MiscBoxes, std::string_view(o.box)) ==
+                              1;
+        EXPECT_TRUE(onScreen) << o.box;
+        EXPECT_NO_THROW(f().check(o.box)) << o.box;
+        named.push_back(o.box);
+    }
+    std::ranges::sort(named);
+    EXPECT_EQ(std::ranges::adjacent_find(named), named.end());
 }
 
 TEST_F(Controls, RemotesLieOnTheirPages) {
