@@ -108,9 +108,19 @@ std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH,
     return std::nullopt;
 }
 
-std::string OilGPHRefusal(double oilGPH) {
-    return "You have selected an Oil Burner and your GPH is " + SignedNumberText(oilGPH) +
-           ".  GPH must be between 2 and 40.";
+std::vector<std::string> OilRefusals(const BurnerChoice& b, double oilGPH, CapacityWording wording) {
+    std::vector<std::string> refusals;
+    if (!b.oil) return refusals;
+    const std::string gph = SignedNumberText(oilGPH);
+    if (oilGPH < 2 || oilGPH > 40)
+        refusals.push_back("You have selected an Oil Burner and your GPH is " + gph +
+                           ".  GPH must be between 2 and 40.");
+    if (b.onOff && oilGPH > 13.4)
+        refusals.push_back("You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " + gph +
+                           ", which is above " +
+                           (wording == CapacityWording::AirTurnover ? "the program limits" : "the acceptable level") +
+                           " of 13.4.  Please correct this issue before making a selection.");
+    return refusals;
 }
 
 } // namespace tolvern

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -45,7 +46,8 @@ struct BurnerChoice {
     bool natural = false, propane = false, oil = false, naturalOil = false, propaneOil = false, onOff = false;
 };
 
-// The air-turnover check words its propane/oil on/off row with one blank after "15.7.", the others with two.
+// The air-turnover check words its propane/oil on/off row with one blank after "15.7.", the others with two,
+// and calls the on/off oil limit "the program limits" where the others call it "the acceptable level".
 enum class CapacityWording { Standard, AirTurnover };
 
 // The message of the first capacity row that the burner breaks, or nothing. The gas rows judge the input
@@ -54,16 +56,9 @@ enum class CapacityWording { Standard, AirTurnover };
 std::optional<std::string> CapacityRefusal(const BurnerChoice& b, double gasCFH, double oilGPH,
                                            const std::string& output, CapacityWording wording);
 
-// An oil burner fires 2 to 40 GPH; one with an on/off burner type at most 13.4.
-inline bool OilGPHOutsideBurners(double oilGPH) {
-    return oilGPH < 2 || oilGPH > 40;
-}
-inline bool OilGPHAboveOnOff(double oilGPH) {
-    return oilGPH > 13.4;
-}
-
-// Oil outside the 2 to 40 GPH a burner fires, quoting the whole GPH.
-std::string OilGPHRefusal(double oilGPH);
+// An oil burner fires 2 to 40 GPH, one with an on/off burner type at most 13.4: the messages of the limits
+// the burner breaks, in the order the check shows them, each quoting the whole GPH.
+std::vector<std::string> OilRefusals(const BurnerChoice& b, double oilGPH, CapacityWording wording);
 
 inline constexpr const char* TempRiseMissing = "You must enter a Temperature Rise before making a selection.";
 inline constexpr const char* CFMMissing = "You must enter CFM before making a selection.";
@@ -80,20 +75,24 @@ inline constexpr const char* ModulatingPanelOnOff =
     "You have selected the 8.5 remote panel for modulating burners only, with an on/off burner type. Please "
     "correct this issue before making a selection.";
 
-// A burner check's rules in the order it runs them: those on the entries once the output, input and GPH
-// are worked out, those on the gas once its input and inlet pressure are, then the capacity chain, then
-// those on the options.
+// A burner check's rules in the order it runs them, after the oil limits: those on the entries once the output, input
+// and GPH are worked out, those on the gas once its input and inlet pressure are, then the capacity chain, then those
+// on the options.
 template <class Entries> struct BurnerCheckRules {
     std::span<const CheckRule<Entries>> entryRules, gasRules, optionRules;
     CapacityWording wording = CapacityWording::Standard;
 };
 
 // Runs every rule in its order, whatever failed before it; `held` false (an output the program cannot keep)
-// is refused first. The entries give the screen's `caption()` and its `burner()`.
+// is refused first, then the oil limits. The entries give the screen's `caption()` and its `burner()`.
 template <class Entries>
 void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>& rules, short& flag) {
     if (!held) {
         e.p.MsgBox(CapacityUnreadable);
+        flag = 1;
+    }
+    for (const std::string& refusal : OilRefusals(e.burner(), e.p.OilGPH, rules.wording)) {
+        e.p.MsgBox(refusal);
         flag = 1;
     }
     for (const auto& rule : rules.entryRules)

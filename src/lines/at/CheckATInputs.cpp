@@ -40,16 +40,8 @@ struct Entries {
 using Rule = CheckRule<Entries>;
 
 // clang-format off
-// Once the output, input and GPH are worked out.
+// Once the output, input and GPH are worked out and the oil limits judged.
 const Rule EntryRules[] = {
-    {[](const Entries& e) { return e.oil() && OilGPHOutsideBurners(e.p.OilGPH); }, nullptr,
-     [](const Entries& e) { return OilGPHRefusal(e.p.OilGPH); }},
-    {[](const Entries& e) { return e.oil() && e.onOff() && OilGPHAboveOnOff(e.p.OilGPH); }, nullptr,
-     [](const Entries& e) {
-         return "You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " +
-                SignedNumberText(e.p.OilGPH) +
-                ", which is above the program limits of 13.4.  Please correct this issue before making a selection.";
-     }},
     {[](const Entries& e) { return e.text("txtTempRise").empty() && !e.oil(); }, TempRiseMissing},
     {[](const Entries& e) { return e.text("txtCFM").empty(); }, CFMMissing},
 };

@@ -25,7 +25,6 @@ struct Entries {
     bool config(const char* name) const { return p.form("frmIDConfiguration").chosen(name); }
     std::string text(const char* name) const { return p.form("frmIDEngineering").textBox(name).text(); }
     std::string caption() const { return p.form("frmIDEngineering").label("lblBTUH").caption(); }
-    std::string gph() const { return SignedNumberText(p.OilGPH); }
     bool oil() const { return eng("optGasOil"); }
     bool onOff() const { return eng("optBurnOnOff"); }
     BurnerChoice burner() const {
@@ -43,15 +42,8 @@ struct Entries {
 using Rule = CheckRule<Entries>;
 
 // clang-format off
-// Once the output, input and GPH are worked out.
+// Once the output, input and GPH are worked out and the oil limits judged.
 const Rule EntryRules[] = {
-    {[](const Entries& e) { return e.oil() && OilGPHOutsideBurners(e.p.OilGPH); }, nullptr,
-     [](const Entries& e) { return OilGPHRefusal(e.p.OilGPH); }},
-    {[](const Entries& e) { return e.oil() && e.onOff() && OilGPHAboveOnOff(e.p.OilGPH); }, nullptr,
-     [](const Entries& e) {
-         return "You have selected an Oil Burner with an On/Off Burner Type, and your GPH is " + e.gph() +
-                ", which is above the acceptable level of 13.4.  Please correct this issue before making a selection.";
-     }},
     {[](const Entries& e) { return e.text("txtTempRise").empty() && !e.oil(); }, TempRiseMissing},
     {[](const Entries& e) { return !e.arranged(); }, "You must select an arrangement before making a selection."},
     {[](const Entries& e) { return e.text("txtCFM").empty(); }, CFMMissing},
