@@ -74,8 +74,8 @@ void ControlBinding::applyDisabledFace(QWidget* w, int role) {
     w->setPalette(palette);
 }
 
-// What lies under a frame in front (the open menu panel) takes no click and no key, not even on the sliver
-// of it that shows beside the frame.
+// What lies under a frame in front, or in part under the open menu panel, takes no click and no key, not
+// even on the part of it that shows beside them.
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     if (watched == bound_ && live()) {
         switch (event->type()) {

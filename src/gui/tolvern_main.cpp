@@ -9,10 +9,40 @@
 #include <QApplication>
 
 #include <clocale>
-
 #include <filesystem>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+// Qt ends the process with a plugin message of its own when it finds no display to open; the user is told
+// instead what the program needs and what runs without one. A platform named on purpose (offscreen, a
+// display of the user's own) is left to Qt.
+bool NoDesktopSession(int argc, char** argv) {
+#ifdef __linux__
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (NoDesktopSession(argc, argv)) {
+        // The programs named as the user started this one, so that the line can be typed as it stands.
+        const std::filesystem::path self(argc > 0 ? argv[0] : "tolvern");
+        std::cerr << "tolvern: the program needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "without one, play a script with "
+                  << (self.parent_path() / "tolvern-drive").string() << " or start it on a virtual display: xvfb-run "
+                  << self.string() << "\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,

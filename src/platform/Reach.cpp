@@ -30,6 +30,8 @@ struct Area {
         return left - under.left < Sliver && top - under.top < Sliver && under.right - right < Sliver &&
                under.bottom - bottom < Sliver;
     }
+    // Some of this area lies on some of `o`.
+    bool overlaps(const Area& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
     Area clipped(const Area& o) const {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
@@ -61,10 +63,22 @@ Area ClientArea(const Form& f) {
             f.height() - (frameless ? 0 : (2 * border + Caption) * Dot)};
 }
 
+bool IsMenuItem(const Control& c) {
+    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).menuItem;
+}
+
+// A menu the screen draws itself: a container of menu items.
+bool IsMenu(const Control& c) {
+    const std::vector<Control*> items = c.form().children(&c);
+    return std::any_of(items.begin(), items.end(), [](const Control* k) { return IsMenuItem(*k); });
+}
+
 // Why the user cannot see the control although it and its containers are shown: it lies outside the part
 // of its window that shows, or a frame in front of it (or of a container around it) covers all of it that
-// shows but a sliver. A frame in front covers what lies under it in any container, not only whole
-// containers: the menu panel lies over parts of several.
+// shows but a sliver, or an open menu in front of it lies over any of it. A frame in front covers what lies
+// under it in any container, not only whole containers: the menu panel lies over parts of several. An open
+// menu is where the user works until it closes: a control half under it (an option button whose circle it
+// hides, its caption showing beside it) would take keys and clicks the user cannot follow.
 std::optional<std::string> Unseen(const Control& c) {
     std::vector<const Control*> chain; // the control, then its containers outwards
     for (const Control* k = &c; k != nullptr; k = k->container())
@@ -87,8 +101,11 @@ std::optional<std::string> Unseen(const Control& c) {
                 inFront = true;
                 continue;
             }
-            if (inFront && s->isContainer() && s->visible() && WindowAreaOf(*s).covers(shown))
-                return "is covered by " + Named(*s) + ", which lies in front of it";
+            if (!inFront || !s->isContainer() || !s->visible()) continue;
+            const Area front = WindowAreaOf(*s);
+            if (front.covers(shown)) return "is covered by " + Named(*s) + ", which lies in front of it";
+            if (front.overlaps(shown) && IsMenu(*s))
+                return "is partly covered by " + Named(*s) + ", which lies in front of it";
         }
     }
     return std::nullopt;
@@ -123,10 +140,6 @@ namespace {
 // them by.
 bool HoldsTabStop(const Control& c) {
     return c.kind() != ControlKind::PictureBox && c.kind() != ControlKind::TabStrip && HoldsFocus(c);
-}
-
-bool IsMenuItem(const Control& c) {
-    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).menuItem;
 }
 
 bool InGroupOf(const Control& c, const Control* other) {

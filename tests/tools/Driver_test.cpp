@@ -314,26 +314,33 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
 }
 
 // A box in a frame that another frame covers, wholly or only where the box lies, cannot be seen; one that
-// shows in part, 8 dots of it at least, can be typed into.
+// shows in part, 8 dots of it at least, can be typed into. An open menu (a frame of menu items) in front
+// keeps the user out of whatever it lies over at all.
 TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
     struct Case {
         int front; // the width and height of the frame in front (the box ends at 600 and 400)
+        bool menu;
         const char* printed;
     };
-    for (const Case& c : {Case{2000, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
-                                     "of it\nfrmProbe.txtInside = \n"},
-                          Case{700, "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
-                                    "of it\nfrmProbe.txtInside = \n"},
-                          Case{300, "frmProbe.txtInside = abc\n"}, Case{480, "frmProbe.txtInside = abc\n"}}) {
+    const char* const covered = "IGNORED line 1: frmProbe.txtInside is covered by fraFront, which lies in front "
+                                "of it\nfrmProbe.txtInside = \n";
+    const char* const partly = "IGNORED line 1: frmProbe.txtInside is partly covered by fraFront, which lies in "
+                               "front of it\nfrmProbe.txtInside = \n";
+    const char* const typed = "frmProbe.txtInside = abc\n";
+    for (const Case& c :
+         {Case{2000, false, covered}, Case{700, false, covered}, Case{300, false, typed}, Case{480, false, typed},
+          Case{2000, true, covered}, Case{300, true, partly}, Case{101, true, partly}, Case{100, true, typed}}) {
         const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
             Form& f = p.form("frmProbe");
             auto& back = f.add<Frame>("fraBack");
             back.move(0, 0, 1000, 1000);
             f.add<TextBox>("txtInside", -1, &back).move(100, 100, 500, 300);
-            f.add<Frame>("fraFront").move(0, 0, c.front, c.front);
+            auto& front = f.add<Frame>("fraFront");
+            front.move(0, 0, c.front, c.front);
+            if (c.menu) f.add<Label>("lblItem", -1, &front).menuItem = true;
         });
         EXPECT_EQ(d.code, 0);
-        EXPECT_EQ(d.out, c.printed) << c.front;
+        EXPECT_EQ(d.out, c.printed) << c.front << (c.menu ? " menu" : "");
     }
 }
 
