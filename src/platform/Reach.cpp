@@ -30,12 +30,33 @@ struct Area {
         return left - under.left < Sliver && top - under.top < Sliver && under.right - right < Sliver &&
                under.bottom - bottom < Sliver;
     }
-    // Some of this area lies on some of `o`.
-    bool overlaps(const Area& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    // More of this area than its edge lies on some of `o`: a frame's 2-dot border drawn over the rim of a
+    // button (the menu panel's right edge on the Arrangement button) hides nothing of it.
+    bool overlaps(const Area& o) const {
+        constexpr int Edge = 2 * 15;
+        return left + Edge < o.right && o.left + Edge < right && top + Edge < o.bottom && o.top + Edge < bottom;
+    }
     Area clipped(const Area& o) const {
         return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
     Area moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    // What `front`, lying across the whole height or width of this area, leaves of it beside it.
+    Area trimmed(const Area& front) const {
+        Area a = *this;
+        if (front.top <= top && front.bottom >= bottom) {
+            if (front.left <= left && front.right > left)
+                a.left = std::min(front.right, right);
+            else if (front.right >= right && front.left < right)
+                a.right = std::max(front.left, left);
+        }
+        if (front.left <= left && front.right >= right) {
+            if (front.top <= top && front.bottom > top)
+                a.top = std::min(front.bottom, bottom);
+            else if (front.bottom >= bottom && front.top < bottom)
+                a.bottom = std::max(front.top, top);
+        }
+        return a;
+    }
     bool within(const Area& o) const {
         return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
     }
@@ -75,7 +96,7 @@ bool IsMenu(const Control& c) {
 
 // Why the user cannot see the control although it and its containers are shown: it lies outside the part
 // of its window that shows, or a frame in front of it (or of a container around it) covers all of it that
-// shows but a sliver, or an open menu in front of it lies over any of it. A frame in front covers what lies
+// shows but a sliver, or an open menu in front of it lies over more than its edge. A frame in front covers what lies
 // under it in any container, not only whole containers: the menu panel lies over parts of several. An open
 // menu is where the user works until it closes: a control half under it (an option button whose circle it
 // hides, its caption showing beside it) would take keys and clicks the user cannot follow.
@@ -94,6 +115,9 @@ std::optional<std::string> Unseen(const Control& c) {
     // What shows of the control itself, in the window's coordinates.
     const Area whole = WindowAreaOf(c);
     shown = shown.moved(whole.left - c.left(), whole.top - c.top());
+    // What the frames in front cutting across it leave of it, where an open menu must not lie: a toolbar
+    // button shows between its separators.
+    Area unhidden = shown;
     for (const Control* k : chain) {
         bool inFront = false;
         for (const Control* s : c.form().children(k->container())) {
@@ -104,8 +128,9 @@ std::optional<std::string> Unseen(const Control& c) {
             if (!inFront || !s->isContainer() || !s->visible()) continue;
             const Area front = WindowAreaOf(*s);
             if (front.covers(shown)) return "is covered by " + Named(*s) + ", which lies in front of it";
-            if (front.overlaps(shown) && IsMenu(*s))
+            if (front.overlaps(unhidden) && IsMenu(*s))
                 return "is partly covered by " + Named(*s) + ", which lies in front of it";
+            unhidden = unhidden.trimmed(front);
         }
     }
     return std::nullopt;

@@ -14,7 +14,7 @@ class TabStrip;
 // Why the user cannot reach the control, or nothing when he can: it, a container around it or its window
 // is hidden or disabled, it lies outside the part of its window that shows, a frame in front of it (or of
 // a container around it) covers all of it that shows but a sliver at its edge, or an open menu in front of
-// it lies over any of it.
+// it lies over more than its edge.
 std::optional<std::string> Unreachable(const Control& c);
 
 // Whether the control can hold its window's focus: it is of a kind that takes the focus and, its window's

@@ -315,7 +315,7 @@ TEST(Driver, IgnoresWhatTheUserCannotReach) {
 
 // A box in a frame that another frame covers, wholly or only where the box lies, cannot be seen; one that
 // shows in part, 8 dots of it at least, can be typed into. An open menu (a frame of menu items) in front
-// keeps the user out of whatever it lies over at all.
+// keeps the user out of whatever it lies over beyond its 2-dot edge.
 TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
     struct Case {
         int front; // the width and height of the frame in front (the box ends at 600 and 400)
@@ -329,7 +329,7 @@ TEST(Driver, IgnoresABoxWhoseFrameIsCovered) {
     const char* const typed = "frmProbe.txtInside = abc\n";
     for (const Case& c :
          {Case{2000, false, covered}, Case{700, false, covered}, Case{300, false, typed}, Case{480, false, typed},
-          Case{2000, true, covered}, Case{300, true, partly}, Case{101, true, partly}, Case{100, true, typed}}) {
+          Case{2000, true, covered}, Case{300, true, partly}, Case{131, true, partly}, Case{130, true, typed}}) {
         const Drive d = Play("type frmProbe.txtInside abc\nshow frmProbe.txtInside\n", [&c](Program& p) {
             Form& f = p.form("frmProbe");
             auto& back = f.add<Frame>("fraBack");
