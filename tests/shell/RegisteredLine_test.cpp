@@ -369,6 +369,51 @@ TEST_F(StandInLine, TheNextScreenTakesThePlaceOfTheLinesWindow) {
     EXPECT_EQ(n.form("frmXLEngineering").top(), 1800);
 }
 
+// The menu's foot, the separator and the version label, stands under the stand-in's button as it stands under
+// the four lines' buttons, and the window grows to show it as far above its lower edge as there (the four
+// lines' window is 6000 high, with the label ending 840 + 4380 + 270 down).
+TEST_F(StandInLine, TheMainMenuMakesRoomForTheLinesButton) {
+    Form& main = n.form("frmMain");
+    const int separator = main.line("Line4", 1).y1();
+    // The lowest edge of the buttons and of the labels beside them.
+    int lowest = 0;
+    for (const Control* c : main.children(&main.control("fraMainBegin")))
+        if (c->kind() == ControlKind::CommandButton || (c->name() == "lblHeader2" && c->index() != 1))
+            lowest = std::max(lowest, c->top() + c->height());
+    EXPECT_GE(lowest, room.menuTop + main.control("cmdXL").height());
+    EXPECT_LT(lowest, separator);
+    const Control& version = main.control("lblVersionNumber");
+    EXPECT_GT(version.top(), separator);
+    EXPECT_EQ(main.height() - (main.control("fraMainBegin").top() + version.top() + version.height()),
+              6000 - (840 + 4380 + 270));
+    n.show(0);
+    n.click("frmMain", "cmdXL");
+    EXPECT_EQ(p.ScreenNo, room.arrangement);
+}
+
+// The main menu shows at the height the last screen left, never taller than the screens show: a button whose
+// foot would need more is refused as it registers, and the lowest that fits grows the window to just that.
+TEST(MainMenuRoom, AButtonTheMenuHasNoRoomForIsRefused) {
+    for (const auto& [top, fits] : {std::pair{5090, true}, std::pair{5091, false}}) {
+        XLProgram line;
+        UnitLine low = line.Descriptor();
+        low.menuButton.top = top;
+        if (fits) {
+            line.p.registerLine(std::move(low));
+            EXPECT_EQ(line.n.form("frmMain").height(), ScreenHeight);
+            continue;
+        }
+        try {
+            line.p.registerLine(std::move(low));
+            ADD_FAILURE() << top << " was not refused";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(),
+                         "The unit line XL cannot be registered: its menu button cmdXL does not fit on the main menu.");
+        }
+        EXPECT_EQ(line.p.line("XL")->menuButton.top, line.room.menuTop);
+    }
+}
+
 // A line that would take what another registered line holds is refused as it registers, naming the other
 // line and what it holds; the line registered before stays as it was. The stand-in registers again under its
 // own type, which replaces it, with one thing changed.
