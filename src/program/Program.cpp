@@ -74,7 +74,11 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
 
 void Program::registerLine(UnitLine line) {
     // The shared screens find a line by its numbers, its caption and its windows: a line that took another's
-    // would be served as that line without a word, so it is refused as it registers.
+    // would be served as that line without a word, so it is refused as it registers; and so is one whose
+    // button the main menu has no room for, which would stand cut off at the window's edge.
+    if (!FitsOnMainMenu(line.menuButton))
+        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: its menu button " +
+                                    line.menuButton.button + " does not fit on the main menu.");
     for (const UnitLine& l : lines_)
         if (l.unitType != line.unitType)
             if (const std::string taken = TakenFrom(line, l); !taken.empty())

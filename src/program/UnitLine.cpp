@@ -65,6 +65,30 @@ std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
     return {};
 }
 
+namespace {
+
+// From the lowest button's lower edge down to the separator, and from the separator's place in the menu to
+// the main window's lower edge: the menu's top, the version label and the window's frame.
+constexpr int SeparatorGap = 375;
+constexpr int WindowBelowSeparator = 1665;
+
+} // namespace
+
+int MenuSeparatorTop(const Program& p) {
+    int lowest = 0;
+    for (const UnitLine& l : p.lines())
+        if (!l.menuButton.button.empty()) lowest = std::max(lowest, l.menuButton.top + l.menuButton.height);
+    return lowest + SeparatorGap;
+}
+
+int MainMenuWindowHeight(int separatorTop) {
+    return separatorTop + WindowBelowSeparator;
+}
+
+bool FitsOnMainMenu(const MenuButton& m) {
+    return m.button.empty() || MainMenuWindowHeight(m.top + m.height + SeparatorGap) <= ScreenHeight;
+}
+
 std::vector<std::string> LineWindows(const Program& p) {
     std::vector<std::string> windows;
     for (const UnitLine& l : p.lines())

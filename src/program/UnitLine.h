@@ -71,6 +71,15 @@ struct MenuButton {
     int programIndex, programLeft, programTop;
 };
 
+// Every screen but the main menu shows its window this high, and the main menu keeps the height it finds.
+inline constexpr int ScreenHeight = 7700;
+// The foot of the main menu, its lower separator with the version label under it, stands under the lowest
+// button; the main window grows to show it. The menu, shown at the height the last screen left, never
+// makes the window taller than the screens, so a button that would push the foot past that does not fit.
+int MenuSeparatorTop(const Program& p);
+int MainMenuWindowHeight(int separatorTop);
+bool FitsOnMainMenu(const MenuButton& m);
+
 // A check that the toolbar of one of the line's windows makes before it acts: while `refuses` shows its
 // message and answers true, the pressed button does nothing. Main Menu always opens the panel; Back and Exit
 // are held too unless `letsBackAndExitGo`.

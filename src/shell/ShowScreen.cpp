@@ -14,7 +14,6 @@ namespace tolvern {
 namespace {
 
 constexpr int DefaultPlace = 1440;
-constexpr int ScreenHeight = 7700;
 constexpr int MarkerOffset = 120;
 
 const char* const MainCaption = " Tolvern Engineering LLC Pricing Program";

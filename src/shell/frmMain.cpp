@@ -73,7 +73,10 @@ void frmMain::AddMainMenu() {
     heading.wordWrap = false;
     heading.move(2415, 165, 5730, 360);
     AddLine(*this, menu, "Line4", 0, Blue, 1, -15, 495, 8265, 495);
-    AddLine(*this, menu, "Line4", 1, Blue, 1, -15, 4335, 8265, 4335);
+    // The foot of the menu, the separator and the version label, stands under its lowest button, however many
+    // lines there are.
+    const int foot = MenuSeparatorTop(p_);
+    AddLine(*this, menu, "Line4", 1, Blue, 1, -15, foot, 8265, foot);
 
     // The buttons are made top to bottom, so that Tab goes down the menu.
     std::vector<const UnitLine*> lines;
@@ -97,7 +100,7 @@ void frmMain::AddMainMenu() {
 
     auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", palette::Tahoma(9, false), Blue);
     version.alignment = Alignment::Right;
-    version.move(90, 4380, 7965, 270);
+    version.move(90, foot + 45, 7965, 270);
 }
 
 void frmMain::AddChoiceOfUnits() {
@@ -157,6 +160,8 @@ void frmMain::AddChoiceOfUnits() {
 void frmMain::Load() {
     SetColorMain(p_, *this);
     SetFramesMain(*this);
+    // The window grows to show the menu's foot when the lines' buttons push it down.
+    setHeight(std::max(height(), MainMenuWindowHeight(MenuSeparatorTop(p_))));
     for (const UnitLine& line : p_.lines())
         for (const std::string& name : line.loadedWithMain)
             if (p_.forms.isRegistered(name)) p_.forms.get(name);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvern {
 namespace {
@@ -19,8 +21,32 @@ constexpr int MotorHPItem = 7;
 constexpr int ListPriceItem = 200;
 constexpr int PerOrderItem = 300;
 
-// Arrangement 90, Engineering 91, Supplemental Items 92, Choice of Units 93, Complete Order 94; no
-// Airflow, Controls or Housing screen.
+// The numbers, the menu place and the menu's label indexes the stand-in takes: past every number a
+// registered line holds or clamps, under the lowest button, past every label index; so a line the program
+// gains never takes what the stand-in needs. An Arrangement, Engineering, Supplemental Items, Choice of Units
+// and Complete Order screen, one number each between the two clamped ends; no Airflow, Controls or Housing
+// screen.
+struct Room {
+    int before, arrangement, engineering, supplemental, choice, completeOrder, after;
+    int menuTop, seriesIndex;
+};
+
+Room FreeRoom(const Program& p) {
+    int last = 0, lowest = 0, index = 1; // index 1 is the menu's heading
+    for (const UnitLine& l : p.lines()) {
+        last = std::max({last, l.numbers.second, l.mainMenuScreen});
+        for (const LineScreen& s : l.screens)
+            last = std::max(last, s.number);
+        for (const auto& [from, to] : l.clamps)
+            last = std::max(last, from);
+        const MenuButton& m = l.menuButton;
+        if (m.button.empty()) continue;
+        lowest = std::max(lowest, m.top + m.height);
+        index = std::max({index, m.seriesIndex, m.programIndex});
+    }
+    return {last + 1, last + 2, last + 3, last + 4, last + 5, last + 6, last + 7, lowest, index + 1};
+}
+
 const StandIn Windows[] = {
     {"frmXLArrangement", FrameLine::OfWindow, {"fraXLUnit"}},
     {"frmXLEngineering", FrameLine::OfWindow, {"fraXLMotor"}, {"txtCFM"}},
@@ -35,6 +61,7 @@ struct XLProgram {
     Strings largerMotors{"1", "7.5"};
     bool largerMotorsFail = false;
     bool refusing = false;
+    const Room room = FreeRoom(p);
 
     XLProgram() {
         for (const StandIn& s : Windows)
@@ -49,25 +76,26 @@ struct XLProgram {
         UnitLine l;
         l.unitType = "XL";
         l.captionPrefix = " Stand-In";
+        const Room& r = room;
         l.screens = {
-            {90, "frmXLArrangement", " Stand-In Arrangement", 3, "fraXLUnit"},
-            {91, "frmXLEngineering", " Stand-In Engineering", 4, "fraXLMotor", "txtCFM"},
-            {92, "frmSpecials", " Stand-In Supplemental Items", 8, "fraMainSpecials"},
-            {93, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
-            {94, "frmShipping", " Stand-In Complete Order Information", 10},
+            {r.arrangement, "frmXLArrangement", " Stand-In Arrangement", 3, "fraXLUnit"},
+            {r.engineering, "frmXLEngineering", " Stand-In Engineering", 4, "fraXLMotor", "txtCFM"},
+            {r.supplemental, "frmSpecials", " Stand-In Supplemental Items", 8, "fraMainSpecials"},
+            {r.choice, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
+            {r.completeOrder, "frmShipping", " Stand-In Complete Order Information", 10},
         };
-        l.jumps = {{{90, R::Clear},
-                    {91, R::Clear},
+        l.jumps = {{{r.arrangement, R::Clear},
+                    {r.engineering, R::Clear},
                     {0, R::Keep},
                     {0, R::Keep},
                     {0, R::Keep},
-                    {92, R::Clear},
-                    {93, R::Keep},
-                    {94, R::Save}}};
-        l.numbers = {89, 95};
-        l.clamps = {{89, 0}, {95, 94}};
-        l.choiceOfUnits = 93;
-        l.engineering = 91;
+                    {r.supplemental, R::Clear},
+                    {r.choice, R::Keep},
+                    {r.completeOrder, R::Save}}};
+        l.numbers = {r.before, r.after};
+        l.clamps = {{r.before, 0}, {r.after, r.completeOrder}};
+        l.choiceOfUnits = r.choice;
+        l.engineering = r.engineering;
         l.repRows = {"Stand", 3, 4};
         l.perOrderItems = {PerOrderItem};
         l.fillLargerMotors = [this](Program& p, int slot) {
@@ -78,9 +106,19 @@ struct XLProgram {
                 list.addItem(hp);
             list.setText(largerMotors.front());
         };
-        l.menuButton = {"cmdXL",        600, 4000, 570, "pictures/UnitLineDF.png", 9, 1665, 4000,
-                        "Stand-Series", 10,  1680, 4200};
-        l.firstScreen = 90;
+        l.menuButton = {.button = "cmdXL",
+                        .left = 600,
+                        .top = r.menuTop,
+                        .height = 570,
+                        .picture = "pictures/UnitLineDF.png",
+                        .seriesIndex = r.seriesIndex,
+                        .seriesLeft = 1665,
+                        .seriesTop = r.menuTop - 60,
+                        .series = "Stand-Series",
+                        .programIndex = r.seriesIndex + 1,
+                        .programLeft = 1680,
+                        .programTop = r.menuTop + 330};
+        l.firstScreen = r.arrangement;
         l.started = [this](Program&) { hooks.push_back("started"); };
         l.frameRefusals = {{"frmXLEngineering", [this](Program& p) {
                                 if (!refusing) return false;
@@ -110,7 +148,7 @@ TEST_F(StandInLine, TheMenuButtonStartsTheLineAndTheToolbarsWalkItsScreens) {
     n.click("frmMain", "cmdXL");
     EXPECT_EQ(hooks, Strings{"started"});
     EXPECT_EQ(p.UnitType, "XL");
-    EXPECT_EQ(p.ScreenNo, 90);
+    EXPECT_EQ(p.ScreenNo, room.arrangement);
     EXPECT_EQ(visible(), Strings{"frmXLArrangement"});
     EXPECT_EQ(n.caption("frmXLArrangement"), " Stand-In Arrangement");
     // The main window's jumps to kinds of screen the line has not are off.
@@ -125,7 +163,7 @@ TEST_F(StandInLine, TheMenuButtonStartsTheLineAndTheToolbarsWalkItsScreens) {
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(enabled("frmSpecials", i), i < 5 || i > 7) << "frmSpecials cmdM(" << i << ")";
     n.press("frmSpecials", 6); // no Controls screen: nothing happens
-    EXPECT_EQ(p.ScreenNo, 92);
+    EXPECT_EQ(p.ScreenNo, room.supplemental);
 
     n.press("frmSpecials", 2);
     EXPECT_EQ(entries.calls, (Strings{"check", "select", "price", "total", "fillGrid"}));
@@ -137,7 +175,7 @@ TEST_F(StandInLine, TheMenuButtonStartsTheLineAndTheToolbarsWalkItsScreens) {
     EXPECT_EQ(visible(), Strings{"frmShipping"});
     EXPECT_EQ(n.caption("frmShipping"), " Stand-In Complete Order Information");
     n.press("frmShipping", 2); // past the last screen: the same screen
-    EXPECT_EQ(p.ScreenNo, 94);
+    EXPECT_EQ(p.ScreenNo, room.completeOrder);
     EXPECT_EQ(visible(), Strings{"frmShipping"});
 
     n.press("frmShipping", 4);
@@ -155,7 +193,7 @@ TEST_F(StandInLine, TheMenuButtonStartsTheLineAndTheToolbarsWalkItsScreens) {
 TEST_F(StandInLine, ALargerMotorGoesBackToItsOwnColumnOnly) {
     p.UnitType = "XL";
     n.show(0);
-    n.show(93);
+    n.show(room.choice);
     chooseColumn(2);
     EXPECT_EQ(hooks, Strings{"larger motors 2"});
     n.p.userAction([&] { n.form("frmMain").combo("cboLargerHP").userChoose("7.5"); });
@@ -215,7 +253,7 @@ TEST_F(StandInLine, AFailingChainLeavesTheStartingScreenAlone) {
         line.p.registerLine("XL", e);
         line.p.UnitType = "XL";
         line.n.show(0);
-        line.n.show(92);
+        line.n.show(line.room.supplemental);
         const std::string caption = line.n.caption("frmMain");
         line.n.press("frmSpecials", 2);
         const Strings messages = line.n.t.takeMessages();
@@ -230,7 +268,7 @@ TEST_F(StandInLine, AFailingChainLeavesTheStartingScreenAlone) {
 TEST_F(StandInLine, AFailingLargerMotorListLeavesNoColumnChosen) {
     p.UnitType = "XL";
     n.show(0);
-    n.show(93);
+    n.show(room.choice);
     chooseColumn(1);
     largerMotorsFail = true;
     chooseColumn(2);
@@ -259,12 +297,12 @@ TEST_P(FrameRefusals, HoldTheToolbarWhileTheyRefuse) {
     line.p.registerLine("XL", line.entries.make(line.p));
     line.p.UnitType = "XL";
     line.n.show(0);
-    line.n.show(91);
+    line.n.show(line.room.engineering);
     line.p.SavedModelSlot = 2;
     line.refusing = true;
     line.n.press("frmXLEngineering", c.button);
     EXPECT_EQ(line.n.t.takeMessages(), c.held ? Strings{"Please enter a motor before continuing."} : Strings{});
-    EXPECT_EQ(line.p.ScreenNo == 91, c.held || c.button == 12);
+    EXPECT_EQ(line.p.ScreenNo == line.room.engineering, c.held || c.button == 12);
     EXPECT_EQ(line.p.ended(), !c.held && c.button == 12);
     EXPECT_EQ(line.n.t.desktop.opened.empty(), c.held || c.button != 11);
     EXPECT_EQ(line.p.SavedModelSlot, 2);
@@ -274,7 +312,8 @@ TEST_P(FrameRefusals, HoldTheToolbarWhileTheyRefuse) {
         line.refusing = false;
         line.n.press("frmXLEngineering", c.button);
         EXPECT_TRUE(line.n.t.takeMessages().empty());
-        EXPECT_TRUE(line.p.ScreenNo != 91 || line.p.ended() || !line.n.t.desktop.opened.empty()) << c.button;
+        EXPECT_TRUE(line.p.ScreenNo != line.room.engineering || line.p.ended() || !line.n.t.desktop.opened.empty())
+            << c.button;
     }
 }
 
@@ -291,15 +330,15 @@ INSTANTIATE_TEST_SUITE_P(StandInLine, FrameRefusals,
 TEST_F(StandInLine, AFrameRefusalLeavesMainMenuTheMenuItemsAndOtherWindowsAlone) {
     p.UnitType = "XL";
     n.show(0);
-    n.show(91);
+    n.show(room.engineering);
     refusing = true;
     n.press("frmXLEngineering", 0);
     EXPECT_TRUE(n.form("frmXLEngineering").control("fraMenu").visible());
     n.item("frmXLEngineering", "lblMenuPrwksht");
     EXPECT_EQ(n.t.takeMessages(), Strings{"You must make a Model Selection before attempting to print!"});
-    n.show(90);
+    n.show(room.arrangement);
     n.press("frmXLArrangement", 2);
-    EXPECT_EQ(p.ScreenNo, 91);
+    EXPECT_EQ(p.ScreenNo, room.engineering);
     EXPECT_TRUE(n.t.takeMessages().empty());
 }
 
@@ -308,7 +347,7 @@ TEST_F(StandInLine, AFrameRefusalLeavesMainMenuTheMenuItemsAndOtherWindowsAlone)
 TEST_F(StandInLine, NewSelectionReloadsTheLinesWindowsAndCallsItsHook) {
     p.UnitType = "XL";
     n.show(0);
-    n.show(91);
+    n.show(room.engineering);
     n.form("frmXLEngineering").textBox("txtCFM").setText("9000");
     const Form* before = &n.form("frmXLEngineering");
     n.item("frmXLEngineering", "lblMenuNewSelection");
@@ -323,11 +362,56 @@ TEST_F(StandInLine, NewSelectionReloadsTheLinesWindowsAndCallsItsHook) {
 TEST_F(StandInLine, TheNextScreenTakesThePlaceOfTheLinesWindow) {
     p.UnitType = "XL";
     n.show(0);
-    n.show(90);
+    n.show(room.arrangement);
     n.form("frmXLArrangement").move(2000, 1800);
     n.press("frmXLArrangement", 2);
     EXPECT_EQ(n.form("frmXLEngineering").left(), 2000);
     EXPECT_EQ(n.form("frmXLEngineering").top(), 1800);
+}
+
+// The menu's foot, the separator and the version label, stands under the stand-in's button as it stands under
+// the four lines' buttons, and the window grows to show it as far above its lower edge as there (the four
+// lines' window is 6000 high, with the label ending 840 + 4380 + 270 down).
+TEST_F(StandInLine, TheMainMenuMakesRoomForTheLinesButton) {
+    Form& main = n.form("frmMain");
+    const int separator = main.line("Line4", 1).y1();
+    // The lowest edge of the buttons and of the labels beside them.
+    int lowest = 0;
+    for (const Control* c : main.children(&main.control("fraMainBegin")))
+        if (c->kind() == ControlKind::CommandButton || (c->name() == "lblHeader2" && c->index() != 1))
+            lowest = std::max(lowest, c->top() + c->height());
+    EXPECT_GE(lowest, room.menuTop + main.control("cmdXL").height());
+    EXPECT_LT(lowest, separator);
+    const Control& version = main.control("lblVersionNumber");
+    EXPECT_GT(version.top(), separator);
+    EXPECT_EQ(main.height() - (main.control("fraMainBegin").top() + version.top() + version.height()),
+              6000 - (840 + 4380 + 270));
+    n.show(0);
+    n.click("frmMain", "cmdXL");
+    EXPECT_EQ(p.ScreenNo, room.arrangement);
+}
+
+// The main menu shows at the height the last screen left, never taller than the screens show: a button whose
+// foot would need more is refused as it registers, and the lowest that fits grows the window to just that.
+TEST(MainMenuRoom, AButtonTheMenuHasNoRoomForIsRefused) {
+    for (const auto& [top, fits] : {std::pair{5090, true}, std::pair{5091, false}}) {
+        XLProgram line;
+        UnitLine low = line.Descriptor();
+        low.menuButton.top = top;
+        if (fits) {
+            line.p.registerLine(std::move(low));
+            EXPECT_EQ(line.n.form("frmMain").height(), ScreenHeight);
+            continue;
+        }
+        try {
+            line.p.registerLine(std::move(low));
+            ADD_FAILURE() << top << " was not refused";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(),
+                         "The unit line XL cannot be registered: its menu button cmdXL does not fit on the main menu.");
+        }
+        EXPECT_EQ(line.p.line("XL")->menuButton.top, line.room.menuTop);
+    }
 }
 
 // A line that would take what another registered line holds is refused as it registers, naming the other
@@ -367,7 +451,7 @@ TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
             EXPECT_EQ(e.what(), "The unit line XL cannot be registered: " + std::string(c.refusal));
         }
         EXPECT_EQ(p.line("XL")->captionPrefix, " Stand-In") << c.refusal;
-        EXPECT_EQ(p.line("XL")->numbers, (std::pair{89, 95})) << c.refusal;
+        EXPECT_EQ(p.line("XL")->numbers, (std::pair{room.before, room.after})) << c.refusal;
     }
     // The order screens' windows are everyone's, and a line registering again under its own type takes its
     // own place back.

@@ -76,6 +76,17 @@ TEST_F(MainWindow, LoadSetsTheVersionAndPutsTheMainMenuInFront) {
         EXPECT_FALSE(main.option("optSelect", k).visible()) << k;
 }
 
+// Under the four lines' buttons the menu's foot stands where it always has, and the window keeps its height.
+TEST_F(MainWindow, TheMainMenusFootStandsUnderTheLowestButton) {
+    const Control& separator = main.control("Line4", 1);
+    EXPECT_EQ((std::vector{separator.left(), separator.top(), separator.width(), separator.height()}),
+              (std::vector{-15, 4335, 8280, 0}));
+    const Control& version = main.control("lblVersionNumber");
+    EXPECT_EQ((std::vector{version.left(), version.top(), version.width(), version.height()}),
+              (std::vector{90, 4380, 7965, 270}));
+    EXPECT_EQ(main.height(), 6000);
+}
+
 // A stand-in indirect-fired screen that notes, as it loads, how far the main window's Load has gone.
 struct NotingScreen : Form {
     NotingScreen(const std::string& name, std::function<void(const std::string&)> note)

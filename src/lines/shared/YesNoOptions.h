@@ -3,7 +3,8 @@
 // row, its worksheet, submittal and letter lines and its selection-file line, so an option is added or
 // changed in one place.
 // The catalogue stands in runs (sections); each place lists the runs in its own order, within a run in the
-// catalogue's.
+// catalogue's. A row names its fields: one with a default may be left out, the others every row sets (the
+// build warns of one left out).
 #pragma once
 
 #include "documents/ItemList.h"
@@ -24,8 +25,8 @@ struct YesNoOption {
     kit::YesNoPair screen;
     // The price: the option code of the line's controls table, into `item`; an option without a code is
     // standard, shown as "Std".
-    const char* code;
-    int item;
+    const char* code = nullptr;
+    int item = 0;
     // The grid row's label; the worksheet's line, `worksheetWidth` points wide; the submittal's and the
     // letter's lines.
     const char* gridLabel;
@@ -56,12 +57,14 @@ struct CheckOption {
     const char* box;
     // The option code of the line's options table, into `item`; nullptr where the line prices it by a rule
     // of its own.
-    const char* code;
+    const char* code = nullptr;
     int item;
     const char* gridLabel;
     // The worksheet's and the submittal's lines, each with a second line or nullptr; the letter's line.
-    const char *worksheet, *worksheetSecond;
-    const char *submittal, *submittalSecond;
+    const char* worksheet;
+    const char* worksheetSecond = nullptr;
+    const char* submittal;
+    const char* submittalSecond = nullptr;
     const char* letter;
     // The file's line: the text when checked and when not.
     const char *fileChecked, *fileUnchecked;
