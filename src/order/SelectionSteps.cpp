@@ -238,13 +238,6 @@ std::string InputText(std::int64_t input, NumberForm form) {
     return form == NumberForm::Bare ? std::to_string(input) : SignedNumberText(static_cast<double>(input));
 }
 
-void WriteInput(SelectionFileWriter& w, std::int64_t input, NumberForm form) {
-    if (form == NumberForm::Bare)
-        w.WriteNumber(input);
-    else
-        w.WriteText(InputText(input, form));
-}
-
 void StageCaption(Program& p, StagedSettings& s, const char* window, const std::string& caption) {
     s.push_back([&p, window, caption] { p.form(window).label("lblBTUH").setCaption(caption); });
 }
@@ -274,7 +267,11 @@ RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
     return {[window, inputForm](Program& p, SelectionFileWriter& w) {
                 const std::string caption = p.form(window).text("lblBTUH");
                 w.WriteText(caption);
-                WriteInput(w, HeatingValues(caption).input, inputForm);
+                const std::int64_t input = HeatingValues(caption).input;
+                if (inputForm == NumberForm::Bare)
+                    w.WriteNumber(input);
+                else
+                    w.WriteText(InputText(input, inputForm));
             },
             [window, inputForm](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string caption = ReadHeatingOutput(r);

@@ -51,7 +51,7 @@ RowStep StandardMotor(const char* window, const char* noneText = "");
 enum class NumberForm { Text, Bare };
 
 // The heating output line: the caption of lblBTUH as the engineering screen shows it. Read back, a caption
-// that is neither blank nor a whole output whose burner input the heating values hold (a stray byte, a
+// that is neither blank nor an output in BTU/h whose burner input the heating values hold (a stray byte, a
 // second number, the reset caption) is refused, naming the line: it would open as no output, and the check
 // would then blame the airflow and the rise. Returns the caption.
 std::string ReadHeatingOutput(SelectionFileReader& r);
