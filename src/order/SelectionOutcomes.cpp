@@ -1,12 +1,9 @@
-// The selection-file rows that take a text the way the older program took it.
+// The selection-file steps of the lines' own tables, each taking its writer's texts only.
 #include "order/SelectionOutcomes.h"
 
 #include "order/SelectionFile.h"
-#include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
-#include "platform/Variant.h"
 #include "program/Program.h"
-#include "shell/Voltages.h"
 
 #include <string>
 #include <utility>
@@ -52,15 +49,8 @@ RowStep ChoiceStep(ChoiceLine line) {
                         return s.push_back([&p, window = line.window, control = o.control] {
                             p.form(window).option(control).setValue(true);
                         });
-                const bool none = line.noneText != nullptr && text == line.noneText;
-                if (!none && line.noMatch == NoMatch::Refuse) FailChoice(r, text);
-                s.push_back([&p, line, none] {
-                    Form& f = p.form(line.window);
-                    if (none || line.noMatch == NoMatch::Fallback)
-                        SetNeutral(f, line);
-                    else
-                        Unset(f, line.options);
-                });
+                if (line.noneText == nullptr || text != line.noneText) FailChoice(r, text);
+                s.push_back([&p, line] { SetNeutral(p.form(line.window), line); });
             },
             std::move(controls)};
 }
@@ -76,49 +66,6 @@ RowStep FlagStep(const char* window, const char* box, const char* checked, const
                 s.push_back([&p, window, box, check] { p.form(window).check(box).setValue(check ? 1 : 0); });
             },
             {{window, box}}};
-}
-
-RowStep DetailStep(const char* window, const char* option, const char* text, const char* otherText) {
-    return {[=](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).chosen(option) ? text : otherText); },
-            [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                if (ReadRowValue(r) != text) return;
-                s.push_back([&p, window, option] { p.form(window).option(option).setValue(true); });
-            },
-            {{window, option}}};
-}
-
-RowStep MotorTypeStep(const char* window, const char* noneText) {
-    static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
-    static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
-    return {[window, noneText](Program& p, SelectionFileWriter& w) {
-                const Form& f = p.form(window);
-                for (int i = 0; i < 4; ++i)
-                    if (f.chosen(Buttons[i])) return w.WriteText(Motors[i]);
-                w.WriteText(noneText);
-            },
-            [window](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string motor = ReadRowValue(r);
-                int chosen = -1;
-                for (int i = 0; i < 4; ++i)
-                    if (motor == Motors[i]) chosen = i;
-                s.push_back([&p, window, chosen] {
-                    Form& f = p.form(window);
-                    if (chosen < 0) {
-                        for (const char* button : Buttons)
-                            f.option(button).setValue(false);
-                        return;
-                    }
-                    const bool standard = chosen == 0 || chosen == 2;
-                    const Voltage* voltage = ChosenVoltage(f);
-                    if (!standard || (voltage && voltage->phase == 1)) {
-                        f.option(Buttons[chosen]).setValue(true);
-                        return;
-                    }
-                    f.option(Buttons[chosen + 1]).setValue(true);
-                    p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
-                });
-            },
-            {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}}};
 }
 
 namespace {
@@ -140,10 +87,12 @@ RowStep SequenceOfOperationsStep(const char* window, const char* textBox, const 
                 w.WriteTextBlock(f.text(textBox), field);
             },
             [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                if (ReadRowValue(r) == StandardSequence) {
-                    r.ReadLine();
+                const std::string sequence = ReadRowValue(r);
+                if (sequence == StandardSequence) {
+                    ReadSpacer(r);
                     return s.push_back([&p, window] { p.form(window).option("optSOOStandard").setValue(true); });
                 }
+                if (sequence != OtherSequence) FailChoice(r, sequence);
                 const SelectionRow block{RowKind::TextBlock, window, textBox, {}, field};
                 s.push_back([&p, window] { p.form(window).option("optSOOOther").setValue(true); });
                 ReadRow(p, r, block, s);

@@ -1,8 +1,7 @@
-// Selection-file rows whose reading takes a text the way the older program took it: a choice that meets
-// a text of none of its buttons is refused, falls back to its neutral button or clears the group; a check
-// box takes its two texts only; a detail line sets its button or leaves it; the motor type that
-// upgrades a standard motor or clears the group; the sequence of operations as two lines or as a text of
-// several lines; and the supplemental items with their descriptions taken as written.
+// Selection-file steps that the lines' own tables take: a choice whose none-text sets the group's neutral
+// button or clears the group; a check box of two texts; the sequence of operations as two lines or as a
+// text of several lines; and the supplemental items with their descriptions taken as written. Each takes
+// only the texts its writer writes and refuses any other, naming the line.
 #pragma once
 
 #include "order/SelectionRows.h"
@@ -10,13 +9,6 @@
 #include <vector>
 
 namespace tolvern {
-
-// What a choice line does with a text that none of its buttons has.
-enum class NoMatch {
-    Refuse,   // the file is refused, naming the line: a value one box off reads as no choice of this group
-    Fallback, // the group's neutral button is set (cleared, while that button is off)
-    Clear,    // every button of the group is unset
-};
 
 // One option group as one line.
 struct ChoiceLine {
@@ -28,24 +20,16 @@ struct ChoiceLine {
     // one the group is cleared. nullptr: the group always holds a button, "" is written and no text clears.
     const char* noneText = nullptr;
     const char* neutral = nullptr;
-    NoMatch noMatch = NoMatch::Refuse;
 };
+// Any text but the options' and the none-text is refused, naming the line: a text one box off, or damaged
+// ("wc" for "WC"), is never read as the group's neutral choice.
 RowStep ChoiceStep(ChoiceLine line);
 
 // A check box as one of two texts, grey written as unchecked; any other text is refused, naming the line.
 RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked);
 
-// One option button as its text or `otherText`: its text sets it, any other text leaves it as it stands.
-RowStep DetailStep(const char* window, const char* option, const char* text, const char* otherText);
-
-// The motor type of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", `noneText` for
-// none): a standard motor on three phase comes back as the premium motor of the same enclosure and the
-// user is told; any other text clears the group. The voltage is set by then.
-RowStep MotorTypeStep(const char* window, const char* noneText);
-
 // The sequence of operations: "Sequence of Operations Standard" and an empty text, or "Sequence of
-// Operations Other" and the box's text of several lines with its terminator. Any text but the standard
-// one is the other sequence, followed by its text.
+// Operations Other" and the box's text of several lines with its terminator.
 RowStep SequenceOfOperationsStep(const char* window, const char* textBox, const char* field);
 
 // The twenty supplemental items, four texts each (description, list price, static pressure, weight); an

@@ -42,7 +42,7 @@ const std::string& ReadFittingLine(SelectionFileReader& r) {
 double ReadNumberLine(SelectionFileReader& r) {
     const std::string& line = ReadFittingLine(r);
     const std::optional<double> n = ReadWholeNumber(line);
-    if (!n) r.Fail("holds \"" + Shown(line) + "\" where a number belongs.");
+    if (!n) FailValue(r, line, "a number");
     return *n;
 }
 
@@ -124,8 +124,7 @@ template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
 int CheckColumn(const SelectionFileReader& r, const std::string& text) {
     for (int column = 0; column <= GridColumns; ++column)
         if (text == std::to_string(column)) return column;
-    r.Fail("holds \"" + Shown(text) + "\" where a column number from 0 to " + std::to_string(GridColumns) +
-           " belongs.");
+    FailValue(r, text, "a column number from 0 to " + std::to_string(GridColumns));
 }
 
 // The older program wrote a description's double quotes as typed and read two side by side back as one.
@@ -266,10 +265,16 @@ void FailChoice(const SelectionFileReader& r, const std::string& value) {
     r.Fail("holds \"" + Shown(value) + "\", which is not one of the choices that belong there.");
 }
 
+void FailValue(const SelectionFileReader& r, const std::string& value, std::string_view belongs) {
+    r.Fail("holds \"" + Shown(value) + "\" where " + std::string(belongs) + " belongs.");
+}
+
+void ReadSpacer(SelectionFileReader& r) {
+    if (const std::string value = ReadRowValue(r); !value.empty()) FailValue(r, value, "an empty text");
+}
+
 void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind) {
-    if (HoldsNumber(value, kind)) return;
-    r.Fail("holds \"" + Shown(value) + "\" where " + (kind == NumberKind::Count ? "a whole number" : "an amount") +
-           " belongs.");
+    if (!HoldsNumber(value, kind)) FailValue(r, value, kind == NumberKind::Count ? "a whole number" : "an amount");
 }
 
 void SetControlText(Form& f, const char* control, const std::string& text) {

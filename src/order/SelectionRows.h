@@ -92,7 +92,7 @@ inline SelectionRow Box(const char* window, const char* control) {
 inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {
     return {.kind = RowKind::Text, .window = window, .control = control, .number = kind};
 }
-// A check box written as one of two texts.
+// A check box written as one of two texts; or an option button, which its other text leaves as it stands.
 inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
     return {RowKind::Choice, window, nullptr, {{checked, box}}, unchecked};
 }
@@ -133,10 +133,15 @@ void ApplySettings(const StagedSettings& staged);
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);
 void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged);
 
-// For a line's own steps: the next line's value, refused when it is longer than any box can hold; and the
-// refusal of a value that none of a row's choices has.
+// For a line's own steps: the next line's value, refused when it is longer than any box can hold; the
+// refusal of a value that none of a row's choices has; and the refusal of a value where `belongs` (what
+// the writer puts there: "a heating output") belongs.
 std::string ReadRowValue(SelectionFileReader& r);
 [[noreturn]] void FailChoice(const SelectionFileReader& r, const std::string& value);
+[[noreturn]] void FailValue(const SelectionFileReader& r, const std::string& value, std::string_view belongs);
+// The empty text the writer puts after some choices (a way of shipping, the standard sequence of
+// operations): any other line there is refused, so no value of the next line is passed over unread.
+void ReadSpacer(SelectionFileReader& r);
 // Refuses a value that does not read whole as the `kind` of number its box takes.
 void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind);
 

@@ -8,7 +8,9 @@
 #include "shell/HeatingOutput.h"
 #include "shell/Voltages.h"
 
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,7 +70,7 @@ const RowStep ShipVia{
     },
     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
         ReadRow(p, r, ShipViaRow, s);
-        if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") r.ReadLine();
+        if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") ReadSpacer(r);
     },
     {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
 
@@ -220,6 +222,47 @@ RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
             {}};
 }
 
+std::string ReadHeatingOutput(SelectionFileReader& r) {
+    std::string caption = ReadRowValue(r);
+    // The screen's blank output (no airflow or no rise) stands for no heating values.
+    const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+    const HeatingValueSet values = HeatingValues(caption);
+    if (!blank && (!values.readable || !FitsHeatingValue(values.input))) FailValue(r, caption, "a heating output");
+    return caption;
+}
+
+namespace {
+
+// The burner input as the writer puts it in `form`.
+std::string InputText(std::int64_t input, NumberForm form) {
+    return form == NumberForm::Bare ? std::to_string(input) : SignedNumberText(static_cast<double>(input));
+}
+
+void StageCaption(Program& p, StagedSettings& s, const char* window, const std::string& caption) {
+    s.push_back([&p, window, caption] { p.form(window).label("lblBTUH").setCaption(caption); });
+}
+
+} // namespace
+
+void ReadHeatingInput(SelectionFileReader& r, NumberForm form) {
+    const std::string text = form == NumberForm::Bare ? r.ReadLine() : ReadRowValue(r);
+    // Written from a whole number of BTU/h in the heating values' 32 bits: only that number's own digits.
+    // One far past them is judged before it is made whole.
+    constexpr double Past32Bits = 4294967296.0;
+    const std::optional<double> n = ReadWholeNumber(text);
+    const bool whole =
+        n && std::fabs(*n) < Past32Bits && std::trunc(*n) == *n && FitsHeatingValue(static_cast<std::int64_t>(*n));
+    if (!whole || text != InputText(static_cast<std::int64_t>(*n), form)) FailValue(r, text, "a burner input");
+}
+
+RowStep HeatingOutputLine(const char* window) {
+    return {[window](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text("lblBTUH")); },
+            [window](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                StageCaption(p, s, window, ReadHeatingOutput(r));
+            },
+            {{window, "lblBTUH"}}};
+}
+
 RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
     return {[window, inputForm](Program& p, SelectionFileWriter& w) {
                 const std::string caption = p.form(window).text("lblBTUH");
@@ -228,15 +271,12 @@ RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
                 if (inputForm == NumberForm::Bare)
                     w.WriteNumber(input);
                 else
-                    w.WriteText(SignedNumberText(static_cast<double>(input)));
+                    w.WriteText(InputText(input, inputForm));
             },
             [window, inputForm](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string caption = ReadRowValue(r);
-                if (inputForm == NumberForm::Bare)
-                    r.ReadLine();
-                else
-                    ReadRowValue(r);
-                s.push_back([&p, window, caption] { p.form(window).label("lblBTUH").setCaption(caption); });
+                const std::string caption = ReadHeatingOutput(r);
+                ReadHeatingInput(r, inputForm);
+                StageCaption(p, s, window, caption);
             },
             {{window, "lblBTUH"}}};
 }
@@ -272,24 +312,24 @@ SelectionRow FuelAndBurnerRows::group() const {
     return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, rows_};
 }
 
-RowStep StandardMotor(const char* window) {
+RowStep StandardMotor(const char* window, const char* noneText) {
     static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
     static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
-    return {[window](Program& p, SelectionFileWriter& w) {
+    return {[window, noneText](Program& p, SelectionFileWriter& w) {
                 const Form& f = p.form(window);
                 for (int i = 0; i < 4; ++i)
                     if (f.chosen(Buttons[i])) return w.WriteText(Motors[i]);
-                w.WriteText("");
+                w.WriteText(noneText);
             },
-            [window](Program& p, SelectionFileReader& r, StagedSettings& s) {
+            [window, noneText](Program& p, SelectionFileReader& r, StagedSettings& s) {
                 const std::string motor = ReadRowValue(r);
                 int chosen = -1;
                 for (int i = 0; i < 4; ++i)
                     if (motor == Motors[i]) chosen = i;
-                if (chosen < 0 && !motor.empty()) FailChoice(r, motor);
+                if (chosen < 0 && motor != noneText) FailChoice(r, motor);
                 s.push_back([&p, window, chosen] {
                     Form& f = p.form(window);
-                    // The empty line of a job saved with no motor: none is chosen, whatever the screen held.
+                    // The line of a job saved with no motor: none is chosen, whatever the screen held.
                     if (chosen < 0) {
                         for (const char* button : Buttons)
                             f.option(button).setValue(false);

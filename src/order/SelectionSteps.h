@@ -7,6 +7,7 @@
 
 #include "order/SelectionRows.h"
 
+#include <string>
 #include <vector>
 
 namespace tolvern {
@@ -40,18 +41,29 @@ SelectionRow NightSetbackRow(const char* window);
 // A box written as it stands whose empty text comes back as "0".
 RowStep EmptyReadsZero(const char* window, const char* box);
 
-// The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or "" for none, which
-// reads back as no motor chosen):
-// a standard-efficiency motor on three phase comes back as the premium motor of the same enclosure, and
-// the user is told. The voltage is set by then.
-RowStep StandardMotor(const char* window);
+// The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or `noneText` for none,
+// which reads back as no motor chosen; any other text is refused): a standard-efficiency motor on three
+// phase comes back as the premium motor of the same enclosure, and the user is told. The voltage is set by
+// then.
+RowStep StandardMotor(const char* window, const char* noneText = "");
 
 // How a file holds a number beside a text: as a number in a text (" 945000") or bare (945000).
 enum class NumberForm { Text, Bare };
 
-// The heating output as the engineering screen `window` shows it, then the input a burner takes for it in
-// `inputForm`: worked from the output shown, so a file saved before the input check has run does not carry
-// the input of an earlier output. Only the output is read back; HeatingValuesStep works the values from it.
+// The heating output line: the caption of lblBTUH as the engineering screen shows it. Read back, a caption
+// that is neither blank nor an output in BTU/h whose burner input the heating values hold (a stray byte, a
+// second number, the reset caption) is refused, naming the line: it would open as no output, and the check
+// would then blame the airflow and the rise. Returns the caption.
+std::string ReadHeatingOutput(SelectionFileReader& r);
+// The burner input line after it: a whole number in `form` as the writer writes one; anything else is
+// refused, naming the line. Nothing is set from it.
+void ReadHeatingInput(SelectionFileReader& r, NumberForm form);
+
+// The heating output of the engineering screen `window` alone.
+RowStep HeatingOutputLine(const char* window);
+// The heating output, then the input a burner takes for it in `inputForm`: worked from the output shown, so
+// a file saved before the input check has run does not carry the input of an earlier output. Only the
+// output is set back; HeatingValuesStep works the values from it.
 RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm);
 
 // The engineering values the burner lines' files hold in one run, of the engineering screen `window`: the

@@ -1,8 +1,9 @@
 // The hand-written selection files of every line, altered as a damaged disk or a careless edit alters them,
 // opened through the dialog over a job of another line: a copy with a line lost or a line twice is refused,
 // naming a line, and leaves that job as it was; or, where the line lies inside a text of several lines, it
-// opens with every other value in its own box. A column line takes 0 to 10 only, and a name that is no file
-// (a pipe, a folder) is refused on OPEN and on SAVE without the program waiting on it.
+// opens with every other value in its own box. A column line takes 0 to 10 only; a choice, heating or
+// spacer line holding what the writer never writes is refused, naming it; and a name that is no file (a
+// pipe, a folder) is refused on OPEN and on SAVE without the program waiting on it.
 #include "lines/at/modATSaveRetrieve.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "lines/id/modIDSaveRetrieve.h"
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace tolvern {
 namespace {
@@ -208,6 +210,57 @@ TEST_P(ColumnLine, HoldsNoneOrAColumnOfTheGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
                          [](const auto& info) { return std::string(info.param.golden.unitType); });
+
+// ---- a line the writer never writes ----
+
+// A golden file and lines of it damaged one at a time (line from 1, its new text): a choice of no button of
+// its group (the Vesk ones that have a neutral button, the older layouts' curb and panel lines), the heating
+// output and the burner input beside it, and the empty text after the way of shipping.
+struct DamagedLines {
+    Golden golden;
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+const DamagedLines Damaged[] = {
+    {Goldens[0], {{14, "\"psi\""}, {11, "\"1,147,50O\""}, {11, "\"1,147,500\0\""s}, {176, "\"Freight Co.\""}}},
+    {Goldens[2],
+     {{15, "\"wc\""}, {11, "\"756,000;1\""}, {12, "\" 945000x\""}, {12, "\"945000\""}, {208, "\"Millrace Brewing\""}}},
+    {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""}, {12, "\" 648000 5\""}}},
+    {Goldens[4], {{53, "\" (8.5) Remote Panel\""}, {9, "\"291,600\0\""s}, {10, "364500;1"}}},
+    {Goldens[6],
+     {{13, "\"wc\""}, {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"}, {171, "\"Quarry Hill Foods\""}}},
+    {Goldens[7],
+     {{20, "\"wc\""},
+      {28, "\"TEFC\""},
+      {29, "\"Inside\""},
+      {263, "\"Curb Info\""},
+      {16, "\"1,036,800;2\""},
+      {17, "\"1296000\""},
+      {243, "\"Harbor Foods AP\""}}},
+};
+
+class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
+
+TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
+    const DamagedLines& d = GetParam();
+    JobOfTheOtherLine job(d.golden);
+    const std::string before = job.state();
+    for (const auto& [line, text] : d.lines) {
+        std::vector<std::string> altered = LinesOf(d.golden.file);
+        altered[static_cast<std::size_t>(line - 1)] = text;
+        const auto shown = Open(job.t, "COPY.TLV", Joined(altered));
+        ASSERT_EQ(shown.size(), 1u) << text << " on line " << line;
+        EXPECT_NE(shown[0].find("COPY.TLV\" cannot be read: line " + std::to_string(line) + " "), std::string::npos)
+            << shown[0];
+        EXPECT_EQ(job.state(), before) << text;
+        EXPECT_EQ(Saved(job.t), job.saved) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, DamagedLine, ::testing::ValuesIn(Damaged), [](const auto& info) {
+    const std::string file = fs::path(info.param.golden.file).stem().string();
+    return std::string(info.param.golden.unitType) + "_" + file;
+});
 
 // ---- names that are no file ----
 

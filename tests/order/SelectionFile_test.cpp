@@ -188,13 +188,18 @@ TEST_F(SelectionFileTest, TextsOfTheOlderProgramAreRebuiltLineByLine) {
 }
 
 // A text is framed by its opening quote, its closing quote and the end line right after: a line lost or
-// doubled at its edges, or a line the writer never writes inside it, is refused naming that line.
+// doubled at its edges, or a line the writer never writes inside it, is refused naming that line (and,
+// where its closing line is lost, saying so).
 TEST_F(SelectionFileTest, ATextNotFramedAsTheWriterFramesItIsRefusedNamingTheLine) {
     struct Case {
         std::string file;
         int line;
+        std::string says = "";
     };
     const Case cases[] = {
+        // its closing line lost: the end line comes before the closing quote
+        {"\"one\r\ntwo\r\n\";;;\"\r\n\"next\"\r\n", 3,
+         "ends the text that begins at line 1 before its closing double quote"},
         {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", 2}, // a terminator before the closing quote
         {"\";;;\"\r\n\"more\"\r\n", 1},                // the end line where the text begins
         {"notes\"\r\n\";;;\"\r\n", 1},                 // no opening quote
@@ -211,6 +216,7 @@ TEST_F(SelectionFileTest, ATextNotFramedAsTheWriterFramesItIsRefusedNamingTheLin
         } catch (const SelectionFileError& e) {
             EXPECT_NE(e.text().find("cannot be read: line " + std::to_string(c.line) + " "), std::string::npos)
                 << c.file << ": " << e.text();
+            EXPECT_NE(e.text().find(c.says), std::string::npos) << c.file << ": " << e.text();
         }
     }
 }

@@ -3,10 +3,12 @@
 #include "shell/ShowScreen.h"
 
 #include "NavigationFixture.h"
+#include "shell/modCompact.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace tolvern {
 namespace {
@@ -317,15 +319,48 @@ TEST(ShowScreen, TheOnlyCandidateInTheLastSlotPasses) {
     }
 }
 
+// The column an opened file saved is checked again: the tenth, the last of the grid, as any other.
 TEST(ShowScreen, TheSavedColumnIsCheckedAgainAndKept) {
+    struct Case {
+        int saved;
+        std::set<int> good;
+    };
+    for (const Case& c : {Case{3, {3, 5, 9}}, Case{10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}) {
+        Navigation n;
+        n.df.good = c.good;
+        n.show(0);
+        n.p.SavedModelSlot = c.saved;
+        n.show(7);
+        Form& main = n.form("frmMain");
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(main.option("optSelect", k).value(), k == c.saved) << k;
+        EXPECT_EQ(n.p.SavedModelSlot, c.saved);
+    }
+}
+
+// The tenth column checked is unchecked as any other when the user leaves for an option screen (a save
+// made there holds no column), and NEW SELECTION leaves its button hidden and unchecked, with no saved
+// column.
+TEST(ShowScreen, TheTenthColumnIsUncheckedOnLeavingAndAfterANewSelection) {
     Navigation n;
+    n.df.good = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     n.show(0);
-    n.p.SavedModelSlot = 3;
     n.show(7);
-    Form& main = n.form("frmMain");
-    for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(main.option("optSelect", k).value(), k == 3) << k;
-    EXPECT_EQ(n.p.SavedModelSlot, 3);
+    Form* main = &n.form("frmMain");
+    n.p.userAction([&] { main->option("optSelect", 10).setValue(true); });
+    n.press("frmMain", 1);
+    EXPECT_EQ(n.p.ScreenNo, 6);
+    EXPECT_FALSE(main->option("optSelect", 10).value());
+    EXPECT_EQ(CheckedSlot(n.p), 0);
+
+    n.press("frmSpecials", 2);
+    n.p.userAction([&] { main->option("optSelect", 10).setValue(true); });
+    n.p.SavedModelSlot = 10;
+    n.item("frmMain", "lblMenuNewSelection");
+    main = &n.form("frmMain");
+    EXPECT_FALSE(main->option("optSelect", 10).visible());
+    EXPECT_FALSE(main->option("optSelect", 10).value());
+    EXPECT_EQ(n.p.SavedModelSlot, 0);
 }
 
 TEST(ShowScreen, ASavedColumnOutsideTheCandidatesChecksNone) {

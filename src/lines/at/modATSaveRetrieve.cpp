@@ -58,14 +58,17 @@ const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w
                            {AT, "optVol2301"},
                            {AT, "optVol5753"}}};
 
-// The line an older program gave its 8.5 remote panel: now always "NOT USED". The older panel text still
-// sets the room-sensor panel; any other text of that line sets nothing.
+// The line an older program gave its 8.5 remote panel: now always "NOT USED", which sets nothing. The older
+// panel text still sets the room-sensor panel; any other text is refused.
+constexpr const char* NotUsedText = "NOT USED";
 constexpr const char* OlderRoomSensorPanel =
     " (8.5) Remote Panel w/Summer /off/Winter Switch , 3 operating lights and Room Thermostat.";
-const RowStep NotUsed{[](Program&, SelectionFileWriter& w) { w.WriteText("NOT USED"); },
+const RowStep NotUsed{[](Program&, SelectionFileWriter& w) { w.WriteText(NotUsedText); },
                       [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                          if (ReadRowValue(r) == OlderRoomSensorPanel)
-                              s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
+                          const std::string text = ReadRowValue(r);
+                          if (text == OlderRoomSensorPanel)
+                              return s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
+                          if (text != NotUsedText) FailChoice(r, text);
                       },
                       {}};
 

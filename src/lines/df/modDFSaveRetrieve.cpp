@@ -77,6 +77,7 @@ std::string Text(Program& p, const char* window, const char* control) {
 // ---- the steps that are not plain values ----
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
+const RowStep HeatingOutput = HeatingOutputLine(Engineering);
 const RowStep Motor = StandardMotor(Engineering);
 
 // The box's own text when it begins with a number above 0, else the text for none.
@@ -192,7 +193,7 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
     Item(TSPItem),
-    Box(Engineering, "lblBTUH"),
+    StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(Engineering, "txtInletDFGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),

@@ -6,6 +6,7 @@
 #include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "order/SelectionFile.h"
+#include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -22,20 +23,12 @@ using namespace rows;
 using namespace id;
 constexpr const char* Main = "frmMain";
 
-// ---- rows that the steps below write and read among their own values ----
-
-const SelectionRow SequenceRow{K::Choice,
-                               Controls,
-                               "optSOOOther",
-                               {{"Sequence of Operations Standard", "optSOOStandard"}},
-                               "Sequence of Operations Other"};
-const SelectionRow SequenceTextRow{K::TextBlock, Controls, "txtSOOText", {}, "the Sequence of Operations box"};
-
 // ---- the steps that are not plain values ----
 
 const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 const FuelAndBurnerRows FuelAndBurner(Engineering);
+const RowStep SequenceOfOperations = SequenceOfOperationsStep(Controls, "txtSOOText", "the Sequence of Operations box");
 
 // A filter of a plain medium with its extra set checked is written with "with Extra Set"; the choice of
 // filter clears every extra set, so the box is checked after the button is set.
@@ -92,25 +85,8 @@ const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
                             {Airflow, "optFilterCartridge"},
                             {Airflow, "optFiltNo"}}};
 
-// The standard sequence is followed by an empty text, the other by its own text and the end line.
-const RowStep SequenceOfOperations{[](Program& p, SelectionFileWriter& w) {
-                                       WriteRow(p, w, SequenceRow);
-                                       if (p.form(Controls).chosen("optSOOStandard"))
-                                           w.WriteText("");
-                                       else
-                                           WriteRow(p, w, SequenceTextRow);
-                                   },
-                                   [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                                       ReadRow(p, r, SequenceRow, s);
-                                       if (r.FileLine() == "\"" + std::string(SequenceRow.options[0].text) + "\"")
-                                           ReadRowValue(r);
-                                       else
-                                           ReadRow(p, r, SequenceTextRow, s);
-                                   },
-                                   {{Controls, "optSOOStandard"}, {Controls, "optSOOOther"}, {Controls, "txtSOOText"}}};
-
-// The older curb lines: each names its choice, or holds anything else for none; the 16-inch curb is the
-// factory curb.
+// The older curb lines: each names its choice, or is empty for none ("(Curb Info)", the later detail lines'
+// none, reads alike); the 16-inch curb is the factory curb.
 struct OlderCurbText {
     const char* text;
     const char* buttons[2];
@@ -123,7 +99,10 @@ const OlderCurbText OlderCurbTexts[] = {
 const RowStep OlderCurb{nullptr,
                         [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                             for (const OlderCurbText& line : OlderCurbTexts) {
-                                if (ReadRowValue(r) != line.text) continue;
+                                if (const std::string text = ReadRowValue(r); text != line.text) {
+                                    if (!text.empty() && text != "(Curb Info)") FailChoice(r, text);
+                                    continue;
+                                }
                                 s.push_back([&p, line] {
                                     for (const char* button : line.buttons)
                                         if (button) p.form(Housing).option(button).setValue(true);

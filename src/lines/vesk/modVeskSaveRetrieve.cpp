@@ -41,12 +41,10 @@ const RowStep SectionsApplied{
 const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
 const RowStep HeatingOutputAndValues{HeatingOutput.write,
                                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                                         const std::string caption = ReadRowValue(r);
+                                         const std::string caption = ReadHeatingOutput(r);
+                                         ReadHeatingInput(r, NumberForm::Text);
                                          const bool blank = caption.find_first_not_of(' ') == std::string::npos;
                                          const HeatingValueSet values = HeatingValues(caption);
-                                         if (!blank && (!values.readable || !FitsHeatingValue(values.input)))
-                                             r.Fail("holds \"" + caption + "\" where a heating output belongs.");
-                                         r.ReadLine();
                                          s.push_back([&p, caption, blank, values] {
                                              p.form(Engineering).label("lblBTUH").setCaption(caption);
                                              if (blank) return;
@@ -97,18 +95,15 @@ public:
         steps_.push_back(std::move(s));
         rows_.push_back(StepRow(steps_.back()));
     }
-    // A group that takes its own texts only; its none-text sets `neutral`, or clears it.
+    // A group that takes its own texts only; its none-text sets `neutral`, or clears the group.
     void keep(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral = nullptr) {
-        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Refuse}));
-    }
-    // A group whose none-text and other texts set its neutral button.
-    void fallback(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral) {
-        step(ChoiceStep({window, std::move(options), noneText, neutral, NoMatch::Fallback}));
+        step(ChoiceStep({window, std::move(options), noneText, neutral}));
     }
     void flag(const char* window, const char* box, const char* checked, const char* unchecked) {
         step(FlagStep(window, box, checked, unchecked));
     }
-    void detail(const char* option, const char* text) { step(DetailStep(Housing, option, text, "(Curb Info)")); }
+    // A curb detail: its text sets its button, "(Curb Info)" leaves the pair as the curb's choice set it.
+    void detail(const char* option, const char* text) { row(Check(Housing, option, text, "(Curb Info)")); }
     SelectionRows rows() const { return rows_; }
 
 private:
@@ -162,7 +157,7 @@ void EngineeringLines(Table& t) {
     t.step(HeatingOutputAndValues);
     t.step(GasTrainSize);
     t.row(Box(w, "txtInletGas"));
-    t.fallback(w, {{"WC", "optInletWC"}}, "PSI", "optInletPSI");
+    t.keep(w, {{"WC", "optInletWC"}}, "PSI", "optInletPSI");
     t.row(Item(RPMItem));
     t.row(Item(BHPItem));
     t.row(Item(MotorHPItem));
@@ -178,18 +173,18 @@ void EngineeringLines(Table& t) {
             {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
             {"No High Gas Pressure Regulator", "optInletHighRegNo"}},
            "NA");
-    t.step(MotorTypeStep(w, "NA"));
-    t.fallback(w, {{"Indoor", "optLocateIn"}}, "Outdoor", "optLocateOut");
+    t.step(StandardMotor(w, "NA"));
+    t.keep(w, {{"Indoor", "optLocateIn"}}, "Outdoor", "optLocateOut");
     t.keep(w, {{"MUA", "optMUA"}, {"FR", "optFR"}, {"AM", "optAM"}, {"VAV", "optVAV"}}, nullptr);
-    t.fallback(w, {{"Capacitor", "optCapacitor"}, {"Soft Start", "optSoftStart"}, {"VFD", "optVFD"}}, "NA",
-               "optNoMotorKitAdds");
+    t.keep(w, {{"Capacitor", "optCapacitor"}, {"Soft Start", "optSoftStart"}, {"VFD", "optVFD"}}, "NA",
+           "optNoMotorKitAdds");
     t.flag(w, "chkPowerMonitor", "Three Phase Power Monitor", "NA");
-    t.fallback(w,
-               {{"CM248 MA Code", "optCM248"},
-                {"One Valve MN Code", "optMN1"},
-                {"Two Valve MN Code", "optMN2"},
-                {"Canadian Code", "optCanadian"}},
-               "NA", "optBurnerNo");
+    t.keep(w,
+           {{"CM248 MA Code", "optCM248"},
+            {"One Valve MN Code", "optMN1"},
+            {"Two Valve MN Code", "optMN2"},
+            {"Canadian Code", "optCanadian"}},
+           "NA", "optBurnerNo");
 }
 
 void AirflowLines(Table& t) {
@@ -199,47 +194,47 @@ void AirflowLines(Table& t) {
             {"Low Leak Inlet Damper", "optDamperLL"},
             {"No Inlet Damper", "optDamperNo"}},
            nullptr);
-    t.fallback(w, {{"Motorized Discharge Damper", "optDisDampMtr"}}, "No Discharge Damper", "optDisDampNo");
-    t.fallback(w,
-               {{"Unpainted Hood", "optHoodUnpainted"},
-                {"Unpainted Hood with Aluminum Filters", "optHoodUnPaintAlum"},
-                {"Unpainted Hood with Moisture Limiters", "optHoodUnpaintML"},
-                {"Painted Hood", "optHoodPainted"},
-                {"Painted Hood with Aluminum Filters", "optHoodPaintAlum"},
-                {"Painted Hood with Moisture Limiters", "optHoodPaintML"},
-                {"OA Louver", "optLouver"},
-                {"Inlet Plenum with Moisture Limiters", "optPlenumML"}},
-               "NA", "optHoodNo");
-    t.fallback(w,
-               {{"Filter Section without Filters", "optFilter"},
-                {"Filter Section with Poly Filters", "optFilterPoly"},
-                {"Filter Section with Pleated Filters", "optFilterPleat"},
-                {"Filter Section with Aluminum Filters", "optFilterAlum"},
-                {"Mix Box without Filters", "optMixBox"},
-                {"Mix Box with Poly Filters", "optMixboxPoly"},
-                {"Mix Box with Pleated Filters", "optMixboxPleat"},
-                {"Mix Box with Aluminum Filters", "optMixboxAlum"},
-                {"Mix Box Side without Filters", "optMixBoxSide"},
-                {"Mix Box Side with Poly Filters", "optMixBoxSidePoly"},
-                {"Mix Box Side with Pleated Filters", "optMixBoxSidePleat"},
-                {"Mix Box Side with Aluminum Filters", "optMixBoxSideAlum"}},
-               "NA", "optFiltNo");
+    t.keep(w, {{"Motorized Discharge Damper", "optDisDampMtr"}}, "No Discharge Damper", "optDisDampNo");
+    t.keep(w,
+           {{"Unpainted Hood", "optHoodUnpainted"},
+            {"Unpainted Hood with Aluminum Filters", "optHoodUnPaintAlum"},
+            {"Unpainted Hood with Moisture Limiters", "optHoodUnpaintML"},
+            {"Painted Hood", "optHoodPainted"},
+            {"Painted Hood with Aluminum Filters", "optHoodPaintAlum"},
+            {"Painted Hood with Moisture Limiters", "optHoodPaintML"},
+            {"OA Louver", "optLouver"},
+            {"Inlet Plenum with Moisture Limiters", "optPlenumML"}},
+           "NA", "optHoodNo");
+    t.keep(w,
+           {{"Filter Section without Filters", "optFilter"},
+            {"Filter Section with Poly Filters", "optFilterPoly"},
+            {"Filter Section with Pleated Filters", "optFilterPleat"},
+            {"Filter Section with Aluminum Filters", "optFilterAlum"},
+            {"Mix Box without Filters", "optMixBox"},
+            {"Mix Box with Poly Filters", "optMixboxPoly"},
+            {"Mix Box with Pleated Filters", "optMixboxPleat"},
+            {"Mix Box with Aluminum Filters", "optMixboxAlum"},
+            {"Mix Box Side without Filters", "optMixBoxSide"},
+            {"Mix Box Side with Poly Filters", "optMixBoxSidePoly"},
+            {"Mix Box Side with Pleated Filters", "optMixBoxSidePleat"},
+            {"Mix Box Side with Aluminum Filters", "optMixBoxSideAlum"}},
+           "NA", "optFiltNo");
     t.row(Number(w, "txtExtraFilters", NumberKind::Count));
-    t.fallback(w,
-               {{"One Way Head Horizontal", "opt1HeadHoriz"},
-                {"One Way Head 2 Position", "opt1Head2Pos"},
-                {"One Way Head Modulating", "opt1HeadMod"},
-                {"One Way Head Fixed", "opt1HeadFixed"},
-                {"Three Way Head Horizontal", "opt3HeadHoriz"},
-                {"Three Way Head 2 Position", "opt3Head2Pos"},
-                {"Three Way Head Modulating", "opt3HeadMod"},
-                {"Three Way Head Fixed", "opt3HeadFixed"},
-                {"Four Way Head Horizontal", "opt4HeadHoriz"},
-                {"Four Way Head 2 Position", "opt4Head2Pos"},
-                {"Four Way Head Modulating", "opt4HeadMod"},
-                {"Four Way Head Fixed", "opt4HeadFixed"},
-                {"Discharge Plate", "optDischPlate"}},
-               "NA", "optHeadPlateNo");
+    t.keep(w,
+           {{"One Way Head Horizontal", "opt1HeadHoriz"},
+            {"One Way Head 2 Position", "opt1Head2Pos"},
+            {"One Way Head Modulating", "opt1HeadMod"},
+            {"One Way Head Fixed", "opt1HeadFixed"},
+            {"Three Way Head Horizontal", "opt3HeadHoriz"},
+            {"Three Way Head 2 Position", "opt3Head2Pos"},
+            {"Three Way Head Modulating", "opt3HeadMod"},
+            {"Three Way Head Fixed", "opt3HeadFixed"},
+            {"Four Way Head Horizontal", "opt4HeadHoriz"},
+            {"Four Way Head 2 Position", "opt4Head2Pos"},
+            {"Four Way Head Modulating", "opt4HeadMod"},
+            {"Four Way Head Fixed", "opt4HeadFixed"},
+            {"Discharge Plate", "optDischPlate"}},
+           "NA", "optHeadPlateNo");
     t.flag(w, "chkDischargeSleeve", "Discharge Air Sleeve", "No Discharge Air Sleeve");
     t.flag(w, "chkReturnSleeve", "Return Air Sleeve", "No Return Air Sleeve");
     t.flag(w, "chkOASleeve", "OA Sleeve", "No OA Sleeve");
@@ -307,33 +302,32 @@ void ControlsLines(Table& t) {
 void HousingLines(Table& t) {
     const char* w = Housing;
     t.step(CurbChosen);
-    t.fallback(w, {{"Exhaust Mode with Hood", "optExhHood"}, {"Exhaust Mode without Hood", "optExhHoodNo"}},
-               "No Exhaust Mode", "optExhNo");
+    t.keep(w, {{"Exhaust Mode with Hood", "optExhHood"}, {"Exhaust Mode without Hood", "optExhHoodNo"}},
+           "No Exhaust Mode", "optExhNo");
     t.flag(w, "chkInsulBasic", "Insulation Basic Cabinet", "No Insulation Basic Cabinet");
     t.flag(w, "chkInsulOAFilter", "Insulation OA Filter Section", "No Insulation OA Filter Section");
-    t.fallback(w,
-               {{"Vibration Isolation Platform", "optVibePlatform"},
-                {"Vibration Isolation Curb", "optVibeCurb"},
-                {"Vibration Isolation Suspended", "optVibeSuspend"}},
-               "No Vibration Isolation", "optVibeNo");
+    t.keep(w,
+           {{"Vibration Isolation Platform", "optVibePlatform"},
+            {"Vibration Isolation Curb", "optVibeCurb"},
+            {"Vibration Isolation Suspended", "optVibeSuspend"}},
+           "No Vibration Isolation", "optVibeNo");
     t.flag(w, "chkPlatBasic", "Service Platform Basic Cabinet", "No Service Platform Basic Cabinet");
     t.flag(w, "chkPlatFilter", "Service Platform OA Filter", "No Service Platform OA Filter");
-    t.fallback(w, {{"Basic Ladder", "optBasicLadder"}, {"Ladder with Cage", "optCageLadder"}}, "No Ladder",
-               "optLadderNo");
+    t.keep(w, {{"Basic Ladder", "optBasicLadder"}, {"Ladder with Cage", "optCageLadder"}}, "No Ladder", "optLadderNo");
     t.row(Number(w, "txtBasicLadder", NumberKind::Feet));
     t.row(Number(w, "txtLadderwCage", NumberKind::Feet));
-    t.fallback(w,
-               {{"Legs 36", "opt36Leg"},
-                {"Legs 48", "opt48Leg"},
-                {"Legs 60", "opt60Leg"},
-                {"Legs 72", "opt72Leg"},
-                {"Legs 84", "opt84Leg"},
-                {"Legs 96", "opt96Leg"},
-                {"Upright Stand", "optUprightStand"},
-                {"Upright Base", "optUprightBase"}},
-               "No Stand", "optStandNo");
-    t.fallback(w, {{"Evap Cooling 550 fpm", "optEvap550"}, {"Evap Cooling 750 fpm", "optEvap750"}}, "No Evap Cooling",
-               "optEvapNo");
+    t.keep(w,
+           {{"Legs 36", "opt36Leg"},
+            {"Legs 48", "opt48Leg"},
+            {"Legs 60", "opt60Leg"},
+            {"Legs 72", "opt72Leg"},
+            {"Legs 84", "opt84Leg"},
+            {"Legs 96", "opt96Leg"},
+            {"Upright Stand", "optUprightStand"},
+            {"Upright Base", "optUprightBase"}},
+           "No Stand", "optStandNo");
+    t.keep(w, {{"Evap Cooling 550 fpm", "optEvap550"}, {"Evap Cooling 750 fpm", "optEvap750"}}, "No Evap Cooling",
+           "optEvapNo");
     t.keep(w, {{"Paint Standard", "optPaintStd"}, {"Paint Enamel", "optEnamel"}, {"Paint Epoxy", "optEpoxy"}}, nullptr);
     t.flag(w, "chkSheaves", "Sheaves", "No Sheaves");
     t.flag(w, "chkConeGuard", "Cone Guard", "No Cone Guard");
@@ -342,7 +336,7 @@ void HousingLines(Table& t) {
     t.flag(w, "chkCooler", "Bearing Cooler", "No Bearing Cooler");
     t.flag(w, "chkWheelII", "Wheel", "No Wheel");
     t.flag(w, "chkWiring", "Wiring", "No Wiring");
-    t.fallback(w, {{"Coil Cabinet", "optCoilSection"}}, "No Coil Cabinet", "optCoilCabNo");
+    t.keep(w, {{"Coil Cabinet", "optCoilSection"}}, "No Coil Cabinet", "optCoilCabNo");
 }
 
 void OrderAndClosingLines(Table& t) {

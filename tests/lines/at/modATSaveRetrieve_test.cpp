@@ -502,9 +502,9 @@ TEST_P(ATQuarryText, ReadsAsTheOlderProgramReadIt) {
 INSTANTIATE_TEST_SUITE_P(AT, ATQuarryText, ::testing::ValuesIn(QuarryTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The older layout's panel line: its room-sensor text chooses that panel, any other chooses none.
+// The older layout's panel line: its room-sensor text chooses that panel, "NOT USED" none.
 const test::OlderText OlderLayoutTexts[] = {
-    {"APanelLineOfAnotherTextChoosesNoPanel",
+    {"NotUsedChoosesNoPanel",
      {{53, "\"NOT USED\""}},
      {{"frmAT.optRPno", "1"}, {"frmAT.optRP81bo", "0"}, {"frmAT.optRP81SL", "0"}, {"frmAT.optRP85RS", "0"}},
      {ODPStandardMessage}},

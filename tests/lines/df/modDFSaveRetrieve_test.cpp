@@ -571,6 +571,14 @@ TEST_F(Opening, TheFilesColumnTakesNoMotorRememberedForAnEarlierJob) {
     open("COLUMN.TLV");
     EXPECT_EQ(j.p.SavedModelSlot, 2);
     EXPECT_EQ(j.p.SavedLargerHP, "");
+
+    // Reading the column drops it too, over whatever job the file's values are set.
+    j.p.SavedLargerHP = "5";
+    SelectionFileReader r(j.jobs() / "COLUMN.TLV");
+    const StagedSettings staged = ReadRows(j.p, r, DFSelectionRows());
+    j.p.userAction([&] { ApplySettings(staged); });
+    EXPECT_EQ(j.p.SavedModelSlot, 2);
+    EXPECT_EQ(j.p.SavedLargerHP, "");
 }
 
 // The candidates of an opened file are judged by its own heating output, not by the one the last check

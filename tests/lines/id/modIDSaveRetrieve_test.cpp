@@ -582,6 +582,31 @@ TEST_P(IDOlderText, ReadsAsTheOlderProgramReadIt) {
 INSTANTIATE_TEST_SUITE_P(ID, IDOlderText, ::testing::ValuesIn(OlderTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The older layout's curb lines: a line of a curb not chosen is empty, and "(Curb Info)", as the later detail
+// lines write it, reads alike.
+const test::OlderText OlderLayoutTexts[] = {
+    {"CurbInfoForTheLinesNotChosen",
+     {{78, "\"(Curb Info)\""}, {80, "\"(Curb Info)\""}},
+     {{"frmIDHousing.optUnitCurb16", "1"},
+      {"frmIDHousing.optUnitCurbBB", "1"},
+      {"frmIDHousing.optUnitCurbFull", "0"},
+      {"frmIDHousing.optUnitCurbShpHed", "1"},
+      {"frmIDHousing.optUnitCurbShpUnt", "0"}},
+     {ODPStandardMessage}},
+};
+
+class IDOlderLayoutText : public IDOpening, public ::testing::WithParamInterface<test::OlderText> {};
+
+TEST_P(IDOlderLayoutText, ReadsAsTheOlderProgramReadIt) {
+    put("OLD.TLV", Joined(test::Edited(Older, GetParam().lines)));
+    open("OLD.TLV");
+    j.expectScreens(GetParam().expected);
+    EXPECT_EQ(j.t.takeMessages(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(ID, IDOlderLayoutText, ::testing::ValuesIn(OlderLayoutTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
 // candidates do not reach checks none.
 TEST_F(IDOpening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {

@@ -431,10 +431,6 @@ const test::OlderText OlderTexts[] = {
     {"SinglePhase208ShortText", {{24, "\"Voltage 208/1\""}}, {{"frmVeskEngineering.optVol2081", "1"}}, {}},
     {"SinglePhase208", {{24, "\"Voltage 208/1/60\""}}, {{"frmVeskEngineering.optVol2081", "1"}}, {}},
     {"SinglePhase230", {{24, "\"Voltage 230/1/60\""}}, {{"frmVeskEngineering.optVol2301", "1"}}, {}},
-    {"AnUnknownLocationIsOutdoor",
-     {{29, "\"Inside\""}},
-     {{"frmVeskEngineering.optLocateOut", "1"}, {"frmVeskEngineering.optLocateIn", "0"}},
-     {}},
     {"StandardODPOnThreePhaseIsUpgraded",
      {{28, "\"ODP/STD\""}},
      {{"frmVeskEngineering.optMtrODPHigh", "1"}},
@@ -464,13 +460,6 @@ const test::OlderText OlderTexts[] = {
     {"TheUncheckedExternalMotorText",
      {{9, "\"No External Fan Motor with Belt Guard\""}},
      {{"frmVeskConfiguration.chkExtFanMotor", "0"}},
-     {}},
-    {"UnknownLegsAreNoStand", {{LineOf(103), "\"Legs 99\""}}, {{"frmVeskHousing.optStandNo", "1"}}, {}},
-    {"AnUnknownHoodIsNone", {{36, "\"Hood\""}}, {{"frmVeskAirflow.optHoodNo", "1"}}, {}},
-    {"AMisspeltStandardSequenceIsOtherText",
-     {{64, "\"Sequence of Operations Standrd\""}},
-     {{"frmVeskControls.optSOOOther", "1"},
-      {"frmVeskControls.txtSOOText", "Start on a call for heat\r\nstop on the timer"}},
      {}},
     {"MixBoxRefusedWithMUA",
      {{30, "\"MUA\""},
@@ -662,6 +651,12 @@ const test::Damage Damages[] = {
     {"AnUnknownPaint", [] { return Replaced(Golden, LineOf(105), "\"Paint Gold\""); }, LineOf(105)},
     {"ASleeveTextOfNeitherKind", [] { return Replaced(Golden, 40, "\"Sleeve\""); }, 40},
     {"AnExternalMotorTextOfNeitherKind", [] { return Replaced(Golden, 9, "\"Belt Guard\""); }, 9},
+    // A group with a neutral button takes its own texts and its none-text only: any other is no choice of
+    // its line, never the neutral one.
+    {"AnUnknownLocation", [] { return Replaced(Golden, 29, "\"Inside\""); }, 29},
+    {"UnknownLegs", [] { return Replaced(Golden, LineOf(103), "\"Legs 99\""); }, LineOf(103)},
+    {"AnUnknownHood", [] { return Replaced(Golden, 36, "\"Hood\""); }, 36},
+    {"AMisspeltStandardSequence", [] { return Replaced(Golden, 64, "\"Sequence of Operations Standrd\""); }, 64},
 };
 
 class VeskDamagedFile : public VeskOpening, public ::testing::WithParamInterface<test::Damage> {};
