@@ -62,8 +62,9 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     if (point == std::string_view::npos) return grouped ? HoldsWholePart(whole, typing) : AllDigits(whole);
     const std::string_view decimals = text.substr(point + 1);
     if (!AllDigits(decimals) || !(grouped ? HoldsWholePart(whole, false) : AllDigits(whole))) return false;
-    // While the user types, the point may come first (".5", "-.25"); once finished it needs a decimal after it.
-    return typing || !decimals.empty();
+    // While the user types, the point may come first (".5", "-.25"); once finished an amount needs a decimal
+    // after it. A height is read by its leading number: "12." is 12 feet, as typed.
+    return typing || !decimals.empty() || (kind == NumberKind::Feet && !whole.empty());
 }
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes) {

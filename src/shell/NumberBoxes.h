@@ -12,7 +12,7 @@ class TextBox;
 
 enum class NumberKind {
     Count,   // a whole number from 0 up: digits only
-    Feet,    // a length from 0 up: digits with at most one decimal point ("8.5")
+    Feet,    // a length from 0 up: digits with at most one decimal point ("8.5", "12.")
     Dollars, // dollars from 0 up, plain or with a comma between every group of three digits, and decimals
              // after a point ("1,250.50")
     Amount,  // dollars as above with an optional sign in front ("-1,250.50")

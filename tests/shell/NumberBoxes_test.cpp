@@ -98,9 +98,10 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Dollars), c.dollars) << c.text;
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Amount), c.amount) << c.text;
     }
-    // A height in feet: digits with at most one decimal point, no sign and no grouping.
+    // A height in feet: digits with at most one decimal point, no sign and no grouping; read by its leading
+    // number, "8." is 8 feet.
     const std::pair<const char*, bool> heights[] = {
-        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", false}, {"-8.5", false},
+        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", true},  {"-8.5", false},
         {"1,5", false}, {"8.5.5", false}, {"1e1", false}, {".", false}, {" 8", false}, {"+8", false},
     };
     for (const auto& [text, holds] : heights)
