@@ -57,6 +57,12 @@ const PriceBox PriceBoxes[] = {
     {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000},
 };
 
+// Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
+// is not above the limit. More digits can only make an amount larger, so one above it is cleared at once.
+bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
+    return b.holds(text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
+}
+
 // The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
 // while no registered line says which rows another designation takes.
 const RepRows* RowsFor(const Program& p, const std::string& model) {
@@ -103,24 +109,22 @@ void frmMain::AddPriceBoxes(Frame& select) {
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);
-        // A key that would make the text no number of the box, or one above its limit, goes nowhere, so the
-        // digits typed before and after it stay the number the user means. Resetting the box instead would
-        // put the caret in front and turn "2.5" into 51.
-        auto typing = AddKeyRule(box, [&b](std::string_view typed) {
-            return b.holds(typed, true) && (b.limit == 0 || ValNoCommas(typed) <= b.limit);
-        });
-        // A text that does not read whole as the box's number (a paste, a value set by code) is refused, so
-        // the box never shows one number and counts another. Only the user's keys may leave an amount
-        // unfinished on the way, 0 included, until the box is left.
+        // A key or a paste that would make the text no number of the box goes nowhere, so the digits typed
+        // before and after it stay the number the user means. Resetting the box instead would put the caret
+        // in front and turn "2.5" into 51.
+        auto typing = AddKeyRule(box, [&b](std::string_view text, bool typing) { return b.holds(text, typing); });
+        // A text the box does not keep is refused, so the box never shows one number and counts another: a
+        // text set by code that is no number of the box, or an amount above its limit, typed or not. Only
+        // the user's keys may leave an amount unfinished on the way, 0 included, until the box is left. The
+        // text it falls back to stands selected, so the next key starts the number afresh.
         box.Change = [this, &box, &b, typing] {
+            const std::string& text = box.text();
             const bool onTheWay = *typing && box.hasFocus();
-            if (!b.holds(box.text(), onTheWay)) {
-                box.setText(b.reset);
+            const bool none = b.limit > 0 && ValNoCommas(text) <= 0 && !onTheWay;
+            if ((!Keeps(b, text, onTheWay) || none) && text != b.reset) {
+                box.setText(b.reset); // its own Change rewrites the rep prices
+                box.setSelLength(static_cast<int>(box.text().size()));
                 return;
-            }
-            if (b.limit > 0) {
-                const double amount = ValNoCommas(box.text());
-                if (amount > b.limit || (amount <= 0 && !onTheWay)) box.setText(b.reset);
             }
             UpdateRepPrices();
         };
