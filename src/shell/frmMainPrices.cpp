@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace tolvern {
@@ -35,7 +37,7 @@ bool IsAmount(std::string_view s, bool typing) {
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in
 // for Tahoma keep it whole) and box, the texts it holds, and what its text becomes when it does not read
 // whole as its number or the amount is out of range (0 and below, or above the limit; no limit for the
-// multiplier, which is judged when the box is left).
+// multiplier, which is judged when the box is left). `content` names what it holds in a file's refusal.
 struct PriceBox {
     const char* box;
     int labelIndex;
@@ -47,20 +49,31 @@ struct PriceBox {
     bool (*holds)(std::string_view text, bool typing);
     const char* reset;
     double limit;
+    const char* content;
 };
 
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000},
-    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0},
-    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000},
-    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000},
-    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000},
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000, "a quantity of 1 to 1000"},
+    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0,
+     "a multiplier of digits with at most one decimal point"},
+    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
+    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
+    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
 };
 
 // Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
 // is not above the limit. More digits can only make an amount larger, so one above it is cleared at once.
 bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
     return b.holds(text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
+}
+
+const PriceBox& PriceBoxNamed(std::string_view box) {
+    for (const PriceBox& b : PriceBoxes)
+        if (box == b.box) return b;
+    throw std::logic_error("no price field is named " + std::string(box));
 }
 
 // The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
@@ -143,6 +156,14 @@ void frmMain::AddPriceBoxes(Frame& select) {
             box.setText(IsAmount(box.text(), false) ? Format(ValNoCommas(box.text()), "###,###") : "");
         };
     }
+}
+
+bool PriceFieldKeeps(std::string_view box, std::string_view text) {
+    return Keeps(PriceBoxNamed(box), text, false);
+}
+
+std::string PriceFieldContent(std::string_view box) {
+    return PriceBoxNamed(box).content;
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
