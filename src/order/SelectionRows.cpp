@@ -9,6 +9,7 @@
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
+#include "shell/frmMain.h"
 #include "shell/modCompact.h"
 
 #include <optional>
@@ -186,6 +187,8 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     case RowKind::Text: {
         std::string text = rr.value();
         if (row.number) CheckNumber(r, text, *row.number);
+        if (row.priceField && !PriceFieldKeeps(control, text))
+            r.Fail("holds \"" + Shown(text) + "\" where " + PriceFieldContent(control) + " belongs.");
         staged.push_back(
             [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
         return;

@@ -78,6 +78,8 @@ struct SelectionRow {
     std::span<const SelectionRow> current = {}; // Layouts, Group
     std::span<const SelectionRow> older = {};   // Layouts: read only, never written
     std::optional<NumberKind> number = {};      // Text: the number the box takes; any other text refuses the file
+    bool priceField = false; // Text: a price field of the Choice of Units screen; a text it would not keep refuses
+                             // the file
 };
 
 using SelectionRows = std::span<const SelectionRow>;
@@ -91,6 +93,10 @@ inline SelectionRow Box(const char* window, const char* control) {
 // A number box's text, refused when it does not read whole as the box's kind of number.
 inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {
     return {.kind = RowKind::Text, .window = window, .control = control, .number = kind};
+}
+// A price field of the Choice of Units screen, refused where its box would not keep the text.
+inline SelectionRow PriceField(const char* control) {
+    return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true};
 }
 // A check box written as one of two texts; or an option button, which its other text leaves as it stands.
 inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {

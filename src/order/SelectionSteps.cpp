@@ -115,10 +115,10 @@ namespace {
 
 // clang-format off
 const SelectionRow PriceAndCustomer[] = {
-    Number(Main, "txtMultiplier", NumberKind::Amount),
-    Number(Main, "txtGrossComm", NumberKind::Dollars),
-    Number(Main, "txtFreight", NumberKind::Dollars),
-    Number(Main, "txtStartup", NumberKind::Dollars),
+    PriceField("txtMultiplier"),
+    PriceField("txtGrossComm"),
+    PriceField("txtFreight"),
+    PriceField("txtStartup"),
     StepRow(RefillCustomerLists),
     Box(Shipping, "cboCustName"),
     Box(Shipping, "txtCustAddress1"),

@@ -44,11 +44,13 @@ constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
-// A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
-// way ("-", "0.", "-1,"): the value check judges it once the box is left, and a pasted or set text at once.
+// A key or a paste that would make the text no amount goes nowhere. While the user types, an amount may
+// stand on its way ("-", "0.", "-1,"): the value check judges it once the box is left, and a pasted or set
+// text at once.
 // Clearing changes the text once more, and the check of the empty text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound) {
-    auto typing = AddKeyRule(box, [](std::string_view typed) { return HoldsNumber(typed, NumberKind::Amount, true); });
+    auto typing = AddKeyRule(
+        box, [](std::string_view text, bool typing) { return HoldsNumber(text, NumberKind::Amount, typing); });
     box.Change = [&box, bound, typing] {
         if (!SupplementalValueKept(box.text(), bound, *typing && box.hasFocus())) box.setText("");
     };

@@ -214,11 +214,14 @@ public:
     // The user pastes `text` in place of the selection: KeyPress for KeyPaste, then one change and one
     // Change, however long the text.
     void userPaste(const std::string& text);
+    // While KeyPress runs for KeyPaste, what the paste puts in place of the selection: a box of one line
+    // takes the first line, and no more than MaxLength leaves room for. Empty at any other time.
+    const std::string& pasted() const { return pasted_; }
 
 private:
     // Puts `typed` in place of the selection, as far as MaxLength lets the user; then Change.
     void replaceSelection(const std::string& typed);
-    std::string text_;
+    std::string text_, pasted_;
     int selStart_ = 0, selLength_ = 0;
 };
 

@@ -136,18 +136,16 @@ void TextBox::userType(const std::string& text) {
     }
 }
 
-// A pasted text goes in as the toolkit puts it: one KeyPress for the paste key (a handler may cancel it),
-// no KeyPress per character, then one change of the text and one Change.
+// A pasted text goes in as the toolkit puts it: one KeyPress for the paste key (a handler may cancel it,
+// having read what the paste would put in), no KeyPress per character, then one change of the text and one
+// Change.
 void TextBox::userPaste(const std::string& text) {
     if (!acceptsUser()) return;
-    int key = KeyPaste;
-    if (KeyPress) KeyPress(key);
-    if (key == 0 || locked) return;
-    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
-    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     // A text that is no valid UTF-8 (a surrogate half among it) is refused whole, as a bad key is.
     for (std::size_t i = 0; i < text.size();)
         if (NextCharacter(text, i) == BrokenCharacter) return;
+    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. A tab stays in
     // a multi-line box, where the notes keep it; other control characters are no text to type.
     std::string pasted;
@@ -171,6 +169,14 @@ void TextBox::userPaste(const std::string& text) {
             if (!IsContinuationByte(pasted[end]) && room-- == 0) break;
         pasted.resize(end);
     }
+    int key = KeyPaste;
+    pasted_ = pasted;
+    if (KeyPress) KeyPress(key);
+    pasted_.clear();
+    if (key == 0 || locked) return;
+    // The handler may have moved the caret or set the text: the paste goes where the selection now is.
+    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     replaceSelection(pasted);
 }
 

@@ -30,12 +30,13 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-// The box's text once the key has gone in where the caret stands, or none for a key no number holds. A
-// control key other than Backspace types nothing into a one-line box.
+// The box's text once the key has gone in where the caret stands (a paste: the text it puts in), or none
+// for a key no number holds. A control key other than Backspace types nothing into a one-line box.
 std::optional<std::string> TextAfterKey(const TextBox& box, int key) {
     std::string text = box.text();
     auto start = static_cast<std::size_t>(std::clamp(box.selStart(), 0, static_cast<int>(text.size())));
     auto length = std::min(static_cast<std::size_t>(std::max(box.selLength(), 0)), text.size() - start);
+    if (key == KeyPaste) return text.replace(start, length, box.pasted());
     if (key == KeyBackspace) {
         if (length == 0 && start > 0) {
             --start;
@@ -62,25 +63,30 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     if (point == std::string_view::npos) return grouped ? HoldsWholePart(whole, typing) : AllDigits(whole);
     const std::string_view decimals = text.substr(point + 1);
     if (!AllDigits(decimals) || !(grouped ? HoldsWholePart(whole, false) : AllDigits(whole))) return false;
-    // While the user types, the point may come first (".5", "-.25"); once finished it needs a decimal after it.
-    return typing || !decimals.empty();
+    // While the user types, the point may come first (".5", "-.25"); once finished an amount needs a decimal
+    // after it. A height is read by its leading number: "12." is 12 feet, as typed.
+    return typing || !decimals.empty() || (kind == NumberKind::Feet && !whole.empty());
 }
 
-std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes) {
+std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
     auto typing = std::make_shared<bool>(false);
     box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        if (key == KeyPaste) return;
         const std::optional<std::string> after = TextAfterKey(box, key);
-        if (!after || !takes(*after)) key = 0;
+        if (!after || !takes(*after, *typing)) key = 0;
     };
     return typing;
 }
 
 void AddNumberCheck(TextBox& box, NumberKind kind) {
-    auto typing = AddKeyRule(box, [kind](std::string_view typed) { return HoldsNumber(typed, kind, true); });
-    box.Change = [&box, kind, typing] {
-        if (!HoldsNumber(box.text(), kind, *typing && box.hasFocus())) box.setText("");
+    const bool count = kind == NumberKind::Count;
+    auto typing = AddKeyRule(box, [kind, count](std::string_view text, bool typing) {
+        return HoldsNumber(text, kind, typing) && (!count || text == "0" || !text.starts_with('0'));
+    });
+    // A file may hold any whole number; only the user's zero (the box has the focus) empties it.
+    box.Change = [&box, kind, count, typing] {
+        const bool user = box.hasFocus();
+        if (!HoldsNumber(box.text(), kind, *typing && user) || (count && user && box.text() == "0")) box.setText("");
     };
     box.LostFocus = [&box, kind] {
         if (!HoldsNumber(box.text(), kind)) box.setText("");

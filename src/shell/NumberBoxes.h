@@ -12,7 +12,7 @@ class TextBox;
 
 enum class NumberKind {
     Count,   // a whole number from 0 up: digits only
-    Feet,    // a length from 0 up: digits with at most one decimal point ("8.5")
+    Feet,    // a length from 0 up: digits with at most one decimal point ("8.5", "12.")
     Dollars, // dollars from 0 up, plain or with a comma between every group of three digits, and decimals
              // after a point ("1,250.50")
     Amount,  // dollars as above with an optional sign in front ("-1,250.50")
@@ -24,12 +24,15 @@ enum class NumberKind {
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
-// nowhere: the text and the caret stay as they were. Follows the box's keys: the flag it gives back is true
-// while the box's last change is the user's typing (not a paste, not code).
-std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view typed)> takes);
+// nowhere: the text and the caret stay as they were. A paste is judged the same way on the text it would
+// leave, as a finished one (`typing` false). Follows the box's keys: the flag it gives back is true while
+// the box's last change is the user's typing (not a paste, not code).
+std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);
 
-// A box of one kind of number: it takes only the keys that keep the number on its way, and a change that
-// leaves a text that is no such number (pasted, set or left unfinished) empties the box.
+// A box of one kind of number: it takes only the keys and pastes that keep the number on its way, and a
+// change that leaves a text that is no such number (set or left unfinished) empties the box. A count the
+// user gives never begins with a zero, so the box shows it as the documents print it; a zero alone is no
+// count, which the empty box shows: "0.5" and "05" typed come to 5.
 void AddNumberCheck(TextBox& box, NumberKind kind);
 
 } // namespace tolvern

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 
@@ -29,6 +30,13 @@ struct RepPriceTexts {
     std::string repPrice, finalRepPrice;
 };
 RepPriceTexts ColumnRepPriceTexts(Program& p, int slot);
+
+// Whether the price field `box` ("txtQty", "txtMultiplier", "txtGrossComm", "txtFreight", "txtStartup")
+// keeps `text` set from code, as a file sets it: the text reads whole as the field's number, and an amount
+// is not above its limit (an amount of 0 is kept as the empty box, which counts the same). The box and the
+// selection files judge by this one rule. What the field holds, as a refusal names it.
+bool PriceFieldKeeps(std::string_view box, std::string_view text);
+std::string PriceFieldContent(std::string_view box);
 
 class frmMain : public Form {
 public:

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace tolvern {
@@ -35,7 +37,7 @@ bool IsAmount(std::string_view s, bool typing) {
 // One price field: its label (the widest starts a little left of the rest so that the faces standing in
 // for Tahoma keep it whole) and box, the texts it holds, and what its text becomes when it does not read
 // whole as its number or the amount is out of range (0 and below, or above the limit; no limit for the
-// multiplier, which is judged when the box is left).
+// multiplier, which is judged when the box is left). `content` names what it holds in a file's refusal.
 struct PriceBox {
     const char* box;
     int labelIndex;
@@ -47,15 +49,32 @@ struct PriceBox {
     bool (*holds)(std::string_view text, bool typing);
     const char* reset;
     double limit;
+    const char* content;
 };
 
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000},
-    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0},
-    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000},
-    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000},
-    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000},
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000, "a quantity of 1 to 1000"},
+    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0,
+     "a multiplier of digits with at most one decimal point"},
+    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
+    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
+    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000,
+     "an amount of dollars up to 100,000"},
 };
+
+// Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
+// is not above the limit. More digits can only make an amount larger, so one above it is cleared at once.
+bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
+    return b.holds(text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
+}
+
+const PriceBox& PriceBoxNamed(std::string_view box) {
+    for (const PriceBox& b : PriceBoxes)
+        if (box == b.box) return b;
+    throw std::logic_error("no price field is named " + std::string(box));
+}
 
 // The rows of the rep price and the final rep price in the grid of the line that slot 1 belongs to; none
 // while no registered line says which rows another designation takes.
@@ -103,24 +122,22 @@ void frmMain::AddPriceBoxes(Frame& select) {
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);
-        // A key that would make the text no number of the box, or one above its limit, goes nowhere, so the
-        // digits typed before and after it stay the number the user means. Resetting the box instead would
-        // put the caret in front and turn "2.5" into 51.
-        auto typing = AddKeyRule(box, [&b](std::string_view typed) {
-            return b.holds(typed, true) && (b.limit == 0 || ValNoCommas(typed) <= b.limit);
-        });
-        // A text that does not read whole as the box's number (a paste, a value set by code) is refused, so
-        // the box never shows one number and counts another. Only the user's keys may leave an amount
-        // unfinished on the way, 0 included, until the box is left.
+        // A key or a paste that would make the text no number of the box goes nowhere, so the digits typed
+        // before and after it stay the number the user means. Resetting the box instead would put the caret
+        // in front and turn "2.5" into 51.
+        auto typing = AddKeyRule(box, [&b](std::string_view text, bool typing) { return b.holds(text, typing); });
+        // A text the box does not keep is refused, so the box never shows one number and counts another: a
+        // text set by code that is no number of the box, or an amount above its limit, typed or not. Only
+        // the user's keys may leave an amount unfinished on the way, 0 included, until the box is left. The
+        // text it falls back to stands selected, so the next key starts the number afresh.
         box.Change = [this, &box, &b, typing] {
+            const std::string& text = box.text();
             const bool onTheWay = *typing && box.hasFocus();
-            if (!b.holds(box.text(), onTheWay)) {
-                box.setText(b.reset);
+            const bool none = b.limit > 0 && ValNoCommas(text) <= 0 && !onTheWay;
+            if ((!Keeps(b, text, onTheWay) || none) && text != b.reset) {
+                box.setText(b.reset); // its own Change rewrites the rep prices
+                box.setSelLength(static_cast<int>(box.text().size()));
                 return;
-            }
-            if (b.limit > 0) {
-                const double amount = ValNoCommas(box.text());
-                if (amount > b.limit || (amount <= 0 && !onTheWay)) box.setText(b.reset);
             }
             UpdateRepPrices();
         };
@@ -139,6 +156,14 @@ void frmMain::AddPriceBoxes(Frame& select) {
             box.setText(IsAmount(box.text(), false) ? Format(ValNoCommas(box.text()), "###,###") : "");
         };
     }
+}
+
+bool PriceFieldKeeps(std::string_view box, std::string_view text) {
+    return Keeps(PriceBoxNamed(box), text, false);
+}
+
+std::string PriceFieldContent(std::string_view box) {
+    return PriceBoxNamed(box).content;
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {

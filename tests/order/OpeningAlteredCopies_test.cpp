@@ -262,6 +262,55 @@ INSTANTIATE_TEST_SUITE_P(GoldenFiles, DamagedLine, ::testing::ValuesIn(Damaged),
     return std::string(info.param.golden.unitType) + "_" + file;
 });
 
+// ---- the price fields ----
+
+// A line's file and the line of its multiplier, which the gross commission, the freight and the start-up
+// follow.
+struct PriceLines {
+    Golden golden;
+    int multiplier;
+};
+
+const PriceLines Prices[] = {{Goldens[1], 17}, {Goldens[2], 20}, {Goldens[6], 18}, {Goldens[7], 196}};
+
+class PriceFieldLines : public ::testing::TestWithParam<PriceLines> {};
+
+// A price field's line opens only as its box keeps it: a multiplier of digits and one point, an amount of
+// dollars up to 100,000. Anything else is refused naming its line, and the job shown stays as it was.
+TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
+    const PriceLines& c = GetParam();
+    const std::vector<std::string> lines = LinesOf(c.golden.file);
+    const auto with = [&](int field, const std::string& value) {
+        std::vector<std::string> altered = lines;
+        altered[static_cast<std::size_t>(c.multiplier + field - 1)] = "\"" + value + "\"";
+        return Joined(altered);
+    };
+    {
+        JobOfTheOtherLine job(c.golden);
+        Open(job.t, "BOUND.TLV", with(1, "100,000"));
+        EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+        EXPECT_EQ(job.t.p().form("frmMain").textBox("txtGrossComm").text(), "100,000");
+    }
+    JobOfTheOtherLine job(c.golden);
+    const std::string before = job.state();
+    const std::pair<int, std::string> damages[] = {
+        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"},
+    };
+    for (const auto& [field, value] : damages) {
+        const int line = c.multiplier + field;
+        const auto shown = Open(job.t, "PRICE.TLV", with(field, value));
+        ASSERT_EQ(shown.size(), 1u) << value << " on line " << line;
+        EXPECT_NE(shown[0].find("PRICE.TLV"), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find("line " + std::to_string(line) + " holds \"" + value + "\" where "), std::string::npos)
+            << shown[0];
+        EXPECT_EQ(job.state(), before) << value;
+    }
+    EXPECT_EQ(Saved(job.t), job.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PriceFieldLines, ::testing::ValuesIn(Prices),
+                         [](const auto& info) { return std::string(info.param.golden.unitType); });
+
 // ---- names that are no file ----
 
 struct NoFile {

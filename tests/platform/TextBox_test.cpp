@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ TEST_F(TextBoxTest, MaxLengthLimitsTypingNotCode) {
 }
 
 // A paste replaces the selection in one change: line breaks by the box's kind, MaxLength keeping whole
-// characters, one KeyPress for the paste key that may refuse it.
+// characters, one KeyPress for the paste key that may refuse it, having read what the paste puts in.
 TEST_F(TextBoxTest, APasteIsOneChange) {
     struct Case {
         bool multiLine;
@@ -155,14 +156,19 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         box.setSelStart(1);
         box.setSelLength(1);
         std::vector<int> keys;
+        std::string seen;
         box.KeyPress = [&](int& key) {
             keys.push_back(key);
+            seen = box.pasted();
             if (c.refused) key = 0;
         };
         int changes = 0;
         box.Change = [&changes] { ++changes; };
         box.userPaste(c.pasted);
         EXPECT_EQ(box.text(), c.text) << c.pasted;
+        EXPECT_EQ(seen, c.refused ? std::string(c.pasted) : std::string(c.text).substr(1, std::strlen(c.text) - 2))
+            << c.pasted;
+        EXPECT_EQ(box.pasted(), "");
         EXPECT_EQ(changes, c.refused ? 0 : 1) << c.pasted;
         EXPECT_EQ(keys, std::vector<int>{KeyPaste}) << c.pasted;
     }

@@ -33,15 +33,16 @@ const CountBox CountBoxes[] = {
 
 struct Entry {
     const char* text;
-    const char* pasted; // what the box keeps when the text arrives whole
-    const char* typed;  // what it keeps when the text is typed key by key
+    const char* pasted; // what the box holding "4" keeps when the text arrives whole
+    const char* typed;  // what it keeps when the text is typed key by key over the "4"
 };
 // A key that would make the text no whole number goes nowhere, so the digits before and after it stay as
-// typed; a pasted text that is no whole number empties the box.
+// typed; a pasted text that is no whole number is refused as a bad key is, and the "4" stays. A count
+// never begins with a zero: a zero alone is none, the empty box.
 const Entry Entries[] = {
-    {"3", "3", "3"},   {"12", "12", "12"}, {"9a", "", "9"}, {"0.5", "", "05"}, {"1e1", "", "11"},
-    {"&H2", "", "2"},  {"1,5", "", "15"},  {"-2", "", "2"}, {"abc", "", ""},   {"2.5", "", "25"},
-    {"1e3", "", "13"}, {" 2", "", "2"},    {"0", "0", "0"},
+    {"3", "3", "3"},    {"12", "12", "12"}, {"9a", "4", "9"},   {"0.5", "4", "5"}, {"05", "4", "5"},
+    {"1e1", "4", "11"}, {"&H2", "4", "2"},  {"1,5", "4", "15"}, {"-2", "4", "2"},  {"abc", "4", "4"},
+    {"2.5", "4", "25"}, {"1e3", "4", "13"}, {" 2", "4", "2"},   {"0", "", ""},     {"10", "10", "10"},
 };
 
 TEST(CountBoxes, KeepOnlyAWholeNumber) {
@@ -54,12 +55,23 @@ TEST(CountBoxes, KeepOnlyAWholeNumber) {
             p.userAction([&] { f.tabStrip(c.strip).userSelectTab(c.tab); });
             TextBox& box = f.textBox(c.box);
             box.setEnabled(true);
-            box.setText("");
+            box.setText("4");
             test::PutIntoBox(p, box, e.text, true);
             EXPECT_EQ(box.text(), e.pasted) << "pasted";
-            box.setText("");
+            box.setText("4");
             test::PutIntoBox(p, box, e.text, false);
             EXPECT_EQ(box.text(), e.typed) << "typed";
+        }
+}
+
+// Set by code, as a file sets it, a count keeps the whole number it is given, zeros and all.
+TEST(CountBoxes, KeepTheWholeNumberAFileGives) {
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const CountBox& c : CountBoxes)
+        for (const char* text : {"0", "03", "7"}) {
+            p.userAction([&] { p.form(c.window).textBox(c.box).setText(text); });
+            EXPECT_EQ(p.form(c.window).textBox(c.box).text(), text) << c.box;
         }
 }
 
@@ -98,9 +110,10 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Dollars), c.dollars) << c.text;
         EXPECT_EQ(HoldsNumber(c.text, NumberKind::Amount), c.amount) << c.text;
     }
-    // A height in feet: digits with at most one decimal point, no sign and no grouping.
+    // A height in feet: digits with at most one decimal point, no sign and no grouping; read by its leading
+    // number, "8." is 8 feet.
     const std::pair<const char*, bool> heights[] = {
-        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", false}, {"-8.5", false},
+        {"8.5", true},  {"12", true},     {".5", true},   {"", true},   {"8.", true},  {"-8.5", false},
         {"1,5", false}, {"8.5.5", false}, {"1e1", false}, {".", false}, {" 8", false}, {"+8", false},
     };
     for (const auto& [text, holds] : heights)

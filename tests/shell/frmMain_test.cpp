@@ -154,22 +154,30 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
     const Case cases[] = {
         {"txtQty", "25", false, "25"},
         {"txtQty", "1000", false, "1000"},
-        {"txtQty", "1001", false, "100"},
+        // Above its bound a quantity goes back to 1 at once, and an amount empties: more digits could only
+        // make it larger. The 1 stands selected, so the next digit starts the quantity afresh.
+        {"txtQty", "1001", false, "1"},
+        {"txtQty", "10015", false, "5"},
         {"txtQty", "0", false, "1"},
         {"txtQty", "2a", false, "2"},
         {"txtQty", "7", true, "7"},
         {"txtFreight", "1500", false, "1500"},
         {"txtFreight", "1500", true, "1,500"},
         {"txtFreight", "100000", true, "100,000"},
-        {"txtFreight", "100001", false, "10000"},
+        {"txtFreight", "100001", false, ""},
         {"txtFreight", "0", true, ""},
         {"txtFreight", "12x", false, "12"},
         {"txtGrossComm", "2,500", true, "2,500"},
+        {"txtGrossComm", "25000", true, "25,000"},
+        {"txtGrossComm", "100,000", true, "100,000"},
+        {"txtGrossComm", "250000", false, ""},
         {"txtGrossComm", "1234.6", false, "1234.6"},
         {"txtGrossComm", "1234.6", true, "1,235"},
         {"txtStartup", "1250.50", true, "1,251"},
         {"txtStartup", "0.4", true, ""},
         {"txtStartup", "750", true, "750"},
+        {"txtStartup", "99999", true, "99,999"},
+        {"txtStartup", "100,001", false, ""},
         {"txtMultiplier", "1.5", false, "1.5"},
         {"txtMultiplier", "1.5", true, "0.5"},
         {"txtMultiplier", "1", true, "0.5"},
@@ -283,8 +291,9 @@ TEST_F(MainWindow, MultiplierIsUsedAsTypedUntilTheBoxIsLeft) {
     EXPECT_EQ(main.grid("grdXJSelect").textMatrix(6, 1), "$7,000");
 }
 
-// Whatever is typed or pasted, a price box holds a text that reads whole as its number, or it is refused
-// as a bad key is (the quantity back to "1", the others emptied); the grid counts what the box shows.
+// Whatever is typed or pasted, a price box holds a text that reads whole as its number, or it refuses it as
+// it refuses a bad key: the text it held before stays. An amount above its bound is cleared (the quantity
+// back to "1"). The grid counts what the box shows.
 TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
     struct Case {
         const char* box;
@@ -292,7 +301,8 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         const char* input;
         bool leave;
         const char* shows;
-        const char* finalRepPrice; // list 10,000 at 0.5
+        const char* finalRepPrice;    // list 10,000 at 0.5
+        const char* before = nullptr; // typed into the box first
     };
     const Case cases[] = {
         {"txtQty", true, "1,51", false, "1", "$5,000"},
@@ -300,12 +310,17 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtQty", true, "&H11", false, "1", "$5,000"},
         {"txtQty", true, "1e2", false, "1", "$5,000"},
         {"txtQty", true, " 5", false, "1", "$5,000"},
+        {"txtQty", true, "-250", false, "15", "$75,000", "15"},
+        {"txtQty", true, "07", false, "15", "$75,000", "15"},
+        {"txtQty", true, "1000", false, "1000", "$5,000,000", "15"},
+        {"txtQty", true, "1001", false, "1", "$5,000", "15"},
         // A key the box does not take goes nowhere: the digits around it stay as typed.
         {"txtQty", false, "1,51", false, "151", "$755,000"},
         {"txtQty", false, "2.5", false, "25", "$125,000"},
         {"txtQty", false, "0.5", false, "5", "$25,000"},
         {"txtQty", false, "07", false, "7", "$35,000"},
         {"txtQty", false, "12", false, "12", "$60,000"},
+        {"txtQty", false, "1001", false, "1", "$5,000"},
         {"txtGrossComm", true, "1,5,0,0", false, "", "$5,000"},
         {"txtGrossComm", false, "1,5,0,0", false, "1,500", "$6,500"},
         // Dollars and cents while typed, whole dollars once the box is left.
@@ -315,20 +330,31 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtGrossComm", false, "-250", true, "250", "$5,250"},
         {"txtGrossComm", false, "1,500", true, "1,500", "$6,500"},
         {"txtGrossComm", true, "1,500", false, "1,500", "$6,500"},
+        {"txtGrossComm", false, "25,000", true, "25,000", "$30,000"},
+        {"txtGrossComm", true, "100,000", false, "100,000", "$105,000"},
+        {"txtGrossComm", true, "250,000", false, "", "$5,000", "2,500"},
+        {"txtGrossComm", false, "250,000", false, "", "$5,000"},
         {"txtFreight", true, "&H10", false, "", "$5,000"},
         {"txtFreight", true, "12,00", false, "", "$5,000"},
         {"txtFreight", true, "1500.75", false, "1500.75", "$6,501"},
         {"txtFreight", true, "-300", false, "", "$5,000"},
+        {"txtFreight", true, "-250", false, "1,251", "$6,251", "1,251"},
+        {"txtFreight", true, "12,00", false, "1,251", "$6,251", "1,251"},
         {"txtFreight", false, "1500", true, "1,500", "$6,500"},
         {"txtFreight", true, "12,345", false, "12,345", "$17,345"},
+        {"txtFreight", false, "50000", true, "50,000", "$55,000"},
         // An amount still being typed counts nothing yet, and one left unfinished is refused.
         {"txtStartup", false, "1,5", false, "1,5", "$5,000"},
         {"txtStartup", false, "1,5", true, "", "$5,000"},
         {"txtStartup", false, "1,5000", false, "1,500", "$6,500"},
         {"txtStartup", true, "1,000,000", false, "", "$5,000"},
-        {"txtMultiplier", true, "0.5.5", false, "", "$"},
-        {"txtMultiplier", true, "0,5", false, "", "$"},
-        {"txtMultiplier", true, "&H1", false, "", "$"},
+        {"txtStartup", true, "1,5", false, "750", "$5,750", "750"},
+        {"txtStartup", false, "99,999", true, "99,999", "$104,999"},
+        {"txtMultiplier", true, "0.5.5", false, "0.5", "$5,000"},
+        {"txtMultiplier", true, "0,5", false, "0.5", "$5,000"},
+        {"txtMultiplier", true, "&H1", false, "0.5", "$5,000"},
+        {"txtMultiplier", true, "-250", false, "0.5", "$5,000"},
+        {"txtMultiplier", true, ".6", false, ".6", "$6,000"},
     };
     for (const Case& c : cases) {
         test::TestProgram fresh;
@@ -340,12 +366,24 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         q.ModelData[1][ListPriceItem] = 10000;
         q.userAction([&] { m.textBox("txtMultiplier").setText("0.5"); });
         TextBox& box = m.textBox(c.box);
+        if (c.before != nullptr) test::PutIntoBox(q, box, c.before, false);
         test::PutIntoBox(q, box, c.input, c.paste);
         if (c.leave) q.userAction([&] { m.control("cmdEliminatedModels").setFocus(); });
         const std::string how = std::string(c.paste ? " pasted " : " typed ") + c.input;
         EXPECT_EQ(box.text(), c.shows) << c.box << how;
         EXPECT_EQ(m.grid("grdXJSelect").textMatrix(6, 1), c.finalRepPrice) << c.box << how;
     }
+}
+
+// A paste the box refuses leaves its text and its caret as a bad key does.
+TEST_F(MainWindow, ARefusedPasteLeavesTheCaretWhereItWas) {
+    type("txtFreight", "1,251");
+    act([&] {
+        main.textBox("txtFreight").setSelStart(2);
+        main.textBox("txtFreight").userPaste("-250");
+    });
+    EXPECT_EQ(text("txtFreight"), "1,251");
+    EXPECT_EQ(main.textBox("txtFreight").selStart(), 2);
 }
 
 TEST_F(MainWindow, ChoosingAColumnHighlightsItOnTheDirectFiredScreen) {

@@ -384,8 +384,8 @@ TEST_F(Controls, TheOtherBoxesTakeAnyValue) {
     expectPairsReset();
 }
 
-// The relay quantity takes two digits; a key that makes it no whole number empties it, and so does a
-// text set whole that is none.
+// The relay quantity takes two digits; a key that makes it no whole number, or gives it a leading zero, goes
+// nowhere, and a text set whole that is none empties it.
 TEST_F(Controls, TheRelayQuantityTakesTwoDigits) {
     showTab(3);
     TextBox& relays = f().textBox("txtAuxiliaryRelay");
@@ -397,7 +397,7 @@ TEST_F(Controls, TheRelayQuantityTakesTwoDigits) {
     act([&] { relays.userType("4a"); });
     EXPECT_EQ(relays.text(), "4");
     act([&] { relays.userType("0.5"); });
-    EXPECT_EQ(relays.text(), "05");
+    EXPECT_EQ(relays.text(), "5");
     relays.setText("No Auxiliary Relay");
     EXPECT_EQ(relays.text(), "");
 }

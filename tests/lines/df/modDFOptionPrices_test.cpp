@@ -211,13 +211,19 @@ TEST_F(DFOptionPrices, RemoteAndControlOptions) {
 }
 
 // Weights are read as the book holds them, whatever the office's divisor; the 53-inch stand weighs 130.
-// The relay count is the digits the box shows: a point or a comma typed among them goes nowhere, so the
-// relays priced are the relays shown, at 10 each.
+// The relay count is the digits the box shows: a point or a comma typed among them, or a zero in front of
+// them, goes nowhere, so the relays priced are the relays shown, at 10 each.
 TEST_F(DFOptionPrices, RelaysArePricedAsTheirBoxShowsThem) {
     controlsTab(3);
     candidate(1, "Lumo-10");
-    for (const auto& [typed, shown, relayPrice] :
-         {std::tuple{"3", "3", 30}, {"2.5", "25", 250}, {"1,2", "12", 120}, {"4a", "4", 40}, {"-2", "2", 20}}) {
+    for (const auto& [typed, shown, relayPrice] : {std::tuple{"3", "3", 30},
+                                                   {"2.5", "25", 250},
+                                                   {"1,2", "12", 120},
+                                                   {"4a", "4", 40},
+                                                   {"-2", "2", 20},
+                                                   {"0.5", "5", 50},
+                                                   {"05", "5", 50},
+                                                   {"10", "10", 100}}) {
         type("frmControls", "txtAuxiliaryRelay", typed);
         EXPECT_EQ(p.form("frmControls").textBox("txtAuxiliaryRelay").text(), shown) << typed;
         price();

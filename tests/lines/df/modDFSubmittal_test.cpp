@@ -277,7 +277,7 @@ TEST_F(DFSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPage) {
         "Burner Lockout Light",
         "Clogged Filter Light",
         "Remote Reset Kit",
-        "Auxiliary Relay (Qty 03)",
+        "Auxiliary Relay (Qty 3)",
         "Fail-Safe Unit/Exhause Interlock",
         "Low-Limit Stat (Freezestat) w/Bypass Timer",
         "Manual Potientiometer (Mounted in",

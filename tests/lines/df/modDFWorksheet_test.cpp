@@ -229,7 +229,11 @@ TEST_F(DFWorksheetTest, ControlRowsWithTheirLinesAndExclusions) {
     set("frmControls", "optBMSAMVAV");
     set("frmControls", "optBMSD24VAC");
     set("frmControls", "optBMSDSigCond10V");
-    type("frmControls", "txtAuxiliaryRelay", "03");
+    // The relays typed key by key: a leading zero goes nowhere, so the line prints the count priced.
+    p.userAction([&] {
+        form("frmControls").tabStrip("tsControls").userSelectTab(3);
+        form("frmControls").textBox("txtAuxiliaryRelay").userType("03");
+    });
     check("frmControls", "chkPotentJB");
     check("frmControls", "chkROS");
     set("frmDFEngineering", "optCanada");
@@ -243,7 +247,7 @@ TEST_F(DFWorksheetTest, ControlRowsWithTheirLinesAndExclusions) {
     ASSERT_NE(controls, rows.end());
     EXPECT_EQ(Strings(controls, rows.end()),
               (Strings{"Controls:", "BMS-Ready Control Package $2,260", "with BMS-Controlled Dampers",
-                       "- 24V AC; 0-10V Signal", "Auxiliary Relay (Qty 03) $30", "Manual Potientiometer (Mounted $240",
+                       "- 24V AC; 0-10V Signal", "Auxiliary Relay (Qty 3) $30", "Manual Potientiometer (Mounted $240",
                        "in Sep 4x4 Junct Box, Not Wired)", "Room Override Stat $85", "(For use with 1014 Amplifier)",
                        "Unit Destination: Canada $150", "Other:"}));
 }

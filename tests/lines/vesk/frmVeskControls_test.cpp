@@ -218,11 +218,26 @@ TEST_F(VeskControls, ClosuresTypedKeyByKeyAnswerEachKey) {
     closures().userType("25");
     EXPECT_EQ(closures().text(), "3");
     EXPECT_TRUE(messages().empty());
-    // A count takes digits only: a point, a comma or a sign goes nowhere, and the digits stand as typed.
-    for (const auto& [typed, shown] : {std::pair{"2x", "2"}, {"-1", "1"}, {"+2", "2"}, {"1.", "1"}}) {
+    // A count takes digits only: a point, a comma, a sign or a leading zero goes nowhere, and the digits
+    // stand as typed.
+    for (const auto& [typed, shown] :
+         {std::pair{"2x", "2"}, {"-1", "1"}, {"+2", "2"}, {"1.", "1"}, {"02", "2"}, {"0.2", "2"}}) {
         closures().userType(typed);
         EXPECT_EQ(closures().text(), shown) << typed;
     }
+    EXPECT_TRUE(messages().empty());
+}
+
+// A paste that is no count is refused as a bad key is: the closures before stay. A zero is none.
+TEST_F(VeskControls, APasteThatIsNoCountLeavesTheClosuresAsTheyWere) {
+    use("optVEQII");
+    typeClosures("2");
+    for (const char* pasted : {"-250", "1.5", "1,5", "2x", "05"}) {
+        test::PutIntoBox(p, closures(), pasted, true);
+        EXPECT_EQ(closures().text(), "2") << pasted;
+    }
+    test::PutIntoBox(p, closures(), "0", true);
+    EXPECT_EQ(closures().text(), "");
     EXPECT_TRUE(messages().empty());
 }
 

@@ -3,7 +3,10 @@
 // evaporative reset of the Vesk Controls screen, driven as a user would; its tabs, layout and frame.
 #include "lines/vesk/frmVeskHousing.h"
 
+#include "lines/shared/GridReading.h"
 #include "support/OptionScreenTest.h"
+
+#include "VeskEntries.h"
 
 #include <algorithm>
 #include <ostream>
@@ -119,8 +122,11 @@ TEST_F(VeskHousing, LadderHeightsAreCappedWhenTheirBoxIsLeft) {
         // Letters are no keys of a height: the height before stays.
         {"txtBasicLadder", "abc", "20", ""},
         {"txtBasicLadder", "8.5", "8.5", ""},
-        // A height left on its way is none.
-        {"txtBasicLadder", "12.", "", ""},
+        // A height is read by its leading number: "12." is 12 feet and stays as typed; a point alone is none.
+        {"txtBasicLadder", "12.", "12.", ""},
+        {"txtBasicLadder", ".", "", ""},
+        // The box holds three characters.
+        {"txtLadderwCage", "12.5", "12.", ""},
         {"txtLadderwCage", "12,5", "40", "Maximimum Ladder with Cage size is 40 feet!"},
         {"txtLadderwCage", "41", "40", "Maximimum Ladder with Cage size is 40 feet!"},
         {"txtLadderwCage", "40", "40", ""},
@@ -149,6 +155,24 @@ TEST_F(VeskHousing, ALadderEmptiesTheOtherLaddersHeight) {
     box("txtBasicLadder").userType("8");
     use("optLadderNo");
     EXPECT_EQ(box("txtBasicLadder").text(), "8");
+}
+
+// A caged ladder typed "12.5" stops at "12." (the box holds three characters). Left through Back and
+// priced from the jump to Choice of Units, it is the ladder of 12 feet: its base of 10 feet and two more.
+TEST(VeskLadderHeight, TypedWithItsPointIsPricedByItsLeadingNumber) {
+    test::VeskEntries e;
+    e.p.CanMult = 1;
+    e.enter("8,000", "50");
+    e.t.show(75);
+    Form& housing = e.p.form("frmVeskHousing");
+    e.housing("optCageLadder");
+    e.p.userAction([&] { housing.textBox("txtLadderwCage").userType("12.5"); });
+    e.t.press("frmVeskHousing", 1);
+    EXPECT_EQ(e.p.ScreenNo, 74);
+    EXPECT_EQ(housing.textBox("txtLadderwCage").text(), "12.");
+    e.t.press("frmVeskControls", 9);
+    ASSERT_EQ(e.p.ScreenNo, 77) << ::testing::PrintToString(e.messages());
+    EXPECT_EQ(test::GridRow(e.p.form("frmMain").grid("grdXJSelect"), "Ladder")[0], "$1,514");
 }
 
 struct HoldCase {

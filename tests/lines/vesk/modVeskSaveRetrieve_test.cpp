@@ -362,8 +362,9 @@ TEST_F(VeskOpening, TheHandWrittenFileOpensToTheScreensItDescribesAndIsWrittenAg
     EXPECT_EQ(Bytes(j.jobs() / "AGAIN.TLV"), Bytes(Golden));
 }
 
-// A height saved with a fraction of a foot opens as it was saved and prices the ladder by it: the base and
-// 2.5 times the price per foot above six feet, each rounded as the book's prices are.
+// A height saved with a fraction of a foot, or with its point and no decimals (as the older program wrote
+// it), opens as it was saved and prices the ladder by its leading number: the base and the feet above six
+// times the price per foot, each rounded as the book's prices are.
 TEST_F(VeskOpening, ALadderHeightWithAFractionOfAFootOpensAndIsPricedByIt) {
     j.click(Hsg, "optBasicLadder");
     j.set(Hsg, "txtBasicLadder", "12");
@@ -372,23 +373,27 @@ TEST_F(VeskOpening, ALadderHeightWithAFractionOfAFootOpensAndIsPricedByIt) {
     const std::vector<std::string> lines = LinesOf(j.jobs() / "WHOLE.TLV");
     const auto height = std::find(lines.begin(), lines.end(), "\"12\"");
     ASSERT_NE(height, lines.end());
-    put("HALF.TLV", Replaced(j.jobs() / "WHOLE.TLV", static_cast<int>(height - lines.begin()) + 1, "\"8.5\""));
-    open("HALF.TLV");
-    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(state("frmVeskHousing.txtBasicLadder"), "8.5");
-    EXPECT_EQ(j.p.ScreenNo, 77);
-    ASSERT_GE(j.p.GoodModelCount, 1);
-    const std::string model = j.p.ModelData[1][1].toText();
-    const std::string base = model.substr(0, model.find('-', model.find('-') + 1));
-    const std::string row = "Model = '" + base + "'";
-    const double ladder = LookupNumber(j.p, "SVeskHousing2", row, "BLADDER").value();
-    const double perFoot = LookupNumber(j.p, "SVeskHousing2", row, "BLEXTRA").value();
-    EXPECT_EQ(j.p.ModelData[1][363].toDouble(),
-              RoundHalfEven(ladder / j.p.CanMult) + RoundHalfEven(2.5 * perFoot / j.p.CanMult))
-        << model;
-    // Saved again, the height stays as typed.
-    test::SaveJob(j.t, Main, "AGAIN");
-    EXPECT_EQ(LinesOf(j.jobs() / "AGAIN.TLV")[static_cast<std::size_t>(height - lines.begin())], "\"8.5\"");
+    const int line = static_cast<int>(height - lines.begin()) + 1;
+    for (const auto& [saved, above] : {std::pair{"8.5", 2.5}, {"12.", 6.0}}) {
+        const std::string quoted = "\"" + std::string(saved) + "\"";
+        put("HALF.TLV", Replaced(j.jobs() / "WHOLE.TLV", line, quoted));
+        open("HALF.TLV");
+        EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(state("frmVeskHousing.txtBasicLadder"), saved);
+        EXPECT_EQ(j.p.ScreenNo, 77);
+        ASSERT_GE(j.p.GoodModelCount, 1);
+        const std::string model = j.p.ModelData[1][1].toText();
+        const std::string base = model.substr(0, model.find('-', model.find('-') + 1));
+        const std::string row = "Model = '" + base + "'";
+        const double ladder = LookupNumber(j.p, "SVeskHousing2", row, "BLADDER").value();
+        const double perFoot = LookupNumber(j.p, "SVeskHousing2", row, "BLEXTRA").value();
+        EXPECT_EQ(j.p.ModelData[1][363].toDouble(),
+                  RoundHalfEven(ladder / j.p.CanMult) + RoundHalfEven(above * perFoot / j.p.CanMult))
+            << model << " " << saved;
+        // Saved again, the height stays as typed.
+        test::SaveJob(j.t, Main, "AGAIN");
+        EXPECT_EQ(LinesOf(j.jobs() / "AGAIN.TLV")[static_cast<std::size_t>(line - 1)], quoted);
+    }
 }
 
 // The same job made on the screens writes the hand-written file.
