@@ -10,9 +10,10 @@
 
 namespace tolvern {
 
+const char* const BTUHReset = "- - reset - -";
+
 namespace {
 
-const char* const BTUHReset = "- - reset - -";
 constexpr double BurnerEfficiency = 0.8;
 
 // A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is

@@ -34,6 +34,9 @@ struct HeatingValueSet {
 };
 HeatingValueSet HeatingValues(const std::string& caption);
 
+// What the label shows in place of an output too wide for its box; a selection file keeps it as shown.
+extern const char* const BTUHReset;
+
 // Whether a heating value fits the 32-bit whole number the program's heating values have always been kept
 // in; a check refuses one that does not.
 bool FitsHeatingValue(std::int64_t value);

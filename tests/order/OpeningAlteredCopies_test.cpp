@@ -262,6 +262,44 @@ INSTANTIATE_TEST_SUITE_P(GoldenFiles, DamagedLine, ::testing::ValuesIn(Damaged),
     return std::string(info.param.golden.unitType) + "_" + file;
 });
 
+// An airflow and a rise whose output is too wide to show leave the reset label in its place; the job saved
+// so opens as it was saved, over another line's job, and saves the same bytes again.
+struct WideOutput {
+    Golden golden;
+    const char* engineering; // the window of the line's airflow and rise
+    int screen;
+};
+
+const WideOutput WideOutputs[] = {{Goldens[0], "frmDFEngineering", 2},
+                                  {Goldens[2], "frmIDEngineering", 31},
+                                  {Goldens[5], "frmAT", 50},
+                                  {Goldens[7], "frmVeskEngineering", 72}};
+
+class OutputTooWide : public ::testing::TestWithParam<WideOutput> {};
+
+TEST_P(OutputTooWide, OpensAsSaved) {
+    const WideOutput& c = GetParam();
+    test::TestProgram made;
+    made.show(0);
+    Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
+    made.show(c.screen);
+    Form& eng = made.p().form(c.engineering);
+    test::PutIntoBox(made.p(), eng.textBox("txtCFM"), "1E300", false);
+    test::PutIntoBox(made.p(), eng.textBox("txtTempRise"), "1E300", false);
+    ASSERT_EQ(eng.label("lblBTUH").caption(), "- - reset - -");
+    const std::string wide = Saved(made);
+
+    JobOfTheOtherLine job(c.golden);
+    EXPECT_EQ(Open(job.t, "WIDE.TLV", wide).size(), 0u);
+    EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+    EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), "- - reset - -");
+    EXPECT_EQ(job.t.p().form(c.engineering).textBox("txtCFM").text(), "1E300");
+    EXPECT_EQ(Saved(job.t), wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs),
+                         [](const auto& info) { return std::string(info.param.golden.unitType); });
+
 // ---- the price fields ----
 
 // A line's file and the line of its multiplier, which the gross commission, the freight and the start-up

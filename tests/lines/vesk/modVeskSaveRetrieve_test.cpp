@@ -642,7 +642,7 @@ const test::Damage Damages[] = {
      },
      -1},
     {"AColumnOf11", [] { return Replaced(Golden, LineOf(256), "11"); }, LineOf(256)},
-    {"AnUnreadableHeatingOutput", [] { return Replaced(Golden, 16, "\"- - reset - -\""); }, 16},
+    {"AnUnreadableHeatingOutput", [] { return Replaced(Golden, 16, "\"1,036,80O\""); }, 16},
     // An output that fits, whose burner input does not fit the program's heating values.
     {"AnOutputWhoseInputPasses32Bits", [] { return Replaced(Golden, 16, "\"1,800,000,000\""); }, 16},
     {"TextForTheCurbBox", [] { return Replaced(Golden, LineOf(243), "checked"); }, LineOf(243)},
