@@ -38,11 +38,23 @@ struct Descriptor {
     int release() { return std::exchange(fd, -1); }
 };
 
-// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.tolvern-saving", RANDOM eight hex
-// digits. A user's own file hardly has that shape, so a leftover is known for ours whatever NAME it holds.
+// The part of a file's name that its temporary file's name begins with: whole characters, at most 32
+// bytes, so that the temporary name stays far within what a folder holds however long the file's is.
+std::string NameStart(const std::string& name) {
+    constexpr std::size_t Longest = 32;
+    if (name.size() <= Longest) return name;
+    std::size_t end = Longest;
+    while (end > 1 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U)
+        --end;
+    return name.substr(0, end);
+}
+
+// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.tolvern-saving", NAME the start of
+// the target's name, RANDOM eight hex digits. A user's own file hardly has that shape, so a leftover is
+// known for ours whatever NAME it holds.
 std::string TemporaryName(const fs::path& target, unsigned count, unsigned random) {
-    std::string name =
-        "." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(count) + ".";
+    std::string name = "." + NameStart(target.filename().string()) + "." + std::to_string(::getpid()) + "." +
+                       std::to_string(count) + ".";
     for (int shift = 28; shift >= 0; shift -= 4)
         name += Hex[(random >> shift) & 0xFU];
     return name + std::string(Suffix);

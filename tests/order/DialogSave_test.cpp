@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,7 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::NamesIn;
 using test::WriteBytes;
 
 // A program whose direct-fired line saves and opens a small file of its own: the header, then the chosen
@@ -221,6 +223,33 @@ TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     EXPECT_EQ(p.ScreenNo, 2);
     EXPECT_TRUE(p.form("frmDFEngineering").visible());
     EXPECT_TRUE(t.takeMessages().empty());
+}
+
+// A name as long as a folder holds (255 bytes with the extension, or letters of two bytes each) saves and
+// opens as a short one does, and leaves nothing else in the folder.
+TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
+    std::string accented;
+    for (int i = 0; i < 125; ++i)
+        accented += "\u00E9";
+    const std::string names[] = {std::string(230, 'j'), std::string(251, 'j'), accented};
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        p.UnitType = "DF";
+        column = 1;
+        save(name);
+        EXPECT_TRUE(t.takeMessages().empty());
+        files.insert(name + ".TLV");
+        EXPECT_EQ(NamesIn(jobs), files);
+
+        p.UnitType = "";
+        p.ScreenNo = 0;
+        open(name + ".TLV");
+        EXPECT_EQ(opened.back(), jobs / (name + ".TLV"));
+        EXPECT_EQ(p.UnitType, "DF");
+        EXPECT_EQ(p.ScreenNo, 7);
+        EXPECT_TRUE(t.takeMessages().empty());
+    }
 }
 
 // A line the program knows only by its registered descriptor: its writer and reader do the work, and an
