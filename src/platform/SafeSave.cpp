@@ -189,6 +189,12 @@ void SaveWhole(const fs::path& path, std::string_view bytes) {
     // The new file takes over the old one's permissions.
     struct ::stat old {};
     const bool replaces = ::stat(target.c_str(), &old) == 0;
+    // Only where nothing stands may a new file go: a name that cannot be reached (a loop of links) would
+    // lose its link to the new file, while opening it says why it cannot.
+    if (!replaces && errno != ENOENT) {
+        const int error = errno;
+        throw SaveFailure("the file of that name cannot be reached (" + Cause(error) + ").", error);
+    }
     if (replaces && S_ISDIR(old.st_mode)) throw SaveFailure("a folder of that name is there.", EISDIR);
     if (replaces && ReadOnly(target, old))
         throw SaveFailure("the file is read-only. Please save under another name.", EACCES);

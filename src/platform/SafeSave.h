@@ -23,7 +23,8 @@ struct SaveFailure : std::runtime_error {
 std::optional<std::string> NoFileKind(const std::filesystem::path& path);
 
 // Writes `bytes` as the file `target` with the old file's permissions. A symbolic link stays a link: the
-// file it points to is replaced; a device or a pipe is written as it is, never waited on: a pipe that no
+// file it points to is replaced, and a name that leads nowhere a file could stand (a loop of links) is
+// refused with the system's cause; a device or a pipe is written as it is, never waited on: a pipe that no
 // program reads, or that takes no more, fails the save. A file nobody may write, or the
 // user saving may not, is read-only and not replaced. Temporary files that earlier saves into the same
 // folder left behind when their program was killed are removed, whatever file they were saving. Throws

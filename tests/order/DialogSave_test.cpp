@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -403,6 +405,25 @@ TEST_F(Dialog, SavingOntoAFolderNameClaimsNoEarlierFile) {
               std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "crate.TLV").string() +
                                        "\": a folder of that name is there."});
     EXPECT_TRUE(fs::is_directory(jobs / "crate.TLV"));
+}
+
+// A name that leads round a loop of links is refused on SAVE with the cause that OPEN gives, and the links
+// stay as they were.
+TEST_F(Dialog, ALoopOfLinksIsRefusedOnSaveAsOnOpen) {
+    p.UnitType = "DF";
+    fs::create_symlink("round.TLV", jobs / "loop.TLV");
+    fs::create_symlink("loop.TLV", jobs / "round.TLV");
+    const std::string cause = std::strerror(ELOOP);
+    save("loop");
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "loop.TLV").string() +
+                                       "\": the file of that name cannot be reached (" + cause + ")."});
+    open("loop.TLV");
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection file \"" + (jobs / "loop.TLV").string() +
+                                                         "\" cannot be opened: " + cause + "."});
+    EXPECT_EQ(NamesIn(jobs), (std::set<std::string>{"loop.TLV", "round.TLV"}));
+    EXPECT_EQ(fs::read_symlink(jobs / "loop.TLV"), "round.TLV");
+    EXPECT_EQ(fs::read_symlink(jobs / "round.TLV"), "loop.TLV");
 }
 
 // A value holding NUL is quoted whole in the refusal: the message goes on past it.
