@@ -1,5 +1,7 @@
 #include "platform/SafeSave.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,18 +26,6 @@ constexpr std::string_view Hex = "0123456789abcdef";
 std::string Cause(int error) {
     return std::strerror(error);
 }
-
-// An open file descriptor, closed once.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int d) : fd(d) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int release() { return std::exchange(fd, -1); }
-};
 
 // The part of a file's name that its temporary file's name begins with: whole characters, at most 32
 // bytes, so that the temporary name stays far within what a folder holds however long the file's is.
@@ -159,25 +148,6 @@ bool ReadOnly(const fs::path& file, const struct ::stat& st) {
 }
 
 } // namespace
-
-std::optional<std::string> NoFileKind(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-    case fs::file_type::directory:
-        return "a folder";
-    case fs::file_type::fifo:
-        return "a pipe";
-    case fs::file_type::block:
-    case fs::file_type::character:
-        return "a device";
-    case fs::file_type::socket:
-        return "a socket";
-    case fs::file_type::unknown:
-        return "no file this program knows";
-    default:
-        return std::nullopt;
-    }
-}
 
 void SaveWhole(const fs::path& path, std::string_view bytes) {
     // A file-size limit would end the program in the middle of a write; ignored, the write fails with

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,10 +16,6 @@ struct SaveFailure : std::runtime_error {
     SaveFailure(const std::string& why, int errorNumber) : std::runtime_error(why), error(errorNumber) {}
     int error;
 };
-
-// What stands at `path` when it is no plain file, as a message names it ("a folder", "a pipe", "a device",
-// "a socket"), a symbolic link followed; nothing for a plain file or where nothing stands.
-std::optional<std::string> NoFileKind(const std::filesystem::path& path);
 
 // Writes `bytes` as the file `target` with the old file's permissions. A symbolic link stays a link: the
 // file it points to is replaced, and a name that leads nowhere a file could stand (a loop of links) is
