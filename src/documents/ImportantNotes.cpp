@@ -1,11 +1,10 @@
 // The currency sentence and the important-notes text of the documents.
 #include "documents/ImportantNotes.h"
 
+#include "platform/PlainFile.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace tolvern {
@@ -25,9 +24,12 @@ std::filesystem::path ImportantNotesText(const Program& p) {
 }
 
 std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p) {
-    std::ifstream in(ImportantNotesText(p), std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(ImportantNotesText(p), LargestProgramText, "an important-notes text");
+    } catch (const FileNotRead&) {
+        return std::nullopt;
+    }
     // The installation may keep the file as the older program wrote it, in Windows-1252 with CR LF.
     std::istringstream text(TextFileText(bytes));
     std::vector<std::string> lines;

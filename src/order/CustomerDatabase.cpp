@@ -1,9 +1,7 @@
 #include "order/CustomerDatabase.h"
 
+#include "platform/PlainFile.h"
 #include "program/Program.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -18,12 +16,16 @@ std::unique_ptr<Database> OpenCustomerDatabase(const Program& p) {
     std::error_code ec;
     if (fs::exists(file, ec)) return Database::Open(file, false);
     const fs::path schemaFile = p.dataFolder() / CustomerSchemaFile;
-    std::ifstream in(schemaFile, std::ios::binary);
-    const std::string schema((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in || schema.empty())
-        throw DatabaseError("The customer database \"" + file.string() +
-                            "\" is missing and cannot be made: its schema \"" + schemaFile.string() +
-                            "\" cannot be read.");
+    const DatabaseError unmade("The customer database \"" + file.string() +
+                               "\" is missing and cannot be made: its schema \"" + schemaFile.string() +
+                               "\" cannot be read.");
+    std::string schema;
+    try {
+        schema = ReadPlainFile(schemaFile, LargestProgramText, "a schema");
+    } catch (const FileNotRead&) {
+        throw unmade;
+    }
+    if (schema.empty()) throw unmade;
     return Database::OpenOrCreate(file, schema);
 }
 

@@ -2,12 +2,13 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
+#include "platform/PlainFile.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -50,12 +51,16 @@ Header ReadHeaderLines(const fs::path& file) {
 }
 
 // How the file's first bytes say it was written by another program: a byte-order mark, or lines ended by
-// a carriage return or a line feed alone. Nothing when its lines end as a selection file's do.
+// a carriage return or a line feed alone. Nothing when its lines end as a selection file's do, or when it
+// cannot be read: its reader then says why.
 std::optional<std::string> FramingFault(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string start(4096, '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    start.resize(static_cast<std::size_t>(in.gcount()));
+    std::string start;
+    try {
+        start = ReadPlainFile(file, LargestSelectionFile, "a selection file");
+    } catch (const FileNotRead&) {
+        return std::nullopt;
+    }
+    start.resize(std::min<std::size_t>(start.size(), 4096));
     for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
         if (start.starts_with(mark)) return "begins with a byte-order mark, which a selection file never holds";
     const auto end = start.find_first_of("\r\n");

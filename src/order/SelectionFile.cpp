@@ -2,16 +2,13 @@
 // open here and ours open there; written through a temporary file so a failed save destroys nothing.
 #include "order/SelectionFile.h"
 
+#include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -22,8 +19,6 @@ namespace tolvern {
 namespace {
 
 constexpr std::string_view CrLf = "\r\n";
-constexpr std::uintmax_t LargestFile =
-    std::uintmax_t{16} * 1024 * 1024; // far beyond any selection, short of a stray file
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -107,10 +102,6 @@ std::string Beginning(std::string_view text) {
 
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
-}
-
-std::string Cause(int error) {
-    return std::strerror(error);
 }
 
 } // namespace
@@ -220,19 +211,13 @@ void SelectionFileWriter::Close() {
 // ---- reading ----
 
 SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file)) {
-    const std::string failed = "The selection file " + Quoted(file_) + " cannot be opened: ";
-    std::error_code ec;
+    std::string bytes;
     // Only a file is read: a pipe would wait for a writer, and the program with it.
-    if (const std::optional<std::string> kind = NoFileKind(file_))
-        throw SelectionFileError(failed + "it is " + *kind + ".");
-    const auto size = fs::file_size(file_, ec);
-    if (ec) throw SelectionFileError(failed + ec.message() + ".");
-    if (size > LargestFile) throw SelectionFileError(failed + "it is far too large to be a selection file.");
-    errno = 0;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) throw SelectionFileError(failed + Cause(errno) + ".");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SelectionFileError(failed + Cause(errno) + ".");
+    try {
+        bytes = ReadPlainFile(file_, LargestSelectionFile, "a selection file");
+    } catch (const FileNotRead& e) {
+        throw SelectionFileError("The selection file " + Quoted(file_) + " cannot be opened: " + e.what() + ".");
+    }
     if (bytes.empty()) return;
     // A file ends with the line end of its last value; what follows it is no further line.
     std::string_view text(bytes);

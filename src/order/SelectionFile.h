@@ -5,6 +5,7 @@
 
 #include "platform/Variant.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
@@ -33,6 +34,9 @@ inline constexpr std::string_view TextTerminator = ";;;";
 // What one box can hold, counted as the reader counts a value (its line's bytes with the quotes, or the
 // rebuilt text of several lines): the writer refuses more, so every file it writes opens again.
 inline constexpr std::size_t LongestValue = 65535;
+
+// The largest file that is read as a selection: far beyond any selection, short of a stray file.
+inline constexpr std::uintmax_t LargestSelectionFile = std::uintmax_t{16} * 1024 * 1024;
 
 // The layout tags of line 2: "NEW" from the direct-fired and Vesk writers, "V2.0" from the indirect-fired
 // and air-turnover writers.
@@ -111,7 +115,6 @@ private:
 
 // The characters of a text as a selection file holds them (one byte each), not the bytes it takes here.
 std::size_t CharacterCount(std::string_view text);
-
 
 // Lines 1 to 4 of every file: UnitType, the layout tag, the model of the chosen column (an untyped cell)
 // and the quantity of frmMain.txtQty.

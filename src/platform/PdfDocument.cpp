@@ -2,6 +2,7 @@
 
 #include "platform/CmykJpeg.h"
 #include "platform/PdfText.h"
+#include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
 #include "platform/Windows1252.h"
 
@@ -10,13 +11,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,9 +40,8 @@ double PageY(float y) {
     return PdfPage::Margin + y;
 }
 
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
+// The largest picture a document takes: far beyond any page-header picture, short of a stray file.
+constexpr std::uintmax_t LargestPicture = std::uintmax_t{64} * 1024 * 1024;
 
 // What a page holds, drawn again onto each file the document is written to.
 struct Stroke {
@@ -261,12 +258,12 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
     auto found = images.find(file);
     if (found == images.end()) {
         const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
-        errno = 0;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw PdfError(name + ErrnoText() + ".");
-        auto bytes =
-            std::make_unique<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw PdfError(name + ErrnoText() + ".");
+        std::unique_ptr<std::string> bytes;
+        try {
+            bytes = std::make_unique<std::string>(ReadPlainFile(file, LargestPicture, "a picture"));
+        } catch (const FileNotRead& e) {
+            throw PdfError(name + e.what() + ".");
+        }
         const auto pixels = JpegPixels(*bytes);
         if (!pixels) throw PdfError(name + "it is not a JPEG picture.");
         const auto dpi = JpegDotsPerInch(*bytes);

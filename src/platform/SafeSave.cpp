@@ -1,5 +1,7 @@
 #include "platform/SafeSave.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,23 +27,23 @@ std::string Cause(int error) {
     return std::strerror(error);
 }
 
-// An open file descriptor, closed once.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int d) : fd(d) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int release() { return std::exchange(fd, -1); }
-};
+// The part of a file's name that its temporary file's name begins with: whole characters, at most 32
+// bytes, so that the temporary name stays far within what a folder holds however long the file's is.
+std::string NameStart(const std::string& name) {
+    constexpr std::size_t Longest = 32;
+    if (name.size() <= Longest) return name;
+    std::size_t end = Longest;
+    while (end > 1 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U)
+        --end;
+    return name.substr(0, end);
+}
 
-// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.tolvern-saving", RANDOM eight hex
-// digits. A user's own file hardly has that shape, so a leftover is known for ours whatever NAME it holds.
+// The name of a temporary file of `target`: ".NAME.PID.COUNT.RANDOM.tolvern-saving", NAME the start of
+// the target's name, RANDOM eight hex digits. A user's own file hardly has that shape, so a leftover is
+// known for ours whatever NAME it holds.
 std::string TemporaryName(const fs::path& target, unsigned count, unsigned random) {
-    std::string name =
-        "." + target.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(count) + ".";
+    std::string name = "." + NameStart(target.filename().string()) + "." + std::to_string(::getpid()) + "." +
+                       std::to_string(count) + ".";
     for (int shift = 28; shift >= 0; shift -= 4)
         name += Hex[(random >> shift) & 0xFU];
     return name + std::string(Suffix);
@@ -148,25 +149,6 @@ bool ReadOnly(const fs::path& file, const struct ::stat& st) {
 
 } // namespace
 
-std::optional<std::string> NoFileKind(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-    case fs::file_type::directory:
-        return "a folder";
-    case fs::file_type::fifo:
-        return "a pipe";
-    case fs::file_type::block:
-    case fs::file_type::character:
-        return "a device";
-    case fs::file_type::socket:
-        return "a socket";
-    case fs::file_type::unknown:
-        return "no file this program knows";
-    default:
-        return std::nullopt;
-    }
-}
-
 void SaveWhole(const fs::path& path, std::string_view bytes) {
     // A file-size limit would end the program in the middle of a write; ignored, the write fails with
     // its cause like a full disk.
@@ -177,6 +159,12 @@ void SaveWhole(const fs::path& path, std::string_view bytes) {
     // The new file takes over the old one's permissions.
     struct ::stat old {};
     const bool replaces = ::stat(target.c_str(), &old) == 0;
+    // Only where nothing stands may a new file go: a name that cannot be reached (a loop of links) would
+    // lose its link to the new file, while opening it says why it cannot.
+    if (!replaces && errno != ENOENT) {
+        const int error = errno;
+        throw SaveFailure("the file of that name cannot be reached (" + Cause(error) + ").", error);
+    }
     if (replaces && S_ISDIR(old.st_mode)) throw SaveFailure("a folder of that name is there.", EISDIR);
     if (replaces && ReadOnly(target, old))
         throw SaveFailure("the file is read-only. Please save under another name.", EACCES);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,12 +17,9 @@ struct SaveFailure : std::runtime_error {
     int error;
 };
 
-// What stands at `path` when it is no plain file, as a message names it ("a folder", "a pipe", "a device",
-// "a socket"), a symbolic link followed; nothing for a plain file or where nothing stands.
-std::optional<std::string> NoFileKind(const std::filesystem::path& path);
-
 // Writes `bytes` as the file `target` with the old file's permissions. A symbolic link stays a link: the
-// file it points to is replaced; a device or a pipe is written as it is, never waited on: a pipe that no
+// file it points to is replaced, and a name that leads nowhere a file could stand (a loop of links) is
+// refused with the system's cause; a device or a pipe is written as it is, never waited on: a pipe that no
 // program reads, or that takes no more, fails the save. A file nobody may write, or the
 // user saving may not, is read-only and not replaced. Temporary files that earlier saves into the same
 // folder left behind when their program was killed are removed, whatever file they were saving. Throws

@@ -3,16 +3,25 @@
 #include "program/Settings.h"
 
 #include "platform/NoCase.h"
+#include "platform/PlainFile.h"
 #include "platform/Variant.h"
 
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace tolvern {
 
 Settings Settings::Read(const std::filesystem::path& programFolder) {
     Settings settings;
-    std::ifstream file(programFolder / "Tolvern.ini");
+    const std::filesystem::path path = programFolder / "Tolvern.ini";
+    std::istringstream file;
+    try {
+        file.str(ReadPlainFile(path, LargestProgramText, "a settings file"));
+    } catch (const FileNotRead& e) {
+        if (!e.missing())
+            settings.unread = "The settings file " + path.string() + " could not be read: " + e.what() +
+                              ". The program goes on with its built-in settings.";
+    }
     const struct {
         std::string_view key;
         std::string Settings::*value;

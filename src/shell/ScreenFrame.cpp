@@ -1,6 +1,7 @@
 #include "shell/ScreenFrame.h"
 
 #include "platform/NoCase.h"
+#include "platform/PlainFile.h"
 #include "platform/Windows1252.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -11,7 +12,6 @@
 #include "shell/modLayout.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace tolvern {
@@ -72,11 +72,17 @@ const char* const PrintMessage = "You must make a Model Selection before attempt
 const char* const QuoteMessage = "You must make a Model Selection before attempting to create a Quotation Letter!";
 const char* const UnitTypeMessage = "You must make a Unit Type selection before creating a Quotation Letter Document!";
 
-// The first line of a text file, "" when it cannot be read.
-std::string FirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
+// The first line of the start-folder file, "" when there is none. A file that stands there but cannot be
+// read (a pipe, a device, a folder) is named to the user, and the dialog starts as it would without it.
+std::string StartFolderLine(Program& p, const std::filesystem::path& file) {
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(file, LargestProgramText, "a start-folder file");
+    } catch (const FileNotRead& e) {
+        if (!e.missing()) p.MsgBox("The start-folder file " + file.string() + " could not be read: " + e.what() + ".");
+        return "";
+    }
+    std::string line = bytes.substr(0, bytes.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return TextFileText(line);
 }
@@ -238,7 +244,7 @@ private:
     // names. A missing file or a line that names no folder leaves the dialog in its own folder.
     void selectionDialog(bool save) {
         if (p_.forms.isRegistered("DialogSave")) {
-            const std::string line = FirstLine(p_.folder() / o_.startFolderFile);
+            const std::string line = StartFolderLine(p_, p_.folder() / o_.startFolderFile);
             // A relative folder is the program folder's, not whatever folder the program was started in.
             const std::filesystem::path folder = line.empty() ? std::filesystem::path() : p_.folder() / line;
             Form& dialog = p_.form("DialogSave");

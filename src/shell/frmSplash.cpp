@@ -4,13 +4,14 @@
 #include "shell/frmSplash.h"
 
 #include "platform/Database.h"
+#include "platform/PlainFile.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "program/UnitLine.h"
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -125,15 +126,18 @@ void frmSplash::Load() {
         for (const std::string& name : line.loadedWithSplash)
             if (p_.forms.isRegistered(name)) p_.forms.get(name);
 
+    if (!p_.settings.unread.empty()) p_.MsgBox(p_.settings.unread);
     const fs::path file = p_.dataFolder() / ConditionsFile;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
+    std::istringstream in;
+    try {
+        in.str(ReadPlainFile(file, LargestProgramText, "a conditions text"));
+    } catch (const FileNotRead& e) {
+        Refuse(p_, "The conditions file " + file.string() + " could not be read: " + e.what() + ".");
+    }
     std::string text, line;
     for (int n = 1; n <= ConditionsLines; ++n) {
-        if (!ReadTextLine(in, line)) {
-            if (in.bad()) Refuse(p_, "The conditions file " + file.string() + " could not be read.");
+        if (!ReadTextLine(in, line))
             Refuse(p_, "The conditions file " + file.string() + " ends before its line " + EndOfText + ".");
-        }
         if (line == EndOfText) break;
         text += line.empty() ? "\r\n\r\n" : line;
     }

@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +24,7 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::NamesIn;
 using test::WriteBytes;
 
 // A program whose direct-fired line saves and opens a small file of its own: the header, then the chosen
@@ -223,6 +227,33 @@ TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
+// A name as long as a folder holds (255 bytes with the extension, or letters of two bytes each) saves and
+// opens as a short one does, and leaves nothing else in the folder.
+TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
+    std::string accented;
+    for (int i = 0; i < 125; ++i)
+        accented += "\u00E9";
+    const std::string names[] = {std::string(230, 'j'), std::string(251, 'j'), accented};
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        p.UnitType = "DF";
+        column = 1;
+        save(name);
+        EXPECT_TRUE(t.takeMessages().empty());
+        files.insert(name + ".TLV");
+        EXPECT_EQ(NamesIn(jobs), files);
+
+        p.UnitType = "";
+        p.ScreenNo = 0;
+        open(name + ".TLV");
+        EXPECT_EQ(opened.back(), jobs / (name + ".TLV"));
+        EXPECT_EQ(p.UnitType, "DF");
+        EXPECT_EQ(p.ScreenNo, 7);
+        EXPECT_TRUE(t.takeMessages().empty());
+    }
+}
+
 // A line the program knows only by its registered descriptor: its writer and reader do the work, and an
 // opened file leads to the Choice of Units and Engineering screens the line registered.
 TEST_F(Dialog, AnOpenedFileLeadsToTheScreensItsLineRegistered) {
@@ -374,6 +405,25 @@ TEST_F(Dialog, SavingOntoAFolderNameClaimsNoEarlierFile) {
               std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "crate.TLV").string() +
                                        "\": a folder of that name is there."});
     EXPECT_TRUE(fs::is_directory(jobs / "crate.TLV"));
+}
+
+// A name that leads round a loop of links is refused on SAVE with the cause that OPEN gives, and the links
+// stay as they were.
+TEST_F(Dialog, ALoopOfLinksIsRefusedOnSaveAsOnOpen) {
+    p.UnitType = "DF";
+    fs::create_symlink("round.TLV", jobs / "loop.TLV");
+    fs::create_symlink("loop.TLV", jobs / "round.TLV");
+    const std::string cause = std::strerror(ELOOP);
+    save("loop");
+    EXPECT_EQ(t.takeMessages(),
+              std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "loop.TLV").string() +
+                                       "\": the file of that name cannot be reached (" + cause + ")."});
+    open("loop.TLV");
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection file \"" + (jobs / "loop.TLV").string() +
+                                                         "\" cannot be opened: " + cause + "."});
+    EXPECT_EQ(NamesIn(jobs), (std::set<std::string>{"loop.TLV", "round.TLV"}));
+    EXPECT_EQ(fs::read_symlink(jobs / "loop.TLV"), "round.TLV");
+    EXPECT_EQ(fs::read_symlink(jobs / "round.TLV"), "loop.TLV");
 }
 
 // A value holding NUL is quoted whole in the refusal: the message goes on past it.

@@ -26,15 +26,8 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::NamesIn;
 using test::WriteBytes;
-
-// The names in a folder.
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 // The temporary file a save of `name` into `folder` leaves when its program is killed midway: a child
 // process saves a large file and is killed as soon as a new file shows in the folder. Empty when every try
@@ -42,7 +35,7 @@ std::set<std::string> Names(const fs::path& folder) {
 fs::path LeftByAKilledSave(const fs::path& folder, const std::string& name) {
     const std::string bytes(16 << 20, 'x');
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const std::set<std::string> before = Names(folder);
+        const std::set<std::string> before = NamesIn(folder);
         const int watch = ::inotify_init1(IN_CLOEXEC);
         ::inotify_add_watch(watch, folder.c_str(), IN_CREATE);
         const ::pid_t child = ::fork();
@@ -55,7 +48,7 @@ fs::path LeftByAKilledSave(const fs::path& folder, const std::string& name) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(watch);
-        for (const std::string& left : Names(folder))
+        for (const std::string& left : NamesIn(folder))
             if (!before.contains(left) && left != name) return folder / left;
         fs::remove(folder / name);
     }
@@ -88,7 +81,7 @@ TEST_F(SafeSaveTest, APipeTakesTheBytesAndStaysAPipe) {
     ::close(reader);
     EXPECT_EQ(read, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
-    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"pipe"});
+    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"pipe"});
 }
 
 // A pipe nobody reads, or whose reader takes nothing while the bytes pass what it holds, fails the save
@@ -116,9 +109,10 @@ TEST_F(SafeSaveTest, APipeNobodyReadsFailsTheSaveWithoutWaiting) {
 }
 
 // A save killed midway leaves its temporary file; the next save into that folder removes it, whatever file
-// either of them saves.
+// either of them saves, a file whose name is as long as the folder holds included.
 TEST_F(SafeSaveTest, TheNextSaveIntoTheFolderRemovesWhatAKilledSaveLeft) {
-    for (const std::string killed : {"plant.TLV", "job.TLV"}) {
+    for (const std::string& killed :
+         {std::string("plant.TLV"), std::string("job.TLV"), std::string(251, 'k') + ".TLV"}) {
         SCOPED_TRACE(killed);
         const fs::path jobs = folder.path() / killed.substr(0, killed.find('.'));
         fs::create_directory(jobs);
@@ -126,7 +120,7 @@ TEST_F(SafeSaveTest, TheNextSaveIntoTheFolderRemovesWhatAKilledSaveLeft) {
         ASSERT_FALSE(left.empty()) << "no save was killed midway";
         ASSERT_TRUE(fs::is_regular_file(left));
         SaveWhole(jobs / "job.TLV", "job");
-        EXPECT_EQ(Names(jobs), std::set<std::string>{"job.TLV"});
+        EXPECT_EQ(NamesIn(jobs), std::set<std::string>{"job.TLV"});
         EXPECT_EQ(Bytes(jobs / "job.TLV"), "job");
     }
 }
@@ -164,7 +158,7 @@ TEST_F(SafeSaveTest, ASaveRemovesOnlyTheTemporaryFilesOfKilledSaves) {
     WriteBytes(folder.path() / stale("job.TLV"), "half a job");
 
     SaveWhole(folder.path() / "job.TLV", "job");
-    EXPECT_EQ(Names(folder.path()), left);
+    EXPECT_EQ(NamesIn(folder.path()), left);
     for (const std::string& name : kept)
         EXPECT_EQ(Bytes(folder.path() / name), "keep") << name;
 }
@@ -190,7 +184,7 @@ TEST_F(SafeSaveTest, ForAnAdministratorAFileIsReadOnlyWhenNobodyMayWriteIt) {
             EXPECT_TRUE(c.readOnly) << e.what();
         }
         EXPECT_EQ(Bytes(file), c.readOnly ? "previous" : "new");
-        EXPECT_EQ(Names(folder.path()).size(), 1u);
+        EXPECT_EQ(NamesIn(folder.path()).size(), 1u);
     }
 }
 
@@ -222,7 +216,7 @@ TEST_F(SafeSaveTest, AFileTheUserSavingMayNotWriteIsReadOnly) {
         });
         EXPECT_EQ(why, c.mayWrite ? "" : "the file is read-only. Please save under another name.");
         EXPECT_EQ(Bytes(file), c.mayWrite ? "new" : "previous");
-        EXPECT_EQ(Names(shared).size(), 1u);
+        EXPECT_EQ(NamesIn(shared).size(), 1u);
     }
 }
 

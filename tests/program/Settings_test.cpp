@@ -15,6 +15,7 @@ TEST(Settings, AMissingFileKeepsTheBuiltInValues) {
     EXPECT_EQ(settings.databasePassword, "tarnish");
     EXPECT_EQ(settings.webAddress, "http://www.tolvern.com");
     EXPECT_EQ(settings.connectString(), ";pwd=tarnish");
+    EXPECT_EQ(settings.unread, "") << "a file not there is no file that could not be read";
 }
 
 TEST(Settings, ReadsKeyValueLines) {
@@ -43,6 +44,7 @@ TEST(Settings, ReadsKeyValueLines) {
         const Settings settings = Settings::Read(folder.path());
         EXPECT_EQ(settings.databasePassword, c.password);
         EXPECT_EQ(settings.webAddress, c.web);
+        EXPECT_EQ(settings.unread, "");
     }
 }
 

@@ -3,13 +3,16 @@
 #include "shell/frmSplash.h"
 
 #include "platform/Database.h"
+#include "platform/PlainFile.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -192,13 +195,17 @@ TEST_F(Splash, ShowsTheConditionsTextByItsRules) {
 TEST_F(Splash, EndsWithoutItsConditions) {
     const Case cases[] = {
         {"missing", [](const Start& s) { fs::remove(s.conditions()); },
-         "The conditions file FILE could not be read. The program will now end."},
+         "The conditions file FILE could not be read: " + std::string(std::strerror(ENOENT)) +
+             ". The program will now end."},
         {"a folder",
          [](const Start& s) {
              fs::remove(s.conditions());
              fs::create_directory(s.conditions());
          },
-         "The conditions file FILE could not be read. The program will now end."},
+         "The conditions file FILE could not be read: it is a folder. The program will now end."},
+        {"far too large", [](const Start& s) { fs::resize_file(s.conditions(), LargestProgramText + 1); },
+         "The conditions file FILE could not be read: it is far too large to be a conditions text. The program "
+         "will now end."},
         {"empty", [](const Start& s) { s.writeConditions(""); },
          "The conditions file FILE ends before its line END OF TEXT. The program will now end."},
         {"no end", [](const Start& s) { s.writeConditions("One.\n\nTwo.\nend of text\n"); },

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <sys/resource.h>
@@ -26,6 +27,8 @@ std::filesystem::path BuiltProgramFolder();
 // A file's bytes, as they stand on the disk; and a file written with exactly these bytes.
 std::string Bytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// The names in a folder.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
 
 // The user puts `text` into the box: typed key by key, or pasted over all it holds.
 void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste);
