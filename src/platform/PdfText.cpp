@@ -272,9 +272,107 @@ std::vector<std::size_t> VisualOrder(const std::vector<PangoGlyphItem>& items) {
     return order;
 }
 
+// A glyph of a shaped line as cairo writes it: the face's own width, and the part of the face's glyphs it is
+// written among. cairo writes a face's Windows-1252 characters (`part` -1) apart from its other glyphs (-2),
+// and a cluster it names by its text on its own (the cluster's first byte); a new string of glyphs begins
+// wherever two glyphs written one after the other differ in face or part.
+struct Written {
+    double width;
+    const void* face;
+    int part;
+    bool operator==(const Written& w) const { return face == w.face && part == w.part; }
+};
+
+// Where cairo and a reader take the glyphs of a line to stand, in thousandths of the font size. cairo places
+// a glyph by a move from where it takes the glyph before to end, by the face's own width, the move rounded to
+// a whole thousandth and left out under three; it sets the place afresh instead for a glyph raised or lowered
+// from the one before, or one that stands more than ten font sizes from where its string would go on. A
+// reader goes on by the width the file states, the face's own cut down to a whole thousandth.
+class Pen {
+public:
+    explicit Pen(const cairo_glyph_t& first) : cairo_(first.x), reader_(first.x), string_(first.x), y_(first.y) {}
+
+    // Writes a glyph asked for at `x`, after `before` (none for the first); gives back where a reader finds it.
+    double Write(double x, double y, const Written& glyph, const Written* before) {
+        Begin(glyph, before);
+        return Place(x, y, glyph);
+    }
+    // Writes a glyph a reader is to find at `at`; gives back where it is asked for: after a move, with what a
+    // reader has lost.
+    double Ask(double at, double y, const Written& glyph, const Written* before) {
+        Begin(glyph, before);
+        const double x = Afresh(at + cairo_ - reader_, y) ? at : at + cairo_ - reader_;
+        Place(x, y, glyph);
+        return x;
+    }
+
+private:
+    void Begin(const Written& glyph, const Written* before) {
+        if (!before || *before != glyph) string_ = cairo_;
+    }
+    bool Afresh(double x, double y) const { return std::abs(y - y_) > 1 || std::abs(x - string_) > 10000; }
+    double Place(double x, double y, const Written& glyph) {
+        if (Afresh(x, y)) {
+            cairo_ = reader_ = string_ = x;
+            y_ = y;
+        } else {
+            double move = std::round(cairo_ - x);
+            if (std::abs(move) < 3) move = 0;
+            cairo_ -= move;
+            reader_ -= move;
+        }
+        const double at = reader_;
+        cairo_ += glyph.width;
+        reader_ += std::floor(glyph.width);
+        string_ += glyph.width;
+        return at;
+    }
+
+    double cairo_, reader_, string_, y_;
+};
+
+// A shaped item as cairo writes it: its glyphs in the order they are written, backward when it runs right to
+// left.
+struct ShapedRun {
+    GlyphRun run;
+    std::vector<Written> written;
+    bool backward;
+};
+
+// Asks for the glyphs of a line whose right-to-left runs are written backward, from their right ends, where a
+// reader finds them when every run is written from the left. So the page does not change with the order, and
+// each two letters meet as they do from the left: a reader that sees a hair's gap between each two letters of
+// a line takes every gap for a word break.
+void PlaceInReadingOrder(std::vector<ShapedRun>& runs) {
+    struct At {
+        cairo_glyph_t* glyph;
+        const Written* written;
+        double reader = 0;
+    };
+    std::vector<At> read;
+    std::vector<std::size_t> standing; // the glyphs read, in the order they stand
+    for (ShapedRun& r : runs) {
+        const std::size_t first = read.size();
+        for (std::size_t k = 0; k < r.run.glyphs.size(); ++k) {
+            read.push_back({&r.run.glyphs[k], &r.written[k]});
+            standing.push_back(r.backward ? first + r.run.glyphs.size() - 1 - k : first + k);
+        }
+    }
+    Pen fromTheLeft(*read[standing.front()].glyph);
+    for (std::size_t k = 0; k < standing.size(); ++k) {
+        At& at = read[standing[k]];
+        at.reader =
+            fromTheLeft.Write(at.glyph->x, at.glyph->y, *at.written, k > 0 ? read[standing[k - 1]].written : nullptr);
+    }
+    Pen inReadingOrder(*read[standing.front()].glyph);
+    for (std::size_t k = 0; k < read.size(); ++k)
+        read[k].glyph->x = inReadingOrder.Ask(read[k].reader, read[k].glyph->y, *read[k].written,
+                                              k > 0 ? read[k - 1].written : nullptr);
+}
+
 // One shaped item as a run of the glyphs that draw something, from `x` on; moves `x` past it.
 void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, float& x, bool& leftOut,
-            std::vector<GlyphRun>& runs) {
+            std::vector<ShapedRun>& runs) {
     PangoGlyphString* glyphs = glyphItem.glyphs;
     const auto count = static_cast<std::size_t>(glyphs->num_glyphs);
     std::vector<float> advance(count);
@@ -316,9 +414,9 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
         }
         x += advance[g];
     }
-    // Written from the left, as the glyphs stand: a right-to-left word written from its right end leaves a
-    // reader a hair's gap between each two letters, which it takes for word breaks.
-    if (backward) std::reverse(clusters.begin(), clusters.end());
+    if (run.glyphs.empty()) return;
+    std::vector<Written> written(run.glyphs.size());
+    hb_font_t* shapedIn = pango_font_get_hb_font(font);
     for (const Cluster& c : clusters) {
         int n = 0;
         for (std::size_t g = c.firstGlyph; g < c.endGlyph; ++g)
@@ -327,8 +425,21 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
         run.text.append(shaped.text, static_cast<std::size_t>(c.startIndex),
                         static_cast<std::size_t>(c.endIndex - c.startIndex));
         run.clusters.push_back({c.endIndex - c.startIndex, n});
+        // One glyph for one character is written among its face's glyphs; cairo names any other cluster by its text.
+        const std::size_t k = shaped.CharacterAt(c.startIndex);
+        const bool single = n == 1 && shaped.CharacterAt(c.endIndex - 1) == k;
+        const int part = !single ? c.startIndex : Windows1252Byte(shaped.codes[k]) >= 0x20 ? -1 : -2;
+        for (std::size_t g = c.firstGlyph; g < c.endGlyph; ++g)
+            if (kept[g] >= 0)
+                written[static_cast<std::size_t>(kept[g])] = {
+                    static_cast<double>(hb_font_get_glyph_h_advance(shapedIn, glyphs->glyphs[g].glyph)) * PerUnit,
+                    run.face, part};
     }
-    if (!run.glyphs.empty()) runs.push_back(std::move(run));
+    if (backward) {
+        std::reverse(run.glyphs.begin(), run.glyphs.end());
+        std::reverse(written.begin(), written.end());
+    }
+    runs.push_back({std::move(run), std::move(written), backward});
 }
 
 } // namespace
@@ -433,8 +544,13 @@ std::vector<GlyphRun> Glyphs(const std::vector<Character>& chars, Line line, Pdf
         return runs;
     }
     const Shaped shaped(chars, line.begin, line.end, face);
+    std::vector<ShapedRun> shapedRuns;
     for (std::size_t i : VisualOrder(shaped.items))
-        AddRun(shaped, shaped.items[i], face, x, leftOut, runs);
+        AddRun(shaped, shaped.items[i], face, x, leftOut, shapedRuns);
+    if (std::any_of(shapedRuns.begin(), shapedRuns.end(), [](const ShapedRun& r) { return r.backward; }))
+        PlaceInReadingOrder(shapedRuns);
+    for (ShapedRun& r : shapedRuns)
+        runs.push_back(std::move(r.run));
     return runs;
 }
 

@@ -27,9 +27,10 @@ struct Line {
     std::size_t begin, end;
 };
 
-// Glyphs of one face in the order they stand on the line, from its left end on its baseline, in
-// thousandths of the font size, with the text they show (clusters as cairo takes them, from the left also in
-// a right-to-left word: a reader joins glyphs into words as they follow on from the left).
+// Glyphs of one face in the order they are written, which is the order a reader copies them in: from the
+// left, and a right-to-left run from its right end. Each is asked for where cairo is to write it for a reader
+// to find it in its place, from the line's left end on its baseline, in thousandths of the font size; with
+// the text they show (clusters as cairo takes them).
 struct GlyphRun {
     cairo_font_face_t* face; // lives as long as the program
     std::vector<cairo_glyph_t> glyphs;

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 namespace tolvern {
 namespace {
@@ -256,16 +257,6 @@ TEST_F(PdfDocumentTest, TheCreationDateStatesTheTimeZone) {
     tzset();
 }
 
-// The text a reader gets from a page (laid out as it stands, or in plain reading order), without the direction
-// marks pdftotext puts around right-to-left runs.
-std::string ReadBack(const fs::path& pdf, bool layout = true) {
-    std::string text = Output(std::string("pdftotext ") + (layout ? "-layout " : "") + Quoted(pdf) + " -");
-    for (const char* mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
-        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
-            text.erase(at, std::string_view(mark).size());
-    return text;
-}
-
 // A supplemental description as an item row draws it (9 points in a 140-point column): the Hebrew and the
 // Arabic words stand right to left, so a reader takes each phrase back in the order it was typed.
 TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
@@ -275,7 +266,7 @@ TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
     page.AddTextArea("and مرحبا بالعالم", 0, 20, 140, 15, PdfAlign::Left, PdfFont::Helvetica, 9);
     doc.DrawToFile(file);
     EXPECT_TRUE(doc.TextsLeftOut().empty());
-    const std::string text = ReadBack(file);
+    const std::string text = PopplerText(file, true);
     for (const char* phrase : {"שלום עולם", "مرحبا بالعالم"})
         EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
     // The first word typed stands at the right: right to left.
@@ -290,20 +281,32 @@ TEST_F(PdfDocumentTest, HebrewAndArabicReadBackInTheOrderTyped) {
     EXPECT_GT(shalom, olam);
 }
 
-// A reader copies a right-to-left word out whole, wherever it stands and at every size the documents print:
-// no hair gap between its letters reads as a word break.
+// The non-blank lines of a reader's text, without their leading blanks.
+std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line.erase(0, line.find_first_not_of(" \f"));
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Both readers copy a right-to-left text out as it was typed, wherever it stands and at every size the
+// documents print: MuPDF takes the glyphs in the order they are written; poppler puts each word together from
+// its letters, and a hair's gap between two of them would read as a word break.
 TEST_F(PdfDocumentTest, RightToLeftWordsCopyOutWhole) {
     const std::vector<std::string> texts = {"שלום עולם", "مرحبا بالعالم"};
     PdfDocument doc;
     PdfPage* page = &doc.AddPage();
     float y = 0;
-    std::size_t typedWords = 0;
+    std::vector<std::string> typed;
     for (float x : {0.0f, 10.0f, 37.3f, 265.0f})
-        for (float size : {7.0f, 9.0f, 12.0f})
+        for (float size : {5.0f, 7.0f, 9.0f, 12.0f})
             for (const std::string& text : texts) {
                 page->AddTextArea(text, x, y, 140, 15, PdfAlign::Left, PdfFont::Helvetica, size);
+                typed.push_back(text);
                 y += 15;
-                typedWords += static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
                 if (y > 660) {
                     y = 0;
                     page = &doc.AddPage();
@@ -311,18 +314,47 @@ TEST_F(PdfDocumentTest, RightToLeftWordsCopyOutWhole) {
             }
     doc.DrawToFile(file);
     EXPECT_TRUE(doc.TextsLeftOut().empty());
-    for (bool layout : {false, true}) {
-        std::istringstream lines(ReadBack(file, layout));
-        std::vector<std::string> read;
-        for (std::string line; std::getline(lines, line);) {
-            line.erase(0, line.find_first_not_of(' '));
-            if (!line.empty() && line != "\f") read.push_back(line);
-        }
-        ASSERT_EQ(read.size(), 4 * 3 * texts.size()) << layout;
-        for (std::size_t i = 0; i < read.size(); ++i)
-            EXPECT_EQ(read[i], texts[i % texts.size()]) << layout << " line " << i;
+    EXPECT_EQ(Lines(MuPdfText(file)), typed);
+    for (bool layout : {false, true})
+        EXPECT_EQ(Lines(PopplerText(file, layout)), typed) << (layout ? "-layout" : "");
+}
+
+// Written from its right end, a right-to-left text stands on the page where it stood written from the left:
+// each letter where the same letters stand laid out left to right (a left-to-right override keeps Hebrew's
+// letters as they are), a right-to-left run wider than ten font sizes and the text after it too.
+TEST_F(PdfDocumentTest, ARightToLeftTextStandsWhereItStoodWrittenFromTheLeft) {
+    const struct {
+        const char* rightToLeft;
+        const char* leftToRight;
+    } texts[] = {
+        {"שלום עולם", "\u202Dםלוע םולש\u202C"},
+        {"Hood שלום עולם", "Hood \u202Dםלוע םולש\u202C"},
+        {"Hood אבגדהוזחטיכלמנסעפצקרשת, a", "Hood \u202Dתשרקצפעסנמלכיטחזוהדגבא\u202C, a"},
+    };
+    const auto characters = [&](bool rightToLeft) {
+        PdfDocument doc;
+        auto& page = doc.AddPage();
+        float y = 0;
+        for (const auto& t : texts)
+            for (float size : {5.0f, 9.0f, 12.0f}) {
+                page.AddTextArea(rightToLeft ? t.rightToLeft : t.leftToRight, 37.3f, y, 400, 15, PdfAlign::Left,
+                                 PdfFont::Helvetica, size);
+                y += 15;
+            }
+        doc.DrawToFile(file);
+        std::vector<Placed> chars = MuPdfCharacters(file);
+        std::erase_if(chars, [](const Placed& c) { return c.text == " "; }); // MuPDF makes up blanks from gaps
+        std::sort(chars.begin(), chars.end(),
+                  [](const Placed& a, const Placed& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+        return chars;
+    };
+    const std::vector<Placed> fromTheLeft = characters(false), read = characters(true);
+    ASSERT_EQ(read.size(), fromTheLeft.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].text, fromTheLeft[i].text) << i;
+        EXPECT_NEAR(read[i].x, fromTheLeft[i].x, 0.001) << read[i].text << " at " << read[i].y;
+        EXPECT_EQ(read[i].y, fromTheLeft[i].y) << read[i].text;
     }
-    EXPECT_EQ(Words(file).size(), typedWords) << "each word one box, not one box a letter";
 }
 
 // A zero-width joiner and a right-to-left override are marks of the text, not letters: nothing of them shows.
@@ -358,14 +390,14 @@ TEST_F(PdfDocumentTest, ACJKTextPrintsWhenAFaceHasIt) {
         doc.AddPage().AddTextArea(c.text, 0, 0, 504, 20);
         doc.DrawToFile(file);
         if (installed) {
-            EXPECT_NE(ReadBack(file).find(c.text), std::string::npos) << ReadBack(file);
+            EXPECT_NE(PopplerText(file, true).find(c.text), std::string::npos) << PopplerText(file, true);
             EXPECT_TRUE(doc.TextsLeftOut().empty()) << c.text;
             // The face is embedded beside Liberation Sans, a subset too.
             const std::string fonts = Output("pdffonts " + Quoted(file));
             EXPECT_TRUE(std::regex_search(fonts, std::regex("\\n[A-Z]{6}\\+(?!LiberationSans)\\S+ .* yes yes yes ")))
                 << fonts;
         } else {
-            EXPECT_NE(ReadBack(file).find("Plant North"), std::string::npos) << ReadBack(file);
+            EXPECT_NE(PopplerText(file, true).find("Plant North"), std::string::npos) << PopplerText(file, true);
             EXPECT_EQ(doc.TextsLeftOut(), std::vector<std::string>{c.text});
         }
     }

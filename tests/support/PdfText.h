@@ -1,5 +1,6 @@
 // Reading a written PDF back as a reader sees it: the output of a command (pdftotext, pdfinfo, pdftoppm),
-// the words of each page with their boxes, the text lines they make, and the page as grey pixels.
+// the words of each page with their boxes, the text lines they make, the text poppler and MuPDF copy out,
+// the characters where MuPDF finds them, and the page as grey pixels.
 #pragma once
 
 #include "support/TestProgram.h"
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvern::test {
@@ -83,6 +85,52 @@ inline std::vector<std::string> TextLines(const std::vector<Word>& words) {
         lines.back() += w.text;
     }
     return lines;
+}
+
+// The text poppler copies from a PDF (pdftotext, laid out as it stands or in plain reading order), without
+// the direction marks it puts around right-to-left runs.
+inline std::string PopplerText(const std::filesystem::path& pdf, bool layout) {
+    std::string text = Output(std::string("pdftotext ") + (layout ? "-layout " : "") + Quoted(pdf) + " -");
+    for (const char* mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.erase(at, std::string_view(mark).size());
+    return text;
+}
+
+inline void NeedMuPdf() {
+    if (Output("command -v mutool").empty())
+        throw std::runtime_error("mutool is not installed: MuPDF's reader comes with mupdf-tools (scripts/setup)");
+}
+
+// The text MuPDF copies from a PDF (mutool draw -F txt).
+inline std::string MuPdfText(const std::filesystem::path& pdf) {
+    NeedMuPdf();
+    return Output("mutool draw -F txt -o - " + Quoted(pdf) + " 2>/dev/null");
+}
+
+// A character of a written PDF where MuPDF finds it: its glyph's origin on the baseline, in points from the
+// top-left corner of the page.
+struct Placed {
+    int page;
+    double x, y;
+    std::string text; // as MuPDF's structured text writes it: "&#x5d0;" for a character beyond ASCII
+};
+
+// The characters of a PDF in the order they are written (mutool draw -F stext).
+inline std::vector<Placed> MuPdfCharacters(const std::filesystem::path& pdf) {
+    NeedMuPdf();
+    const std::string xml = Output("mutool draw -F stext -o - " + Quoted(pdf) + " 2>/dev/null");
+    std::vector<Placed> chars;
+    int page = 0;
+    const std::regex token(R"re(<page |<char quad="[^"]*" x="([-\d.]+)" y="([-\d.]+)"[^>]* c="([^"]*)")re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), token), end; it != end; ++it) {
+        const auto& m = *it;
+        if (m.str(0) == "<page ")
+            ++page;
+        else
+            chars.push_back({page, std::stod(m.str(1)), std::stod(m.str(2)), m.str(3)});
+    }
+    return chars;
 }
 
 // The page rendered at one pixel a point, as grey levels.
