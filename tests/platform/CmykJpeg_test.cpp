@@ -22,9 +22,18 @@ fs::path HeaderPicture() {
     return BuiltProgramFolder() / "data" / "Tolvern page header.jpg";
 }
 
+// How a copy stores its inks: as CMYK or as YCCK (the colour inks turned into luminance and chroma, black
+// as it stands), baseline or progressive.
+struct Stored {
+    const char* name;
+    J_COLOR_SPACE space;
+    bool progressive;
+};
+constexpr Stored StoredInks[] = {{"cmyk", JCS_CMYK, false}, {"progressive", JCS_CMYK, true}, {"ycck", JCS_YCCK, false}};
+
 // A CMYK copy of an RGB JPEG file as an image editor writes it: with Adobe's marker and its inks inverted
 // (in the simplest conversion: the black ink takes what the three colour inks share).
-std::string InvertedCmykCopy(const fs::path& rgb, bool progressive) {
+std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredInks[0]) {
     const std::string original = Bytes(rgb);
     jpeg_decompress_struct in{};
     jpeg_error_mgr inErrors{};
@@ -47,8 +56,9 @@ std::string InvertedCmykCopy(const fs::path& rgb, bool progressive) {
     out.input_components = 4;
     out.in_color_space = JCS_CMYK;
     jpeg_set_defaults(&out);
+    jpeg_set_colorspace(&out, stored.space);
     jpeg_set_quality(&out, 90, TRUE);
-    if (progressive) jpeg_simple_progression(&out);
+    if (stored.progressive) jpeg_simple_progression(&out);
     // With the original's resolution, so that it takes the same room on the page.
     out.write_JFIF_header = TRUE;
     out.density_unit = in.density_unit;
@@ -80,6 +90,19 @@ std::string InvertedCmykCopy(const fs::path& rgb, bool progressive) {
     return copy;
 }
 
+// The colour space a JPEG file says its picture is stored in.
+J_COLOR_SPACE StoredSpace(const std::string& jpeg) {
+    jpeg_decompress_struct in{};
+    jpeg_error_mgr errors{};
+    in.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&in);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+    jpeg_read_header(&in, TRUE);
+    const J_COLOR_SPACE space = in.jpeg_color_space;
+    jpeg_destroy_decompress(&in);
+    return space;
+}
+
 // The mean grey level of the page band's picture, rendered at a pixel a point.
 double BandBrightness(const Rendered& r) {
     double sum = 0;
@@ -90,7 +113,8 @@ double BandBrightness(const Rendered& r) {
     return sum / n;
 }
 
-// A CMYK header as image editors write it prints in its colours, not as a negative, as the RGB one does.
+// A CMYK header as image editors write it, its inks stored as CMYK or as YCCK, prints in its colours, not
+// as a negative, as the RGB one does.
 TEST(CmykJpegTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
     TempFolder folder;
     const auto band = [&](const fs::path& picture, const std::string& stem) {
@@ -103,16 +127,19 @@ TEST(CmykJpegTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
     const Rendered rgb = band(HeaderPicture(), "rgb");
     const double rgbBrightness = BandBrightness(rgb);
     ASSERT_GT(rgbBrightness, 200) << "a light band with dark lettering";
-    for (bool progressive : {false, true}) {
-        const fs::path cmyk = folder.path() / (progressive ? "progressive.jpg" : "cmyk.jpg");
-        WriteBytes(cmyk, InvertedCmykCopy(HeaderPicture(), progressive));
-        const Rendered printed = band(cmyk, progressive ? "progressive" : "cmyk");
-        EXPECT_NEAR(BandBrightness(printed), rgbBrightness, 8) << progressive;
+    for (const Stored& stored : StoredInks) {
+        const fs::path cmyk = folder.path() / (std::string(stored.name) + ".jpg");
+        const std::string copy = InvertedCmykCopy(HeaderPicture(), stored);
+        ASSERT_EQ(StoredSpace(copy), stored.space) << stored.name;
+        WriteBytes(cmyk, copy);
+        const Rendered printed = band(cmyk, stored.name);
+        EXPECT_NEAR(BandBrightness(printed), rgbBrightness, 8) << stored.name;
         // The logo's dark square and the white beside the lettering, where the RGB band has them.
         for (const auto& [x, y] : {std::pair{70, 60}, std::pair{530, 40}})
-            EXPECT_EQ(printed.dark(x, y), rgb.dark(x, y)) << progressive << " at " << x << ", " << y;
+            EXPECT_EQ(printed.dark(x, y), rgb.dark(x, y)) << stored.name << " at " << x << ", " << y;
         // It stays a CMYK picture for the printer.
-        const std::string list = Output("pdfimages -list " + Quoted(folder.path() / "cmyk.pdf"));
+        const std::string list =
+            Output("pdfimages -list " + Quoted(folder.path() / (std::string(stored.name) + ".pdf")));
         EXPECT_NE(list.find(" cmyk "), std::string::npos) << list;
     }
 }
@@ -121,7 +148,7 @@ TEST(CmykJpegTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
 TEST(CmykJpegTest, OtherPicturesAreLeftAsTheyAre) {
     EXPECT_FALSE(UninvertedCmykJpeg(Bytes(HeaderPicture())));
     EXPECT_FALSE(UninvertedCmykJpeg("GIF89a"));
-    const std::string cmyk = InvertedCmykCopy(HeaderPicture(), false);
+    const std::string cmyk = InvertedCmykCopy(HeaderPicture());
     EXPECT_FALSE(UninvertedCmykJpeg(cmyk.substr(0, 40))) << "a cut file";
     const auto plain = UninvertedCmykJpeg(cmyk);
     ASSERT_TRUE(plain);
