@@ -1,4 +1,4 @@
-#include "platform/CmykJpeg.h"
+#include "platform/JpegPicture.h"
 #include "platform/PdfDocument.h"
 
 #include "support/PdfText.h"
@@ -31,16 +31,27 @@ struct Stored {
 };
 constexpr Stored StoredInks[] = {{"cmyk", JCS_CMYK, false}, {"progressive", JCS_CMYK, true}, {"ycck", JCS_YCCK, false}};
 
+// A decoder that has read the header of the JPEG file `bytes`.
+struct HeaderRead {
+    jpeg_decompress_struct in{};
+    jpeg_error_mgr errors{};
+    explicit HeaderRead(const std::string& bytes) {
+        in.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&in);
+        jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&in, TRUE);
+    }
+    HeaderRead(const HeaderRead&) = delete;
+    HeaderRead& operator=(const HeaderRead&) = delete;
+    ~HeaderRead() { jpeg_destroy_decompress(&in); }
+};
+
 // A CMYK copy of an RGB JPEG file as an image editor writes it: with Adobe's marker and its inks inverted
 // (in the simplest conversion: the black ink takes what the three colour inks share).
 std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredInks[0]) {
     const std::string original = Bytes(rgb);
-    jpeg_decompress_struct in{};
-    jpeg_error_mgr inErrors{};
-    in.err = jpeg_std_error(&inErrors);
-    jpeg_create_decompress(&in);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(original.data()), original.size());
-    jpeg_read_header(&in, TRUE);
+    HeaderRead header(original);
+    jpeg_decompress_struct& in = header.in;
     in.out_color_space = JCS_RGB;
     jpeg_start_decompress(&in);
 
@@ -84,7 +95,6 @@ std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredI
     jpeg_finish_compress(&out);
     jpeg_finish_decompress(&in);
     jpeg_destroy_compress(&out);
-    jpeg_destroy_decompress(&in);
     std::string copy(reinterpret_cast<const char*>(encoded), size);
     std::free(encoded);
     return copy;
@@ -92,15 +102,7 @@ std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredI
 
 // The colour space a JPEG file says its picture is stored in.
 J_COLOR_SPACE StoredSpace(const std::string& jpeg) {
-    jpeg_decompress_struct in{};
-    jpeg_error_mgr errors{};
-    in.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&in);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
-    jpeg_read_header(&in, TRUE);
-    const J_COLOR_SPACE space = in.jpeg_color_space;
-    jpeg_destroy_decompress(&in);
-    return space;
+    return HeaderRead(jpeg).in.jpeg_color_space;
 }
 
 // The mean grey level of the page band's picture, rendered at a pixel a point.
@@ -115,7 +117,7 @@ double BandBrightness(const Rendered& r) {
 
 // A CMYK header as image editors write it, its inks stored as CMYK or as YCCK, prints in its colours, not
 // as a negative, as the RGB one does.
-TEST(CmykJpegTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
+TEST(JpegPictureTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
     TempFolder folder;
     const auto band = [&](const fs::path& picture, const std::string& stem) {
         PdfDocument doc;
@@ -144,15 +146,50 @@ TEST(CmykJpegTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
     }
 }
 
-// Only inverted CMYK pictures are encoded anew: any other goes into the document as it is.
-TEST(CmykJpegTest, OtherPicturesAreLeftAsTheyAre) {
-    EXPECT_FALSE(UninvertedCmykJpeg(Bytes(HeaderPicture())));
-    EXPECT_FALSE(UninvertedCmykJpeg("GIF89a"));
+// Only inverted CMYK pictures are encoded anew: any other goes into the document as it is, with the size
+// and resolution its file states.
+TEST(JpegPictureTest, OtherPicturesAreLeftAsTheyAre) {
+    const std::string rgb = Bytes(HeaderPicture());
+    const JpegPicture header = DecodedJpeg(rgb);
+    EXPECT_EQ(header.bytes, rgb);
+    EXPECT_EQ(header.width, 1512);
+    EXPECT_EQ(header.height, 168);
+    EXPECT_EQ(header.dotsPerInchX, 216);
+    EXPECT_EQ(header.dotsPerInchY, 216);
     const std::string cmyk = InvertedCmykCopy(HeaderPicture());
-    EXPECT_FALSE(UninvertedCmykJpeg(cmyk.substr(0, 40))) << "a cut file";
-    const auto plain = UninvertedCmykJpeg(cmyk);
-    ASSERT_TRUE(plain);
-    EXPECT_FALSE(UninvertedCmykJpeg(*plain)) << "once is enough";
+    const JpegPicture plain = DecodedJpeg(cmyk);
+    EXPECT_NE(plain.bytes, cmyk);
+    EXPECT_EQ(plain.width, 1512);
+    EXPECT_EQ(DecodedJpeg(plain.bytes).bytes, plain.bytes) << "once is enough";
+}
+
+// A file that is no JPEG, or one whose picture does not decode whole, is refused with the reason: a reader
+// would print a strip of it and warn of corrupt data.
+TEST(JpegPictureTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
+    const std::string rgb = Bytes(HeaderPicture());
+    const std::string cmyk = InvertedCmykCopy(HeaderPicture());
+    ASSERT_GT(rgb.size(), 3000u);
+    struct Case {
+        const char* name;
+        std::string bytes, fault;
+    };
+    const std::vector<Case> cases = {
+        {"a GIF picture", "GIF89a", "it is not a JPEG picture"},
+        {"an empty file", "", "it is not a JPEG picture"},
+        {"cut short", rgb.substr(0, 3000), "it is damaged (Premature end of JPEG file)"},
+        {"cut in its header", rgb.substr(0, 40), "it is damaged (Premature end of JPEG file)"},
+        {"cut and closed", rgb.substr(0, 3000) + "\xFF\xD9",
+         "it is damaged (Corrupt JPEG data: premature end of data segment)"},
+        {"CMYK cut short", cmyk.substr(0, 3000), "it is damaged (Premature end of JPEG file)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DecodedJpeg(c.bytes);
+            ADD_FAILURE() << c.name << " was taken";
+        } catch (const JpegFault& e) {
+            EXPECT_EQ(std::string(e.what()), c.fault) << c.name;
+        }
+    }
 }
 
 } // namespace
