@@ -159,7 +159,10 @@ TEST_F(DFSubmittal, TheCoverKeepsItsBlocksApartAndNamesWhatItLeavesOut) {
         {"Gym", six + " " + six, rep, R"(the lines of "Job Site:" from "Springfield, ON  K0A 1B0" on)"},
         {"Gym", six + " " + six + " " + six, rep,
          R"(the lines of "Job Site:" from "Cooperative Distribution Warehouses" on)"},
-        {wide, "Harbor Foods Plant 2", rep, R"(the lines of "Job Title:" from "WWWWWWWWWW" on)"},
+        // The band of the data pages cuts that title too, and says so.
+        {wide, "Harbor Foods Plant 2", rep,
+         R"(the lines of "Job Title:" from "WWWWWWWWWW" on and the lines of "Job Title:" in the band of the data )"
+         R"(pages from "WWWWWWWWWW" on)"},
         {"Gym", "Harbor Foods Plant 2", six + " " + six + " " + six,
          R"(the lines of "Submitted By:" from "Millbrook, OH  43001" on)"},
     };
