@@ -39,27 +39,38 @@ constexpr int ContinuedTop = 75; // a following page, below its band
 constexpr float Page2ListX = 360;
 constexpr float ContinuedListX = 0;
 
-// A band text keeps to its lines (`lines` of them): a long project name or tag is set smaller rather than
-// run into the text below it.
-void DrawBandText(Document& d, const std::string& text, float x, float y, float width, int lines) {
+// A text in its room: what fits is drawn, and the lines that do not are named after the document is made,
+// from the first line left out, with the cause `why`.
+void DrawNamedBlock(Document& d, const std::string& name, const std::string& text, float x, float y, float width,
+                    float height, float size, const std::string& why) {
+    const std::string rest = DrawText(d, text, x, y, width, height, PdfFont::Helvetica, size);
+    if (rest.empty()) return;
+    const std::size_t from = rest.find_first_not_of(CRLF); // the rest holds more than line breaks
+    const std::string line = rest.substr(from, rest.find_first_of(CRLF, from) - from);
+    NoteMissingPart(d, "the lines of " + name + " from \"" + Shortened(line) + "\" on", why);
+}
+
+// A block of the cover beside its heading.
+void DrawCoverBlock(Document& d, const char* heading, const std::string& text, float x, float y, float width,
+                    float height) {
+    DrawNamedBlock(d, std::string("\"") + heading + "\"", text, x, y, width, height, 12,
+                   "A block of the cover prints only the lines that fit above the next heading; shorten its text to "
+                   "print it whole.");
+}
+
+// A band text after its label keeps to its lines (`lines` of them at the band's size): a long project name or
+// tag is set smaller rather than run into the text below it, and what does not fit even in the smallest
+// size is left out and named, like a cover block's.
+void DrawBandText(Document& d, const char* label, const std::string& value, float x, float y, float width, int lines) {
+    const std::string text = std::string(label) + " " + value;
     const float room = (lines - 1) * 1.2f * BandFontSize + BandFontSize;
     float size = BandFontSize;
     while (size > SmallestBandFontSize && d.pdf.TextHeight(text, width, PdfFont::Helvetica, size) > room)
         size -= 0.5f;
-    DrawText(d, text, x, y, width, 20, PdfFont::Helvetica, size);
-}
-
-// A block of the cover beside its heading: what fits its room is drawn, and the lines that do not are named
-// after the document is made.
-void DrawCoverBlock(Document& d, const char* heading, const std::string& text, float x, float y, float width,
-                    float height) {
-    const std::string rest = DrawText(d, text, x, y, width, height, PdfFont::Helvetica, 12);
-    if (rest.empty()) return;
-    const std::size_t from = rest.find_first_not_of(CRLF); // the rest holds more than line breaks
-    const std::string line = rest.substr(from, rest.find_first_of(CRLF, from) - from);
-    NoteMissingPart(d, std::string("the lines of \"") + heading + "\" from \"" + Shortened(line) + "\" on",
-                    "A block of the cover prints only the lines that fit above the next heading; shorten its "
-                    "text to print it whole.");
+    DrawNamedBlock(d, std::string("\"") + label + "\" in the band of the data pages", text, x, y, width, room, size,
+                   "The band of the data pages prints only what fits its lines in print of " +
+                       std::to_string(static_cast<int>(SmallestBandFontSize)) +
+                       " points or more; shorten the text to print it whole.");
 }
 
 // Page 1: who submits which job, where and when. The job title keeps to two lines above "Job Site:", and
@@ -93,9 +104,9 @@ void StartSubmittalSheet(Document& d, const SubmittalLine& line) {
     d.page = &d.pdf.AddPage();
     const Form& s = d.p.form("frmShipping");
     DrawBandTop(d);
-    if (line.jobTitleOnSheet) DrawBandText(d, "Job Title: " + s.textBox("txtProject").text(), 300, 40, 200, 1);
+    if (line.jobTitleOnSheet) DrawBandText(d, "Job Title:", s.textBox("txtProject").text(), 300, 40, 200, 1);
     DrawText(d, line.sheetTitle, 0, 50, 504, 20, PdfFont::Helvetica, BandFontSize);
-    DrawBandText(d, "Unit Tag: " + s.textBox("txtTag").text(), 300, 50, 100, 2);
+    DrawBandText(d, "Unit Tag:", s.textBox("txtTag").text(), 300, 50, 100, 2);
     DrawText(d, "Page " + std::to_string(d.pdf.PageCount()), 420, 50, 84, 20, PdfFont::Helvetica, BandFontSize);
 }
 

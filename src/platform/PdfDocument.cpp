@@ -1,6 +1,6 @@
 #include "platform/PdfDocument.h"
 
-#include "platform/CmykJpeg.h"
+#include "platform/JpegPicture.h"
 #include "platform/PdfText.h"
 #include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
@@ -10,14 +10,12 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
-#include <optional>
 #include <variant>
 
 namespace tolvern {
@@ -62,11 +60,14 @@ using Mark = std::variant<Stroke, Picture, Text>;
 
 struct PdfDocument::State {
     std::vector<std::vector<Mark>> pages;
-    // Each picture is embedded once, however many pages show it; with its size in points at scale 100.
+    // Each picture is read once, however many pages show it, and embedded once; with its size in points at
+    // scale 100. One that cannot be read keeps the reason, for every page that asks for it.
     struct Image {
-        cairo_surface_t* surface;
-        float width, height;
+        cairo_surface_t* surface = nullptr;
+        float width = 0, height = 0;
+        std::string fault;
     };
+    static Image ReadImage(const std::filesystem::path& file);
     std::map<std::filesystem::path, Image> images;
     std::vector<std::string> textsLeftOut;
     // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
@@ -79,7 +80,7 @@ struct PdfDocument::State {
     State& operator=(const State&) = delete;
     ~State() {
         for (auto& [path, image] : images)
-            cairo_surface_destroy(image.surface);
+            if (image.surface) cairo_surface_destroy(image.surface);
     }
 };
 
@@ -205,85 +206,50 @@ float PdfDocument::TextHeight(std::string_view text, float width, PdfFont font, 
 
 namespace {
 
-// The resolution a JPEG file states for its pixels (JFIF density), per axis; 72 (a pixel a point) when it
-// states none.
-std::array<float, 2> JpegDotsPerInch(const std::string& text) {
-    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-    if (text.size() >= 18 && b[2] == 0xFF && b[3] == 0xE0 && std::memcmp(&b[6], "JFIF", 5) == 0) {
-        const float perUnit = b[13] == 1 ? 1.0f : b[13] == 2 ? 2.54f : 0.0f;
-        const float x = static_cast<float>(b[14] << 8 | b[15]) * perUnit;
-        const float y = static_cast<float>(b[16] << 8 | b[17]) * perUnit;
-        if (x > 0 && y > 0) return {x, y};
-    }
-    return {72, 72};
-}
-
-// The width and height in pixels a JPEG file's frame header gives; none when it is no JPEG.
-std::optional<std::array<int, 2>> JpegPixels(const std::string& text) {
-    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
-    for (std::size_t i = 2; i + 4 <= n;) {
-        if (b[i] != 0xFF) return std::nullopt;
-        const unsigned char marker = b[i + 1];
-        if (marker == 0xFF) { // fill byte
-            ++i;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            i += 2;
-            continue;
-        }
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt; // the picture's data before its frame
-        const std::size_t length = static_cast<std::size_t>(b[i + 2] << 8 | b[i + 3]);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && i + 9 <= n) {
-            const int height = b[i + 5] << 8 | b[i + 6], width = b[i + 7] << 8 | b[i + 8];
-            if (width == 0 || height == 0) return std::nullopt;
-            return std::array<int, 2>{width, height};
-        }
-        i += 2 + length;
-    }
-    return std::nullopt;
-}
-
 void FreeBytes(void* bytes) {
     delete static_cast<std::string*>(bytes);
 }
 
 } // namespace
 
+PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
+    const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(file, LargestPicture, "a picture");
+    } catch (const FileNotRead& e) {
+        return {.fault = name + e.what() + "."};
+    }
+    JpegPicture picture;
+    try {
+        picture = DecodedJpeg(std::move(bytes));
+    } catch (const JpegFault& e) {
+        return {.fault = name + e.what() + "."};
+    }
+    // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
+    // size in pixels.
+    auto held = std::make_unique<std::string>(std::move(picture.bytes));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+    const auto* data = reinterpret_cast<const unsigned char*>(held->data());
+    const auto length = static_cast<unsigned long>(held->size());
+    if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {.fault = name + "out of memory."};
+    }
+    static_cast<void>(held.release()); // the surface frees it
+    return {surface,
+            static_cast<float>(picture.width) * 72 / picture.dotsPerInchX,
+            static_cast<float>(picture.height) * 72 / picture.dotsPerInchY,
+            {}};
+}
+
 void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, float scale) {
     auto& images = document_.state_->images;
     auto found = images.find(file);
-    if (found == images.end()) {
-        const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
-        std::unique_ptr<std::string> bytes;
-        try {
-            bytes = std::make_unique<std::string>(ReadPlainFile(file, LargestPicture, "a picture"));
-        } catch (const FileNotRead& e) {
-            throw PdfError(name + e.what() + ".");
-        }
-        const auto pixels = JpegPixels(*bytes);
-        if (!pixels) throw PdfError(name + "it is not a JPEG picture.");
-        const auto dpi = JpegDotsPerInch(*bytes);
-        // The file goes into the document as it is, but for inverted inks, which the PDF would show as a
-        // negative; the surface only gives it its size in pixels.
-        if (auto inks = UninvertedCmykJpeg(*bytes)) *bytes = std::move(*inks);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (*pixels)[0], (*pixels)[1]);
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-        const auto length = static_cast<unsigned long>(bytes->size());
-        if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, bytes.get()) !=
-            CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
-            throw PdfError(name + "out of memory.");
-        }
-        static_cast<void>(bytes.release()); // the surface frees it
-        const float width = static_cast<float>((*pixels)[0]) * 72 / dpi[0];
-        const float height = static_cast<float>((*pixels)[1]) * 72 / dpi[1];
-        found = images.emplace(file, PdfDocument::State::Image{surface, width, height}).first;
-    }
+    if (found == images.end()) found = images.emplace(file, PdfDocument::State::ReadImage(file)).first;
     const auto& image = found->second;
+    if (!image.surface) throw PdfError(image.fault);
     document_.state_->pages[index_].emplace_back(
         Picture{image.surface, x, y, image.width * scale / 100, image.height * scale / 100});
 }

@@ -127,15 +127,30 @@ TEST_F(PdfFrameTest, ADocumentsFolderThatCannotBeMadeIsNamedWithItsCause) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-TEST_F(PdfFrameTest, AMissingPictureLeavesItOutOnEveryPageWithOneMessage) {
-    fs::remove(p.dataFolder() / "Tolvern page header.jpg");
-    draft(newDocument());
-    NewDocumentPage(*doc);
-    const auto words = save();
-    EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
-    EXPECT_EQ(t.takeMessages().size(), 1u);
-    EXPECT_EQ(t.desktop.opened, Strings{pdf().string()});
-    EXPECT_EQ(test::Output("pdfimages -list " + test::Quoted(pdf())).find("jpeg"), std::string::npos);
+// A header picture that is missing, is no JPEG or is cut short is left out of every page, and one message
+// names it with the cause; the document is made and opened.
+TEST_F(PdfFrameTest, APictureThatCannotBeReadIsLeftOutOnEveryPageWithOneMessage) {
+    const fs::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    const std::string whole = test::Bytes(picture);
+    struct Case {
+        std::string bytes; // none: no file
+        const char* cause;
+    };
+    for (const Case& c : {Case{"", "No such file or directory"}, Case{"GIF89a", "it is not a JPEG picture"},
+                          Case{whole.substr(0, 3000), "it is damaged (Premature end of JPEG file)"}}) {
+        SCOPED_TRACE(c.cause);
+        fs::remove(picture);
+        if (!c.bytes.empty()) test::WriteBytes(picture, c.bytes);
+        draft(newDocument());
+        NewDocumentPage(*doc);
+        const auto words = save();
+        EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
+        EXPECT_EQ(t.takeMessages(),
+                  Strings{"The document was made without the page header picture.\r\n\r\nThe picture \"" +
+                          picture.string() + "\" could not be read: " + c.cause + "."});
+        EXPECT_EQ(t.desktop.opened.back(), pdf().string());
+        EXPECT_EQ(test::Output("pdfimages -list " + test::Quoted(pdf())).find("jpeg"), std::string::npos);
+    }
 }
 
 TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {

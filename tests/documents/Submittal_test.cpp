@@ -1,11 +1,13 @@
-// The data-sheet cells every line's submittal shares: the values a line gives ("N/A" where it has none of
-// its own) and the electrical values of one or two blower motors.
+// What every line's submittal shares: the data-sheet cells with the values a line gives ("N/A" where it has
+// none of its own), the electrical values of one or two blower motors, and the band of the data pages.
 #include "documents/Submittal.h"
 
 #include "DocumentTest.h"
+#include "SubmittalTest.h"
 #include "program/ModelItems.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tolvern {
 namespace {
@@ -92,6 +94,75 @@ TEST_F(SheetCellsTest, TheEngineeringScreenGivesTheValuesOfALineWithAFanOfItsOwn
     const std::vector<SheetCell> cells = CommonSheetCells(p, eng, p.ModelData[1], values);
     EXPECT_EQ(Value(cells, "Name Plate\r\nAmperage"), "27.5");
     EXPECT_EQ(Value(cells, "MCA"), "36.8");
+}
+
+// The band of every line's data pages keeps its texts to their room, however wide the forty characters the
+// project and tag boxes take: the job title to its line above the rule, the tag to its two lines below it,
+// in smaller print down to 5 points; what still does not fit is left out and named.
+class SubmittalBandTest : public test::SubmittalTest {
+protected:
+    // The band's texts on page 2 right of the line's title: above the rule and below it, up to "Page 2".
+    static std::pair<Strings, Strings> Band(const std::vector<test::Word>& words) {
+        std::vector<test::Word> title, tag;
+        for (const test::Word& w : words) {
+            // A word's box is its font's height, a little taller than the letters' pitch.
+            const bool above = (w.yMin + w.yMax) / 2 < Rule;
+            if (w.page != 2 || w.xMin < TextLeft - 1 || (!above && w.xMin > PageLeft - 1) || w.yMin > BandBottom)
+                continue;
+            (above ? title : tag).push_back(w);
+            EXPECT_LT(w.yMax, above ? Rule + 0.5 : BandBottom + 1) << w.text;
+            EXPECT_LT(w.xMax, above ? TextLeft + 200 : TextLeft + 100) << w.text;
+        }
+        return {TextLines(title), TextLines(tag)};
+    }
+    static constexpr double TextLeft = 54 + 300, PageLeft = 54 + 420, Rule = 54 + 50;
+};
+
+TEST_F(SubmittalBandTest, EveryLinesBandKeepsItsTextsInTheirLines) {
+    const std::string wide = "WWWWWWWWWWWWWW WWWWWWWWWWWWWW WWWWWWWWWW";
+    struct Case {
+        std::string project, tag;
+        Strings title, tagLines; // as the band prints them
+        std::string named;       // the band's part the message names; empty for none
+    };
+    const std::vector<Case> cases = {
+        {"Riverside Community Recreation Centre Ph",
+         "MAU-1 North Gym Roof",
+         {"Job Title: Riverside Community Recreation Centre Ph"},
+         {"Unit Tag: MAU-1 North", "Gym Roof"},
+         ""},
+        {wide,
+         "MMMMMMMMMMMMMM MMMMMMMMMMMMMM MMMMMMMMMM",
+         {"Job Title: WWWWWWWWWWWWWW WWWWWWWWWWWWWW"},
+         {"Unit Tag: MMMMMMMMMMMMMM", "MMMMMMMMMMMMMM", "MMMMMMMMMM"},
+         R"(the lines of "Job Title:" in the band of the data pages from "WWWWWWWWWW" on)"},
+    };
+    // Whether the line's band names the job: the air-turnover one has no room for it.
+    const std::map<std::string, bool> jobInBand = {{"DF", true}, {"ID", true}, {"AT", false}, {"Vesk", true}};
+    ASSERT_EQ(p.lines().size(), jobInBand.size());
+    for (const UnitLine& line : p.lines()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(line.unitType + " " + c.project);
+            type("frmShipping", "txtProject", c.project);
+            type("frmShipping", "txtTag", c.tag);
+            line.printSubmittal(1);
+            const auto [title, tag] = Band(test::Words(submittal()));
+            const bool titled = jobInBand.at(line.unitType);
+            EXPECT_EQ(title, titled ? c.title : Strings{});
+            EXPECT_EQ(tag, c.tagLines);
+            const Strings messages = t.takeMessages();
+            const bool named = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+                return m.find("in the band of the data pages") != std::string::npos;
+            });
+            ASSERT_EQ(named, titled && !c.named.empty()) << ::testing::PrintToString(messages);
+            if (!named) continue;
+            EXPECT_NE(messages.back().find(" " + c.named), std::string::npos) << messages.back();
+            EXPECT_NE(messages.back().find("\r\nThe band of the data pages prints only what fits its lines in print "
+                                           "of 5 points or more; shorten the text to print it whole."),
+                      std::string::npos)
+                << messages.back();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "documents/ImportantNotes.h"
 #include "documents/ItemList.h"
 
+#include <functional>
+
 namespace tolvern {
 namespace {
 
@@ -81,28 +83,54 @@ TEST_F(WorksheetNotesTest, LongNotesGoOnOnTheNextPagesAndTheLastPageKeepsItsReal
         EXPECT_LE(w.yMax, 792 - 54 + 0.5) << w.text << " on page " << w.page;
 }
 
-// Notes that go on to the next page are one text: a character no installed font can draw, on either page,
-// names them once, from their start.
-TEST_F(WorksheetNotesTest, ContinuedNotesAreNamedOnceForACharacterLeftOut) {
+// Notes that go on to the next pages are one text: a character no installed font can draw, on any of their
+// pages, names them once, by the sixty characters they start with on their first page. So do the project
+// notes box and the important notes.
+TEST_F(WorksheetNotesTest, ContinuedNotesAreNamedOnceByTheirStartForACharacterLeftOut) {
     const std::string symbol = "\U000F0041"; // a private-use character, as a symbol font's text brings it
-    // The lines that hold the character: on the first page, on the one the notes go on to, on both.
-    for (const auto& lines : {std::pair{1, 0}, std::pair{0, 55}, std::pair{1, 55}}) {
-        std::string notes;
-        for (int i = 1; i <= 60; ++i)
-            notes += (i == 1 ? "" : "\r\n") + ("Site note " + std::to_string(i)) +
-                     (i == lines.first || i == lines.second ? " " + symbol : "");
-        type("frmShipping", "txtNotes", notes);
-        StartItemsPage(newDocument());
-        DrawNotesBox(*doc);
-        save();
-        ASSERT_GE(doc->pdf.PageCount(), 3) << "the notes go on";
-        const Strings named = doc->pdf.TextsLeftOut();
-        ASSERT_EQ(named.size(), 1u) << lines.first << ", " << lines.second << ::testing::PrintToString(named);
-        EXPECT_TRUE(named[0].starts_with("Notes: Site note 1")) << named[0];
-        const Strings messages = t.takeMessages();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("\"Notes: Site note 1"), std::string::npos) << messages[0];
-        EXPECT_EQ(messages[0].find("\"Site note"), std::string::npos) << "no name from the page it goes on to";
+    struct Kind {
+        const char* name;
+        int firstPage, laterPage; // a line on the notes' first page past their first sixty characters, a line
+                                  // on a page they go on to
+        std::string named;
+        std::function<void(const std::function<std::string(int)>& line)> print;
+    };
+    const std::vector<Kind> kinds = {
+        {"the notes box", 5, 55, "Notes: Site note 1\r\nSite note 2\r\nSite note 3\r\nSite note 4\r\nS...",
+         [&](const auto& line) {
+             std::string notes;
+             for (int i = 1; i <= 60; ++i)
+                 notes += (i == 1 ? "" : "\r\n") + ("Site note " + line(i));
+             type("frmShipping", "txtNotes", notes);
+             StartItemsPage(newDocument());
+             DrawNotesBox(*doc);
+         }},
+        {"the important notes", 3, 45, "Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Tolve...",
+         [&](const auto& line) {
+             std::string file;
+             for (int i = 1; i <= 49; ++i)
+                 file += "Condition " + line(i) + ".\r\n\r\n";
+             test::WriteBytes(ImportantNotesText(p), file + "END OF TEXT\r\n");
+             StartItemsPage(newDocument());
+             PrintImportantNotesPage(*doc);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        // The lines that hold the character: on the first page, on one the notes go on to, on both.
+        for (const auto& marked :
+             {std::pair{kind.firstPage, 0}, std::pair{0, kind.laterPage}, std::pair{kind.firstPage, kind.laterPage}}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(marked.first) + ", " +
+                         std::to_string(marked.second));
+            kind.print([&](int i) {
+                return std::to_string(i) + (i == marked.first || i == marked.second ? " " + symbol : "");
+            });
+            save();
+            ASSERT_GE(doc->pdf.PageCount(), 4) << "the notes go on over two pages";
+            EXPECT_EQ(doc->pdf.TextsLeftOut(), Strings{kind.named});
+            EXPECT_EQ(t.takeMessages(),
+                      Strings{"The document was made without the characters of \"" + kind.named +
+                              "\" that no installed font can draw.\r\n\r\nThey are left out of the printed text."});
+        }
     }
 }
 

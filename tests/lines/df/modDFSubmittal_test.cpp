@@ -142,24 +142,39 @@ TEST_F(DFSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     EXPECT_EQ(p.form("frmDFEngineering").textBox("txtAltitude").text(), "0");
 }
 
-// The cover's blocks keep to their room: the job title above "Job Site:", the site above "Date:". What does
-// not fit is named after the document is made, from its first line left out.
+// The cover's blocks keep to their room: the job title to two lines above "Job Site:", the site to five
+// above "Date:". What does not fit is named after the document is made, from its first line left out.
 TEST_F(DFSubmittal, TheCoverKeepsItsBlocksApartAndNamesWhatItLeavesOut) {
     struct Case {
         std::string project, shipTo, repName;
-        std::string named; // the part the message names; empty for none
+        std::string named;  // the part the message names; empty for none
+        Strings shown = {}; // the block's lines as the cover shows them, above the next heading
     };
     const std::string six = "Northumberland Consolidated Agricultural Cooperative Distribution Warehouses";
     const std::string rep = "Northwind Mechanical Sales";
-    // Three words too wide to share a line: the forty characters the project box takes fill three lines.
-    const std::string wide = "WWWWWWWWWWWWWW WWWWWWWWWWWWWW WWWWWWWWWW";
+    // Words too wide to share a line: the forty characters the project box takes fill three lines.
+    const std::string two = "WWWWWWWWWWWWWW WWWWWWWWWWWWWW";
+    const std::string wide = two + " WWWWWWWWWW";
     const std::vector<Case> cases = {
         {"Gym", "Harbor Foods Plant 2", rep, ""},
         {"Gym", six, rep, ""},
+        // Two lines of title and five of site fill their rooms.
+        {two, "Harbor Foods Plant 2", rep, "", {"Job Title: WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW"}},
+        {"Gym",
+         wide,
+         rep,
+         "",
+         {"Job Site: WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW", "WWWWWWWWWW", "400 Mill Road", "Springfield, ON K0A 1B0"}},
         {"Gym", six + " " + six, rep, R"(the lines of "Job Site:" from "Springfield, ON  K0A 1B0" on)"},
         {"Gym", six + " " + six + " " + six, rep,
          R"(the lines of "Job Site:" from "Cooperative Distribution Warehouses" on)"},
-        {wide, "Harbor Foods Plant 2", rep, R"(the lines of "Job Title:" from "WWWWWWWWWW" on)"},
+        // The band of the data pages cuts that title too, and says so.
+        {wide,
+         "Harbor Foods Plant 2",
+         rep,
+         R"(the lines of "Job Title:" from "WWWWWWWWWW" on and the lines of "Job Title:" in the band of the data )"
+         R"(pages from "WWWWWWWWWW" on)",
+         {"Job Title: WWWWWWWWWWWWWW", "WWWWWWWWWWWWWW"}},
         {"Gym", "Harbor Foods Plant 2", six + " " + six + " " + six,
          R"(the lines of "Submitted By:" from "Millbrook, OH  43001" on)"},
     };
@@ -197,6 +212,12 @@ TEST_F(DFSubmittal, TheCoverKeepsItsBlocksApartAndNamesWhatItLeavesOut) {
             EXPECT_LT(w.yMax, bottom) << w.text;
         }
         const Strings lines = Page(words, 1);
+        if (!c.shown.empty()) {
+            const int first = LineStarting(lines, c.shown.front());
+            ASSERT_GE(first, 0) << ::testing::PrintToString(lines);
+            const auto from = lines.begin() + first;
+            EXPECT_EQ(Strings(from, from + std::min<std::ptrdiff_t>(lines.end() - from, std::ssize(c.shown))), c.shown);
+        }
         const bool addressShown = std::find(lines.begin(), lines.end(), "400 Mill Road") != lines.end();
         const Strings messages = t.takeMessages();
         if (c.named.empty()) {

@@ -301,5 +301,24 @@ TEST_F(VeskWorksheet, MissingPictureAndNotesLeaveThosePartsOutWithOneMessage) {
     EXPECT_EQ(t.desktop.opened, (Strings{pdf().string(), submittal().string()}));
 }
 
+// A header picture cut short, as a failed copy leaves it, is not printed broken: the worksheet and the
+// submittal are made without it, and the message after each names the picture and why.
+TEST_F(VeskWorksheet, AHeaderPictureCutShortIsLeftOutOfBothDocumentsAndNamed) {
+    const std::filesystem::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    test::WriteBytes(picture, test::Bytes(picture).substr(0, 3000));
+    const std::string message = "The document was made without the page header picture.\r\n\r\nThe picture \"" +
+                                picture.string() + "\" could not be read: it is damaged (Premature end of JPEG file).";
+    const std::vector<Word> worksheet = printWorksheet();
+    EXPECT_EQ(Page(worksheet, 3).at(2), "Important Notes:");
+    EXPECT_EQ(t.takeMessages(), Strings{message});
+    const std::vector<Word> submittalWords = printSubmittal();
+    EXPECT_EQ(PageCount(submittal()), 3);
+    EXPECT_EQ(Page(submittalWords, 3).at(2), "Important Notes:");
+    EXPECT_EQ(t.takeMessages(), Strings{message});
+    EXPECT_EQ(t.desktop.opened, (Strings{pdf().string(), submittal().string()}));
+    for (const auto& file : {pdf(), submittal()})
+        EXPECT_EQ(test::Output("pdfimages -list " + test::Quoted(file)).find("jpeg"), std::string::npos) << file;
+}
+
 } // namespace
 } // namespace tolvern
