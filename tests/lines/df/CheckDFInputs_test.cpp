@@ -13,6 +13,7 @@
 namespace tolvern {
 namespace {
 
+using namespace df;
 using test::DFEntries;
 using Messages = std::vector<std::string>;
 
