@@ -14,7 +14,7 @@ namespace tolvern {
 void RegisterTolvern(Program& p) {
     df::RegisterDF(p);
     RegisterVesk(p);
-    RegisterID(p);
+    id::RegisterID(p);
     RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);

@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
 using K = RowKind;
 using namespace rows;
-using namespace id;
 constexpr const char* Main = "frmMain";
 
 // ---- rows that the steps below write and read among their own values ----
@@ -275,4 +274,4 @@ SelectionRows IDSelectionRows() {
     return Rows;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -182,4 +182,4 @@ std::optional<double> GetFanBHP(Program& p, short oemModel, double flow, double 
     return GetBaseHP(p, oemModel) * Cube(point->q / point->r) * point->fans;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

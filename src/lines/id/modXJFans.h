@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // The five coefficients of a fan curve, static pressure against flow per fan, constant term first.
 struct FanCurveCoeffs {
     double c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
@@ -44,4 +48,4 @@ std::optional<double> SolveFanCurve(double k, const FanCurveCoeffs& c, double fl
 std::optional<double> GetFanRPM(Program& p, short oemModel, double flow, double tsp);
 std::optional<double> GetFanBHP(Program& p, short oemModel, double flow, double tsp);
 
-} // namespace tolvern
+} // namespace tolvern::id

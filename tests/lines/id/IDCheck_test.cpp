@@ -13,6 +13,7 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
 using test::IDEntries;
 
 struct Check : IDEntries {
