@@ -18,9 +18,6 @@ struct FanCurveCoeffs {
     double c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
 };
 
-// The plain message box of the fan and pressure-drop routines: an OK button, no icon, the program's title.
-void ShowPlainMessage(Program& p, const char* text);
-
 // The fan model 101 to 111 of an OEM model 1 to 51; 0 after a message for any other number.
 short OEMModelToFanManModel(Program& p, short oemModel);
 // The base speed and horsepower of the model's fan; 0 after a message when its fan model is not covered.
