@@ -42,7 +42,7 @@ void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
         ShowScreen(p);
         p.form("frmMain").option("optSelect", 1).setValue(true);
     });
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", DFSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", df::DFSelectionRows()); });
 
     TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "JOB.TLV", 7);
 }

@@ -41,7 +41,7 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
     p.CanMult = 1;
     p.GasCFH = 2000;
     p.OilGPH = 14;
-    p.lineState<IDState>().AddedSections = 2;
+    p.lineState<id::IDState>().AddedSections = 2;
     const char* const models[] = {"Oskel-200", "Oskel-225", "Oskel-250", "Oskel-275",
                                   "Oskel-300", "Oskel-350", "Oskel-400", "Oskel-450"};
     for (int s = 1; s <= 8; ++s) {
@@ -54,8 +54,8 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
 
     for (auto _ : state) {
         p.userAction([&] {
-            PriceIDUnits(p);
-            TotalIDPrices(p);
+            id::PriceIDUnits(p);
+            id::TotalIDPrices(p);
         });
         if (p.ModelData[8][id::ListPriceItem].toDouble() <= 0 || !messages.shown.empty()) {
             state.SkipWithError("the candidates were not priced");

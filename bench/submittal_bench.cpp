@@ -121,7 +121,7 @@ void Submittal(benchmark::State& state, const char* job, void (*print)(Program&,
 }
 
 void RichlyOptionedSubmittal(benchmark::State& state) {
-    Submittal(state, Job, PrintDFSubmittal);
+    Submittal(state, Job, df::PrintDFSubmittal);
 }
 BENCHMARK(RichlyOptionedSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -96,7 +96,7 @@ void Worksheet(benchmark::State& state, void (*configure)(Program&), void (*prin
 }
 
 void TenItemWorksheet(benchmark::State& state) {
-    Worksheet(state, ConfigureJob, PrintDFWorksheet);
+    Worksheet(state, ConfigureJob, df::PrintDFWorksheet);
 }
 BENCHMARK(TenItemWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

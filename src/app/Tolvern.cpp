@@ -12,9 +12,9 @@ namespace tolvern {
 // The unit lines come before the windows, which are built from what the lines register; their order is
 // the order of their buttons on the main menu.
 void RegisterTolvern(Program& p) {
-    RegisterDF(p);
+    df::RegisterDF(p);
     RegisterVesk(p);
-    RegisterID(p);
+    id::RegisterID(p);
     RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);

@@ -1,6 +1,5 @@
 #include "documents/PdfFrame.h"
 
-#include "order/CustomerDatabase.h"
 #include "order/DialogSave.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"

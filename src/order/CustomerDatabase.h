@@ -16,9 +16,6 @@ inline constexpr const char* CustomerDatabaseFile = "TolvernCustomers.db";
 inline constexpr const char* CustomerSchemaFile = "customers.sql";
 inline constexpr const char* CustomersTable = "Customers";
 
-// The program's own title, which the customer window's plain messages carry.
-inline constexpr const char* ProgramTitle = "Tolvern";
-
 std::filesystem::path CustomerDatabasePath(const Program& p);
 
 // Opens the database for reading and writing, creating it from data/customers.sql when it does not exist.

@@ -74,7 +74,7 @@ frmCustomers::frmCustomers(Program& p)
         datPrimaryRS_.strip().setCaption("Record: " + std::to_string(datPrimaryRS_.AbsolutePosition()));
     };
     datPrimaryRS_.Error = [this](const std::string& description) {
-        message("Data error event hit err:" + description);
+        ShowPlainMessage(p_, "Data error event hit err:" + description);
     };
 
     for (const FieldBox& f : FieldBoxes) {
@@ -119,7 +119,7 @@ void frmCustomers::Load() {
     try {
         datPrimaryRS_.Refresh();
     } catch (const DatabaseError& e) {
-        message("Data error event hit err:" + std::string(e.what()));
+        ShowPlainMessage(p_, "Data error event hit err:" + std::string(e.what()));
     }
 }
 
@@ -153,14 +153,10 @@ bool frmCustomers::run(void (DataControl::*step)()) {
     try {
         (datPrimaryRS_.*step)();
     } catch (const DatabaseError& e) {
-        message(e.what());
+        ShowPlainMessage(p_, e.what());
         return false;
     }
     return true;
-}
-
-void frmCustomers::message(const std::string& text) {
-    p_.MsgBox(text, MsgIcon::None, MsgButtons::OK, ProgramTitle);
 }
 
 } // namespace tolvern

@@ -22,7 +22,6 @@ protected:
 private:
     // A button's step; its failure stops it and shows the failure's description.
     bool run(void (DataControl::*step)());
-    void message(const std::string& text);
     Program& p_;
     DataControl datPrimaryRS_;
 };

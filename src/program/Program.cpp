@@ -162,4 +162,8 @@ void Program::userAction(const std::function<void()>& action) {
     forms.collect();
 }
 
+void ShowPlainMessage(Program& p, const std::string& text) {
+    p.MsgBox(text, MsgIcon::None, MsgButtons::OK, ProgramTitle);
+}
+
 } // namespace tolvern

@@ -130,4 +130,10 @@ private:
     std::unique_ptr<Database> productDatabase_;
 };
 
+// The program's own title, which its plain messages and its documents carry.
+inline constexpr const char* ProgramTitle = "Tolvern";
+
+// A plain message: no icon and one OK button, under the program's own title.
+void ShowPlainMessage(Program& p, const std::string& text);
+
 } // namespace tolvern

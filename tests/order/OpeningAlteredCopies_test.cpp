@@ -43,10 +43,14 @@ struct Golden {
 };
 
 const Golden Goldens[] = {
-    {"DF", "lines/df/data/HARBOR.TLV", DFSelectionRows},   {"DF", "lines/df/data/LAKESIDE.TLV", DFSelectionRows},
-    {"ID", "lines/id/data/MILLRACE.TLV", IDSelectionRows}, {"ID", "lines/id/data/OLDMILL.TLV", IDSelectionRows},
-    {"AT", "lines/at/data/OLDLEDGE.TLV", ATSelectionRows}, {"AT", "lines/at/data/PIKE.TLV", ATSelectionRows},
-    {"AT", "lines/at/data/QUARRY.TLV", ATSelectionRows},   {"Vesk", "lines/vesk/data/HARBOR.TLV", VeskSelectionRows},
+    {"DF", "lines/df/data/HARBOR.TLV", df::DFSelectionRows},
+    {"DF", "lines/df/data/LAKESIDE.TLV", df::DFSelectionRows},
+    {"ID", "lines/id/data/MILLRACE.TLV", id::IDSelectionRows},
+    {"ID", "lines/id/data/OLDMILL.TLV", id::IDSelectionRows},
+    {"AT", "lines/at/data/OLDLEDGE.TLV", ATSelectionRows},
+    {"AT", "lines/at/data/PIKE.TLV", ATSelectionRows},
+    {"AT", "lines/at/data/QUARRY.TLV", ATSelectionRows},
+    {"Vesk", "lines/vesk/data/HARBOR.TLV", VeskSelectionRows},
 };
 
 // The job each line's files are opened over: one of the next line's.

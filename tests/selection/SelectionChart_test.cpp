@@ -84,12 +84,12 @@ TEST(DFChartBrackets, TheLastColumnServesEveryPressureAboveThreeQuarters) {
         const char* column;
     } cases[] = {{0, "TSP0"}, {0.25, "TSP25"}, {0.5, "TSP5"}, {0.75, "TSP75"}, {0.76, "TSP1"}, {1.4, "TSP1"}};
     for (const auto& c : cases) {
-        const ChartBracket* b = FindBracket(DFChartBrackets(), c.esp);
+        const ChartBracket* b = FindBracket(df::DFChartBrackets(), c.esp);
         ASSERT_NE(b, nullptr) << c.esp;
         EXPECT_STREQ(b->hpColumn, c.column) << c.esp;
         EXPECT_EQ(b->bhpColumn, nullptr);
     }
-    EXPECT_EQ(FindBracket(DFChartBrackets(), -0.1), nullptr);
+    EXPECT_EQ(FindBracket(df::DFChartBrackets(), -0.1), nullptr);
 }
 
 } // namespace

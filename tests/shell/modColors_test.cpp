@@ -50,14 +50,14 @@ TEST_F(ColorScheme, EachScreensProcedureGreysItsListAndNothingElse) {
     };
     const Case cases[] = {
         {"SetColorAirflow",
-         SetColorAirflow,
+         df::SetColorAirflow,
          true,
          {"fraMainAir"},
          {"fraOptFilter"},
          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"},
          {"optFiltPleat", "optHoodWashable"}},
-        {"SetColorControls", SetColorControls, false, {"fratb1"}, {"fratb2"}, {}, {"optBasicRemote"}},
-        {"SetColorHousing", SetColorHousing, false, {"fraMainHousing"}, {"fraCurb"}, {}, {"optCurbNo"}},
+        {"SetColorControls", df::SetColorControls, false, {"fratb1"}, {"fratb2"}, {}, {"optBasicRemote"}},
+        {"SetColorHousing", df::SetColorHousing, false, {"fraMainHousing"}, {"fraCurb"}, {}, {"optCurbNo"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> frames = c.greyFrames, options = c.greyOptions;

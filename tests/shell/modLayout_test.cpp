@@ -104,9 +104,9 @@ TEST_F(ScreenLayout, EachProcedureGivesItsScreenTheTablesValues) {
         Layout layout;
     };
     const Case cases[] = {
-        {"SetFramesAirflow", SetFramesAirflow, 195, {Grey, -135, {{"fraMainAir", 7500}}}},
-        {"SetFramesControls", SetFramesControls, 105, {Light, -135, {}}},
-        {"SetFramesHousing", SetFramesHousing, 195, {Grey, -135, {{"fraMainHousing", 6301}}}},
+        {"SetFramesAirflow", df::SetFramesAirflow, 195, {Grey, -135, {{"fraMainAir", 7500}}}},
+        {"SetFramesControls", df::SetFramesControls, 105, {Light, -135, {}}},
+        {"SetFramesHousing", df::SetFramesHousing, 195, {Grey, -135, {{"fraMainHousing", 6301}}}},
     };
     for (const Case& c : cases) {
         Form& f = screen(c.bottomMarkerHeight, c.layout.frames);
@@ -120,9 +120,9 @@ TEST_F(ScreenLayout, EachProcedureGivesItsScreenTheTablesValues) {
 // procedure do.
 TEST_F(ScreenLayout, TheBottomMarkerEndsSixtyTwipsIntoTheBottomBand) {
     Form& airflow = screen(195, {{"fraMainAir", 7500}});
-    SetFramesAirflow(airflow);
+    df::SetFramesAirflow(airflow);
     Form& controls = screen(105, {});
-    SetFramesControls(controls);
+    df::SetFramesControls(controls);
     LayOutToolbar(controls, StandardToolbar);
     ExpectLayout(controls, {Grey, -45, {}}, "controls after its own pass");
     for (const Form* f : {&airflow, &controls, &p.form("frmMain")}) {

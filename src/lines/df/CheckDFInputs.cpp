@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -204,4 +204,4 @@ void CheckDFInputs(Program& p, short& flag) {
         Apply(rule, e, flag);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

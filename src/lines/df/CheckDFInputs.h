@@ -6,6 +6,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Runs every rule in its order, one message box per rule that fails or warns. Sets `flag` to 0, or to 1
 // when a rule fails (a warning leaves it alone); writes OutputBTUH, GasCFH and InletGasWC.
 void CheckDFInputs(Program& p, short& flag);
@@ -14,4 +18,4 @@ void CheckDFInputs(Program& p, short& flag);
 // false when the output shown cannot be held as a whole number of BTU/h (it then counts as 0).
 bool SetDFHeatingValues(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::span<const ChartBracket> DFChartBrackets() {
     return Brackets;
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

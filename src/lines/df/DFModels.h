@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::df {
 
 // The direct-fired selection and its eliminations work over candidate slots 1 to this.
 constexpr int DFLastSlot = GridColumns;
@@ -35,4 +35,4 @@ const DFModel* FindDFModel(std::string_view name);
 // 0.75 (the static-pressure elimination has struck out those above 1).
 std::span<const ChartBracket> DFChartBrackets();
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ElimDFModelsByESP(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -7,9 +7,13 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Starts the list afresh, then marks "BAD BTUH" every candidate whose capacity the heating output exceeds.
 void ElimDFModelsByMBH(Program& p);
 // Marks "BAD" every standing candidate whose entered ESP is above its limit.
 void ElimDFModelsByESP(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -376,4 +376,4 @@ void ElimDFModelsByOptions(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

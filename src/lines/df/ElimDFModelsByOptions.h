@@ -7,8 +7,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Runs the line's pricing on slots 1 to 10 as they stand, then applies the option rules to every slot
 // that holds a model; sets InletGasWC from the Engineering screen (P.S.I. at 27.584 inches W.C.).
 void ElimDFModelsByOptions(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -85,4 +85,4 @@ void RegisterDF(Program& p) {
     p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
     p.registerLine("DF", DFEntries(p));
 }
-} // namespace tolvern
+} // namespace tolvern::df

@@ -3,5 +3,7 @@
 #pragma once
 namespace tolvern {
 class Program;
-void RegisterDF(Program& p);
 } // namespace tolvern
+namespace tolvern::df {
+void RegisterDF(Program& p);
+} // namespace tolvern::df

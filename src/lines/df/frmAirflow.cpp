@@ -13,7 +13,7 @@
 
 #include <iterator>
 
-namespace tolvern {
+namespace tolvern::df {
 
 using namespace kit;
 using namespace palette;
@@ -191,4 +191,4 @@ void frmAirflow::HorsepowerBox_Click(const char* box, const char* list, const ch
     if (checked) check(partner).setValue(0);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 class frmAirflow : public Form {
 public:
     explicit frmAirflow(Program& p);
@@ -26,4 +30,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::df

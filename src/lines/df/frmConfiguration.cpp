@@ -7,7 +7,7 @@
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 using namespace kit;
 
@@ -63,4 +63,4 @@ void frmConfiguration::cmdM_Click(const std::function<void()>& frameClick) {
     frameClick();
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

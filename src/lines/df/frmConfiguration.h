@@ -11,6 +11,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 class frmConfiguration : public Form {
 public:
     explicit frmConfiguration(Program& p);
@@ -24,4 +28,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -17,7 +17,7 @@
 
 #include <string_view>
 
-namespace tolvern {
+namespace tolvern::df {
 
 using namespace kit;
 using namespace palette;
@@ -315,4 +315,4 @@ void frmControls::tsControls_Click() {
     ShowSelectedPage(*this, tabStrip("tsControls"), Pages);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 class frmControls : public Form {
 public:
     explicit frmControls(Program& p);
@@ -26,4 +30,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -10,7 +10,7 @@
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 using namespace kit;
 using namespace palette;
@@ -141,4 +141,4 @@ void frmDFEngineering::FuelToGasTrain() {
     option("optGasTrainStd").setValue(true);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

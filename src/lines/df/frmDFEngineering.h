@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 class frmDFEngineering : public Form {
 public:
     explicit frmDFEngineering(Program& p);
@@ -23,4 +27,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -11,7 +11,7 @@
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 using namespace kit;
 using namespace palette;
@@ -160,4 +160,4 @@ void frmHousing::optInsulation_Click() {
     option("optInsulationNo").setValue(true);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 class frmHousing : public Form {
 public:
     explicit frmHousing(Program& p);
@@ -24,4 +28,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::df

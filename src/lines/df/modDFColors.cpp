@@ -4,7 +4,7 @@
 #include "program/Program.h"
 #include "shell/modColors.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -47,4 +47,4 @@ void SetColorHousing(Form& frmHousing) {
     ApplyColors(frmHousing, Housing);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -7,9 +7,13 @@ namespace tolvern {
 class Form;
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 void SetColorDFEngineering(Program& p);
 void SetColorAirflow(Form& frmAirflow);
 void SetColorControls(Form& frmControls);
 void SetColorHousing(Form& frmHousing);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -7,11 +7,9 @@
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
-
-using namespace df;
 
 // The conditions entered on the Engineering screen, a row each. A group with no button set leaves its
 // cell as it was.
@@ -76,4 +74,4 @@ void FillDFGrid(Program& p) {
     FillLineGrid(p, {FillSummary, HeadRows, [](Program& q, FlexGrid&) { return FillDFDetailRows(q); }});
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -4,17 +4,14 @@
 
 #include "lines/shared/UnitGrid.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 // Fills frmMain's grdStaticInfo and grdXJSelect, GoodModelCount and the captions of the column buttons
 // from the compacted, priced and totalled direct-fired candidates.
 void FillDFGrid(Program& p);
 
-namespace df {
-
 // Appends the option rows after "Base Unit" (row 9), then the supplemental items, and returns the last
 // row written.
 int FillDFDetailRows(Program& p);
 
-} // namespace df
-} // namespace tolvern
+} // namespace tolvern::df

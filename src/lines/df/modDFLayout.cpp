@@ -4,7 +4,7 @@
 #include "shell/Palette.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -27,4 +27,4 @@ void SetFramesHousing(Form& frmHousing) {
     ApplyLayout(frmHousing, Housing);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

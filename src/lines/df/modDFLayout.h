@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Form;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 void SetFramesAirflow(Form& frmAirflow);
 void SetFramesControls(Form& frmControls);
 void SetFramesHousing(Form& frmHousing);
 
-} // namespace tolvern
+} // namespace tolvern::df

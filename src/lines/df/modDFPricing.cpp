@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace tolvern {
-
-namespace df {
+namespace tolvern::df {
 
 namespace {
 
@@ -161,10 +159,7 @@ void PriceDFMotorAndFinish(DFSlot& s) {
     s.set(FinishItem, s.optionPrice(s.option("frmDFEngineering", "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));
 }
 
-} // namespace df
-
 void PriceDFUnits(Program& p) {
-    using namespace df;
     const double airflow = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
     PriceLineSlots(p, DFLastSlot, PricedItems, [&](int slot) {
         DFSlot s{{p, slot}, airflow, 0, ""};
@@ -177,4 +172,4 @@ void PriceDFUnits(Program& p) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

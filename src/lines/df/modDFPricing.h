@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Prices every "GOOD" candidate of slots 1 to 10 from the option screens as they stand; first clears
 // items 8 to 425 of those slots, whatever their status.
 void PriceDFUnits(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -219,4 +219,4 @@ void WriteDFQuoteLetter(Program& p, int slot) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -5,9 +5,13 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Types the letter of column `slot`, the one PRINT QUOTE found checked, into a new word-processor document and hands it
 // to the user: the address block, the greeting, the unit sentence and a line for each feature and option, inside the
 // shared head and closing. Sets QuoteLetterMade first, also when the word processor is then refused.
 void WriteDFQuoteLetter(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -14,13 +14,12 @@
 #include <string>
 #include <utility>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
 using K = RowKind;
 using namespace rows;
-using namespace df;
 constexpr const char* Shipping = "frmShipping";
 constexpr const char* Main = "frmMain";
 
@@ -287,4 +286,4 @@ SelectionRows DFSelectionRows() {
     return Rows;
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -5,7 +5,7 @@
 #include "order/SelectionRows.h"
 #include "order/SelectionSteps.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 // The file's values in order, from the unit type to the remote reset kit.
 SelectionRows DFSelectionRows();
@@ -14,4 +14,4 @@ SelectionRows DFSelectionRows();
 inline constexpr const char* VFDUnitMessage =
     "A VFD Unit was previously selected and is no longer available. The VFD Unit was deselected.";
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -85,4 +85,4 @@ void MakeDFSelection(Program& p) {
     ElimDFModelsByOptions(p);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -7,9 +7,13 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Rewrites ModelData for the direct-fired line and sets SupplementalSP and AltitudeFactor.
 void MakeDFSelection(Program& p);
 // Writes one candidate slot, from slot 1 on, for each model whose band holds the entered airflow.
 void FillDFModels(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -8,9 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvern {
-
-namespace df {
+namespace tolvern::df {
 
 struct DFSlot : LineSlot {
     double airflow;      // txtCFM without its commas
@@ -34,5 +32,4 @@ void PriceDFAirflowOptions(DFSlot& s); // regulator, airflow, exhaust and starte
 void PriceDFControlOptions(DFSlot& s);
 void WeighDFUnit(DFSlot& s);
 
-} // namespace df
-} // namespace tolvern
+} // namespace tolvern::df

@@ -3,7 +3,7 @@
 #include "documents/Submittal.h"
 #include "lines/df/modDFSubmittalPages.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -21,4 +21,4 @@ void PrintDFSubmittal(Program& p, int slot) {
     PrintSubmittal(p, slot, DFSubmittal);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -6,7 +6,11 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Builds the submittal of column `slot`, the one checked on the Choice of Units screen, from the screens as they stand.
 void PrintDFSubmittal(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::df

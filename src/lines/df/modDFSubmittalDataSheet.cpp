@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -58,4 +58,4 @@ void DrawDFDataSheet(Document& d, const LineSlot& s) {
     DrawSheetCells(d, cells);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
 
@@ -25,8 +25,6 @@ bool IsLumo40Or50(const LineSlot& u) {
 bool CanadaCharged(const LineSlot& u) {
     return u.item(df::CanadianItem).toDouble() != 0;
 }
-
-using namespace df;
 
 // clang-format off
 const std::vector<OptionRow> UnitRows = {
@@ -107,4 +105,4 @@ std::vector<std::string> DFSubmittalOptionLines(const LineSlot& s) {
     return ChosenOptionLines(s, Rows);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -10,6 +10,10 @@ struct Document;
 class Program;
 struct LineSlot;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // The left half of page 2: the boxed cells of description, performance, motor and heating data. Sets an
 // empty altitude box to "0".
 void DrawDFDataSheet(Document& d, const LineSlot& s);
@@ -18,4 +22,4 @@ void DrawDFDataSheet(Document& d, const LineSlot& s);
 // one per described supplemental item.
 std::vector<std::string> DFSubmittalOptionLines(const LineSlot& s);
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -6,11 +6,9 @@
 #include "lines/df/DFItems.h"
 #include "lines/shared/LineTotals.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 namespace {
-
-using namespace df;
 
 // Every price item counts with its sign: a credit the grid shows lowers the list price.
 const TotalItems DFTotalItems = {
@@ -38,4 +36,4 @@ void TotalDFPrices(Program& p) {
     TotalLineSlots(p, DFTotalItems);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -5,8 +5,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Sums the prices and weights the pricing run left in slots 1 to 10 with the supplemental items into
 // ListPriceItem and TotalWeightItem; a slot that is not "GOOD" ends with 0 in both.
 void TotalDFPrices(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

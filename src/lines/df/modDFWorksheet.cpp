@@ -6,7 +6,7 @@
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::df {
 
 Variant GetDFArrangement(Program& p) {
     return FirstSetCode(p.form("frmConfiguration"), {{"OptUnitHBL", "HBL"},
@@ -36,4 +36,4 @@ void PrintDFWorksheet(Program& p, int slot) {
     PrintWorksheet(p, slot, DFWorksheet);
 }
 
-} // namespace tolvern
+} // namespace tolvern::df

@@ -8,6 +8,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::df {
+
 // Builds the worksheet from the screens and ModelData, writes it and opens it (PRINT WKSHEET).
 void PrintDFWorksheet(Program& p, int slot);
 
@@ -16,4 +20,4 @@ Variant GetDFArrangement(Program& p);
 // The supply voltage text of the Engineering screen ("208/1/60" .. "575/3/60"), Empty for none.
 Variant GetDFVoltageText(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::df

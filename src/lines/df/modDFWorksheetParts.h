@@ -4,9 +4,7 @@
 #include "documents/Document.h"
 #include "program/LineSlot.h"
 
-namespace tolvern {
-
-namespace df {
+namespace tolvern::df {
 
 // Page 1 below the header: the key performance parameters.
 void DrawDFKeyPerformance(Document& d, const LineSlot& s);
@@ -14,5 +12,4 @@ void DrawDFKeyPerformance(Document& d, const LineSlot& s);
 void PrintDFUnitItems(Document& d, const LineSlot& s);
 void PrintDFControlItems(Document& d, const LineSlot& s);
 
-} // namespace df
-} // namespace tolvern
+} // namespace tolvern::df

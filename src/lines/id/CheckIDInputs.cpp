@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -117,4 +117,4 @@ void CheckIDInputs(Program& p, short& flag) {
         p.form("frmIDHousing").option("optVerticalMount").setValue(true);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

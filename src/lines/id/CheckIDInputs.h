@@ -7,6 +7,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
 // fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH, InletGasWC and AddedSections from this line's
 // screens alone.
@@ -17,4 +21,4 @@ void CheckIDInputs(Program& p, short& flag);
 // line's screens. False when the output cannot be held as a whole number (then no output is carried).
 bool SetIDHeatingValues(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::id

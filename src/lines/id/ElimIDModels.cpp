@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -172,4 +172,4 @@ void ElimIDModelsByMotor(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

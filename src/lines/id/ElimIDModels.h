@@ -7,6 +7,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // Starts the list afresh, then marks "BAD BTUH" every slot whose model's heating range does not hold the
 // heating output.
 void ElimIDModelsByMBH(Program& p);
@@ -17,4 +21,4 @@ void ElimIDModelsByTSP(Program& p);
 // horsepower no motor serves.
 void ElimIDModelsByMotor(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -4,11 +4,11 @@
 
 #include "program/UnitLine.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 struct IDState : LineState {
     // Set by the input check from this line's screens alone.
     int AddedSections = 0;
 };
 
-} // namespace tolvern
+} // namespace tolvern::id

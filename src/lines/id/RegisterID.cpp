@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -92,4 +92,4 @@ void RegisterID(Program& p) {
     p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
     p.registerLine("ID", IDEntries(p));
 }
-} // namespace tolvern
+} // namespace tolvern::id

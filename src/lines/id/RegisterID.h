@@ -2,5 +2,7 @@
 #pragma once
 namespace tolvern {
 class Program;
-void RegisterID(Program& p);
 } // namespace tolvern
+namespace tolvern::id {
+void RegisterID(Program& p);
+} // namespace tolvern::id

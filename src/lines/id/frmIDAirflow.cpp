@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace tolvern {
+namespace tolvern::id {
 
 using namespace kit;
 using namespace palette;
@@ -145,4 +145,4 @@ void frmIDAirflow::FilterToExtraSets(const char* extraSet) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

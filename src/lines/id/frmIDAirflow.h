@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 class frmIDAirflow : public Form {
 public:
     explicit frmIDAirflow(Program& p);
@@ -25,4 +29,4 @@ private:
 void SetColorIDAirflow(Form& frmIDAirflow);
 void SetFramesIDAirflow(Form& frmIDAirflow);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -9,7 +9,7 @@
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 using namespace kit;
 using namespace palette;
@@ -68,4 +68,4 @@ void frmIDConfiguration::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

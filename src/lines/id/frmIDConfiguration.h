@@ -8,6 +8,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 class frmIDConfiguration : public Form {
 public:
     explicit frmIDConfiguration(Program& p);
@@ -20,4 +24,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::id

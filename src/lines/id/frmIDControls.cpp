@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 using namespace kit;
 using namespace palette;
@@ -210,4 +210,4 @@ void frmIDControls::tsControls_Click() {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 class frmIDControls : public Form {
 public:
     explicit frmIDControls(Program& p);
@@ -25,4 +29,4 @@ private:
 void SetColorIDControls(Form& frmIDControls);
 void SetFramesIDControls(Form& frmIDControls);
 
-} // namespace tolvern
+} // namespace tolvern::id

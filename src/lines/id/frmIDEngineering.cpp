@@ -12,7 +12,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 using namespace kit;
 using namespace palette;
@@ -182,4 +182,4 @@ void frmIDEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

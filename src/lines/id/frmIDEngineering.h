@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 class frmIDEngineering : public Form {
 public:
     explicit frmIDEngineering(Program& p);
@@ -25,4 +29,4 @@ private:
 void SetColorIDEngineering(Form& frmIDEngineering);
 void SetFramesIDEngineering(Form& frmIDEngineering);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -10,7 +10,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 using namespace kit;
 using namespace palette;
@@ -142,4 +142,4 @@ void frmIDHousing::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

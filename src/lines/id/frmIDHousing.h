@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 class frmIDHousing : public Form {
 public:
     explicit frmIDHousing(Program& p);
@@ -25,4 +29,4 @@ private:
 void SetColorIDHousing(Form& frmIDHousing);
 void SetFramesIDHousing(Form& frmIDHousing);
 
-} // namespace tolvern
+} // namespace tolvern::id

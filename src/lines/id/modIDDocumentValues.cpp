@@ -5,7 +5,7 @@
 #include "program/LineSlot.h"
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 Variant GetIDArrangement(Program& p) {
     const Form& f = p.form("frmIDConfiguration");
@@ -37,4 +37,4 @@ bool IDDisconnectMounted(const LineSlot& u) {
            u.item(id::MotorHPItem).toDouble() < id::LooseDisconnectHP;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -9,6 +9,10 @@ namespace tolvern {
 class Program;
 struct LineSlot;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // The arrangement chosen on frmIDConfiguration ("HBL", "HHL", "HTL", "VB", "VBL", "VBR", "VT", "VTL", "VTR");
 // a horizontal one with "Opposite Hand Controls" checked ends in "R" ("HBR", "HHR", "HTR"). Empty for none.
 Variant GetIDArrangement(Program& p);
@@ -24,4 +28,4 @@ bool IDAdjustableDrives(const LineSlot& u);
 // one. A larger motor's disconnect ships loose, as it is priced.
 bool IDDisconnectMounted(const LineSlot& u);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -7,11 +7,9 @@
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
-
-using namespace id;
 
 // The arrangement's text, the right hand where the opposite hand is checked.
 std::optional<std::string> Arrangement(Program& p) {
@@ -85,4 +83,4 @@ void FillIDGrid(Program& p) {
     FillLineGrid(p, {FillSummary, HeadRows, FillIDDetailRows});
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

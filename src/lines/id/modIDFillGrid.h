@@ -4,17 +4,14 @@
 
 #include "lines/shared/UnitGrid.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 // Fills frmMain's grdStaticInfo and grdXJSelect, GoodModelCount and the captions of the column buttons
 // from the compacted, priced and totalled indirect-fired candidates.
 void FillIDGrid(Program& p);
 
-namespace id {
-
 // Appends the rows of the priced parts and the chosen options after "Details:" (row 11), then the
 // supplemental items, and returns the last row written.
 int FillIDDetailRows(Program& p, FlexGrid& units);
 
-} // namespace id
-} // namespace tolvern
+} // namespace tolvern::id

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -57,4 +57,4 @@ void FillIDLargerHP(Program& p, int slot) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -11,9 +11,7 @@
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 
-namespace tolvern {
-
-namespace id {
+namespace tolvern::id {
 
 namespace {
 
@@ -46,10 +44,7 @@ void PriceIDUnitAndMotor(IDSlot& s) {
     s.voltage = PriceBlowerMotor(s, IDMotorBook, {s.hp});
 }
 
-} // namespace id
-
 void PriceIDUnits(Program& p) {
-    using namespace id;
     PriceLineSlots(p, IDLastSlot, PricedItems, [&](int slot) {
         IDSlot s{{p, slot}, NumberValue(p.ModelData[static_cast<std::size_t>(slot)][MotorHPItem]), "", ""};
         PriceIDUnitAndMotor(s);
@@ -61,4 +56,4 @@ void PriceIDUnits(Program& p) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -18,11 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
-
-using namespace id;
 
 // clang-format off
 // The option lines before the curb line.
@@ -164,4 +162,4 @@ void WriteIDQuoteLetter(Program& p, int slot) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
 using K = RowKind;
 using namespace rows;
-using namespace id;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
@@ -254,4 +253,4 @@ SelectionRows IDSelectionRows() {
     return Rows;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -4,9 +4,9 @@
 
 #include "order/SelectionRows.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 // The file's values in order, from the unit type to the opposite hand.
 SelectionRows IDSelectionRows();
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -182,4 +182,4 @@ void MakeIDSelection(Program& p) {
     ElimIDModelsByMotor(p);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -12,6 +12,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // The indirect-fired selection and its eliminations work over candidate slots 1 to this.
 constexpr int IDLastSlot = GridColumns;
 
@@ -29,4 +33,4 @@ double GetInternalSP(Program& p, short oemModel, int cfm);
 // The slot's standard motor: the smallest size not below its brake horsepower, into items 7 and 0.
 void SetIDMotorHP(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::id

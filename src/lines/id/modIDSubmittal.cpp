@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -48,4 +48,4 @@ void PrintIDSubmittal(Program& p, int slot) {
     PrintSubmittal(p, slot, IDSubmittal);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // Builds the submittal of column `slot`, the one checked on the Choice of Units screen, from the screens as they stand.
 // Sets an empty altitude box to "0".
 void PrintIDSubmittal(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
-
-using namespace id;
 
 // The extent and shipping lines belong to a factory curb of either height.
 bool FactoryCurb(const LineSlot& u) {
@@ -98,4 +96,4 @@ std::vector<std::string> IDSubmittalOptionLines(const LineSlot& s) {
     return ChosenOptionLines(s, Rows);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

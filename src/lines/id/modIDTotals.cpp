@@ -5,11 +5,9 @@
 #include "lines/id/IDItems.h"
 #include "lines/shared/LineTotals.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
-
-using namespace id;
 
 // Every price item counts with its sign: a credit the grid shows lowers the list price.
 const TotalItems IDTotalItems = {
@@ -24,4 +22,4 @@ void TotalIDPrices(Program& p) {
     TotalLineSlots(p, IDTotalItems);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -13,20 +13,14 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
-
-namespace id {
+namespace tolvern::id {
 
 void PrintLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
                float width) {
     DrawItemEntry(d, {{description}, weight, price, width, RunOn}, false);
 }
 
-} // namespace id
-
 namespace {
-
-using namespace id;
 
 // What follows the series word and its hyphen: "35" of "Oskel-35".
 std::string Size(const std::string& model) {
@@ -93,4 +87,4 @@ void PrintIDWorksheet(Program& p, int slot) {
     PrintWorksheet(p, slot, IDWorksheet);
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -7,7 +7,11 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // Builds the worksheet from the ID screens and ModelData, writes it and opens it (PRINT WKSHEET).
 void PrintIDWorksheet(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -3,7 +3,7 @@
 #include "lines/id/modXJFans.h"
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -142,4 +142,4 @@ short GetCFMDivisor(Program& p, short oemModel) {
     return 0;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 struct CFMRange {
     int MinCFM = 0, MaxCFM = 0;
 };
@@ -42,4 +46,4 @@ double GetOEMBurnerPD(short oemModel, int cfm);
 // without a fan.
 short GetCFMDivisor(Program& p, short oemModel);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace tolvern {
+namespace tolvern::id {
 
 namespace {
 
@@ -60,7 +60,6 @@ const FanModel FanModels[] = {
 // The OEM models with one fan; every other model 1 to 51 has two.
 constexpr std::initializer_list<short> OneFan = {1, 2, 3, 4, 5, 6, 8, 16, 17, 18, 19, 20, 21, 22, 23, 24, 34, 35};
 
-const char* const ApplicationTitle = "Tolvern";
 constexpr short LastOEMModel = 51;
 constexpr int MaxNewtonSteps = 100;
 constexpr double NewtonTolerance = 0.001;
@@ -103,10 +102,6 @@ std::optional<OperatingPoint> FindOperatingPoint(Program& p, short oemModel, dou
 }
 
 } // namespace
-
-void ShowPlainMessage(Program& p, const char* text) {
-    p.MsgBox(text, MsgIcon::None, MsgButtons::OK, ApplicationTitle);
-}
 
 short OEMModelToFanManModel(Program& p, short oemModel) {
     if (Known(oemModel))
@@ -182,4 +177,4 @@ std::optional<double> GetFanBHP(Program& p, short oemModel, double flow, double 
     return GetBaseHP(p, oemModel) * Cube(point->q / point->r) * point->fans;
 }
 
-} // namespace tolvern
+} // namespace tolvern::id

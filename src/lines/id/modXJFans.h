@@ -9,13 +9,14 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::id {
+
 // The five coefficients of a fan curve, static pressure against flow per fan, constant term first.
 struct FanCurveCoeffs {
     double c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
 };
-
-// The plain message box of the fan and pressure-drop routines: an OK button, no icon, the program's title.
-void ShowPlainMessage(Program& p, const char* text);
 
 // The fan model 101 to 111 of an OEM model 1 to 51; 0 after a message for any other number.
 short OEMModelToFanManModel(Program& p, short oemModel);
@@ -44,4 +45,4 @@ std::optional<double> SolveFanCurve(double k, const FanCurveCoeffs& c, double fl
 std::optional<double> GetFanRPM(Program& p, short oemModel, double flow, double tsp);
 std::optional<double> GetFanBHP(Program& p, short oemModel, double flow, double tsp);
 
-} // namespace tolvern
+} // namespace tolvern::id

@@ -13,6 +13,7 @@
 namespace tolvern {
 namespace {
 
+using namespace df;
 using test::DFEntries;
 using Messages = std::vector<std::string>;
 
@@ -198,7 +199,7 @@ TEST(CheckDFInputs, AnIndirectFiredCheckLeavesNoHeatingValue) {
         id.textBox("txtCFM").setText("40000");
         id.textBox("txtTempRise").setText("100");
         short flag = 0;
-        CheckIDInputs(u.p, flag);
+        id::CheckIDInputs(u.p, flag);
     });
     ASSERT_EQ(u.p.OutputBTUH, 4320000);
     u.enter("5000", "0");

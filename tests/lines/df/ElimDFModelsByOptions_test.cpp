@@ -13,6 +13,8 @@
 namespace tolvern {
 namespace {
 
+using namespace df;
+
 constexpr int ModelItem = 1;
 constexpr int StatusItem = 2;
 constexpr int MotorHPItem = 7;

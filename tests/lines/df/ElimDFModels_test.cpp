@@ -11,6 +11,7 @@
 namespace tolvern {
 namespace {
 
+using namespace df;
 using test::DFEntries;
 
 // The direct-fired selection empties the list: no blank and line break of the new window stand before its lines.

@@ -118,10 +118,10 @@ protected:
         s[df::MotorHPItem] = hp;
     }
     void price() {
-        p.userAction([&] { PriceDFUnits(p); });
+        p.userAction([&] { df::PriceDFUnits(p); });
     }
     void total() {
-        p.userAction([&] { TotalDFPrices(p); });
+        p.userAction([&] { df::TotalDFPrices(p); });
     }
     const Variant& item(int slot, int i) const {
         return p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];

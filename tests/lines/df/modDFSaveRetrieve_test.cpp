@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 namespace tolvern {
 namespace {
 
+using namespace df;
 using test::Bytes;
 using test::CutAfter;
 using test::EnterOrder;

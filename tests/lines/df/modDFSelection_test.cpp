@@ -12,6 +12,7 @@
 namespace tolvern {
 namespace {
 
+using namespace df;
 using test::DFEntries;
 using Names = std::vector<std::string>;
 

@@ -13,6 +13,7 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
 using test::IDEntries;
 
 struct Check : IDEntries {
@@ -246,7 +247,7 @@ TEST(CheckIDInputs, ADirectFiredCheckLeavesNoHeatingValue) {
         df.textBox("txtTempRise").setText("100");
         df.textBox("txtInletDFGas").setText("5");
         short flag = 0;
-        CheckDFInputs(c.p, flag);
+        df::CheckDFInputs(c.p, flag);
     });
     ASSERT_EQ(c.p.OutputBTUH, 4320000);
     // An oil unit with no rise typed: the indirect-fired screen shows no output.

@@ -11,6 +11,7 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
 using test::IDEntries;
 
 const std::string Start = " \r\n";

@@ -11,6 +11,8 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
+
 struct FanLaws : ::testing::Test {
     test::TestProgram t{false};
     Program& p = t.p();

@@ -10,6 +10,8 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
+
 double D(const Variant& v) {
     EXPECT_TRUE(v.isNumber());
     return v.toDouble();

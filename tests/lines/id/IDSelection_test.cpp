@@ -14,6 +14,7 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
 using test::IDEntries;
 
 struct Selection : IDEntries {

@@ -12,6 +12,7 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
 using Strings = std::vector<std::string>;
 
 Strings IDScreensLoaded(Program& p) {

@@ -9,6 +9,8 @@
 namespace tolvern {
 namespace {
 
+using namespace id;
+
 class IDDocumentValues : public ::testing::Test {
 protected:
     test::TestProgram t;

@@ -157,10 +157,10 @@ protected:
         s[id::MotorHPItem] = hp;
     }
     void price() {
-        p.userAction([&] { PriceIDUnits(p); });
+        p.userAction([&] { id::PriceIDUnits(p); });
     }
     void total() {
-        p.userAction([&] { TotalIDPrices(p); });
+        p.userAction([&] { id::TotalIDPrices(p); });
     }
     const Variant& item(int slot, int i) const {
         return p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];
