@@ -452,7 +452,7 @@ void StartCleanJob(Program& p) {
     const auto [left, top] = PlaceOfShownScreen(p);
     NewSelection(p);
     if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
-    p.InputBTUH = p.OutputBTUH = p.GasCFH = p.OilGPH = p.InletGasWC = 0;
+    p.setHeating({});
 }
 
 } // namespace
