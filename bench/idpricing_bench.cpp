@@ -39,8 +39,7 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
         click("frmIDHousing", c);
     click("frmIDControls", "optRP85RS");
     p.CanMult = 1;
-    p.GasCFH = 2000;
-    p.OilGPH = 14;
+    p.setHeating({.GasCFH = 2000, .OilGPH = 14});
     p.lineState<id::IDState>().AddedSections = 2;
     const char* const models[] = {"Oskel-200", "Oskel-225", "Oskel-250", "Oskel-275",
                                   "Oskel-300", "Oskel-350", "Oskel-400", "Oskel-450"};

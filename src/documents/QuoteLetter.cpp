@@ -250,8 +250,8 @@ void WriteQuoteLetter(Program& p, int slot, const std::function<void(WordSelecti
 }
 
 void TypeBurnerInputLine(Program& p, WordSelection& s, bool oil) {
-    const std::string gph = oil ? Trim(SignedNumberText(p.OilGPH)) + " GPH, " : std::string();
-    s.TypeText("\t" + Format(p.InputBTUH, "##,###,###") + " BTUH Input, " + gph + "and complete with:");
+    const std::string gph = oil ? Trim(SignedNumberText(p.heating().OilGPH)) + " GPH, " : std::string();
+    s.TypeText("\t" + Format(p.heating().InputBTUH, "##,###,###") + " BTUH Input, " + gph + "and complete with:");
     TypeParagraphs(s, 2);
 }
 

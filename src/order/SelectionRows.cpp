@@ -183,14 +183,18 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     SelectionFileReader& r = rr.r;
     const std::string window = row.window ? row.window : "";
     const std::string control = row.control ? row.control : "";
+    // A box's text is set once the whole file has been read.
+    const auto stageText = [&](std::string text) {
+        staged.push_back(
+            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+    };
     switch (row.kind) {
     case RowKind::Text: {
         std::string text = rr.value();
         if (row.number) CheckNumber(r, text, *row.number);
         if (row.priceField && !PriceFieldKeeps(control, text))
             r.Fail("holds \"" + Shown(text) + "\" where " + PriceFieldContent(control) + " belongs.");
-        staged.push_back(
-            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+        stageText(std::move(text));
         return;
     }
     case RowKind::Choice:
@@ -199,16 +203,14 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
     case RowKind::TextBlock: {
         std::string text = r.ReadMultiLineValue();
         Fits(r, text, r.lineNumber() - 1);
-        staged.push_back(
-            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+        stageText(std::move(text));
         return;
     }
     case RowKind::TextBefore: {
         std::string text =
             WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
         Fits(r, text, r.lineNumber() - 1);
-        staged.push_back(
-            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+        stageText(std::move(text));
         rr.taken = true;
         return;
     }
@@ -450,7 +452,7 @@ void StartCleanJob(Program& p) {
     const auto [left, top] = PlaceOfShownScreen(p);
     NewSelection(p);
     if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
-    p.InputBTUH = p.OutputBTUH = p.GasCFH = p.OilGPH = p.InletGasWC = 0;
+    p.setHeating({});
 }
 
 } // namespace

@@ -26,6 +26,13 @@ namespace tolvern {
 
 class Database;
 
+// The heating values of the job on screen, worked out from its own line's screens (by the line's check and
+// selection, or from the file it was opened from) and read by its selection, pricing and documents. A unit
+// without a burner has none (all 0).
+struct JobHeating {
+    double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
+};
+
 constexpr int ModelSlots = 21;  // slots 0 to 20
 constexpr int ModelItems = 426; // items 0 to 425
 using ModelSlot = std::array<Variant, ModelItems>;
@@ -55,7 +62,9 @@ public:
     double CanMult = 0;
     std::string VersionName;
     bool ClearingForms = false;
-    double InputBTUH = 0, OutputBTUH = 0, GasCFH = 0, OilGPH = 0, InletGasWC = 0;
+    const JobHeating& heating() const { return heating_; }
+    // The values are set all at once, so none that an earlier job or another line worked out survives.
+    void setHeating(const JobHeating& values) { heating_ = values; }
     double SupplementalSP = 0, AltitudeFactor = 0;
     // Whether a quotation letter was made in this run.
     bool QuoteLetterMade = false;
@@ -128,6 +137,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;
     std::unique_ptr<Database> productDatabase_;
+    JobHeating heating_;
 };
 
 // The program's own title, which its plain messages and its documents carry.

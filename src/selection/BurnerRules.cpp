@@ -77,11 +77,12 @@ const CapacityRow CapacityChain[] = {
 bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC) {
     const HeatingValueSet heating = HeatingValues(caption);
     const bool held = heating.readable && FitsHeatingValue(heating.output) && FitsHeatingValue(heating.input);
-    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
-    p.InputBTUH = held ? static_cast<double>(heating.input) : 0;
-    p.OilGPH = RoundHalfEven(p.InputBTUH / BTUHPerGPH);
-    p.GasCFH = p.InputBTUH / 1000;
-    p.InletGasWC = Val(inletGas) * (inletWC ? 1 : InchesPerPSI);
+    const double input = held ? static_cast<double>(heating.input) : 0;
+    p.setHeating({.InputBTUH = input,
+                  .OutputBTUH = held ? static_cast<double>(heating.output) : 0,
+                  .GasCFH = input / 1000,
+                  .OilGPH = RoundHalfEven(input / BTUHPerGPH),
+                  .InletGasWC = Val(inletGas) * (inletWC ? 1 : InchesPerPSI)});
     return held;
 }
 
@@ -91,9 +92,10 @@ bool SetOutputHeatingValues(Program& p, const std::string& caption, double btuhP
     // no output an earlier check left (of this line or another) stands in for it.
     const HeatingValueSet heating = HeatingValues(caption);
     const bool held = heating.readable && FitsHeatingValue(heating.output);
-    p.OutputBTUH = held ? static_cast<double>(heating.output) : 0;
-    p.GasCFH = p.OutputBTUH / btuhPerCFH;
-    p.InletGasWC = Val(inletGas) * (inletWC ? 1 : OutputInchesPerPSI);
+    const double output = held ? static_cast<double>(heating.output) : 0;
+    p.setHeating({.OutputBTUH = output,
+                  .GasCFH = output / btuhPerCFH,
+                  .InletGasWC = Val(inletGas) * (inletWC ? 1 : OutputInchesPerPSI)});
     return held;
 }
 

@@ -13,15 +13,15 @@
 
 namespace tolvern {
 
-// Writes OutputBTUH and InputBTUH from the screen's BTUH caption (none for the blank caption), then OilGPH,
-// GasCFH and InletGasWC from them and from the inlet gas entry, W.C. or P.S.I. False, and no output, when
-// the caption holds no output the program can keep as a whole number.
+// Sets the heating values: OutputBTUH and InputBTUH from the screen's BTUH caption (none for the blank
+// caption), then OilGPH, GasCFH and InletGasWC from them and from the inlet gas entry, W.C. or P.S.I.
+// False, and no output, when the caption holds no output the program can keep as a whole number.
 bool SetBurnerHeatingValues(Program& p, const std::string& caption, const std::string& inletGas, bool inletWC);
 
-// The heating values of a line whose burner takes its output as its input: OutputBTUH from the BTUH caption
-// (0 for the blank caption, or for one the program cannot hold), GasCFH = OutputBTUH / `btuhPerCFH` and
-// InletGasWC from the inlet gas entry, W.C. or P.S.I. at 28 in. False when the caption holds no output the
-// program can keep as a whole number.
+// Sets the heating values of a line whose burner takes its output as its input: OutputBTUH from the BTUH
+// caption (0 for the blank caption, or for one the program cannot hold), GasCFH = OutputBTUH / `btuhPerCFH`
+// and InletGasWC from the inlet gas entry, W.C. or P.S.I. at 28 in; such a check works out no InputBTUH and
+// no OilGPH (0). False when the caption holds no output the program can keep as a whole number.
 bool SetOutputHeatingValues(Program& p, const std::string& caption, double btuhPerCFH, const std::string& inletGas,
                             bool inletWC);
 
@@ -91,7 +91,7 @@ void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>
         e.p.MsgBox(CapacityUnreadable);
         flag = 1;
     }
-    for (const std::string& refusal : OilRefusals(e.burner(), e.p.OilGPH, rules.wording)) {
+    for (const std::string& refusal : OilRefusals(e.burner(), e.p.heating().OilGPH, rules.wording)) {
         e.p.MsgBox(refusal);
         flag = 1;
     }
@@ -99,7 +99,8 @@ void RunBurnerCheck(const Entries& e, bool held, const BurnerCheckRules<Entries>
         ApplyRule(rule, e, flag);
     for (const auto& rule : rules.gasRules)
         ApplyRule(rule, e, flag);
-    if (const auto refusal = CapacityRefusal(e.burner(), e.p.GasCFH, e.p.OilGPH, e.caption(), rules.wording)) {
+    if (const auto refusal =
+            CapacityRefusal(e.burner(), e.p.heating().GasCFH, e.p.heating().OilGPH, e.caption(), rules.wording)) {
         e.p.MsgBox(*refusal);
         flag = 1;
     }

@@ -29,8 +29,7 @@ TEST(Program, ShowsEveryGlobalByNameIgnoringCase) {
     p.CanMult = 1.25;
     p.VersionName = "Version 14A";
     p.ClearingForms = true;
-    p.InputBTUH = 1500000;
-    p.GasCFH = 1500;
+    p.setHeating({.InputBTUH = 1500000, .GasCFH = 1500});
     p.SupplementalSP = 0.25;
     p.AltitudeFactor = 0.93;
 

@@ -49,7 +49,7 @@ const Rule EntryRules[] = {
 // Once the gas input and the inlet pressure are worked out. The regulator rules read the entry in its own
 // unit.
 const Rule GasRules[] = {
-    {[](const Entries& e) { return e.p.InletGasWC < MinInletWC && !e.oil(); },
+    {[](const Entries& e) { return e.p.heating().InletGasWC < MinInletWC && !e.oil(); },
      "Your Gas Pressure is too low.  Please re-enter your Gas Pressure before making a selection."},
     {[](const Entries& e) {
          return e.set("optInletWC") && e.set("optInletHighRegNo") && Val(e.text("txtInletGas")) > 28;

@@ -117,7 +117,7 @@ const HeatingRange* RangeOf(const std::string& model, const std::string& heatTyp
 
 void ElimATModels(Program& p) {
     Form& at = p.form("frmAT");
-    const double mbh = p.OutputBTUH / 1000;
+    const double mbh = p.heating().OutputBTUH / 1000;
     const double scfm = ReadDesignValue(at, "txtCFM").number();
     const bool singlePhase = at.option("optVol2081").value() || at.option("optVol2301").value();
     const Filter filter = ChosenFilter(at);

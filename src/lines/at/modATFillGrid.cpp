@@ -77,8 +77,8 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 0, "CFM:", " " + ReadDesignValue(at, "txtCFM").shown());
     PutSummaryRow(info, 1, "Temp Rise:", " " + text("txtTempRise"));
     PutSummaryRow(info, 2, "BTUH Output:", " " + at.label("lblBTUH").caption());
-    PutSummaryRow(info, 3, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
-    PutSummaryRow(info, 4, "Capacity:", " " + Format(p.GasCFH, "##,###"));
+    PutSummaryRow(info, 3, "BTUH Input:", " " + Format(p.heating().InputBTUH, "##,###,###"));
+    PutSummaryRow(info, 4, "Capacity:", " " + Format(p.heating().GasCFH, "##,###"));
     const auto voltage = VoltageCell(at);
     PutSummaryRow(info, 5, "Voltage:", voltage ? voltage : FirstSet(at, {{"optVolOther", " Other"}}));
     PutSummaryRow(info, 6, "Fuel:", FirstSet(at, FuelChoices));

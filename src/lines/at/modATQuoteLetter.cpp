@@ -76,7 +76,7 @@ void TypeFeatures(const LineSlot& u, WordSelection& s, const ModelSlot& unit) {
     TypeBurnerTypeLine(s, at);
     TypeListLine(s, "- Indoor Installation");
     if (at.option("optGasOil").value())
-        TypeListLine(s, "- " + SignedNumberText(p.OilGPH) + " GPH - " + pressure + fuel);
+        TypeListLine(s, "- " + SignedNumberText(p.heating().OilGPH) + " GPH - " + pressure + fuel);
     else
         TypeListLine(s, "- " +
                             at.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}) +

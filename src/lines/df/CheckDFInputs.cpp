@@ -68,9 +68,9 @@ const Rule EntryRules[] = {
 const Rule Rules[] = {
     {[](const Entries& e) { return e.inletWC < 7; },
      "Your Gas Pressure is too low. Please re-enter your Gas Pressure before making a selection."},
-    {[](const Entries& e) { return e.p.GasCFH > MaxGasCFH; }, nullptr, Kind::Refusal,
+    {[](const Entries& e) { return e.p.heating().GasCFH > MaxGasCFH; }, nullptr, Kind::Refusal,
      [](const Entries& e) {
-         return "Your Capacity is " + NumberText(e.p.GasCFH) +
+         return "Your Capacity is " + NumberText(e.p.heating().GasCFH) +
                 ", which is exceeds program limits of 6,500. This issue must be corrected before making a selection.";
      }},
     {[](const Entries& e) { return e.inletWC >= 7 && e.inletWC <= 14 && e.regulator(); },
@@ -199,7 +199,7 @@ void CheckDFInputs(Program& p, short& flag) {
         flag = 1;
     }
 
-    e.inletWC = p.InletGasWC;
+    e.inletWC = p.heating().InletGasWC;
     for (const Rule& rule : Rules)
         Apply(rule, e, flag);
 }

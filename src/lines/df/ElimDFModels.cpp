@@ -23,7 +23,7 @@ constexpr double Lumo30HighAirflowESP = 0.5;
 
 void ElimDFModelsByMBH(Program& p) {
     ClearEliminations(p);
-    const double mbh = p.OutputBTUH / 1000;
+    const double mbh = p.heating().OutputBTUH / 1000;
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         const DFModel* model = FindDFModel(p.ModelData[slot][ModelItem].toText());
         if (!model || mbh <= model->maxMBH) continue;

@@ -287,11 +287,11 @@ void TemperatureRiseAndFuel(const Pass& s) {
 
 // Group E.
 void InletGasPressure(const Pass& s) {
-    const std::string pressure =
-        " was eliminated because gas pressure entered is " + Trim(NumberText(s.p.InletGasWC)) + " inches W.C.";
-    if (s.p.InletGasWC < 9 && s.model == "Lumo-20")
+    const std::string pressure = " was eliminated because gas pressure entered is " +
+                                 Trim(NumberText(s.p.heating().InletGasWC)) + " inches W.C.";
+    if (s.p.heating().InletGasWC < 9 && s.model == "Lumo-20")
         s.eliminate("Bad (WC)", pressure + " Minimum inlet gas pressure is 9 inches W.C. for this model.");
-    if (s.p.InletGasWC < 11 && s.model == "Lumo-30")
+    if (s.p.heating().InletGasWC < 11 && s.model == "Lumo-30")
         s.eliminate("Bad (WC)", pressure + " Minimum inlet gas pressure is 11 inches W.C. for this model.");
 }
 
@@ -362,7 +362,9 @@ void ElimDFModelsByOptions(Program& p) {
     if (const UnitLine* df = p.line("DF"); df && df->price) df->price();
     for (int slot = FirstSlot; slot <= DFLastSlot; ++slot) {
         const double inlet = Val(p.form("frmDFEngineering").textBox("txtInletDFGas").text());
-        p.InletGasWC = p.form("frmDFEngineering").option("optInletWC").value() ? inlet : inlet * 27.584;
+        JobHeating heating = p.heating();
+        heating.InletGasWC = p.form("frmDFEngineering").option("optInletWC").value() ? inlet : inlet * 27.584;
+        p.setHeating(heating);
         const Variant& model = p.ModelData[static_cast<std::size_t>(slot)][ModelItem];
         if (!model.isText() || model.toText().empty()) continue;
         const Pass s{p, slot, model.toText()};

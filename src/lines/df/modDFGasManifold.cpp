@@ -65,7 +65,7 @@ double LargeManifoldSize(double inletWC, double mbh) {
 void PriceDFGasManifold(DFSlot& s) {
     const std::string standard = Standard(s);
     if (s.large()) {
-        const double size = LargeManifoldSize(s.p.InletGasWC, s.p.GasCFH);
+        const double size = LargeManifoldSize(s.p.heating().InletGasWC, s.p.heating().GasCFH);
         // The unit still needs a manifold that the table cannot size at this pressure: never a free one.
         if (size == 0) {
             s.set(GasManifoldItem, ConsultFactory);

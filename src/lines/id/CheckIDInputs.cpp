@@ -51,7 +51,7 @@ const Rule EntryRules[] = {
 
 // Once the gas input and the inlet pressure are worked out.
 const Rule GasRules[] = {
-    {[](const Entries& e) { return e.p.InletGasWC < 11 && !e.oil(); },
+    {[](const Entries& e) { return e.p.heating().InletGasWC < 11 && !e.oil(); },
      "Your Gas Pressure is too low. Minimum Gas Pressue is 11\" WC. Please re-enter your Gas Pressure before making "
      "a selection."},
     {[](const Entries& e) {

@@ -137,7 +137,7 @@ const MotorRule MotorRules[] = {
 
 void ElimIDModelsByMBH(Program& p) {
     StartEliminations(p);
-    const double mbh = p.OutputBTUH / 1000;
+    const double mbh = p.heating().OutputBTUH / 1000;
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         const std::string model = p.ModelData[slot][ModelItem].toText();
         for (const HeatingRange& r : HeatingRanges) {

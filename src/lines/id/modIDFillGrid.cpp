@@ -34,7 +34,7 @@ void FillSummary(Program& p, FlexGrid& info) {
     PutSummaryRow(info, 0, "Arrangement:", Arrangement(p));
     PutAirflowRows(info, eng);
     PutSummaryRow(info, 4, "BTUH Output:", " " + eng.label("lblBTUH").caption());
-    PutSummaryRow(info, 5, "BTUH Input:", " " + Format(p.InputBTUH, "##,###,###"));
+    PutSummaryRow(info, 5, "BTUH Input:", " " + Format(p.heating().InputBTUH, "##,###,###"));
     PutSummaryRow(info, 6, "Voltage:", VoltageCell(eng));
     PutSummaryRow(info, 7, "Fuel:", FirstSet(eng, FuelChoices));
     PutSummaryRow(info, 8, "Insurance:", FirstSet(eng, InsuranceChoices));

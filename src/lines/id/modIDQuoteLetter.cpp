@@ -125,7 +125,7 @@ void TypeFeatures(const LineSlot& u, WordSelection& s, const ModelSlot& unit) {
     TypeListLine(s, "- " + FormattedItem(unit[BHPItem], "###.##") + " BHP - " + GetIDVoltageText(p).toText() + " Volt");
     TypeBurnerTypeLine(s, eng);
     if (oil) {
-        TypeListLine(s, "- " + location + " Installation - Oil " + SignedNumberText(p.OilGPH) + " GPH");
+        TypeListLine(s, "- " + location + " Installation - Oil " + SignedNumberText(p.heating().OilGPH) + " GPH");
     } else {
         TypeListLine(s, "- " + location + " Installation - " +
                             eng.firstSetText({{"optGasTrainFM", "FM Compliant"}, {"optGasTrainIRI", "XL Compliant"}}) +

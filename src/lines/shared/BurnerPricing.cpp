@@ -63,16 +63,17 @@ public:
 
     void run() {
         if (set("optGasNat") || set("optGasLP")) {
-            price(BurnerItem, "BurnerGas", "CAPACITY", BandText(GasBurners, p_.GasCFH), burnerType(GasTypes));
+            price(BurnerItem, "BurnerGas", "CAPACITY", BandText(GasBurners, p_.heating().GasCFH), burnerType(GasTypes));
             gasManifold("ManifoldGas", GasTypes);
         } else if (set("optGasOil")) {
-            price(BurnerItem, "BurnerOil", "CAPACITY", BandText(OilBurners, p_.GasCFH), burnerType(OilTypes));
-            price(ManifoldItem, "ManifoldOil", "GPH", BandText(OilManifolds, p_.OilGPH),
+            price(BurnerItem, "BurnerOil", "CAPACITY", BandText(OilBurners, p_.heating().GasCFH), burnerType(OilTypes));
+            price(ManifoldItem, "ManifoldOil", "GPH", BandText(OilManifolds, p_.heating().OilGPH),
                   manifoldType(OilTypes) + gasTrain());
         } else if (set("optGasNatOil") || set("optGasLPOil")) {
-            price(BurnerItem, "BurnerCombo", "Capacity", BandText(ComboBurners, p_.GasCFH), burnerType(OilTypes));
+            price(BurnerItem, "BurnerCombo", "Capacity", BandText(ComboBurners, p_.heating().GasCFH),
+                  burnerType(OilTypes));
             gasManifold("ManifoldComboGas", OilTypes);
-            price(ComboOilManifoldItem, "ManifoldComboOil", "GPH", BandText(ComboOilManifolds, p_.OilGPH),
+            price(ComboOilManifoldItem, "ManifoldComboOil", "GPH", BandText(ComboOilManifolds, p_.heating().OilGPH),
                   manifoldType(OilTypes) + gasTrain());
         }
     }
@@ -102,7 +103,8 @@ private:
     // The gas manifold by the natural-gas or LP band, its gas-train size, and the regulator of that size.
     void gasManifold(const char* table, const std::vector<BurnerType>& types) {
         const bool natural = set("optGasNat") || set("optGasNatOil");
-        const std::string band = natural ? BandText(NaturalGasManifolds, p_.GasCFH) : BandText(LPManifolds, p_.GasCFH);
+        const std::string band =
+            natural ? BandText(NaturalGasManifolds, p_.heating().GasCFH) : BandText(LPManifolds, p_.heating().GasCFH);
         price(ManifoldItem, table, natural ? "GASCAPACITY" : "LPCAPACITY", band, gasTrain() + manifoldType(types));
         const auto size = LookupField(p_, table, criteria_, "GTSIZE");
         const bool sized = size && (size->isNumber() || (size->isText() && !size->toText().empty()));

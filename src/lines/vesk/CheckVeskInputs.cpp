@@ -97,11 +97,11 @@ const Rule EntryRules[] = {
 
 // Once the heating values are worked out, in this order.
 const Rule Rules[] = {
-    {[](const Entries& e) { return e.burner() && e.p.InletGasWC < MinInletWC; },
+    {[](const Entries& e) { return e.burner() && e.p.heating().InletGasWC < MinInletWC; },
      "Your Gas Pressure is too low. Please re-enter your Gas Pressure before making a selection."},
-    {[](const Entries& e) { return e.p.GasCFH > MaxGasCFH; }, nullptr,
+    {[](const Entries& e) { return e.p.heating().GasCFH > MaxGasCFH; }, nullptr,
      [](const Entries& e) {
-         return "Your Capacity is " + NumberText(e.p.GasCFH) +
+         return "Your Capacity is " + NumberText(e.p.heating().GasCFH) +
                 ", which exceeds program limits of 14,000. Please Contact Tolvern for customized selection and "
                 "pricing.";
      }},
@@ -117,11 +117,11 @@ const Rule Rules[] = {
      "number. Please correct before continuing."},
     {[](const Entries& e) {
          return e.burner() && (e.eng("optInletHighReg") || e.eng("optInletHighRegOther")) &&
-                e.p.InletGasWC >= MinInletWC && e.p.InletGasWC <= ManifoldWC;
+                e.p.heating().InletGasWC >= MinInletWC && e.p.heating().InletGasWC <= ManifoldWC;
      },
      "All Vesk Series manifolds are capable of handling an inlet gas pressure of 5 PSI without the use of an "
      "additional high pressure regulator. Please correct before continuing."},
-    {[](const Entries& e) { return e.burner() && e.p.InletGasWC > ManifoldWC && e.eng("optInletHighRegNo"); },
+    {[](const Entries& e) { return e.burner() && e.p.heating().InletGasWC > ManifoldWC && e.eng("optInletHighRegNo"); },
      "For gas inlet pressure over 5 PSI, the \"Regulator\" or \"Regulator by Others\" option must be selected. Please "
      "correct before continuing."},
     {[](const Entries& e) { return Val(e.text("txtTempRise")) > MaxRiseNatural && e.eng("optFuelNat"); }, nullptr,

@@ -42,8 +42,11 @@ constexpr double LargestBurner = 14250;
 // unit without a burner fires nothing and its step is the smallest.
 void SetBurnerStep(Program& p) {
     SetVeskHeatingValues(p);
-    const double rate = p.GasCFH;
-    p.GasCFH = rate > LastBandTop ? LargestBurner : std::max(BurnerStep, std::ceil(rate / BurnerStep) * BurnerStep);
+    JobHeating values = p.heating();
+    const double rate = values.GasCFH;
+    values.GasCFH =
+        rate > LastBandTop ? LargestBurner : std::max(BurnerStep, std::ceil(rate / BurnerStep) * BurnerStep);
+    p.setHeating(values);
 }
 
 void PriceHorsepower(const VeskSlot& s) {

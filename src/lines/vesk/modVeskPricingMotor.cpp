@@ -113,7 +113,7 @@ const char* CM248Column(const std::string& size, double gasCFH) {
 void PriceCodeOption(const VeskSlot& s, const std::string& sizeRow, const std::string& size) {
     for (const CodeOption& c : CodeOptions) {
         if (!s.option(Engineering, c.button)) continue;
-        const char* column = c.column ? c.column : CM248Column(size, s.p.GasCFH);
+        const char* column = c.column ? c.column : CM248Column(size, s.p.heating().GasCFH);
         s.set(CodeOptionItem, column ? s.price("SVeskGasManPrice", sizeRow, {column}) : ConsultFactory);
         return;
     }
@@ -139,8 +139,8 @@ void PriceVeskMotorAndBurner(const VeskSlot& s) {
         s.set(GasTrainItem, 0);
         return;
     }
-    s.set(BurnerItem,
-          s.price("SVeskBurner", "CFH = " + CriteriaText(NumberText(s.p.GasCFH)), {s.np1() ? "Price1" : "Price2"}));
+    s.set(BurnerItem, s.price("SVeskBurner", "CFH = " + CriteriaText(NumberText(s.p.heating().GasCFH)),
+                              {s.np1() ? "Price1" : "Price2"}));
     const std::string size = GasTrainSize(s);
     const std::string sizeRow = "GTSIZE = " + CriteriaText(size);
     PriceCodeOption(s, sizeRow, size);

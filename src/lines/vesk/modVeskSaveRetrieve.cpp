@@ -48,8 +48,8 @@ const RowStep HeatingOutputAndValues{HeatingOutput.write,
                                          s.push_back([&p, caption, blank, values] {
                                              p.form(Engineering).label("lblBTUH").setCaption(caption);
                                              if (blank) return;
-                                             p.OutputBTUH = values.output;
-                                             p.InputBTUH = values.input;
+                                             p.setHeating({.InputBTUH = static_cast<double>(values.input),
+                                                           .OutputBTUH = static_cast<double>(values.output)});
                                          });
                                      },
                                      {{Engineering, "lblBTUH"}}};

@@ -6,6 +6,7 @@
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"
+#include "selection/BurnerRules.h"
 #include "selection/CandidateTable.h"
 #include "selection/EliminateModel.h"
 #include "selection/EntryReadings.h"
@@ -234,15 +235,17 @@ void SetHorsepower(Program& p, int slot, double cfm) {
 void SetVeskHeatingValues(Program& p) {
     if (FanOnly(p)) {
         // A fan section alone heats nothing.
-        p.OutputBTUH = p.InputBTUH = p.GasCFH = 0;
+        p.setHeating({});
         return;
     }
     Form& eng = Engineering(p);
     // The check has refused an output the program cannot hold; a file opened without the check fires none.
-    const HeatingValueSet heating = HeatingValues(eng.label("lblBTUH").caption());
-    p.OutputBTUH = heating.readable && FitsHeatingValue(heating.output) ? static_cast<double>(heating.output) : 0;
-    p.InputBTUH = p.OutputBTUH;
-    p.GasCFH = p.InputBTUH / VeskBTUHPerCFH(eng.option("optFuelNat").value());
+    SetOutputHeatingValues(p, eng.label("lblBTUH").caption(), VeskBTUHPerCFH(eng.chosen("optFuelNat")),
+                           eng.textBox("txtInletGas").text(), eng.chosen("optInletWC"));
+    // The selection and pricing reckon the burner's input as its output.
+    JobHeating values = p.heating();
+    values.InputBTUH = values.OutputBTUH;
+    p.setHeating(values);
 }
 
 VeskDesignation ReadVeskDesignation(std::string_view designation) {
@@ -276,7 +279,7 @@ void FillVeskModels(Program& p) {
     std::array<std::optional<std::string>, 2> trains;
     if (!fanOnly)
         for (std::size_t i = 0; i < trains.size(); ++i)
-            trains[i] = GasTrainSize(p, Variants[i], row, p.GasCFH);
+            trains[i] = GasTrainSize(p, Variants[i], row, p.heating().GasCFH);
 
     const bool makeUpAir = eng.option("optMUA").value();
     int slot = 1;
@@ -291,7 +294,7 @@ void FillVeskModels(Program& p) {
         }
         for (std::size_t i = 0; i < trains.size(); ++i) {
             const GasTrainVariant& v = Variants[i];
-            if (!Admits(v, row, p.GasCFH)) continue;
+            if (!Admits(v, row, p.heating().GasCFH)) continue;
             auto& item = p.ModelData[slot++];
             item[ModelItem] = s.model + std::string(v.suffix);
             item[StatusItem] = GoodStatus;

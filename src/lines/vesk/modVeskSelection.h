@@ -43,8 +43,9 @@ std::span<const ChartBracket> VeskChartBrackets();
 // Rewrites ModelData for the Vesk line: the candidates, the pressures and their elimination, the motor and
 // brake HP, then the eliminations by options.
 void MakeVeskSelection(Program& p);
-// OutputBTUH and InputBTUH from the engineering screen's heating output, and GasCFH the firing rate in
-// cubic feet per hour; all 0 for a fan section alone.
+// Sets the heating values: OutputBTUH and InputBTUH from the engineering screen's heating output, GasCFH
+// the firing rate in cubic feet per hour and InletGasWC the inlet gas pressure; all 0 for a fan section
+// alone.
 void SetVeskHeatingValues(Program& p);
 // Writes one slot per candidate designation from slot 1 on, and OutputBTUH, InputBTUH and GasCFH.
 void FillVeskModels(Program& p);

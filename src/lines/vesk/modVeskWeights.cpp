@@ -141,7 +141,7 @@ std::vector<Part> ChosenParts(Program& p) {
     if (both || cfg.option("optFanOnly").value()) weigh(FanSectionWeightItem, SectionRow(p, 'F'), D::BaseModel);
     if (both || cfg.option("optBurnerOnly").value()) {
         weigh(BurnerSectionWeightItem, SectionRow(p, 'B'), D::BaseModel);
-        weigh(BurnerWeightItem, "B" + NumberText(p.GasCFH), D::BaseModel);
+        weigh(BurnerWeightItem, "B" + NumberText(p.heating().GasCFH), D::BaseModel);
     }
     RowGroups groups;
     for (const WeightStep& step : OptionWeights) {

@@ -220,11 +220,11 @@ TEST(CheckATInputs, HeatingValues) {
     c.at("txtInletGas", "1");
     ASSERT_EQ(c.p.form("frmAT").label("lblBTUH").caption(), "86,400");
     c.run();
-    EXPECT_EQ(c.p.OutputBTUH, 86400);
-    EXPECT_EQ(c.p.InputBTUH, 108000);
-    EXPECT_EQ(c.p.OilGPH, 1);
-    EXPECT_EQ(c.p.GasCFH, 108);
-    EXPECT_DOUBLE_EQ(c.p.InletGasWC, 27.584);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 86400);
+    EXPECT_EQ(c.p.heating().InputBTUH, 108000);
+    EXPECT_EQ(c.p.heating().OilGPH, 1);
+    EXPECT_EQ(c.p.heating().GasCFH, 108);
+    EXPECT_DOUBLE_EQ(c.p.heating().InletGasWC, 27.584);
 }
 
 // The screen's own captions with no output: the design caption before either box is edited, and the single
@@ -232,7 +232,7 @@ TEST(CheckATInputs, HeatingValues) {
 TEST(CheckATInputs, NoOutputIsNoHeatingValue) {
     for (const char* caption : {"00000", " "}) {
         ATEntries c;
-        c.p.OutputBTUH = c.p.InputBTUH = c.p.GasCFH = 4320000;
+        c.p.setHeating({.InputBTUH = 4320000, .OutputBTUH = 4320000, .GasCFH = 4320000});
         c.click("optGasOil");
         if (std::string(caption) == " ") c.at("txtCFM", "10000");
         ASSERT_EQ(c.p.form("frmAT").label("lblBTUH").caption(), caption);
@@ -240,10 +240,10 @@ TEST(CheckATInputs, NoOutputIsNoHeatingValue) {
         short flag = 0;
         c.p.userAction([&] { CheckATInputs(c.p, flag); });
         EXPECT_EQ(flag, 1);
-        EXPECT_EQ(c.p.OutputBTUH, 0) << caption;
-        EXPECT_EQ(c.p.InputBTUH, 0) << caption;
-        EXPECT_EQ(c.p.OilGPH, 0) << caption;
-        EXPECT_EQ(c.p.GasCFH, 0) << caption;
+        EXPECT_EQ(c.p.heating().OutputBTUH, 0) << caption;
+        EXPECT_EQ(c.p.heating().InputBTUH, 0) << caption;
+        EXPECT_EQ(c.p.heating().OilGPH, 0) << caption;
+        EXPECT_EQ(c.p.heating().GasCFH, 0) << caption;
         // Oil at no GPH fails its range and its burner's bottom.
         const Strings messages = c.messages();
         ASSERT_GE(messages.size(), 2u) << caption;
@@ -264,8 +264,8 @@ TEST(CheckATInputs, AnOutputItCannotHoldIsRefused) {
         const Strings messages = c.messages();
         ASSERT_FALSE(messages.empty()) << cfm;
         EXPECT_EQ(messages[0], CapacityUnreadable) << cfm;
-        EXPECT_EQ(c.p.OutputBTUH, 0) << cfm;
-        EXPECT_EQ(c.p.InputBTUH, 0) << cfm;
+        EXPECT_EQ(c.p.heating().OutputBTUH, 0) << cfm;
+        EXPECT_EQ(c.p.heating().InputBTUH, 0) << cfm;
     }
 }
 

@@ -106,7 +106,7 @@ TEST(ElimATModels, EachRuleAtItsEdges) {
                 slot[MotorHPItem] = r.slots[i].motorHP;
                 slot[StatusItem] = "GOOD";
             }
-            c.p.OutputBTUH = r.outputBTUH;
+            c.p.setHeating({.OutputBTUH = r.outputBTUH});
             ElimATModels(c.p);
         });
         Strings statuses;

@@ -43,8 +43,7 @@ protected:
 };
 
 TEST_F(ATGrid, TheSummaryShowsTheConditionsWithoutAnAltitude) {
-    p.InputBTUH = 1234567;
-    p.GasCFH = 1234.5;
+    p.setHeating({.InputBTUH = 1234567, .GasCFH = 1234.5});
     candidate(1, "Tarvo-136");
     type("txtCFM", "12000");
     click("optVol2081");

@@ -85,8 +85,7 @@ protected:
             rates ? std::vector<double>(std::begin(FiringRates), std::end(FiringRates)) : std::vector<double>{1000};
         const std::size_t count = allUnits ? units.size() : 10;
         for (double rate : mbh) {
-            p.GasCFH = rate;
-            p.OilGPH = RoundHalfEven(rate * 1000 / 140000);
+            p.setHeating({.GasCFH = rate, .OilGPH = RoundHalfEven(rate * 1000 / 140000)});
             for (std::size_t first = 0; first < count; first += 10) {
                 for (auto& slot : p.ModelData)
                     slot.fill(Variant());

@@ -63,8 +63,7 @@ class ATPricingTest : public ::testing::Test {
 protected:
     ATPricingTest() {
         t.usePriceBook((std::string(IDFixturePriceBook) + ATFixtureBook).c_str());
-        p.GasCFH = 1000;
-        p.OilGPH = 7;
+        p.setHeating({.GasCFH = 1000, .OilGPH = 7});
     }
 
     TestProgram t;

@@ -276,8 +276,7 @@ TEST_F(ATPricing, TheBurnerAndGasTrainFromThisLinesScreen) {
     for (const Band& b : bands) {
         click(b.fuel);
         click("optBurnOnOff");
-        p.GasCFH = b.gasCFH;
-        p.OilGPH = b.oilGPH;
+        p.setHeating({.GasCFH = b.gasCFH, .OilGPH = b.oilGPH});
         price();
         EXPECT_EQ(value(1, b.item), b.price)
             << b.fuel << " " << b.gasCFH << " MBH " << b.oilGPH << " GPH item " << b.item;
@@ -285,7 +284,7 @@ TEST_F(ATPricing, TheBurnerAndGasTrainFromThisLinesScreen) {
 
     // Only the burners are listed apart at 575/3/60; the FM gas train is the manifold's own key.
     candidate(1, "Tarvo-136");
-    p.GasCFH = 1000;
+    p.setHeating({.GasCFH = 1000, .OilGPH = 7});
     click("optGasNat");
     click("optVol5753");
     click("optBurnFull81");

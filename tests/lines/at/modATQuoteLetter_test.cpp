@@ -26,8 +26,7 @@ struct ATQuoteLetterTest : QuoteLetterFixture {
         unit[ModelItem] = "Tarvo-136";
         unit[MotorHPItem] = 5;
         unit[at::HeatTypeItem] = "45-1.0";
-        p.InputBTUH = 567000;
-        p.OilGPH = 4;
+        p.setHeating({.InputBTUH = 567000, .OilGPH = 4});
         setText("frmAT", "txtCFM", "6000");
         setText("frmAT", "txtTempRise", "70");
         setText("frmAT", "txtInletGas", "7");

@@ -249,8 +249,8 @@ TEST_F(ATOpening, TheCurrentLayoutWithAColumnOpensOnChoiceOfUnitsAndIsWrittenAga
     EXPECT_EQ(j.p.ScreenNo, 54);
     EXPECT_EQ(j.p.SavedModelSlot, 1);
     EXPECT_EQ(CheckedSlot(j.p), 1);
-    EXPECT_EQ(j.p.OutputBTUH, 432000);
-    EXPECT_EQ(j.p.InputBTUH, 540000);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 432000);
+    EXPECT_EQ(j.p.heating().InputBTUH, 540000);
     j.expectScreens({
         {"frmMain.txtQty", "2"},
         {"frmAT.txtCFM", "10,000"},
@@ -379,8 +379,8 @@ TEST_F(ATOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{ODPStandardMessage});
     EXPECT_EQ(j.p.ScreenNo, 54);
     EXPECT_EQ(j.p.SavedModelSlot, 1);
-    EXPECT_EQ(j.p.OutputBTUH, 291600);
-    EXPECT_EQ(j.p.InputBTUH, 364500);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 291600);
+    EXPECT_EQ(j.p.heating().InputBTUH, 364500);
     j.expectScreens({
         {"frmMain.txtQty", "1"},
         {"frmAT.lblBTUH", "291,600"},
@@ -521,13 +521,12 @@ INSTANTIATE_TEST_SUITE_P(AT, ATOlderLayoutText, ::testing::ValuesIn(OlderLayoutT
 
 // A blank output carries no heating values, and the rest of the file is read.
 TEST_F(ATOpening, ABlankOutputGivesNoHeatingValues) {
-    j.p.OutputBTUH = 500000;
-    j.p.InputBTUH = 625000;
+    j.p.setHeating({.InputBTUH = 625000, .OutputBTUH = 500000});
     put("BLANK.TLV", Replaced(Pike, 9, "\" \""));
     open("BLANK.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(j.p.OutputBTUH, 0);
-    EXPECT_EQ(j.p.InputBTUH, 0);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(j.p.heating().InputBTUH, 0);
     EXPECT_EQ(j.p.ScreenNo, 50);
     j.expectScreens({{"frmAT.lblBTUH", " "}, {"frmSpecials.txtAdd02", "Drip pan"}, {"frmShipping.optNoTax", "1"}});
 }
@@ -579,9 +578,9 @@ TEST_P(ATDamagedFile, SaysWhereAndChangesNothing) {
     j.click(AT, "optPadNeo");
     j.p.SavedModelSlot = 0;
     j.t.show(50);
-    const double input = j.p.InputBTUH;
+    const double input = j.p.heating().InputBTUH;
     test::ExpectDamagedFileChangesNothing(j, AT, 50, GetParam().bytes(), GetParam().line);
-    EXPECT_EQ(j.p.InputBTUH, input);
+    EXPECT_EQ(j.p.heating().InputBTUH, input);
 }
 
 INSTANTIATE_TEST_SUITE_P(AT, ATDamagedFile, ::testing::ValuesIn(Damages),

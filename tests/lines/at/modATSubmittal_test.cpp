@@ -85,8 +85,7 @@ TEST_F(ATSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     set("frmAT", "optMtrTEFCHigh");
     set("frmAT", "optGasTrainIRI");
     // What the last check left: the print shows the label's values and leaves these as it found them.
-    p.OutputBTUH = 86400;
-    p.InputBTUH = 108000;
+    p.setHeating({.InputBTUH = 108000, .OutputBTUH = 86400});
     auto words = print();
     // The data sheet's band names no job; the cover does.
     EXPECT_EQ(Page(words, 2).at(0), "Version 14A");
@@ -102,8 +101,8 @@ TEST_F(ATSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     EXPECT_TRUE(Has(page, "Heating Gas Type/ Temp. Input Output Burner Insurance")) << ::testing::PrintToString(page);
     EXPECT_EQ(ValuesBelow(page, "XL"), "Indirect Natural Gas 70 567. 453.6 80%");
     EXPECT_EQ(ValuesBelow(page, "Indirect Natural Gas 70 567. 453.6 80%"), "7 w.c. Compliant");
-    EXPECT_EQ(p.OutputBTUH, 86400);
-    EXPECT_EQ(p.InputBTUH, 108000);
+    EXPECT_EQ(p.heating().OutputBTUH, 86400);
+    EXPECT_EQ(p.heating().InputBTUH, 108000);
     const std::string layout = Layout();
     EXPECT_NE(layout.find("Unit is constructed of galvanized rolled steel formed"), std::string::npos);
 

@@ -142,22 +142,24 @@ TEST(CheckDFInputs, EachRuleGivesItsMessage) {
     }
 }
 
-// The heating values come from this line's own screens; P.S.I. count 28 in. W.C. each.
+// The heating values come from this line's own screens; P.S.I. count 28 in. W.C. each. The check works out
+// no input and no GPH, and leaves none that an earlier job's check worked out.
 TEST(CheckDFInputs, WritesTheHeatingValues) {
     DFEntries u;
     u.enter("12,000", "70");
-    u.p.InputBTUH = 123;
+    u.p.setHeating({.InputBTUH = 123, .OilGPH = 9});
     u.choiceOfUnits();
-    EXPECT_EQ(u.p.OutputBTUH, 907200);
-    EXPECT_DOUBLE_EQ(u.p.GasCFH, 907.2);
-    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 14);
-    EXPECT_EQ(u.p.InputBTUH, 123);
+    EXPECT_EQ(u.p.heating().OutputBTUH, 907200);
+    EXPECT_DOUBLE_EQ(u.p.heating().GasCFH, 907.2);
+    EXPECT_DOUBLE_EQ(u.p.heating().InletGasWC, 14);
+    EXPECT_EQ(u.p.heating().InputBTUH, 0);
+    EXPECT_EQ(u.p.heating().OilGPH, 0);
     Psi(u, "2.5", "optInletHighRegNo");
     ASSERT_TRUE(u.p.line("DF")->check());
-    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 70);
+    EXPECT_DOUBLE_EQ(u.p.heating().InletGasWC, 70);
     // The option eliminations that end the selection convert P.S.I. with 27.584 each.
     u.choiceOfUnits();
-    EXPECT_DOUBLE_EQ(u.p.InletGasWC, 2.5 * 27.584);
+    EXPECT_DOUBLE_EQ(u.p.heating().InletGasWC, 2.5 * 27.584);
 }
 
 // A blank output is no output, whatever an earlier check left; an output too large for the program is
@@ -180,11 +182,11 @@ TEST(CheckDFInputs, CapacityLimits) {
     for (const Row& r : rows) {
         DFEntries u;
         u.enter("5000");
-        u.p.OutputBTUH = 7000000;
+        u.p.setHeating({.OutputBTUH = 7000000});
         u.p.userAction([&] { u.p.form("frmDFEngineering").label("lblBTUH").setCaption(r.caption); });
         short flag = -1;
         u.p.userAction([&] { CheckDFInputs(u.p, flag); });
-        EXPECT_DOUBLE_EQ(u.p.GasCFH, r.gasCFH) << r.caption;
+        EXPECT_DOUBLE_EQ(u.p.heating().GasCFH, r.gasCFH) << r.caption;
         EXPECT_EQ(u.messages(), r.messages) << r.caption;
         EXPECT_EQ(flag, r.messages.empty() ? 0 : 1) << r.caption;
     }
@@ -201,13 +203,13 @@ TEST(CheckDFInputs, AnIndirectFiredCheckLeavesNoHeatingValue) {
         short flag = 0;
         id::CheckIDInputs(u.p, flag);
     });
-    ASSERT_EQ(u.p.OutputBTUH, 4320000);
+    ASSERT_EQ(u.p.heating().OutputBTUH, 4320000);
     u.enter("5000", "0");
     u.messages();
     u.choiceOfUnits();
     EXPECT_EQ(u.messages(), Messages{});
-    EXPECT_EQ(u.p.OutputBTUH, 0);
-    EXPECT_EQ(u.p.GasCFH, 0);
+    EXPECT_EQ(u.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(u.p.heating().GasCFH, 0);
     EXPECT_EQ(u.item(1, StatusItem), Variant("GOOD"));
     EXPECT_EQ(u.eliminations().find("mbh"), std::string::npos);
 }

@@ -452,7 +452,7 @@ TEST_F(ElimDFModelsByOptionsTest, InletPressureIsSetFromTheEngineeringScreen) {
     act(Click("frmDFEngineering", "optInletPSI"));
     act(Type("frmDFEngineering", "txtInletDFGas", "2"));
     p.userAction([&] { ElimDFModelsByOptions(p); });
-    EXPECT_DOUBLE_EQ(p.InletGasWC, 2 * 27.584);
+    EXPECT_DOUBLE_EQ(p.heating().InletGasWC, 2 * 27.584);
 }
 
 } // namespace

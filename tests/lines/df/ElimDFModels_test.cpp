@@ -21,7 +21,7 @@ struct Eliminations : DFEntries {
     // The selection on the screens as they stand, with the heating output the check would have left.
     void select(const std::string& cfm, const std::string& esp, double outputBTUH) {
         enter(cfm, "50", esp);
-        p.OutputBTUH = outputBTUH;
+        p.setHeating({.OutputBTUH = outputBTUH});
         p.userAction([&] { MakeDFSelection(p); });
     }
     std::string status(int slot) { return item(slot, StatusItem).toText(); }

@@ -50,8 +50,7 @@ TEST_F(DFGasManifold, SizeAndPriceByModelAndStandard) {
     for (const Case& c : cases) {
         click("frmDFEngineering", c.standard);
         type("frmDFEngineering", "txtCFM", c.airflow);
-        p.InletGasWC = c.wc;
-        p.GasCFH = c.mbh;
+        p.setHeating({.GasCFH = c.mbh, .InletGasWC = c.wc});
         candidate(1, c.model);
         price();
         EXPECT_EQ(value(1, GasTrainSizeItem), c.size) << c.model << " " << c.standard << " " << c.wc << " " << c.mbh;

@@ -86,8 +86,7 @@ protected:
                 slot[StatusItem] = "GOOD";
                 slot[MotorHPItem] = motors[i].hp;
             }
-            p.InletGasWC = choice.inletWC;
-            p.GasCFH = choice.mbh;
+            p.setHeating({.GasCFH = choice.mbh, .InletGasWC = choice.inletWC});
             p.userAction([&] { ElimDFModelsByOptions(p); });
             for (int s = 1; s <= 10; ++s) {
                 const auto& slot = p.ModelData[static_cast<std::size_t>(s)];

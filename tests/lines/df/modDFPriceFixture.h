@@ -85,8 +85,7 @@ class DFPricingTest : public ::testing::Test {
 protected:
     DFPricingTest() {
         t.usePriceBook(FixturePriceBook);
-        p.InletGasWC = 14;
-        p.GasCFH = 2000;
+        p.setHeating({.GasCFH = 2000, .InletGasWC = 14});
     }
 
     TestProgram t;

@@ -586,12 +586,11 @@ TEST_F(Opening, TheFilesColumnTakesNoMotorRememberedForAnEarlierJob) {
 // left (here an indirect-fired unit's, far beyond the Lumo-10).
 TEST_F(Opening, TheFilesOwnHeatingOutputJudgesItsCandidates) {
     put("OUTPUT.TLV", Joined(Lumo10Lines()));
-    j.p.OutputBTUH = 4320000;
-    j.p.GasCFH = 4320;
+    j.p.setHeating({.OutputBTUH = 4320000, .GasCFH = 4320});
     open("OUTPUT.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(j.p.OutputBTUH, 388800);
-    EXPECT_DOUBLE_EQ(j.p.GasCFH, 388.8);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 388800);
+    EXPECT_DOUBLE_EQ(j.p.heating().GasCFH, 388.8);
     EXPECT_EQ(j.p.ModelData[1][ModelItem], Variant("Lumo-10"));
     EXPECT_EQ(j.p.ModelData[1][StatusItem], Variant("GOOD"));
 }

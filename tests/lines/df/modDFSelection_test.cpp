@@ -52,7 +52,7 @@ TEST(MakeDFSelection, CandidatesOfTheAirflow) {
     for (const Row& r : rows) {
         Selection s;
         s.enter(r.cfm);
-        s.p.OutputBTUH = 0;
+        s.p.setHeating({.OutputBTUH = 0});
         s.select();
         EXPECT_EQ(s.candidates(), r.models) << r.cfm;
         EXPECT_EQ(s.global("SelCFM"), Variant(r.selCFM)) << r.cfm;
@@ -66,7 +66,7 @@ TEST(MakeDFSelection, AnAirflowWithACommaSelectsForItsValue) {
     Selection s;
     s.enter("12,000", "50", ".5");
     s.click("frmAirflow", "optFiltDisposable");
-    s.p.OutputBTUH = 0;
+    s.p.setHeating({.OutputBTUH = 0});
     s.select();
     ASSERT_EQ(s.candidates(), (Names{"Lumo-10B", "Lumo-20"}));
     EXPECT_EQ(s.item(1, MotorHPItem), Variant(10.0));     // Lumo-10B at 12000, up to .5
@@ -107,7 +107,7 @@ TEST(MakeDFSelection, InternalStaticPressureByAccessories) {
         s.enter(r.cfm);
         for (const auto& [window, control] : r.clicks)
             s.click(window, control);
-        s.p.OutputBTUH = 0;
+        s.p.setHeating({.OutputBTUH = 0});
         s.select();
         EXPECT_NEAR(s.item(1, ISPItem).toDouble(), r.isp, 1e-12) << r.cfm << " " << r.clicks.size();
     }
@@ -124,7 +124,7 @@ TEST(MakeDFSelection, TotalStaticPressure) {
     s.type("frmSpecials", "txtAdd02", "Sound baffle");
     s.type("frmSpecials", "txtAddSP02", ".05");
     s.type("frmSpecials", "txtAddSP03", "3"); // no description: no item, no pressure
-    s.p.OutputBTUH = 0;
+    s.p.setHeating({.OutputBTUH = 0});
     s.select();
     ASSERT_EQ(s.candidates(), (Names{"Lumo-10B", "Lumo-20"}));
     EXPECT_DOUBLE_EQ(s.item(2, ISPItem).toDouble(), 1.5);
@@ -141,7 +141,7 @@ TEST(MakeDFSelection, AltitudeFactor) {
         Selection s;
         s.enter("5000", "50", ".5");
         s.eng("txtAltitude", altitude);
-        s.p.OutputBTUH = 0;
+        s.p.setHeating({.OutputBTUH = 0});
         s.select();
         EXPECT_NEAR(s.p.AltitudeFactor, factor, 1e-12) << altitude;
         EXPECT_NEAR(s.item(1, TSPItem).toDouble(), 1.5 / factor, 1e-12) << altitude;
@@ -156,7 +156,7 @@ TEST(MakeDFSelection, MotorHPByPressureBracket) {
     for (const auto& [esp, hp] : rows) {
         Selection s;
         s.enter("50000", "50", esp);
-        s.p.OutputBTUH = 0;
+        s.p.setHeating({.OutputBTUH = 0});
         s.select();
         ASSERT_EQ(s.candidates(), (Names{"Lumo-50"})) << esp;
         EXPECT_EQ(s.item(1, MotorHPItem), hp) << esp;
@@ -184,7 +184,7 @@ TEST(MakeDFSelection, MotorHPByAirflowStep) {
     for (const Row& r : rows) {
         Selection s;
         s.enter(r.cfm, "50", r.esp);
-        s.p.OutputBTUH = 0;
+        s.p.setHeating({.OutputBTUH = 0});
         s.select();
         EXPECT_EQ(s.item(r.slot, MotorHPItem), Variant(r.hp)) << r.cfm << " slot " << r.slot;
     }
@@ -200,7 +200,7 @@ TEST(MakeDFSelection, AMissingChartRowEliminatesItsModel) {
                   SQLITE_OK);
     }
     s.enter("13000", "50", ".5");
-    s.p.OutputBTUH = 0;
+    s.p.setHeating({.OutputBTUH = 0});
     s.select();
     ASSERT_EQ(s.candidates(), (Names{"Lumo-10B", "Lumo-20"}));
     EXPECT_EQ(s.item(1, StatusItem), Variant("GOOD"));

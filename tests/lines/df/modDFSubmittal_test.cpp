@@ -121,9 +121,9 @@ TEST_F(DFSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     key("frmShipping", "txtProject", "Riverside Community Recreation Centre Phase 2 Gymnasium");
     act([&] { p.form("frmShipping").textBox("txtTag").setText("MAU-1 North Gym Roof"); });
     key("frmShipping", "txtShipToAddress1", "400 Mill Road");
-    // The direct-fired check writes no input: the print shows the input the label stands for and leaves
-    // the program's own as it found it.
-    p.InputBTUH = 123;
+    // The direct-fired check works out no input, and leaves none an earlier job's check worked out: the print
+    // shows the input the label stands for.
+    p.setHeating({.InputBTUH = 123});
     const Strings page = Page(print("Lumo-20"), 2);
     // The band keeps the project to its line and gives the tag its two.
     EXPECT_EQ(page.at(0), "Version 14A Job Title: Riverside Community Recreation Centre Ph");
@@ -137,8 +137,8 @@ TEST_F(DFSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     EXPECT_NE(std::find(page.begin(), page.end(), "10 TEFC-HIGH 12.5 16.8"), page.end());
     EXPECT_NE(std::find(page.begin(), page.end(), "XL"), page.end());
     // Output 12,000 x 70 x 1.08 BTU/h, as the check left it; the burner's input at 80 % only printed.
-    EXPECT_EQ(p.OutputBTUH, 907200);
-    EXPECT_EQ(p.InputBTUH, 123);
+    EXPECT_EQ(p.heating().OutputBTUH, 907200);
+    EXPECT_EQ(p.heating().InputBTUH, 0);
     EXPECT_EQ(p.form("frmDFEngineering").textBox("txtAltitude").text(), "0");
 }
 

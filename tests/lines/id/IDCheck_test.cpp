@@ -207,11 +207,11 @@ TEST(CheckIDInputs, HeatingValues) {
     c.click("frmIDEngineering", "optInletPSI");
     c.eng("txtInletGas", "1");
     EXPECT_EQ(c.run(), 0);
-    EXPECT_EQ(c.p.OutputBTUH, 540000);
-    EXPECT_EQ(c.p.InputBTUH, 675000);
-    EXPECT_EQ(c.p.OilGPH, 5);
-    EXPECT_EQ(c.p.GasCFH, 675);
-    EXPECT_DOUBLE_EQ(c.p.InletGasWC, 27.584);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 540000);
+    EXPECT_EQ(c.p.heating().InputBTUH, 675000);
+    EXPECT_EQ(c.p.heating().OilGPH, 5);
+    EXPECT_EQ(c.p.heating().GasCFH, 675);
+    EXPECT_DOUBLE_EQ(c.p.heating().InletGasWC, 27.584);
     EXPECT_EQ(c.p.lineState<IDState>().AddedSections, 0);
 
     c.click("frmIDAirflow", "optFiltPleat");
@@ -226,8 +226,8 @@ TEST(CheckIDInputs, HeatingValues) {
     c.eng("txtCFM", "25000");
     c.eng("txtTempRise", "51.85185185");
     c.run();
-    EXPECT_EQ(c.p.InputBTUH, 1750000);
-    EXPECT_EQ(c.p.OilGPH, 12);
+    EXPECT_EQ(c.p.heating().InputBTUH, 1750000);
+    EXPECT_EQ(c.p.heating().OilGPH, 12);
 }
 
 TEST(CheckIDInputs, AVerticalPlatformBringsTheVerticalStand) {
@@ -249,7 +249,7 @@ TEST(CheckIDInputs, ADirectFiredCheckLeavesNoHeatingValue) {
         short flag = 0;
         df::CheckDFInputs(c.p, flag);
     });
-    ASSERT_EQ(c.p.OutputBTUH, 4320000);
+    ASSERT_EQ(c.p.heating().OutputBTUH, 4320000);
     // An oil unit with no rise typed: the indirect-fired screen shows no output.
     c.click("frmIDConfiguration", "optUnitHHL");
     c.click("frmIDEngineering", "optGasOil");
@@ -258,10 +258,10 @@ TEST(CheckIDInputs, ADirectFiredCheckLeavesNoHeatingValue) {
     short flag = 0;
     c.p.userAction([&] { CheckIDInputs(c.p, flag); });
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(c.p.OutputBTUH, 0);
-    EXPECT_EQ(c.p.InputBTUH, 0);
-    EXPECT_EQ(c.p.GasCFH, 0);
-    EXPECT_EQ(c.p.OilGPH, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(c.p.heating().InputBTUH, 0);
+    EXPECT_EQ(c.p.heating().GasCFH, 0);
+    EXPECT_EQ(c.p.heating().OilGPH, 0);
     EXPECT_EQ(c.messages(),
               (std::vector<std::string>{
                   "You have selected an Oil Burner and your GPH is  0.  GPH must be between 2 and 40.",
@@ -276,8 +276,8 @@ TEST(CheckIDInputs, AClearedRiseLeavesNoOutput) {
     c.eng("txtTempRise", "");
     c.messages();
     EXPECT_EQ(c.run(), 1);
-    EXPECT_EQ(c.p.OutputBTUH, 0);
-    EXPECT_EQ(c.p.OilGPH, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(c.p.heating().OilGPH, 0);
     EXPECT_EQ(c.messages(),
               (std::vector<std::string>{
                   "You have selected an Oil Burner and your GPH is  0.  GPH must be between 2 and 40.",
@@ -294,7 +294,7 @@ TEST(CheckIDInputs, AnOutputPastTheProgramsNumbersIsRefused) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "Your Capacity could not be worked out from your CFM and Temperature Rise. Please "
                              "re-enter your CFM and Temperature Rise before making a selection.");
-    EXPECT_EQ(c.p.OutputBTUH, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 0);
 }
 
 TEST(CheckIDInputs, AFailedCheckStopsBeforeTheSelection) {

@@ -78,7 +78,7 @@ TEST(ElimIDModels, ByHeatingCapacity) {
     for (const Row& r : rows) {
         Eliminations e;
         e.candidates(r.cfm);
-        e.p.OutputBTUH = r.output;
+        e.p.setHeating({.OutputBTUH = r.output});
         e.run(ElimIDModelsByMBH);
         for (std::size_t i = 0; i < r.statuses.size(); ++i)
             EXPECT_EQ(e.status(static_cast<int>(i) + 1), r.statuses[i]) << r.cfm << " " << r.output << " " << i;
@@ -293,7 +293,7 @@ TEST(ElimIDModels, AHighEfficiencyFilterAlsoMeetsModelsOutOfRange) {
     Eliminations e;
     e.enter("52000", "50");
     e.click("frmIDAirflow", "optFilterCartridge");
-    e.p.OutputBTUH = 4661280;
+    e.p.setHeating({.OutputBTUH = 4661280});
     e.p.userAction([&] { MakeIDSelection(e.p); });
     const char* const models[] = {"Oskel-350", "Oskel-400", "Oskel-450"};
     const char* const limits[] = {"720-3500", "1400-4000", "1400-4500"};

@@ -80,8 +80,7 @@ protected:
         const std::vector<double> mbh =
             rates ? std::vector<double>(std::begin(FiringRates), std::end(FiringRates)) : std::vector<double>{1000};
         for (double rate : mbh) {
-            p.GasCFH = rate;
-            p.OilGPH = RoundHalfEven(rate * 1000 / 140000);
+            p.setHeating({.GasCFH = rate, .OilGPH = RoundHalfEven(rate * 1000 / 140000)});
             p.lineState<IDState>().AddedSections = 2;
             for (std::size_t first = 0; first < std::size(Models); first += 10) {
                 for (auto& slot : p.ModelData)

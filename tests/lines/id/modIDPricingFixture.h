@@ -132,8 +132,7 @@ class IDPricingTest : public ::testing::Test {
 protected:
     IDPricingTest() {
         t.usePriceBook(IDFixturePriceBook);
-        p.GasCFH = 1000;
-        p.OilGPH = 7;
+        p.setHeating({.GasCFH = 1000, .OilGPH = 7});
     }
 
     TestProgram t;

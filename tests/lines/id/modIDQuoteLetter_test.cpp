@@ -22,7 +22,7 @@ struct IDQuoteLetterTest : QuoteLetterFixture {
         unit[TSPItem] = 1.25;
         unit[BHPItem] = 7.456;
         unit[MotorHPItem] = 15;
-        p.InputBTUH = 1093500;
+        p.setHeating({.InputBTUH = 1093500});
         setText("frmIDEngineering", "txtCFM", "15000");
         setText("frmIDEngineering", "txtInletGas", "7");
         p.form("frmIDEngineering").label("lblBTUH").setCaption("874,800");
@@ -123,7 +123,7 @@ TEST_F(IDQuoteLetterTest, ASelectedUnitsLetterStatesWhatTheSelectionAndPricingWr
 
 TEST_F(IDQuoteLetterTest, AnOilBurnerStatesItsFlowInsteadOfItsGasTrain) {
     set("frmIDEngineering", "optGasOil");
-    p.OilGPH = 8;
+    p.setHeating({.InputBTUH = 1093500, .OilGPH = 8});
     printQuote();
     const std::vector<std::string> lines = unitLines();
     ASSERT_GT(lines.size(), 8u);

@@ -345,8 +345,8 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(j.p.ScreenNo, 31);
     EXPECT_EQ(j.p.SavedModelSlot, 0);
-    EXPECT_EQ(j.p.OutputBTUH, 756000);
-    EXPECT_EQ(j.p.InputBTUH, 945000);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 756000);
+    EXPECT_EQ(j.p.heating().InputBTUH, 945000);
     j.expectScreens({
         {"frmMain.txtQty", "2"},
         {"frmIDConfiguration.optUnitVBL", "1"},
@@ -429,16 +429,14 @@ TEST_F(IDOpening, TheCurrentLayoutOpensToTheScreensItDescribesAndIsWrittenAgainB
 // No check runs on the way from a file: the pricing of its candidates reads the file's own gas, oil and
 // added sections, never what the last check of any line left.
 TEST_F(IDOpening, TheFilesOwnHeatingValuesPriceItsCandidates) {
-    j.p.GasCFH = 8750;
-    j.p.OilGPH = 63;
+    j.p.setHeating({.GasCFH = 8750, .OilGPH = 63, .InletGasWC = 1});
     j.p.lineState<IDState>().AddedSections = 3;
-    j.p.InletGasWC = 1;
     put("MILLRACE.TLV", Bytes(Current));
     open("MILLRACE.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
-    EXPECT_DOUBLE_EQ(j.p.GasCFH, 945);
-    EXPECT_EQ(j.p.OilGPH, 7); // what the check works out of a 945,000 BTU/h input
-    EXPECT_DOUBLE_EQ(j.p.InletGasWC, Val(state("frmIDEngineering.txtInletGas")));
+    EXPECT_DOUBLE_EQ(j.p.heating().GasCFH, 945);
+    EXPECT_EQ(j.p.heating().OilGPH, 7); // what the check works out of a 945,000 BTU/h input
+    EXPECT_DOUBLE_EQ(j.p.heating().InletGasWC, Val(state("frmIDEngineering.txtInletGas")));
     const int sections =
         (state("frmIDAirflow.optFiltNo") == "0") + (state("frmIDHousing.optCoilHousing") == "1") +
         (state("frmIDAirflow.optMixBoxYes") == "1" || state("frmIDAirflow.optMixingBoxLowLeak") == "1");
@@ -457,8 +455,8 @@ TEST_F(IDOpening, TheOlderLayoutOpensToTheScreensItDescribes) {
     open("OLDMILL.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{ODPStandardMessage});
     EXPECT_EQ(j.p.ScreenNo, 31);
-    EXPECT_EQ(j.p.OutputBTUH, 518400);
-    EXPECT_EQ(j.p.InputBTUH, 648000);
+    EXPECT_EQ(j.p.heating().OutputBTUH, 518400);
+    EXPECT_EQ(j.p.heating().InputBTUH, 648000);
     j.expectScreens({
         {"frmMain.txtQty", "1"},
         {"frmIDConfiguration.OptUnitHBL", "1"},
@@ -682,9 +680,9 @@ TEST_P(IDDamagedFile, SaysWhereAndChangesNothing) {
     j.click(Hsg, "optPadWaffle");
     j.p.SavedModelSlot = 0;
     j.t.show(31);
-    const double input = j.p.InputBTUH;
+    const double input = j.p.heating().InputBTUH;
     test::ExpectDamagedFileChangesNothing(j, Eng, 31, GetParam().bytes(), GetParam().line);
-    EXPECT_EQ(j.p.InputBTUH, input);
+    EXPECT_EQ(j.p.heating().InputBTUH, input);
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDDamagedFile, ::testing::ValuesIn(Damages),

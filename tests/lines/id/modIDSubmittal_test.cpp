@@ -100,8 +100,7 @@ TEST_F(IDSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     type("frmIDEngineering", "txtInletGas", "7");
     set("frmIDEngineering", "optGasTrainIRI");
     // What the last check left: the print shows the label's values and leaves these as it found them.
-    p.OutputBTUH = 86400;
-    p.InputBTUH = 108000;
+    p.setHeating({.InputBTUH = 108000, .OutputBTUH = 86400});
     const std::vector<Word> words = print();
     EXPECT_EQ(Page(words, 2).at(0), "Version 14A Job Title: Harbour Depot");
     EXPECT_EQ(Page(words, 2).at(1), "Indirect-Fired Make-Up Air Unit Tag: MAU-3 Page 2");
@@ -116,8 +115,8 @@ TEST_F(IDSubmittal, DataSheetDescribesTheUnitAndItsHeating) {
     EXPECT_EQ(Page(words, 2).at(2), "Description: Oskel- Standard Construction Features");
     // The oil burner's inlet pressure is in P.S.I. on the screen.
     EXPECT_EQ(ValuesBelow(page, "Indirect Oil 54 312.5 250. 80%"), "7 PSI Compliant");
-    EXPECT_EQ(p.OutputBTUH, 86400);
-    EXPECT_EQ(p.InputBTUH, 108000);
+    EXPECT_EQ(p.heating().OutputBTUH, 86400);
+    EXPECT_EQ(p.heating().InputBTUH, 108000);
     EXPECT_EQ(form("frmIDEngineering").textBox("txtAltitude").text(), "0");
     EXPECT_TRUE(Has(Page(words, 1), "Job Title: Harbour Depot"));
 }
@@ -278,8 +277,8 @@ TEST_F(IDSubmittal, ASelectedUnitsSheetShowsWhatTheSelectionWrote) {
     EXPECT_TRUE(ValuesBelow(page, "Amperage").starts_with(unit[MotorHPItem].toText() + " "))
         << ValuesBelow(page, "Amperage");
     // 6,000 CFM x 50 x 1.08 BTU/h of output, the input at 80 %.
-    EXPECT_EQ(p.OutputBTUH, 324000);
-    EXPECT_EQ(p.InputBTUH, 405000);
+    EXPECT_EQ(p.heating().OutputBTUH, 324000);
+    EXPECT_EQ(p.heating().InputBTUH, 405000);
     EXPECT_EQ(ValuesBelow(page, "Efficiency"), "FM");
     EXPECT_EQ(ValuesBelow(page, "FM"), "Indirect Natural Gas 50 405. 324. 80%");
     EXPECT_EQ(Layout().find('$'), std::string::npos);

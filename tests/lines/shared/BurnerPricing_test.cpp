@@ -67,8 +67,7 @@ TEST_F(BurnerPricing, EachFiringRateTakesTheBandThatHoldsIt) {
     for (const Band& b : bands) {
         fuel(b.fuel);
         click("frmIDEngineering", "optBurnOnOff");
-        p.GasCFH = b.gasCFH;
-        p.OilGPH = b.oilGPH;
+        p.setHeating({.GasCFH = b.gasCFH, .OilGPH = b.oilGPH});
         price();
         EXPECT_EQ(value(1, b.item), b.price)
             << b.fuel << " " << b.gasCFH << " MBH " << b.oilGPH << " GPH item " << b.item;
@@ -77,7 +76,7 @@ TEST_F(BurnerPricing, EachFiringRateTakesTheBandThatHoldsIt) {
 
 // Only the burners are listed apart at 575/3/60; an FM gas train is the manifolds' own key.
 TEST_F(BurnerPricing, A575VoltBurnerIsListedApartAndTheManifoldKeepsItsPlainType) {
-    p.GasCFH = 1000; // gas burner band 2, natural-gas manifold band 3
+    p.setHeating({.GasCFH = 1000, .OilGPH = 7}); // gas burner band 2, natural-gas manifold band 3
     click("frmIDEngineering", "optVol5753");
     click("frmIDEngineering", "optBurnFull81");
     price();
@@ -91,8 +90,7 @@ TEST_F(BurnerPricing, A575VoltBurnerIsListedApartAndTheManifoldKeepsItsPlainType
 }
 
 TEST_F(BurnerPricing, EachFuelWritesItsOwnItems) {
-    p.GasCFH = 1000;
-    p.OilGPH = 7;
+    p.setHeating({.GasCFH = 1000, .OilGPH = 7});
     click("frmIDEngineering", "optBurnHighLow");
     click("frmIDEngineering", "optInletHighReg");
     price();
@@ -126,7 +124,7 @@ TEST_F(BurnerPricing, EachFuelWritesItsOwnItems) {
 }
 
 TEST_F(BurnerPricing, ARegulatorTheBookDoesNotListIsConsultFactory) {
-    p.GasCFH = 5800;
+    p.setHeating({.GasCFH = 5800, .OilGPH = 7});
     click("frmIDEngineering", "optInletHighReg");
     price();
     EXPECT_EQ(item(1, GasTrainSizeItem), Variant("GT9"));

@@ -156,36 +156,39 @@ TEST(VeskCheck, FanOnlyIsExemptFromTheGasRulesButNotTheCapacityAndRise) {
                                      "rise for Natural Gas is 110 degrees. Please re-enter your temperature rise."}));
     c.entry("txtTempRise", "");
     EXPECT_EQ(c.run(), 0);
-    EXPECT_EQ(c.p.OutputBTUH, 0);
-    EXPECT_EQ(c.p.InletGasWC, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(c.p.heating().InletGasWC, 0);
 }
 
 TEST(VeskCheck, HeatingValuesFromTheVeskScreensAlone) {
     Check c;
     c.enter("10000");
-    c.p.InputBTUH = 123;
+    // What an indirect-fired job's check left: this check works out no input and no GPH of its own.
+    c.p.setHeating({.InputBTUH = 123, .OilGPH = 9});
     EXPECT_EQ(c.run(), 0);
-    EXPECT_EQ(c.p.OutputBTUH, 216000);
-    EXPECT_DOUBLE_EQ(c.p.GasCFH, 216);
-    EXPECT_EQ(c.p.InletGasWC, 14);
+    EXPECT_EQ(c.p.heating().InputBTUH, 0);
+    EXPECT_EQ(c.p.heating().OilGPH, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 216000);
+    EXPECT_DOUBLE_EQ(c.p.heating().GasCFH, 216);
+    EXPECT_EQ(c.p.heating().InletGasWC, 14);
     c.eng("optFuelLP");
     c.eng("optInletPSI");
     c.entry("txtInletGas", "2");
     EXPECT_EQ(c.run(), 0);
-    EXPECT_DOUBLE_EQ(c.p.GasCFH, 216000.0 / 650);
-    EXPECT_EQ(c.p.InletGasWC, 56);
+    EXPECT_DOUBLE_EQ(c.p.heating().GasCFH, 216000.0 / 650);
+    EXPECT_EQ(c.p.heating().InletGasWC, 56);
 }
 
 TEST(VeskCheck, AnOutputABurnerCannotFireIsRefused) {
     Check c;
     c.enter("10000");
-    c.p.OutputBTUH = 500000;
+    c.p.setHeating({.OutputBTUH = 500000});
     // A rise of 0 blanks the output: no earlier output stands in for it.
     c.entry("txtTempRise", "0");
     c.messages();
     EXPECT_EQ(c.run(), 1);
     EXPECT_EQ(c.messages(), Strings{CapacityUnreadable});
-    EXPECT_EQ(c.p.OutputBTUH, 0);
+    EXPECT_EQ(c.p.heating().OutputBTUH, 0);
     // Too wide for the label.
     c.entry("txtTempRise", "100");
     c.entry("txtCFM", "999999");
@@ -193,7 +196,7 @@ TEST(VeskCheck, AnOutputABurnerCannotFireIsRefused) {
     c.messages();
     EXPECT_EQ(c.run(), 1);
     EXPECT_EQ(c.messages(), Strings{CapacityUnreadable});
-    EXPECT_EQ(c.p.GasCFH, 0);
+    EXPECT_EQ(c.p.heating().GasCFH, 0);
 }
 
 } // namespace

@@ -87,14 +87,14 @@ TEST(VeskSelection, FanOnlyCandidatesAndHeatingValues) {
     Selection s;
     s.enter("30000");
     s.config("optFanOnly");
-    s.p.InputBTUH = 5;
+    s.p.setHeating({.InputBTUH = 5});
     s.select();
     EXPECT_EQ(s.candidates(), (Strings{"Vesk-40 N/A|", "Vesk-44 N/A|", "Vesk-49 N/A|", "Vesk-54 N/A|"}));
     EXPECT_EQ(s.p.form("frmVeskEngineering").textBox("txtInletGas").text(), "");
-    EXPECT_EQ(s.p.OutputBTUH, 0);
-    EXPECT_EQ(s.p.GasCFH, 0);
+    EXPECT_EQ(s.p.heating().OutputBTUH, 0);
+    EXPECT_EQ(s.p.heating().GasCFH, 0);
     // A fan section alone has no heating values at all, whatever an earlier selection left.
-    EXPECT_EQ(s.p.InputBTUH, 0);
+    EXPECT_EQ(s.p.heating().InputBTUH, 0);
 }
 
 TEST(VeskSelection, BurnerVariantsWithTheirGasTrains) {
@@ -105,13 +105,13 @@ TEST(VeskSelection, BurnerVariantsWithTheirGasTrains) {
     EXPECT_EQ(s.candidates(),
               (Strings{"Vesk-40-NP1 1.25|", "Vesk-40-NP2 |1.25", "Vesk-44-NP1 1.25|", "Vesk-44-NP2 |1.25",
                        "Vesk-49-NP1 1.25|", "Vesk-49-NP2 |1.25", "Vesk-54-NP1 1.25|", "Vesk-54-NP2 |1.25"}));
-    EXPECT_EQ(s.p.OutputBTUH, 1000000);
-    EXPECT_EQ(s.p.InputBTUH, 1000000);
-    EXPECT_EQ(s.p.GasCFH, 1000);
+    EXPECT_EQ(s.p.heating().OutputBTUH, 1000000);
+    EXPECT_EQ(s.p.heating().InputBTUH, 1000000);
+    EXPECT_EQ(s.p.heating().GasCFH, 1000);
     s.eng("optFuelLP");
     s.output("1,000,000");
     s.select();
-    EXPECT_DOUBLE_EQ(s.p.GasCFH, 1000000.0 / 650);
+    EXPECT_DOUBLE_EQ(s.p.heating().GasCFH, 1000000.0 / 650);
 }
 
 // Vesk-24 alone at 8,000 CFM: which variants each inlet pressure admits at each firing rate.

@@ -352,7 +352,7 @@ TEST_F(VeskPriceBook, EveryBurnerStepHasItsPrice) {
         p.userAction([&] { PriceVeskUnits(p); });
         for (int s : {1, 2})
             if (!(p.ModelData[static_cast<std::size_t>(s)][BurnerItem].toDouble() > 0))
-                found.push_back(NumberText(p.GasCFH) + " CFH, slot " + std::to_string(s));
+                found.push_back(NumberText(p.heating().GasCFH) + " CFH, slot " + std::to_string(s));
     }
     test::ExpectNoMisses(found);
 }

@@ -238,11 +238,11 @@ TEST_F(VeskPricing, TheBurnerIsPricedAtItsCapacityStep) {
         click("frmVeskEngineering", c.fuel);
         output(c.output);
         price();
-        EXPECT_EQ(p.GasCFH, c.step) << c.fuel << " " << c.output;
+        EXPECT_EQ(p.heating().GasCFH, c.step) << c.fuel << " " << c.output;
         EXPECT_EQ(value(1, BurnerItem), c.step + 1) << c.output;
         EXPECT_EQ(value(2, BurnerItem), c.step + 2) << c.output;
     }
-    EXPECT_EQ(p.InputBTUH, 0);
+    EXPECT_EQ(p.heating().InputBTUH, 0);
     output("5,500,000"); // step 5625, which the book lacks
     price();
     EXPECT_EQ(value(1, BurnerItem), ConsultFactory);
@@ -258,8 +258,8 @@ TEST_F(VeskPricing, AFanSectionAloneHasNoBurnerCodeOptionOrGasTrain) {
     click("frmVeskConfiguration", "optFanOnly");
     candidate(1, "Vesk-36", 7.5, "N/A", "N/A");
     price();
-    EXPECT_EQ(p.InputBTUH, 0);
-    EXPECT_EQ(p.GasCFH, 375);
+    EXPECT_EQ(p.heating().InputBTUH, 0);
+    EXPECT_EQ(p.heating().GasCFH, 375);
     EXPECT_TRUE(item(1, BurnerItem).isEmpty());
     EXPECT_TRUE(item(1, CodeOptionItem).isEmpty());
     EXPECT_EQ(item(1, GasTrainItem), Variant(0));

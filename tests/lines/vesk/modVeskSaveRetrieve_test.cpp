@@ -556,15 +556,14 @@ TEST(VeskHeatingValues, AreWorkedFromTheOutputLine) {
     };
     for (const Case& c : {Case{"\" \"", 5, 7}, Case{"\"1,000,000\"", 1000000, 1250000}}) {
         Job j;
-        j.p.OutputBTUH = 5;
-        j.p.InputBTUH = 7;
+        j.p.setHeating({.InputBTUH = 7, .OutputBTUH = 5});
         const fs::path file = j.jobs() / "BTUH.TLV";
         WriteBytes(file, Replaced(Golden, 16, c.line));
         SelectionFileReader r(file);
         const StagedSettings staged = ReadRows(j.p, r, VeskSelectionRows());
         j.p.userAction([&] { ApplySettings(staged); });
-        EXPECT_EQ(j.p.OutputBTUH, c.output) << c.line;
-        EXPECT_EQ(j.p.InputBTUH, c.input) << c.line;
+        EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.line;
+        EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.line;
     }
 }
 

@@ -63,8 +63,7 @@ TEST_F(VeskSubmittal, DataSheetShowsTheAmperageAndMCAOfEachSupply) {
 TEST_F(VeskSubmittal, DataSheetCellsFollowTheUnitsSections) {
     form("frmVeskEngineering").label("lblBTUH").setCaption("480,000");
     type("frmVeskEngineering", "txtAltitude", "");
-    p.OutputBTUH = 1;
-    p.InputBTUH = 2;
+    p.setHeating({.InputBTUH = 2, .OutputBTUH = 1});
     const struct {
         const char* sections;
         bool motor;
@@ -88,8 +87,8 @@ TEST_F(VeskSubmittal, DataSheetCellsFollowTheUnitsSections) {
             << ValuesBelow(sheet, c.heatingHeadings);
     }
     EXPECT_EQ(form("frmVeskEngineering").textBox("txtAltitude").text(), "0");
-    EXPECT_EQ(p.OutputBTUH, 1);
-    EXPECT_EQ(p.InputBTUH, 2);
+    EXPECT_EQ(p.heating().OutputBTUH, 1);
+    EXPECT_EQ(p.heating().InputBTUH, 2);
 }
 
 // The options list in the factory's order, with the section prefix of the evaporative module, and a head

@@ -53,7 +53,7 @@ constexpr const char* Hsg = "frmVeskHousing";
 struct Weighing : test::VeskSlots {
     Weighing() {
         t.usePriceBook(WeightBook);
-        p.GasCFH = 750;
+        p.setHeating({.GasCFH = 750});
         set(Cfg, "optHor");
         set(Cfg, "optFanBurner");
         set(Eng, "optVol4603");
@@ -108,7 +108,7 @@ TEST(VeskWeights, SectionsAndBurnerFollowOrientationConfigurationAndSections) {
 
 TEST(VeskWeights, BurnerRowIsTheCapacityStep) {
     Weighing w;
-    w.p.GasCFH = 375;
+    w.p.setHeating({.GasCFH = 375});
     w.candidate(1, "Vesk-24-NP1", {{MotorHPItem, 10}});
     w.weigh();
     EXPECT_EQ(w.weight(1, BurnerWeightItem), 1001);
@@ -319,7 +319,7 @@ TEST(VeskWeights, StandsAndMissingRowsOrFields) {
     // A candidate the selection struck out is not weighed.
     w.candidate(3, "Vesk-54-NP1", {{MotorHPItem, 7.5}});
     w.p.ModelData[3][StatusItem] = "Bad";
-    w.p.GasCFH = 1125; // no row B1125 in this book
+    w.p.setHeating({.GasCFH = 1125}); // no row B1125 in this book
     w.weigh();
     EXPECT_EQ(w.weight(1, StandWeightItem), 3206);
     // An empty field and a row the book lacks each weigh 0, never another row's weight.
