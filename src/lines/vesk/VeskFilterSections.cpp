@@ -1,0 +1,20 @@
+#include "lines/vesk/VeskFilterSections.h"
+
+#include "platform/Form.h"
+
+namespace tolvern::vesk {
+
+const VeskFilterSection* ChosenFilterSection(const Form& airflow) {
+    for (const VeskFilterSection& section : VeskFilterSections)
+        if (airflow.option(section.button).value()) return &section;
+    return nullptr;
+}
+
+std::vector<ControlTest> FilterSectionTests(bool mixBoxes) {
+    std::vector<ControlTest> tests;
+    for (const VeskFilterSection& section : VeskFilterSections)
+        if (IsMixBox(section) == mixBoxes) tests.push_back({If::Set, section.button});
+    return tests;
+}
+
+} // namespace tolvern::vesk
