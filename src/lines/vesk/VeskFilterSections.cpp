@@ -10,11 +10,22 @@ const VeskFilterSection* ChosenFilterSection(const Form& airflow) {
     return nullptr;
 }
 
-std::vector<ControlTest> FilterSectionTests(bool mixBoxes) {
+namespace {
+
+std::vector<ControlTest> SectionTests(bool mixBoxes) {
     std::vector<ControlTest> tests;
     for (const VeskFilterSection& section : VeskFilterSections)
         if (IsMixBox(section) == mixBoxes) tests.push_back({If::Set, section.button});
     return tests;
+}
+
+} // namespace
+
+std::vector<ControlTest> OAFilterTests() {
+    return SectionTests(false);
+}
+std::vector<ControlTest> MixBoxTests() {
+    return SectionTests(true);
 }
 
 } // namespace tolvern::vesk

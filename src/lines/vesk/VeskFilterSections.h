@@ -236,7 +236,8 @@ inline bool IsMixBox(const VeskFilterSection& section) {
 
 // The row of the button set on the Airflow screen `airflow`; nullptr while none is.
 const VeskFilterSection* ChosenFilterSection(const Form& airflow);
-// The tests of the OA filter sections' buttons, or of the mix boxes', any of which set holds.
-std::vector<ControlTest> FilterSectionTests(bool mixBoxes);
+// The tests of the OA filter sections' buttons and of the mix boxes', any of which set holds.
+std::vector<ControlTest> OAFilterTests();
+std::vector<ControlTest> MixBoxTests();
 
 } // namespace tolvern::vesk

@@ -1,11 +1,11 @@
 // The detail rows of the Vesk unit grid: the burner and motor parts, the airflow, housing and control
 // options, one table, a row a line, in the order the grid lists them, each with the value rule that turns a
 // candidate's price item into the cell's text. A consult-factory price shows "C/F" in every row.
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskSectionChoices.h"
 #include "program/Program.h"
 
 #include <vector>
@@ -99,8 +99,8 @@ const GridRow Rows[] = {
     // The housing options.
     {"Curb",           {Housing, {{If::Set, "optUnitCurb"}}}, CurbItem},
     {"Curb-Coil",      {Housing, {{If::Set, "optCoilSection"}}}, CurbCoilItem, R::Plain, "", 0, CurbBlock},
-    {"Curb-Mixbox",    {Airflow, MixBoxSections}, CurbSectionItem, R::Plain, "", 0, CurbBlock},
-    {"Curb-Filter",    {Airflow, FilterSections}, CurbSectionItem, R::Plain, "", 0, FilterCurb},
+    {"Curb-Mixbox",    {Airflow, MixBoxTests()}, CurbSectionItem, R::Plain, "", 0, CurbBlock},
+    {"Curb-Filter",    {Airflow, OAFilterTests()}, CurbSectionItem, R::Plain, "", 0, FilterCurb},
     {"Curb-Plenum",    {Airflow, {{If::Set, "optPlenumML"}}}, CurbPlenumItem, R::Plain, "", 0, CurbBlock},
     {"Curb-Evap",      {Housing, {{If::NotSet, "optEvapNo"}}}, CurbEvapItem, R::Plain, "", 0, CurbBlock},
     {"Curb-Fan Motor", {Configuration, {{If::Checked, "chkExtFanMotor"}}}, CurbMotorItem, R::Plain, "", 0, CurbBlock},
