@@ -10,6 +10,11 @@ const VeskFilterSection* ChosenFilterSection(const Form& airflow) {
     return nullptr;
 }
 
+bool MixBoxOnOwnLegs(const Form& airflow) {
+    const VeskFilterSection* section = ChosenFilterSection(airflow);
+    return section && section->ownLegs;
+}
+
 namespace {
 
 std::vector<ControlTest> SectionTests(bool mixBoxes) {

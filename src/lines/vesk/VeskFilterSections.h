@@ -233,9 +233,15 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
 inline bool IsMixBox(const VeskFilterSection& section) {
     return section.kind != SectionKind::OAFilter;
 }
+// A section that holds filters, of which extra sets can be ordered.
+inline bool HoldsFilters(const VeskFilterSection& section) {
+    return section.filterColumn != nullptr;
+}
 
 // The row of the button set on the Airflow screen `airflow`; nullptr while none is.
 const VeskFilterSection* ChosenFilterSection(const Form& airflow);
+// Whether the section set on `airflow` is a mix box on legs of its own.
+bool MixBoxOnOwnLegs(const Form& airflow);
 // The tests of the OA filter sections' buttons and of the mix boxes', any of which set holds.
 std::vector<ControlTest> OAFilterTests();
 std::vector<ControlTest> MixBoxTests();

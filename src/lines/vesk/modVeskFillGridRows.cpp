@@ -47,8 +47,8 @@ bool CurbBlock(Program& p) {
 bool FilterCurb(Program& p) {
     return CurbBlock(p) && (p.form(Housing).chosen("optCoilSection") || p.form(Airflow).chosen("optPlenumML"));
 }
-bool MixBoxWithFilters(Program& p) {
-    return p.lineState<VeskState>().VeskMixBox && !p.form(Airflow).chosen("optMixBox");
+bool MixBoxOnLegs(Program& p) {
+    return p.lineState<VeskState>().VeskMixBox && MixBoxOnOwnLegs(p.form(Airflow));
 }
 bool Evaporative(Program& p) {
     return !p.form(Housing).chosen("optEvapNo");
@@ -119,7 +119,7 @@ const GridRow Rows[] = {
     {"Upr Base",       {Housing, {{If::Set, "optUprightBase"}}}, StandOrBaseItem, R::Plain, "", 5},
     // Legs too tall to add show "CF" for the added ones.
     {"Addl Legs",      {Housing, LegHeights}, VeskAddlLegsPriceItem, R::CountedOrText, "CF", 0, nullptr, VeskAddlLegsQtyItem},
-    {"Legs Mix Box",   {Housing, LegHeights}, VeskMixBoxLegsPriceItem, R::Plain, "", 0, MixBoxWithFilters},
+    {"Legs Mix Box",   {Housing, LegHeights}, VeskMixBoxLegsPriceItem, R::Plain, "", 0, MixBoxOnLegs},
     {"Legs Evap",      {Housing, LegHeights}, VeskEvapLegsPriceItem, R::Plain, "", 0, Evaporative},
     {"Legs Coil",      {Housing, LegHeights}, VeskCoilLegsPriceItem, R::Plain, "", 0, CoilCabinet},
     {"Legs Plenum",    {Housing, LegHeights}, VeskPlenumLegsPriceItem, R::Plain, "", 0, Plenum},

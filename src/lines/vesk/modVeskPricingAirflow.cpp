@@ -74,7 +74,7 @@ void PriceSection(const VeskSlot& s, const std::string& criteria, const VeskFilt
         if (column) columns.push_back(column);
     s.set(FilterSectionItem, s.price(Table, criteria, columns));
     const double sets = Val(s.text(Airflow, "txtExtraFilters"));
-    if (section.filterColumn && sets > 0)
+    if (HoldsFilters(section) && sets > 0)
         s.set(ExtraFiltersItem, s.times(sets, s.book(Table, criteria, {section.filterColumn})));
 }
 
