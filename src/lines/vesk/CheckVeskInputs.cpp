@@ -1,5 +1,6 @@
 #include "lines/vesk/CheckVeskInputs.h"
 
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "platform/Variant.h"
@@ -26,8 +27,6 @@ constexpr double MaxRisePropane = 100;
 
 const char* const Hoods[] = {"optHoodUnpainted", "optHoodUnPaintAlum", "optHoodUnpaintML",
                              "optHoodPainted",   "optHoodPaintAlum",   "optHoodPaintML"};
-const char* const SideMixBoxes[] = {"optMixBoxSide", "optMixBoxSideAlum", "optMixBoxSidePleat", "optMixBoxSidePoly"};
-const char* const EndMixBoxes[] = {"optMixBox", "optMixboxAlum", "optMixboxPleat", "optMixboxPoly"};
 // The P.S.I. entries below 6 a Vesk gas train is rated for, as typed.
 const char* const RatedPSI[] = {"0.5", "1", "1.5", "2", "3", "4", "5"};
 
@@ -48,8 +47,9 @@ struct Entries {
     bool anyAirflow(std::span<const char* const> names) const {
         return std::any_of(names.begin(), names.end(), [this](const char* n) { return airflow(n); });
     }
-    bool sideMixBox() const { return anyAirflow(SideMixBoxes); }
-    bool mixBox() const { return sideMixBox() || anyAirflow(EndMixBoxes); }
+    const vesk::VeskFilterSection* section() const { return vesk::ChosenFilterSection(p.form("frmVeskAirflow")); }
+    bool sideMixBox() const { return section() && section()->kind == vesk::SectionKind::SideMixBox; }
+    bool mixBox() const { return section() && IsMixBox(*section()); }
     bool hood() const { return anyAirflow(Hoods); }
     bool evap() const { return housing("optEvap550") || housing("optEvap750"); }
     bool burner() const { return !fanOnly(); }

@@ -5,6 +5,7 @@
 // the user or the selection-file reader makes the choice.
 #include "lines/vesk/frmVeskAirflow.h"
 
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskOptionRules.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
@@ -122,24 +123,6 @@ const ColorScheme Colors{
     true, {{"fraMainAir"}, {"fraMainAir2"}, {"fraMisc"}, {"fraMenu"}}, Options::Listed, {"optFiltNo", "optHoodNo"}};
 const ScreenLayout Layout{StandardToolbar, {}};
 
-// Each option of the filter-section group: whether it is an OA filter section or a mix box, and whether
-// it holds filters, of which extra sets can be ordered.
-struct FilterSection {
-    const char* name;
-    bool filterSection;
-    bool mixBox;
-    bool filters;
-};
-const FilterSection Sections[] = {
-    {"optFiltNo", false, false, false},       {"optFilter", true, false, false},
-    {"optFilterPoly", true, false, true},     {"optFilterPleat", true, false, true},
-    {"optFilterAlum", true, false, true},     {"optMixBox", false, true, false},
-    {"optMixBoxSide", false, true, false},    {"optMixboxPoly", false, true, true},
-    {"optMixboxPleat", false, true, true},    {"optMixboxAlum", false, true, true},
-    {"optMixBoxSidePoly", false, true, true}, {"optMixBoxSidePleat", false, true, true},
-    {"optMixBoxSideAlum", false, true, true},
-};
-
 } // namespace
 
 void SetColorVeskAirflow(Form& frmVeskAirflow) {
@@ -167,9 +150,10 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
         p_.MsgBox(SleeveMessage);
         check("chkOASleeve").setValue(0);
     };
-    for (const FilterSection& section : Sections)
-        option(section.name).Click = [this, &section] {
-            FilterSection_Click(section.filterSection, section.mixBox, section.filters);
+    option("optFiltNo").Click = [this] { FilterSection_Click(false, false, false); };
+    for (const VeskFilterSection& section : VeskFilterSections)
+        option(section.button).Click = [this, &section] {
+            FilterSection_Click(!IsMixBox(section), IsMixBox(section), HoldsFilters(section));
         };
     AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 

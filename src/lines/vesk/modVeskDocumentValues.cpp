@@ -1,29 +1,18 @@
 #include "lines/vesk/modVeskDocumentValues.h"
 
 #include "documents/WorksheetHeader.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace tolvern {
 
 namespace {
 
 using namespace vesk;
-
-constexpr const char* MixBoxes[] = {"optMixBox",     "optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",
-                                    "optMixBoxSide", "optMixBoxSidePoly", "optMixBoxSidePleat", "optMixBoxSideAlum"};
-constexpr const char* FilterSections[] = {"optFilter", "optFilterPoly", "optFilterPleat", "optFilterAlum"};
-
-bool AnySet(Program& p, const auto& buttons) {
-    const Form& f = p.form(Airflow);
-    return std::any_of(std::begin(buttons), std::end(buttons), [&](const char* b) { return f.option(b).value(); });
-}
 
 // The gas-train suffixes the selection gives a model.
 constexpr const char* Suffixes[] = {"-NP1", "-NP2"};
@@ -51,11 +40,17 @@ std::string VeskSectionPrefix(const LineSlot& s) {
 }
 
 bool VeskMixBoxChosen(const LineSlot& u) {
-    return AnySet(u.p, MixBoxes);
+    const VeskFilterSection* section = ChosenFilterSection(u.p.form(Airflow));
+    return section && IsMixBox(*section);
 }
 
 bool VeskFilterSectionChosen(const LineSlot& u) {
-    return AnySet(u.p, FilterSections);
+    const VeskFilterSection* section = ChosenFilterSection(u.p.form(Airflow));
+    return section && !IsMixBox(*section);
+}
+
+std::string VeskSectionLine(const LineSlot& s, const VeskFilterSection& section, const char* words) {
+    return (IsMixBox(section) ? "" : VeskSectionPrefix(s)) + words;
 }
 
 std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {

@@ -13,6 +13,10 @@ namespace tolvern {
 
 class Program;
 
+namespace vesk {
+struct VeskFilterSection;
+}
+
 // The supply voltage chosen on frmVeskEngineering ("208/1/60" .. "575/3/60"), Empty for none.
 Variant GetVeskVoltageText(Program& p);
 
@@ -30,6 +34,8 @@ std::string VeskSectionPrefix(const LineSlot& s);
 // documents read the screen itself, as the pricing does, never a flag another screen may have left.
 bool VeskMixBoxChosen(const LineSlot& u);
 bool VeskFilterSectionChosen(const LineSlot& u);
+// A document's words for the section: an OA filter section's follow the section prefix.
+std::string VeskSectionLine(const LineSlot& s, const vesk::VeskFilterSection& section, const char* words);
 
 // The legs as the housing pricing counted them: the legs of the unit, then the additional, taller legs
 // (their count is fixed at 2 for legs of 72 inches and more), then the legs under the added sections. Each

@@ -1,11 +1,11 @@
 // The detail rows of the Vesk unit grid: the burner and motor parts, the airflow, housing and control
 // options, one table, a row a line, in the order the grid lists them, each with the value rule that turns a
 // candidate's price item into the cell's text. A consult-factory price shows "C/F" in every row.
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskFillGrid.h"
 #include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskSectionChoices.h"
 #include "program/Program.h"
 
 #include <vector>
@@ -47,8 +47,8 @@ bool CurbBlock(Program& p) {
 bool FilterCurb(Program& p) {
     return CurbBlock(p) && (p.form(Housing).chosen("optCoilSection") || p.form(Airflow).chosen("optPlenumML"));
 }
-bool MixBoxWithFilters(Program& p) {
-    return p.lineState<VeskState>().VeskMixBox && !p.form(Airflow).chosen("optMixBox");
+bool MixBoxOnLegs(Program& p) {
+    return p.lineState<VeskState>().VeskMixBox && MixBoxOnOwnLegs(p.form(Airflow));
 }
 bool Evaporative(Program& p) {
     return !p.form(Housing).chosen("optEvapNo");
@@ -99,8 +99,8 @@ const GridRow Rows[] = {
     // The housing options.
     {"Curb",           {Housing, {{If::Set, "optUnitCurb"}}}, CurbItem},
     {"Curb-Coil",      {Housing, {{If::Set, "optCoilSection"}}}, CurbCoilItem, R::Plain, "", 0, CurbBlock},
-    {"Curb-Mixbox",    {Airflow, MixBoxSections}, CurbSectionItem, R::Plain, "", 0, CurbBlock},
-    {"Curb-Filter",    {Airflow, FilterSections}, CurbSectionItem, R::Plain, "", 0, FilterCurb},
+    {"Curb-Mixbox",    {Airflow, MixBoxTests()}, CurbSectionItem, R::Plain, "", 0, CurbBlock},
+    {"Curb-Filter",    {Airflow, OAFilterTests()}, CurbSectionItem, R::Plain, "", 0, FilterCurb},
     {"Curb-Plenum",    {Airflow, {{If::Set, "optPlenumML"}}}, CurbPlenumItem, R::Plain, "", 0, CurbBlock},
     {"Curb-Evap",      {Housing, {{If::NotSet, "optEvapNo"}}}, CurbEvapItem, R::Plain, "", 0, CurbBlock},
     {"Curb-Fan Motor", {Configuration, {{If::Checked, "chkExtFanMotor"}}}, CurbMotorItem, R::Plain, "", 0, CurbBlock},
@@ -119,7 +119,7 @@ const GridRow Rows[] = {
     {"Upr Base",       {Housing, {{If::Set, "optUprightBase"}}}, StandOrBaseItem, R::Plain, "", 5},
     // Legs too tall to add show "CF" for the added ones.
     {"Addl Legs",      {Housing, LegHeights}, VeskAddlLegsPriceItem, R::CountedOrText, "CF", 0, nullptr, VeskAddlLegsQtyItem},
-    {"Legs Mix Box",   {Housing, LegHeights}, VeskMixBoxLegsPriceItem, R::Plain, "", 0, MixBoxWithFilters},
+    {"Legs Mix Box",   {Housing, LegHeights}, VeskMixBoxLegsPriceItem, R::Plain, "", 0, MixBoxOnLegs},
     {"Legs Evap",      {Housing, LegHeights}, VeskEvapLegsPriceItem, R::Plain, "", 0, Evaporative},
     {"Legs Coil",      {Housing, LegHeights}, VeskCoilLegsPriceItem, R::Plain, "", 0, CoilCabinet},
     {"Legs Plenum",    {Housing, LegHeights}, VeskPlenumLegsPriceItem, R::Plain, "", 0, Plenum},

@@ -3,6 +3,7 @@
 #include "lines/vesk/modVeskPricing.h"
 
 #include "lines/shared/PricingRun.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace tolvern {
 
@@ -29,9 +29,6 @@ struct Named {
 };
 const Named Configurations[] = {{"optMUA", "MUA"}, {"optFR", "FR"}, {"optAM", "AM"}, {"optVAV", "VAV"}};
 const char* const MotorTypes[] = {"optMtrODPHigh", "optMtrODPStd", "optMtrTEFCHigh", "optMtrTEFCStd"};
-const char* const FilterSections[] = {"optFilter", "optFilterAlum", "optFilterPleat", "optFilterPoly"};
-const char* const MixBoxes[] = {"optMixBox",     "optMixboxAlum",     "optMixboxPleat",     "optMixboxPoly",
-                                "optMixBoxSide", "optMixBoxSideAlum", "optMixBoxSidePleat", "optMixBoxSidePoly"};
 
 // The burner steps: multiples of 375 CFH, at least 375; every rate above 13875 takes 14250.
 constexpr double BurnerStep = 375;
@@ -117,12 +114,9 @@ double SumOfParts(std::initializer_list<double> parts) {
 }
 
 void SettleVeskSections(Program& p) {
-    const Form& air = p.form(Airflow);
-    const auto anySet = [&](std::span<const char* const> group) {
-        return std::any_of(group.begin(), group.end(), [&](const char* o) { return air.option(o).value(); });
-    };
-    p.lineState<VeskState>().VeskFilterSection = anySet(FilterSections);
-    p.lineState<VeskState>().VeskMixBox = anySet(MixBoxes);
+    const VeskFilterSection* section = ChosenFilterSection(p.form(Airflow));
+    p.lineState<VeskState>().VeskFilterSection = section && !IsMixBox(*section);
+    p.lineState<VeskState>().VeskMixBox = section && IsMixBox(*section);
 }
 
 void PriceVeskBaseUnit(const VeskSlot& s) {

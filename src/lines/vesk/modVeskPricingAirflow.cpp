@@ -1,6 +1,7 @@
 // The airflow options of the pricing run: the OA filter or mix-box section and its extra filter sets, the
 // inlet hood, louver or plenum, the wall sleeves, the discharge plate or head and the inlet damper. With an
 // evaporative section the filter section and the hood are those of the evaporative module's size.
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
 #include "platform/Database.h"
@@ -14,39 +15,6 @@ namespace tolvern::vesk {
 namespace {
 
 constexpr const char* Table = "SVeskAirflow";
-
-// A section of the filter group: its fields on a horizontal and an upright unit, and the field of one set
-// of its filters (nullptr for a section without filters).
-struct Section {
-    const char* button;
-    std::vector<const char*> horizontal, upright;
-    const char* filterSet;
-};
-const Section FilterSections[] = {
-    {"optFilter", {"FILTERH"}, {"FILTERU"}, nullptr},
-    {"optFilterPoly", {"FILTERH", "FILTERPOLY"}, {"FILTERU", "FILTERPOLY"}, "FILTERPOLY"},
-    {"optFilterPleat", {"FILTERH", "FILTERPLEAT"}, {"FILTERU", "FILTERPLEAT"}, "FILTERPLEAT"},
-    {"optFilterAlum", {"FILTERH", "FILTERALUM"}, {"FILTERU", "FILTERALUM"}, "FILTERALUM"},
-};
-const Section MixBoxes[] = {
-    {"optMixBox", {"MIXBOXH"}, {"MIXBOXU"}, nullptr},
-    {"optMixboxPoly", {"MIXBOXH", "FILTERPOLY"}, {"MIXBOXU", "FILTERPOLY"}, "FILTERPOLY"},
-    {"optMixboxPleat", {"MIXBOXH", "FILTERPLEAT"}, {"MIXBOXU", "FILTERPLEAT"}, "FILTERPLEAT"},
-    {"optMixboxAlum", {"MIXBOXH", "FILTERALUM"}, {"MIXBOXU", "FILTERALUM"}, "FILTERALUM"},
-    {"optMixBoxSide", {"MIXBOXH", "FILTERSIDEADD"}, {"MIXBOXU", "FILTERSIDEADD"}, nullptr},
-    {"optMixBoxSidePoly",
-     {"MIXBOXH", "FILTERPOLY", "FILTERSIDEADD"},
-     {"MIXBOXU", "FILTERPOLY", "FILTERSIDEADD"},
-     "FILTERPOLY"},
-    {"optMixBoxSidePleat",
-     {"MIXBOXH", "FILTERPLEAT", "FILTERSIDEADD"},
-     {"MIXBOXU", "FILTERPLEAT", "FILTERSIDEADD"},
-     "FILTERPLEAT"},
-    {"optMixBoxSideAlum",
-     {"MIXBOXH", "FILTERALUM", "FILTERSIDEADD"},
-     {"MIXBOXU", "FILTERALUM", "FILTERSIDEADD"},
-     "FILTERALUM"},
-};
 
 // A button of a group and the fields its price adds; `configuration` "" for any.
 struct Choice {
@@ -99,12 +67,15 @@ double DamperBand(double airflow) {
     return LargestDamperBand;
 }
 
-void PriceSection(const VeskSlot& s, const std::string& criteria, const Section& section) {
-    if (!s.option(Airflow, section.button)) return;
-    s.set(FilterSectionItem, s.price(Table, criteria, s.horizontal() ? section.horizontal : section.upright));
+// The section's columns add up to its price; each extra set of its filters is priced as one set.
+void PriceSection(const VeskSlot& s, const std::string& criteria, const VeskFilterSection& section) {
+    std::vector<const char*> columns{s.horizontal() ? section.horizontalColumn : section.uprightColumn};
+    for (const char* column : {section.filterColumn, section.sideReturnColumn})
+        if (column) columns.push_back(column);
+    s.set(FilterSectionItem, s.price(Table, criteria, columns));
     const double sets = Val(s.text(Airflow, "txtExtraFilters"));
-    if (section.filterSet && sets > 0)
-        s.set(ExtraFiltersItem, s.times(sets, s.book(Table, criteria, {section.filterSet})));
+    if (HoldsFilters(section) && sets > 0)
+        s.set(ExtraFiltersItem, s.times(sets, s.book(Table, criteria, {section.filterColumn})));
 }
 
 void PriceFirst(const VeskSlot& s, const std::string& criteria, std::span<const Choice> group, int item) {
@@ -135,10 +106,8 @@ void PriceVeskAirflowOptions(const VeskSlot& s) {
     const std::string evaporative =
         s.option(Housing, "optEvapNo") ? model : VeskSlot::criteriaOf(s.item(VeskECMSizeItem).toText());
     s.set(ExtraFiltersItem, 0);
-    for (const Section& f : FilterSections)
-        PriceSection(s, evaporative, f);
-    for (const Section& m : MixBoxes)
-        PriceSection(s, model, m);
+    if (const VeskFilterSection* section = ChosenFilterSection(s.p.form(Airflow)))
+        PriceSection(s, IsMixBox(*section) ? model : evaporative, *section);
     PriceFirst(s, evaporative, Hoods, HoodItem);
     for (const Sleeve& sleeve : Sleeves)
         if (s.checked(Airflow, sleeve.box)) s.set(sleeve.item, s.price(Table, model, {sleeve.field}));

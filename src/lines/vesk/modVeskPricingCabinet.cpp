@@ -1,6 +1,7 @@
 // The cabinet options of the pricing run from SVeskHousing2 and SVeskCoils: insulation of the basic
 // cabinet and of the OA filter or mix-box section, exhaust mode, ladder, coil cabinet and vibration
 // isolation; and the evaporative section from SVeskEVAP with the size of its module.
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr const char* Table = "SVeskHousing2";
 constexpr double Any = std::numeric_limits<double>::infinity();
-
-// Every OA filter and mix-box section, those without filters included: each is insulated when asked, and the
-// grid and the documents list that insulation, so it is priced from the section's field like the rest.
-const char* const FilterSections[] = {"optFilterPoly", "optFilterPleat", "optFilterAlum", "optFilter"};
-const char* const MixBoxes[] = {"optMixboxPoly",     "optMixboxPleat",     "optMixboxAlum",     "optMixBoxSide",
-                                "optMixBoxSidePoly", "optMixBoxSidePleat", "optMixBoxSideAlum", "optMixBox"};
 
 // A ladder: its button, height box, the height its base price covers, and its base and per-foot fields.
 struct Ladder {
@@ -97,14 +92,13 @@ void PriceInsulation(const VeskSlot& s, const std::string& row) {
         if (field) s.set(BasicInsulationItem, s.price(Table, row, {field}));
     }
     if (!s.checked(Housing, "chkInsulOAFilter")) return;
-    for (const char* filter : FilterSections)
-        if (s.option(Airflow, filter)) {
-            // With an evaporative section the filter section is the evaporative module's.
-            const std::string section = s.option(Housing, "optEvapNo") ? row : VeskSlot::criteriaOf(VeskECMSize(s));
-            return s.set(SectionInsulationItem, s.price(Table, section, {"Filter"}));
-        }
-    for (const char* mixBox : MixBoxes)
-        if (s.option(Airflow, mixBox)) return s.set(SectionInsulationItem, s.price(Table, row, {"MixBox"}));
+    // Every section is insulated when asked, those without filters included: the grid and the documents
+    // list that insulation. With an evaporative section an OA filter section is the evaporative module's.
+    const VeskFilterSection* chosen = ChosenFilterSection(s.p.form(Airflow));
+    if (!chosen) return;
+    const std::string section =
+        IsMixBox(*chosen) || s.option(Housing, "optEvapNo") ? row : VeskSlot::criteriaOf(VeskECMSize(s));
+    s.set(SectionInsulationItem, s.price(Table, section, {chosen->insulationColumn}));
 }
 
 // The base price covers the ladder up to its base height; each foot above it is priced, fractions

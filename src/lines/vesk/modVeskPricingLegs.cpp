@@ -1,6 +1,7 @@
 // The legs of the pricing run: the cabinet's legs by orientation, configuration, model and cabinet kind,
 // the two taller legs of an upright VAV unit with an OA filter section, and four legs under each section
 // added to a horizontal unit, each of a count and a price item.
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskPricingSlot.h"
@@ -33,7 +34,7 @@ struct SectionLegs {
     int priceItem, countItem;
 };
 const SectionLegs Sections[] = {
-    {[](const VeskSlot& s) { return s.p.lineState<VeskState>().VeskMixBox && !s.option(Airflow, "optMixBox"); },
+    {[](const VeskSlot& s) { return s.p.lineState<VeskState>().VeskMixBox && MixBoxOnOwnLegs(s.p.form(Airflow)); },
      VeskMixBoxLegsPriceItem, VeskMixBoxLegsQtyItem},
     {[](const VeskSlot& s) { return !s.option(Housing, "optEvapNo"); }, VeskEvapLegsPriceItem, VeskEvapLegsQtyItem},
     {[](const VeskSlot& s) { return !s.option(Housing, "optCoilCabNo"); }, VeskCoilLegsPriceItem, VeskCoilLegsQtyItem},

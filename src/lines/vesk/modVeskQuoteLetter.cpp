@@ -2,6 +2,7 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskPricingItems.h"
@@ -46,15 +47,7 @@ const std::vector<OptionRow> ReturnRows = {
     {1, Configuration, "optReturnRight", "- Return Orientation: Right Return"},
     {1, Configuration, "optReturnEnd", "- Return Orientation: End Return"},
 };
-const std::vector<OptionRow> MixBoxRows = {
-    {1, Airflow, "optMixBox", "- Mix Box Section w/o Filters"},
-    {1, Airflow, "optMixboxPoly", "- Mix Box Section with Poly Filters"},
-    {1, Airflow, "optMixboxPleat", "- Mix Box Section with Pleated Filters"},
-    {1, Airflow, "optMixboxAlum", "- Mix Box Filter Section with Aluminum Filters"},
-    {1, Airflow, "optMixBoxSide", "- Mix Box Section w/Side Return w/o Filters"},
-    {1, Airflow, "optMixBoxSidePoly", "- Mix Box Section w/Side Return with Poly Filters"},
-    {1, Airflow, "optMixBoxSidePleat", "- Mix Box Section w/Side Return with Pleated Filters"},
-    {1, Airflow, "optMixBoxSideAlum", "- Mix Box Section w/Side Return with Aluminum Filters"},
+const std::vector<OptionRow> ExtraFilterRows = {
     {0, Airflow, "txtExtraFilters", "- Extra Set(s) Filters (Qty {})", nullptr, "txtExtraFilters"},
 };
 const std::vector<OptionRow> SleeveDamperAndHeadRows = {
@@ -265,13 +258,9 @@ void TypeUnitLines(const LineSlot& u, WordSelection& s) {
 void TypeAirflowLines(const LineSlot& u, WordSelection& s) {
     Program& p = u.p;
     const Form& a = p.form(Airflow);
-    const std::string filter = a.firstSetText({{"optFilter", " OA Filter Section w/o Filters"},
-                                               {"optFilterPoly", " OA Filter Section with Poly Filters"},
-                                               {"optFilterPleat", " OA Filter Section with Pleated Filters"},
-                                               {"optFilterAlum", " OA Filter Section with Aluminum Filters"}});
-    // The filter sections and the mix boxes are one choice of the Airflow screen.
-    if (!filter.empty()) TypeListLine(s, "- " + VeskSectionPrefix(u) + filter);
-    TypeRows(u, s, MixBoxRows);
+    if (const VeskFilterSection* section = ChosenFilterSection(a))
+        TypeListLine(s, "- " + VeskSectionLine(u, *section, section->letter));
+    TypeRows(u, s, ExtraFilterRows);
     const std::string hood = a.firstSetText({{"optHoodUnpainted", " Unpainted Hood"},
                                              {"optHoodUnPaintAlum", " Unpainted Hood w/Aluminum Filters"},
                                              {"optHoodUnpaintML", " Unpainted Hood w/Moisture Limiters"},

@@ -2,6 +2,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
 #include "lines/vesk/ApplyVeskSections.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "order/SelectionFile.h"
@@ -187,6 +188,13 @@ void EngineeringLines(Table& t) {
            "NA", "optBurnerNo");
 }
 
+std::vector<RowOption> SectionChoices() {
+    std::vector<RowOption> choices;
+    for (const VeskFilterSection& section : VeskFilterSections)
+        choices.push_back({section.file, section.button});
+    return choices;
+}
+
 void AirflowLines(Table& t) {
     const char* w = Airflow;
     t.keep(w,
@@ -205,20 +213,7 @@ void AirflowLines(Table& t) {
             {"OA Louver", "optLouver"},
             {"Inlet Plenum with Moisture Limiters", "optPlenumML"}},
            "NA", "optHoodNo");
-    t.keep(w,
-           {{"Filter Section without Filters", "optFilter"},
-            {"Filter Section with Poly Filters", "optFilterPoly"},
-            {"Filter Section with Pleated Filters", "optFilterPleat"},
-            {"Filter Section with Aluminum Filters", "optFilterAlum"},
-            {"Mix Box without Filters", "optMixBox"},
-            {"Mix Box with Poly Filters", "optMixboxPoly"},
-            {"Mix Box with Pleated Filters", "optMixboxPleat"},
-            {"Mix Box with Aluminum Filters", "optMixboxAlum"},
-            {"Mix Box Side without Filters", "optMixBoxSide"},
-            {"Mix Box Side with Poly Filters", "optMixBoxSidePoly"},
-            {"Mix Box Side with Pleated Filters", "optMixBoxSidePleat"},
-            {"Mix Box Side with Aluminum Filters", "optMixBoxSideAlum"}},
-           "NA", "optFiltNo");
+    t.keep(w, SectionChoices(), "NA", "optFiltNo");
     t.row(Number(w, "txtExtraFilters", NumberKind::Count));
     t.keep(w,
            {{"One Way Head Horizontal", "opt1HeadHoriz"},

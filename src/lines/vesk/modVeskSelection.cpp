@@ -1,6 +1,7 @@
 #include "lines/vesk/modVeskSelection.h"
 
 #include "lines/vesk/ElimVeskModels.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace tolvern {
 
@@ -164,22 +166,28 @@ std::optional<std::string> GasTrainSize(Program& p, const GasTrainVariant& v, co
 // The accessories whose pressure drops the fan overcomes beyond the entered ESP: of each row the first
 // alternative chosen adds its drop (a row's controls share one option group).
 struct Alternative {
-    std::initializer_list<const char*> controls;
+    std::vector<const char*> controls;
     double drop;
 };
 struct DropRow {
     const char* window;
-    std::initializer_list<Alternative> alternatives;
+    std::vector<Alternative> alternatives;
     bool checkBoxes = false;
 };
+
+// The filters of the filter section or mix box, a row of their own.
+DropRow FilterDrops() {
+    DropRow row{"frmVeskAirflow", {}};
+    for (const vesk::VeskFilterSection& section : vesk::VeskFilterSections)
+        if (section.pressureDrop != 0) row.alternatives.push_back({{section.button}, section.pressureDrop});
+    return row;
+}
 
 // clang-format off
 const DropRow Drops[] = {
     {"frmVeskAirflow", {{{"optHoodUnPaintAlum", "optHoodPaintAlum"}, 0.2}, {{"optHoodUnpaintML", "optHoodPaintML"}, 0.15},
                         {{"optHoodUnpainted", "optHoodPainted"}, 0.05}, {{"optLouver", "optPlenumML"}, 0.1}}},
-    {"frmVeskAirflow", {{{"optFilterPoly", "optMixboxPoly", "optMixBoxSidePoly"}, 0.25},
-                        {{"optFilterPleat", "optMixboxPleat", "optMixBoxSidePleat"}, 0.25},
-                        {{"optFilterAlum", "optMixboxAlum", "optMixBoxSideAlum"}, 0.15}}},
+    FilterDrops(),
     {"frmVeskHousing", {{{"optEvap550"}, 0.25}, {{"optEvap750"}, 0.5}}},
     {"frmVeskHousing", {{{"optUprightStand"}, 0.25}, {{"optUprightBase"}, 0.05}}},
     {"frmVeskHousing", {{{"chkBeltGuards"}, 0.25}}, true},

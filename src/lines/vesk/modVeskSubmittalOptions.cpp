@@ -1,6 +1,7 @@
 // The Vesk submittal's list of the options and accessories chosen on the screens, without prices: unit and
 // airflow, housing, evaporative, paint, fan and coil, then the controls.
 #include "documents/OptionRows.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskPricingItems.h"
@@ -17,15 +18,7 @@ namespace {
 using namespace vesk;
 
 // clang-format off
-const std::vector<OptionRow> MixBoxRows = {
-    {1, Airflow, "optMixBox", "Mix Box Section w/o Filters"},
-    {1, Airflow, "optMixboxPoly", "Mix Box Section with Poly Filters"},
-    {1, Airflow, "optMixboxPleat", "Mix Box Section with Pleated Filters"},
-    {1, Airflow, "optMixboxAlum", "Mix Box Filter Section with Aluminum Filters"},
-    {1, Airflow, "optMixBoxSide", "Mix Box Section w/Side Return", "  w/o Filters"},
-    {1, Airflow, "optMixBoxSidePoly", "Mix Box Section w/Side Return", "  with Poly Filters"},
-    {1, Airflow, "optMixBoxSidePleat", "Mix Box Section w/Side Return", "  with Pleated Filters"},
-    {1, Airflow, "optMixBoxSideAlum", "Mix Box Section w/Side Return", "  with Aluminum Filters"},
+const std::vector<OptionRow> ExtraFilterRows = {
     {0, Airflow, "txtExtraFilters", "Extra Set(s) Filters (Qty {})", nullptr, "txtExtraFilters"},
 };
 const std::vector<OptionRow> SleeveDamperAndHeadRows = {
@@ -168,11 +161,11 @@ void AddUnitAndAirflowLines(VeskOptionList& l) {
     l.AddOptionLine(sections.empty() ? "Base Unit" : sections);
     if (l.s.item(HVDamperItem).toDouble() != 0) l.AddOptionLine("w/High Velocity Damper");
     l.AddOptionLine(l.set(Configuration, "optRHControls") ? "Right Hand Controls" : "Left Hand Controls");
-    l.addPrefixed({{"optFilter", " OA Filter Section without Filters"},
-                   {"optFilterPoly", " OA Filter Section with Poly Filters"},
-                   {"optFilterPleat", " OA Filter Section with Pleated Filters"},
-                   {"optFilterAlum", " OA Filter Section with Aluminum Filters"}});
-    l.add(MixBoxRows);
+    if (const VeskFilterSection* section = ChosenFilterSection(l.p.form(Airflow))) {
+        l.AddOptionLine(VeskSectionLine(l.s, *section, section->submittal));
+        if (section->submittalSecond) l.AddOptionLine(section->submittalSecond);
+    }
+    l.add(ExtraFilterRows);
     if (l.set(Airflow, "optLouver"))
         l.AddOptionLine("OA Louver");
     else

@@ -4,8 +4,8 @@
 // them, in pounds.
 #include "lines/vesk/modVeskWeights.h"
 
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskSectionChoices.h"
 #include "lines/vesk/modVeskWeightColumns.h"
 #include "platform/Database.h"
 #include "program/ModelItems.h"
@@ -61,7 +61,8 @@ struct WeightStep {
 using D = Designation;
 
 // clang-format off
-const std::vector<WeightStep> OptionWeights = {
+// The options weighed before the filter section or mix box, and those after it.
+const std::vector<WeightStep> HoodAndSleeveWeights = {
     {"HOOD",        D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPainted"}, {If::Set, "optHoodUnpainted"}}}, 1},
     {"HOODAL",      D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPaintAlum"}, {If::Set, "optHoodUnPaintAlum"}}}, 1},
     {"HOODML",      D::AirflowKey, HoodWeightItem, {Airflow, {{If::Set, "optHoodPaintML"}, {If::Set, "optHoodUnpaintML"}}}, 1},
@@ -69,14 +70,8 @@ const std::vector<WeightStep> OptionWeights = {
     {"DASLEEVE",    D::BaseModel, DischargeSleeveWeightItem, {Airflow, {{If::Checked, "chkDischargeSleeve"}}}},
     {"OASLEEVE",    D::BaseModel, OASleeveWeightItem, {Airflow, {{If::Checked, "chkOASleeve"}}}},
     {"RASLEEVE",    D::BaseModel, ReturnSleeveWeightItem, {Airflow, {{If::Checked, "chkReturnSleeve"}}}},
-    {"FILTER",      D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilter"}}}},
-    {"FILTERPOLY",  D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterPoly"}}}},
-    {"FILTERPLEAT", D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterPleat"}}}},
-    {"FILTERALUM",  D::AirflowKey, FilterWeightItem, {Airflow, {{If::Set, "optFilterAlum"}}}},
-    {"MIXBOX",      D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixBox"}, {If::Set, "optMixBoxSide"}}}},
-    {"MIXBOXPOLY",  D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxPoly"}, {If::Set, "optMixBoxSidePoly"}}}},
-    {"MIXBOXPLEAT", D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxPleat"}, {If::Set, "optMixBoxSidePleat"}}}},
-    {"MIXBOXALUM",  D::BaseModel, FilterWeightItem, {Airflow, {{If::Set, "optMixboxAlum"}, {If::Set, "optMixBoxSideAlum"}}}},
+};
+const std::vector<WeightStep> LaterWeights = {
     {"INLETDAMPER", D::BaseModel, InletDamperWeightItem, {Airflow, {{If::Set, "optDamperMot"}, {If::Set, "optDamperLL"}}}},
     {"PLATE",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "optDischPlate"}}}, 2},
     {"HEAD1",       D::BaseModel, HeadWeightItem, {Airflow, {{If::Set, "opt1HeadHoriz"}, {If::Set, "opt1Head2Pos"}, {If::Set, "opt1HeadMod"}, {If::Set, "opt1HeadFixed"}}}, 2},
@@ -87,17 +82,27 @@ const std::vector<WeightStep> OptionWeights = {
     // An upright unit's platform serves the basic cabinet only.
     {"UPRSERVPLAT", D::BaseModel, PlatformWeightItem, {Housing, {{If::Checked, "chkPlatBasic"}}}, 4, Upright},
     {"HSERVPLAT",   D::BaseModel, PlatformWeightItem, {Housing, {{If::Checked, "chkPlatBasic"}}}, 4, Horizontal},
-    {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Airflow, FilterSections}, 0, BothPlatformsHorizontal},
-    {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Airflow, MixBoxSections}, 0, BothPlatformsHorizontal},
+    {"HFSERVPLAT",  D::BaseModel, SectionPlatformWeightItem, {Airflow, OAFilterTests()}, 0, BothPlatformsHorizontal},
+    {"HMBSERVPLAT", D::BaseModel, SectionPlatformWeightItem, {Airflow, MixBoxTests()}, 0, BothPlatformsHorizontal},
     {"CURB",        D::BaseModel, CurbWeightItem, {Housing, {{If::Set, "optUnitCurb"}}}},
-    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Airflow, MixBoxSections}, 0, FullPerimeterCurb},
-    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Airflow, FilterSections}, 0, FilterSectionCurb},
+    {"CURBMIXBOX",  D::BaseModel, SectionCurbWeightItem, {Airflow, MixBoxTests()}, 0, FullPerimeterCurb},
+    {"CURBFILTER",  D::BaseModel, SectionCurbWeightItem, {Airflow, OAFilterTests()}, 0, FilterSectionCurb},
     {"CURBPLENUM",  D::BaseModel, PlenumCurbWeightItem, {Airflow, {{If::Set, "optPlenumML"}}}, 0, FullPerimeterCurb},
     {"CURBEVAP",    D::ECMSize, EvapCurbWeightItem, {Housing, {{If::NotSet, "optEvapNo"}}}, 0, FullPerimeterCurb},
     {"EC550W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap550"}}}, 5},
     {"EC750W",      D::ECMSize, EvapWeightItem, {Housing, {{If::Set, "optEvap750"}}}, 5},
 };
 // clang-format on
+
+std::vector<WeightStep> OptionWeightSteps() {
+    std::vector<WeightStep> steps = HoodAndSleeveWeights;
+    for (const VeskFilterSection& section : VeskFilterSections)
+        steps.push_back(
+            {section.weightRow, section.weightBy, FilterWeightItem, {Airflow, {{If::Set, section.button}}}});
+    steps.insert(steps.end(), LaterWeights.begin(), LaterWeights.end());
+    return steps;
+}
+const std::vector<WeightStep> OptionWeights = OptionWeightSteps();
 
 // The motor weight's column: the voltage and the enclosure; 575/3/60 motors weigh alike whatever their
 // enclosure. Nothing for a single-phase supply or a three-phase one without an enclosure.

@@ -2,6 +2,7 @@
 // burner and code rows, then the filter or mix-box section, extra filters, hood, louver or plenum and the
 // sleeves, each with its weight and price.
 #include "documents/ItemList.h"
+#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskDocumentValues.h"
 #include "lines/vesk/modVeskPricingItems.h"
@@ -33,27 +34,13 @@ const std::vector<ItemRow> SleeveRows = {
     {Airflow, {{"chkOASleeve", "Outside Air Sleeves"}}, OASleeveWeightItem, {OASleeveItem}, Break::IfWritten},
 };
 
-// A choice of the Airflow screen named by its lines; the first is joined to the section prefix where
+// An inlet of the Airflow screen named by its lines; the first is joined to the section prefix where
 // `prefixed`.
 struct SectionChoice {
     const char* control;
     bool prefixed;
     const char* first;
     const char* second;
-};
-const SectionChoice FilterSections[] = {
-    {"optFilter", true, " OA Filter Section", "  without Filters"},
-    {"optFilterPoly", true, " OA Filter Section", "  with Poly Filters"},
-    {"optFilterPleat", true, " OA Filter Section", "  with Pleated Filters"},
-    {"optFilterAlum", true, " OA Filter Section", "  with Aluminum Filters"},
-    {"optMixBox", false, "Mix Box Section", "  without Filters"},
-    {"optMixboxPoly", false, "Mix Box Section", "  with Poly Filters"},
-    {"optMixboxPleat", false, "Mix Box Section", "  with Pleated Filters"},
-    {"optMixboxAlum", false, "Mix Box Section", "  with Aluminum Filters"},
-    {"optMixBoxSide", false, "Mix Box Section w/Side Return", "  without Filters"},
-    {"optMixBoxSidePoly", false, "Mix Box Section w/Side Return", "  with Ploy Filters"},
-    {"optMixBoxSidePleat", false, "Mix Box Section w/Side Return", "  with Pleated Filters"},
-    {"optMixBoxSideAlum", false, "Mix Box Section w/Side Return", "  with Aluminum Filters"},
 };
 const SectionChoice Inlets[] = {
     {"optHoodUnpainted", true, " Unpainted Hood", nullptr},
@@ -79,6 +66,13 @@ void PrintSectionChoice(Document& d, const LineSlot& s, const SectionChoice (&ch
         PrintRow(d, lines, weighed ? WeightText(s, weightItem) : "", Money(s.item(priceItem)));
         return;
     }
+}
+
+void PrintFilterSection(Document& d, const LineSlot& s) {
+    const VeskFilterSection* section = ChosenFilterSection(s.p.form(Airflow));
+    if (!section) return;
+    PrintRow(d, {VeskSectionLine(s, *section, section->worksheet), section->worksheetSecond},
+             WeightText(s, FilterWeightItem), Money(s.item(FilterSectionItem)));
 }
 
 // The base unit by its sections, with the weight of the sections it has.
@@ -125,7 +119,7 @@ void PrintVeskUnitItems(Document& d, const LineSlot& s) {
 }
 
 void PrintVeskAirflowItems(Document& d, const LineSlot& s) {
-    PrintSectionChoice(d, s, FilterSections, FilterWeightItem, FilterSectionItem);
+    PrintFilterSection(d, s);
     // Extra filter sets count as the pricing counts them: a leading number above 0.
     if (IsChosen(s.p.form(Airflow), "txtExtraFilters"))
         PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "",
