@@ -189,4 +189,7 @@ consteval kit::GroupRow HousingScreenRow(std::string_view button) {
     throw "no housing choice of that button";
 }
 
+// The first choice of the run set on the air-turnover screen `at`, nullptr when none is.
+const HousingChoice* ChosenHousing(const Form& at, HousingRun run);
+
 } // namespace tolvern::at
