@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lines/at/ATItems.h"
+#include "lines/shared/UnitGrid.h"
 #include "shell/ScreenKit.h"
 
 #include <string_view>
@@ -188,6 +189,10 @@ consteval kit::GroupRow HousingScreenRow(std::string_view button) {
         if (button == c.button) return {kit::Kind::Option, c.caption, c.button, 1, c.standard ? kit::Set : 0u};
     throw "no housing choice of that button";
 }
+
+// The places' rows of one run, in the catalogue's order; and those of the extensions.
+GridRow HousingGridRow(HousingRun run);
+GridRow ExtensionsGridRow();
 
 // The first choice of the run set on the air-turnover screen `at`, nullptr when none is.
 const HousingChoice* ChosenHousing(const Form& at, HousingRun run);
