@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tolvern::at {
 
@@ -16,6 +17,14 @@ template <class Holds> const HousingChoice& Find(HousingRun run, Holds holds) {
     throw std::logic_error("a housing run without the choice a place needs");
 }
 
+// What `make` makes of each choice of the run that `keep` keeps, in the catalogue's order.
+template <class Row, class Keep, class Make> std::vector<Row> Walk(HousingRun run, Keep keep, Make make) {
+    std::vector<Row> rows;
+    for (const HousingChoice& c : ATHousingChoices)
+        if (c.run == run && keep(c)) rows.push_back(make(c));
+    return rows;
+}
+
 } // namespace
 
 GridRow HousingGridRow(HousingRun run) {
@@ -25,6 +34,23 @@ GridRow HousingGridRow(HousingRun run) {
 
 GridRow ExtensionsGridRow() {
     return {FieldExtensions.gridLabel, {AT, {{If::Counted, FieldExtensions.box}}}, FieldExtensions.item};
+}
+
+ItemRow HousingWorksheetRow(HousingRun run) {
+    std::vector<ItemChoice> choices = Walk<ItemChoice>(
+        run, [](const HousingChoice& c) { return c.worksheet != nullptr; },
+        [](const HousingChoice& c) {
+            return ItemChoice{c.button, c.worksheet};
+        });
+    // Every choice of a run prices into one item.
+    const int item = Find(run, [](const HousingChoice&) { return true; }).item;
+    return {AT, std::move(choices), 0, {item}, Break::IfWritten};
+}
+
+std::string WithQuantity(const char* line, const std::string& quantity) {
+    std::string text = line;
+    text.replace(text.find("{}"), 2, quantity);
+    return text;
 }
 
 const HousingChoice* ChosenHousing(const Form& at, HousingRun run) {

@@ -6,10 +6,12 @@
 // price, the worksheet's line, the file's text), it takes it in the catalogue's order.
 #pragma once
 
+#include "documents/ItemList.h"
 #include "lines/at/ATItems.h"
 #include "lines/shared/UnitGrid.h"
 #include "shell/ScreenKit.h"
 
+#include <string>
 #include <string_view>
 
 namespace tolvern::at {
@@ -193,6 +195,9 @@ consteval kit::GroupRow HousingScreenRow(std::string_view button) {
 // The places' rows of one run, in the catalogue's order; and those of the extensions.
 GridRow HousingGridRow(HousingRun run);
 GridRow ExtensionsGridRow();
+ItemRow HousingWorksheetRow(HousingRun run);
+// An extensions line with the quantity in place of its "{}".
+std::string WithQuantity(const char* line, const std::string& quantity);
 
 // The first choice of the run set on the air-turnover screen `at`, nullptr when none is.
 const HousingChoice* ChosenHousing(const Form& at, HousingRun run);
