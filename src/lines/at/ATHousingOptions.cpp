@@ -47,6 +47,18 @@ ItemRow HousingWorksheetRow(HousingRun run) {
     return {AT, std::move(choices), 0, {item}, Break::IfWritten};
 }
 
+std::vector<OptionRow> HousingOptionRows(HousingRun run, const char* HousingChoice::*line, int group) {
+    return Walk<OptionRow>(
+        run, [line](const HousingChoice& c) { return c.*line != nullptr; },
+        [line, group](const HousingChoice& c) {
+            return OptionRow{group, AT, c.button, c.*line};
+        });
+}
+
+OptionRow ExtensionsOptionRow(const char* HousingQuantity::*line) {
+    return {0, AT, FieldExtensions.box, FieldExtensions.*line, nullptr, FieldExtensions.box};
+}
+
 std::string WithQuantity(const char* line, const std::string& quantity) {
     std::string text = line;
     text.replace(text.find("{}"), 2, quantity);

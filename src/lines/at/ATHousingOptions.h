@@ -7,12 +7,14 @@
 #pragma once
 
 #include "documents/ItemList.h"
+#include "documents/OptionRows.h"
 #include "lines/at/ATItems.h"
 #include "lines/shared/UnitGrid.h"
 #include "shell/ScreenKit.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvern::at {
 
@@ -196,6 +198,9 @@ consteval kit::GroupRow HousingScreenRow(std::string_view button) {
 GridRow HousingGridRow(HousingRun run);
 GridRow ExtensionsGridRow();
 ItemRow HousingWorksheetRow(HousingRun run);
+// The submittal's or the letter's lines (`line` one of HousingChoice's), as alternatives of `group`.
+std::vector<OptionRow> HousingOptionRows(HousingRun run, const char* HousingChoice::*line, int group);
+OptionRow ExtensionsOptionRow(const char* HousingQuantity::*line);
 // An extensions line with the quantity in place of its "{}".
 std::string WithQuantity(const char* line, const std::string& quantity);
 
