@@ -59,6 +59,24 @@ OptionRow ExtensionsOptionRow(const char* HousingQuantity::*line) {
     return {0, AT, FieldExtensions.box, FieldExtensions.*line, nullptr, FieldExtensions.box};
 }
 
+SelectionRow HousingFileRow(HousingRun run) {
+    SelectionRow row{RowKind::Choice, AT, nullptr, {}, ""};
+    for (const HousingChoice& c : ATHousingChoices) {
+        if (c.run != run) continue;
+        if (c.fileOtherwise) {
+            row.control = c.button;
+            row.elseText = c.file;
+        } else {
+            row.options.push_back({c.file, c.button});
+        }
+    }
+    return row;
+}
+
+SelectionRow ExtensionsFileRow() {
+    return rows::Box(AT, FieldExtensions.box);
+}
+
 std::string WithQuantity(const char* line, const std::string& quantity) {
     std::string text = line;
     text.replace(text.find("{}"), 2, quantity);

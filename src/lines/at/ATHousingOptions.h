@@ -10,6 +10,7 @@
 #include "documents/OptionRows.h"
 #include "lines/at/ATItems.h"
 #include "lines/shared/UnitGrid.h"
+#include "order/SelectionRows.h"
 #include "shell/ScreenKit.h"
 
 #include <string>
@@ -201,6 +202,8 @@ ItemRow HousingWorksheetRow(HousingRun run);
 // The submittal's or the letter's lines (`line` one of HousingChoice's), as alternatives of `group`.
 std::vector<OptionRow> HousingOptionRows(HousingRun run, const char* HousingChoice::*line, int group);
 OptionRow ExtensionsOptionRow(const char* HousingQuantity::*line);
+SelectionRow HousingFileRow(HousingRun run);
+SelectionRow ExtensionsFileRow();
 // An extensions line with the quantity in place of its "{}".
 std::string WithQuantity(const char* line, const std::string& quantity);
 
