@@ -89,4 +89,9 @@ const HousingChoice* ChosenHousing(const Form& at, HousingRun run) {
     return nullptr;
 }
 
+bool NoFilterSection(const Form& at) {
+    const HousingChoice* chosen = ChosenHousing(at, FilterSection);
+    return chosen && chosen->standard;
+}
+
 } // namespace tolvern::at

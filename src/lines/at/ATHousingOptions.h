@@ -209,5 +209,7 @@ std::string WithQuantity(const char* line, const std::string& quantity);
 
 // The first choice of the run set on the air-turnover screen `at`, nullptr when none is.
 const HousingChoice* ChosenHousing(const Form& at, HousingRun run);
+// Whether `at` has the standard filter choice set: no filter section.
+bool NoFilterSection(const Form& at);
 
 } // namespace tolvern::at

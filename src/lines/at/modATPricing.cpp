@@ -38,12 +38,6 @@ struct ATSlot : LineSlot {
     }
 };
 
-// The standard filter choice is no section.
-bool FilterNotRequired(const ATSlot& s) {
-    const HousingChoice* chosen = ChosenHousing(s.p.form(AT), FilterSection);
-    return chosen && chosen->standard;
-}
-
 // Units of the 100 sizes ("Tarvo-136") carry one blower motor, the others two.
 int MotorCount(const std::string& model) {
     for (char c : model)
@@ -55,7 +49,7 @@ int MotorCount(const std::string& model) {
 // selection gave.
 void PriceBaseUnit(const ATSlot& s) {
     s.set(BasePriceItem, LookupPrice(s.p, "ATBaseUnit", s.unitCriteria(), "PRICE"));
-    if (FilterNotRequired(s)) return;
+    if (NoFilterSection(s.p.form(AT))) return;
     if (const auto larger = LookupNumber(s.p, "ATBaseUnit", s.unitCriteria(), "LargerHP")) s.set(MotorHPItem, *larger);
 }
 
@@ -84,7 +78,7 @@ void PriceHousingOptions(const ATSlot& s) {
 }
 
 void PriceFilterSection(const ATSlot& s) {
-    if (FilterNotRequired(s)) return;
+    if (NoFilterSection(s.p.form(AT))) return;
     // A section whose sides are not chosen takes filters on four sides, of polyester.
     const HousingChoice* filter = ChosenHousing(s.p.form(AT), FilterSection);
     const std::string sides = filter ? std::to_string(filter->sides) : "4";
