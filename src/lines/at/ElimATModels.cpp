@@ -1,5 +1,6 @@
 #include "lines/at/ElimATModels.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/modATSelection.h"
 #include "platform/Variant.h"
@@ -18,48 +19,44 @@ namespace {
 
 constexpr double SinglePhaseLargestMotor = 10;
 
-// The filter section the screen has chosen.
-enum class Filter { None, TwoSides, ThreeSides, FourSides };
-
-Filter ChosenFilter(Form& at) {
-    if (at.option("optFilterPoly4").value() || at.option("optFilterPleat4").value()) return Filter::FourSides;
-    if (at.option("optFilterPoly3").value() || at.option("optFilterPleat3").value()) return Filter::ThreeSides;
-    if (at.option("optFilterPoly2").value() || at.option("optFilterPleat2").value()) return Filter::TwoSides;
-    return Filter::None;
+// The sides of the filter section the screen has chosen; 0 for none.
+int ChosenFilterSides(const Form& at) {
+    const at::HousingChoice* filter = at::ChosenHousing(at, at::FilterSection);
+    return filter ? filter->sides : 0;
 }
 
-// The most air a model passes through the filter sections of a row; an empty list is any filter section.
+// The most air a model passes through the filter sections of so many sides; an empty list is any filter
+// section.
 struct FilterLimit {
     const char* model;
-    std::initializer_list<Filter> filters;
+    std::initializer_list<int> sides;
     double maxSCFM;
     const char* text;
 };
 
-using F = Filter;
-const std::initializer_list<Filter> AnyFilter = {};
+const std::initializer_list<int> AnyFilter = {};
 
 // clang-format off
 const FilterLimit FilterLimits[] = {
-    {"Tarvo-136", {F::FourSides, F::ThreeSides}, 12000, ". Maximim SCFM is 12,000 for the filter selection you made."},
-    {"Tarvo-136", {F::TwoSides}, 10275, ". Maximim SCFM is 10,275 for the filter selection you made."},
+    {"Tarvo-136", {4, 3}, 12000, ". Maximim SCFM is 12,000 for the filter selection you made."},
+    {"Tarvo-136", {2}, 10275, ". Maximim SCFM is 10,275 for the filter selection you made."},
     {"Tarvo-148", AnyFilter, 16000, ". Maximim SCFM is 16,000 for the filter selection you made."},
-    {"Tarvo-154", {F::FourSides, F::ThreeSides}, 30000, ". Maximim SCFM is 30,000 for the filter selection you made."},
-    {"Tarvo-154", {F::TwoSides}, 27500, ". Maximim SCFM is 27,500 for the filter selection you made."},
+    {"Tarvo-154", {4, 3}, 30000, ". Maximim SCFM is 30,000 for the filter selection you made."},
+    {"Tarvo-154", {2}, 27500, ". Maximim SCFM is 27,500 for the filter selection you made."},
     {"Tarvo-236", AnyFilter, 24000, ". Maximim SCFM is 24,000 for the filter selection you made."},
-    {"Tarvo-242", {F::FourSides}, 31000, ". Maximim SCFM is 31,000 for the filter selection you made."},
-    {"Tarvo-242", {F::ThreeSides, F::TwoSides}, 26400, ". Maximim SCFM is 26,400 for the filter selection you made."},
+    {"Tarvo-242", {4}, 31000, ". Maximim SCFM is 31,000 for the filter selection you made."},
+    {"Tarvo-242", {3, 2}, 26400, ". Maximim SCFM is 26,400 for the filter selection you made."},
     {"Tarvo-248", AnyFilter, 45000, ". Maximim SCFM is 45,000 for the filter selection you made."},
     {"Tarvo-254", AnyFilter, 65000, ". Maximim SCFM is 65,000 for the filter selection you made."},
     {"Tarvo-260", AnyFilter, 74000, ". Maximim SCFM is 74,000 for the filter selection you made."},
-    {"Tarvo-272", {F::FourSides}, 100000, ". Maximim SCFM is 100,000 for the filter selection you made."},
-    {"Tarvo-272", {F::ThreeSides, F::TwoSides}, 96000, ". Maximim SCFM is 96,000 for the filter selection you made."},
+    {"Tarvo-272", {4}, 100000, ". Maximim SCFM is 100,000 for the filter selection you made."},
+    {"Tarvo-272", {3, 2}, 96000, ". Maximim SCFM is 96,000 for the filter selection you made."},
 };
 // clang-format on
 
-bool Covers(const FilterLimit& row, Filter chosen) {
-    if (chosen == Filter::None) return false;
-    return row.filters.size() == 0 || std::find(row.filters.begin(), row.filters.end(), chosen) != row.filters.end();
+bool Covers(const FilterLimit& row, int sides) {
+    if (sides == 0) return false;
+    return row.sides.size() == 0 || std::find(row.sides.begin(), row.sides.end(), sides) != row.sides.end();
 }
 
 // The firing range of a model's heat modules, in MBH of heat output.
@@ -120,7 +117,7 @@ void ElimATModels(Program& p) {
     const double mbh = p.heating().OutputBTUH / 1000;
     const double scfm = ReadDesignValue(at, "txtCFM").number();
     const bool singlePhase = at.option("optVol2081").value() || at.option("optVol2301").value();
-    const Filter filter = ChosenFilter(at);
+    const int filterSides = ChosenFilterSides(at);
     for (int slot = 1; slot <= ATLastSlot; ++slot) {
         const auto& item = p.ModelData[slot];
         const std::string model = item[ModelItem].toText();
@@ -131,7 +128,7 @@ void ElimATModels(Program& p) {
                            heatType + " was eliminated because you selected a 208/1 V or 230/1 V and your motor hp "
                                       "is 10.");
         for (const FilterLimit& row : FilterLimits)
-            if (model == row.model && Covers(row, filter) && scfm > row.maxSCFM)
+            if (model == row.model && Covers(row, filterSides) && scfm > row.maxSCFM)
                 EliminateModel(p, slot, "BAD FILTER",
                                heatType + " was eliminated because SCFM = " + Format(scfm, "###,###") + row.text);
         const HeatingRange* range = RangeOf(model, item[at::HeatTypeItem].toText());

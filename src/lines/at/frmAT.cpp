@@ -5,6 +5,7 @@
 // buttons off, as this line has neither.
 #include "lines/at/frmAT.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
@@ -26,6 +27,7 @@ using namespace palette;
 namespace {
 
 using K = Kind;
+using at::HousingScreenRow;
 
 // Three columns on the engineering frame: the design conditions, then two of option groups.
 constexpr int EntryLeft = 60, EntryWidth = 1440;
@@ -132,28 +134,28 @@ const OptionGroup ControlGroups[] = {
 const Element HousingPanel{K::Frame, "fraATHousing", nullptr, 0, 840, 8296, 6001};
 const OptionGroup HousingGroups[] = {
     {"Frame2", -1, EntryLeft, Top, 8130, 1740, "Filter Section:",
-     {{K::Option, "Filter Section Not Required", "optFilterNo", 1, Set},
-      {K::Option, "Filter Section with 30% Pleated Filters (2 sides of unit w/Filters)", "optFilterPleat2"},
-      {K::Option, "Filter Section with 30% Pleated Filters (3 sides of unit w/Filters)", "optFilterPleat3"},
-      {K::Option, "Filter Section with 30% Pleated Filters (4 sides of unit w/Filters)", "optFilterPleat4"},
-      {K::Option, "Filter Section with 30% Polyester Filters (2 sides of unit w/Filters)", "optFilterPoly2"},
-      {K::Option, "Filter Section with 30% Polyester Filters (3 sides of unit w/Filters)", "optFilterPoly3"},
-      {K::Option, "Filter Section with 30% Polyester Filters (4 sides of unit w/Filters)", "optFilterPoly4"}}},
+     {HousingScreenRow("optFilterNo"),
+      HousingScreenRow("optFilterPleat2"),
+      HousingScreenRow("optFilterPleat3"),
+      HousingScreenRow("optFilterPleat4"),
+      HousingScreenRow("optFilterPoly2"),
+      HousingScreenRow("optFilterPoly3"),
+      HousingScreenRow("optFilterPoly4")}},
     {"fraOptA", 0, EntryLeft, 1800, 4020, 1080, "Secondary Heat Exchanger:",
-     {{K::Option, "Cold Rolled Steel (CRS)", "optHeatCRS", 1, Set},
-      {K::Option, "Stainless Steel (SS)", "optHeatSS"},
+     {HousingScreenRow("optHeatCRS"),
+      HousingScreenRow("optHeatSS"),
       {K::Caution, "Use stainless steel heat exchanger if exposed to air below 40\u00b0 F/4\u00b0 C.", "Label4", 2}}},
     {"fraOptA", 1, 4170, 1800, 4020, 900, "External Vibration Isolation:",
-     {{K::Option, " External Vibration Isolation Not Required ", "optExtVibeIsolationNo", 1, Set},
-      {K::Option, " Pad Mount Neoprene Type ", "optPadNeo"},
-      {K::Option, " Pad Mount Spring Type ", "optPadSpring"}}},
+     {HousingScreenRow("optExtVibeIsolationNo"),
+      HousingScreenRow("optPadNeo"),
+      HousingScreenRow("optPadSpring")}},
 };
 const Element HousingElements[] = {
     {K::Frame, "fraOptA", "fraATHousing", EntryLeft, 2940, 8130, 660, "", 0, 0, {}, {}, 2},
     {K::Heading, nullptr, "fraOptA", 30, 0, 8070, 240, "Field Assembled Extension:"},
     {K::Rule, nullptr, "fraOptA", 30, 240, 8070, 0},
-    {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, "48\" Field Assembled Extensions.   Qty:"},
-    {K::Box, "txtFieldQty", "fraOptA", 3480, 285, 600, 315, "0", Right},
+    {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, at::FieldExtensions.caption},
+    {K::Box, at::FieldExtensions.box, "fraOptA", 3480, 285, 600, 315, "0", Right},
 };
 // clang-format on
 

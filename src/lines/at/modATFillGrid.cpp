@@ -3,6 +3,7 @@
 // the grid lists them, each taking the next row after the burner.
 #include "lines/at/modATFillGrid.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -36,24 +37,21 @@ const GridRow UnitRows[] = {
     {"Press Reg",          {AT, {{If::Set, "optinletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 2},
     {"Press Reg",          {AT, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 2},
     {"Disconnect",         {AT, {{If::NotSet, "optDisconnectNo"}}}, DisconnectItem},
-    {"SS Secondary",       {AT, {{If::Set, "optHeatSS"}}}, SSSecondaryItem},
-    {"Night Setback",      {AT, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem},
 };
+const GridRow SetbackRow{"Night Setback", {AT, {{If::NotSet, "optSetbackNo"}}}, NightSetbackItem};
 // The two remote panels share their item and exclude each other.
 const GridRow RemotePanelRows[] = {
     {"8.1 Rem Panel",      {AT, {{If::Set, "optRP81bo"}, {If::Set, "optRP81SL"}}}, RemotePanelItem, R::Plain, "", 3},
     {"8.5 Rem Panel",      {AT, {{If::Set, "optRP85mod"}, {If::Set, "optRP85RS"}}}, RemotePanelItem, R::Plain, "", 3},
 };
-const GridRow HousingRows[] = {
-    {"Filter",             {AT, {{If::NotSet, "optFilterNo"}}}, FilterSectionItem},
-    {"Ext Vib",            {AT, {{If::NotSet, "optExtVibeIsolationNo"}}}, VibrationIsolationItem},
-    {"Extensions",         {AT, {{If::Counted, "txtFieldQty"}}}, FieldExtensionsItem},
-};
+const GridRow HousingRows[] = {HousingGridRow(FilterSection), HousingGridRow(VibrationIsolation), ExtensionsGridRow()};
 // clang-format on
 
 // The two exhaust interlocks are apart on the screen, so both may show.
 const std::vector<GridRow> Rows = [] {
     std::vector<GridRow> rows(std::begin(UnitRows), std::end(UnitRows));
+    rows.push_back(HousingGridRow(HeatExchanger));
+    rows.push_back(SetbackRow);
     const auto add = [&rows](const std::vector<GridRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
     add(YesNoGridRows(ATYesNoOptions, AT, {InterlockOptions}));
     rows.insert(rows.end(), std::begin(RemotePanelRows), std::end(RemotePanelRows));

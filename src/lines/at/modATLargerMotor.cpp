@@ -1,5 +1,6 @@
 #include "lines/at/modATLargerMotor.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "platform/Form.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -29,7 +30,7 @@ void FillATLargerHP(Program& p, int slot) {
     const ModelSlot& data = p.ModelData.at(slot);
     const double base = data[EspOrBaseHPItem].toDouble();
     const Form& at = p.form("frmAT");
-    const bool noFilter = at.option("optFilterNo").value();
+    const bool noFilter = at::NoFilterSection(at);
     ComboBox& list = p.form("frmMain").combo("cboLargerHP");
     if (noFilter) {
         list.addItem(NumberText(base));

@@ -3,6 +3,7 @@
 // control options by code, the filter section by model, sides and filter type.
 #include "lines/at/modATPricing.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -30,23 +31,11 @@ constexpr BurnerScreen ATBurnerScreen{AT, "optinletHighReg"};
 // Each yes button on its own.
 const std::vector<ControlOption> YesOptions = YesNoPrices(ATYesNoOptions);
 
-// A filter section: the buttons of its sides and its type.
-struct Filter {
-    const char* button;
-    const char* sides;
-    const char* type;
-};
-const Filter Filters[] = {
-    {"optFilterPleat2", "2", "PLTD"}, {"optFilterPleat3", "3", "PLTD"}, {"optFilterPleat4", "4", "PLTD"},
-    {"optFilterPoly2", "2", "POLY"},  {"optFilterPoly3", "3", "POLY"},  {"optFilterPoly4", "4", "POLY"},
-};
-
 struct ATSlot : LineSlot {
     // The rows of the model and heat module: "Model = 'Tarvo-136' AND HeatType = '45-1.0'".
     std::string unitCriteria() const {
         return "Model = " + CriteriaText(model()) + " AND HeatType = " + CriteriaText(item(HeatTypeItem).toText());
     }
-    bool chosen(const char* button) const { return option(AT, button); }
 };
 
 // Units of the 100 sizes ("Tarvo-136") carry one blower motor, the others two.
@@ -60,40 +49,40 @@ int MotorCount(const std::string& model) {
 // selection gave.
 void PriceBaseUnit(const ATSlot& s) {
     s.set(BasePriceItem, LookupPrice(s.p, "ATBaseUnit", s.unitCriteria(), "PRICE"));
-    if (s.chosen("optFilterNo")) return;
+    if (NoFilterSection(s.p.form(AT))) return;
     if (const auto larger = LookupNumber(s.p, "ATBaseUnit", s.unitCriteria(), "LargerHP")) s.set(MotorHPItem, *larger);
 }
 
 // The extensions are priced together: the book's price times their number, divided and rounded once. A
 // book price that is a marker (consult factory, no charge) stays one whatever the number.
 double ExtensionsPrice(const ATSlot& s, double quantity) {
-    const auto book = LookupNumber(s.p, "ATOptions", s.unitCriteria(), "48ExtPrice");
+    const auto book = LookupNumber(s.p, "ATOptions", s.unitCriteria(), FieldExtensions.priceColumn);
     if (!book) return ConsultFactory;
     if (*book == ConsultFactory || *book == 0) return *book;
     return RoundHalfEven(*book * quantity / s.p.CanMult);
 }
 
+// The choice of the run priced by a column of ATOptions; a standard choice prices nothing.
+void PriceHousingRun(const ATSlot& s, HousingRun run) {
+    const HousingChoice* chosen = ChosenHousing(s.p.form(AT), run);
+    if (chosen && chosen->priceColumn)
+        s.set(chosen->item, LookupPrice(s.p, "ATOptions", s.unitCriteria(), chosen->priceColumn));
+}
+
 void PriceHousingOptions(const ATSlot& s) {
-    const std::string criteria = s.unitCriteria();
-    const auto price = [&](const char* field) { return LookupPrice(s.p, "ATOptions", criteria, field); };
-    if (s.chosen("optPadNeo"))
-        s.set(VibrationIsolationItem, price("NeoPadPrice"));
-    else if (s.chosen("optPadSpring"))
-        s.set(VibrationIsolationItem, price("SpringPadprice"));
+    PriceHousingRun(s, VibrationIsolation);
     // The check lets through only a whole number of extensions.
-    const double quantity = Val(s.text(AT, "txtFieldQty"));
-    if (quantity != 0) s.set(FieldExtensionsItem, ExtensionsPrice(s, quantity));
-    if (s.chosen("optHeatSS")) s.set(SSSecondaryItem, price("SSSecondaryPrice"));
+    const double quantity = Val(s.text(AT, FieldExtensions.box));
+    if (quantity != 0) s.set(FieldExtensions.item, ExtensionsPrice(s, quantity));
+    PriceHousingRun(s, HeatExchanger);
 }
 
 void PriceFilterSection(const ATSlot& s) {
-    if (s.chosen("optFilterNo")) return;
+    if (NoFilterSection(s.p.form(AT))) return;
     // A section whose sides are not chosen takes filters on four sides, of polyester.
-    const Filter* filter = nullptr;
-    for (const Filter& f : Filters)
-        if (!filter && s.chosen(f.button)) filter = &f;
-    const char* sides = filter ? filter->sides : "4";
-    const char* type = filter ? filter->type : "POLY";
+    const HousingChoice* filter = ChosenHousing(s.p.form(AT), FilterSection);
+    const std::string sides = filter ? std::to_string(filter->sides) : "4";
+    const char* type = filter ? filter->filterType : "POLY";
     s.set(FilterSectionItem, LookupPrice(s.p, "ATFilters",
                                          "MODEL = " + CriteriaText(s.model()) + " AND QTYSIDES = " +
                                              CriteriaText(sides) + " AND FILTERTYPE = " + CriteriaText(type),

@@ -4,6 +4,7 @@
 
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -28,7 +29,7 @@ const std::vector<OptionRow> Options = Joined({{
     {1, AT, "optInletHighRegOther", "- High Gas Pressure Regulator (by others)"},
     {2, AT, "optDisconnectMount", "- Disconnect Mounted"},
     {2, AT, "optDisconnectSL", "- Disconnect Shipped Loose"},
-    {0, AT, "optHeatSS", "- SS Secondary Heat Exchanger"},
+}, HousingOptionRows(HeatExchanger, &HousingChoice::letter, 0), {
     {3, AT, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
     {3, AT, "optSetbackSkip", "- Night Setback with 7-Day Mech TimeClk"},
     {3, AT, "optSetback7day", "- Night Setback with 7-Day TimeClk"},
@@ -37,17 +38,11 @@ const std::vector<OptionRow> Options = Joined({{
     {5, AT, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
     {5, AT, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
     {5, AT, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::MiscOptions, at::DetectorOptions}), {
-    {6, AT, "optFilterPleat2", "- Filter Section Pleated 2 Sides"},
-    {6, AT, "optFilterPleat3", "- Filter Section Pleated 3 Sides"},
-    {6, AT, "optFilterPleat4", "- Filter Section Pleated 4 Sides"},
-    {6, AT, "optFilterPoly2", "- Filter Section Poly 2 Sides"},
-    {6, AT, "optFilterPoly3", "- Filter Section Poly 3 Sides"},
-    {6, AT, "optFilterPoly4", "- Filter Section Poly 4 Sides"},
-    {7, AT, "optPadNeo", "- Pad Mnt Neoprene Type"},
-    {7, AT, "optPadSpring", "- Pad Mnt Spring Type"},
-    {0, AT, "txtFieldQty", "- Field Extensions, Qty {}", nullptr, "txtFieldQty"},
-}});
+}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::MiscOptions, at::DetectorOptions}),
+    HousingOptionRows(FilterSection, &HousingChoice::letter, 6),
+    HousingOptionRows(VibrationIsolation, &HousingChoice::letter, 7),
+    {ExtensionsOptionRow(&HousingQuantity::letter)},
+});
 // clang-format on
 
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {

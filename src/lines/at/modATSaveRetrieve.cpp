@@ -2,6 +2,7 @@
 // are not plain values.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -146,21 +147,17 @@ const SelectionRow Rows[] = {
     FuelAndBurner.group(),
     {K::Choice, AT, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
         {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
-    Either(AT, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
+    HousingFileRow(HeatExchanger),
     NightSetbackRow(AT),
     Group(InterlockRows),
     {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, RemotePanel, OlderRemotePanelRows},
     StepRow(NotUsed),
     Group(ControlOptionRows),
-    {K::Choice, AT, nullptr, {{"Pad Mount Neoprene Type", "optPadNeo"}, {"Pad Mount Spring Type", "optPadSpring"},
-        {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""},
-    Box(AT, "txtFieldQty"),
+    HousingFileRow(VibrationIsolation),
+    ExtensionsFileRow(),
     ChosenSlot,
     {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
-    {K::Choice, AT, "optFilterNo", {{"FILTER PLEATED 2 SIDES", "optFilterPleat2"},
-        {"FILTER PLEATED 3 SIDES", "optFilterPleat3"}, {"FILTER PLEATED 4 SIDES", "optFilterPleat4"},
-        {"FILTER POLY 2 SIDES", "optFilterPoly2"}, {"FILTER POLY 3 SIDES", "optFilterPoly3"},
-        {"FILTER POLY 4 SIDES", "optFilterPoly4"}}, "NO FILTER"},
+    HousingFileRow(FilterSection),
     StepRow(HeatingValues),
 };
 // clang-format on

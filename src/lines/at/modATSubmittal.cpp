@@ -2,6 +2,7 @@
 
 #include "documents/OptionRows.h"
 #include "documents/Submittal.h"
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "lines/at/modATDocumentValues.h"
@@ -27,17 +28,11 @@ const std::vector<OptionRow> Rows = Joined({{
     {0, AT, nullptr, "Base Unit"},
     {1, AT, "optDisconnectMount", "Disconnect Mounted"},
     {1, AT, "optDisconnectSL", "Disconnect Shipped Loose"},
-    {2, AT, "optFilterPleat2", "Filter Pleated 2 Sides"},
-    {2, AT, "optFilterPleat3", "Filter Pleated 3 Sides"},
-    {2, AT, "optFilterPleat4", "Filter Pleated 4 Sides"},
-    {2, AT, "optFilterPoly2", "Filter Poly 2 Sides"},
-    {2, AT, "optFilterPoly3", "Filter Poly 3 Sides"},
-    {2, AT, "optFilterPoly4", "Filter Poly 4 Sides"},
-    {0, AT, "optHeatSS", "Stainless Steel Heat Exch"},
-    {3, AT, "optPadNeo", "Pad Mnt Neoprene Type"},
-    {3, AT, "optPadSpring", "Pad Mnt Spring Type"},
-    {0, AT, "txtFieldQty", "Qty {} Field Assembled Ext.", nullptr, "txtFieldQty"},
-}, BurnerTypeRows(4, AT), {
+}, HousingOptionRows(FilterSection, &HousingChoice::submittal, 2),
+    HousingOptionRows(HeatExchanger, &HousingChoice::submittal, 0),
+    HousingOptionRows(VibrationIsolation, &HousingChoice::submittal, 3),
+    {ExtensionsOptionRow(&HousingQuantity::submittal)},
+    BurnerTypeRows(4, AT), {
     {5, AT, "optInletHighReg", "High Gas Pressure Regulator"},
     {5, AT, "optInletHighRegOther", "High Gas Pressure Regulator by Others"},
     {6, AT, "optSetbackSwitch", "Night Setback w/Occ/Unocc Switch"},

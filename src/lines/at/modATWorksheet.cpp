@@ -5,6 +5,7 @@
 #include "documents/Submittal.h"
 #include "documents/Worksheet.h"
 #include "documents/WorksheetPage1.h"
+#include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
 #include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
@@ -33,13 +34,9 @@ const std::vector<ItemRow> RegulatorRows = {
 const std::vector<ItemRow> HousingRows = {
     {AT, {{"optDisconnectMount", "Disconnect Mounted"}, {"optDisconnectSL", "Disconnect Shipped Loose"}},
      0, {DisconnectItem}, Break::IfWritten},
-    {AT, {{"optFilterPleat2", "Filter Pleated 2 Sides"}, {"optFilterPleat3", "Filter Pleated 3 Sides"},
-          {"optFilterPleat4", "Filter Pleated 4 Sides"}, {"optFilterPoly2", "Filter Poly 2 Sides"},
-          {"optFilterPoly3", "Filter Poly 3 Sides"}, {"optFilterPoly4", "Filter Poly 4 Sides"}},
-     0, {FilterSectionItem}, Break::IfWritten},
-    {AT, {{"optHeatSS", "Stainless Steel Heat Exch"}}, 0, {SSSecondaryItem}, Break::IfWritten},
-    {AT, {{"optPadNeo", "Pad Mnt Neoprene Type"}, {"optPadSpring", "Pad Mnt Spring Type"}},
-     0, {VibrationIsolationItem}, Break::IfWritten},
+    HousingWorksheetRow(FilterSection),
+    HousingWorksheetRow(HeatExchanger),
+    HousingWorksheetRow(VibrationIsolation),
 };
 
 const std::vector<ItemRow> SetbackRows = {
@@ -106,9 +103,10 @@ void PrintATUnitItems(Document& d, const LineSlot& s) {
               motor.toDouble() == 0 ? "" : Money(motor));
     PrintItemRows(d, s, HousingRows, RunOn);
     // The extensions are listed as they are priced: by the quantity the box reads as.
-    const std::string quantity = s.text(AT, "txtFieldQty");
+    const std::string quantity = s.text(AT, FieldExtensions.box);
     if (Val(quantity) > 0)
-        PrintLine(d, "Qty " + quantity + " Field Assembled Ext.", "", Money(s.item(FieldExtensionsItem)), 180);
+        PrintLine(d, WithQuantity(FieldExtensions.worksheet, quantity), "", Money(s.item(FieldExtensions.item)),
+                  FieldExtensions.worksheetWidth);
 }
 
 void PrintATControlItems(Document& d, const LineSlot& s) {

@@ -3,10 +3,12 @@
 #include "lines/at/modATQuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
+#include "lines/at/ATHousingLines.h"
 #include "lines/at/ATItems.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,22 @@ TEST_F(ATQuoteLetterTest, TheFieldExtensionsFollowTheQuantitysValue) {
         const Strings features = listFrom(Features);
         EXPECT_EQ(features.back(), *line ? line : "- 1-5 HP Motor(s) - 460/3/60 - ODP - Premium Efficiency")
             << "'" << typed << "'";
+    }
+}
+
+// Each housing choice lists its own line after the motors; a standard choice lists none.
+TEST_F(ATQuoteLetterTest, EachHousingChoiceListsItsOwnLine) {
+    const std::string motors = "- 1-5 HP Motor(s) - 460/3/60 - ODP - Premium Efficiency";
+    for (const HousingLines& c : ATHousingLines) {
+        SCOPED_TRACE(c.button);
+        for (const char* standard : StandardHousing)
+            set(standard);
+        set(c.button);
+        printQuote();
+        const Strings features = listFrom(Features);
+        const auto after = std::find(features.begin(), features.end(), motors);
+        ASSERT_NE(after, features.end());
+        EXPECT_EQ(Strings(after + 1, features.end()), c.letter ? Strings{c.letter} : Strings{});
     }
 }
 

@@ -3,12 +3,14 @@
 #include "lines/at/modATSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "lines/at/ATHousingLines.h"
 #include "lines/at/ATItems.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,19 @@ TEST_F(ATSubmittal, TheOptionsListInItsOrderEndsWithTheSupplementalItems) {
     for (const char* quantity : {"0", ""}) {
         type("frmAT", "txtFieldQty", quantity);
         EXPECT_EQ(LineStarting(ListOnPage(print(), 2), "Qty "), -1) << quantity;
+    }
+}
+
+// Each housing choice lists its own line after the base unit; a standard choice lists none.
+TEST_F(ATSubmittal, EachHousingChoiceListsItsOwnLine) {
+    for (const test::HousingLines& c : test::ATHousingLines) {
+        SCOPED_TRACE(c.button);
+        for (const char* standard : test::StandardHousing)
+            set("frmAT", standard);
+        set("frmAT", c.button);
+        Strings expected{"Selected Options and Accessories", "Base Unit", "On/Off Burner Type"};
+        if (c.submittal) expected.insert(expected.begin() + 2, c.submittal);
+        EXPECT_EQ(ListOnPage(print(), 2), expected);
     }
 }
 

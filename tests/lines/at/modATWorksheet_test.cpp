@@ -4,9 +4,11 @@
 #include "lines/at/modATWorksheet.h"
 
 #include "documents/DocumentTest.h"
+#include "lines/at/ATHousingLines.h"
 #include "lines/at/ATItems.h"
 #include "order/SupplementalItems.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,27 @@ TEST_F(ATWorksheetTest, ThePricesListedAddUpToTheListPrice) {
     EXPECT_GT(listed, 0);
     EXPECT_EQ(page1[static_cast<std::size_t>(listPrice)], "List Price Each: " + Format(listed, "$###,###,###"));
     EXPECT_EQ(p.ModelData[1][ListPriceItem].toDouble(), listed);
+}
+
+// Each housing choice lists its own line between the motor and the controls, with its run's price; a
+// standard choice lists none.
+TEST_F(ATWorksheetTest, EachHousingChoiceListsItsOwnLineWithItsPrice) {
+    items({{FilterSectionItem, 1450}, {SSSecondaryItem, 980}, {VibrationIsolationItem, 210}});
+    const auto price = [](const std::string& button) {
+        return button.starts_with("optFilter") ? " $1,450" : button.starts_with("optHeat") ? " $980" : " $210";
+    };
+    for (const test::HousingLines& c : test::ATHousingLines) {
+        SCOPED_TRACE(c.button);
+        for (const char* standard : test::StandardHousing)
+            set("frmAT", standard);
+        set("frmAT", c.button);
+        const Strings rows = ItemRows(print(), 2);
+        const auto motor = std::find(rows.begin(), rows.end(), "5 HP Motor (includes drive loss) $600");
+        const auto controls = std::find(rows.begin(), rows.end(), "Controls:");
+        ASSERT_TRUE(motor != rows.end() && controls > motor);
+        EXPECT_EQ(Strings(motor + 1, controls),
+                  c.worksheet ? Strings{std::string(c.worksheet) + price(c.button)} : Strings{});
+    }
 }
 
 } // namespace
