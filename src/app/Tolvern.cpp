@@ -15,7 +15,7 @@ void RegisterTolvern(Program& p) {
     df::RegisterDF(p);
     RegisterVesk(p);
     id::RegisterID(p);
-    RegisterAT(p);
+    at::RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);
     RegisterEntryReadings(p);
