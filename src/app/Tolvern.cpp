@@ -13,7 +13,7 @@ namespace tolvern {
 // the order of their buttons on the main menu.
 void RegisterTolvern(Program& p) {
     df::RegisterDF(p);
-    RegisterVesk(p);
+    vesk::RegisterVesk(p);
     id::RegisterID(p);
     at::RegisterAT(p);
     RegisterShell(p);

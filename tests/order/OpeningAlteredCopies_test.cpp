@@ -50,7 +50,7 @@ const Golden Goldens[] = {
     {"AT", "lines/at/data/OLDLEDGE.TLV", at::ATSelectionRows},
     {"AT", "lines/at/data/PIKE.TLV", at::ATSelectionRows},
     {"AT", "lines/at/data/QUARRY.TLV", at::ATSelectionRows},
-    {"Vesk", "lines/vesk/data/HARBOR.TLV", VeskSelectionRows},
+    {"Vesk", "lines/vesk/data/HARBOR.TLV", vesk::VeskSelectionRows},
 };
 
 // The job each line's files are opened over: one of the next line's.
