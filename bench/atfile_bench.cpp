@@ -42,7 +42,7 @@ void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
         ShowScreen(p);
         p.form("frmMain").option("optSelect", 1).setValue(true);
     });
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", ATSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", at::ATSelectionRows()); });
 
     TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "JOB.TLV", 54);
 }

@@ -126,7 +126,7 @@ void RichlyOptionedSubmittal(benchmark::State& state) {
 BENCHMARK(RichlyOptionedSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void RichlyOptionedATSubmittal(benchmark::State& state) {
-    Submittal(state, ATJob, PrintATSubmittal);
+    Submittal(state, ATJob, at::PrintATSubmittal);
 }
 BENCHMARK(RichlyOptionedATSubmittal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

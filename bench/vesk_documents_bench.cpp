@@ -101,15 +101,15 @@ void VeskDocument(benchmark::State& state, void (*print)(Program&, int), const c
     }
     if (!desktop.opened.empty()) ReportFileSize(state, desktop.opened.back());
 }
-BENCHMARK_CAPTURE(VeskDocument, Worksheet, PrintVeskWorksheet, "TolvernOutput.pdf")
+BENCHMARK_CAPTURE(VeskDocument, Worksheet, vesk::PrintVeskWorksheet, "TolvernOutput.pdf")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(VeskDocument, Submittal, PrintVeskSubmittal, "TolvernSubmittal.pdf")
+BENCHMARK_CAPTURE(VeskDocument, Submittal, vesk::PrintVeskSubmittal, "TolvernSubmittal.pdf")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(VeskDocument, QuoteLetter, WriteVeskQuoteLetter, "")
+BENCHMARK_CAPTURE(VeskDocument, QuoteLetter, vesk::WriteVeskQuoteLetter, "")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -62,7 +62,7 @@ void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise
             p.form("frmMain").option("optSelect", column).setValue(true);
         });
     }
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", VeskSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", vesk::VeskSelectionRows()); });
 
     for (auto _ : state) {
         state.PauseTiming();

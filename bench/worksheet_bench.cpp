@@ -101,7 +101,7 @@ void TenItemWorksheet(benchmark::State& state) {
 BENCHMARK(TenItemWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ContinuedATWorksheet(benchmark::State& state) {
-    Worksheet(state, ConfigureATJob, PrintATWorksheet);
+    Worksheet(state, ConfigureATJob, at::PrintATWorksheet);
 }
 BENCHMARK(ContinuedATWorksheet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

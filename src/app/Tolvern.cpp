@@ -13,9 +13,9 @@ namespace tolvern {
 // the order of their buttons on the main menu.
 void RegisterTolvern(Program& p) {
     df::RegisterDF(p);
-    RegisterVesk(p);
+    vesk::RegisterVesk(p);
     id::RegisterID(p);
-    RegisterAT(p);
+    at::RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);
     RegisterEntryReadings(p);

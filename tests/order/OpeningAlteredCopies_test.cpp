@@ -47,10 +47,10 @@ const Golden Goldens[] = {
     {"DF", "lines/df/data/LAKESIDE.TLV", df::DFSelectionRows},
     {"ID", "lines/id/data/MILLRACE.TLV", id::IDSelectionRows},
     {"ID", "lines/id/data/OLDMILL.TLV", id::IDSelectionRows},
-    {"AT", "lines/at/data/OLDLEDGE.TLV", ATSelectionRows},
-    {"AT", "lines/at/data/PIKE.TLV", ATSelectionRows},
-    {"AT", "lines/at/data/QUARRY.TLV", ATSelectionRows},
-    {"Vesk", "lines/vesk/data/HARBOR.TLV", VeskSelectionRows},
+    {"AT", "lines/at/data/OLDLEDGE.TLV", at::ATSelectionRows},
+    {"AT", "lines/at/data/PIKE.TLV", at::ATSelectionRows},
+    {"AT", "lines/at/data/QUARRY.TLV", at::ATSelectionRows},
+    {"Vesk", "lines/vesk/data/HARBOR.TLV", vesk::VeskSelectionRows},
 };
 
 // The job each line's files are opened over: one of the next line's.

@@ -75,10 +75,10 @@ TEST(NewSelection, ClosingAScreenAfterwardsEndsTheProgramAgain) {
 TEST(NewSelection, VeskSectionsStartOverWithBoth) {
     Navigation n;
     n.show(0);
-    n.p.lineState<VeskState>().VeskSections = "FAN";
+    n.p.lineState<vesk::VeskState>().VeskSections = "FAN";
     n.show(3);
     n.item("frmAirflow", "lblMenuNewSelection");
-    EXPECT_EQ(n.p.lineState<VeskState>().VeskSections, "BOTH");
+    EXPECT_EQ(n.p.lineState<vesk::VeskState>().VeskSections, "BOTH");
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(MainWindow, UnitLineButtonsStartTheirLineAndKeepTheRest) {
         EXPECT_EQ(p.SelectedSlot, 3) << c.button;
         EXPECT_EQ(p.ModelData[1][1], Variant("Lumo-30")) << c.button;
     }
-    EXPECT_EQ(p.lineState<VeskState>().VeskSections, "BOTH");
+    EXPECT_EQ(p.lineState<vesk::VeskState>().VeskSections, "BOTH");
 }
 
 // Each box's key, range and format rules, as typed by the user; "leave" moves the focus on afterwards.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
@@ -95,4 +95,4 @@ void CheckATInputs(Program& p, short& flag) {
                             flag);
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

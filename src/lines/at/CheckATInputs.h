@@ -6,6 +6,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
 // fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH and InletGasWC from the air-turnover screen alone.
 void CheckATInputs(Program& p, short& flag);
@@ -15,4 +19,4 @@ void CheckATInputs(Program& p, short& flag);
 // cannot be held as a whole number (then no output is carried).
 bool SetATHeatingValues(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
@@ -137,4 +137,4 @@ void ElimATModels(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -7,7 +7,11 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Judges slots 1 to 20 by every rule in turn; a slot that breaks several keeps the last code.
 void ElimATModels(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
@@ -92,4 +92,4 @@ void RegisterAT(Program& p) {
     p.forms.registerForm("frmAT", [&p] { return std::make_unique<frmAT>(p); });
     p.registerLine("AT", ATEntries(p));
 }
-} // namespace tolvern
+} // namespace tolvern::at

@@ -2,5 +2,7 @@
 #pragma once
 namespace tolvern {
 class Program;
-void RegisterAT(Program& p);
 } // namespace tolvern
+namespace tolvern::at {
+void RegisterAT(Program& p);
+} // namespace tolvern::at

@@ -19,7 +19,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::at {
 
 using namespace kit;
 using namespace palette;
@@ -269,4 +269,4 @@ void frmAT::Unload(bool&) {
     if (visible()) ScreenClosed(p_, *this);
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

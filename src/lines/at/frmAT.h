@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 class frmAT : public Form {
 public:
     explicit frmAT(Program& p);
@@ -28,4 +32,4 @@ void SetColorAT(Form& frmAT);
 // toolbar holds, after this message.
 bool ATOtherVoltageWithoutPrice(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::at

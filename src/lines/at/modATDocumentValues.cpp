@@ -3,7 +3,7 @@
 #include "documents/WorksheetHeader.h"
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::at {
 
 Variant GetATVoltageText(Program& p) {
     return ChosenVoltageText(p.form("frmAT"));
@@ -16,4 +16,4 @@ int ATBlowerMotors(const std::string& model) {
     return digit >= '1' && digit <= '9' ? digit - '0' : 1;
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // The supply voltage chosen on frmAT ("208/1/60" .. "575/3/60"); Empty for the Other voltage or none.
 Variant GetATVoltageText(Program& p);
 
@@ -17,4 +21,4 @@ Variant GetATVoltageText(Program& p);
 // does not start with one.
 int ATBlowerMotors(const std::string& model);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -15,11 +15,10 @@
 #include <iterator>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
-using namespace at;
 using R = ValueRule;
 
 constexpr int ATSummaryRowHeight = 280; // rows 0 to 10; the last two keep theirs
@@ -135,4 +134,4 @@ void FillATGrid(Program& p) {
                      }});
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

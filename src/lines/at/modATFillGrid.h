@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Fills frmMain's grdStaticInfo and grdXJSelect, GoodModelCount and the captions of the column buttons
 // from the compacted, priced and totalled air-turnover candidates.
 void FillATGrid(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::at

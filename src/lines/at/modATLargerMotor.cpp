@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
@@ -43,4 +43,4 @@ void FillATLargerHP(Program& p, int slot) {
     if (!noFilter) list.setText(NumberText(data[MotorHPItem].toDouble()));
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Fills frmMain.cboLargerHP, emptied by the main window, for the candidate in `slot`: its standard motor and
 // the next size up.
 void FillATLargerHP(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -19,9 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
-
-namespace at {
+namespace tolvern::at {
 
 namespace {
 
@@ -107,10 +105,7 @@ const ControlBook ATControlBook{.table = "ATControls",
                                 .setbacks = NightSetbacks,
                                 .yesOptions = YesOptions};
 
-} // namespace at
-
 void PriceATUnits(Program& p) {
-    using namespace at;
     PriceLineSlots(p, GridColumns, PricedItems, [&](int slot) {
         const ATSlot s{{p, slot}};
         PriceBaseUnit(s);
@@ -124,4 +119,4 @@ void PriceATUnits(Program& p) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -9,16 +9,17 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Clears items 9 to 350 of slots 1 to 10, then prices each "GOOD" one: base unit and the motor a filter
 // section needs, blower motors and disconnect, control options, burner and gas train, housing options,
 // filter section and base weight.
 void PriceATUnits(Program& p);
 
-namespace at {
-
 // The line's motor and control choices on its one screen, and the tables that price them.
 extern const MotorBook ATMotorBook;
 extern const ControlBook ATControlBook;
 
-} // namespace at
-} // namespace tolvern
+} // namespace tolvern::at

@@ -17,11 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
-
-using namespace at;
 
 // clang-format off
 const std::vector<OptionRow> Options = Joined({{
@@ -95,4 +93,4 @@ void WriteATQuoteLetter(Program& p, int slot) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -18,13 +18,12 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
 using K = RowKind;
 using namespace rows;
-using namespace at;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
@@ -168,4 +167,4 @@ SelectionRows ATSelectionRows() {
     return Rows;
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -4,9 +4,9 @@
 
 #include "order/SelectionRows.h"
 
-namespace tolvern {
+namespace tolvern::at {
 
 // The file's values in order, from the unit type to the filter section.
 SelectionRows ATSelectionRows();
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
 
@@ -91,4 +91,4 @@ void MakeATSelection(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

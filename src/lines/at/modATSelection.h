@@ -7,6 +7,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // The air-turnover selection, its eliminations and the "GOOD" test work over candidate slots 1 to this.
 constexpr int ATLastSlot = 20;
 
@@ -15,4 +19,4 @@ void MakeATSelection(Program& p);
 // Writes one candidate slot, from slot 1 on, for each band of the candidate table that holds the airflow.
 void FillATModels(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
-
-using namespace at;
 
 constexpr const char* ConstructionText = "Unit is constructed of galvanized rolled steel formed and drill screwed. "
                                          "Single or multiple prop fans. Motor pulleys are adjustable "
@@ -81,4 +79,4 @@ void PrintATSubmittal(Program& p, int slot) {
     PrintSubmittal(p, slot, ATSubmittal);
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -6,7 +6,11 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Builds the submittal from frmAT and ModelData, writes it and opens it (PRINT SUBMITTAL).
 void PrintATSubmittal(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::at

@@ -5,11 +5,9 @@
 #include "lines/at/ATItems.h"
 #include "lines/shared/LineTotals.h"
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
-
-using namespace at;
 
 // Every price item counts with its sign: a credit the grid shows lowers the list price.
 const TotalItems ATTotalItems = {
@@ -24,4 +22,4 @@ void TotalATPrices(Program& p) {
     TotalLineSlots(p, ATTotalItems);
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

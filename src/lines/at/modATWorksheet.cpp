@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::at {
 
 namespace {
-
-using namespace at;
 
 // The longer descriptions run on to the price column, so that they keep to their one line.
 constexpr bool RunOn = true;
@@ -131,4 +129,4 @@ void PrintATWorksheet(Program& p, int slot) {
     PrintWorksheet(p, slot, ATWorksheet);
 }
 
-} // namespace tolvern
+} // namespace tolvern::at

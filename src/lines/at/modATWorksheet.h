@@ -7,7 +7,11 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::at {
+
 // Builds the worksheet from frmAT and ModelData, writes it and opens it (PRINT WKSHEET).
 void PrintATWorksheet(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::at

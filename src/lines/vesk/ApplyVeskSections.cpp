@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -103,4 +103,4 @@ void ApplyVeskSections(Program& p) {
     p.lineState<VeskState>().VeskSections = to;
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -6,9 +6,13 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // Turns the burner fields or the fan fields of frmVeskEngineering on or off for the sections chosen on
 // frmVeskConfiguration, gives the fields coming into use their starting values and sets VeskSections; does
 // nothing while the sections are those last applied, or before the Vesk button first set "BOTH".
 void ApplyVeskSections(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -302,4 +302,4 @@ void CheckVeskInputs(Program& p, short& flag) {
         ApplyRule(rule, e, flag);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

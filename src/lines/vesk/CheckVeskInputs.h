@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
 // fails; writes OutputBTUH, GasCFH and InletGasWC from the Vesk screens alone.
 void CheckVeskInputs(Program& p, short& flag);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -259,4 +259,4 @@ void ElimVeskModelsByOptions(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -7,6 +7,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // Works out the static pressures, starts the list of eliminations afresh, and strikes out ("BAD") the
 // candidates over their pressure limit, below any pressure the fan chart has a column for, or without the
 // chart's internal pressure.
@@ -14,4 +18,4 @@ void ElimVeskModelsByESP(Program& p);
 // Strikes out the candidates that break a rule of the options, each rule with its own code and line.
 void ElimVeskModelsByOptions(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -115,4 +115,4 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
     p.registerLine("Vesk", VeskEntries(p));
 }
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -2,5 +2,7 @@
 #pragma once
 namespace tolvern {
 class Program;
-void RegisterVesk(Program& p);
 } // namespace tolvern
+namespace tolvern::vesk {
+void RegisterVesk(Program& p);
+} // namespace tolvern::vesk

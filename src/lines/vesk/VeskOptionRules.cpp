@@ -2,7 +2,7 @@
 
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -26,4 +26,4 @@ void WireVeskOptionRules(Program& p, Form& f, std::span<const VeskOptionRule> ru
         };
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -11,6 +11,10 @@ namespace tolvern {
 class Form;
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 struct VeskOptionRule {
     const char* name;                        // the option refused
     const char* screen;                      // the screen whose options decide
@@ -22,4 +26,4 @@ struct VeskOptionRule {
 
 void WireVeskOptionRules(Program& p, Form& f, std::span<const VeskOptionRule> rules);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 struct VeskState : LineState {
     // "BOTH", "BURNER" or "FAN": the sections the Vesk screens stand for.
@@ -17,4 +17,4 @@ struct VeskState : LineState {
     bool VeskHVDamperAdded = false;
 };
 
-} // namespace tolvern
+} // namespace tolvern::vesk

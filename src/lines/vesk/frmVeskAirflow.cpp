@@ -17,7 +17,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 using namespace kit;
 using namespace palette;
@@ -96,7 +96,6 @@ const OptionGroup SecondTab[] = {
 // clang-format on
 
 // The choices the cabinet configuration refuses.
-using namespace vesk;
 // clang-format off
 const VeskOptionRule ConfigurationRules[] = {
     {"optHoodUnpainted", Engineering, {"optFR"}, false,
@@ -205,4 +204,4 @@ void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox, bool f
     vesk.VeskMixBox = mixBox;
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 class frmVeskAirflow : public Form {
 public:
     explicit frmVeskAirflow(Program& p);
@@ -28,4 +32,4 @@ private:
 void SetColorVeskAirflow(Form& frmVeskAirflow);
 void SetFramesVeskAirflow(Form& frmVeskAirflow);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -8,7 +8,7 @@
 #include "shell/ScreenKit.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 using namespace kit;
 using namespace palette;
@@ -92,4 +92,4 @@ void frmVeskConfiguration::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -9,6 +9,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 class frmVeskConfiguration : public Form {
 public:
     explicit frmVeskConfiguration(Program& p);
@@ -21,4 +25,4 @@ private:
     Program& p_;
 };
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -16,7 +16,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 using namespace kit;
 using namespace palette;
@@ -319,4 +319,4 @@ void frmVeskControls::ContactClosure_Change() {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -10,6 +10,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 class frmVeskControls : public Form {
 public:
     explicit frmVeskControls(Program& p);
@@ -31,4 +35,4 @@ private:
 void SetColorVeskControls(Form& frmVeskControls);
 void SetFramesVeskControls(Form& frmVeskControls);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -13,7 +13,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 using namespace kit;
 using namespace palette;
@@ -221,4 +221,4 @@ void frmVeskEngineering::VFD_Click() {
     option("optNoMotorKitAdds").setValue(true);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

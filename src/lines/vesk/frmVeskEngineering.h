@@ -11,6 +11,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 class frmVeskEngineering : public Form {
 public:
     explicit frmVeskEngineering(Program& p);
@@ -27,4 +31,4 @@ private:
 
 void SetColorVeskEngineering(Form& frmVeskEngineering);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -17,7 +17,7 @@
 #include "shell/modColors.h"
 #include "shell/modLayout.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 using namespace kit;
 using namespace palette;
@@ -135,7 +135,6 @@ const char* const FactoryStart[] = {"optUnitCurbBB", "optUnitCurbShpUnt"};
 const CurbSubOptions CurbOptions{ByOthers, Factory, ByOthersStart, FactoryStart};
 const char* const EvapOptions[] = {"chkViewPort", "chkMarineLight", "chkHumidistat", "chkRoomStat"};
 
-using namespace vesk;
 const char* const PaintMessage = "Paint is not available with FR Configuration!";
 const char* const EvapMessage = "Evaporative Cooling is not available with FR Configuration!";
 const char* const ExhaustMessage = "Exhaust Mode is only available with AM Cabinet Configuration!";
@@ -243,4 +242,4 @@ void frmVeskHousing::EvapNo_Click() {
         controls.check(name).setValue(0);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

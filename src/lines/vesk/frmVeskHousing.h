@@ -11,6 +11,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 class frmVeskHousing : public Form {
 public:
     explicit frmVeskHousing(Program& p);
@@ -31,4 +35,4 @@ private:
 void SetColorVeskHousing(Form& frmVeskHousing);
 void SetFramesVeskHousing(Form& frmVeskHousing);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -8,11 +8,9 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 // The gas-train suffixes the selection gives a model.
 constexpr const char* Suffixes[] = {"-NP1", "-NP2"};
@@ -87,4 +85,4 @@ std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional) {
     return lines;
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

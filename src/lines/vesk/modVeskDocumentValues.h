@@ -13,9 +13,11 @@ namespace tolvern {
 
 class Program;
 
-namespace vesk {
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 struct VeskFilterSection;
-}
 
 // The supply voltage chosen on frmVeskEngineering ("208/1/60" .. "575/3/60"), Empty for none.
 Variant GetVeskVoltageText(Program& p);
@@ -48,4 +50,4 @@ struct VeskLegs {
 };
 std::vector<VeskLegs> VeskLegLines(const LineSlot& s, const char* additional);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -7,7 +7,7 @@
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -89,4 +89,4 @@ void FillVeskGrid(Program& p) {
     FillLineGrid(p, {FillSummary, HeadRows, vesk::FillVeskDetailRows});
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

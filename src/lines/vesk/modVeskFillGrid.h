@@ -4,17 +4,14 @@
 
 #include "lines/shared/UnitGrid.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 // Fills frmMain's grdStaticInfo and grdXJSelect, GoodModelCount and the captions of the column buttons
 // from the compacted, priced and totalled Vesk candidates of slots 1 to 10.
 void FillVeskGrid(Program& p);
 
-namespace vesk {
-
 // Appends the rows of the chosen options after "Base Unit" (row 10), then the supplemental items, and
 // returns the last row written.
 int FillVeskDetailRows(Program& p, FlexGrid& units);
 
-} // namespace vesk
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -9,11 +9,9 @@
 #include <optional>
 #include <string>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 constexpr int LegGroups = 6;
 // The groups are weighed in the order their weight items stand, cabinet legs first.
@@ -57,4 +55,4 @@ void ComputeVeskLegWeights(Program& p) {
     }
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -17,9 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tolvern {
-
-namespace vesk {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -135,10 +133,7 @@ void PriceVeskBaseUnit(const VeskSlot& s) {
     SetDefaultMotorType(s);
 }
 
-} // namespace vesk
-
 void PriceVeskUnits(Program& p) {
-    using namespace vesk;
     const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     // The sections and the heating values are settled before any candidate reads them, so a candidate
     // prices alike alone or among others.
@@ -159,9 +154,8 @@ void PriceVeskUnits(Program& p) {
 }
 
 void PriceVeskHousingOptions(Program& p) {
-    using namespace vesk;
     const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) { PriceVeskHousingSlot(VeskSlot{{p, slot}, airflow}); });
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -7,6 +7,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // Prices every "GOOD" candidate of slots 1 to 20 from the Vesk screens as they stand; clears no item
 // first, since the selection empties ModelData before every run. Sets VeskFilterSection and VeskMixBox
 // from the airflow screen, the heating values and GasCFH (the burner step), and sets ODP premium efficiency
@@ -21,4 +25,4 @@ void PriceVeskHousingOptions(Program& p);
 // damper adder; sets VeskHVDamperAdded.
 void PriceVeskControlOptions(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -13,9 +13,7 @@
 
 #include <string>
 
-namespace tolvern {
-
-namespace vesk {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -183,10 +181,7 @@ void PriceHVDamper(const VeskSlot& s) {
 
 } // namespace
 
-} // namespace vesk
-
 void PriceVeskControlOptions(Program& p) {
-    using namespace vesk;
     const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     p.lineState<VeskState>().VeskHVDamperAdded = false;
     PriceLineSlots(p, VeskLastSlot, NoItems, [&](int slot) {
@@ -198,4 +193,4 @@ void PriceVeskControlOptions(Program& p) {
     });
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

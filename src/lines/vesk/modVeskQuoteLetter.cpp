@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 // The Vesk letter is typed left-aligned in Arial 12 from its head on, its address block ends its city line
 // with one empty line after it, and it does not count as a letter made for the quotation document.
@@ -321,4 +319,4 @@ void WriteVeskQuoteLetter(Program& p, int slot) {
         VeskLetter);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

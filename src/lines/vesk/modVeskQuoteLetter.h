@@ -6,8 +6,12 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // PRINT QUOTE on the Vesk line: a new letter in the word processor for column `slot`, the one found checked, left open
 // for the user. QuoteLetterMade is left as it is.
 void WriteVeskQuoteLetter(Program& p, int slot);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

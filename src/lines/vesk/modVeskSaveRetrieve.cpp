@@ -19,13 +19,12 @@
 #include <utility>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
 using K = RowKind;
 using namespace rows;
-using namespace vesk;
 constexpr const char* Main = "frmMain";
 
 // ---- the steps that are not plain values ----
@@ -374,4 +373,4 @@ SelectionRows VeskSelectionRows() {
     return Rows().rows();
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

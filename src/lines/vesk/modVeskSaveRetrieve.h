@@ -4,10 +4,10 @@
 
 #include "order/SelectionRows.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 // The file's values in order, from the unit type to the curb details. Reading them loads the Vesk screens
 // afresh and applies the sections the file names to the engineering screen before its values.
 SelectionRows VeskSelectionRows();
 
-} // namespace tolvern
+} // namespace tolvern::vesk

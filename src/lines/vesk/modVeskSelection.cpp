@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
@@ -341,4 +341,4 @@ void MakeVeskSelection(Program& p) {
     ElimVeskModelsByOptions(p);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

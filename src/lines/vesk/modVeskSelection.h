@@ -13,6 +13,10 @@ namespace tolvern {
 
 class Program;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // The selection and pricing work over candidate slots 1 to this; the eliminations and the "GOOD" test over
 // the first ten, which hold every candidate (two variants of at most four sizes).
 constexpr int VeskLastSlot = 20;
@@ -53,4 +57,4 @@ void FillVeskModels(Program& p);
 // AltitudeFactor. A size the fan chart lists no internal pressure for keeps its ISP and TSP empty.
 void ComputeVeskStaticPressure(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

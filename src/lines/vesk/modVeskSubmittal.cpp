@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 void DrawVeskDataSheet(Document& d, const LineSlot& s);
 
@@ -96,4 +94,4 @@ void PrintVeskSubmittal(Program& p, int slot) {
     PrintSubmittal(p, slot, VeskSubmittal);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

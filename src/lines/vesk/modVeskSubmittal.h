@@ -10,6 +10,10 @@ namespace tolvern {
 class Program;
 struct LineSlot;
 
+} // namespace tolvern
+
+namespace tolvern::vesk {
+
 // PRINT SUBMITTAL on the Vesk line: "TolvernSubmittal.pdf" for the column `slot` the print action found checked, opened
 // in the viewer.
 void PrintVeskSubmittal(Program& p, int slot);
@@ -18,4 +22,4 @@ void PrintVeskSubmittal(Program& p, int slot);
 // (the supplemental items follow them).
 std::vector<std::string> VeskSubmittalOptionLines(const LineSlot& s);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 // clang-format off
 const std::vector<OptionRow> ExtraFilterRows = {
@@ -224,4 +222,4 @@ std::vector<std::string> VeskSubmittalOptionLines(const LineSlot& s) {
     return list.lines;
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -8,11 +8,9 @@
 #include "lines/vesk/modVeskWeights.h"
 #include "program/ModelItems.h"
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 // clang-format off
 const TotalItems VeskTotalItems = {
@@ -34,4 +32,4 @@ void TotalVeskPrices(Program& p) {
     TotalLineSlots(p, VeskTotalItems, VeskLastSlot);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

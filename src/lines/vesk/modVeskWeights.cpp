@@ -18,11 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
-
-using namespace vesk;
 
 bool Horizontal(Program& p) {
     return p.form(Configuration).option("optHor").value();
@@ -185,4 +183,4 @@ void ComputeVeskWeights(Program& p) {
     ComputeVeskLegWeights(p);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -6,7 +6,9 @@ namespace tolvern {
 
 class Program;
 
-namespace vesk {
+} // namespace tolvern
+
+namespace tolvern::vesk {
 
 constexpr int BurnerSectionWeightItem = 150;
 constexpr int MotorWeightItem = 151;
@@ -35,8 +37,6 @@ constexpr int SectionCurbWeightItem = 396; // under the mix box or the OA filter
 constexpr int PlenumCurbWeightItem = 397;
 constexpr int LegsQtyItem = 349; // 349, 351 .. 359: the leg counts of the six groups
 
-} // namespace vesk
-
 // Weighs every "GOOD" candidate of slots 1 to 20, the legs last. A row the book lacks weighs 0; a
 // designation without a column of its own writes nothing.
 void ComputeVeskWeights(Program& p);
@@ -44,4 +44,4 @@ void ComputeVeskWeights(Program& p);
 // The six leg groups the leg pricing counted, each the count times one leg of its height.
 void ComputeVeskLegWeights(Program& p);
 
-} // namespace tolvern
+} // namespace tolvern::vesk

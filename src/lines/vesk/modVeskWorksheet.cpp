@@ -16,20 +16,14 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
-
-namespace vesk {
+namespace tolvern::vesk {
 
 void PrintRow(Document& d, std::vector<std::string> lines, const std::string& weight, const std::string& price,
               bool priceOnLast) {
     DrawItemEntry(d, {std::move(lines), weight, price, 140, RunOn, priceOnLast});
 }
 
-} // namespace vesk
-
 namespace {
-
-using namespace vesk;
 
 // The value of the parameter labelled `label`, which the shared airflow row gives.
 std::string& ValueOf(std::vector<KeyParameter>& parameters, const std::string& label) {
@@ -120,4 +114,4 @@ void PrintVeskWorksheet(Program& p, int slot) {
     PrintWorksheet(p, slot, VeskWorksheet);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -11,14 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace tolvern {
+namespace tolvern::vesk {
 
 namespace {
 
 using vesk::PrintRow;
 using vesk::RunOn;
-
-using namespace vesk;
 
 // clang-format off
 const std::vector<ItemRow> PackageRows = {
@@ -117,4 +115,4 @@ void PrintVeskControlItems(Document& d, const LineSlot& s) {
         PrintQuantityRow(d, s, row);
 }
 
-} // namespace tolvern
+} // namespace tolvern::vesk

@@ -14,6 +14,7 @@
 namespace tolvern {
 namespace {
 
+using namespace at;
 using test::ATEntries;
 using Strings = std::vector<std::string>;
 

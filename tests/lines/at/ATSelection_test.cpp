@@ -12,6 +12,7 @@
 namespace tolvern {
 namespace {
 
+using namespace at;
 using test::ATEntries;
 using Strings = std::vector<std::string>;
 

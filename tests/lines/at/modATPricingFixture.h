@@ -89,16 +89,16 @@ protected:
         s[EspOrBaseHPItem] = hp;
     }
     void price() {
-        p.userAction([&] { PriceATUnits(p); });
+        p.userAction([&] { at::PriceATUnits(p); });
     }
     void total() {
-        p.userAction([&] { TotalATPrices(p); });
+        p.userAction([&] { at::TotalATPrices(p); });
     }
     void fill() {
         p.userAction([&] {
-            PriceATUnits(p);
-            TotalATPrices(p);
-            FillATGrid(p);
+            at::PriceATUnits(p);
+            at::TotalATPrices(p);
+            at::FillATGrid(p);
         });
     }
     const Variant& item(int slot, int i) const {

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace tolvern {
 namespace {
 
+using namespace at;
 using test::Bytes;
 using test::CutAfter;
 using test::EnterOrder;

@@ -14,6 +14,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using test::nav::Navigation;
 using Strings = std::vector<std::string>;
 

@@ -11,6 +11,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using Strings = std::vector<std::string>;
 
 struct Row {

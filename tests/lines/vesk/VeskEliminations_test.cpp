@@ -15,6 +15,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using test::VeskEntries;
 using Strings = std::vector<std::string>;
 

@@ -14,6 +14,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using Strings = std::vector<std::string>;
 
 const char* const Configurations[] = {"optMUA", "optFR", "optAM", "optVAV"};

@@ -13,6 +13,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using Strings = std::vector<std::string>;
 
 const char* const Motors[] = {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"};

@@ -14,6 +14,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using test::Texts;
 
 constexpr const char* Cfg = "frmVeskConfiguration";

@@ -200,7 +200,7 @@ protected:
         s[vesk::GasTrainSizeNP2Item] = np2Size;
     }
     void price() {
-        p.userAction([&] { PriceVeskUnits(p); });
+        p.userAction([&] { vesk::PriceVeskUnits(p); });
     }
     const Variant& item(int slot, int i) const {
         return p.ModelData[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using test::Bytes;
 using test::CutAfter;
 using test::EnterOrder;

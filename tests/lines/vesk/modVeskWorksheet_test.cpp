@@ -15,6 +15,7 @@
 namespace tolvern {
 namespace {
 
+using namespace vesk;
 using Strings = std::vector<std::string>;
 using test::Word;
 
