@@ -71,9 +71,9 @@ const Rule OptionRules[] = {
      }},
     {[](const Entries& e) { return e.set("optRP85mod") && e.set("optBurnHighLow"); }, ModulatingPanelHighLow},
     {[](const Entries& e) { return e.set("optRP85mod") && e.onOff(); }, ModulatingPanelOnOff},
-    {[](const Entries& e) { return !WholeExtensionCount(e.text(at::FieldExtensions.box)); }, nullptr,
+    {[](const Entries& e) { return !WholeExtensionCount(e.text(FieldExtensions.box)); }, nullptr,
      [](const Entries& e) {
-         return "Your quantity of 48\" Field Assembled Extensions is " + e.text(at::FieldExtensions.box) +
+         return "Your quantity of 48\" Field Assembled Extensions is " + e.text(FieldExtensions.box) +
                 ".  Please enter a whole number from 0 to 99 before making a selection.";
      }},
 };

@@ -21,7 +21,7 @@ constexpr double SinglePhaseLargestMotor = 10;
 
 // The sides of the filter section the screen has chosen; 0 for none.
 int ChosenFilterSides(const Form& at) {
-    const at::HousingChoice* filter = at::ChosenHousing(at, at::FilterSection);
+    const HousingChoice* filter = ChosenHousing(at, FilterSection);
     return filter ? filter->sides : 0;
 }
 
@@ -122,7 +122,7 @@ void ElimATModels(Program& p) {
         const auto& item = p.ModelData[slot];
         const std::string model = item[ModelItem].toText();
         // The reason lines name the candidate by its model and heat type.
-        const std::string heatType = "-" + item[at::HeatTypeItem].toText();
+        const std::string heatType = "-" + item[HeatTypeItem].toText();
         if (singlePhase && item[MotorHPItem].toDouble() == SinglePhaseLargestMotor)
             EliminateModel(p, slot, "BAD HP",
                            heatType + " was eliminated because you selected a 208/1 V or 230/1 V and your motor hp "
@@ -131,7 +131,7 @@ void ElimATModels(Program& p) {
             if (model == row.model && Covers(row, filterSides) && scfm > row.maxSCFM)
                 EliminateModel(p, slot, "BAD FILTER",
                                heatType + " was eliminated because SCFM = " + Format(scfm, "###,###") + row.text);
-        const HeatingRange* range = RangeOf(model, item[at::HeatTypeItem].toText());
+        const HeatingRange* range = RangeOf(model, item[HeatTypeItem].toText());
         if (range && (mbh < range->lowMBH || mbh > range->highMBH))
             EliminateModel(p, slot, "BAD BTUH", heatType + MBHReason(mbh, range->lowMBH, range->highMBH));
     }

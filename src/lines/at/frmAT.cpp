@@ -27,7 +27,6 @@ using namespace palette;
 namespace {
 
 using K = Kind;
-using at::HousingScreenRow;
 
 // Three columns on the engineering frame: the design conditions, then two of option groups.
 constexpr int EntryLeft = 60, EntryWidth = 1440;
@@ -154,15 +153,15 @@ const Element HousingElements[] = {
     {K::Frame, "fraOptA", "fraATHousing", EntryLeft, 2940, 8130, 660, "", 0, 0, {}, {}, 2},
     {K::Heading, nullptr, "fraOptA", 30, 0, 8070, 240, "Field Assembled Extension:"},
     {K::Rule, nullptr, "fraOptA", 30, 240, 8070, 0},
-    {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, at::FieldExtensions.caption},
-    {K::Box, at::FieldExtensions.box, "fraOptA", 3480, 285, 600, 315, "0", Right},
+    {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, FieldExtensions.caption},
+    {K::Box, FieldExtensions.box, "fraOptA", 3480, 285, 600, 315, "0", Right},
 };
 // clang-format on
 
 std::vector<Element> ControlElements() {
     std::vector<Element> e;
     AddYesNoColumn(e, "fraATcontrols", "fraOptA", PairsLeft, Top, PairsWidth, "Miscellaneous Controls:",
-                   YesNoScreenPairs(at::ATYesNoOptions, {at::InterlockOptions, at::MiscOptions, at::DetectorOptions}));
+                   YesNoScreenPairs(ATYesNoOptions, {InterlockOptions, MiscOptions, DetectorOptions}));
     return e;
 }
 

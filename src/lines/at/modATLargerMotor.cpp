@@ -30,7 +30,7 @@ void FillATLargerHP(Program& p, int slot) {
     const ModelSlot& data = p.ModelData.at(slot);
     const double base = data[EspOrBaseHPItem].toDouble();
     const Form& at = p.form("frmAT");
-    const bool noFilter = at::NoFilterSection(at);
+    const bool noFilter = NoFilterSection(at);
     ComboBox& list = p.form("frmMain").combo("cboLargerHP");
     if (noFilter) {
         list.addItem(NumberText(base));

@@ -31,12 +31,12 @@ const std::vector<OptionRow> Options = Joined({{
     {3, AT, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
     {3, AT, "optSetbackSkip", "- Night Setback with 7-Day Mech TimeClk"},
     {3, AT, "optSetback7day", "- Night Setback with 7-Day TimeClk"},
-}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::InterlockOptions}), {
+}, YesNoLetterRows(ATYesNoOptions, AT, {InterlockOptions}), {
     {5, AT, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
     {5, AT, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
     {5, AT, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
     {5, AT, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-}, YesNoLetterRows(at::ATYesNoOptions, AT, {at::MiscOptions, at::DetectorOptions}),
+}, YesNoLetterRows(ATYesNoOptions, AT, {MiscOptions, DetectorOptions}),
     HousingOptionRows(FilterSection, &HousingChoice::letter, 6),
     HousingOptionRows(VibrationIsolation, &HousingChoice::letter, 7),
     {ExtensionsOptionRow(&HousingQuantity::letter)},

@@ -83,8 +83,7 @@ const RowStep OlderRemotePanel{nullptr,
 const RowStep OlderDetectors{nullptr,
                              [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                  s.push_back([&p] {
-                                     for (const char* button :
-                                          YesNoNoButtons(at::ATYesNoOptions, {at::DetectorOptions}))
+                                     for (const char* button : YesNoNoButtons(ATYesNoOptions, {DetectorOptions}))
                                          p.form(AT).option(button).setValue(true);
                                  });
                              },
@@ -95,9 +94,9 @@ const FuelAndBurnerRows FuelAndBurner(AT);
 const RowStep HeatingValues = HeatingValuesStep(SetATHeatingValues);
 // The yes/no control options: the interlocks before the remote panel, the controls to the UL listed panel
 // after it, and the receptacles and detectors in the later values.
-const std::vector<SelectionRow> InterlockRows = YesNoFileRows(at::ATYesNoOptions, AT, {at::InterlockOptions});
-const std::vector<SelectionRow> ControlOptionRows = YesNoFileRows(at::ATYesNoOptions, AT, {at::MiscOptions});
-const std::vector<SelectionRow> Detectors = YesNoFileRows(at::ATYesNoOptions, AT, {at::DetectorOptions});
+const std::vector<SelectionRow> InterlockRows = YesNoFileRows(ATYesNoOptions, AT, {InterlockOptions});
+const std::vector<SelectionRow> ControlOptionRows = YesNoFileRows(ATYesNoOptions, AT, {MiscOptions});
+const std::vector<SelectionRow> Detectors = YesNoFileRows(ATYesNoOptions, AT, {DetectorOptions});
 
 // The checked column as the file holds it twice.
 const SelectionRow ChosenSlot{K::ChosenColumnNumber};

@@ -74,7 +74,7 @@ void FillATModels(Program& p) {
             if (cfm < b.from || cfm > b.to) continue;
             auto& item = p.ModelData[slot++];
             item[ModelItem] = g.model;
-            item[at::HeatTypeItem] = b.heatType;
+            item[HeatTypeItem] = b.heatType;
             item[MotorHPItem] = b.motorHP;
             item[StatusItem] = "GOOD";
         }

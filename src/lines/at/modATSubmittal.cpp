@@ -37,7 +37,7 @@ const std::vector<OptionRow> Rows = Joined({{
     {6, AT, "optSetbackSkip", "Night Setback Mechanical w/7-Day Clock"},
     {6, AT, "optSetback7day", "Night Setback w/7-Day Timeclock"},
 }, RemotePanelRows(7, AT),
-    YesNoSubmittalRows(at::ATYesNoOptions, AT, {at::InterlockOptions, at::MiscOptions, at::DetectorOptions}),
+    YesNoSubmittalRows(ATYesNoOptions, AT, {InterlockOptions, MiscOptions, DetectorOptions}),
 });
 // clang-format on
 

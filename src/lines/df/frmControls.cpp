@@ -179,8 +179,8 @@ std::vector<Element> Elements(const TabStrip& strip) {
         e.push_back({K::Heading, nullptr, Pages[t.page - 1], TitleLeft, t.top, TitleWidth, 240, t.caption});
         e.push_back({K::Rule, nullptr, Pages[t.page - 1], TitleLeft, t.top + 240, TitleWidth, 0});
     }
-    for (const df::DFRemote& remote : df::DFRemotes) {
-        const df::RemoteButton& r = remote.screen;
+    for (const DFRemote& remote : DFRemotes) {
+        const RemoteButton& r = remote.screen;
         e.push_back(
             {K::Option, remote.button, Pages[remote.family], RemoteLeft, r.top, RemoteWidth, ChoiceHeight, r.caption});
         if (r.description)
@@ -246,7 +246,7 @@ frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
         SetPairOpen(*this, pair, false);
     option("optBasicRemote").setValue(true);
 
-    for (const df::DFRemote& r : df::DFRemotes)
+    for (const DFRemote& r : DFRemotes)
         option(r.button).Click = [this, name = r.button] { Remote_Click(name); };
     for (const RemoteLight& l : RemoteLights)
         check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
@@ -287,7 +287,7 @@ bool frmControls::DigitalRemoteChosen() const {
 // BMS choices; a closed pair goes back to its first voltage and signal.
 void frmControls::Remote_Click(const char* chosen) {
     const std::string_view name = chosen;
-    for (const df::DFRemote& r : df::DFRemotes)
+    for (const DFRemote& r : DFRemotes)
         if (r.button != name) option(r.button).setValue(false);
     if (!DigitalRemoteChosen())
         for (const RemoteLight& l : RemoteLights)

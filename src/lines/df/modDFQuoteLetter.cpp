@@ -21,11 +21,6 @@ namespace tolvern::df {
 
 namespace {
 
-using df::CanadianItem;
-using df::ModelItem;
-using df::MotorHPItem;
-using df::TSPItem;
-
 // One alternative of a feature line: typed when its option button is set or its check box checked
 // (always when it names no control) and, when it names models, only on those. A combo's text and " HP)"
 // follow the text when it names one; a second line follows when it has one.
@@ -119,7 +114,7 @@ const Feature UnitOptions[] = {
 // The catalogue's lines of the control options, each its own feature.
 std::vector<Feature> ControlFeatures(Sections runs) {
     std::vector<Feature> features;
-    for (const OptionRow& row : CheckLetterRows(df::DFCheckOptions, "frmControls", runs))
+    for (const OptionRow& row : CheckLetterRows(DFCheckOptions, "frmControls", runs))
         features.push_back({row.form, {{row.control, row.line}}});
     return features;
 }
@@ -141,19 +136,18 @@ const std::vector<Feature> SignalFeature = {
 const std::vector<Feature> Options = [] {
     std::vector<Feature> features(std::begin(UnitOptions), std::end(UnitOptions));
     // A feature line for each page of remotes.
-    for (const df::RemoteFamily family : {df::RemotePackages, df::DravexRemotes}) {
+    for (const RemoteFamily family : {RemotePackages, DravexRemotes}) {
         Feature remotes{"frmControls", {}};
-        for (const df::DFRemote& r : df::DFRemotes)
+        for (const DFRemote& r : DFRemotes)
             if (r.family == family) remotes.choices.push_back({r.button, r.letter});
         features.push_back(remotes);
     }
-    const std::vector<Feature> lights = ControlFeatures({df::LightOptions});
+    const std::vector<Feature> lights = ControlFeatures({LightOptions});
     features.insert(features.end(), lights.begin(), lights.end());
     return features;
 }();
 // After the auxiliary relays.
-const std::vector<Feature> Controls =
-    df::RowsAfterRelays(ControlFeatures, PotentiometerFeature, GFIFeature, SignalFeature);
+const std::vector<Feature> Controls = RowsAfterRelays(ControlFeatures, PotentiometerFeature, GFIFeature, SignalFeature);
 
 bool ForModel(const Choice& c, const std::string& model) {
     if (c.models.empty()) return true;

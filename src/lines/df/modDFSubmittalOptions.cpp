@@ -23,7 +23,7 @@ bool IsLumo40Or50(const LineSlot& u) {
 }
 // The MUA and VAV units carry no Canada destination charge, and so no Canada line.
 bool CanadaCharged(const LineSlot& u) {
-    return u.item(df::CanadianItem).toDouble() != 0;
+    return u.item(CanadianItem).toDouble() != 0;
 }
 
 // clang-format off

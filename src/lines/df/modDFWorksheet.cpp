@@ -24,11 +24,11 @@ Variant GetDFVoltageText(Program& p) {
 namespace {
 
 void PrintDFItems(Document& d, const LineSlot& s) {
-    df::PrintDFUnitItems(d, s);
-    df::PrintDFControlItems(d, s);
+    PrintDFUnitItems(d, s);
+    PrintDFControlItems(d, s);
 }
 
-const WorksheetLine DFWorksheet{df::DrawDFKeyPerformance, PrintDFItems};
+const WorksheetLine DFWorksheet{DrawDFKeyPerformance, PrintDFItems};
 
 } // namespace
 

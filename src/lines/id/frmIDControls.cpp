@@ -105,7 +105,7 @@ void AddRemotePage(std::vector<Element>& e) {
 // A column of the yes/no options of these runs from `top`.
 void AddPairs(std::vector<Element>& e, const Column& c, int top, Sections runs) {
     AddYesNoColumn(e, "fraOptYesNoList", "fraOptYN", c.left, top, c.width, c.heading,
-                   YesNoScreenPairs(id::IDYesNoOptions, runs));
+                   YesNoScreenPairs(IDYesNoOptions, runs));
 }
 
 void AddMiscPage(std::vector<Element>& e) {
@@ -116,8 +116,8 @@ void AddMiscPage(std::vector<Element>& e) {
     AddChoices(e, "fraOptBoxSetback", 0, 285, Left.width, {Setbacks[0], Setbacks[1], Setbacks[2], Setbacks[3]},
                "optSetbackNo");
     // The interlocks and the photohelic gauges on the left, the others on the right.
-    AddPairs(e, Left, 90 + SetbackHeight + 60, {id::InterlockOptions, id::PhotohelicOptions});
-    AddPairs(e, Right, 90, {id::MiscOptions, id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions});
+    AddPairs(e, Left, 90 + SetbackHeight + 60, {InterlockOptions, PhotohelicOptions});
+    AddPairs(e, Right, 90, {MiscOptions, MagnahelicLoose, MagnahelicInstalled, DetectorOptions});
 }
 
 void AddSequencePage(std::vector<Element>& e) {

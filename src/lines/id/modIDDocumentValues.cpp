@@ -28,13 +28,13 @@ Variant GetIDVoltageText(Program& p) {
 }
 
 bool IDAdjustableDrives(const LineSlot& u) {
-    return u.item(id::MotorHPItem).toDouble() <= id::LargestStdDrivesHP ||
+    return u.item(MotorHPItem).toDouble() <= LargestStdDrivesHP ||
            u.p.form("frmIDEngineering").option("optAdjDrYes").value();
 }
 
 bool IDDisconnectMounted(const LineSlot& u) {
     return u.p.form("frmIDEngineering").option("optDisconnectMount").value() &&
-           u.item(id::MotorHPItem).toDouble() < id::LooseDisconnectHP;
+           u.item(MotorHPItem).toDouble() < LooseDisconnectHP;
 }
 
 } // namespace tolvern::id

@@ -55,13 +55,13 @@ const std::vector<OptionRow> UnitOptions = Joined({{
     {9, Controls, "optSetbackSwitch", "- Night Setback with Occ/Unocc Switch"},
     {9, Controls, "optSetbackSkip", "- Night Setback with 7-Day Mechanical TimeClk"},
     {9, Controls, "optSetback7day", "- Night Setback with 7-Day Electronic TimeClk"},
-}, YesNoLetterRows(id::IDYesNoOptions, Controls, {id::InterlockOptions}), {
+}, YesNoLetterRows(IDYesNoOptions, Controls, {InterlockOptions}), {
     {11, Controls, "optRP81bo", "- 8.1 Remote Panel Discharge Temperature Control with Temp Ctrl By Others"},
     {11, Controls, "optRP81SL", "- 8.1 Remote Panel Discharge Temp Control with Duct Sensor Shipped Loose"},
     {11, Controls, "optRP85RS", "- 8.5 Remote Panel Room Temperature Control with Room Sensor Mounted to Remote Panel"},
     {11, Controls, "optRP85mod", "- 8.5 Remote Panel Room Temperature Control with Room Sensor (remote panel mounted outside the heated space; sensor shipped loose for field mounting.)"},
-}, YesNoLetterRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::MiscOptions, id::MagnahelicInstalled,
-                                                 id::MagnahelicLoose, id::DetectorOptions}), {
+}, YesNoLetterRows(IDYesNoOptions, Controls, {PhotohelicOptions, MiscOptions, MagnahelicInstalled,
+                                                 MagnahelicLoose, DetectorOptions}), {
     {12, Controls, "optSOOStandard", "- Standard Sequence of Operations"},
     {12, Controls, "optSOOOther", "- Special Sequence of Operations"},
 }});

@@ -113,21 +113,20 @@ const RowStep OlderCurb{nullptr,
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
 // standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
 // saved larger motor was another job's.
-const RowStep OlderDefaults{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) {
-        s.push_back([&p] {
-            for (const char* button : YesNoNoButtons(
-                     id::IDYesNoOptions, {id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}))
-                p.form(Controls).option(button).setValue(true);
-            p.form(Controls).option("optSOOStandard").setValue(true);
-            p.form(Housing).option("optLubeLinesNo").setValue(true);
-            p.form("frmShipping").check("chkCurbShipSame").setValue(0);
-            p.SavedLargerHP.clear();
-            p.SavedLargerHPModel.clear();
-        });
-    },
-    {}};
+const RowStep OlderDefaults{nullptr,
+                            [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                s.push_back([&p] {
+                                    for (const char* button : YesNoNoButtons(
+                                             IDYesNoOptions, {MagnahelicLoose, MagnahelicInstalled, DetectorOptions}))
+                                        p.form(Controls).option(button).setValue(true);
+                                    p.form(Controls).option("optSOOStandard").setValue(true);
+                                    p.form(Housing).option("optLubeLinesNo").setValue(true);
+                                    p.form("frmShipping").check("chkCurbShipSame").setValue(0);
+                                    p.SavedLargerHP.clear();
+                                    p.SavedLargerHPModel.clear();
+                                });
+                            },
+                            {}};
 
 // A curb detail: its choice's text, or "(Curb Info)".
 SelectionRow CurbInfo(const char* text, const char* option) {
@@ -137,11 +136,11 @@ SelectionRow CurbInfo(const char* text, const char* option) {
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
 // The yes/no control options: the interlocks and the burner thermostat before the remote panel, the gauges and
 // the controls to the economizer after it, and the later options in the later values.
-const std::vector<SelectionRow> InterlockRows = YesNoFileRows(id::IDYesNoOptions, Controls, {id::InterlockOptions});
+const std::vector<SelectionRow> InterlockRows = YesNoFileRows(IDYesNoOptions, Controls, {InterlockOptions});
 const std::vector<SelectionRow> ControlOptionRows =
-    YesNoFileRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::MiscOptions});
+    YesNoFileRows(IDYesNoOptions, Controls, {PhotohelicOptions, MiscOptions});
 const std::vector<SelectionRow> LaterControlOptions =
-    YesNoFileRows(id::IDYesNoOptions, Controls, {id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions});
+    YesNoFileRows(IDYesNoOptions, Controls, {MagnahelicLoose, MagnahelicInstalled, DetectorOptions});
 
 // clang-format off
 const SelectionRow CurbBlock[] = {

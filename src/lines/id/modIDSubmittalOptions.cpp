@@ -85,8 +85,8 @@ const std::vector<OptionRow> Rows = Joined({{
     {20, Controls, "optSetback7day", "Night Setback w/7-Day Timeclock"},
 }, RemotePanelRows(21, Controls),
     // The photohelic gauges lead the control options.
-    YesNoSubmittalRows(id::IDYesNoOptions, Controls, {id::PhotohelicOptions, id::InterlockOptions, id::MiscOptions,
-                                                 id::MagnahelicLoose, id::MagnahelicInstalled, id::DetectorOptions}),
+    YesNoSubmittalRows(IDYesNoOptions, Controls, {PhotohelicOptions, InterlockOptions, MiscOptions,
+                                                 MagnahelicLoose, MagnahelicInstalled, DetectorOptions}),
 });
 // clang-format on
 

@@ -47,8 +47,8 @@ struct Entries {
     bool anyAirflow(std::span<const char* const> names) const {
         return std::any_of(names.begin(), names.end(), [this](const char* n) { return airflow(n); });
     }
-    const vesk::VeskFilterSection* section() const { return vesk::ChosenFilterSection(p.form("frmVeskAirflow")); }
-    bool sideMixBox() const { return section() && section()->kind == vesk::SectionKind::SideMixBox; }
+    const VeskFilterSection* section() const { return ChosenFilterSection(p.form("frmVeskAirflow")); }
+    bool sideMixBox() const { return section() && section()->kind == SectionKind::SideMixBox; }
     bool mixBox() const { return section() && IsMixBox(*section()); }
     bool hood() const { return anyAirflow(Hoods); }
     bool evap() const { return housing("optEvap550") || housing("optEvap750"); }

@@ -111,13 +111,13 @@ const OptionRule VoltageRules[] = {
          return VoltageHP(c, " was eliminated because you selected a VFD Motor Kit add, your voltage is 230/3, and ",
                           ". Max HP is 75 for VFD at this voltage.");
      }},
-    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, vesk::GasTrainSizeNP1Item, "3V4"); },
+    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, GasTrainSizeNP1Item, "3V4"); },
      [](const Candidate&) { return MinnesotaCode + std::string(ThreeToFour); }},
-    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, vesk::GasTrainSizeNP2Item, "3V4"); },
+    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, GasTrainSizeNP2Item, "3V4"); },
      [](const Candidate&) { return MinnesotaCode + std::string(ThreeToFour); }},
-    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, vesk::GasTrainSizeNP1Item, "4"); },
+    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, GasTrainSizeNP1Item, "4"); },
      [](const Candidate&) { return MinnesotaCode + std::string(Four); }},
-    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, vesk::GasTrainSizeNP2Item, "4"); },
+    {"Bad (GasTrain)", [](const Candidate& c) { return Minnesota(c) && GasTrainIs(c, GasTrainSizeNP2Item, "4"); },
      [](const Candidate&) { return MinnesotaCode + std::string(Four); }},
 };
 // clang-format on

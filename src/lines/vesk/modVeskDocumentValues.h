@@ -37,7 +37,7 @@ std::string VeskSectionPrefix(const LineSlot& s);
 bool VeskMixBoxChosen(const LineSlot& u);
 bool VeskFilterSectionChosen(const LineSlot& u);
 // A document's words for the section: an OA filter section's follow the section prefix.
-std::string VeskSectionLine(const LineSlot& s, const vesk::VeskFilterSection& section, const char* words);
+std::string VeskSectionLine(const LineSlot& s, const VeskFilterSection& section, const char* words);
 
 // The legs as the housing pricing counted them: the legs of the unit, then the additional, taller legs
 // (their count is fixed at 2 for legs of 72 inches and more), then the legs under the added sections. Each

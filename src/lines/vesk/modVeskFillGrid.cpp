@@ -86,7 +86,7 @@ const HeadRow HeadRows[] = {
 } // namespace
 
 void FillVeskGrid(Program& p) {
-    FillLineGrid(p, {FillSummary, HeadRows, vesk::FillVeskDetailRows});
+    FillLineGrid(p, {FillSummary, HeadRows, FillVeskDetailRows});
 }
 
 } // namespace tolvern::vesk

@@ -89,9 +89,9 @@ struct GasTrainVariant {
     double anyAbove;
 };
 const GasTrainVariant Variants[] = {
-    {"-NP1", "SVeskNP1", vesk::GasTrainSizeNP1Item,
+    {"-NP1", "SVeskNP1", GasTrainSizeNP1Item,
      {{11, 7750}, {12, 8900}, {13, 10200}, {14, 11250}, {15, 12250}, {16, 13250}}, 16},
-    {"-NP2", "SVeskNP2", vesk::GasTrainSizeNP2Item,
+    {"-NP2", "SVeskNP2", GasTrainSizeNP2Item,
      {{7, 7700}, {8, 8900}, {9, 10100}, {10, 11250}, {11, 12450}, {12, 13350}}, 12},
 };
 
@@ -178,7 +178,7 @@ struct DropRow {
 // The filters of the filter section or mix box, a row of their own.
 DropRow FilterDrops() {
     DropRow row{"frmVeskAirflow", {}};
-    for (const vesk::VeskFilterSection& section : vesk::VeskFilterSections)
+    for (const VeskFilterSection& section : VeskFilterSections)
         if (section.pressureDrop != 0) row.alternatives.push_back({{section.button}, section.pressureDrop});
     return row;
 }
@@ -297,7 +297,7 @@ void FillVeskModels(Program& p) {
             auto& item = p.ModelData[slot++];
             item[ModelItem] = std::string(s.model);
             item[StatusItem] = GoodStatus;
-            item[vesk::GasTrainSizeNP1Item] = "N/A";
+            item[GasTrainSizeNP1Item] = "N/A";
             continue;
         }
         for (std::size_t i = 0; i < trains.size(); ++i) {

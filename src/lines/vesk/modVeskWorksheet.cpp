@@ -97,10 +97,10 @@ void DrawVeskKeyPerformance(Document& d, const LineSlot& s) {
 }
 
 void PrintVeskItems(Document& d, const LineSlot& s) {
-    vesk::PrintVeskUnitItems(d, s);
-    vesk::PrintVeskAirflowItems(d, s);
-    vesk::PrintVeskHousingItems(d, s);
-    vesk::PrintVeskAccessoryItems(d, s);
+    PrintVeskUnitItems(d, s);
+    PrintVeskAirflowItems(d, s);
+    PrintVeskHousingItems(d, s);
+    PrintVeskAccessoryItems(d, s);
     PrintEmptyItemLine(d);
     PrintItemListHeading(d, "Controls:");
     PrintVeskControlItems(d, s);

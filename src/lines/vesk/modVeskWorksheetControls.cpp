@@ -15,9 +15,6 @@ namespace tolvern::vesk {
 
 namespace {
 
-using vesk::PrintRow;
-using vesk::RunOn;
-
 // clang-format off
 const std::vector<ItemRow> PackageRows = {
     {Controls, {{"optVEQII", "VEQ II (DDC)"}, {"optVEQIV", "VEQ IV (DDC)"}, {"optDDCReady", "DDC Ready Ctrl Interface"},
