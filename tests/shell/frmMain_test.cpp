@@ -4,9 +4,11 @@
 
 #include "lines/vesk/VeskState.h"
 #include "platform/Form.h"
+#include "program/UnitLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -76,15 +78,20 @@ TEST_F(MainWindow, LoadSetsTheVersionAndPutsTheMainMenuInFront) {
         EXPECT_FALSE(main.option("optSelect", k).visible()) << k;
 }
 
-// Under the four lines' buttons the menu's foot stands where it always has, and the window keeps its height.
+// The menu's foot stands under the lowest registered button as it always has under the air-turnover one,
+// whose foot is 3960: the separator 375 below it at 4335, the version label 45 below that. The window keeps
+// its height of 6000 until the foot needs more (the four lines' does not).
 TEST_F(MainWindow, TheMainMenusFootStandsUnderTheLowestButton) {
+    int lowest = 0;
+    for (const UnitLine& line : p.lines())
+        lowest = std::max(lowest, line.menuButton.top + line.menuButton.height);
     const Control& separator = main.control("Line4", 1);
     EXPECT_EQ((std::vector{separator.left(), separator.top(), separator.width(), separator.height()}),
-              (std::vector{-15, 4335, 8280, 0}));
+              (std::vector{-15, lowest + 375, 8280, 0}));
     const Control& version = main.control("lblVersionNumber");
     EXPECT_EQ((std::vector{version.left(), version.top(), version.width(), version.height()}),
-              (std::vector{90, 4380, 7965, 270}));
-    EXPECT_EQ(main.height(), 6000);
+              (std::vector{90, lowest + 420, 7965, 270}));
+    EXPECT_EQ(main.height(), std::max(6000, lowest + 420 + 1620));
 }
 
 // A stand-in indirect-fired screen that notes, as it loads, how far the main window's Load has gone.

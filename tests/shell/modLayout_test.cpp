@@ -6,6 +6,7 @@
 
 #include "lines/df/modDFLayout.h"
 #include "platform/Form.h"
+#include "program/UnitLine.h"
 #include "shell/ScreenFrame.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,10 @@ struct Layout {
     std::vector<MainFrame> frames;
 };
 
-void ExpectLayout(const Form& f, const Layout& l, const std::string& what) {
+// `height`: the window's own, which the main window outgrows when the foot of its menu needs more.
+void ExpectLayout(const Form& f, const Layout& l, const std::string& what, int height = 6000) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(Of(f), (Geometry{0, 0, 8295, 6000}));
+    EXPECT_EQ(Of(f), (Geometry{0, 0, 8295, height}));
     EXPECT_EQ(Of(f.control("fraButtons")), (Geometry{0, 0, 8296, 847}));
     EXPECT_EQ(f.control("fraButtons").backColor(), l.color);
     for (int i = 0; i <= 12; ++i) {
@@ -134,7 +136,8 @@ TEST_F(ScreenLayout, TheBottomMarkerEndsSixtyTwipsIntoTheBottomBand) {
 TEST_F(ScreenLayout, MainWindowHasTheMenuInFrontOfTheChoiceOfUnits) {
     Form& main = p.form("frmMain");
     const Layout layout{Grey, -45, {{"fraMainBegin", 7000}, {"fraMainSelect", 7500}}};
-    ExpectLayout(main, layout, "frmMain");
+    const int height = std::max(6000, MainMenuWindowHeight(MenuSeparatorTop(p)));
+    ExpectLayout(main, layout, "frmMain", height);
     const auto top = main.children(nullptr);
     const auto at = [&](const char* name) {
         return std::find(top.begin(), top.end(), &main.control(name)) - top.begin();
@@ -148,7 +151,7 @@ TEST_F(ScreenLayout, MainWindowHasTheMenuInFrontOfTheChoiceOfUnits) {
     p.forms.unload("frmMain");
     p.ClearingForms = false;
     Form& again = p.form("frmMain");
-    ExpectLayout(again, layout, "frmMain loaded again");
+    ExpectLayout(again, layout, "frmMain loaded again", height);
 }
 
 } // namespace
