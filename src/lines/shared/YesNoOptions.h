@@ -37,6 +37,43 @@ struct YesNoOption {
     const char *fileYes, *fileNo, *fileOlderYes = nullptr;
 };
 
+// The CO and CO2 detectors, shipped loose, alike on every line that offers them: a row of the run `section`
+// on the screen's frame `frame`.
+constexpr YesNoOption CODetectorOption(int section, int frame) {
+    return {.section = section,
+            .screen = {.frame = frame,
+                       .yes = "OptYesCODetector",
+                       .caption = "CO Detector (Shipped loose)",
+                       .no = "OptNoCODetector",
+                       .lines = 1},
+            .code = "COD",
+            .item = CODetectorItem,
+            .gridLabel = "CO Detector",
+            .worksheet = "CO Detector Shipped Loose",
+            .worksheetWidth = 140,
+            .submittal = "CO Detector Shipped Loose",
+            .letter = "- CO Detector Shipped Loose",
+            .fileYes = "CO Detector",
+            .fileNo = "No CO Detector"};
+}
+constexpr YesNoOption CO2DetectorOption(int section, int frame) {
+    return {.section = section,
+            .screen = {.frame = frame,
+                       .yes = "optYesCO2",
+                       .caption = "CO2 Detector (Shipped loose)",
+                       .no = "optNoCO2",
+                       .lines = 1},
+            .code = "CO2",
+            .item = CO2DetectorItem,
+            .gridLabel = "CO2 Detector",
+            .worksheet = "CO2 Detector Shipped Loose",
+            .worksheetWidth = 140,
+            .submittal = "CO2 Detector Shipped Loose",
+            .letter = "- CO2 Detector Shipped Loose",
+            .fileYes = "CO2 Detector",
+            .fileNo = "No CO2 Detector"};
+}
+
 using YesNoCatalogue = std::span<const YesNoOption>;
 using Sections = std::initializer_list<int>;
 
