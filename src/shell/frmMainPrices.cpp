@@ -34,10 +34,11 @@ bool IsAmount(std::string_view s, bool typing) {
     return HoldsNumber(s, NumberKind::Dollars, typing);
 }
 
-// One price field: its label (the widest starts a little left of the rest so that the faces standing in
-// for Tahoma keep it whole) and box, the texts it holds, and what its text becomes when it does not read
+// One price field: its label and box, the texts it holds, and what its text becomes when it does not read
 // whole as its number or the amount is out of range (0 and below, or above the limit; no limit for the
 // multiplier, which is judged when the box is left). `content` names what it holds in a file's refusal.
+// Each box is wide enough to show whole the widest text it keeps ("1000", a multiplier of six characters,
+// "100,000") in its bold face; the labels stand close before their boxes to make room along the row.
 struct PriceBox {
     const char* box;
     int labelIndex;
@@ -53,12 +54,12 @@ struct PriceBox {
 };
 
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 465, 4, "1", IsQuantity, "1", 1000, "a quantity of 1 to 1000"},
-    {"txtMultiplier", 1, "Mult:", 1245, 495, 1755, 5850, 675, 6, "", IsMultiplier, "", 0,
+    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 570, 4, "1", IsQuantity, "1", 1000, "a quantity of 1 to 1000"},
+    {"txtMultiplier", 1, "Mult:", 1275, 495, 1785, 5850, 720, 6, "", IsMultiplier, "", 0,
      "a multiplier of digits with at most one decimal point"},
-    {"txtGrossComm", 2, "Gross Comm:", 2445, 1320, 3765, 5865, 870, 0, "", IsAmount, "", 100000,
+    {"txtGrossComm", 2, "Gross Comm:", 2550, 1320, 3885, 5865, 840, 0, "", IsAmount, "", 100000,
      "an amount of dollars up to 100,000"},
-    {"txtFreight", 3, "Freight:", 4710, 750, 5475, 5865, 855, 0, "", IsAmount, "", 100000,
+    {"txtFreight", 3, "Freight:", 4770, 750, 5535, 5865, 825, 0, "", IsAmount, "", 100000,
      "an amount of dollars up to 100,000"},
     {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000,
      "an amount of dollars up to 100,000"},
