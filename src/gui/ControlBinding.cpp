@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tolvern {
 
 namespace {
@@ -27,6 +29,11 @@ void ControlBinding::setWidget(QWidget* widget, bool takesFocus) {
     widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
+}
+
+void ControlBinding::watchPart(QWidget* part) {
+    parts_.push_back(part);
+    part->installEventFilter(this);
 }
 
 QRect ControlBinding::place() const {
@@ -74,14 +81,21 @@ void ControlBinding::applyDisabledFace(QWidget* w, int role) {
     w->setPalette(palette);
 }
 
-// What lies under a frame in front, or in part under the open menu panel, takes no click and no key, not
-// even on the part of it that shows beside them.
+// What lies under a frame in front, or in part under the open menu panel, takes no click, no key and no
+// turn of the wheel, not even on the part of it that shows beside them. Qt gives a clicked widget the focus
+// before its events reach this filter: the focus goes back where it was, so the next key lands where the
+// user left it (on the panel's item), not on the refused control nor on the window's first box.
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bound_ && live()) {
+    const bool part = watched == bound_ || std::find(parts_.begin(), parts_.end(), watched) != parts_.end();
+    if (part && live()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            if (!Unreachable(control_)) break;
+            window_.syncFocus();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
@@ -100,7 +114,8 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
 bool ControlBinding::handleEvent(QObject* watched, QEvent* event) {
     if (watched != bound_ || !live()) return false;
     if (event->type() == QEvent::FocusIn) {
-        if (!control_.hasFocus()) act([this] { control_.setFocus(); });
+        // A click on what the user cannot reach moves no focus: the press puts Qt's back (above).
+        if (!control_.hasFocus() && !Unreachable(control_)) act([this] { control_.setFocus(); });
         return false;
     }
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);

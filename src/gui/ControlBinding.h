@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +32,9 @@ public:
 protected:
     // The widget this binding drives; `takesFocus` as the control can hold the focus.
     void setWidget(QWidget* widget, bool takesFocus);
+    // A widget inside the driven one that takes the user's clicks and keys itself (a tab strip's tabs): what
+    // the user cannot reach takes none there either.
+    void watchPart(QWidget* part);
     // The user's clicks on a widget that has no click of its own (labels, images, frames) reach the
     // control as its Click and DblClick.
     void routeClicks() { routeClicks_ = true; }
@@ -54,6 +58,7 @@ protected:
 
 private:
     QWidget* bound_ = nullptr;
+    std::vector<const QObject*> parts_;
     bool routeClicks_ = false, doubleClicked_ = false;
 };
 

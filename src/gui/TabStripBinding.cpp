@@ -37,6 +37,7 @@ public:
         tabs_->setDrawBase(false);
         tabs_->setExpanding(false);
         setWidget(widget_, false);
+        watchPart(tabs_);
         connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) { pick(i); });
         connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
             if (i + 1 != strip_.selectedTab()) pick(i);
