@@ -1,8 +1,13 @@
 // A message box as the user sees it: the text, the icon, the buttons in the original's order, the title,
-// and the default button; the button the user presses is the answer.
+// and the default button, over the window the user acted in; the button the user presses is the answer.
 #include "gui/QtMessageBoxes.h"
 
+#include "gui/FormWindow.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,10 +84,23 @@ QString Breakable(const QString& text, const QFont& font) {
     return out;
 }
 
+// The window the user acted in: the program's active form's. A box without a parent window would be handed
+// to the desktop's hidden group leader and could come up with no window active, deaf to Return; over the
+// window it belongs to, the desktop gives it the keyboard. None before the first window shows. The window
+// stays while the box is open: a form goes only after the action that shows the box has ended.
+QWidget* ActedIn() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWindow*>(w);
+        const Form* f = window != nullptr ? window->form() : nullptr;
+        if (f != nullptr && window->isVisible() && f->owner() != nullptr && f->owner()->active() == f) return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const Message& m) {
-    QMessageBox box;
+    QMessageBox box(ActedIn());
     box.setWindowTitle(QString::fromStdString(m.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 namespace tolvern::test {
 namespace {
@@ -125,6 +126,33 @@ TEST(QtMessageBoxesTest, ALongUnbrokenNameWrapsInsideTheBox) {
     }
     layout.endLayout();
     EXPECT_GE(lines, 2);
+}
+
+// A box comes up over the window the user acted in, the program's active one, so that the desktop hands it
+// the keyboard; not as a window of its own, which it would hand to the program's hidden group leader.
+class MessageBoxOwner : public ViewTest {
+protected:
+    // The window the box that comes up belongs to.
+    const QWindow* ownerOfTheBox() {
+        const QWindow* owner = nullptr;
+        QTimer::singleShot(0, [&owner] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                    owner = b->windowHandle()->transientParent();
+                    b->button(QMessageBox::Ok)->click();
+                }
+        });
+        QtMessageBoxes().show({"Consult Factory", MsgIcon::Exclamation, MsgButtons::OK, "Tolvern Message", 1});
+        return owner;
+    }
+};
+
+TEST_F(MessageBoxOwner, ABoxBelongsToTheWindowTheUserActedIn) {
+    ASSERT_EQ(tp.p().forms.active(), &form());
+    EXPECT_EQ(ownerOfTheBox(), window()->windowHandle());
+    Form& plain = showPlainForm();
+    ASSERT_EQ(tp.p().forms.active(), &plain);
+    EXPECT_EQ(ownerOfTheBox(), view->window(plain)->windowHandle());
 }
 
 } // namespace
