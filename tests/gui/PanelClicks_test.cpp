@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, PanelClicks,
                                            PanelScreen{"cmdVesk", 72, "frmVeskEngineering", "optVol2083"},
                                            PanelScreen{"cmdVesk", 74, "frmVeskControls", "optDDCReady"},
                                            PanelScreen{"cmdAT", 50, "frmAT", "optVol2083"},
-                                           PanelScreen{"cmdIF", 35, "frmSpecials", "txtAdd01"}),
+                                           PanelScreen{"cmdIF", 35, "frmSpecials", "txtAdd01"},
+                                           PanelScreen{"cmdDF", 8, "frmShipping", "txtProject"},
+                                           PanelScreen{"cmdDF", 0, "frmMain", "cmdIF"}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 // A tab strip the panel lies on in part: a click on each other tab where it shows beside the panel, or the
@@ -152,7 +154,8 @@ TEST_P(PanelOverTabs, NoTabTurnsThePageWhileThePanelLiesOnTheStrip) {
 INSTANTIATE_TEST_SUITE_P(Screens, PanelOverTabs,
                          ::testing::Values(PanelScreen{"cmdDF", 4, "frmControls", "tsControls", "tsControls"},
                                            PanelScreen{"cmdVesk", 74, "frmVeskControls", "tsControls", "tsControls"},
-                                           PanelScreen{"cmdIF", 35, "frmSpecials", "tsSpecials", "tsSpecials"}),
+                                           PanelScreen{"cmdIF", 35, "frmSpecials", "tsSpecials", "tsSpecials"},
+                                           PanelScreen{"cmdDF", 8, "frmShipping", "tsShipping", "tsShipping"}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 } // namespace
