@@ -16,6 +16,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <variant>
 
 namespace tolvern {
@@ -210,6 +211,34 @@ void FreeBytes(void* bytes) {
     delete static_cast<std::string*>(bytes);
 }
 
+// Decoding a whole picture costs a document more than a tenth of its making, and every document places the
+// same header picture: so each file's verdict is kept, and taken again while the file holds the bytes it was
+// judged by, whatever its time says.
+struct Verdict {
+    std::string file; // the bytes judged
+    JpegPicture picture;
+    std::string fault; // why the bytes are refused; empty for a picture
+};
+
+Verdict Judged(const std::filesystem::path& path, std::string bytes) {
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Verdict> verdicts;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto kept = verdicts.find(path);
+        if (kept != verdicts.end() && kept->second.file == bytes) return kept->second;
+    }
+    Verdict verdict{bytes, {}, {}};
+    try {
+        verdict.picture = DecodedJpeg(std::move(bytes));
+    } catch (const JpegFault& e) {
+        verdict.fault = e.what();
+    }
+    const std::lock_guard<std::mutex> lock(guard);
+    verdicts.insert_or_assign(path, verdict);
+    return verdict;
+}
+
 } // namespace
 
 PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
@@ -220,12 +249,9 @@ PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::p
     } catch (const FileNotRead& e) {
         return {.fault = name + e.what() + "."};
     }
-    JpegPicture picture;
-    try {
-        picture = DecodedJpeg(std::move(bytes));
-    } catch (const JpegFault& e) {
-        return {.fault = name + e.what() + "."};
-    }
+    Verdict verdict = Judged(file, std::move(bytes));
+    if (!verdict.fault.empty()) return {.fault = name + verdict.fault + "."};
+    JpegPicture& picture = verdict.picture;
     // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
     // size in pixels.
     auto held = std::make_unique<std::string>(std::move(picture.bytes));
