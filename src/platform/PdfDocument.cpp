@@ -212,21 +212,20 @@ void FreeBytes(void* bytes) {
 }
 
 // Decoding a whole picture costs a document more than a tenth of its making, and every document places the
-// same header picture: so each file's verdict is kept, and taken again while the file holds the bytes it was
-// judged by, whatever its time says.
+// same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
+// judged by, whatever its name or time. Another picture, or this one changed, is judged anew.
 struct Verdict {
     std::string file; // the bytes judged
     JpegPicture picture;
     std::string fault; // why the bytes are refused; empty for a picture
 };
 
-Verdict Judged(const std::filesystem::path& path, std::string bytes) {
+Verdict Judged(std::string bytes) {
     static std::mutex guard;
-    static std::map<std::filesystem::path, Verdict> verdicts;
+    static Verdict last;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        const auto kept = verdicts.find(path);
-        if (kept != verdicts.end() && kept->second.file == bytes) return kept->second;
+        if (!bytes.empty() && last.file == bytes) return last;
     }
     Verdict verdict{bytes, {}, {}};
     try {
@@ -235,7 +234,7 @@ Verdict Judged(const std::filesystem::path& path, std::string bytes) {
         verdict.fault = e.what();
     }
     const std::lock_guard<std::mutex> lock(guard);
-    verdicts.insert_or_assign(path, verdict);
+    last = verdict;
     return verdict;
 }
 
@@ -249,7 +248,7 @@ PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::p
     } catch (const FileNotRead& e) {
         return {.fault = name + e.what() + "."};
     }
-    Verdict verdict = Judged(file, std::move(bytes));
+    Verdict verdict = Judged(std::move(bytes));
     if (!verdict.fault.empty()) return {.fault = name + verdict.fault + "."};
     JpegPicture& picture = verdict.picture;
     // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
