@@ -11,6 +11,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tolvern {
@@ -58,15 +59,38 @@ void DrawCoverBlock(Document& d, const char* heading, const std::string& text, f
                    "print it whole.");
 }
 
+// The band text with the value's first word, when it is too wide to stand beside the label, broken where the
+// label's line ends: that line shows the label and what fits of the word, the rest of it starts the next.
+std::string WithFirstWordBroken(const Document& d, const std::string& label, const std::string& value, float width,
+                                float size) {
+    const std::string text = label + " " + value;
+    const std::size_t start = label.size() + 1;
+    const std::string line = text.substr(0, text.find_first_of(" \r\n", start));
+    const auto fits = [&](std::size_t end) {
+        return d.pdf.TextWidth(std::string_view(line).substr(0, end), PdfFont::Helvetica, size) <= width;
+    };
+    if (fits(line.size())) return text;
+    std::size_t end = start;
+    for (std::size_t next = start; next < line.size();) {
+        NextCharacter(line, next);
+        if (!fits(next)) break;
+        end = next;
+    }
+    return end == start ? text : text.substr(0, end) + CRLF + text.substr(end);
+}
+
 // A band text after its label keeps to its lines (`lines` of them at the band's size): a long project name or
 // tag is set smaller rather than run into the text below it, and what does not fit even in the smallest
-// size is left out and named, like a cover block's.
+// size is left out and named, like a cover block's; a first word too wide for the room beside the label
+// prints as far as it fits there rather than leave the label alone.
 void DrawBandText(Document& d, const char* label, const std::string& value, float x, float y, float width, int lines) {
-    const std::string text = std::string(label) + " " + value;
+    std::string text = std::string(label) + " " + value;
     const float room = (lines - 1) * 1.2f * BandFontSize + BandFontSize;
     float size = BandFontSize;
     while (size > SmallestBandFontSize && d.pdf.TextHeight(text, width, PdfFont::Helvetica, size) > room)
         size -= 0.5f;
+    if (d.pdf.TextHeight(text, width, PdfFont::Helvetica, size) > room)
+        text = WithFirstWordBroken(d, label, value, width, size);
     DrawNamedBlock(d, std::string("\"") + label + "\" in the band of the data pages", text, x, y, width, room, size,
                    "The band of the data pages prints only what fits its lines in print of " +
                        std::to_string(static_cast<int>(SmallestBandFontSize)) +

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <variant>
 
 namespace tolvern {
@@ -210,6 +211,33 @@ void FreeBytes(void* bytes) {
     delete static_cast<std::string*>(bytes);
 }
 
+// Decoding a whole picture costs a document more than a tenth of its making, and every document places the
+// same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
+// judged by, whatever its name or time. Another picture, or this one changed, is judged anew.
+struct Verdict {
+    std::string file; // the bytes judged
+    JpegPicture picture;
+    std::string fault; // why the bytes are refused; empty for a picture
+};
+
+Verdict Judged(std::string bytes) {
+    static std::mutex guard;
+    static Verdict last;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!bytes.empty() && last.file == bytes) return last;
+    }
+    Verdict verdict{bytes, {}, {}};
+    try {
+        verdict.picture = DecodedJpeg(std::move(bytes));
+    } catch (const JpegFault& e) {
+        verdict.fault = e.what();
+    }
+    const std::lock_guard<std::mutex> lock(guard);
+    last = verdict;
+    return verdict;
+}
+
 } // namespace
 
 PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
@@ -220,12 +248,9 @@ PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::p
     } catch (const FileNotRead& e) {
         return {.fault = name + e.what() + "."};
     }
-    JpegPicture picture;
-    try {
-        picture = DecodedJpeg(std::move(bytes));
-    } catch (const JpegFault& e) {
-        return {.fault = name + e.what() + "."};
-    }
+    Verdict verdict = Judged(std::move(bytes));
+    if (!verdict.fault.empty()) return {.fault = name + verdict.fault + "."};
+    JpegPicture& picture = verdict.picture;
     // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
     // size in pixels.
     auto held = std::make_unique<std::string>(std::move(picture.bytes));

@@ -39,8 +39,8 @@ public:
 
     // A JPEG picture with its top-left corner at (x, y); at scale 100 (percent) it takes its own size: its
     // pixels at the resolution its file states, or one pixel a point when it states none. The file is read
-    // and decoded whole once per document. Throws PdfError naming the file when it cannot be read, is no
-    // JPEG or its picture does not decode whole.
+    // once per document, and its picture decoded whole unless the last picture judged had the same bytes. Throws
+    // PdfError naming the file when it cannot be read, is no JPEG or its picture does not decode whole.
     void AddImage(const std::filesystem::path& file, float x, float y, float scale = 100);
     // A solid black line.
     void AddLine(float x1, float y1, float x2, float y2, float lineWidth = 1);

@@ -278,7 +278,7 @@ std::vector<std::size_t> VisualOrder(const std::vector<PangoGlyphItem>& items) {
 // wherever two glyphs written one after the other differ in face or part.
 struct Written {
     double width;
-    const void* face;
+    cairo_font_face_t* face;
     int part;
     bool operator==(const Written& w) const { return face == w.face && part == w.part; }
 };
@@ -370,6 +370,25 @@ void PlaceInReadingOrder(std::vector<ShapedRun>& runs) {
                                               k > 0 ? read[k - 1].written : nullptr);
 }
 
+// A shaped run as runs of one face each, split where a cluster is written in another face than the one before.
+void AddWritten(const ShapedRun& r, std::vector<GlyphRun>& runs) {
+    std::size_t glyph = 0, byte = 0;
+    cairo_font_face_t* face = nullptr;
+    for (const cairo_text_cluster_t& c : r.run.clusters) {
+        if (glyph == 0 || r.written[glyph].face != face) {
+            face = r.written[glyph].face;
+            runs.push_back({face, {}, {}, {}});
+        }
+        GlyphRun& out = runs.back();
+        const auto from = r.run.glyphs.begin() + static_cast<std::ptrdiff_t>(glyph);
+        out.glyphs.insert(out.glyphs.end(), from, from + c.num_glyphs);
+        out.text.append(r.run.text, byte, static_cast<std::size_t>(c.num_bytes));
+        out.clusters.push_back(c);
+        glyph += static_cast<std::size_t>(c.num_glyphs);
+        byte += static_cast<std::size_t>(c.num_bytes);
+    }
+}
+
 // One shaped item as a run of the glyphs that draw something, from `x` on; moves `x` past it.
 void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, float& x, bool& leftOut,
             std::vector<ShapedRun>& runs) {
@@ -417,6 +436,12 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
     if (run.glyphs.empty()) return;
     std::vector<Written> written(run.glyphs.size());
     hb_font_t* shapedIn = pango_font_get_hb_font(font);
+    // A bracket in right-to-left text draws as its mirror image, the other bracket's glyph. A reader takes a
+    // glyph of a face for one character, the first it was written for, so the mirrored glyphs go in a face of
+    // their own, the font file's face with the same glyphs: so a Latin bracket on the page does not turn
+    // them into the other bracket.
+    cairo_font_face_t* mirrors = run.face;
+    if (cairo_font_face_t* fileFace = run.face == face.cairo ? Fonts::Get().Keep(font) : nullptr) mirrors = fileFace;
     for (const Cluster& c : clusters) {
         int n = 0;
         for (std::size_t g = c.firstGlyph; g < c.endGlyph; ++g)
@@ -429,11 +454,14 @@ void AddRun(const Shaped& shaped, PangoGlyphItem glyphItem, const Face& face, fl
         const std::size_t k = shaped.CharacterAt(c.startIndex);
         const bool single = n == 1 && shaped.CharacterAt(c.endIndex - 1) == k;
         const int part = !single ? c.startIndex : Windows1252Byte(shaped.codes[k]) >= 0x20 ? -1 : -2;
+        hb_codepoint_t own = 0;
+        const bool mirrored = backward && single && hb_font_get_nominal_glyph(shapedIn, shaped.codes[k], &own) &&
+                              own != glyphs->glyphs[c.firstGlyph].glyph;
         for (std::size_t g = c.firstGlyph; g < c.endGlyph; ++g)
             if (kept[g] >= 0)
                 written[static_cast<std::size_t>(kept[g])] = {
                     static_cast<double>(hb_font_get_glyph_h_advance(shapedIn, glyphs->glyphs[g].glyph)) * PerUnit,
-                    run.face, part};
+                    mirrored ? mirrors : run.face, part};
     }
     if (backward) {
         std::reverse(run.glyphs.begin(), run.glyphs.end());
@@ -549,8 +577,8 @@ std::vector<GlyphRun> Glyphs(const std::vector<Character>& chars, Line line, Pdf
         AddRun(shaped, shaped.items[i], face, x, leftOut, shapedRuns);
     if (std::any_of(shapedRuns.begin(), shapedRuns.end(), [](const ShapedRun& r) { return r.backward; }))
         PlaceInReadingOrder(shapedRuns);
-    for (ShapedRun& r : shapedRuns)
-        runs.push_back(std::move(r.run));
+    for (const ShapedRun& r : shapedRuns)
+        AddWritten(r, runs);
     return runs;
 }
 

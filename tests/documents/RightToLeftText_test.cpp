@@ -1,5 +1,6 @@
 // Hebrew and Arabic typed into a job, as its worksheet and its submittal print them, read back with the two
-// common readers: MuPDF copies each text as it was typed, poppler each word whole with its letters in order.
+// common readers: MuPDF copies each text as it was typed, poppler each word whole with its letters in order;
+// MuPDF copies brackets in Hebrew as typed too.
 #include "DocumentTest.h"
 #include "selection/SupplementalItemReaders.h"
 
@@ -69,16 +70,24 @@ protected:
         act([&] { form("frmMain").option("optSelect", 1).setValue(true); });
     }
     void act(const std::function<void()>& action) { p.userAction(action); }
+    // The job's worksheet and submittal, each printed from the menu panel without a message.
+    std::vector<std::filesystem::path> printed() {
+        std::vector<std::filesystem::path> files;
+        for (const auto& [item, file] :
+             {std::pair{"lblMenuPrwksht", WorksheetPdf}, {"lblMenuPrwkshtnoprice", SubmittalPdf}}) {
+            t.item("frmMain", item);
+            EXPECT_TRUE(t.takeMessages().empty()) << file;
+            files.push_back(t.program->folder() / file);
+        }
+        return files;
+    }
 };
 
 TEST_P(RightToLeftDocuments, CopyOutAsTyped) {
     const std::string typed = GetParam();
     ASSERT_NO_FATAL_FAILURE(job(typed));
-    for (const auto& [item, file] :
-         {std::pair{"lblMenuPrwksht", WorksheetPdf}, {"lblMenuPrwkshtnoprice", SubmittalPdf}}) {
-        t.item("frmMain", item);
-        ASSERT_TRUE(t.takeMessages().empty()) << file;
-        const auto pdf = t.program->folder() / file;
+    for (const std::filesystem::path& pdf : printed()) {
+        const std::string file = pdf.filename().string();
         // The job title and the supplemental item, each on a line of its own or after its label.
         const auto mupdf = RightToLeftLines(test::MuPdfText(pdf), Composed);
         EXPECT_GE(mupdf.size(), 2u) << file;
@@ -93,6 +102,29 @@ TEST_P(RightToLeftDocuments, CopyOutAsTyped) {
         }
     }
 }
+
+// A bracket in Hebrew draws as its mirror image, the other bracket's glyph; MuPDF still copies it as typed
+// from a worksheet, whose rep's phone puts a Latin bracket on the page first. (poppler moves the closing
+// bracket to the front of the text.)
+class RightToLeftBrackets : public RightToLeftDocuments {};
+
+TEST_P(RightToLeftBrackets, MuPdfCopiesThemAsTyped) {
+    const std::string typed = GetParam();
+    ASSERT_NO_FATAL_FAILURE(job(typed));
+    for (const std::filesystem::path& pdf : printed()) {
+        const std::string file = pdf.filename().string();
+        const std::string text = test::MuPdfText(pdf);
+        if (file == WorksheetPdf) {
+            EXPECT_NE(text.find("Phone: ("), std::string::npos) << "a Latin bracket stands first";
+        }
+        const auto lines = RightToLeftLines(text, Composed);
+        EXPECT_GE(lines.size(), 2u) << file;
+        for (const std::string& line : lines)
+            EXPECT_NE(line.find(typed), std::string::npos) << file << ": " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hebrew, RightToLeftBrackets, ::testing::Values("שלום (עולם)", "(שלום) עולם [א]"));
 
 INSTANTIATE_TEST_SUITE_P(HebrewAndArabic, RightToLeftDocuments,
                          ::testing::Values("שלום עולם", "שָׁלוֹם עוֹלָם", "مرحبا بالعالم"));

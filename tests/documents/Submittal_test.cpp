@@ -136,6 +136,12 @@ TEST_F(SubmittalBandTest, EveryLinesBandKeepsItsTextsInTheirLines) {
          {"Job Title: WWWWWWWWWWWWWW WWWWWWWWWWWWWW"},
          {"Unit Tag: MMMMMMMMMMMMMM", "MMMMMMMMMMMMMM", "MMMMMMMMMM"},
          R"(the lines of "Job Title:" in the band of the data pages from "WWWWWWWWWW" on)"},
+        // One word too wide for the room beside the label: what fits of it stands beside the label.
+        {std::string(40, 'W'),
+         "MAU-1",
+         {"Job Title: " + std::string(37, 'W')},
+         {"Unit Tag: MAU-1"},
+         R"(the lines of "Job Title:" in the band of the data pages from "WWW" on)"},
     };
     // Whether the line's band names the job: the air-turnover one has no room for it. The four lines hold both
     // bands; a line added later is held to its own.

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace tolvern {
@@ -46,9 +49,11 @@ struct HeaderRead {
     ~HeaderRead() { jpeg_destroy_decompress(&in); }
 };
 
-// A CMYK copy of an RGB JPEG file as an image editor writes it: with Adobe's marker and its inks inverted
-// (in the simplest conversion: the black ink takes what the three colour inks share).
-std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredInks[0]) {
+// A copy of an RGB JPEG file encoded anew with libjpeg, as `inks` samples a pixel in `space`: `setUp` makes
+// the encoder's choices after its defaults, `convert` turns each RGB row of `width` pixels into a row of the copy.
+std::string EncodedCopy(const fs::path& rgb, int inks, J_COLOR_SPACE space,
+                        const std::function<void(jpeg_compress_struct&, const jpeg_decompress_struct&)>& setUp,
+                        const std::function<void(const JSAMPLE*, JSAMPLE*, std::size_t width)>& convert) {
     const std::string original = Bytes(rgb);
     HeaderRead header(original);
     jpeg_decompress_struct& in = header.in;
@@ -64,33 +69,19 @@ std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredI
     jpeg_mem_dest(&out, &encoded, &size);
     out.image_width = in.output_width;
     out.image_height = in.output_height;
-    out.input_components = 4;
-    out.in_color_space = JCS_CMYK;
+    out.input_components = inks;
+    out.in_color_space = space;
     jpeg_set_defaults(&out);
-    jpeg_set_colorspace(&out, stored.space);
-    jpeg_set_quality(&out, 90, TRUE);
-    if (stored.progressive) jpeg_simple_progression(&out);
-    // With the original's resolution, so that it takes the same room on the page.
-    out.write_JFIF_header = TRUE;
-    out.density_unit = in.density_unit;
-    out.X_density = in.X_density;
-    out.Y_density = in.Y_density;
-    EXPECT_TRUE(out.write_Adobe_marker);
+    setUp(out, in);
     jpeg_start_compress(&out, TRUE);
-    std::vector<JSAMPLE> rgbRow(in.output_width * 3), cmykRow(in.output_width * 4);
+    const std::size_t width = in.output_width;
+    std::vector<JSAMPLE> rgbRow(width * 3), row(width * static_cast<std::size_t>(inks));
     while (in.output_scanline < in.output_height) {
         JSAMPROW rgbRows[] = {rgbRow.data()};
         jpeg_read_scanlines(&in, rgbRows, 1);
-        for (std::size_t x = 0; x < in.output_width; ++x) {
-            const JSAMPLE* p = &rgbRow[3 * x];
-            const int most = std::max({p[0], p[1], p[2]});
-            const int k = 255 - most;
-            for (int c = 0; c < 3; ++c) // ink c = (most - channel) / most, in 0..255; stored inverted
-                cmykRow[4 * x + c] = static_cast<JSAMPLE>(255 - (most == 0 ? 0 : (most - p[c]) * 255 / most));
-            cmykRow[4 * x + 3] = static_cast<JSAMPLE>(255 - k);
-        }
-        JSAMPROW cmykRows[] = {cmykRow.data()};
-        jpeg_write_scanlines(&out, cmykRows, 1);
+        convert(rgbRow.data(), row.data(), width);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&out, rows, 1);
     }
     jpeg_finish_compress(&out);
     jpeg_finish_decompress(&in);
@@ -98,6 +89,45 @@ std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredI
     std::string copy(reinterpret_cast<const char*>(encoded), size);
     std::free(encoded);
     return copy;
+}
+
+// A CMYK copy of an RGB JPEG file as an image editor writes it: with Adobe's marker and its inks inverted
+// (in the simplest conversion: the black ink takes what the three colour inks share).
+std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredInks[0]) {
+    const auto setUp = [&](jpeg_compress_struct& out, const jpeg_decompress_struct& in) {
+        jpeg_set_colorspace(&out, stored.space);
+        jpeg_set_quality(&out, 90, TRUE);
+        if (stored.progressive) jpeg_simple_progression(&out);
+        // With the original's resolution, so that it takes the same room on the page.
+        out.write_JFIF_header = TRUE;
+        out.density_unit = in.density_unit;
+        out.X_density = in.X_density;
+        out.Y_density = in.Y_density;
+        EXPECT_TRUE(out.write_Adobe_marker);
+    };
+    const auto inverted = [](const JSAMPLE* rgbRow, JSAMPLE* cmykRow, std::size_t width) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const JSAMPLE* p = &rgbRow[3 * x];
+            const int most = std::max({p[0], p[1], p[2]});
+            const int k = 255 - most;
+            for (int c = 0; c < 3; ++c) // ink c = (most - channel) / most, in 0..255; stored inverted
+                cmykRow[4 * x + c] = static_cast<JSAMPLE>(255 - (most == 0 ? 0 : (most - p[c]) * 255 / most));
+            cmykRow[4 * x + 3] = static_cast<JSAMPLE>(255 - k);
+        }
+    };
+    return EncodedCopy(rgb, 4, JCS_CMYK, setUp, inverted);
+}
+
+// An RGB copy of a JPEG file that states its resolution in `unit` (0 none, only the ratio of its axes; 1 dots
+// per inch; 2 dots per centimetre) as `density` on both axes.
+std::string CopyWithDensity(const fs::path& rgb, UINT8 unit, UINT16 density) {
+    const auto setUp = [&](jpeg_compress_struct& out, const jpeg_decompress_struct&) {
+        out.density_unit = unit;
+        out.X_density = density;
+        out.Y_density = density;
+    };
+    const auto same = [](const JSAMPLE* in, JSAMPLE* out, std::size_t width) { std::copy(in, in + 3 * width, out); };
+    return EncodedCopy(rgb, 3, JCS_RGB, setUp, same);
 }
 
 // The colour space a JPEG file says its picture is stored in.
@@ -161,6 +191,64 @@ TEST(JpegPictureTest, OtherPicturesAreLeftAsTheyAre) {
     EXPECT_NE(plain.bytes, cmyk);
     EXPECT_EQ(plain.width, 1512);
     EXPECT_EQ(DecodedJpeg(plain.bytes).bytes, plain.bytes) << "once is enough";
+}
+
+// A picture takes its own size on the page at the resolution its file states, in dots per inch or per
+// centimetre; one that states only the ratio of its axes takes a point a pixel.
+TEST(JpegPictureTest, APicturePrintsAtTheSizeItsResolutionGives) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        UINT8 unit;
+        UINT16 density;
+        double pointsWide; // the header picture's 1512 pixels
+    };
+    for (const Case& c : {Case{"per inch", 1, 216, 504}, Case{"per centimetre", 2, 85, 1512 / 85.0 / 2.54 * 72},
+                          Case{"a ratio", 0, 1, 1512}}) {
+        const fs::path picture = folder.path() / "picture.jpg", pdf = folder.path() / "picture.pdf";
+        WriteBytes(picture, CopyWithDensity(HeaderPicture(), c.unit, c.density));
+        PdfDocument doc;
+        doc.AddPage().AddImage(picture, 0, 0);
+        doc.DrawToFile(pdf);
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        std::istringstream list(Output("pdfimages -list " + Quoted(pdf)));
+        std::string line;
+        for (int heading = 0; heading < 3; ++heading)
+            std::getline(list, line);
+        std::istringstream fields(line);
+        const std::vector<std::string> row{std::istream_iterator<std::string>(fields),
+                                           std::istream_iterator<std::string>()};
+        ASSERT_GE(row.size(), 14u) << c.name;
+        EXPECT_EQ(row[3], "1512") << c.name;
+        EXPECT_NEAR(1512 * 72 / std::stod(row[12]), c.pointsWide, 1) << c.name;
+        EXPECT_EQ(row[12], row[13]) << c.name;
+    }
+}
+
+// A picture file replaced under the same name is judged anew by the next document: a damaged one put where a
+// sound one stood is named, and the sound one put back prints again.
+TEST(JpegPictureTest, APictureReplacedUnderItsNameIsJudgedAnew) {
+    TempFolder folder;
+    const fs::path picture = folder.path() / "header.jpg";
+    const std::string sound = Bytes(HeaderPicture());
+    const auto placed = [&] {
+        PdfDocument doc;
+        try {
+            doc.AddPage().AddImage(picture, 0, 0);
+            return std::string("placed");
+        } catch (const PdfError& e) {
+            return std::string(e.what());
+        }
+    };
+    const std::string damaged =
+        "The picture \"" + picture.string() + "\" could not be read: it is damaged (Premature end of JPEG file).";
+    for (const auto& [bytes, verdict] : {std::pair{sound, std::string("placed")},
+                                         {sound.substr(0, 3000), damaged},
+                                         {sound.substr(0, 3000), damaged},
+                                         {sound, std::string("placed")}}) {
+        WriteBytes(picture, bytes);
+        EXPECT_EQ(placed(), verdict) << bytes.size() << " bytes";
+    }
 }
 
 // A file that is no JPEG, or one whose picture does not decode whole, is refused with the reason: a reader
