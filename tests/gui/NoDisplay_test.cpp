@@ -19,6 +19,8 @@ TEST(NoDisplay, TheProgramSaysItNeedsADesktopSessionInOneLine) {
         {"", "(neither DISPLAY nor WAYLAND_DISPLAY is set)"},
         {"DISPLAY=" + x, "(no display answers at DISPLAY=" + x + ")"},
         {wayland, "(no display answers at WAYLAND_DISPLAY=wayland-gone)"},
+        // No runtime folder to look for the socket in.
+        {"XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-gone", "(no display answers at WAYLAND_DISPLAY=wayland-gone)"},
         {"DISPLAY=" + x + " " + wayland, "(no display answers at DISPLAY=" + x + " or WAYLAND_DISPLAY=wayland-gone)"},
     };
     for (const auto& [environment, why] : starts) {
