@@ -2,6 +2,10 @@
 // character of a file name or address is ever read by a shell.
 #include "platform/Desktop.h"
 
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -27,8 +31,15 @@ void SystemDesktop::open(const std::string& pathOrAddress) {
     std::string argument = pathOrAddress;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    // As the original's shell open: a desktop without an opener simply opens nothing.
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0) Running.push_back(pid);
+    const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (error == 0) {
+        Running.push_back(pid);
+        return;
+    }
+    // The file is there but nothing shows it: the user is told where it is, not left waiting for a window.
+    throw std::runtime_error("no program could be started to open " + pathOrAddress +
+                             (error == ENOENT ? " (the desktop's opener xdg-open is not installed)"
+                                              : " (xdg-open: " + std::string(std::strerror(error)) + ")"));
 }
 
 } // namespace tolvern

@@ -12,7 +12,8 @@ public:
     virtual void open(const std::string& pathOrAddress) = 0;
 };
 
-// Starts the desktop's opener (xdg-open) with the path as its argument: never through a shell.
+// Starts the desktop's opener (xdg-open) with the path as its argument: never through a shell. An opener
+// that cannot be started (none installed) throws, naming the path.
 class SystemDesktop : public Desktop {
 public:
     void open(const std::string& pathOrAddress) override;

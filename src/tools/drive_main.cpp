@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A folder mistyped would otherwise run the script over nothing, every line failing on the missing data.
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        std::cerr << "tolvern-drive: there is no program folder " << folder.string() << "\n";
+        return 2;
+    }
     try {
         if (folder.empty()) folder = fs::read_symlink("/proc/self/exe").parent_path();
         tolvern::Driver driver(folder, std::cout);

@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/MessageBoxes.h"
+#include "program/Program.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +51,30 @@ TEST(SystemDesktop, HandsThePathOverAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned2"));
 }
 
-TEST(SystemDesktop, ADesktopWithoutAnOpenerOpensNothing) {
-    test::TempFolder empty;
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", empty.path().c_str(), 1);
-    EXPECT_NO_THROW(SystemDesktop().open("/tmp/nothing.pdf"));
-    setenv("PATH", oldPath.c_str(), 1);
+// Where the opener is not installed, or cannot be started, the user's action ends in a message naming
+// the file that was to open.
+TEST(SystemDesktop, AnOpenerThatCannotBeStartedIsAMessageNamingTheFile) {
+    struct Case {
+        const char* opener; // what PATH holds as xdg-open: nothing, or a file that may not run
+        const char* said;
+    };
+    for (const Case& c : {Case{nullptr, "(the desktop's opener xdg-open is not installed)"},
+                          Case{"#!/bin/sh\n", "(xdg-open: Permission denied)"}}) {
+        test::TempFolder bin;
+        if (c.opener != nullptr) std::ofstream(bin.path() / "xdg-open") << c.opener;
+        const std::string oldPath = std::getenv("PATH");
+        setenv("PATH", bin.path().c_str(), 1);
+        test::TempFolder folder;
+        ScriptedMessageBoxes messages;
+        SystemDesktop desktop;
+        Program p(folder.path(), messages, desktop);
+        const std::string letter = (folder.path() / "temp" / "Quote 1.docx").string();
+        p.userAction([&] { p.desktop.open(letter); });
+        setenv("PATH", oldPath.c_str(), 1);
+        ASSERT_EQ(messages.shown.size(), 1U) << c.said;
+        EXPECT_EQ(messages.shown[0].message.text,
+                  "The action could not be completed: no program could be started to open " + letter + " " + c.said);
+    }
 }
 
 } // namespace
