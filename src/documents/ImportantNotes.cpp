@@ -23,29 +23,28 @@ std::filesystem::path ImportantNotesText(const Program& p) {
     return p.dataFolder() / "TOLVERN-QN-OP.TXT";
 }
 
-std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p) {
+ImportantNotes ReadImportantNotes(const Program& p) {
+    const std::filesystem::path file = ImportantNotesText(p);
     std::string bytes;
     try {
-        bytes = ReadPlainFile(ImportantNotesText(p), LargestProgramText, "an important-notes text");
-    } catch (const FileNotRead&) {
-        return std::nullopt;
+        bytes = ReadPlainFile(file, LargestProgramText, "an important-notes text");
+    } catch (const FileNotRead& e) {
+        return {{}, "The important notes file " + file.string() + " could not be read: " + e.what() + "."};
     }
     // The installation may keep the file as the older program wrote it, in Windows-1252 with CR LF.
     std::istringstream text(TextFileText(bytes));
-    std::vector<std::string> lines;
+    ImportantNotes notes;
     std::string line;
     for (int n = 0; n < MostLines && std::getline(text, line); ++n) {
         if (line.ends_with('\r')) line.pop_back();
         if (line == EndLine) break;
-        lines.push_back(line);
+        notes.lines.push_back(line);
     }
-    return lines;
+    return notes;
 }
 
-std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text) {
-    const auto lines = ImportantNotesLines(p);
-    if (!lines) return std::nullopt;
-    for (const std::string& line : *lines)
+std::string AppendImportantNotesText(std::string text, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
         text += line.empty() ? "\r\n\r\n" : line;
     return text;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,20 @@ std::string CurrencySentence(const Program& p);
 // The important-notes text file in the program's data folder.
 std::filesystem::path ImportantNotesText(const Program& p);
 
-// The lines of the important-notes text as the documents take them: at most 100 lines are read, the line
-// "END OF TEXT" ends the text and is not taken, an empty line is a paragraph break. Nothing when the file
-// cannot be read: the document is then made without them and says so.
-std::optional<std::vector<std::string>> ImportantNotesLines(const Program& p);
+// The important notes as the documents take them, or why there are none.
+struct ImportantNotes {
+    // At most 100 lines are read, the line "END OF TEXT" ends the text and is not taken, an empty line is a
+    // paragraph break.
+    std::vector<std::string> lines;
+    // Empty when the file was read; else the sentence naming the file and the cause, as the other files of
+    // the program folder are named ("The important notes file ... could not be read: it is a pipe."). The
+    // document is then made without the notes and says so.
+    std::string unread;
+};
+ImportantNotes ReadImportantNotes(const Program& p);
 
-// `text` followed by the important notes as one text: an empty line gives CR LF CR LF, every other line is
-// appended as it stands, with nothing between it and the text before. Nothing when the file cannot be read.
-std::optional<std::string> AppendImportantNotesText(const Program& p, std::string text);
+// `text` followed by the lines of the notes as one text: an empty line gives CR LF CR LF, every other line
+// is appended as it stands, with nothing between it and the text before.
+std::string AppendImportantNotesText(std::string text, const std::vector<std::string>& lines);
 
 } // namespace tolvern

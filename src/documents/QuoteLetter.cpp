@@ -201,14 +201,13 @@ void WriteQuoteLetterClosing(const Letter& letter) {
     TypeParagraphs(s, 2);
     s.TypeText(CurrencySentence(p));
     TypeParagraphs(s, 2);
-    const std::optional<std::vector<std::string>> lines = ImportantNotesLines(p);
-    if (!lines) {
-        p.MsgBox("The important notes file " + ImportantNotesText(p).string() +
-                 " cannot be read. The letter was made without the important notes.");
+    const ImportantNotes important = ReadImportantNotes(p);
+    if (!important.unread.empty()) {
+        p.MsgBox(important.unread + " The letter was made without the important notes.");
         return;
     }
     // Lines run together in one paragraph; an empty line ends it and leaves an empty line after it.
-    for (const std::string& line : *lines) {
+    for (const std::string& line : important.lines) {
         if (line.empty())
             TypeParagraphs(s, 2);
         else

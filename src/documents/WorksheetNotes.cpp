@@ -4,7 +4,6 @@
 #include "documents/PdfFrame.h"
 #include "program/Program.h"
 
-#include <optional>
 #include <string>
 
 namespace tolvern {
@@ -31,11 +30,9 @@ void DrawNotesBox(Document& d, const std::string& more) {
 void PrintImportantNotesPage(Document& d) {
     const Program& p = d.p;
     const std::string start = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
-    std::optional<std::string> notes = AppendImportantNotesText(p, start);
-    if (!notes)
-        NoteMissingPart(d, "the important notes",
-                        "The important notes file " + ImportantNotesText(p).string() + " cannot be read.");
-    std::string text = notes.value_or(start);
+    const ImportantNotes notes = ReadImportantNotes(p);
+    if (!notes.unread.empty()) NoteMissingPart(d, "the important notes", notes.unread);
+    std::string text = AppendImportantNotesText(start, notes.lines);
     do {
         NewDocumentPage(d);
         text = DrawText(d, text, 0, 80, 475, PageBottom - 80);

@@ -8,7 +8,7 @@ class Program;
 
 // Refills frmShipping.cboCustName and frmShipping.cboShipTo with every customer name that is not Null, in
 // the table's order; the names shown in both boxes stay. A database that cannot be read leaves both lists
-// empty and says why once.
+// empty and says why, once in a user action however often the action refills them.
 void LoadCustomerLists(Program& p);
 // Fills the customer boxes of frmShipping from the row named as cboCustName's text (the last such row);
 // an empty or Null field gives a single blank. No row of that name, or a field that cannot be read,

@@ -44,13 +44,15 @@ constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
-// A key or a paste that would make the text no amount goes nowhere. While the user types, an amount may
-// stand on its way ("-", "0.", "-1,"): the value check judges it once the box is left, and a pasted or set
-// text at once.
-// Clearing changes the text once more, and the check of the empty text then leaves it as it is.
+// A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
+// way ("-", "0.", "-1,"): the value check judges it once the box is left. A paste the check would not keep
+// (no amount, 0, above the bound) goes nowhere as a bad key does, so the box keeps what it held; a text set
+// by code is judged at once and cleared. Clearing changes the text once more, and the check of the empty
+// text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound) {
-    auto typing = AddKeyRule(
-        box, [](std::string_view text, bool typing) { return HoldsNumber(text, NumberKind::Amount, typing); });
+    auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
+        return text.empty() || SupplementalValueKept(text, bound, typing);
+    });
     box.Change = [&box, bound, typing] {
         if (!SupplementalValueKept(box.text(), bound, *typing && box.hasFocus())) box.setText("");
     };

@@ -214,8 +214,9 @@ public:
     // The user pastes `text` in place of the selection: KeyPress for KeyPaste, then one change and one
     // Change, however long the text.
     void userPaste(const std::string& text);
-    // While KeyPress runs for KeyPaste, what the paste puts in place of the selection: a box of one line
-    // takes the first line, and no more than MaxLength leaves room for. Empty at any other time.
+    // While KeyPress runs for KeyPaste, the whole of what the paste offers in place of the selection: a box
+    // of one line takes the first line. MaxLength cuts it only afterwards, to what it leaves room for. Empty
+    // at any other time.
     const std::string& pasted() const { return pasted_; }
 
 private:

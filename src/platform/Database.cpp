@@ -340,6 +340,35 @@ std::unique_ptr<Database> Database::OpenOrCreate(const fs::path& file, std::stri
     return std::unique_ptr<Database>(new Database(db, file, false));
 }
 
+std::string Database::NewFile(std::string_view schemaSql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, std::string(schemaSql).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = rc == SQLITE_OK ? sqlite3_serialize(db, "main", &size, 0) : nullptr;
+    if (bytes == nullptr) {
+        const std::string why = rc == SQLITE_OK ? sqlite3_errstr(SQLITE_NOMEM) : Why(db, rc);
+        sqlite3_close(db);
+        throw DatabaseError(why, FailureOf(rc));
+    }
+    std::string file(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    sqlite3_close(db);
+    return file;
+}
+
+bool Database::holdsNoTable() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    const bool none = rc == SQLITE_ROW && sqlite3_column_int64(st, 0) == 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw DatabaseError("The database file " + Quoted(PathText(file_)) + " cannot be read: " + Why(db_, rc) + ".",
+                            FailureOf(rc));
+    return none;
+}
+
 Database::~Database() {
     Close();
 }

@@ -43,6 +43,10 @@ public:
     // Opens the file for reading and writing, creating it from the schema text when it does not exist yet
     // (a schema that fails leaves no file behind).
     static std::unique_ptr<Database> OpenOrCreate(const std::filesystem::path& file, std::string_view schemaSql);
+    // The bytes of a new database file made from the schema text, whole, for the caller to write as a save
+    // is written: a making cut short then leaves no database without its tables. Throws DatabaseError when
+    // the schema fails, with SQLite's cause as its text ("near \"CREAT\": syntax error").
+    static std::string NewFile(std::string_view schemaSql);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -52,6 +56,9 @@ public:
     // when the table does not exist. Both types behave alike: the rows are read when the recordset opens.
     std::unique_ptr<Recordset> OpenRecordset(std::string_view table, RecordsetType type = RecordsetType::Dynaset);
     bool readOnly() const { return readOnly_; }
+    // Whether the database holds no table at all, as an empty file does, or one whose making stopped before
+    // its schema went in.
+    bool holdsNoTable();
     void Close();
 
     // The field of the first row of the table, in its order, that matches the criteria, as FindFirst on a

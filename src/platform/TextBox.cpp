@@ -159,6 +159,15 @@ void TextBox::userPaste(const std::string& text) {
             pasted += c;
         }
     }
+    // The handler judges the paste whole, before MaxLength cuts it.
+    int key = KeyPaste;
+    pasted_ = pasted;
+    if (KeyPress) KeyPress(key);
+    pasted_.clear();
+    if (key == 0 || locked) return;
+    // The handler may have moved the caret or set the text: the paste goes where the selection now is.
+    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     // MaxLength keeps as much of the paste as fits, whole characters only.
     if (maxLength > 0) {
         const auto selected =
@@ -169,14 +178,6 @@ void TextBox::userPaste(const std::string& text) {
             if (!IsContinuationByte(pasted[end]) && room-- == 0) break;
         pasted.resize(end);
     }
-    int key = KeyPaste;
-    pasted_ = pasted;
-    if (KeyPress) KeyPress(key);
-    pasted_.clear();
-    if (key == 0 || locked) return;
-    // The handler may have moved the caret or set the text: the paste goes where the selection now is.
-    selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
-    selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     replaceSelection(pasted);
 }
 

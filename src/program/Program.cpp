@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/NoCase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tolvern {
@@ -122,6 +123,12 @@ MsgAnswer Program::MsgBox(const std::string& text, MsgIcon icon, MsgButtons butt
     return messages.show(Message{text, icon, buttons, title, defaultButton});
 }
 
+void Program::MsgBoxOncePerAction(const std::string& fault, const std::string& text) {
+    if (std::ranges::find(faultsShownInAction_, fault) != faultsShownInAction_.end()) return;
+    if (actionDepth_ > 0) faultsShownInAction_.push_back(fault);
+    MsgBox(text);
+}
+
 void Program::End() {
     ended_ = true;
     throw ProgramEnded();
@@ -141,6 +148,7 @@ void Program::userAction(const std::function<void()>& action) {
     }
     bool failed = false;
     std::string cause;
+    faultsShownInAction_.clear();
     actionDepth_ = 1;
     try {
         action();

@@ -122,6 +122,10 @@ public:
     MsgAnswer MsgBox(const std::string& text, MsgIcon icon = MsgIcon::Critical, MsgButtons buttons = MsgButtons::OK,
                      const std::string& title = "Tolvern Message", int defaultButton = 1);
 
+    // A message about a fault that lasts (a damaged database that one action reads at every step): shown the
+    // first time the running action meets `fault`, not again within that action, whatever the text around it.
+    void MsgBoxOncePerAction(const std::string& fault, const std::string& text);
+
     // Ends the program at once: throws ProgramEnded, which the action boundary catches.
     [[noreturn]] void End();
     bool ended() const { return ended_; }
@@ -133,6 +137,7 @@ private:
     std::filesystem::path folder_;
     bool ended_ = false;
     int actionDepth_ = 0;
+    std::vector<std::string> faultsShownInAction_;
     std::deque<UnitLine> lines_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;

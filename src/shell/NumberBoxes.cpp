@@ -30,8 +30,9 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-// The box's text once the key has gone in where the caret stands (a paste: the text it puts in), or none
-// for a key no number holds. A control key other than Backspace types nothing into a one-line box.
+// The box's text once the key has gone in where the caret stands (a paste: the whole text it offers, as
+// MaxLength has not cut it yet), or none for a key no number holds. A control key other than Backspace
+// types nothing into a one-line box.
 std::optional<std::string> TextAfterKey(const TextBox& box, int key) {
     std::string text = box.text();
     auto start = static_cast<std::size_t>(std::clamp(box.selStart(), 0, static_cast<int>(text.size())));
@@ -73,7 +74,12 @@ std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_vi
     box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
         const std::optional<std::string> after = TextAfterKey(box, key);
-        if (!after || !takes(*after, *typing)) key = 0;
+        // A paste longer than the box is refused, not cut to its length: the cut text would be another
+        // number than the one pasted ("100001" is not 1000). A number is plain ASCII, so its bytes count
+        // its characters.
+        if (!after || (box.maxLength > 0 && after->size() > static_cast<std::size_t>(box.maxLength)) ||
+            !takes(*after, *typing))
+            key = 0;
     };
     return typing;
 }

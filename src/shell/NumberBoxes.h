@@ -24,9 +24,10 @@ enum class NumberKind {
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
-// nowhere: the text and the caret stay as they were. A paste is judged the same way on the text it would
-// leave, as a finished one (`typing` false). Follows the box's keys: the flag it gives back is true while
-// the box's last change is the user's typing (not a paste, not code).
+// nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
+// would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused
+// rather than cut. Follows the box's keys: the flag it gives back is true while the box's last change is
+// the user's typing (not a paste, not code).
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);
 
 // A box of one kind of number: it takes only the keys and pastes that keep the number on its way, and a

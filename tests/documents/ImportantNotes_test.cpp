@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 namespace {
@@ -50,20 +51,30 @@ TEST_F(ImportantNotesTest, LinesJoinWithoutSeparatorAndEmptyLinesBreakParagraphs
     };
     for (const Case& c : cases) {
         writeNotes(c.file);
-        EXPECT_EQ(AppendImportantNotesText(p, "Important Notes:\r\n\r\n"),
-                  std::optional<std::string>("Important Notes:\r\n\r\n" + c.appended))
+        const ImportantNotes notes = ReadImportantNotes(p);
+        EXPECT_EQ(notes.unread, "") << c.name;
+        EXPECT_EQ(AppendImportantNotesText("Important Notes:\r\n\r\n", notes.lines),
+                  "Important Notes:\r\n\r\n" + c.appended)
             << c.name;
     }
 }
 
 TEST_F(ImportantNotesTest, AFileOfTheOlderProgramReadsAsWindows1252) {
     writeNotes("Caf\xE9 \x96 50\xB0\r\nEND OF TEXT\r\n");
-    EXPECT_EQ(ImportantNotesLines(p), std::optional(std::vector<std::string>{"Caf\u00E9 \u2013 50\u00B0"}));
+    EXPECT_EQ(ReadImportantNotes(p).lines, std::vector<std::string>{"Caf\u00E9 \u2013 50\u00B0"});
 }
 
-TEST_F(ImportantNotesTest, AMissingFileGivesNothing) {
+// A file that cannot be read gives no lines, and the sentence that names it with the cause.
+TEST_F(ImportantNotesTest, AFileThatCannotBeReadGivesNoLinesAndItsCause) {
+    const std::string file = ImportantNotesText(p).string();
     std::filesystem::remove(ImportantNotesText(p));
-    EXPECT_EQ(AppendImportantNotesText(p, "x"), std::nullopt);
+    ImportantNotes notes = ReadImportantNotes(p);
+    EXPECT_TRUE(notes.lines.empty());
+    EXPECT_EQ(notes.unread, "The important notes file " + file + " could not be read: No such file or directory.");
+    std::filesystem::create_directory(ImportantNotesText(p));
+    notes = ReadImportantNotes(p);
+    EXPECT_TRUE(notes.lines.empty());
+    EXPECT_EQ(notes.unread, "The important notes file " + file + " could not be read: it is a folder.");
 }
 
 } // namespace

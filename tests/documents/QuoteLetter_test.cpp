@@ -255,8 +255,8 @@ TEST_F(QuoteLetterTest, WithoutItsImportantNotesTheLetterIsStillMadeAndSaysSo) {
     writeLetter();
     EXPECT_EQ(From(texts(), "Important Notes:"), (std::vector<std::string>{"Important Notes:", "", US, "", ""}));
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The important notes file " + notes.string() +
-                                                         " cannot be read. The letter was made without the "
-                                                         "important notes."});
+                                                         " could not be read: No such file or directory. The "
+                                                         "letter was made without the important notes."});
     EXPECT_EQ(t.desktop.opened.size(), 1u);
 }
 

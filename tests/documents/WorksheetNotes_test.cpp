@@ -143,7 +143,7 @@ TEST_F(WorksheetNotesTest, AMissingNotesFileLeavesTheCurrencySentenceAndSaysSo) 
               (Strings{"Important Notes:", "Prices are in U.S. dollars, F.O.B. Tolvern Engineering LLC Plant."}));
     EXPECT_EQ(t.takeMessages(),
               Strings{"The document was made without the important notes.\r\n\r\nThe important notes file " +
-                      ImportantNotesText(p).string() + " cannot be read."});
+                      ImportantNotesText(p).string() + " could not be read: No such file or directory."});
     EXPECT_EQ(t.desktop.opened.size(), 1u);
 }
 

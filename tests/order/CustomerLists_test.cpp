@@ -67,6 +67,26 @@ TEST_F(Customers, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
     EXPECT_FALSE(p.ended());
 }
 
+// A database whose schema is damaged (no Customers table) is named once in an action that fills the lists
+// twice, as OPEN does (the Complete Order screen fills them as it loads, the file's customer then again),
+// and once more in the next action.
+TEST_F(Customers, ADamagedSchemaIsNamedOncePerAction) {
+    { auto db = Database::OpenOrCreate(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);"); }
+    ASSERT_FALSE(p.forms.isLoaded("frmShipping"));
+    for (int action = 1; action <= 2; ++action) {
+        SCOPED_TRACE(action);
+        p.userAction([&] {
+            p.form("frmShipping");
+            LoadCustomerLists(p);
+            FillCustomerFields(p);
+        });
+        const Strings messages = t.takeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "The customer lists are empty: the customer database cannot be read. The database \"" +
+                                   CustomerDatabasePath(p).string() + "\" has no table \"Customers\".");
+    }
+}
+
 // Refilling the lists keeps the names the order shows, chosen or typed, also when the table cannot be read.
 TEST_F(Customers, RefillingKeepsTheNamesShown) {
     addRow({{"CustomerName", "Acme Heating"}});

@@ -100,6 +100,35 @@ TEST_F(SupplementalItemsTest, WhatABoxKeepsIsWhatTheTotalsCount) {
     }
 }
 
+// A paste the check would not keep (no amount, 0, above the bound) is refused as a bad key is: the box
+// keeps the value it held, selected as it was, and the item counts it still. One the check keeps goes in.
+TEST_F(SupplementalItemsTest, ARefusedPasteLeavesTheBoxAsItWas) {
+    struct Case {
+        std::string (*box)(int n);
+        const char* pasted;
+        bool taken;
+    };
+    const Case cases[] = {
+        {ListPriceBox, "2000000", false}, {ListPriceBox, "1,000,001", false}, {ListPriceBox, "0", false},
+        {ListPriceBox, "12abc", false},   {ListPriceBox, "1,5", false},       {ListPriceBox, "1000000", true},
+        {ListPriceBox, "-1,500", true},   {WeightBox, "10001", false},        {WeightBox, "0.00", false},
+        {WeightBox, "10000", true},
+    };
+    set(DescriptionBox(6), "Roof curb");
+    for (const Case& c : cases) {
+        const std::string name = c.box(6);
+        SCOPED_TRACE(name + " \"" + c.pasted + "\"");
+        set(name, "250");
+        test::PutIntoBox(p, box(name), c.pasted, true);
+        EXPECT_EQ(box(name).text(), c.taken ? c.pasted : "250");
+        if (!c.taken) {
+            EXPECT_EQ(box(name).selLength(), 3) << "the selection stays";
+        }
+        const double counted = c.box == ListPriceBox ? SupplementalListPrice(p) : SupplementalWeight(p);
+        EXPECT_EQ(counted, ValNoCommas(box(name).text()));
+    }
+}
+
 // Every one of the twenty price and weight boxes has its check, the last ones included.
 TEST_F(SupplementalItemsTest, EveryPriceAndWeightBoxChecks) {
     for (int n = 1; n <= SupplementalItemCount; ++n) {

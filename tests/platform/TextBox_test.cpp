@@ -130,7 +130,8 @@ TEST_F(TextBoxTest, MaxLengthLimitsTypingNotCode) {
 }
 
 // A paste replaces the selection in one change: line breaks by the box's kind, MaxLength keeping whole
-// characters, one KeyPress for the paste key that may refuse it, having read what the paste puts in.
+// characters, one KeyPress for the paste key that may refuse it, having read what the paste offers whole,
+// before MaxLength cuts it.
 TEST_F(TextBoxTest, APasteIsOneChange) {
     struct Case {
         bool multiLine;
@@ -138,12 +139,13 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         bool refused;
         const char* pasted;
         const char* text;
+        const char* offered = nullptr; // what KeyPress reads, when more than the text takes
     };
     const Case cases[] = {
         {false, 0, false, "a\tb\r\nsecond", "[ab]"},
         {true, 0, false, "a\r\nb\nc", "[a\r\nb\r\nc]"},
         {true, 0, false, "Qty\tTag\r\n2\tRTU-1", "[Qty\tTag\r\n2\tRTU-1]"}, // the notes keep a tab
-        {false, 5, false, "x°y°z", "[x°y]"},
+        {false, 5, false, "x°y°z", "[x°y]", "x°y°z"},
         {false, 0, true, "no", "[.]"},
         {false, 0, false, "", "[]"},
     };
@@ -166,8 +168,10 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         box.Change = [&changes] { ++changes; };
         box.userPaste(c.pasted);
         EXPECT_EQ(box.text(), c.text) << c.pasted;
-        EXPECT_EQ(seen, c.refused ? std::string(c.pasted) : std::string(c.text).substr(1, std::strlen(c.text) - 2))
-            << c.pasted;
+        const std::string offered = c.offered != nullptr ? c.offered
+                                    : c.refused          ? std::string(c.pasted)
+                                                         : std::string(c.text).substr(1, std::strlen(c.text) - 2);
+        EXPECT_EQ(seen, offered) << c.pasted;
         EXPECT_EQ(box.pasted(), "");
         EXPECT_EQ(changes, c.refused ? 0 : 1) << c.pasted;
         EXPECT_EQ(keys, std::vector<int>{KeyPaste}) << c.pasted;

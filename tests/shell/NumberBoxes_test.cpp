@@ -64,6 +64,63 @@ TEST(CountBoxes, KeepOnlyAWholeNumber) {
         }
 }
 
+// A paste is judged whole: one longer than the box is refused, not cut to the box's length, whose digits
+// would make another number than the one pasted.
+TEST(CountBoxes, RefuseAPasteLongerThanTheBox) {
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const CountBox& c : CountBoxes) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.box);
+        Form& f = p.form(c.window);
+        p.userAction([&] { f.tabStrip(c.strip).userSelectTab(c.tab); });
+        TextBox& box = f.textBox(c.box);
+        box.setEnabled(true);
+        ASSERT_GT(box.maxLength, 0);
+        const auto length = static_cast<std::size_t>(box.maxLength);
+        box.setText("4");
+        test::PutIntoBox(p, box, std::string(length + 1, '7'), true);
+        EXPECT_EQ(box.text(), "4");
+        EXPECT_EQ(box.selStart(), 0);
+        test::PutIntoBox(p, box, std::string(length, '7'), true);
+        EXPECT_EQ(box.text(), std::string(length, '7'));
+    }
+}
+
+// A paste at the caret, into the text around it, is judged on the text it would leave, not on itself.
+TEST(NumberBoxes, APasteAtTheCaretIsJudgedOnTheTextItLeaves) {
+    struct Case {
+        const char *window, *box, *strip;
+        int tab;
+        const char* before;
+        int caret;
+        const char* pasted;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"frmControls", "txtAuxiliaryRelay", "tsControls", 3, "4", 0, "0", "4"}, // "04" begins with a zero
+        {"frmControls", "txtAuxiliaryRelay", "tsControls", 3, "4", 1, "2", "42"},
+        {"frmControls", "txtAuxiliaryRelay", "tsControls", 3, "1", 0, "12", "1"},  // "121" is too long
+        {"frmVeskHousing", "txtBasicLadder", "tsHousing", 1, "12", 2, ".", "12."}, // 12 feet, as typed
+        {"frmVeskHousing", "txtBasicLadder", "tsHousing", 1, "12", 0, "1.", "12"}, // "1.12" is too long
+    };
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.before + "\" + \"" + c.pasted + "\" at " + std::to_string(c.caret));
+        Form& f = p.form(c.window);
+        p.userAction([&] { f.tabStrip(c.strip).userSelectTab(c.tab); });
+        TextBox& box = f.textBox(c.box);
+        box.setEnabled(true);
+        box.setText(c.before);
+        p.userAction([&] {
+            box.setFocus();
+            box.setSelStart(c.caret);
+            box.userPaste(c.pasted);
+        });
+        EXPECT_EQ(box.text(), c.shows);
+    }
+}
+
 // Set by code, as a file sets it, a count keeps the whole number it is given, zeros and all.
 TEST(CountBoxes, KeepTheWholeNumberAFileGives) {
     test::TestProgram t;

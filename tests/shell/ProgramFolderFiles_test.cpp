@@ -82,7 +82,8 @@ const Reading Readings[] = {
          t.item("frmMain", "lblMenuQuote");
          return std::to_string(t.desktop.opened.size()) + " letter";
      },
-     "The important notes file FILE cannot be read. The letter was made without the important notes.", "1 letter"},
+     "The important notes file FILE could not be read: it is KIND. The letter was made without the important notes.",
+     "1 letter"},
 };
 
 void PrintTo(const Reading& r, std::ostream* os) {

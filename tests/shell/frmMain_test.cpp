@@ -173,6 +173,9 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtFreight", "100000", true, "100,000"},
         {"txtFreight", "100001", false, ""},
         {"txtFreight", "0", true, ""},
+        // A zero on its way to an amount ("0.5" while typed) stays until the box is left.
+        {"txtFreight", "0", false, "0"},
+        {"txtStartup", "0", false, "0"},
         {"txtFreight", "12x", false, "12"},
         {"txtGrossComm", "2,500", true, "2,500"},
         {"txtGrossComm", "25000", true, "25,000"},
@@ -321,6 +324,9 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtQty", true, "07", false, "15", "$75,000", "15"},
         {"txtQty", true, "1000", false, "1000", "$5,000,000", "15"},
         {"txtQty", true, "1001", false, "1", "$5,000", "15"},
+        // A paste longer than the box is refused whole, not cut to its first four digits.
+        {"txtQty", true, "100001", false, "15", "$75,000", "15"},
+        {"txtMultiplier", true, "0.55555", false, "0.5", "$5,000"},
         // A key the box does not take goes nowhere: the digits around it stay as typed.
         {"txtQty", false, "1,51", false, "151", "$755,000"},
         {"txtQty", false, "2.5", false, "25", "$125,000"},
