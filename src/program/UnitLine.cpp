@@ -26,6 +26,11 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption) {
     return nullptr;
 }
 
+int MainMenuScreenOf(const Program& p, const std::string& window) {
+    const UnitLine* line = LineOfWindow(p, window);
+    return line ? line->mainMenuScreen : 0;
+}
+
 namespace {
 
 // The numbers a line shows a screen at, its second main menu included.

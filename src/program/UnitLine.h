@@ -164,6 +164,9 @@ struct LineState {
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo);
 const UnitLine* LineOfWindow(const Program& p, const std::string& window);
 const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
+// The second main menu of the line with a screen in `window`, which NEW SELECTION from that screen returns
+// to; 0, the main menu, when the line has none.
+int MainMenuScreenOf(const Program& p, const std::string& window);
 // What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, a
 // window of its own, its menu button or its place on the menu), as the words of a refusal; empty when the
 // two lines stand apart.

@@ -4,6 +4,7 @@
 #include "lines/df/ElimDFModelsByOptions.h"
 
 #include "lines/df/DFModels.h"
+#include "lines/df/DFWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
@@ -359,7 +360,8 @@ void LargeSupplyAndMoistureLimiter(const Pass& s) {
 } // namespace
 
 void ElimDFModelsByOptions(Program& p) {
-    if (const UnitLine* df = p.line("DF"); df && df->price) df->price();
+    // The line's own pricing, as registered with the screens these eliminations read.
+    if (const UnitLine* line = LineOfWindow(p, Engineering); line && line->price) line->price();
     for (int slot = FirstSlot; slot <= DFLastSlot; ++slot) {
         const double inlet = Val(p.form("frmDFEngineering").textBox("txtInletDFGas").text());
         JobHeating heating = p.heating();

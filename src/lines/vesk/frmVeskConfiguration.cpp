@@ -3,6 +3,7 @@
 // Vesk line's main menu, with the toolbar left on.
 #include "lines/vesk/frmVeskConfiguration.h"
 
+#include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -79,7 +80,7 @@ frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form("frmVeskConfigurat
     picture.setBackColor(Grey);
     picture.setPicture("pictures/UnitLineVesk.png");
 
-    AddScreenFrame(p, *this, {.newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
 }
 
 // The screen lays out its toolbar itself; it has no colour procedure.

@@ -191,7 +191,7 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"),
         option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
     option("optVFD").Click = [this] { VFD_Click(); };
 
-    AddScreenFrame(p, *this, {.newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
     // The screen places its own menu panel at the window's corner.
     control("fraMenu").move(0, 0);
     control("fraMisc").move(45, 0);

@@ -210,7 +210,7 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
     WireVeskOptionRules(p, *this, ConfigurationRules);
     option("optEvapNo").Click = [this] { EvapNo_Click(); };
 
-    AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = MainMenuScreenOf(p, name())});
 }
 
 void frmVeskHousing::Load() {
