@@ -37,9 +37,12 @@ UnitLine ATLine() {
     // One window for the three option screens: each brings its own frame to the front.
     // clang-format off
     l.screens = {
-        {50, "frmAT", " Air-Turnover Engineering", 4, "fraMainAT", "", "", "frmAT"},
-        {51, "frmAT", " Air-Turnover Control Options", 6, "fraATcontrols", "", "", "frmAT"},
-        {52, "frmAT", " Air-Turnover Housing Options", 7, "fraATHousing", "", "", "frmAT"},
+        {.number = 50, .window = "frmAT", .caption = " Air-Turnover Engineering", .marker = 4,
+         .front = "fraMainAT", .toolbar = "frmAT"},
+        {.number = 51, .window = "frmAT", .caption = " Air-Turnover Control Options", .marker = 6,
+         .front = "fraATcontrols", .toolbar = "frmAT"},
+        {.number = 52, .window = "frmAT", .caption = " Air-Turnover Housing Options", .marker = 7,
+         .front = "fraATHousing", .toolbar = "frmAT"},
         {53, "frmSpecials", " Air-Turnover Supplemental Items", 8, "fraMainSpecials"},
         {54, "frmMain", " Air-Turnover Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {55, "frmShipping", " Air-Turnover Complete Order Information", 10},
@@ -56,7 +59,12 @@ UnitLine ATLine() {
     l.candidateSlots = ATLastSlot;
     l.repRows = {"Tarvo", 6, 7};
     l.fillLargerMotors = FillATLargerHP;
-    l.menuButton = {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720};
+    // clang-format off
+    l.menuButton = {.button = "cmdAT", .left = 600, .top = 3390, .height = 570,
+                    .picture = "pictures/UnitLineAT.png",
+                    .seriesIndex = 3, .seriesLeft = 1665, .seriesTop = 3330, .series = "Tarvo-Series",
+                    .programIndex = 4, .programLeft = 1680, .programTop = 3720};
+    // clang-format on
     l.firstScreen = 50;
     l.toolbarStates = ATToolbarStates;
     // The air-turnover screen stands on its own: the main window may close beside it.

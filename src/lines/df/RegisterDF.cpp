@@ -48,7 +48,12 @@ UnitLine DFLine() {
     l.choiceOfUnits = 7;
     l.engineering = 2;
     l.repRows = {"Lumo", 5, 6};
-    l.menuButton = {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020};
+    // clang-format off
+    l.menuButton = {.button = "cmdDF", .left = 600, .top = 690, .height = 555,
+                    .picture = "pictures/UnitLineDF.png",
+                    .seriesIndex = 2, .seriesLeft = 1635, .seriesTop = 630, .series = "Lumo-Series",
+                    .programIndex = 5, .programLeft = 1650, .programTop = 1020};
+    // clang-format on
     l.firstScreen = 1;
     l.loadedWithSplash = {"frmAirflow", "frmControls", "frmHousing"};
     l.mainWindowColors = SetColorDFEngineering;

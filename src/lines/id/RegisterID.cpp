@@ -35,11 +35,15 @@ UnitLine IDLine() {
     const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
     // clang-format off
     l.screens = {
-        {30, "frmIDConfiguration", " Indirect-Fired Arrangement", 3, "", "", "", "frmIDEngineering", directFired},
+        {.number = 30, .window = "frmIDConfiguration", .caption = " Indirect-Fired Arrangement", .marker = 3,
+         .toolbar = "frmIDEngineering", .alsoHides = directFired},
         {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", "frmIDEngineering"},
-        {32, "frmIDAirflow", " Indirect-Fired Airflow", 5, "", "", "", "frmIDEngineering"},
-        {33, "frmIDControls", " Indirect-Fired Controls", 6, "", "", "", "frmIDEngineering"},
-        {34, "frmIDHousing", " Indirect-Fired Housing", 7, "", "", "", "frmIDEngineering"},
+        {.number = 32, .window = "frmIDAirflow", .caption = " Indirect-Fired Airflow", .marker = 5,
+         .toolbar = "frmIDEngineering"},
+        {.number = 33, .window = "frmIDControls", .caption = " Indirect-Fired Controls", .marker = 6,
+         .toolbar = "frmIDEngineering"},
+        {.number = 34, .window = "frmIDHousing", .caption = " Indirect-Fired Housing", .marker = 7,
+         .toolbar = "frmIDEngineering"},
         {35, "frmSpecials", " Indirect-Fired Supplemental Items", 8, "fraMainSpecials"},
         {36, "frmMain", " Indirect-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {37, "frmShipping", " Indirect-Fired Complete Order Information", 10},
@@ -53,7 +57,12 @@ UnitLine IDLine() {
     l.engineering = 31;
     l.repRows = {"Oskel", 8, 9, true};
     l.fillLargerMotors = FillIDLargerHP;
-    l.menuButton = {"cmdIF", 600, 2480, 570, "pictures/UnitLineID.png", 7, 1650, 2415, "Oskel-Series", 6, 1665, 2820};
+    // clang-format off
+    l.menuButton = {.button = "cmdIF", .left = 600, .top = 2480, .height = 570,
+                    .picture = "pictures/UnitLineID.png",
+                    .seriesIndex = 7, .seriesLeft = 1650, .seriesTop = 2415, .series = "Oskel-Series",
+                    .programIndex = 6, .programLeft = 1665, .programTop = 2820};
+    // clang-format on
     l.firstScreen = 30;
     l.loadedWithMain = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
     return l;

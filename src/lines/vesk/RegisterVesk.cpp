@@ -44,7 +44,8 @@ UnitLine VeskLine() {
     // clang-format off
     l.screens = {
         {71, "frmVeskConfiguration", " Series Vesk Arrangement", 3, "fraMainUnit"},
-        {72, "frmVeskEngineering", " Series Vesk Engineering", 4, "fraMainMotor", "txtCFM", "", "frmMain", {}, ApplyVeskSections},
+        {.number = 72, .window = "frmVeskEngineering", .caption = " Series Vesk Engineering", .marker = 4,
+         .front = "fraMainMotor", .focus = "txtCFM", .shown = ApplyVeskSections},
         {73, "frmVeskAirflow", " Series Vesk Airflow", 5},
         {74, "frmVeskControls", " Series Vesk Controls", 6},
         {75, "frmVeskHousing", " Series Vesk Housing", 7},
@@ -67,8 +68,12 @@ UnitLine VeskLine() {
     l.repRows = {"Vesk", 6, 7};
     l.perOrderItems = {NetworkHardwareItem, NetworkSoftwareItem, SystemRemoteStationItem};
     l.shortLetterPriceSummary = true;
-    l.menuButton = {"cmdVesk",     585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530,
-                    "Vesk-Series", 0,   1650, 1920};
+    // clang-format off
+    l.menuButton = {.button = "cmdVesk", .left = 585, .top = 1585, .height = 555,
+                    .picture = "pictures/UnitLineVesk.png",
+                    .seriesIndex = 8, .seriesLeft = 1635, .seriesTop = 1530, .series = "Vesk-Series",
+                    .programIndex = 0, .programLeft = 1650, .programTop = 1920};
+    // clang-format on
     l.firstScreen = 71;
     // The main menu's button starts with both sections.
     l.started = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
