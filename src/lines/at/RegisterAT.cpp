@@ -1,5 +1,6 @@
 #include "lines/at/RegisterAT.h"
 
+#include "lines/at/ATWindows.h"
 #include "lines/at/CheckATInputs.h"
 #include "lines/at/frmAT.h"
 #include "lines/at/modATFillGrid.h"
@@ -26,8 +27,7 @@ constexpr int HousingButton = 7;
 
 // The air-turnover screen's Housing button is turned on whenever the air-turnover or Vesk numbers show.
 void ATToolbarStates(Program& p) {
-    if (p.ScreenNo > 48 && p.forms.isRegistered("frmAT"))
-        p.form("frmAT").button("cmdM", HousingButton).setEnabled(true);
+    if (p.ScreenNo > 48 && p.forms.isRegistered(AT)) p.form(AT).button("cmdM", HousingButton).setEnabled(true);
 }
 
 UnitLine ATLine() {
@@ -37,12 +37,12 @@ UnitLine ATLine() {
     // One window for the three option screens: each brings its own frame to the front.
     // clang-format off
     l.screens = {
-        {.number = 50, .window = "frmAT", .caption = " Air-Turnover Engineering", .marker = 4,
-         .front = "fraMainAT", .toolbar = "frmAT"},
-        {.number = 51, .window = "frmAT", .caption = " Air-Turnover Control Options", .marker = 6,
-         .front = "fraATcontrols", .toolbar = "frmAT"},
-        {.number = 52, .window = "frmAT", .caption = " Air-Turnover Housing Options", .marker = 7,
-         .front = "fraATHousing", .toolbar = "frmAT"},
+        {.number = 50, .window = AT, .caption = " Air-Turnover Engineering", .marker = 4,
+         .front = "fraMainAT", .toolbar = AT},
+        {.number = 51, .window = AT, .caption = " Air-Turnover Control Options", .marker = 6,
+         .front = "fraATcontrols", .toolbar = AT},
+        {.number = 52, .window = AT, .caption = " Air-Turnover Housing Options", .marker = 7,
+         .front = "fraATHousing", .toolbar = AT},
         {53, "frmSpecials", " Air-Turnover Supplemental Items", 8, "fraMainSpecials"},
         {54, "frmMain", " Air-Turnover Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {55, "frmShipping", " Air-Turnover Complete Order Information", 10},
@@ -68,9 +68,9 @@ UnitLine ATLine() {
     l.firstScreen = 50;
     l.toolbarStates = ATToolbarStates;
     // The air-turnover screen stands on its own: the main window may close beside it.
-    l.letMainWindowClose = {"frmAT"};
+    l.letMainWindowClose = {AT};
     // The Other voltage holds the screen until it has a price.
-    l.frameRefusals = {{"frmAT", ATOtherVoltageWithoutPrice}};
+    l.frameRefusals = {{AT, ATOtherVoltageWithoutPrice}};
     return l;
 }
 
@@ -97,7 +97,7 @@ UnitLineEntries ATEntries(Program& p) {
 
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
-    p.forms.registerForm("frmAT", [&p] { return std::make_unique<frmAT>(p); });
+    p.forms.registerForm(AT, [&p] { return std::make_unique<frmAT>(p); });
     p.registerLine("AT", ATEntries(p));
 }
 } // namespace tolvern::at

@@ -2,6 +2,7 @@
 
 #include "lines/id/CheckIDInputs.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
@@ -35,15 +36,15 @@ UnitLine IDLine() {
     const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
     // clang-format off
     l.screens = {
-        {.number = 30, .window = "frmIDConfiguration", .caption = " Indirect-Fired Arrangement", .marker = 3,
-         .toolbar = "frmIDEngineering", .alsoHides = directFired},
-        {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", "frmIDEngineering"},
-        {.number = 32, .window = "frmIDAirflow", .caption = " Indirect-Fired Airflow", .marker = 5,
-         .toolbar = "frmIDEngineering"},
-        {.number = 33, .window = "frmIDControls", .caption = " Indirect-Fired Controls", .marker = 6,
-         .toolbar = "frmIDEngineering"},
-        {.number = 34, .window = "frmIDHousing", .caption = " Indirect-Fired Housing", .marker = 7,
-         .toolbar = "frmIDEngineering"},
+        {.number = 30, .window = Configuration, .caption = " Indirect-Fired Arrangement", .marker = 3,
+         .toolbar = Engineering, .alsoHides = directFired},
+        {31, Engineering, " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", Engineering},
+        {.number = 32, .window = Airflow, .caption = " Indirect-Fired Airflow", .marker = 5,
+         .toolbar = Engineering},
+        {.number = 33, .window = Controls, .caption = " Indirect-Fired Controls", .marker = 6,
+         .toolbar = Engineering},
+        {.number = 34, .window = Housing, .caption = " Indirect-Fired Housing", .marker = 7,
+         .toolbar = Engineering},
         {35, "frmSpecials", " Indirect-Fired Supplemental Items", 8, "fraMainSpecials"},
         {36, "frmMain", " Indirect-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {37, "frmShipping", " Indirect-Fired Complete Order Information", 10},
@@ -64,7 +65,7 @@ UnitLine IDLine() {
                     .programIndex = 6, .programLeft = 1665, .programTop = 2820};
     // clang-format on
     l.firstScreen = 30;
-    l.loadedWithMain = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
+    l.loadedWithMain = {Engineering, Airflow, Housing, Controls};
     return l;
 }
 
@@ -94,11 +95,11 @@ void RegisterID(Program& p) {
     // The line's own value, shown by the driver under its name.
     const IDState& state = p.lineState<IDState>();
     p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
-    p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
-    p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
-    p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
-    p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
-    p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
+    p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmIDConfiguration>(p); });
+    p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmIDEngineering>(p); });
+    p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmIDAirflow>(p); });
+    p.forms.registerForm(Controls, [&p] { return std::make_unique<frmIDControls>(p); });
+    p.forms.registerForm(Housing, [&p] { return std::make_unique<frmIDHousing>(p); });
     p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern::id

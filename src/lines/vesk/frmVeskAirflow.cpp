@@ -131,7 +131,7 @@ void SetFramesVeskAirflow(Form& frmVeskAirflow) {
     ApplyLayout(frmVeskAirflow, Layout);
 }
 
-frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
+frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Direct Fired Vesk Series Airflow");
@@ -182,7 +182,7 @@ void frmVeskAirflow::tsAirflow_Click() {
 
 // The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.
 bool frmVeskAirflow::configuration(const char* option) {
-    return p_.form("frmVeskEngineering").chosen(option);
+    return p_.form(Engineering).chosen(option);
 }
 
 // A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds

@@ -3,6 +3,7 @@
 // Vesk line's main menu, with the toolbar left on.
 #include "lines/vesk/frmVeskConfiguration.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
@@ -70,7 +71,7 @@ const Element Elements[] = {
 
 } // namespace
 
-frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form("frmVeskConfiguration"), p_(p) {
+frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form(Configuration), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" Series Vesk Arrangement");

@@ -4,6 +4,7 @@
 // navigator's section arrangement or the selection-file reader sets a control.
 #include "lines/vesk/frmVeskEngineering.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
@@ -170,7 +171,7 @@ void SetColorVeskEngineering(Form& frmVeskEngineering) {
     ApplyColors(frmVeskEngineering, Colors);
 }
 
-frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"), p_(p) {
+frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" Series Vesk Engineering");
