@@ -85,6 +85,9 @@ void Program::registerLine(UnitLine line) {
             if (const std::string taken = TakenFrom(line, l); !taken.empty())
                 throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit line " +
                                             l.unitType + " holds its " + taken + ".");
+    // Nor is one whose Back from its first screen would leave that screen showing under a number of none.
+    if (const std::string nowhere = BackLandsNowhere(*this, line); !nowhere.empty())
+        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: " + nowhere);
     for (UnitLine& l : lines_)
         if (l.unitType == line.unitType) {
             l = std::move(line);

@@ -26,6 +26,11 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption) {
     return nullptr;
 }
 
+int MainMenuScreenOf(const Program& p, const std::string& window) {
+    const UnitLine* line = LineOfWindow(p, window);
+    return line ? line->mainMenuScreen : 0;
+}
+
 namespace {
 
 // The numbers a line shows a screen at, its second main menu included.
@@ -48,6 +53,10 @@ std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
     if (line.numbers.first <= line.numbers.second && other.numbers.first <= other.numbers.second &&
         firstShared <= std::min(line.numbers.second, other.numbers.second))
         return "screen number " + std::to_string(firstShared);
+    // The main window finds the rep rows by the series a model begins with.
+    const std::string &series = line.repRows.series, &theirSeries = other.repRows.series;
+    if (!series.empty() && !theirSeries.empty() && (series.starts_with(theirSeries) || theirSeries.starts_with(series)))
+        return "rep-row series \"" + theirSeries + "\"";
     for (const auto& [a, b] : {std::pair{&line, &other}, std::pair{&other, &line}})
         for (const int n : ShownNumbers(*a))
             if (HoldsNumber(*b, n)) return "screen number " + std::to_string(n);
@@ -63,6 +72,25 @@ std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
     if (m.button == o.button) return "menu button " + m.button;
     if (m.top < o.top + o.height && o.top < m.top + m.height) return "place on the main menu";
     return {};
+}
+
+std::string BackLandsNowhere(const Program& p, const UnitLine& line) {
+    if (line.screens.empty()) return {};
+    std::vector<const UnitLine*> lines;
+    for (const UnitLine& l : p.lines())
+        if (l.unitType != line.unitType) lines.push_back(&l);
+    lines.push_back(&line);
+    const int first = std::ranges::min(line.screens, {}, &LineScreen::number).number;
+    // As the navigator steps back: one number down, then through every line's clamps.
+    int n = std::max(first - 1, 0);
+    for (const UnitLine* l : lines)
+        for (const auto& [from, to] : l->clamps)
+            if (n == from) n = to;
+    if (n == 0) return {};
+    for (const UnitLine* l : lines)
+        if (std::ranges::count(ShownNumbers(*l), n) > 0) return {};
+    return "Back from its screen " + std::to_string(first) + " goes to " + std::to_string(n) +
+           ", which is no screen, clamp or main menu.";
 }
 
 namespace {

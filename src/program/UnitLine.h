@@ -164,10 +164,17 @@ struct LineState {
 const UnitLine* LineOfScreenNo(const Program& p, int screenNo);
 const UnitLine* LineOfWindow(const Program& p, const std::string& window);
 const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
-// What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, a
-// window of its own, its menu button or its place on the menu), as the words of a refusal; empty when the
-// two lines stand apart.
+// The second main menu of the line with a screen in `window`, which NEW SELECTION from that screen returns
+// to; 0, the main menu, when the line has none.
+int MainMenuScreenOf(const Program& p, const std::string& window);
+// What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, its
+// rep-row series or one beginning it, a window of its own, its menu button or its place on the menu), as the
+// words of a refusal; empty when the two lines stand apart.
 std::string TakenFrom(const UnitLine& line, const UnitLine& other);
+// Where Back from the lowest of `line`'s screens lands when no screen, clamp or main menu is there, as the
+// words of a refusal; empty when it lands on one. The registered lines' screens and clamps count, and so do
+// `line`'s own, registered or not.
+std::string BackLandsNowhere(const Program& p, const UnitLine& line);
 // The window names of every registered line's screens, each once, in the order the lines and their screens
 // were registered.
 std::vector<std::string> LineWindows(const Program& p);

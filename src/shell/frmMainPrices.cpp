@@ -53,17 +53,25 @@ struct PriceBox {
     const char* content;
 };
 
+// clang-format off
 const PriceBox PriceBoxes[] = {
-    {"txtQty", 0, "Qty:", 225, 420, 660, 5865, 570, 4, "1", IsQuantity, "1", 1000, "a quantity of 1 to 1000"},
-    {"txtMultiplier", 1, "Mult:", 1275, 495, 1785, 5850, 720, 6, "", IsMultiplier, "", 0,
-     "a multiplier of digits with at most one decimal point"},
-    {"txtGrossComm", 2, "Gross Comm:", 2550, 1320, 3885, 5865, 840, 0, "", IsAmount, "", 100000,
-     "an amount of dollars up to 100,000"},
-    {"txtFreight", 3, "Freight:", 4770, 750, 5535, 5865, 825, 0, "", IsAmount, "", 100000,
-     "an amount of dollars up to 100,000"},
-    {"txtStartup", 4, "Startup:", 6390, 825, 7230, 5850, 870, 0, "", IsAmount, "", 100000,
-     "an amount of dollars up to 100,000"},
+    {.box = "txtQty", .labelIndex = 0, .caption = "Qty:", .labelLeft = 225, .labelWidth = 420,
+     .left = 660, .top = 5865, .width = 570, .maxLength = 4, .initial = "1", .holds = IsQuantity, .reset = "1",
+     .limit = 1000, .content = "a quantity of 1 to 1000"},
+    {.box = "txtMultiplier", .labelIndex = 1, .caption = "Mult:", .labelLeft = 1275, .labelWidth = 495,
+     .left = 1785, .top = 5850, .width = 720, .maxLength = 6, .initial = "", .holds = IsMultiplier, .reset = "",
+     .limit = 0, .content = "a multiplier of digits with at most one decimal point"},
+    {.box = "txtGrossComm", .labelIndex = 2, .caption = "Gross Comm:", .labelLeft = 2550, .labelWidth = 1320,
+     .left = 3885, .top = 5865, .width = 840, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .limit = 100000, .content = "an amount of dollars up to 100,000"},
+    {.box = "txtFreight", .labelIndex = 3, .caption = "Freight:", .labelLeft = 4770, .labelWidth = 750,
+     .left = 5535, .top = 5865, .width = 825, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .limit = 100000, .content = "an amount of dollars up to 100,000"},
+    {.box = "txtStartup", .labelIndex = 4, .caption = "Startup:", .labelLeft = 6390, .labelWidth = 825,
+     .left = 7230, .top = 5850, .width = 870, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .limit = 100000, .content = "an amount of dollars up to 100,000"},
 };
+// clang-format on
 
 // Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
 // is not above the limit. More digits can only make an amount larger, so one above it is cleared at once.

@@ -267,6 +267,8 @@ TEST_F(Dialog, AnOpenedFileLeadsToTheScreensItsLineRegistered) {
     xl.unitType = "XL";
     xl.screens = {{91, "frmXLEngineering", " Stand-In Engineering", 4},
                   {93, "frmMain", " Stand-In Choice of Units", 9, "fraMainSelect", "txtQty", "Select"}};
+    // Back from its first screen goes to the main menu.
+    xl.clamps = {{90, 0}};
     xl.choiceOfUnits = 93;
     xl.engineering = 91;
     p.registerLine(xl);

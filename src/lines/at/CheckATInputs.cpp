@@ -1,6 +1,7 @@
 #include "lines/at/CheckATInputs.h"
 
 #include "lines/at/ATHousingOptions.h"
+#include "lines/at/ATWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -28,9 +29,9 @@ bool WholeExtensionCount(const std::string& text) {
 struct Entries {
     Program& p;
 
-    bool set(const char* name) const { return p.form("frmAT").chosen(name); }
-    std::string text(const char* name) const { return p.form("frmAT").textBox(name).text(); }
-    std::string caption() const { return p.form("frmAT").label("lblBTUH").caption(); }
+    bool set(const char* name) const { return p.form(AT).chosen(name); }
+    std::string text(const char* name) const { return p.form(AT).textBox(name).text(); }
+    std::string caption() const { return p.form(AT).label("lblBTUH").caption(); }
     bool oil() const { return set("optGasOil"); }
     bool onOff() const { return set("optBurnOnOff"); }
     BurnerChoice burner() const {

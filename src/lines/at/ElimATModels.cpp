@@ -2,6 +2,7 @@
 
 #include "lines/at/ATHousingOptions.h"
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/modATSelection.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -113,7 +114,7 @@ const HeatingRange* RangeOf(const std::string& model, const std::string& heatTyp
 } // namespace
 
 void ElimATModels(Program& p) {
-    Form& at = p.form("frmAT");
+    Form& at = p.form(AT);
     const double mbh = p.heating().OutputBTUH / 1000;
     const double scfm = ReadDesignValue(at, "txtCFM").number();
     const bool singlePhase = at.option("optVol2081").value() || at.option("optVol2301").value();

@@ -1,5 +1,6 @@
 #include "lines/at/RegisterAT.h"
 
+#include "lines/at/ATWindows.h"
 #include "lines/at/CheckATInputs.h"
 #include "lines/at/frmAT.h"
 #include "lines/at/modATFillGrid.h"
@@ -26,8 +27,7 @@ constexpr int HousingButton = 7;
 
 // The air-turnover screen's Housing button is turned on whenever the air-turnover or Vesk numbers show.
 void ATToolbarStates(Program& p) {
-    if (p.ScreenNo > 48 && p.forms.isRegistered("frmAT"))
-        p.form("frmAT").button("cmdM", HousingButton).setEnabled(true);
+    if (p.ScreenNo > 48 && p.forms.isRegistered(AT)) p.form(AT).button("cmdM", HousingButton).setEnabled(true);
 }
 
 UnitLine ATLine() {
@@ -37,9 +37,12 @@ UnitLine ATLine() {
     // One window for the three option screens: each brings its own frame to the front.
     // clang-format off
     l.screens = {
-        {50, "frmAT", " Air-Turnover Engineering", 4, "fraMainAT", "", "", "frmAT"},
-        {51, "frmAT", " Air-Turnover Control Options", 6, "fraATcontrols", "", "", "frmAT"},
-        {52, "frmAT", " Air-Turnover Housing Options", 7, "fraATHousing", "", "", "frmAT"},
+        {.number = 50, .window = AT, .caption = " Air-Turnover Engineering", .marker = 4,
+         .front = "fraMainAT", .toolbar = AT},
+        {.number = 51, .window = AT, .caption = " Air-Turnover Control Options", .marker = 6,
+         .front = "fraATcontrols", .toolbar = AT},
+        {.number = 52, .window = AT, .caption = " Air-Turnover Housing Options", .marker = 7,
+         .front = "fraATHousing", .toolbar = AT},
         {53, "frmSpecials", " Air-Turnover Supplemental Items", 8, "fraMainSpecials"},
         {54, "frmMain", " Air-Turnover Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {55, "frmShipping", " Air-Turnover Complete Order Information", 10},
@@ -56,13 +59,18 @@ UnitLine ATLine() {
     l.candidateSlots = ATLastSlot;
     l.repRows = {"Tarvo", 6, 7};
     l.fillLargerMotors = FillATLargerHP;
-    l.menuButton = {"cmdAT", 600, 3390, 570, "pictures/UnitLineAT.png", 3, 1665, 3330, "Tarvo-Series", 4, 1680, 3720};
+    // clang-format off
+    l.menuButton = {.button = "cmdAT", .left = 600, .top = 3390, .height = 570,
+                    .picture = "pictures/UnitLineAT.png",
+                    .seriesIndex = 3, .seriesLeft = 1665, .seriesTop = 3330, .series = "Tarvo-Series",
+                    .programIndex = 4, .programLeft = 1680, .programTop = 3720};
+    // clang-format on
     l.firstScreen = 50;
     l.toolbarStates = ATToolbarStates;
     // The air-turnover screen stands on its own: the main window may close beside it.
-    l.letMainWindowClose = {"frmAT"};
+    l.letMainWindowClose = {AT};
     // The Other voltage holds the screen until it has a price.
-    l.frameRefusals = {{"frmAT", ATOtherVoltageWithoutPrice}};
+    l.frameRefusals = {{AT, ATOtherVoltageWithoutPrice}};
     return l;
 }
 
@@ -89,7 +97,7 @@ UnitLineEntries ATEntries(Program& p) {
 
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
-    p.forms.registerForm("frmAT", [&p] { return std::make_unique<frmAT>(p); });
+    p.forms.registerForm(AT, [&p] { return std::make_unique<frmAT>(p); });
     p.registerLine("AT", ATEntries(p));
 }
 } // namespace tolvern::at

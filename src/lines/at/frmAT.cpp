@@ -6,6 +6,7 @@
 #include "lines/at/frmAT.h"
 
 #include "lines/at/ATHousingOptions.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ATYesNoOptions.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
@@ -209,12 +210,12 @@ void SetColorAT(Form& frmAT) {
 }
 
 bool ATOtherVoltageWithoutPrice(Program& p) {
-    if (!p.forms.isLoaded("frmAT") || !OtherVoltageHeld(p.form("frmAT"))) return false;
+    if (!p.forms.isLoaded(AT) || !OtherVoltageHeld(p.form(AT))) return false;
     p.MsgBox(OtherVoltageMessage);
     return true;
 }
 
-frmAT::frmAT(Program& p) : Form("frmAT"), p_(p) {
+frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     borderStyle = 1;
     maxButton = false;
     Build(*this, EngineeringPanel, EngineeringGroups);

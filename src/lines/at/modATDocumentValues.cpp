@@ -1,12 +1,13 @@
 #include "lines/at/modATDocumentValues.h"
 
 #include "documents/WorksheetHeader.h"
+#include "lines/at/ATWindows.h"
 #include "program/Program.h"
 
 namespace tolvern::at {
 
 Variant GetATVoltageText(Program& p) {
-    return ChosenVoltageText(p.form("frmAT"));
+    return ChosenVoltageText(p.form(AT));
 }
 
 int ATBlowerMotors(const std::string& model) {

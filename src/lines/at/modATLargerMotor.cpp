@@ -1,6 +1,7 @@
 #include "lines/at/modATLargerMotor.h"
 
 #include "lines/at/ATHousingOptions.h"
+#include "lines/at/ATWindows.h"
 #include "platform/Form.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -29,7 +30,7 @@ bool MotorAdmitted(const Form& at, double hp) {
 void FillATLargerHP(Program& p, int slot) {
     const ModelSlot& data = p.ModelData.at(slot);
     const double base = data[EspOrBaseHPItem].toDouble();
-    const Form& at = p.form("frmAT");
+    const Form& at = p.form(AT);
     const bool noFilter = NoFilterSection(at);
     ComboBox& list = p.form("frmMain").combo("cboLargerHP");
     if (noFilter) {

@@ -1,6 +1,7 @@
 #include "lines/at/modATSelection.h"
 
 #include "lines/at/ATItems.h"
+#include "lines/at/ATWindows.h"
 #include "lines/at/ElimATModels.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -67,7 +68,7 @@ const Group CandidateTable[] = {
 } // namespace
 
 void FillATModels(Program& p) {
-    const double cfm = ReadDesignValue(p.form("frmAT"), "txtCFM").number();
+    const double cfm = ReadDesignValue(p.form(AT), "txtCFM").number();
     int slot = 1;
     for (const Group& g : CandidateTable)
         for (const Band& b : g.bands) {

@@ -1,5 +1,6 @@
 #include "lines/df/CheckDFInputs.h"
 
+#include "lines/df/DFWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -20,14 +21,14 @@ struct Entries {
     std::string arrangement; // "HHL", "HBL", "HTL", "VT", "VTL", "VTR", or "" when none is set
     double inletWC = 0;
 
-    bool eng(const char* name) const { return p.form("frmDFEngineering").option(name).value(); }
-    bool airflow(const char* name) const { return p.form("frmAirflow").option(name).value(); }
-    bool airflowTicked(const char* name) const { return p.form("frmAirflow").check(name).value() == 1; }
-    bool controls(const char* name) const { return p.form("frmControls").option(name).value(); }
-    bool controlsTicked(const char* name) const { return p.form("frmControls").check(name).value() == 1; }
-    bool housing(const char* name) const { return p.form("frmHousing").option(name).value(); }
-    bool config(const char* name) const { return p.form("frmConfiguration").option(name).value(); }
-    std::string text(const char* name) const { return p.form("frmDFEngineering").textBox(name).text(); }
+    bool eng(const char* name) const { return p.form(Engineering).option(name).value(); }
+    bool airflow(const char* name) const { return p.form(Airflow).option(name).value(); }
+    bool airflowTicked(const char* name) const { return p.form(Airflow).check(name).value() == 1; }
+    bool controls(const char* name) const { return p.form(Controls).option(name).value(); }
+    bool controlsTicked(const char* name) const { return p.form(Controls).check(name).value() == 1; }
+    bool housing(const char* name) const { return p.form(Housing).option(name).value(); }
+    bool config(const char* name) const { return p.form(Configuration).option(name).value(); }
+    std::string text(const char* name) const { return p.form(Engineering).textBox(name).text(); }
     bool horizontal() const { return arrangement.starts_with("H"); }
     bool upright() const { return arrangement.starts_with("V"); }
     bool uprightButton() const { return config("optUnitVTL") || config("optUnitVT") || config("optUnitVTR"); }
@@ -180,7 +181,7 @@ void Apply(const Rule& rule, const Entries& e, short& flag) {
 } // namespace
 
 bool SetDFHeatingValues(Program& p) {
-    Form& eng = p.form("frmDFEngineering");
+    Form& eng = p.form(Engineering);
     return SetOutputHeatingValues(p, eng.label("lblBTUH").caption(), 1000, eng.textBox("txtInletDFGas").text(),
                                   eng.option("optInletWC").value());
 }

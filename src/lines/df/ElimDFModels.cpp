@@ -1,6 +1,7 @@
 #include "lines/df/ElimDFModels.h"
 
 #include "lines/df/DFModels.h"
+#include "lines/df/DFWindows.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -34,7 +35,7 @@ void ElimDFModelsByMBH(Program& p) {
 }
 
 void ElimDFModelsByESP(Program& p) {
-    const double cfm = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
+    const double cfm = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         const std::string name = p.ModelData[slot][ModelItem].toText();

@@ -4,6 +4,7 @@
 #include "lines/df/ElimDFModelsByOptions.h"
 
 #include "lines/df/DFModels.h"
+#include "lines/df/DFWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"
@@ -33,9 +34,9 @@ struct Pass {
 
     bool option(const char* form, const char* name) const { return p.form(form).option(name).value(); }
     bool ticked(const char* form, const char* name) const { return p.form(form).check(name).value() == 1; }
-    bool voltage(const char* name) const { return option("frmDFEngineering", name); }
-    std::string combo(const char* name) const { return p.form("frmAirflow").combo(name).text(); }
-    std::string box(const char* name) const { return p.form("frmDFEngineering").textBox(name).text(); }
+    bool voltage(const char* name) const { return option(Engineering, name); }
+    std::string combo(const char* name) const { return p.form(Airflow).combo(name).text(); }
+    std::string box(const char* name) const { return p.form(Engineering).textBox(name).text(); }
     bool is(const std::vector<std::string>& models) const {
         for (const std::string& m : models)
             if (m == model) return true;
@@ -77,8 +78,8 @@ constexpr DrivePair UnpoweredPairs[] = {{20, 25}, {20, 30}, {25, 30}};
 
 // Group A: at most one line.
 void ExhaustAndUnitDrives(const Pass& s) {
-    const bool byOthers = s.ticked("frmAirflow", "chkVFDExhaust");
-    const bool byUnit = s.ticked("frmAirflow", "chkVFDExUnit");
+    const bool byOthers = s.ticked(Airflow, "chkVFDExhaust");
+    const bool byUnit = s.ticked(Airflow, "chkVFDExUnit");
     if (!byOthers && !byUnit) return;
     const std::string othersHP = s.combo("cboVFDhp");
     const std::string unitHP = s.combo("cboVFDExHP");
@@ -93,13 +94,13 @@ void ExhaustAndUnitDrives(const Pass& s) {
         return s.eliminate(code, " was eliminated because you selected VFD for Exhaust (Powered by Unit) with VFD "
                                  "motor selection of " +
                                      unitHP + motorTail);
-    if (s.ticked("frmAirflow", "chkVFDUnit") && s.voltage("optVol5753"))
+    if (s.ticked(Airflow, "chkVFDUnit") && s.voltage("optVol5753"))
         return s.eliminate(code,
                            " was eliminated because you selected VFD for Unit with a 575/3/60 voltage. " + ContactUs);
     const std::string exhaust = " was eliminated because you selected VFD for Exhaust ";
     for (const ExhaustLimit& row : ExhaustLimits) {
         const std::string hp = s.combo(row.combo);
-        if (s.ticked("frmAirflow", row.box) && s.voltage(row.voltage) && Val(hp) > row.limit)
+        if (s.ticked(Airflow, row.box) && s.voltage(row.voltage) && Val(hp) > row.limit)
             return s.eliminate(code, exhaust + row.piece + hp + " HP." + ContactUs);
     }
     if (byUnit && s.is(Large))
@@ -116,7 +117,7 @@ void ExhaustAndUnitDrives(const Pass& s) {
 // Group B.
 void VoltageAndMotor(const Pass& s) {
     const std::string motor = " Motor HP is " + Trim(s.motorText());
-    const bool odpStandard = s.option("frmDFEngineering", "optMtrODPStd");
+    const bool odpStandard = s.option(Engineering, "optMtrODPStd");
     if (odpStandard && s.voltage("optVol2081") && s.motorHP() > 10)
         s.eliminate("Bad (Volt HP)", " was eliminated because you selected ODP/STD, Voltage is 208/1, and " + motor +
                                          ". Max HP is 10 for this combination.");
@@ -142,107 +143,79 @@ const std::vector<std::string> Lumo20AndUp = {"Lumo-20", "Lumo-30", "Lumo-40", "
 const std::vector<std::string> Not10Or10B = {"Lumo-05", "Lumo-20", "Lumo-30", "Lumo-40", "Lumo-50"};
 
 const Unavailable UnavailableRows[] = {
-    {"frmControls",
+    {Controls,
      {"chkPropaneSwitchKit"},
      Large,
      "Bad (Ctrl)",
      " was eliminated because you selected Propane Switch Kit."},
-    {"frmAirflow",
+    {Airflow,
      {"optHoodNoFilters"},
      Large,
      "Bad (Hood)",
      " was eliminated because you selected an Inlet Hood with Birdscreen." + NotAvailable},
-    {"frmAirflow",
+    {Airflow,
      {"optHoodWOF"},
      Small,
      "Bad (Hood)",
      " was eliminated because you selected an Inlet Hood without Filters or Birdscreen." + NotAvailable},
-    {"frmAirflow",
+    {Airflow,
      {"optDisDampMtr"},
      Large,
      "Bad (DDAMP)",
      " was eliminated because you selected a Motorized Discharge Damper." + NotAvailable},
-    {"frmAirflow",
+    {Airflow,
      {"optHead3Way"},
      Large,
      "Bad (Head)",
      " was eliminated because you selected a Discharge Head, Three Way." + NotAvailable},
-    {"frmAirflow",
+    {Airflow,
      {"optHead1Way"},
      Small,
      "Bad (Head)",
      " was eliminated because you selected a Discharge Head, One Way." + NotAvailable},
-    {"frmAirflow",
+    {Airflow,
      {"optHeadSplashPlate"},
      OnlyLumo30,
      "Bad (Head)",
      " was eliminated because you selected a Discharge Head, Splash Plate." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"optDoubleWall"},
      Large,
      "Bad (DBLWALL)",
      " was eliminated because you selected Double Wall Cabinet." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"optSFrame"},
      Lumo20AndUp,
      "Bad (SUSP FRAME)",
      " was eliminated because you selected a Suspension Frame." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"optServPlat"},
      Small,
      "Bad (SERV PLAT)",
      " was eliminated because you selected a Service Platform." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"optVertMountingStand"},
      Large,
      "Bad (STAND)",
      " was eliminated because you selected a Mounting Stand for an Upright Configuration." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"opt53Stand"},
      Not10Or10B,
      "Bad (STAND)",
      " was eliminated because you selected a 53\" Stand." + NotAvailable},
-    {"frmHousing",
+    {Housing,
      {"optLegs46"},
      Large,
      "Bad (STAND)",
      " was eliminated because you selected 46\" Legs for Horizontal Configuration." + NotAvailable},
-    {"frmHousing",
-     {"optLegs24"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 24\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs36"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 36\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs48"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 48\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs60"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 60\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs72"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 72\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs84"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 84\" Legs." + NotAvailable},
-    {"frmHousing",
-     {"optLegs96"},
-     Small,
-     "Bad (STAND)",
-     " was eliminated because you selected 96\" Legs." + NotAvailable},
-    {"frmControls",
+    {Housing, {"optLegs24"}, Small, "Bad (STAND)", " was eliminated because you selected 24\" Legs." + NotAvailable},
+    {Housing, {"optLegs36"}, Small, "Bad (STAND)", " was eliminated because you selected 36\" Legs." + NotAvailable},
+    {Housing, {"optLegs48"}, Small, "Bad (STAND)", " was eliminated because you selected 48\" Legs." + NotAvailable},
+    {Housing, {"optLegs60"}, Small, "Bad (STAND)", " was eliminated because you selected 60\" Legs." + NotAvailable},
+    {Housing, {"optLegs72"}, Small, "Bad (STAND)", " was eliminated because you selected 72\" Legs." + NotAvailable},
+    {Housing, {"optLegs84"}, Small, "Bad (STAND)", " was eliminated because you selected 84\" Legs." + NotAvailable},
+    {Housing, {"optLegs96"}, Small, "Bad (STAND)", " was eliminated because you selected 96\" Legs." + NotAvailable},
+    {Controls,
      {"optBMSReady", "optBMSAMVAV"},
      OnlyLumo05,
      "Bad (BMS)",
@@ -261,7 +234,7 @@ void UnavailableOption(const Pass& s, const Unavailable& row) {
 
 void UnavailableOptions(const Pass& s) {
     UnavailableOption(s, UnavailableRows[0]);
-    if (s.model == "Lumo-05" && !s.option("frmDFEngineering", "optMUA"))
+    if (s.model == "Lumo-05" && !s.option(Engineering, "optMUA"))
         s.eliminate("Bad (MUA)", " was eliminated. Model Lumo-05 is only available in the MUA style.");
     for (std::size_t i = 1; i < std::size(UnavailableRows); ++i)
         UnavailableOption(s, UnavailableRows[i]);
@@ -272,8 +245,8 @@ void TemperatureRiseAndFuel(const Pass& s) {
     const std::string typed = s.box("txtTempRise");
     const double rise = Val(typed);
     const std::string risePiece = " was eliminated because the entered temp rise is " + typed + " degrees.";
-    const bool natural = s.option("frmDFEngineering", "optFuelNat");
-    const bool propane = s.option("frmDFEngineering", "optFuelPropane");
+    const bool natural = s.option(Engineering, "optFuelNat");
+    const bool propane = s.option(Engineering, "optFuelPropane");
     if (natural && rise > 80 && s.model == "Lumo-05")
         s.eliminate("Bad (temprise)",
                     risePiece + " Maximum temp rise for natural gas units for this model is 80 degrees.");
@@ -322,16 +295,16 @@ constexpr Legs UprightLegs[] = {{"optLegs24", 24}, {"optLegs36", 36}, {"optLegs4
                                 {"optLegs60", 60}, {"optLegs72", 72}, {"optLegs84", 84}};
 
 void UprightLegHeight(const Pass& s) {
-    const bool horizontal = s.option("frmConfiguration", "optUnitHHL") || s.option("frmConfiguration", "OptUnitHBL") ||
-                            s.option("frmConfiguration", "OptUnitHTL");
+    const bool horizontal = s.option(Configuration, "optUnitHHL") || s.option(Configuration, "OptUnitHBL") ||
+                            s.option(Configuration, "OptUnitHTL");
     if (!s.is(Large) || horizontal) return;
     const std::string typed = s.box("txtCFM");
     const double scfm = ValNoCommas(typed);
-    const bool filter = !s.option("frmAirflow", "optFiltNo");
+    const bool filter = !s.option(Airflow, "optFiltNo");
     for (const LegBand& band : LegBands) {
         if (band.filter != filter || scfm > band.upToSCFM) continue;
         for (const Legs& legs : UprightLegs) {
-            if (s.option("frmHousing", legs.control) && legs.height < band.shortestHeight)
+            if (s.option(Housing, legs.control) && legs.height < band.shortestHeight)
                 s.eliminate("Bad (Legs)", " was eliminated because you selected " + NumberText(legs.height) +
                                               "\" legs and a SCFM of " + typed + "." + band.closing);
         }
@@ -346,12 +319,12 @@ void LargeSupplyAndMoistureLimiter(const Pass& s) {
             s.eliminate("Bad (VOLTAGE)", " was eliminated because you selected 208/1/60 Voltage." + CallEngineering);
         if (s.voltage("optVol2301"))
             s.eliminate("Bad (VOLTAGE)", " was eliminated because you selected 230/1/60 Voltage." + CallEngineering);
-        if (s.voltage("optVol5753") && s.option("frmDFEngineering", "optMtrTEFCHigh"))
+        if (s.voltage("optVol5753") && s.option(Engineering, "optMtrTEFCHigh"))
             s.eliminate("Bad (VOLTAGE)", " was eliminated because you selected 575/3/60 Voltage and a TEFC High "
                                          "Efficiency Motor." +
                                              CallEngineering);
     }
-    if (s.model == "Lumo-05" && s.option("frmAirflow", "optHoodMoistureLimiter"))
+    if (s.model == "Lumo-05" && s.option(Airflow, "optHoodMoistureLimiter"))
         s.eliminate("ML/SMALL UNIT",
                     " was eliminated because you selected a Hood with Moisture Limiter." + NotAvailable);
 }
@@ -359,11 +332,12 @@ void LargeSupplyAndMoistureLimiter(const Pass& s) {
 } // namespace
 
 void ElimDFModelsByOptions(Program& p) {
-    if (const UnitLine* df = p.line("DF"); df && df->price) df->price();
+    // The line's own pricing, as registered with the screens these eliminations read.
+    if (const UnitLine* line = LineOfWindow(p, Engineering); line && line->price) line->price();
     for (int slot = FirstSlot; slot <= DFLastSlot; ++slot) {
-        const double inlet = Val(p.form("frmDFEngineering").textBox("txtInletDFGas").text());
+        const double inlet = Val(p.form(Engineering).textBox("txtInletDFGas").text());
         JobHeating heating = p.heating();
-        heating.InletGasWC = p.form("frmDFEngineering").option("optInletWC").value() ? inlet : inlet * 27.584;
+        heating.InletGasWC = p.form(Engineering).option("optInletWC").value() ? inlet : inlet * 27.584;
         p.setHeating(heating);
         const Variant& model = p.ModelData[static_cast<std::size_t>(slot)][ModelItem];
         if (!model.isText() || model.toText().empty()) continue;

@@ -1,6 +1,7 @@
 #include "lines/df/RegisterDF.h"
 
 #include "lines/df/CheckDFInputs.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/frmAirflow.h"
 #include "lines/df/frmConfiguration.h"
 #include "lines/df/frmControls.h"
@@ -31,11 +32,11 @@ UnitLine DFLine() {
     l.captionPrefix = " Direct-Fired";
     // clang-format off
     l.screens = {
-        {1, "frmConfiguration", " Direct-Fired Arrangement", 3, "fraMainUnit"},
-        {2, "frmDFEngineering", " Direct-Fired Engineering", 4, "fraMainMotor", "txtCFM"},
-        {3, "frmAirflow", " Direct-Fired Airflow", 5},
-        {4, "frmControls", " Direct-Fired Controls", 6},
-        {5, "frmHousing", " Direct-Fired Housing", 7},
+        {1, Configuration, " Direct-Fired Arrangement", 3, "fraMainUnit"},
+        {2, Engineering, " Direct-Fired Engineering", 4, "fraMainMotor", "txtCFM"},
+        {3, Airflow, " Direct-Fired Airflow", 5},
+        {4, Controls, " Direct-Fired Controls", 6},
+        {5, Housing, " Direct-Fired Housing", 7},
         {6, "frmSpecials", " Direct-Fired Supplemental Items", 8, "fraMainSpecials"},
         {7, "frmMain", " Direct-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {8, "frmShipping", " Direct-Fired Complete Order Information", 10},
@@ -48,9 +49,14 @@ UnitLine DFLine() {
     l.choiceOfUnits = 7;
     l.engineering = 2;
     l.repRows = {"Lumo", 5, 6};
-    l.menuButton = {"cmdDF", 600, 690, 555, "pictures/UnitLineDF.png", 2, 1635, 630, "Lumo-Series", 5, 1650, 1020};
+    // clang-format off
+    l.menuButton = {.button = "cmdDF", .left = 600, .top = 690, .height = 555,
+                    .picture = "pictures/UnitLineDF.png",
+                    .seriesIndex = 2, .seriesLeft = 1635, .seriesTop = 630, .series = "Lumo-Series",
+                    .programIndex = 5, .programLeft = 1650, .programTop = 1020};
+    // clang-format on
     l.firstScreen = 1;
-    l.loadedWithSplash = {"frmAirflow", "frmControls", "frmHousing"};
+    l.loadedWithSplash = {Airflow, Controls, Housing};
     l.mainWindowColors = SetColorDFEngineering;
     return l;
 }
@@ -78,11 +84,11 @@ UnitLineEntries DFEntries(Program& p) {
 
 void RegisterDF(Program& p) {
     p.registerLine(DFLine());
-    p.forms.registerForm("frmConfiguration", [&p] { return std::make_unique<frmConfiguration>(p); });
-    p.forms.registerForm("frmDFEngineering", [&p] { return std::make_unique<frmDFEngineering>(p); });
-    p.forms.registerForm("frmAirflow", [&p] { return std::make_unique<frmAirflow>(p); });
-    p.forms.registerForm("frmControls", [&p] { return std::make_unique<frmControls>(p); });
-    p.forms.registerForm("frmHousing", [&p] { return std::make_unique<frmHousing>(p); });
+    p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmConfiguration>(p); });
+    p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmDFEngineering>(p); });
+    p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmAirflow>(p); });
+    p.forms.registerForm(Controls, [&p] { return std::make_unique<frmControls>(p); });
+    p.forms.registerForm(Housing, [&p] { return std::make_unique<frmHousing>(p); });
     p.registerLine("DF", DFEntries(p));
 }
 } // namespace tolvern::df

@@ -3,6 +3,7 @@
 // or the selection-file reader checks a box. The model restrictions on it are cautions, not rules.
 #include "lines/df/frmAirflow.h"
 
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
@@ -127,7 +128,7 @@ const ListEntries Lists[] = {
 
 } // namespace
 
-frmAirflow::frmAirflow(Program& p) : Form("frmAirflow"), p_(p) {
+frmAirflow::frmAirflow(Program& p) : Form(Airflow), p_(p) {
     borderStyle = 1;
     maxButton = false;
 

@@ -2,6 +2,7 @@
 // check box stands on its own.
 #include "lines/df/frmConfiguration.h"
 
+#include "lines/df/DFWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -37,7 +38,7 @@ const Element Elements[] = {
 
 } // namespace
 
-frmConfiguration::frmConfiguration(Program& p) : Form("frmConfiguration"), p_(p) {
+frmConfiguration::frmConfiguration(Program& p) : Form(Configuration), p_(p) {
     Build(*this, Elements);
     option("OptUnitHBL").setDownPicture("pictures/ArrangementHBLDown.png");
 

@@ -5,6 +5,7 @@
 #include "lines/df/frmControls.h"
 
 #include "lines/df/DFRemotes.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
@@ -234,7 +235,7 @@ std::vector<Element> Elements(const TabStrip& strip) {
 
 } // namespace
 
-frmControls::frmControls(Program& p) : Form("frmControls"), p_(p) {
+frmControls::frmControls(Program& p) : Form(Controls), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setBackColor(Grey);

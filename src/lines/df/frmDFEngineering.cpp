@@ -3,6 +3,7 @@
 // program (the selection-file reader) changes a control.
 #include "lines/df/frmDFEngineering.h"
 
+#include "lines/df/DFWindows.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
 #include "shell/Palette.h"
@@ -113,7 +114,7 @@ const Element Elements[] = {
 
 } // namespace
 
-frmDFEngineering::frmDFEngineering(Program& p) : Form("frmDFEngineering"), p_(p) {
+frmDFEngineering::frmDFEngineering(Program& p) : Form(Engineering), p_(p) {
     Build(*this, Elements);
     // 208/1/60 comes only from a selection file that records it.
     option("optVol2081").setVisible(false);

@@ -3,6 +3,7 @@
 // model and arrangement restrictions on it are cautions, not rules.
 #include "lines/df/frmHousing.h"
 
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFColors.h"
 #include "lines/df/modDFLayout.h"
 #include "program/Program.h"
@@ -120,7 +121,7 @@ const char* const InsulationIncluded = "Insulation is included in the Double Wal
 
 } // namespace
 
-frmHousing::frmHousing(Program& p) : Form("frmHousing"), p_(p) {
+frmHousing::frmHousing(Program& p) : Form(Housing), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setBackColor(Grey);

@@ -1,5 +1,6 @@
 #include "lines/df/modDFColors.h"
 
+#include "lines/df/DFWindows.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/modColors.h"
@@ -22,29 +23,29 @@ const ColorScheme DFEngineering{false,
                                  "optSprayBooth2Pos", "optUS", "optUnpainted", "optVAV", "optVol5753",
                                  "optWhitePaint"}};
 
-const ColorScheme Airflow{true,
-                          {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
-                          Options::Listed,
-                          {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
+const ColorScheme AirflowColors{true,
+                                {{"fraMainAir"}, {"fraMisc"}, {"fraMenu"}},
+                                Options::Listed,
+                                {"optFiltNo", "optFiltPerm", "optHoodNo", "optInlet", "optInletNo"}};
 
-const ColorScheme Controls{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
+const ColorScheme ControlsColors{false, {{"fraMenu"}, {"fraMisc"}, {"fratb1"}}, Options::None, {}};
 
-const ColorScheme Housing{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
+const ColorScheme HousingColors{false, {{"fraMisc"}, {"fraMenu"}, {"fraMainHousing"}}, Options::None, {}};
 
 } // namespace
 
 void SetColorDFEngineering(Program& p) {
-    if (p.forms.isRegistered("frmDFEngineering")) ApplyColors(p.form("frmDFEngineering"), DFEngineering);
+    if (p.forms.isRegistered(Engineering)) ApplyColors(p.form(Engineering), DFEngineering);
 }
 
 void SetColorAirflow(Form& frmAirflow) {
-    ApplyColors(frmAirflow, Airflow);
+    ApplyColors(frmAirflow, AirflowColors);
 }
 void SetColorControls(Form& frmControls) {
-    ApplyColors(frmControls, Controls);
+    ApplyColors(frmControls, ControlsColors);
 }
 void SetColorHousing(Form& frmHousing) {
-    ApplyColors(frmHousing, Housing);
+    ApplyColors(frmHousing, HousingColors);
 }
 
 } // namespace tolvern::df

@@ -4,6 +4,7 @@
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/DFRemotes.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -46,7 +47,7 @@ double ControlPrice(const DFSlot& s, const std::string& code) {
 void PriceRemote(DFSlot& s) {
     for (const RemoteFamily family : {RemotePackages, DravexRemotes}) {
         for (const DFRemote& r : DFRemotes) {
-            if (r.family != family || !s.option("frmControls", r.button)) continue;
+            if (r.family != family || !s.option(Controls, r.button)) continue;
             // The largest models carry their BMS package in the unit.
             s.set(RemoteItem, IsBmsPackage(r) && s.large() ? 0 : ControlPrice(s, r.code));
             break;
@@ -56,7 +57,7 @@ void PriceRemote(DFSlot& s) {
 
 // The relays' quantity multiplies the divided price before it is rounded.
 void PriceAuxiliaryRelays(DFSlot& s) {
-    const double quantity = Val(s.p.form("frmControls").textBox("txtAuxiliaryRelay").text());
+    const double quantity = Val(s.p.form(Controls).textBox("txtAuxiliaryRelay").text());
     if (!(quantity > 0)) return;
     const auto book = LookupNumber(s.p, "DFOptions", "OPTION = 'AR'", "PRICE");
     if (!book)
@@ -71,11 +72,11 @@ void PriceInterlocks(DFSlot& s) {
     const std::string config = s.configuration();
     const bool amOrVav = config == "AM" || config == "VAV";
     // The book has no carbon dioxide interlock for a spray booth unit: one checked there is never free.
-    if (s.checked("frmControls", "chkCDInterlock"))
+    if (s.checked(Controls, "chkCDInterlock"))
         s.set(CO2InterlockItem, amOrVav                             ? ControlPrice(s, "CDI-AM-VAV")
                                 : config == "MUA" || config == "FR" ? ControlPrice(s, "CDI-FR-MUA")
                                                                     : ConsultFactory);
-    if (s.checked("frmControls", "chkCMInterlock"))
+    if (s.checked(Controls, "chkCMInterlock"))
         s.set(COInterlockItem, ControlPrice(s, amOrVav ? "CMI-AM-VAV" : "CMI-FR-MUA"));
 }
 
@@ -86,18 +87,18 @@ void PriceDFControlOptions(DFSlot& s) {
     PriceAuxiliaryRelays(s);
     for (const CheckedOption& option : CheckedOptions) {
         for (const Code& box : option.boxes) {
-            if (s.checked("frmControls", box.control)) {
+            if (s.checked(Controls, box.control)) {
                 s.set(option.item, ControlPrice(s, box.code));
                 break;
             }
         }
     }
     PriceInterlocks(s);
-    if (s.option("frmDFEngineering", "optCanada")) s.set(CanadianItem, s.optionPrice("UD"));
+    if (s.option(Engineering, "optCanada")) s.set(CanadianItem, s.optionPrice("UD"));
     // A make-up air or VAV unit never carries the Canadian destination price.
     const std::string config = s.configuration();
     if (config == "MUA" || config == "VAV") s.set(CanadianItem, 0);
-    if (s.option("frmConfiguration", "OptUnitHTL") || s.option("frmConfiguration", "optUnitVTR"))
+    if (s.option(Configuration, "OptUnitHTL") || s.option(Configuration, "optUnitVTR"))
         s.set(TopDischargeItem, s.optionPrice("TDHC"));
 }
 

@@ -4,6 +4,7 @@
 #include "lines/df/modDFFillGrid.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The conditions entered on the Engineering screen, a row each. A group with no button set leaves its
 // cell as it was.
 void FillSummary(Program& p, FlexGrid& info) {
-    Form& eng = p.form("frmDFEngineering");
+    Form& eng = p.form(Engineering);
     SetUpSummary(info, 11);
     const auto text = [&eng](const char* box) { return eng.textBox(box).text(); };
 

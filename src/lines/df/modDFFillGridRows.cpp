@@ -24,7 +24,7 @@ const GridRow UnitRows[] = {
     {"Press Reg",      {Engineering, {{If::Set, "optInletHighReg"}}}, HighPressureRegulatorItem, R::Plain, "", 1},
     {"Press Reg",      {Engineering, {{If::Set, "optInletHighRegOther"}}}, 0, R::Fixed, "By Others", 1},
     {"Motor Add",      {}, MotorAddItem, R::ZeroNCNineCF},
-    {"Opp Hand Ctrls", {"frmConfiguration", {{If::Checked, "chkOppHand"}}}, OppositeHandItem},
+    {"Opp Hand Ctrls", {Configuration, {{If::Checked, "chkOppHand"}}}, OppositeHandItem},
     {"Unpainted Galv", {Engineering, {{If::Set, "optUnpainted"}}}, FinishItem, R::ZeroNC, "", 2},
     {"White Paint",    {}, FinishItem, R::ZeroNC, "", 2},
     {"Filter",         {Airflow, {{If::NotSet, "optFiltNo"}}}, FilterSectionItem},

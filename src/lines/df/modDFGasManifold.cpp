@@ -3,6 +3,7 @@
 #include "lines/df/modDFGasManifold.h"
 
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSlot.h"
 #include "program/Program.h"
 
@@ -42,9 +43,9 @@ constexpr FixedSize FixedSizes[] = {{"Lumo-10", 1}, {"Lumo-10B", 1.25}, {"Lumo-2
 
 // The gas-train standard set on the Engineering screen, as the manifold codes name it ("" for none).
 std::string Standard(const DFSlot& s) {
-    if (s.option("frmDFEngineering", "optGasTrainStd")) return "STD";
-    if (s.option("frmDFEngineering", "optGasTrainFM")) return "FM";
-    if (s.option("frmDFEngineering", "optGasTrainIRI")) return "IRI";
+    if (s.option(Engineering, "optGasTrainStd")) return "STD";
+    if (s.option(Engineering, "optGasTrainFM")) return "FM";
+    if (s.option(Engineering, "optGasTrainIRI")) return "IRI";
     return "";
 }
 

@@ -1,6 +1,7 @@
 // The option steps of the pricing run for the Engineering, Airflow and Housing screens: the high-pressure
 // regulator, filter section, hood, dampers, discharge head, the drives and starters, and the housing.
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -24,32 +25,32 @@ struct OptionCode {
 
 using Group = std::vector<OptionCode>;
 
-const Group Filters = {{"frmAirflow", "optFiltPerm", "FP", FilterSectionItem},
-                       {"frmAirflow", "optFiltDisposable", "FD", FilterSectionItem}};
-const Group Hoods = {{"frmAirflow", "optHoodWashable", "IH", InletHoodItem},
-                     {"frmAirflow", "optHoodWOF", "IHNF", InletHoodItem},
-                     {"frmAirflow", "optHoodNoFilters", "IHNF", InletHoodItem},
-                     {"frmAirflow", "optHoodMoistureLimiter", "IFNFML", InletHoodItem}};
-const Group DischargeDampers = {{"frmAirflow", "optDisDampMtr", "DD", DischargeDamperItem}};
-const Group Heads = {{"frmAirflow", "optHead3Way", "DH3", DischargeHeadItem},
-                     {"frmAirflow", "optHead1Way", "DH1", DischargeHeadItem},
-                     {"frmAirflow", "optHeadSplashPlate", "DHSP", DischargeHeadItem}};
+const Group Filters = {{Airflow, "optFiltPerm", "FP", FilterSectionItem},
+                       {Airflow, "optFiltDisposable", "FD", FilterSectionItem}};
+const Group Hoods = {{Airflow, "optHoodWashable", "IH", InletHoodItem},
+                     {Airflow, "optHoodWOF", "IHNF", InletHoodItem},
+                     {Airflow, "optHoodNoFilters", "IHNF", InletHoodItem},
+                     {Airflow, "optHoodMoistureLimiter", "IFNFML", InletHoodItem}};
+const Group DischargeDampers = {{Airflow, "optDisDampMtr", "DD", DischargeDamperItem}};
+const Group Heads = {{Airflow, "optHead3Way", "DH3", DischargeHeadItem},
+                     {Airflow, "optHead1Way", "DH1", DischargeHeadItem},
+                     {Airflow, "optHeadSplashPlate", "DHSP", DischargeHeadItem}};
 // Each housing option on its own.
 const Group HousingOptions = {
-    {"frmHousing", "optCurb", "CURB", CurbItem},
-    {"frmHousing", "optInsulation", "HI", InsulationItem},
-    {"frmHousing", "optDoubleWall", "DW", DoubleWallItem},
-    {"frmHousing", "optLubeLines", "EGL", GreaseLinesItem},
-    {"frmHousing", "optSFrame", "SFRAME", SuspensionFrameItem},
-    {"frmHousing", "optServPlat", "VSP", ServicePlatformItem},
+    {Housing, "optCurb", "CURB", CurbItem},
+    {Housing, "optInsulation", "HI", InsulationItem},
+    {Housing, "optDoubleWall", "DW", DoubleWallItem},
+    {Housing, "optLubeLines", "EGL", GreaseLinesItem},
+    {Housing, "optSFrame", "SFRAME", SuspensionFrameItem},
+    {Housing, "optServPlat", "VSP", ServicePlatformItem},
 };
 // One stand or one pair of legs at most.
 const Group Stands = {
-    {"frmHousing", "optVertMountingStand", "VS", StandItem}, {"frmHousing", "opt53Stand", "VS53", StandItem},
-    {"frmHousing", "optLegs46", "LEGS46", StandItem},        {"frmHousing", "optLegs24", "LEGS24", StandItem},
-    {"frmHousing", "optLegs36", "LEGS36", StandItem},        {"frmHousing", "optLegs48", "LEGS48", StandItem},
-    {"frmHousing", "optLegs60", "LEGS60", StandItem},        {"frmHousing", "optLegs72", "LEGS72", StandItem},
-    {"frmHousing", "optLegs84", "LEGS84", StandItem},        {"frmHousing", "optLegs96", "LEGS96", StandItem},
+    {Housing, "optVertMountingStand", "VS", StandItem}, {Housing, "opt53Stand", "VS53", StandItem},
+    {Housing, "optLegs46", "LEGS46", StandItem},        {Housing, "optLegs24", "LEGS24", StandItem},
+    {Housing, "optLegs36", "LEGS36", StandItem},        {Housing, "optLegs48", "LEGS48", StandItem},
+    {Housing, "optLegs60", "LEGS60", StandItem},        {Housing, "optLegs72", "LEGS72", StandItem},
+    {Housing, "optLegs84", "LEGS84", StandItem},        {Housing, "optLegs96", "LEGS96", StandItem},
 };
 
 // The first option of the group that is set prices its code; with each=true every option set does.
@@ -63,7 +64,7 @@ void PriceSet(DFSlot& s, const Group& group, bool each = false) {
 }
 
 std::string AirflowBox(const DFSlot& s, const char* combo) {
-    return s.p.form("frmAirflow").combo(combo).text();
+    return s.p.form(Airflow).combo(combo).text();
 }
 
 // A price whose key holds horsepowers: a horsepower that is no number prices as consult factory, so a
@@ -74,17 +75,17 @@ double HorsepowerPrice(const DFSlot& s, const char* table, std::optional<double>
 }
 
 void PriceRegulator(DFSlot& s) {
-    if (!s.option("frmDFEngineering", "optInletHighReg")) return;
+    if (!s.option(Engineering, "optInletHighReg")) return;
     std::string code = "HGPR";
     if (s.model() == "Lumo-30") {
-        const double mbh = ValNoCommas(s.p.form("frmDFEngineering").label("lblBTUH").caption()) / 1000;
+        const double mbh = ValNoCommas(s.p.form(Engineering).label("lblBTUH").caption()) / 1000;
         code = mbh <= 3000 ? "HGPR3000" : "HGPR7000";
     }
     s.set(HighPressureRegulatorItem, s.optionPrice(code));
 }
 
 void PriceInletDamper(DFSlot& s) {
-    if (!s.option("frmAirflow", "optInlet")) return;
+    if (!s.option(Airflow, "optInlet")) return;
     const std::string config = s.configuration();
     std::string code = "ID";
     if (s.large()) code = config == "MUA" || config == "VAV" ? "IDMUAVAV" : "IDAMFR";
@@ -94,10 +95,10 @@ void PriceInletDamper(DFSlot& s) {
 
 void PriceDrives(DFSlot& s) {
     const std::string volt = " AND VOLT = " + CriteriaText(s.voltage);
-    if (s.checked("frmAirflow", "chkVFDUnit")) s.set(UnitVFDItem, HorsepowerPrice(s, "DFVFDUnit", s.motorHP(), volt));
-    if (s.checked("frmAirflow", "chkVFDExhaust"))
+    if (s.checked(Airflow, "chkVFDUnit")) s.set(UnitVFDItem, HorsepowerPrice(s, "DFVFDUnit", s.motorHP(), volt));
+    if (s.checked(Airflow, "chkVFDExhaust"))
         s.set(ExhaustVFDItem, HorsepowerPrice(s, "DFVFDKitPBO", ReadWholeNumber(AirflowBox(s, "cboVFDhp")), volt));
-    if (s.checked("frmAirflow", "chkVFDExUnit")) {
+    if (s.checked(Airflow, "chkVFDExUnit")) {
         const auto exhaust = ReadWholeNumber(AirflowBox(s, "cboVFDExHP"));
         s.set(ExhaustVFDItem, HorsepowerPrice(s, "DFVFDKitPBO", exhaust, volt));
         const char* kit = s.voltage == "460/3/60"                              ? "460/3"
@@ -117,11 +118,11 @@ void PriceDrives(DFSlot& s) {
     }
     // The starters are listed by the unit's own voltage text.
     const std::string starter = volt + " AND TYPE = ";
-    if (s.checked("frmAirflow", "chkSAuxMotorStart"))
+    if (s.checked(Airflow, "chkSAuxMotorStart"))
         s.set(SingleStarterItem,
               HorsepowerPrice(s, "DFAuxMotorStarters", ReadWholeNumber(AirflowBox(s, "cboSAuxMotorHP")),
                               starter + "'SINGLE'"));
-    if (s.checked("frmAirflow", "chkDAuxMotorStart"))
+    if (s.checked(Airflow, "chkDAuxMotorStart"))
         s.set(DualStarterItem, HorsepowerPrice(s, "DFAuxMotorStarters",
                                                ReadWholeNumber(AirflowBox(s, "cboDAuxMotorHP")), starter + "'DUAL'"));
 }

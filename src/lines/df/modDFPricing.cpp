@@ -4,6 +4,7 @@
 
 #include "lines/df/DFItems.h"
 #include "lines/df/DFModels.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSlot.h"
 #include "lines/shared/PricingRun.h"
 #include "platform/Database.h"
@@ -44,7 +45,7 @@ const MotorColumn MotorColumns[] = {
 };
 
 bool VoltageSet(const DFSlot& s, const char* control) {
-    return s.option("frmDFEngineering", control);
+    return s.option(Engineering, control);
 }
 
 void PriceBlowerMotor(DFSlot& s) {
@@ -58,8 +59,8 @@ void PriceBlowerMotor(DFSlot& s) {
 }
 
 void PriceBase(DFSlot& s) {
-    const bool horizontal = s.option("frmConfiguration", "optUnitHHL") || s.option("frmConfiguration", "OptUnitHBL") ||
-                            s.option("frmConfiguration", "OptUnitHTL");
+    const bool horizontal = s.option(Configuration, "optUnitHHL") || s.option(Configuration, "OptUnitHBL") ||
+                            s.option(Configuration, "OptUnitHTL");
     const char* column = horizontal ? "HPrice" : "VPrice";
     const std::string key = CriteriaText(s.model() + "-" + s.configuration());
     if (s.large()) {
@@ -83,7 +84,7 @@ void PriceBase(DFSlot& s) {
 
 void PriceVAVDrive(DFSlot& s) {
     s.set(VAVDriveItem, 0);
-    if (!s.large() || !s.option("frmDFEngineering", "optVAV")) return;
+    if (!s.large() || !s.option(Engineering, "optVAV")) return;
     // The unit includes its drive whatever its supply and motor: a drive the book does not list (a 575 volt
     // supply, a motor without a drive size) is consult factory, never free.
     const char* supply = VoltageSet(s, "optVol4603")                                  ? "460"
@@ -97,13 +98,13 @@ void PriceMotorAdd(DFSlot& s) {
     const char* table = s.large() ? "DFMotors700" : "DFMotors40to410";
     const char* column = nullptr;
     if (s.large()) {
-        column = s.option("frmDFEngineering", "optMtrODPHigh")    ? "3ODP-Hi"
-                 : s.option("frmDFEngineering", "optMtrTEFCHigh") ? "3TEFC-Hi"
-                                                                  : nullptr;
+        column = s.option(Engineering, "optMtrODPHigh")    ? "3ODP-Hi"
+                 : s.option(Engineering, "optMtrTEFCHigh") ? "3TEFC-Hi"
+                                                           : nullptr;
     } else {
         for (const MotorColumn& row : MotorColumns) {
             const bool voltage = std::find(row.voltages.begin(), row.voltages.end(), s.voltage) != row.voltages.end();
-            if (voltage && (!row.motorType || s.option("frmDFEngineering", row.motorType))) {
+            if (voltage && (!row.motorType || s.option(Engineering, row.motorType))) {
                 // A motor unlike the base unit's that the book prices nowhere is never quoted free.
                 if (!row.column) return s.set(MotorAddItem, ConsultFactory);
                 column = row.column;
@@ -134,7 +135,7 @@ std::optional<double> DFSlot::motorHP() const {
 
 std::string DFSlot::configuration() const {
     for (const Named& c : Configurations)
-        if (option("frmDFEngineering", c.control)) return c.text;
+        if (option(Engineering, c.control)) return c.text;
     return "";
 }
 
@@ -152,15 +153,15 @@ void PriceDFBaseUnit(DFSlot& s) {
 
 void PriceDFMotorAndFinish(DFSlot& s) {
     PriceVAVDrive(s);
-    const Voltage* voltage = ChosenVoltage(s.p.form("frmDFEngineering"));
+    const Voltage* voltage = ChosenVoltage(s.p.form(Engineering));
     s.voltage = voltage ? voltage->text : "";
     PriceMotorAdd(s);
-    if (s.checked("frmConfiguration", "chkOppHand")) s.set(OppositeHandItem, s.optionPrice("OHC"));
-    s.set(FinishItem, s.optionPrice(s.option("frmDFEngineering", "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));
+    if (s.checked(Configuration, "chkOppHand")) s.set(OppositeHandItem, s.optionPrice("OHC"));
+    s.set(FinishItem, s.optionPrice(s.option(Engineering, "optWhitePaint") ? "PAINTWHITE" : "NOPAINT"));
 }
 
 void PriceDFUnits(Program& p) {
-    const double airflow = ReadDesignValue(p.form("frmDFEngineering"), "txtCFM").number();
+    const double airflow = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     PriceLineSlots(p, DFLastSlot, PricedItems, [&](int slot) {
         DFSlot s{{p, slot}, airflow, 0, ""};
         PriceDFBaseUnit(s);

@@ -6,6 +6,7 @@
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/DFRemotes.h"
+#include "lines/df/DFWindows.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
@@ -37,7 +38,7 @@ struct Feature {
     std::vector<Choice> choices;
 };
 
-const Feature Operation{"frmDFEngineering",
+const Feature Operation{Engineering,
                         {{"optMUA", "- 100% Outside Air (MUA)"},
                          {"optFR", "- Fixed 80%/20% Recirculation (FR)"},
                          {"optAM", "- Variable Outside Air from 100% to 20% (AM)"},
@@ -56,48 +57,48 @@ const Group Motors{{"optMtrODPHigh", "ODP - Premium Efficiency"},
                    {"optMtrTEFCHigh", "TEFC - Premium Efficiency"}};
 
 const Feature UnitOptions[] = {
-    {"frmDFEngineering",
+    {Engineering,
      {{"optInletHighReg", "- High Gas Pressure Regulator"},
       {"optInletHighRegOther", "- High Gas Pressure Regulator (by Others)"}}},
-    {"frmConfiguration", {{"chkOppHand", "- Opposite Hand Controls"}}},
-    {"frmConfiguration",
+    {Configuration, {{"chkOppHand", "- Opposite Hand Controls"}}},
+    {Configuration,
      {{"OptUnitHTL", "- Top Discharge on Horizontal Configuration"},
       {"OptUnitHBL", "- Bottom Discharge on Horizontal Configuration"},
       {"optUnitHHL", "- Horizontal Discharge on Horizontal Configuration"},
       {"optUnitVTL", "- Side Discharge on Upright Configuration"},
       {"optUnitVTR", "- Side Discharge on Upright Configuration"},
       {"optUnitVT", "- Top Discharge on Upright Configuration"}}},
-    {"frmDFEngineering",
+    {Engineering,
      {{"optUnpainted", "- Cabinet Finish: Unpainted Galvanized"}, {nullptr, "- Cabinet Finish: White Paint"}}},
-    {"frmAirflow", {{"optInlet", "- Motorized Inlet Damper"}}},
-    {"frmAirflow", {{"optDisDampMtr", "- Motorized Discharge Damper"}}},
-    {"frmAirflow",
+    {Airflow, {{"optInlet", "- Motorized Inlet Damper"}}},
+    {Airflow, {{"optDisDampMtr", "- Motorized Discharge Damper"}}},
+    {Airflow,
      {{"optFiltPerm", "- Filter Section with 2\" Permanent Filters", {"Lumo-05"}},
       {"optFiltPerm", "- Filter Section with 1\" Permanent Filters"},
       {"optFiltDisposable", "- Filter Section with 1\" Disposable Filters"}}},
-    {"frmAirflow",
+    {Airflow,
      {{"optHoodWashable", "- Inlet Hood with 2\" Permanent Filters", {"Lumo-40", "Lumo-50"}},
       {"optHoodWashable", "- Inlet Hood with 1\" Permanent Filters"},
       {"optHoodNoFilters", "- Inlet Hood with Birdscreen"},
       {"optHoodMoistureLimiter", "- Inlet Hood with Moisture Limiter"},
       {"optHoodWOF", "- Inlet Hood without Filters or Birdscreen"}}},
-    {"frmAirflow",
+    {Airflow,
      {{"optHead3Way", "- Discharge Head, Three Way"},
       {"optHead1Way", "- Discharge Head, One Way"},
       {"optHeadSplashPlate", "- Discharge Head, Splash Plate"}}},
-    {"frmAirflow", {{"chkVFDUnit", "- VFD for Unit"}}},
-    {"frmAirflow",
+    {Airflow, {{"chkVFDUnit", "- VFD for Unit"}}},
+    {Airflow,
      {{"chkVFDExhaust", "- VFD for Exhaust/Powered by Others (", {}, "cboVFDhp"},
       {"chkVFDExUnit", "- VFD for Exhaust/Powered by Unit (", {}, "cboVFDExHP", "- VFD Kit for Exhaust Control"}}},
-    {"frmAirflow", {{"chkDAuxMotorStart", "- Dual Auxiliary Motor Starters (", {}, "cboDAuxMotorHP"}}},
-    {"frmAirflow", {{"chkSAuxMotorStart", "- Single Auxiliary Motor Starter (", {}, "cboSAuxMotorHP"}}},
-    {"frmHousing", {{"optCurb", "- 19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}}},
-    {"frmHousing", {{"optInsulation", "- Housing Insulation on Burner/Blower Section"}}},
-    {"frmHousing", {{"optDoubleWall", "- Double Wall Liner on Burner/Blower Section (includes Insulation)"}}},
-    {"frmHousing", {{"optLubeLines", "- Extended Grease Lines"}}},
-    {"frmHousing", {{"optSFrame", "- Suspension Frame"}}},
-    {"frmHousing", {{"optServPlat", "- Service Platform"}}},
-    {"frmHousing",
+    {Airflow, {{"chkDAuxMotorStart", "- Dual Auxiliary Motor Starters (", {}, "cboDAuxMotorHP"}}},
+    {Airflow, {{"chkSAuxMotorStart", "- Single Auxiliary Motor Starter (", {}, "cboSAuxMotorHP"}}},
+    {Housing, {{"optCurb", "- 19\" Roof Curb, Full Perimeter (Burner/Blower Section)"}}},
+    {Housing, {{"optInsulation", "- Housing Insulation on Burner/Blower Section"}}},
+    {Housing, {{"optDoubleWall", "- Double Wall Liner on Burner/Blower Section (includes Insulation)"}}},
+    {Housing, {{"optLubeLines", "- Extended Grease Lines"}}},
+    {Housing, {{"optSFrame", "- Suspension Frame"}}},
+    {Housing, {{"optServPlat", "- Service Platform"}}},
+    {Housing,
      {{"optVertMountingStand", "- 30\" Mounting Stand", {"Lumo-05"}},
       {"optVertMountingStand", "- 72\" Mounting Stand"},
       {"opt53Stand", "- 53\" Mounting Stand"},
@@ -114,30 +115,29 @@ const Feature UnitOptions[] = {
 // The catalogue's lines of the control options, each its own feature.
 std::vector<Feature> ControlFeatures(Sections runs) {
     std::vector<Feature> features;
-    for (const OptionRow& row : CheckLetterRows(DFCheckOptions, "frmControls", runs))
+    for (const OptionRow& row : CheckLetterRows(DFCheckOptions, Controls, runs))
         features.push_back({row.form, {{row.control, row.line}}});
     return features;
 }
 
 // The pairs of boxes share a line.
 const std::vector<Feature> PotentiometerFeature = {
-    {"frmControls",
+    {Controls,
      {{"chkPotentCE", "- Manual Potientiometer (Mounted in Control Enclosure, Wired)"},
       {"chkPotentJB", "- Manual Potientiometer (Mounted in 4x4 Junction Box, Not Wired)"}}}};
 const std::vector<Feature> GFIFeature = {
-    {"frmControls",
+    {Controls,
      {{"chkGFI", "- GFI Receptacle - Unwired, mounted externally (Powered by others)"},
       {"chkGFIWired", "- GFI Receptacle - Wired, mounted internally (Powered by others)"}}}};
 const std::vector<Feature> SignalFeature = {
-    {"frmControls",
-     {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}}};
+    {Controls, {{"chkSigCond10V", "- Signal Conditioner 0-10V"}, {"chkSigCond420ma", "- Signal Conditioner 4-20mA"}}}};
 
 // Up to the auxiliary relays: the unit's options, the remotes, then the lights of the digital remotes.
 const std::vector<Feature> Options = [] {
     std::vector<Feature> features(std::begin(UnitOptions), std::end(UnitOptions));
     // A feature line for each page of remotes.
     for (const RemoteFamily family : {RemotePackages, DravexRemotes}) {
-        Feature remotes{"frmControls", {}};
+        Feature remotes{Controls, {}};
         for (const DFRemote& r : DFRemotes)
             if (r.family == family) remotes.choices.push_back({r.button, r.letter});
         features.push_back(remotes);
@@ -147,7 +147,8 @@ const std::vector<Feature> Options = [] {
     return features;
 }();
 // After the auxiliary relays.
-const std::vector<Feature> Controls = RowsAfterRelays(ControlFeatures, PotentiometerFeature, GFIFeature, SignalFeature);
+const std::vector<Feature> ControlLines =
+    RowsAfterRelays(ControlFeatures, PotentiometerFeature, GFIFeature, SignalFeature);
 
 bool ForModel(const Choice& c, const std::string& model) {
     if (c.models.empty()) return true;
@@ -167,7 +168,7 @@ void TypeFeature(Program& p, WordSelection& s, const Feature& feature, const std
 }
 
 void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
-    const Form& engineering = p.form("frmDFEngineering");
+    const Form& engineering = p.form(Engineering);
     s.TypeText("(" + p.form("frmMain").textBox("txtQty").text() + ") ");
     s.TypeText("Tolvern Engineering LLC model " + unit[ModelItem].toText());
     s.TypeText(" direct-fired make-up air unit capable of ");
@@ -180,7 +181,7 @@ void TypeUnitSentence(Program& p, WordSelection& s, const ModelSlot& unit) {
 
 void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     const std::string model = unit[ModelItem].toText();
-    const Form& engineering = p.form("frmDFEngineering");
+    const Form& engineering = p.form(Engineering);
     TypeListLine(s, "- Burner/blower section with DWDI-FC centrifugal blower wheels");
     TypeListLine(s, "- " + unit[MotorHPItem].toText() + " hp blower motor");
     TypeFeature(p, s, Operation, model);
@@ -195,9 +196,9 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
     for (const Feature& feature : Options)
         TypeFeature(p, s, feature, model);
 
-    const std::string& relays = p.form("frmControls").textBox("txtAuxiliaryRelay").text();
+    const std::string& relays = p.form(Controls).textBox("txtAuxiliaryRelay").text();
     if (Val(relays) > 0) TypeListLine(s, "- Auxiliary Relay (Qty " + relays + ")");
-    for (const Feature& feature : Controls)
+    for (const Feature& feature : ControlLines)
         TypeFeature(p, s, feature, model);
     // The destination has no price on the configurations that never need it, and then no line.
     if (engineering.option("optCanada").value() && unit[CanadianItem].toDouble() != 0)

@@ -1,6 +1,7 @@
 #include "lines/df/modDFSelection.h"
 
 #include "lines/df/DFModels.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/ElimDFModels.h"
 #include "lines/df/ElimDFModelsByOptions.h"
 #include "platform/Variant.h"
@@ -21,14 +22,14 @@ constexpr double InletDamperDrop = 0.1;
 constexpr double DischargeDamperDrop = 0.1;
 constexpr double MoistureLimiterDrop = 0.04;
 
-Form& Engineering(Program& p) {
-    return p.form("frmDFEngineering");
+Form& EngineeringScreen(Program& p) {
+    return p.form(Engineering);
 }
 
 // The internal static pressure at the selection's airflow: the bare unit's, then each accessory drop that
 // applies.
 double InternalStaticPressure(Program& p, const DFModel& m, int cfm) {
-    Form& airflow = p.form("frmAirflow");
+    Form& airflow = p.form(Airflow);
     const bool high = cfm > m.dropThreshold;
     double isp = m.baseISP;
     if (!airflow.option("optFiltNo").value()) isp += high ? m.filterHigh : m.filterLow;
@@ -56,7 +57,7 @@ void SetMotorHP(Program& p, int slot, const DFModel& m, int cfm) {
 } // namespace
 
 void FillDFModels(Program& p) {
-    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
+    const double cfm = ReadDesignValue(EngineeringScreen(p), "txtCFM").number();
     int slot = 1;
     for (const DFModel& m : DFModels()) {
         if (cfm < m.lowCFM || cfm > m.highCFM) continue;
@@ -68,15 +69,15 @@ void FillDFModels(Program& p) {
 
 void MakeDFSelection(Program& p) {
     StartSelection(p, FillDFModels, ElimDFModelsByMBH);
-    const int cfm = ReadDesignValue(Engineering(p), "txtCFM").whole();
-    const std::string esp = Engineering(p).textBox("txtESP").text();
+    const int cfm = ReadDesignValue(EngineeringScreen(p), "txtCFM").whole();
+    const std::string esp = EngineeringScreen(p).textBox("txtESP").text();
     for (int slot = 1; slot <= DFLastSlot; ++slot) {
         if (!IsGood(p.ModelData[slot][StatusItem])) continue;
         auto& item = p.ModelData[slot];
         item[ISPItem] = InternalStaticPressure(p, *FindDFModel(item[ModelItem].toText()), cfm);
         item[EspOrBaseHPItem] = Val(esp);
-        item[TSPItem] =
-            TotalStaticPressure(p, item[ISPItem].toDouble(), Val(esp), Engineering(p).textBox("txtAltitude").text());
+        item[TSPItem] = TotalStaticPressure(p, item[ISPItem].toDouble(), Val(esp),
+                                            EngineeringScreen(p).textBox("txtAltitude").text());
     }
     ElimDFModelsByESP(p);
     for (int slot = 1; slot <= DFLastSlot; ++slot)

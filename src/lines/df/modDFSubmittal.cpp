@@ -2,6 +2,7 @@
 
 #include "documents/Submittal.h"
 #include "lines/df/modDFSubmittalPages.h"
+#include "program/Program.h"
 
 namespace tolvern::df {
 
@@ -13,12 +14,12 @@ constexpr const char* ConstructionText =
     "Forward curved blower with adjustable drives. "
     "(Adjustable drives available on Lumo-05 through Lumo-30 only.)";
 
-const SubmittalLine DFSubmittal{"Make-Up Air", "DF", 330, ConstructionText, DrawDFDataSheet, DFSubmittalOptionLines};
-
 } // namespace
 
+// The series label is the line's unit type.
 void PrintDFSubmittal(Program& p, int slot) {
-    PrintSubmittal(p, slot, DFSubmittal);
+    PrintSubmittal(p, slot,
+                   {"Make-Up Air", p.UnitType.c_str(), 330, ConstructionText, DrawDFDataSheet, DFSubmittalOptionLines});
 }
 
 } // namespace tolvern::df

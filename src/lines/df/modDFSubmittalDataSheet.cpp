@@ -2,6 +2,7 @@
 // performance, motor and electrical data, and its heating values.
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSubmittalPages.h"
 #include "lines/df/modDFWorksheet.h"
 #include "program/Program.h"
@@ -35,7 +36,7 @@ std::string GasText(const Form& eng) {
 
 void DrawDFDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
-    Form& eng = p.form("frmDFEngineering");
+    Form& eng = p.form(Engineering);
     const auto& unit = p.ModelData.at(s.slot);
     const std::string enclosure = EnclosureCode(eng);
     std::vector<SheetCell> cells =

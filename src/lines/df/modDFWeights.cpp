@@ -1,6 +1,7 @@
 // The weight step of the pricing run: the model's weights from DFWeights for the airflow and housing
 // options chosen, in pounds, never divided.
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -29,28 +30,28 @@ struct WeightRow {
 };
 
 const std::vector<WeightRow> Weights = {
-    {FilterWeightItem, true, {{"frmAirflow", "optFiltNo", "FilterWeight"}}},
-    {HoodWeightItem, true, {{"frmAirflow", "optHoodNo", "HoodWeight"}}},
-    {InletDamperWeightItem, true, {{"frmAirflow", "optInletNo", "InletDamperWeight"}}},
-    {DischargeDamperWeightItem, true, {{"frmAirflow", "optDisDampNo", "DischargeDamperWeight"}}},
+    {FilterWeightItem, true, {{Airflow, "optFiltNo", "FilterWeight"}}},
+    {HoodWeightItem, true, {{Airflow, "optHoodNo", "HoodWeight"}}},
+    {InletDamperWeightItem, true, {{Airflow, "optInletNo", "InletDamperWeight"}}},
+    {DischargeDamperWeightItem, true, {{Airflow, "optDisDampNo", "DischargeDamperWeight"}}},
     {HeadWeightItem,
      false,
-     {{"frmAirflow", "optHead1Way", "OneWayHeadWeight"},
-      {"frmAirflow", "optHead3Way", "ThreeWayHeadWeight"},
-      {"frmAirflow", "optHeadSplashPlate", "SplashPlateWeight"}}},
-    {SuspensionWeightItem, false, {{"frmHousing", "optSFrame", "SuspensionWeight"}}},
+     {{Airflow, "optHead1Way", "OneWayHeadWeight"},
+      {Airflow, "optHead3Way", "ThreeWayHeadWeight"},
+      {Airflow, "optHeadSplashPlate", "SplashPlateWeight"}}},
+    {SuspensionWeightItem, false, {{Housing, "optSFrame", "SuspensionWeight"}}},
     {StandWeightItem,
      false,
-     {{"frmHousing", "optVertMountingStand", "StandWeight"},
-      {"frmHousing", "optLegs46", "Legs46Weight"},
-      {"frmHousing", "opt53Stand", "", 130},
-      {"frmHousing", "optLegs24", "Legs24Weight"},
-      {"frmHousing", "optLegs36", "Legs36Weight"},
-      {"frmHousing", "optLegs48", "Legs48Weight"},
-      {"frmHousing", "optLegs60", "Legs60Weight"},
-      {"frmHousing", "optLegs72", "Legs72Weight"},
-      {"frmHousing", "optLegs84", "Legs84Weight"},
-      {"frmHousing", "optLegs96", "Legs96Weight"}}},
+     {{Housing, "optVertMountingStand", "StandWeight"},
+      {Housing, "optLegs46", "Legs46Weight"},
+      {Housing, "opt53Stand", "", 130},
+      {Housing, "optLegs24", "Legs24Weight"},
+      {Housing, "optLegs36", "Legs36Weight"},
+      {Housing, "optLegs48", "Legs48Weight"},
+      {Housing, "optLegs60", "Legs60Weight"},
+      {Housing, "optLegs72", "Legs72Weight"},
+      {Housing, "optLegs84", "Legs84Weight"},
+      {Housing, "optLegs96", "Legs96Weight"}}},
 };
 
 } // namespace

@@ -3,22 +3,23 @@
 #include "documents/Worksheet.h"
 #include "documents/WorksheetHeader.h"
 #include "lines/df/DFItems.h"
+#include "lines/df/DFWindows.h"
 #include "lines/df/modDFWorksheetParts.h"
 #include "program/Program.h"
 
 namespace tolvern::df {
 
 Variant GetDFArrangement(Program& p) {
-    return FirstSetCode(p.form("frmConfiguration"), {{"OptUnitHBL", "HBL"},
-                                                     {"optUnitHHL", "HHL"},
-                                                     {"OptUnitHTL", "HTL"},
-                                                     {"optUnitVT", "VT"},
-                                                     {"optUnitVTL", "VTL"},
-                                                     {"optUnitVTR", "VTR"}});
+    return FirstSetCode(p.form(Configuration), {{"OptUnitHBL", "HBL"},
+                                                {"optUnitHHL", "HHL"},
+                                                {"OptUnitHTL", "HTL"},
+                                                {"optUnitVT", "VT"},
+                                                {"optUnitVTL", "VTL"},
+                                                {"optUnitVTR", "VTR"}});
 }
 
 Variant GetDFVoltageText(Program& p) {
-    return ChosenVoltageText(p.form("frmDFEngineering"));
+    return ChosenVoltageText(p.form(Engineering));
 }
 
 namespace {

@@ -90,7 +90,7 @@ void PrintDFControlItems(Document& d, const LineSlot& s) {
     const std::string relays = s.text(Controls, "txtAuxiliaryRelay");
     if (Val(relays) > 0) Row(d, {"Auxiliary Relay (Qty " + relays + ")"}, Money(s.item(AuxiliaryRelayItem)));
     PrintItemRows(d, s, OptionRows, RunOn);
-    if (s.option("frmDFEngineering", "optCanada") && s.item(CanadianItem).toDouble() != 0)
+    if (s.option(Engineering, "optCanada") && s.item(CanadianItem).toDouble() != 0)
         Row(d, {"Unit Destination: Canada"}, Money(s.item(CanadianItem)));
 }
 

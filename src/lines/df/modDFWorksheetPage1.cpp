@@ -44,7 +44,7 @@ void DrawDFKeyPerformance(Document& d, const LineSlot& s) {
                              {"optVAV", "Var Disch Air Vol (VAV)"},
                              {"optSprayBooth", "SC"},
                              {"optSprayBooth2Pos", "SC2"}})},
-            {130, 416, 40, 40, "Model", "DF"},
+            {130, 416, 40, 40, "Model", p.UnitType},
             {185, 416, 40, 42, "Size", s.model()},
             {230, 416, 70, 70, "Orientation", Orientation(GetDFArrangement(p))},
             {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},

@@ -1,6 +1,7 @@
 #include "lines/id/CheckIDInputs.h"
 
 #include "lines/id/IDState.h"
+#include "lines/id/IDWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"
@@ -18,13 +19,13 @@ constexpr double MaxTempRise = 90;
 struct Entries {
     Program& p;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
-    bool controls(const char* name) const { return p.form("frmIDControls").chosen(name); }
-    bool housing(const char* name) const { return p.form("frmIDHousing").chosen(name); }
-    bool config(const char* name) const { return p.form("frmIDConfiguration").chosen(name); }
-    std::string text(const char* name) const { return p.form("frmIDEngineering").textBox(name).text(); }
-    std::string caption() const { return p.form("frmIDEngineering").label("lblBTUH").caption(); }
+    bool eng(const char* name) const { return p.form(Engineering).chosen(name); }
+    bool airflow(const char* name) const { return p.form(Airflow).chosen(name); }
+    bool controls(const char* name) const { return p.form(Controls).chosen(name); }
+    bool housing(const char* name) const { return p.form(Housing).chosen(name); }
+    bool config(const char* name) const { return p.form(Configuration).chosen(name); }
+    std::string text(const char* name) const { return p.form(Engineering).textBox(name).text(); }
+    std::string caption() const { return p.form(Engineering).label("lblBTUH").caption(); }
     bool oil() const { return eng("optGasOil"); }
     bool onOff() const { return eng("optBurnOnOff"); }
     BurnerChoice burner() const {
@@ -113,8 +114,7 @@ void CheckIDInputs(Program& p, short& flag) {
     // the selection.
     RunBurnerCheck<Entries>(e, SetIDHeatingValues(p), {EntryRules, GasRules, OptionRules}, flag);
     // A vertical service platform on a unit that is not horizontal stands on the vertical mounting stand.
-    if (!e.horizontal() && e.housing("optPlatformVertical"))
-        p.form("frmIDHousing").option("optVerticalMount").setValue(true);
+    if (!e.horizontal() && e.housing("optPlatformVertical")) p.form(Housing).option("optVerticalMount").setValue(true);
 }
 
 } // namespace tolvern::id

@@ -1,5 +1,6 @@
 #include "lines/id/ElimIDModels.h"
 
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDSelection.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -84,9 +85,9 @@ struct MotorCase {
     std::string model;
     double motorHP, brakeHP;
 
-    bool eng(const char* name) const { return p.form("frmIDEngineering").chosen(name); }
-    bool airflow(const char* name) const { return p.form("frmIDAirflow").chosen(name); }
-    std::string cfmText() const { return p.form("frmIDEngineering").textBox("txtCFM").text(); }
+    bool eng(const char* name) const { return p.form(Engineering).chosen(name); }
+    bool airflow(const char* name) const { return p.form(Airflow).chosen(name); }
+    std::string cfmText() const { return p.form(Engineering).textBox("txtCFM").text(); }
 };
 
 struct MotorRule {
@@ -148,7 +149,7 @@ void ElimIDModelsByMBH(Program& p) {
 }
 
 void ElimIDModelsByTSP(Program& p) {
-    const double scfm = ReadDesignValue(p.form("frmIDEngineering"), "txtCFM").number();
+    const double scfm = ReadDesignValue(p.form(Engineering), "txtCFM").number();
     for (int slot = 1; slot <= IDLastSlot; ++slot) {
         const auto& item = p.ModelData[slot];
         if (!IsGood(item[StatusItem])) continue;

@@ -2,6 +2,7 @@
 
 #include "lines/id/CheckIDInputs.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/frmIDAirflow.h"
 #include "lines/id/frmIDConfiguration.h"
 #include "lines/id/frmIDControls.h"
@@ -35,11 +36,15 @@ UnitLine IDLine() {
     const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
     // clang-format off
     l.screens = {
-        {30, "frmIDConfiguration", " Indirect-Fired Arrangement", 3, "", "", "", "frmIDEngineering", directFired},
-        {31, "frmIDEngineering", " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", "frmIDEngineering"},
-        {32, "frmIDAirflow", " Indirect-Fired Airflow", 5, "", "", "", "frmIDEngineering"},
-        {33, "frmIDControls", " Indirect-Fired Controls", 6, "", "", "", "frmIDEngineering"},
-        {34, "frmIDHousing", " Indirect-Fired Housing", 7, "", "", "", "frmIDEngineering"},
+        {.number = 30, .window = Configuration, .caption = " Indirect-Fired Arrangement", .marker = 3,
+         .toolbar = Engineering, .alsoHides = directFired},
+        {31, Engineering, " Indirect-Fired Engineering", 4, "fraIFMainMotor", "txtCFM", "Eng", Engineering},
+        {.number = 32, .window = Airflow, .caption = " Indirect-Fired Airflow", .marker = 5,
+         .toolbar = Engineering},
+        {.number = 33, .window = Controls, .caption = " Indirect-Fired Controls", .marker = 6,
+         .toolbar = Engineering},
+        {.number = 34, .window = Housing, .caption = " Indirect-Fired Housing", .marker = 7,
+         .toolbar = Engineering},
         {35, "frmSpecials", " Indirect-Fired Supplemental Items", 8, "fraMainSpecials"},
         {36, "frmMain", " Indirect-Fired Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {37, "frmShipping", " Indirect-Fired Complete Order Information", 10},
@@ -53,9 +58,14 @@ UnitLine IDLine() {
     l.engineering = 31;
     l.repRows = {"Oskel", 8, 9, true};
     l.fillLargerMotors = FillIDLargerHP;
-    l.menuButton = {"cmdIF", 600, 2480, 570, "pictures/UnitLineID.png", 7, 1650, 2415, "Oskel-Series", 6, 1665, 2820};
+    // clang-format off
+    l.menuButton = {.button = "cmdIF", .left = 600, .top = 2480, .height = 570,
+                    .picture = "pictures/UnitLineID.png",
+                    .seriesIndex = 7, .seriesLeft = 1650, .seriesTop = 2415, .series = "Oskel-Series",
+                    .programIndex = 6, .programLeft = 1665, .programTop = 2820};
+    // clang-format on
     l.firstScreen = 30;
-    l.loadedWithMain = {"frmIDEngineering", "frmIDAirflow", "frmIDHousing", "frmIDControls"};
+    l.loadedWithMain = {Engineering, Airflow, Housing, Controls};
     return l;
 }
 
@@ -85,11 +95,11 @@ void RegisterID(Program& p) {
     // The line's own value, shown by the driver under its name.
     const IDState& state = p.lineState<IDState>();
     p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
-    p.forms.registerForm("frmIDConfiguration", [&p] { return std::make_unique<frmIDConfiguration>(p); });
-    p.forms.registerForm("frmIDEngineering", [&p] { return std::make_unique<frmIDEngineering>(p); });
-    p.forms.registerForm("frmIDAirflow", [&p] { return std::make_unique<frmIDAirflow>(p); });
-    p.forms.registerForm("frmIDControls", [&p] { return std::make_unique<frmIDControls>(p); });
-    p.forms.registerForm("frmIDHousing", [&p] { return std::make_unique<frmIDHousing>(p); });
+    p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmIDConfiguration>(p); });
+    p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmIDEngineering>(p); });
+    p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmIDAirflow>(p); });
+    p.forms.registerForm(Controls, [&p] { return std::make_unique<frmIDControls>(p); });
+    p.forms.registerForm(Housing, [&p] { return std::make_unique<frmIDHousing>(p); });
     p.registerLine("ID", IDEntries(p));
 }
 } // namespace tolvern::id

@@ -3,6 +3,7 @@
 // filter. The notes on louvers and plenums are cautions, not rules.
 #include "lines/id/frmIDAirflow.h"
 
+#include "lines/id/IDWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -114,7 +115,7 @@ void SetFramesIDAirflow(Form& frmIDAirflow) {
     ApplyLayout(frmIDAirflow, Layout);
 }
 
-frmIDAirflow::frmIDAirflow(Program& p) : Form("frmIDAirflow"), p_(p) {
+frmIDAirflow::frmIDAirflow(Program& p) : Form(Airflow), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Brandmoor Indirect Fired ");

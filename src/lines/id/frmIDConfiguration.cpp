@@ -4,6 +4,7 @@
 // when the web address is opened.
 #include "lines/id/frmIDConfiguration.h"
 
+#include "lines/id/IDWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -47,7 +48,7 @@ const Element Elements[] = {
 
 } // namespace
 
-frmIDConfiguration::frmIDConfiguration(Program& p) : Form("frmIDConfiguration"), p_(p) {
+frmIDConfiguration::frmIDConfiguration(Program& p) : Form(Configuration), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" ");

@@ -3,6 +3,7 @@
 // Specify)" is set. They run alike whether the user or the selection-file reader sets a button.
 #include "lines/id/frmIDControls.h"
 
+#include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "shell/ExclusivePairs.h"
 #include "shell/Palette.h"
@@ -163,7 +164,7 @@ void SetFramesIDControls(Form& frmIDControls) {
     ApplyLayout(frmIDControls, Layout);
 }
 
-frmIDControls::frmIDControls(Program& p) : Form("frmIDControls"), p_(p) {
+frmIDControls::frmIDControls(Program& p) : Form(Controls), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Brandmoor Indirect Fired Solutions");

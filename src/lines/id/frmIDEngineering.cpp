@@ -3,6 +3,7 @@
 // run alike whether the user or the program (the selection-file reader) changes a control.
 #include "lines/id/frmIDEngineering.h"
 
+#include "lines/id/IDWindows.h"
 #include "shell/FuelRule.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
@@ -157,7 +158,7 @@ void SetFramesIDEngineering(Form& frmIDEngineering) {
     ApplyLayout(frmIDEngineering, Layout);
 }
 
-frmIDEngineering::frmIDEngineering(Program& p) : Form("frmIDEngineering"), p_(p) {
+frmIDEngineering::frmIDEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Brandmoor Indirect Fired Solutions");

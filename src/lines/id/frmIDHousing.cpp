@@ -3,6 +3,7 @@
 // curb. The note on pitched roofs is a caution, not a rule.
 #include "lines/id/frmIDHousing.h"
 
+#include "lines/id/IDWindows.h"
 #include "shell/CurbRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
@@ -114,7 +115,7 @@ void SetFramesIDHousing(Form& frmIDHousing) {
     ApplyLayout(frmIDHousing, Layout);
 }
 
-frmIDHousing::frmIDHousing(Program& p) : Form("frmIDHousing"), p_(p) {
+frmIDHousing::frmIDHousing(Program& p) : Form(Housing), p_(p) {
     borderStyle = 1;
     maxButton = false;
     Build(*this, Panel, Groups);

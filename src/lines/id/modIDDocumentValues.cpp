@@ -2,13 +2,14 @@
 
 #include "documents/WorksheetHeader.h"
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "program/LineSlot.h"
 #include "program/Program.h"
 
 namespace tolvern::id {
 
 Variant GetIDArrangement(Program& p) {
-    const Form& f = p.form("frmIDConfiguration");
+    const Form& f = p.form(Configuration);
     // The vertical arrangements carry their control side in their own buttons; only the horizontal ones
     // take the opposite hand from the check box.
     const bool opposite = f.check("chkOppHand").value() == 1;
@@ -24,16 +25,15 @@ Variant GetIDArrangement(Program& p) {
 }
 
 Variant GetIDVoltageText(Program& p) {
-    return ChosenVoltageText(p.form("frmIDEngineering"));
+    return ChosenVoltageText(p.form(Engineering));
 }
 
 bool IDAdjustableDrives(const LineSlot& u) {
-    return u.item(MotorHPItem).toDouble() <= LargestStdDrivesHP ||
-           u.p.form("frmIDEngineering").option("optAdjDrYes").value();
+    return u.item(MotorHPItem).toDouble() <= LargestStdDrivesHP || u.p.form(Engineering).option("optAdjDrYes").value();
 }
 
 bool IDDisconnectMounted(const LineSlot& u) {
-    return u.p.form("frmIDEngineering").option("optDisconnectMount").value() &&
+    return u.p.form(Engineering).option("optDisconnectMount").value() &&
            u.item(MotorHPItem).toDouble() < LooseDisconnectHP;
 }
 

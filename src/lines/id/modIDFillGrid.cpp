@@ -4,6 +4,7 @@
 #include "lines/id/modIDFillGrid.h"
 
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The arrangement's text, the right hand where the opposite hand is checked.
 std::optional<std::string> Arrangement(Program& p) {
-    Form& arrangement = p.form("frmIDConfiguration");
+    Form& arrangement = p.form(Configuration);
     const bool opposite = arrangement.check("chkOppHand").value() != 0;
     return FirstSet(arrangement, {{"optUnitHHL", opposite ? " HHR" : " HHL"},
                                   {"OptUnitHBL", opposite ? " HBR" : " HBL"},
@@ -28,7 +29,7 @@ std::optional<std::string> Arrangement(Program& p) {
 
 // The conditions chosen on the arrangement and engineering screens, a row each.
 void FillSummary(Program& p, FlexGrid& info) {
-    Form& eng = p.form("frmIDEngineering");
+    Form& eng = p.form(Engineering);
     SetUpSummary(info, 10);
 
     PutSummaryRow(info, 0, "Arrangement:", Arrangement(p));
@@ -47,7 +48,7 @@ void FillSummary(Program& p, FlexGrid& info) {
 // The pressures of the supplemental items count as internal, and both parts are at the altitude, as the
 // total is.
 std::string ESPCell(Program& p, int) {
-    return Format(Val(p.form("frmIDEngineering").textBox("txtESP").text()) / p.AltitudeFactor, "##.##");
+    return Format(Val(p.form(Engineering).textBox("txtESP").text()) / p.AltitudeFactor, "##.##");
 }
 std::string ISPCell(Program& p, int column) {
     return Format((p.ModelData[static_cast<std::size_t>(column)][ISPItem].toDouble() + p.SupplementalSP) /

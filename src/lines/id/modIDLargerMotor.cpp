@@ -1,5 +1,6 @@
 #include "lines/id/modIDLargerMotor.h"
 
+#include "lines/id/IDWindows.h"
 #include "platform/Database.h"
 #include "platform/Form.h"
 #include "program/ModelItems.h"
@@ -23,7 +24,7 @@ bool OnLadder(const auto& ladder, double hp) {
 // Whether the line's motor rule admits a motor at the voltage chosen: no motor of 100 HP or more at 208 or
 // 230 V three-phase, and no single-phase standard ODP motor of 10 HP or more.
 bool MotorAdmitted(Program& p, double hp) {
-    Form& eng = p.form("frmIDEngineering");
+    Form& eng = p.form(Engineering);
     const auto set = [&eng](const char* name) { return eng.option(name).value(); };
     if (hp >= 100 && (set("optVol2083") || set("optVol2303"))) return false;
     const Voltage* voltage = ChosenVoltage(eng);

@@ -3,6 +3,7 @@
 #include "lines/id/modIDPricing.h"
 
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "lines/id/modIDSelection.h"
 #include "lines/shared/BurnerPricing.h"
@@ -16,11 +17,11 @@ namespace tolvern::id {
 namespace {
 
 constexpr ItemRange PricedItems{8, 350};
-constexpr BurnerScreen IDBurnerScreen{"frmIDEngineering", "optInletHighReg"};
+constexpr BurnerScreen IDBurnerScreen{Engineering, "optInletHighReg"};
 
 } // namespace
 
-const MotorBook IDMotorBook{.screen = "frmIDEngineering",
+const MotorBook IDMotorBook{.screen = Engineering,
                             .motors = "IDMotors",
                             .hpColumn = "hp",
                             .qtyColumn = nullptr,

@@ -1,6 +1,7 @@
 // The control options of the pricing run: the remote panel by burner type, the night setback and the
 // yes/no options of the Controls screen, each a row of IDControls named by its option code.
 #include "lines/id/IDItems.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/IDYesNoOptions.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "lines/shared/ControlOptionPricing.h"
@@ -17,8 +18,8 @@ const std::vector<ControlOption> YesOptions = YesNoPrices(IDYesNoOptions);
 } // namespace
 
 const ControlBook IDControlBook{.table = "IDControls",
-                                .controls = "frmIDControls",
-                                .engineering = "frmIDEngineering",
+                                .controls = Controls,
+                                .engineering = Engineering,
                                 .remotePanels = RemotePanels,
                                 .setbacks = NightSetbacks,
                                 .yesOptions = YesOptions};

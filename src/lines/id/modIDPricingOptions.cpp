@@ -5,6 +5,7 @@
 // counts AddedSections of them.
 #include "lines/id/IDItems.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -118,17 +119,17 @@ void PriceFirstSet(const IDSlot& s, const char* form, const char* table, const s
 }
 
 void PriceCurb(const IDSlot& s, const std::string& criteria) {
-    const bool full = s.option("frmIDHousing", "optUnitCurbFull");
-    if (s.option("frmIDHousing", "optUnitCurb16")) {
+    const bool full = s.option(Housing, "optUnitCurbFull");
+    if (s.option(Housing, "optUnitCurb16")) {
         s.set(CurbItem, full ? TermsPrice(s, "IDHousing", criteria, {{"Curb16Price"}, {"Curb16extraprice", true}})
                              : TermsPrice(s, "IDHousing", criteria, {{"Curb16Price"}}));
-    } else if (s.option("frmIDHousing", "optUnitCurb24")) {
+    } else if (s.option(Housing, "optUnitCurb24")) {
         s.set(CurbItem, full ? TermsPrice(s, "IDHousing", criteria, {{"Curb24price"}, {"Curb24extraprice", true}})
                              : TermsPrice(s, "IDHousing", criteria, {{"Curb24price"}}));
     }
-    if (s.option("frmIDHousing", "optCurbByOthers")) {
+    if (s.option(Housing, "optCurbByOthers")) {
         s.set(CurbItem,
-              s.option("frmIDHousing", "optCurbBOFull")
+              s.option(Housing, "optCurbBOFull")
                   ? TermsPrice(s, "IDHousing", criteria, {{"CurbAngleOnlyPrice"}, {"CurbAngleOnlyExtraPrice", true}})
                   : TermsPrice(s, "IDHousing", criteria, {{"CurbAngleOnlyPrice"}}));
     }
@@ -142,15 +143,15 @@ double WafflePadPrice(const IDSlot& s, const std::string& criteria) {
         total = total == ConsultFactory || price == ConsultFactory ? ConsultFactory : total + price;
     };
     add("WafflePadHEBprice");
-    if (!s.option("frmIDAirflow", "optFiltNo")) add("WafflePadFiltPrice");
-    if (!s.option("frmIDAirflow", "optMixBoxNo")) add("WafflePadMixBoxPrice");
-    if (!s.option("frmIDHousing", "optCoilHousingNo")) add("WafflePadMixBoxPrice");
+    if (!s.option(Airflow, "optFiltNo")) add("WafflePadFiltPrice");
+    if (!s.option(Airflow, "optMixBoxNo")) add("WafflePadMixBoxPrice");
+    if (!s.option(Housing, "optCoilHousingNo")) add("WafflePadMixBoxPrice");
     return total;
 }
 
 // A high-efficiency section is priced by the factory; its size still sets the oversize hood and damper.
 void PriceHighEfficiencyFilter(IDSlot& s, const std::string& criteria) {
-    const double airflow = ReadDesignValue(s.p.form("frmIDEngineering"), "txtCFM").number();
+    const double airflow = ReadDesignValue(s.p.form(Engineering), "txtCFM").number();
     const FilterSize* size = nullptr;
     for (const FilterSize& f : FilterSizes)
         if (airflow <= f.upTo) {
@@ -163,18 +164,18 @@ void PriceHighEfficiencyFilter(IDSlot& s, const std::string& criteria) {
         s.highEfficiencySize = "FilterModel = " + CriteriaText(size->weightSize);
         s.set(FilterWeightItem, LookupWeight(s.p, "HEFilterWeights", s.highEfficiencySize, "FilterWeight"));
     }
-    if (s.option("frmIDAirflow", "optHoodBird")) {
+    if (s.option(Airflow, "optHoodBird")) {
         s.set(InletHoodItem, TermsPrice(s, "IDFilters", filterCriteria, {{"OversizeFAHood"}}));
         if (size)
             s.set(HoodWeightItem, LookupWeight(s.p, "HEFilterWeights", s.highEfficiencySize, "OversizeFAHoodWeight"));
     }
-    if (s.option("frmIDAirflow", "optInlet")) {
+    if (s.option(Airflow, "optInlet")) {
         s.set(InletDamperItem, TermsPrice(s, "IDFilters", filterCriteria, {{"OversizeDamper"}}));
         if (size)
             s.set(InletDamperWeightItem,
                   LookupWeight(s.p, "HEFilterWeights", s.highEfficiencySize, "OversizeDamperWeight"));
     }
-    PriceFirstSet(s, "frmIDAirflow", "IDFilters", filterCriteria, ExtraFilters);
+    PriceFirstSet(s, Airflow, "IDFilters", filterCriteria, ExtraFilters);
     s.set(FilterSectionItem, ConsultFactory);
 }
 
@@ -183,36 +184,36 @@ void PriceHighEfficiencyFilter(IDSlot& s, const std::string& criteria) {
 void PriceIDHousingOptions(IDSlot& s) {
     const std::string criteria = s.modelCriteria();
     PriceCurb(s, criteria);
-    if (s.option("frmIDHousing", "optPlatformBBOnly") || s.option("frmIDHousing", "optPlatformVertical"))
+    if (s.option(Housing, "optPlatformBBOnly") || s.option(Housing, "optPlatformVertical"))
         s.set(ServicePlatformItem, TermsPrice(s, "IDHousing", criteria, {{"ServicePlatformPrice"}}));
-    else if (s.option("frmIDHousing", "optPlatformAll"))
+    else if (s.option(Housing, "optPlatformAll"))
         s.set(ServicePlatformItem,
               WholeUnitPrice(s, "IDHousing", criteria, "ServicePlatformPrice", "serviceplatformsectionprice"));
-    if (s.option("frmIDHousing", "optInsulationBBOnly"))
+    if (s.option(Housing, "optInsulationBBOnly"))
         s.set(InsulationItem, TermsPrice(s, "IDHousing", criteria, {{"InsulPrice"}}));
-    else if (s.option("frmIDHousing", "optInsulationAll"))
+    else if (s.option(Housing, "optInsulationAll"))
         s.set(InsulationItem, WholeUnitPrice(s, "IDHousing", criteria, "InsulPrice", "InsulExtraPrice"));
-    PriceFirstSet(s, "frmIDHousing", "IDHousing", criteria, VibrationIsolation);
-    if (s.option("frmIDHousing", "optPadWaffle")) s.set(VibrationIsolationItem, WafflePadPrice(s, criteria));
-    PriceFirstSet(s, "frmIDHousing", "IDHousing", criteria, HousingOptions, true);
-    if (s.option("frmIDEngineering", "optLocateOut"))
+    PriceFirstSet(s, Housing, "IDHousing", criteria, VibrationIsolation);
+    if (s.option(Housing, "optPadWaffle")) s.set(VibrationIsolationItem, WafflePadPrice(s, criteria));
+    PriceFirstSet(s, Housing, "IDHousing", criteria, HousingOptions, true);
+    if (s.option(Engineering, "optLocateOut"))
         s.set(WeatherizingItem, TermsPrice(s, "IDHousing", criteria, {{"WeatherizingHeatPrice"}}));
 }
 
 void PriceIDAirflowOptions(IDSlot& s) {
     const std::string criteria = s.modelCriteria();
     for (const auto* group : {&Hoods, &InletDampers, &DischargeDampers, &Secondaries, &Louvers, &MixingBoxes})
-        PriceFirstSet(s, "frmIDAirflow", "IDAirFlow", criteria, *group);
+        PriceFirstSet(s, Airflow, "IDAirFlow", criteria, *group);
     s.highEfficiencySize.clear();
     for (const char* button : HighEfficiencyFilters)
-        if (s.option("frmIDAirflow", button)) {
+        if (s.option(Airflow, button)) {
             PriceHighEfficiencyFilter(s, criteria);
             return;
         }
     // Without a filter section there is no extra set of its filters, whatever a closed box still holds.
-    if (s.option("frmIDAirflow", "optFiltNo")) return;
-    PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, StandardFilters);
-    PriceFirstSet(s, "frmIDAirflow", "IDFilters", criteria, ExtraFilters);
+    if (s.option(Airflow, "optFiltNo")) return;
+    PriceFirstSet(s, Airflow, "IDFilters", criteria, StandardFilters);
+    PriceFirstSet(s, Airflow, "IDFilters", criteria, ExtraFilters);
 }
 
 } // namespace tolvern::id

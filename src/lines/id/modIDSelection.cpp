@@ -1,6 +1,7 @@
 #include "lines/id/modIDSelection.h"
 
 #include "lines/id/ElimIDModels.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modPressureDrop.h"
 #include "lines/id/modXJFans.h"
 #include "platform/Variant.h"
@@ -57,8 +58,8 @@ constexpr short LastDirectFiredOEM = 33;
 // Belt and drive losses on top of the fan's own brake horsepower.
 constexpr double DriveLosses = 1.08;
 
-Form& Engineering(Program& p) {
-    return p.form("frmIDEngineering");
+Form& EngineeringScreen(Program& p) {
+    return p.form(Engineering);
 }
 
 // The drops of the direct-fired OEM models, as the direct-fired screens choose them.
@@ -111,7 +112,7 @@ Variant IsOEMDirectFired(short oemModel) {
 double GetInternalSP(Program& p, short oemModel, int cfm) {
     const Variant direct = IsOEMDirectFired(oemModel);
     if (direct.isBool() && direct.toBool()) return OEMInternalSP(p, oemModel, cfm);
-    Form& airflow = p.form("frmIDAirflow");
+    Form& airflow = p.form(Airflow);
     const auto set = [&](const char* button) { return airflow.chosen(button); };
     const Variant terms[] = {
         GetIDBasePD(oemModel, cfm),
@@ -141,7 +142,7 @@ void SetIDMotorHP(Program& p, int slot) {
 }
 
 void FillIDModels(Program& p) {
-    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
+    const double cfm = ReadDesignValue(EngineeringScreen(p), "txtCFM").number();
     int slot = 1;
     for (const Band& band : Bands) {
         if (cfm < band.lowCFM || cfm > band.highCFM) continue;
@@ -155,7 +156,7 @@ void FillIDModels(Program& p) {
 
 void MakeIDSelection(Program& p) {
     StartSelection(p, FillIDModels, ElimIDModelsByMBH);
-    Form& eng = Engineering(p);
+    Form& eng = EngineeringScreen(p);
     const int cfm = ReadDesignValue(eng, "txtCFM").whole();
     const double esp = Val(eng.textBox("txtESP").text());
     for (int slot = 1; slot <= IDLastSlot; ++slot) {

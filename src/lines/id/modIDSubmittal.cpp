@@ -2,6 +2,7 @@
 
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDDocumentValues.h"
 #include "lines/id/modIDSubmittalPages.h"
 #include "program/Program.h"
@@ -27,7 +28,7 @@ const SubmittalLine IDSubmittal{"Indirect-Fired Make-Up Air", "Oskel-", 320, Con
 
 void DrawIDDataSheet(Document& d, const LineSlot& s) {
     Program& p = d.p;
-    Form& eng = p.form("frmIDEngineering");
+    Form& eng = p.form(Engineering);
     const auto& unit = p.ModelData.at(s.slot);
     const std::string arrangement = GetIDArrangement(p).toText();
     std::vector<SheetCell> cells = CommonSheetCells(

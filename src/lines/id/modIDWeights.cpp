@@ -3,6 +3,7 @@
 // section has stored its own filter, hood and inlet-damper weights before this step.
 #include "lines/id/IDItems.h"
 #include "lines/id/IDState.h"
+#include "lines/id/IDWindows.h"
 #include "lines/id/modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
@@ -27,24 +28,24 @@ struct WeightRow {
 };
 // clang-format off
 const std::vector<WeightRow> OptionWeights = {
-    {CoilSectionWeightItem, "frmIDHousing", "optCoilHousing", "CoilSectionWeight"},
-    {FilterWeightItem, "frmIDAirflow", "optFiltNo", "VBFilterWeight", true, true},
-    {HoodWeightItem, "frmIDAirflow", "optHoodBird", "HoodWeight", false, true},
-    {WeatherizeWeightItem, "frmIDEngineering", "optLocateOut", "WeatherizeWeight"},
-    {InletDamperWeightItem, "frmIDAirflow", "optInlet", "InletDamperWeight", false, true},
-    {InletDamperWeightItem, "frmIDAirflow", "optInletLow", "InletDamperWeight"},
-    {DischargeDamperWeightItem, "frmIDAirflow", "optDisDampNo", "DischargeDamperWeight", true},
-    {MixingBoxWeightItem, "frmIDAirflow", "optMixBoxYes", "MixingBoxWeight"},
-    {MixingBoxWeightItem, "frmIDAirflow", "optMixingBoxLowLeak", "MixingBoxWeight"},
-    {MountingStandWeightItem, "frmIDHousing", "optVerticalMount", "MountingStandWeight"},
-    {DischargeLouverWeightItem, "frmIDAirflow", "optDisLouvDouble", "DDDischargeLouverWeight"},
-    {DischargeLouverWeightItem, "frmIDAirflow", "optDisLouv3way", "DischargePlenumWeight"},
-    {DischargeLouverWeightItem, "frmIDAirflow", "optDisLouv4way", "DischargePlenumWeight"},
-    {BurnerWeightItem, "frmIDEngineering", "optGasLP", "GasBurnerWeight"},
-    {BurnerWeightItem, "frmIDEngineering", "optGasNat", "GasBurnerWeight"},
-    {BurnerWeightItem, "frmIDEngineering", "optGasOil", "OilBurnerWeight"},
-    {BurnerWeightItem, "frmIDEngineering", "optGasNatOil", "CombBurnerWeight"},
-    {BurnerWeightItem, "frmIDEngineering", "optGasLPOil", "CombBurnerWeight"},
+    {CoilSectionWeightItem, Housing, "optCoilHousing", "CoilSectionWeight"},
+    {FilterWeightItem, Airflow, "optFiltNo", "VBFilterWeight", true, true},
+    {HoodWeightItem, Airflow, "optHoodBird", "HoodWeight", false, true},
+    {WeatherizeWeightItem, Engineering, "optLocateOut", "WeatherizeWeight"},
+    {InletDamperWeightItem, Airflow, "optInlet", "InletDamperWeight", false, true},
+    {InletDamperWeightItem, Airflow, "optInletLow", "InletDamperWeight"},
+    {DischargeDamperWeightItem, Airflow, "optDisDampNo", "DischargeDamperWeight", true},
+    {MixingBoxWeightItem, Airflow, "optMixBoxYes", "MixingBoxWeight"},
+    {MixingBoxWeightItem, Airflow, "optMixingBoxLowLeak", "MixingBoxWeight"},
+    {MountingStandWeightItem, Housing, "optVerticalMount", "MountingStandWeight"},
+    {DischargeLouverWeightItem, Airflow, "optDisLouvDouble", "DDDischargeLouverWeight"},
+    {DischargeLouverWeightItem, Airflow, "optDisLouv3way", "DischargePlenumWeight"},
+    {DischargeLouverWeightItem, Airflow, "optDisLouv4way", "DischargePlenumWeight"},
+    {BurnerWeightItem, Engineering, "optGasLP", "GasBurnerWeight"},
+    {BurnerWeightItem, Engineering, "optGasNat", "GasBurnerWeight"},
+    {BurnerWeightItem, Engineering, "optGasOil", "OilBurnerWeight"},
+    {BurnerWeightItem, Engineering, "optGasNatOil", "CombBurnerWeight"},
+    {BurnerWeightItem, Engineering, "optGasLPOil", "CombBurnerWeight"},
 };
 // clang-format on
 
@@ -60,12 +61,12 @@ void WeighIDUnit(IDSlot& s) {
         if (s.option(row.form, row.button) != row.unlessSet) s.set(row.item, weight(row.field));
     }
     // The curb weighs its added sections whatever its perimeter; the entire-unit platform weighs them too.
-    if (!s.option("frmIDHousing", "optCurbNo"))
+    if (!s.option(Housing, "optCurbNo"))
         s.set(CurbWeightItem,
               weight("CurbWeight") + s.p.lineState<IDState>().AddedSections * weight("CurbExtraWeight"));
-    if (s.option("frmIDHousing", "optPlatformBBOnly") || s.option("frmIDHousing", "optPlatformVertical"))
+    if (s.option(Housing, "optPlatformBBOnly") || s.option(Housing, "optPlatformVertical"))
         s.set(ServicePlatformWeightItem, weight("ServicePlatformWeight"));
-    else if (s.option("frmIDHousing", "optPlatformAll"))
+    else if (s.option(Housing, "optPlatformAll"))
         s.set(ServicePlatformWeightItem, weight("ServicePlatformWeight") + s.p.lineState<IDState>().AddedSections *
                                                                                weight("ServicePlatformAddWeight"));
     const auto hp = s.hpText();

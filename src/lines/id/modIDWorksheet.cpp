@@ -29,8 +29,8 @@ std::string Size(const std::string& model) {
 }
 
 std::string Operation(const LineSlot& s) {
-    if (s.option("frmIDAirflow", "optMixBoxNo")) return "MUA";
-    const bool gauge = s.option("frmIDControls", "optYesPhotoMtd") || s.option("frmIDControls", "optYesPhotoSL");
+    if (s.option(Airflow, "optMixBoxNo")) return "MUA";
+    const bool gauge = s.option(Controls, "optYesPhotoMtd") || s.option(Controls, "optYesPhotoSL");
     return gauge ? "AM" : "FR";
 }
 
@@ -61,17 +61,16 @@ void DrawIDKeyPerformance(Document& d, const LineSlot& s) {
     parameters.insert(parameters.end(), heatSource.begin(), heatSource.end());
     DrawKeyPerformance(d, parameters);
     // A row of values alone below the box's four rows.
-    const std::string finish =
-        p.form("frmIDHousing")
-            .firstSetText({{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
+    const std::string finish = p.form(Housing).firstSetText(
+        {{"optPaintWhite", "Finish Color: White"}, {"optPaintBlue", "Finish Color: Blue"}});
     DrawTextLine(d, finish, 15, 494, 285, 15);
     DrawTextLine(d, "Operating Weight: " + s.item(TotalWeightItem).toText() + " lbs", 300, 494, 504 - 300, 15);
 }
 
 // "Notes: " and the order's notes, with the sequence of operation the user wrote when it is not standard.
 std::string SequenceOfOperation(const LineSlot& s) {
-    if (!s.option("frmIDControls", "optSOOOther")) return "";
-    return "\r\nSequence of Operation: " + s.text("frmIDControls", "txtSOOText");
+    if (!s.option(Controls, "optSOOOther")) return "";
+    return "\r\nSequence of Operation: " + s.text(Controls, "txtSOOText");
 }
 
 void PrintIDItems(Document& d, const LineSlot& s) {

@@ -1,5 +1,6 @@
 #include "lines/id/modPressureDrop.h"
 
+#include "lines/id/IDWindows.h"
 #include "lines/id/modXJFans.h"
 #include "program/Program.h"
 
@@ -96,7 +97,7 @@ Variant GetIDDischargeLouverPD(short oemModel, int cfm) {
 }
 
 Variant GetIDFilterPD(Program& p, short oemModel, int cfm) {
-    Form& airflow = p.form("frmIDAirflow");
+    Form& airflow = p.form(Airflow);
     for (const auto& [button, c0] : FilterTypes)
         if (airflow.option(button).value()) return Drop({FilterC3, FilterC2, FilterC1, c0}, oemModel, cfm);
     return Variant();

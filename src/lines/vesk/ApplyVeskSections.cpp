@@ -1,6 +1,7 @@
 #include "lines/vesk/ApplyVeskSections.h"
 
 #include "lines/vesk/VeskState.h"
+#include "lines/vesk/VeskWindows.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -56,10 +57,10 @@ std::string NewVeskSections(const Form& arrangement, const std::string& from) {
 
 // The enabling comes first, then the values (each button's and box's own rule runs), then VeskSections.
 void ApplyVeskSections(Program& p) {
-    if (!p.forms.isRegistered("frmVeskConfiguration") || !p.forms.isRegistered("frmVeskEngineering")) return;
-    Form& f = p.form("frmVeskEngineering");
+    if (!p.forms.isRegistered(Configuration) || !p.forms.isRegistered(Engineering)) return;
+    Form& f = p.form(Engineering);
     const std::string from = p.lineState<VeskState>().VeskSections;
-    const std::string to = NewVeskSections(p.form("frmVeskConfiguration"), from);
+    const std::string to = NewVeskSections(p.form(Configuration), from);
     if (to.empty()) return;
     const bool fan = to != "BURNER";
     const bool burner = to != "FAN";

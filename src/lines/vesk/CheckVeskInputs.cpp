@@ -2,6 +2,7 @@
 
 #include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
@@ -34,20 +35,20 @@ const char* const RatedPSI[] = {"0.5", "1", "1.5", "2", "3", "4", "5"};
 struct Entries {
     Program& p;
 
-    bool config(const char* name) const { return p.form("frmVeskConfiguration").chosen(name); }
-    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
-    bool airflow(const char* name) const { return p.form("frmVeskAirflow").chosen(name); }
-    bool housing(const char* name) const { return p.form("frmVeskHousing").chosen(name); }
-    bool controls(const char* name) const { return p.form("frmVeskControls").chosen(name); }
+    bool config(const char* name) const { return p.form(Configuration).chosen(name); }
+    bool eng(const char* name) const { return p.form(Engineering).chosen(name); }
+    bool airflow(const char* name) const { return p.form(Airflow).chosen(name); }
+    bool housing(const char* name) const { return p.form(Housing).chosen(name); }
+    bool controls(const char* name) const { return p.form(Controls).chosen(name); }
     bool ticked(const char* window, const char* name) const { return p.form(window).check(name).value() == 1; }
-    std::string text(const char* name) const { return p.form("frmVeskEngineering").textBox(name).text(); }
+    std::string text(const char* name) const { return p.form(Engineering).textBox(name).text(); }
 
     bool fanOnly() const { return config("optFanOnly"); }
     bool fr() const { return eng("optFR"); }
     bool anyAirflow(std::span<const char* const> names) const {
         return std::any_of(names.begin(), names.end(), [this](const char* n) { return airflow(n); });
     }
-    const VeskFilterSection* section() const { return ChosenFilterSection(p.form("frmVeskAirflow")); }
+    const VeskFilterSection* section() const { return ChosenFilterSection(p.form(Airflow)); }
     bool sideMixBox() const { return section() && section()->kind == SectionKind::SideMixBox; }
     bool mixBox() const { return section() && IsMixBox(*section()); }
     bool hood() const { return anyAirflow(Hoods); }
@@ -149,7 +150,7 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.airflow("optLouver") && !e.fr(); },
      "You selected an OA Louver, which is only available with an FR Cabinet Configuration. Please correct before "
      "continuing."},
-    {[](const Entries& e) { return e.p.form("frmVeskAirflow").check("chkOASleeve").value() != 0 && !e.fr(); },
+    {[](const Entries& e) { return e.p.form(Airflow).check("chkOASleeve").value() != 0 && !e.fr(); },
      "You selected an OA Sleeve, which is only available with an FR Cabinet Configuration. Please correct before "
      "continuing."},
     {[](const Entries& e) { return e.p.lineState<VeskState>().VeskMixBox && (e.eng("optMUA") || e.eng("optVAV")); },
@@ -240,12 +241,12 @@ const Rule Rules[] = {
      "Please correct before continuing."},
     {[](const Entries& e) {
          return e.housing("optEvapNo") &&
-                (e.ticked("frmVeskControls", "chkRoomStat") || e.ticked("frmVeskControls", "chkHumidistat") ||
-                 e.ticked("frmVeskControls", "chkMarineLight") || e.ticked("frmVeskControls", "chkViewPort"));
+                (e.ticked(Controls, "chkRoomStat") || e.ticked(Controls, "chkHumidistat") ||
+                 e.ticked(Controls, "chkMarineLight") || e.ticked(Controls, "chkViewPort"));
      },
      "You selected an Evap Control and have not selected Evaporative Cooling. This combination is not available. "
      "Please correct before continuing."},
-    {[](const Entries& e) { return e.ticked("frmVeskConfiguration", "chkTOA") && !e.fr(); },
+    {[](const Entries& e) { return e.ticked(Configuration, "chkTOA") && !e.fr(); },
      "You selected Top Outside Air with a Cabinet Configuration other than FR. This combination is not available. "
      "Please correct before continuing."},
     {[](const Entries& e) { return e.config("optVert") && !e.housing("optEvapNo"); },
@@ -257,7 +258,7 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.mixBox() && e.evap(); },
      "You selected an Evap Section with a Mix Box Section. Please contact Tolvern, LCC for a customized selection."},
     {[](const Entries& e) {
-         return e.ticked("frmVeskHousing", "chkPlatBasic") && e.eng("optVAV") && e.housing("optVibeSuspend");
+         return e.ticked(Housing, "chkPlatBasic") && e.eng("optVAV") && e.housing("optVibeSuspend");
      },
      "You selected Suspended Vibration Isolation and a Service Platform with a VAV cabinet configuration. This "
      "combination is not available. Plese correct before continuing."},
@@ -286,7 +287,7 @@ void CheckVeskInputs(Program& p, short& flag) {
     for (const Rule& rule : EntryRules)
         ApplyRule(rule, e, flag);
 
-    Form& eng = p.form("frmVeskEngineering");
+    Form& eng = p.form(Engineering);
     const std::string caption = eng.label("lblBTUH").caption();
     const bool held = SetOutputHeatingValues(p, caption, VeskBTUHPerCFH(e.eng("optFuelNat")), e.text("txtInletGas"),
                                              e.eng("optInletWC"));

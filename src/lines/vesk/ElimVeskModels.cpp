@@ -1,5 +1,6 @@
 #include "lines/vesk/ElimVeskModels.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "platform/Variant.h"
@@ -37,7 +38,7 @@ const PressureLimit PressureLimits[] = {
 // clang-format on
 
 double SCFM(Program& p) {
-    return ReadDesignValue(p.form("frmVeskEngineering"), "txtCFM").number();
+    return ReadDesignValue(p.form(Engineering), "txtCFM").number();
 }
 
 std::string PressureReason(double esp, double scfm) {
@@ -52,7 +53,7 @@ struct Candidate {
     std::string base;
     double scfm;
 
-    bool eng(const char* name) const { return p.form("frmVeskEngineering").chosen(name); }
+    bool eng(const char* name) const { return p.form(Engineering).chosen(name); }
     const Variant& hp() const { return item[MotorHPItem]; }
     std::string hpText() const { return NumberText(hp().toDouble()); }
     std::string scfmText() const { return SignedNumberText(scfm); }
@@ -173,7 +174,7 @@ void ApplyRules(Candidate& c, int slot) {
     for (const OptionRule& rule : VoltageRules)
         if (rule.holds(c)) EliminateModel(c.p, slot, rule.status, rule.reason(c));
 
-    Form& airflow = c.p.form("frmVeskAirflow");
+    Form& airflow = c.p.form(Airflow);
     if (airflow.option("optHoodPaintML").value() || airflow.option("optHoodUnpaintML").value())
         for (const AirflowLimit& l : MoistureLimiterHoods)
             if (BaseIn(c, l.bases) && c.scfm > l.maxSCFM)
@@ -182,7 +183,7 @@ void ApplyRules(Candidate& c, int slot) {
                                    c.scfmText() + ". Maximum SCFM for this model/option combination is " +
                                    Format(l.maxSCFM, "###,###") + ".");
 
-    Form& housing = c.p.form("frmVeskHousing");
+    Form& housing = c.p.form(Housing);
     for (const EvapSection& e : EvapSections) {
         if (!housing.option(e.option).value()) continue;
         if (BaseIn(c, e.limit.bases) && c.scfm > e.limit.maxSCFM)

@@ -3,6 +3,7 @@
 #include "lines/vesk/ApplyVeskSections.h"
 #include "lines/vesk/CheckVeskInputs.h"
 #include "lines/vesk/VeskState.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/frmVeskAirflow.h"
 #include "lines/vesk/frmVeskConfiguration.h"
 #include "lines/vesk/frmVeskControls.h"
@@ -31,7 +32,7 @@ constexpr int NetworkSoftwareItem = 329;
 constexpr int SystemRemoteStationItem = 388;
 
 bool LadderHeightMissing(Program& p) {
-    const std::string message = static_cast<frmVeskHousing&>(p.form("frmVeskHousing")).LadderHeightMissing();
+    const std::string message = static_cast<frmVeskHousing&>(p.form(Housing)).LadderHeightMissing();
     if (message.empty()) return false;
     p.MsgBox(message);
     return true;
@@ -43,11 +44,12 @@ UnitLine VeskLine() {
     l.captionPrefix = " Series Vesk";
     // clang-format off
     l.screens = {
-        {71, "frmVeskConfiguration", " Series Vesk Arrangement", 3, "fraMainUnit"},
-        {72, "frmVeskEngineering", " Series Vesk Engineering", 4, "fraMainMotor", "txtCFM", "", "frmMain", {}, ApplyVeskSections},
-        {73, "frmVeskAirflow", " Series Vesk Airflow", 5},
-        {74, "frmVeskControls", " Series Vesk Controls", 6},
-        {75, "frmVeskHousing", " Series Vesk Housing", 7},
+        {71, Configuration, " Series Vesk Arrangement", 3, "fraMainUnit"},
+        {.number = 72, .window = Engineering, .caption = " Series Vesk Engineering", .marker = 4,
+         .front = "fraMainMotor", .focus = "txtCFM", .shown = ApplyVeskSections},
+        {73, Airflow, " Series Vesk Airflow", 5},
+        {74, Controls, " Series Vesk Controls", 6},
+        {75, Housing, " Series Vesk Housing", 7},
         {76, "frmSpecials", " Series Vesk Supplemental Items", 8, "fraMainSpecials"},
         {77, "frmMain", " Series Vesk Choice of Units", 9, "fraMainSelect", "txtQty", "Select"},
         {78, "frmShipping", " Series Vesk Complete Order Information", 10},
@@ -67,15 +69,19 @@ UnitLine VeskLine() {
     l.repRows = {"Vesk", 6, 7};
     l.perOrderItems = {NetworkHardwareItem, NetworkSoftwareItem, SystemRemoteStationItem};
     l.shortLetterPriceSummary = true;
-    l.menuButton = {"cmdVesk",     585, 1585, 555, "pictures/UnitLineVesk.png", 8, 1635, 1530,
-                    "Vesk-Series", 0,   1650, 1920};
+    // clang-format off
+    l.menuButton = {.button = "cmdVesk", .left = 585, .top = 1585, .height = 555,
+                    .picture = "pictures/UnitLineVesk.png",
+                    .seriesIndex = 8, .seriesLeft = 1635, .seriesTop = 1530, .series = "Vesk-Series",
+                    .programIndex = 0, .programLeft = 1650, .programTop = 1920};
+    // clang-format on
     l.firstScreen = 71;
     // The main menu's button starts with both sections.
     l.started = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     // NEW SELECTION loads the screens again with both sections.
     l.newSelection = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
-    l.frameRefusals = {{"frmVeskHousing", LadderHeightMissing, true}};
+    l.frameRefusals = {{Housing, LadderHeightMissing, true}};
     return l;
 }
 
@@ -108,11 +114,11 @@ void RegisterVesk(Program& p) {
     p.registerGlobal("VeskFilterSection", [&state] { return Variant(state.VeskFilterSection); });
     p.registerGlobal("VeskMixBox", [&state] { return Variant(state.VeskMixBox); });
     p.registerGlobal("VeskHVDamperAdded", [&state] { return Variant(state.VeskHVDamperAdded); });
-    p.forms.registerForm("frmVeskConfiguration", [&p] { return std::make_unique<frmVeskConfiguration>(p); });
-    p.forms.registerForm("frmVeskEngineering", [&p] { return std::make_unique<frmVeskEngineering>(p); });
-    p.forms.registerForm("frmVeskAirflow", [&p] { return std::make_unique<frmVeskAirflow>(p); });
-    p.forms.registerForm("frmVeskControls", [&p] { return std::make_unique<frmVeskControls>(p); });
-    p.forms.registerForm("frmVeskHousing", [&p] { return std::make_unique<frmVeskHousing>(p); });
+    p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmVeskConfiguration>(p); });
+    p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmVeskEngineering>(p); });
+    p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmVeskAirflow>(p); });
+    p.forms.registerForm(Controls, [&p] { return std::make_unique<frmVeskControls>(p); });
+    p.forms.registerForm(Housing, [&p] { return std::make_unique<frmVeskHousing>(p); });
     p.registerLine("Vesk", VeskEntries(p));
 }
 } // namespace tolvern::vesk

@@ -1,8 +1,7 @@
 // The choices of the Vesk Airflow screen's filter-section group as one catalogue, a row a button: the four
 // OA filter sections, the four mix boxes with an end return and the four with a side return. Every place
 // that knows a section reads it from its row: its price and weight, the checks, the pressure drop, the
-// worksheet, submittal and letter lines and the selection-file line; the screen keeps its buttons'
-// captions and places with its layout.
+// worksheet, submittal and letter lines, the selection-file line and the button's caption on the screen.
 // The buttons are one option group, so at most one row is ever chosen and no place depends on the order of
 // the rows; they stand in the screen's order, which the file's choices follow. An OA filter section stands
 // in front of an evaporative module where there is one: it is priced and insulated at the module's size, and
@@ -13,7 +12,9 @@
 
 #include "lines/vesk/modVeskWeightColumns.h"
 #include "shell/ControlCondition.h"
+#include "shell/ScreenKit.h"
 
+#include <string_view>
 #include <vector>
 
 namespace tolvern::vesk {
@@ -21,7 +22,10 @@ namespace tolvern::vesk {
 enum class SectionKind { OAFilter, EndMixBox, SideMixBox };
 
 struct VeskFilterSection {
+    // The button and its caption on the screen, `lines` lines high.
     const char* button;
+    const char* caption;
+    int lines = 1;
     SectionKind kind;
     // The price in SVeskAirflow: the section's column on a horizontal and on an upright unit; the column of
     // one set of its filters, added to the section and the price of each extra set (nullptr without
@@ -52,6 +56,7 @@ struct VeskFilterSection {
 
 inline constexpr VeskFilterSection VeskFilterSections[] = {
     {.button = "optFilter",
+     .caption = "OA Filter Section without Filters",
      .kind = SectionKind::OAFilter,
      .horizontalColumn = "FILTERH",
      .uprightColumn = "FILTERU",
@@ -64,6 +69,7 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = " OA Filter Section w/o Filters",
      .file = "Filter Section without Filters"},
     {.button = "optFilterPoly",
+     .caption = "OA Filter Section with Poly Filters",
      .kind = SectionKind::OAFilter,
      .horizontalColumn = "FILTERH",
      .uprightColumn = "FILTERU",
@@ -78,6 +84,7 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = " OA Filter Section with Poly Filters",
      .file = "Filter Section with Poly Filters"},
     {.button = "optFilterPleat",
+     .caption = "OA Filter Section with Pleated Filters",
      .kind = SectionKind::OAFilter,
      .horizontalColumn = "FILTERH",
      .uprightColumn = "FILTERU",
@@ -92,6 +99,7 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = " OA Filter Section with Pleated Filters",
      .file = "Filter Section with Pleated Filters"},
     {.button = "optFilterAlum",
+     .caption = "OA Filter with Aluminum Filters",
      .kind = SectionKind::OAFilter,
      .horizontalColumn = "FILTERH",
      .uprightColumn = "FILTERU",
@@ -106,6 +114,7 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = " OA Filter Section with Aluminum Filters",
      .file = "Filter Section with Aluminum Filters"},
     {.button = "optMixBox",
+     .caption = "Mix Box Section without Filters (AM/FR)",
      .kind = SectionKind::EndMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -118,6 +127,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section w/o Filters",
      .file = "Mix Box without Filters"},
     {.button = "optMixboxPoly",
+     .caption = "Mix Box Section with Poly Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::EndMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -133,6 +144,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section with Poly Filters",
      .file = "Mix Box with Poly Filters"},
     {.button = "optMixboxPleat",
+     .caption = "MixBox Section with Pleated Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::EndMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -148,6 +161,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section with Pleated Filters",
      .file = "Mix Box with Pleated Filters"},
     {.button = "optMixboxAlum",
+     .caption = "Mix Box Section with Aluminum Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::EndMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -163,6 +178,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Filter Section with Aluminum Filters",
      .file = "Mix Box with Aluminum Filters"},
     {.button = "optMixBoxSide",
+     .caption = "Mix Box Section with Side Return and without Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::SideMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -178,6 +195,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section w/Side Return w/o Filters",
      .file = "Mix Box Side without Filters"},
     {.button = "optMixBoxSidePoly",
+     .caption = "Mix Box Section with Side Return and  with Poly Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::SideMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -195,6 +214,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section w/Side Return with Poly Filters",
      .file = "Mix Box Side with Poly Filters"},
     {.button = "optMixBoxSidePleat",
+     .caption = "Mix Box Section with Side Return and with Pleated Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::SideMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -212,6 +233,8 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section w/Side Return with Pleated Filters",
      .file = "Mix Box Side with Pleated Filters"},
     {.button = "optMixBoxSideAlum",
+     .caption = "Mix Box Section with Side Return and with Aluminum Filters (AM/FR)",
+     .lines = 2,
      .kind = SectionKind::SideMixBox,
      .horizontalColumn = "MIXBOXH",
      .uprightColumn = "MIXBOXU",
@@ -229,6 +252,13 @@ inline constexpr VeskFilterSection VeskFilterSections[] = {
      .letter = "Mix Box Section w/Side Return with Aluminum Filters",
      .file = "Mix Box Side with Aluminum Filters"},
 };
+
+// The screen's row of one section, named by its button; a name the catalogue has not stops the build.
+consteval kit::GroupRow FilterSectionScreenRow(std::string_view button) {
+    for (const VeskFilterSection& section : VeskFilterSections)
+        if (button == section.button) return {kit::Kind::Option, section.caption, section.button, section.lines};
+    throw "no filter section of that button";
+}
 
 inline bool IsMixBox(const VeskFilterSection& section) {
     return section.kind != SectionKind::OAFilter;

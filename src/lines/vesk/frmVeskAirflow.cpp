@@ -50,18 +50,18 @@ const OptionGroup FirstTab[] = {
       {K::Check, "Return Air", "chkReturnSleeve"},
       {K::Check, "Outside Air (FR)", "chkOASleeve"}}},
     {"fraOptA", 4, 4095, 45, 3765, 4395, "Filter Sections:",
-     {{K::Option, "OA Filter Section without Filters", "optFilter"},
-      {K::Option, "OA Filter Section with Poly Filters", "optFilterPoly"},
-      {K::Option, "OA Filter Section with Pleated Filters", "optFilterPleat"},
-      {K::Option, "OA Filter with Aluminum Filters", "optFilterAlum"},
-      {K::Option, "Mix Box Section without Filters (AM/FR)", "optMixBox"},
-      {K::Option, "Mix Box Section with Poly Filters (AM/FR)", "optMixboxPoly", 2},
-      {K::Option, "MixBox Section with Pleated Filters (AM/FR)", "optMixboxPleat", 2},
-      {K::Option, "Mix Box Section with Aluminum Filters (AM/FR)", "optMixboxAlum", 2},
-      {K::Option, "Mix Box Section with Side Return and without Filters (AM/FR)", "optMixBoxSide", 2},
-      {K::Option, "Mix Box Section with Side Return and  with Poly Filters (AM/FR)", "optMixBoxSidePoly", 2},
-      {K::Option, "Mix Box Section with Side Return and with Pleated Filters (AM/FR)", "optMixBoxSidePleat", 2},
-      {K::Option, "Mix Box Section with Side Return and with Aluminum Filters (AM/FR)", "optMixBoxSideAlum", 2},
+     {FilterSectionScreenRow("optFilter"),
+      FilterSectionScreenRow("optFilterPoly"),
+      FilterSectionScreenRow("optFilterPleat"),
+      FilterSectionScreenRow("optFilterAlum"),
+      FilterSectionScreenRow("optMixBox"),
+      FilterSectionScreenRow("optMixboxPoly"),
+      FilterSectionScreenRow("optMixboxPleat"),
+      FilterSectionScreenRow("optMixboxAlum"),
+      FilterSectionScreenRow("optMixBoxSide"),
+      FilterSectionScreenRow("optMixBoxSidePoly"),
+      FilterSectionScreenRow("optMixBoxSidePleat"),
+      FilterSectionScreenRow("optMixBoxSideAlum"),
       {K::Option, "Filter Section Not Required ", "optFiltNo", 1, Set}}},
 };
 const Element ExtraFilters[] = {
@@ -131,7 +131,7 @@ void SetFramesVeskAirflow(Form& frmVeskAirflow) {
     ApplyLayout(frmVeskAirflow, Layout);
 }
 
-frmVeskAirflow::frmVeskAirflow(Program& p) : Form("frmVeskAirflow"), p_(p) {
+frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Direct Fired Vesk Series Airflow");
@@ -182,7 +182,7 @@ void frmVeskAirflow::tsAirflow_Click() {
 
 // The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.
 bool frmVeskAirflow::configuration(const char* option) {
-    return p_.form("frmVeskEngineering").chosen(option);
+    return p_.form(Engineering).chosen(option);
 }
 
 // A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds

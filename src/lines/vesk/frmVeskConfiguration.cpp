@@ -3,6 +3,8 @@
 // Vesk line's main menu, with the toolbar left on.
 #include "lines/vesk/frmVeskConfiguration.h"
 
+#include "lines/vesk/VeskWindows.h"
+#include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -69,7 +71,7 @@ const Element Elements[] = {
 
 } // namespace
 
-frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form("frmVeskConfiguration"), p_(p) {
+frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form(Configuration), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" Series Vesk Arrangement");
@@ -79,7 +81,7 @@ frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form("frmVeskConfigurat
     picture.setBackColor(Grey);
     picture.setPicture("pictures/UnitLineVesk.png");
 
-    AddScreenFrame(p, *this, {.newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
 }
 
 // The screen lays out its toolbar itself; it has no colour procedure.

@@ -5,6 +5,7 @@
 // whether the user, another rule or the selection-file reader changes a control.
 #include "lines/vesk/frmVeskControls.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"
@@ -193,7 +194,7 @@ void SetFramesVeskControls(Form& frmVeskControls) {
     ApplyLayout(frmVeskControls, Layout);
 }
 
-frmVeskControls::frmVeskControls(Program& p) : Form("frmVeskControls"), p_(p) {
+frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setBackColor(Grey);

@@ -4,6 +4,7 @@
 // navigator's section arrangement or the selection-file reader sets a control.
 #include "lines/vesk/frmVeskEngineering.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
@@ -170,7 +171,7 @@ void SetColorVeskEngineering(Form& frmVeskEngineering) {
     ApplyColors(frmVeskEngineering, Colors);
 }
 
-frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"), p_(p) {
+frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" Series Vesk Engineering");
@@ -191,7 +192,7 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form("frmVeskEngineering"),
         option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
     option("optVFD").Click = [this] { VFD_Click(); };
 
-    AddScreenFrame(p, *this, {.newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
     // The screen places its own menu panel at the window's corner.
     control("fraMenu").move(0, 0);
     control("fraMisc").move(45, 0);

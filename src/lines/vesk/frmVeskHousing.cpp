@@ -147,9 +147,9 @@ const VeskOptionRule ConfigurationRules[] = {
     {"optEvap750", Engineering, {"optFR"}, false, EvapMessage, "optEvapNo"},
     {"optExhHood", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
     {"optExhHoodNo", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
-    {"optVibePlatform", "frmVeskConfiguration", {"optVert"}, false, VibrationMessage, "optVibeNo"},
-    {"optVibeCurb", "frmVeskConfiguration", {"optVert"}, false, VibrationMessage, "optVibeNo"},
-    {"optVibeSuspend", "frmVeskConfiguration", {"optVert"}, false, VibrationMessage, "optVibeNo"},
+    {"optVibePlatform", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
+    {"optVibeCurb", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
+    {"optVibeSuspend", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
 };
 
 // A ladder's height box, its cap with the message that caps it, and the message that holds the screen
@@ -181,7 +181,7 @@ void SetFramesVeskHousing(Form& frmVeskHousing) {
     ApplyLayout(frmVeskHousing, Layout);
 }
 
-frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
+frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setBackColor(Grey);
@@ -210,7 +210,7 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form("frmVeskHousing"), p_(p) {
     WireVeskOptionRules(p, *this, ConfigurationRules);
     option("optEvapNo").Click = [this] { EvapNo_Click(); };
 
-    AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = 70});
+    AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = MainMenuScreenOf(p, name())});
 }
 
 void frmVeskHousing::Load() {
@@ -236,7 +236,7 @@ void frmVeskHousing::tsHousing_Click() {
 
 // No evaporative section takes no evaporative package; the controls screen is loaded, hidden, if need be.
 void frmVeskHousing::EvapNo_Click() {
-    Form& controls = p_.form("frmVeskControls");
+    Form& controls = p_.form(Controls);
     controls.option("optEvapControlNo").setValue(true);
     for (const char* name : EvapOptions)
         controls.check(name).setValue(0);

@@ -18,7 +18,7 @@ constexpr const char* Suffixes[] = {"-NP1", "-NP2"};
 } // namespace
 
 Variant GetVeskVoltageText(Program& p) {
-    return ChosenVoltageText(p.form("frmVeskEngineering"));
+    return ChosenVoltageText(p.form(Engineering));
 }
 
 std::string VeskBaseModel(const std::string& model) {

@@ -3,6 +3,7 @@
 // (modVeskFillGridRows.cpp), and the grid cut to the rows written.
 #include "lines/vesk/modVeskFillGrid.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
@@ -18,8 +19,8 @@ constexpr int SummaryLastSetRow = 11;
 // The conditions chosen on the arrangement and engineering screens, a row each. The summary is emptied
 // first, so a row the Vesk line leaves unwritten shows nothing of another line's last fill.
 void FillSummary(Program& p, FlexGrid& info) {
-    Form& eng = p.form("frmVeskEngineering");
-    const Form& cfg = p.form("frmVeskConfiguration");
+    Form& eng = p.form(Engineering);
+    const Form& cfg = p.form(Configuration);
     const bool fanOnly = cfg.option("optFanOnly").value();
     const bool burnerOnly = cfg.option("optBurnerOnly").value();
     const auto heating = [fanOnly](std::optional<std::string> text) {

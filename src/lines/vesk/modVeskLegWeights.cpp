@@ -1,5 +1,6 @@
 // The Vesk leg weights: each leg group the leg pricing counted, the count times one leg of its height from
 // the rows LEGS36 to LEGS96 of SVeskWeights.
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskWeightColumns.h"
 #include "lines/vesk/modVeskWeights.h"
 #include "platform/Database.h"
@@ -47,7 +48,7 @@ void WeighLegs(Program& p, ModelSlot& slot, int height) {
 } // namespace
 
 void ComputeVeskLegWeights(Program& p) {
-    const std::optional<int> height = ChosenHeight(p.form("frmVeskHousing"));
+    const std::optional<int> height = ChosenHeight(p.form(Housing));
     if (!height) return;
     for (int s = 1; s < ModelSlots; ++s) {
         ModelSlot& slot = p.ModelData[static_cast<std::size_t>(s)];

@@ -2,6 +2,7 @@
 
 #include "lines/vesk/ElimVeskModels.h"
 #include "lines/vesk/VeskFilterSections.h"
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -110,12 +111,12 @@ const VeskSize* FindSize(std::string_view base) {
     return nullptr;
 }
 
-Form& Engineering(Program& p) {
-    return p.form("frmVeskEngineering");
+Form& EngineeringScreen(Program& p) {
+    return p.form(Engineering);
 }
 
 bool FanOnly(Program& p) {
-    return p.form("frmVeskConfiguration").option("optFanOnly").value();
+    return p.form(Configuration).option("optFanOnly").value();
 }
 
 // The capacity row of the inlet gas entry: its key, and the number it stands for (the first of a range).
@@ -127,7 +128,7 @@ struct InletRow {
 };
 
 std::optional<InletRow> FindInletRow(Program& p) {
-    Form& eng = Engineering(p);
+    Form& eng = EngineeringScreen(p);
     const auto entry = ReadWholeNumber(eng.textBox("txtInletGas").text());
     if (!entry) return std::nullopt;
     if (eng.option("optInletPSI").value()) {
@@ -177,7 +178,7 @@ struct DropRow {
 
 // The filters of the filter section or mix box, a row of their own.
 DropRow FilterDrops() {
-    DropRow row{"frmVeskAirflow", {}};
+    DropRow row{Airflow, {}};
     for (const VeskFilterSection& section : VeskFilterSections)
         if (section.pressureDrop != 0) row.alternatives.push_back({{section.button}, section.pressureDrop});
     return row;
@@ -185,18 +186,18 @@ DropRow FilterDrops() {
 
 // clang-format off
 const DropRow Drops[] = {
-    {"frmVeskAirflow", {{{"optHoodUnPaintAlum", "optHoodPaintAlum"}, 0.2}, {{"optHoodUnpaintML", "optHoodPaintML"}, 0.15},
+    {Airflow, {{{"optHoodUnPaintAlum", "optHoodPaintAlum"}, 0.2}, {{"optHoodUnpaintML", "optHoodPaintML"}, 0.15},
                         {{"optHoodUnpainted", "optHoodPainted"}, 0.05}, {{"optLouver", "optPlenumML"}, 0.1}}},
     FilterDrops(),
-    {"frmVeskHousing", {{{"optEvap550"}, 0.25}, {{"optEvap750"}, 0.5}}},
-    {"frmVeskHousing", {{{"optUprightStand"}, 0.25}, {{"optUprightBase"}, 0.05}}},
-    {"frmVeskHousing", {{{"chkBeltGuards"}, 0.25}}, true},
-    {"frmVeskHousing", {{{"chkConeGuard"}, 0.25}}, true},
-    {"frmVeskAirflow", {{{"optDisDampMtr"}, 0.1}}},
-    {"frmVeskAirflow", {{{"optDamperMot", "optDamperLL"}, 0.05}}},
-    {"frmVeskConfiguration", {{{"optDischEnd"}, 0.2}}},
-    {"frmVeskHousing", {{{"optCoilSection"}, 0.1}}},
-    {"frmVeskAirflow", {{{"optDischPlate"}, 0.05},
+    {Housing, {{{"optEvap550"}, 0.25}, {{"optEvap750"}, 0.5}}},
+    {Housing, {{{"optUprightStand"}, 0.25}, {{"optUprightBase"}, 0.05}}},
+    {Housing, {{{"chkBeltGuards"}, 0.25}}, true},
+    {Housing, {{{"chkConeGuard"}, 0.25}}, true},
+    {Airflow, {{{"optDisDampMtr"}, 0.1}}},
+    {Airflow, {{{"optDamperMot", "optDamperLL"}, 0.05}}},
+    {Configuration, {{{"optDischEnd"}, 0.2}}},
+    {Housing, {{{"optCoilSection"}, 0.1}}},
+    {Airflow, {{{"optDischPlate"}, 0.05},
                         {{"opt1Head2Pos", "opt1HeadFixed", "opt1HeadHoriz", "opt1HeadMod"}, 0.1},
                         {{"opt3Head2Pos", "opt3HeadFixed", "opt3HeadHoriz", "opt3HeadMod"}, 0.1},
                         {{"opt4Head2Pos", "opt4HeadFixed", "opt4HeadHoriz", "opt4HeadMod"}, 0.05}}},
@@ -246,7 +247,7 @@ void SetVeskHeatingValues(Program& p) {
         p.setHeating({});
         return;
     }
-    Form& eng = Engineering(p);
+    Form& eng = EngineeringScreen(p);
     // The check has refused an output the program cannot hold; a file opened without the check fires none.
     SetOutputHeatingValues(p, eng.label("lblBTUH").caption(), VeskBTUHPerCFH(eng.chosen("optFuelNat")),
                            eng.textBox("txtInletGas").text(), eng.chosen("optInletWC"));
@@ -278,7 +279,7 @@ std::span<const ChartBracket> VeskChartBrackets() {
 }
 
 void FillVeskModels(Program& p) {
-    Form& eng = Engineering(p);
+    Form& eng = EngineeringScreen(p);
     const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const std::optional<InletRow> row = FindInletRow(p);
     SetVeskHeatingValues(p);
@@ -312,7 +313,7 @@ void FillVeskModels(Program& p) {
 }
 
 void ComputeVeskStaticPressure(Program& p) {
-    Form& eng = Engineering(p);
+    Form& eng = EngineeringScreen(p);
     const double cfm = ReadDesignValue(eng, "txtCFM").number();
     const bool fanOnly = FanOnly(p);
     for (int slot = 1; slot <= VeskLastSlot; ++slot) {
@@ -333,9 +334,9 @@ void ComputeVeskStaticPressure(Program& p) {
 }
 
 void MakeVeskSelection(Program& p) {
-    if (FanOnly(p)) Engineering(p).textBox("txtInletGas").setText("");
+    if (FanOnly(p)) EngineeringScreen(p).textBox("txtInletGas").setText("");
     StartSelection(p, FillVeskModels, ElimVeskModelsByESP);
-    const double cfm = ReadDesignValue(Engineering(p), "txtCFM").number();
+    const double cfm = ReadDesignValue(EngineeringScreen(p), "txtCFM").number();
     for (int slot = 1; slot <= VeskLastSlot; ++slot)
         if (IsGood(p.ModelData[slot][StatusItem])) SetHorsepower(p, slot, cfm);
     ElimVeskModelsByOptions(p);

@@ -15,14 +15,9 @@ namespace tolvern::vesk {
 
 namespace {
 
-void DrawVeskDataSheet(Document& d, const LineSlot& s);
-
 constexpr const char* ConstructionText =
     "Unit is constructed of heavy-gauge aluminized steel panels arc-welded to a steel angle frame.  "
     "All units have finish of waterbase, rust-inhibiting, machinery-grade enamel paint.";
-
-const SubmittalLine VeskSubmittal{"Make-Up Air",           "Vesk", 330, ConstructionText, DrawVeskDataSheet,
-                                  VeskSubmittalOptionLines};
 
 std::string& ValueOf(std::vector<SheetCell>& cells, const std::string& label) {
     return std::find_if(cells.begin(), cells.end(), [&](const SheetCell& c) { return c.label == label; })->value;
@@ -90,8 +85,11 @@ void DrawVeskDataSheet(Document& d, const LineSlot& s) {
 
 } // namespace
 
+// The series label is the line's unit type.
 void PrintVeskSubmittal(Program& p, int slot) {
-    PrintSubmittal(p, slot, VeskSubmittal);
+    PrintSubmittal(
+        p, slot,
+        {"Make-Up Air", p.UnitType.c_str(), 330, ConstructionText, DrawVeskDataSheet, VeskSubmittalOptionLines});
 }
 
 } // namespace tolvern::vesk

@@ -1,6 +1,7 @@
 // The columns of the Vesk weight table and the designations that choose them.
 #include "lines/vesk/modVeskWeightColumns.h"
 
+#include "lines/vesk/VeskWindows.h"
 #include "lines/vesk/modVeskPricingItems.h"
 #include "lines/vesk/modVeskSelection.h"
 #include "lines/vesk/modVeskWeights.h"
@@ -31,7 +32,7 @@ std::optional<std::string> Column(std::string_view designation, std::size_t mode
 
 WeightColumns::WeightColumns(Program& p, const ModelSlot& slot)
     : base_(ReadVeskDesignation(slot[ModelItem].toText()).base), ecm_(slot[VeskECMSizeItem].toText()),
-      evaporative_(!p.form("frmVeskHousing").option("optEvapNo").value()) {}
+      evaporative_(!p.form(Housing).option("optEvapNo").value()) {}
 
 std::optional<std::string> WeightColumns::of(Designation d) const {
     switch (d) {

@@ -70,7 +70,7 @@ void DrawVeskKeyPerformance(Document& d, const LineSlot& s) {
                                            {"optFR", "Fixed 80%/20% (FR)"},
                                            {"optAM", "Var OA 100% to 20% (AM)"},
                                            {"optVAV", "Var Disch Air Vol (VAV)"}})},
-                          {130, 416, 40, 40, "Model", "Vesk"},
+                          {130, 416, 40, 40, "Model", p.UnitType},
                           {170, 416, 40, 80, "Size", VeskBaseModel(s.model())},
                           {250, 416, 70, 70, "Orientation", orientation},
                           {320, 416, 60, 80, "Location", s.option(Engineering, "optLocateIn") ? "Indoor" : "Outdoor"},

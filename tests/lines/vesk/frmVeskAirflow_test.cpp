@@ -3,7 +3,6 @@
 // would and as the selection-file reader sets the buttons; its tabs, layout and copy of the screen frame.
 #include "lines/vesk/frmVeskAirflow.h"
 
-#include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskState.h"
 #include "support/OptionScreenTest.h"
 
@@ -196,18 +195,6 @@ TEST_F(VeskAirflow, NoFilterSectionClosesTheBoxAndClearsTheFlags) {
     EXPECT_FALSE(p.lineState<VeskState>().VeskMixBox);
     EXPECT_EQ(extra().text(), "");
     EXPECT_FALSE(extra().enabled());
-}
-
-// A button of the group without its row would be left unpriced and unsaved; a row without its button would
-// name a control the screen has not.
-TEST_F(VeskAirflow, EachButtonOfTheFilterSectionGroupHasItsCatalogueRow) {
-    Strings buttons;
-    for (const Control* c : f().children(f().control("optFiltNo").container()))
-        if (c->kind() == ControlKind::OptionButton && c->name() != "optFiltNo") buttons.push_back(c->name());
-    Strings rows;
-    for (const vesk::VeskFilterSection& section : vesk::VeskFilterSections)
-        rows.emplace_back(section.button);
-    EXPECT_EQ(buttons, rows);
 }
 
 // The flags always name the section the screen shows: a reloaded screen shows none.
