@@ -61,8 +61,9 @@ void Conditions(test::TestProgram& t, const std::string& bytes) {
 
 void Notes(test::TestProgram& t, const std::string& bytes) {
     test::WriteBytes(ImportantNotesText(t.p()), bytes);
-    const auto text = AppendImportantNotesText(t.p(), "");
-    if (!text || !ShowableText(*text)) Fail("The important notes read as what is not text");
+    const ImportantNotes notes = ReadImportantNotes(t.p());
+    if (!notes.unread.empty() || !ShowableText(AppendImportantNotesText("", notes.lines)))
+        Fail("The important notes read as what is not text");
 }
 
 void Ini(test::TestProgram& t, const std::string& bytes) {
