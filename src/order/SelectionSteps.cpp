@@ -89,7 +89,8 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                                   p.SavedLargerHPModel.clear();
                               });
                           },
-                          {}};
+                          {},
+                          true};
 
 std::vector<RowOption> VoltageOptions(bool older) {
     // The texts live as long as the program: the rows point into them.

@@ -108,6 +108,11 @@ public:
         return static_cast<State&>(*state);
     }
 
+    // Copies of every line's state, and those copies' values taken back into the states.
+    using LineStateCopies = std::vector<std::pair<std::type_index, std::unique_ptr<LineState>>>;
+    LineStateCopies copyLineStates() const;
+    void restoreLineStates(const LineStateCopies& copies);
+
     // --- services ---
     MessageBoxes& messages;
     Desktop& desktop;

@@ -62,7 +62,8 @@ const RowStep GasTrainSize{[](Program& p, SelectionFileWriter& w) {
                                w.WriteText(size.toText());
                            },
                            [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
-                           {}};
+                           {},
+                           true};
 
 // Whether a factory curb is chosen; the curb itself comes back from the closing lines.
 const RowStep CurbChosen{
@@ -77,7 +78,8 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                           [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                               s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
                           },
-                          {}};
+                          {},
+                          true};
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 

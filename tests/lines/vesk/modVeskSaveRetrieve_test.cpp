@@ -457,8 +457,6 @@ const test::OlderText OlderTexts[] = {
       {"frmVeskEngineering.optMtrTEFCStd", "0"}},
      {}},
     {"AnEmptyAltitudeIsZero", {{14, "\"\""}}, {{"frmVeskEngineering.txtAltitude", "0"}}, {}},
-    {"QuantityZeroIsOne", {{4, "\"0\""}}, {{"frmMain.txtQty", "1"}}, {}},
-    {"Quantity1001IsOne", {{4, "\"1001\""}}, {{"frmMain.txtQty", "1"}}, {}},
     {"NoOrientationClearsTheGroup",
      {{5, "\"No Orientation Selected\""}},
      {{"frmVeskConfiguration.optHor", "0"}, {"frmVeskConfiguration.optVert", "0"}},
@@ -508,7 +506,8 @@ const test::OlderText OlderTexts[] = {
     {"TwoQuotesInADescriptionStayTwo", {{LineOf(118), "\"6\"\" flex\""}}, {{"frmSpecials.txtAdd02", "6\"\" flex"}}, {}},
     {"NoTOAUnchecks", {{LineOf(258), "\"NO TOA\""}}, {{"frmVeskConfiguration.chkTOA", "0"}}, {}},
     {"AFactoryCurbShippedAhead",
-     {{LineOf(259), "\"Factory Supplied Curb\""},
+     {{95, "\"Curb\""},
+      {LineOf(259), "\"Factory Supplied Curb\""},
       {LineOf(261), "\"(Curb Info)\""},
       {LineOf(263), "\"Factory Supplied Curb Full Perimeter\""},
       {LineOf(264), "\"Curb Ship Ahead\""}},
@@ -682,6 +681,9 @@ INSTANTIATE_TEST_SUITE_P(Vesk, VeskDamagedFile, ::testing::ValuesIn(Damages),
 // Number lines holding what their boxes would refuse: each is no number of the box's kind.
 const test::Damage NumberLineDamages[] = {
     {"LettersForTheQuantity", [] { return Replaced(Golden, 4, "\"abc\""); }, 4},
+    // A quantity the box would not keep opens as no other quantity.
+    {"AQuantityOf0", [] { return Replaced(Golden, 4, "\"0\""); }, 4},
+    {"AQuantityAbove1000", [] { return Replaced(Golden, 4, "\"1001\""); }, 4},
     {"AHexadecimalMultiplier", [] { return Replaced(Golden, 196, "\"&H11\""); }, 196},
     {"MisgroupedGrossCommission", [] { return Replaced(Golden, 197, "\"1,5,0\""); }, 197},
     {"LettersAfterTheFreight", [] { return Replaced(Golden, 198, "\"12abc\""); }, 198},
