@@ -546,24 +546,28 @@ TEST_F(VeskOpening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
-// The heating values come from the output line: a blank one leaves them, a million gives an input of 1.25
-// million. (Read through the rows alone: the selection that follows an open works them out again.)
-TEST(VeskHeatingValues, AreWorkedFromTheOutputLine) {
+// The heating values come from the output the file's airflow and rise give: a blank one (no rise) leaves
+// them, the hand-written file's 1,036,800 gives an input of 1,296,000. (Read through the rows alone: the
+// selection that follows an open works them out again.)
+TEST(VeskHeatingValues, AreWorkedFromTheOutputOfTheAirflowAndRise) {
     struct Case {
-        const char* line;
+        std::vector<std::pair<int, std::string>> lines;
         std::int64_t output;
         std::int64_t input;
     };
-    for (const Case& c : {Case{"\" \"", 5, 7}, Case{"\"1,000,000\"", 1000000, 1250000}}) {
+    for (const Case& c : {Case{{{12, "\"\""}, {16, "\" \""}, {17, "\" 0\""}}, 5, 7}, Case{{}, 1036800, 1296000}}) {
         Job j;
         j.p.setHeating({.InputBTUH = 7, .OutputBTUH = 5});
         const fs::path file = j.jobs() / "BTUH.TLV";
-        WriteBytes(file, Replaced(Golden, 16, c.line));
+        std::vector<std::string> lines = LinesOf(Golden);
+        for (const auto& [line, text] : c.lines)
+            lines[static_cast<std::size_t>(line - 1)] = text;
+        WriteBytes(file, Joined(lines));
         SelectionFileReader r(file);
         const StagedSettings staged = ReadRows(j.p, r, VeskSelectionRows());
         j.p.userAction([&] { ApplySettings(staged); });
-        EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.line;
-        EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.line;
+        EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.lines.size();
+        EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.lines.size();
     }
 }
 
