@@ -587,12 +587,45 @@ std::string ValueShown(const std::string& line) {
     r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
 }
 
+// The box a row of one line writes, when it is a text box: its own, or the one box of a step.
+const TextBox* BoxOfLine(Program& p, const WrittenRow& row) {
+    const SelectionRow& r = *row.row;
+    if (row.end != row.first + 1) return nullptr;
+    const char* window = r.window;
+    const char* control = r.control;
+    if (r.kind == RowKind::Step && r.step->controls.size() == 1) {
+        window = r.step->controls[0].first;
+        control = r.step->controls[0].second;
+    } else if (r.kind != RowKind::Text) {
+        return nullptr;
+    }
+    if (window == nullptr || control == nullptr) return nullptr;
+    Form& f = p.form(window);
+    return f.control(control).kind() == ControlKind::TextBox ? &f.textBox(control) : nullptr;
+}
+
+// A text longer than its box takes is none the user could have typed there: the box holds it, but no key
+// would have put it in.
+void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
+    for (const WrittenRow& row : marks) {
+        const TextBox* box = BoxOfLine(p, row);
+        if (box == nullptr || box->maxLength <= 0) continue;
+        const std::string& text = box->text();
+        if (CharacterCount(text) > static_cast<std::size_t>(box->maxLength))
+            r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
+                       BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
+                       std::to_string(box->maxLength) + " characters at most.",
+                   row.first + 1);
+    }
+}
+
 // The job opened, written as a save would write it, against the file line by line: the file must be what
 // the writer writes for the job it opens to, but for the lines renewed on purpose.
 void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows) {
     SelectionFileWriter w(r.file());
     std::vector<WrittenRow> marks;
     WriteMarked(p, w, rows, marks);
+    CheckBoxLengths(p, r, marks);
     const std::vector<std::string> written = w.Lines();
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
     std::size_t mark = 0;

@@ -219,20 +219,67 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 
 // A golden file and lines of it damaged one at a time (line from 1, its new text): a choice of no button of
 // its group (the Vesk ones that have a neutral button, the older layouts' curb and panel lines), the heating
-// output and the burner input beside it, and the empty text after the way of shipping.
+// output and the burner input beside it, and the empty text after the way of shipping. And, on each line that
+// has them, a line the job it opens to would not write: a number its box would not keep (a quantity with a
+// leading zero, empty or above 1000; a supplemental price or weight of 0; a relay or contact count longer
+// than its box or above its bound; a price field of 0), an empty text where a choice belongs, a placeholder
+// holding a neighbour's value, a heating output the airflow and rise do not give, a burner input that output
+// does not take or past the heating range, and a curb detail the chosen curb has closed.
 struct DamagedLines {
     Golden golden;
     std::vector<std::pair<int, std::string>> lines;
 };
 
 const DamagedLines Damaged[] = {
-    {Goldens[0], {{14, "\"psi\""}, {11, "\"1,147,50O\""}, {11, "\"1,147,500\0\""s}, {176, "\"Freight Co.\""}}},
+    {Goldens[0],
+     {{14, "\"psi\""},
+      {11, "\"1,147,50O\""},
+      {11, "\"1,147,500\0\""s},
+      {176, "\"Freight Co.\""},
+      {4, "\"04\""},
+      {4, "\"\""},
+      {4, "\"1001\""},
+      {73, "\"0\""},
+      {75, "\"0\""},
+      {56, "\"999\""},
+      {18, "\"0\""},
+      {47, "\"\""},
+      {11, "\"1,147,501\""},
+      {11, "\"01,147,500\""}}},
     {Goldens[2],
-     {{15, "\"wc\""}, {11, "\"756,000;1\""}, {12, "\" 945000x\""}, {12, "\"945000\""}, {208, "\"Millrace Brewing\""}}},
+     {{15, "\"wc\""},
+      {11, "\"756,000;1\""},
+      {12, "\" 945000x\""},
+      {12, "\"945000\""},
+      {208, "\"Millrace Brewing\""},
+      {4, "\"\""},
+      {95, "\"0\""},
+      {21, "\"0\""},
+      {46, "\"\""},
+      {47, "\"\""},
+      {52, "\"\""},
+      {11, "\"756,001\""},
+      {12, "\" 945001\""},
+      {12, "\" 4294967296\""},
+      {78, "\"Curb By Others Burner/Blower\""}}},
     {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""}, {12, "\" 648000 5\""}}},
     {Goldens[4], {{53, "\" (8.5) Remote Panel\""}, {9, "\"291,600\0\""s}, {10, "364500;1"}}},
     {Goldens[6],
-     {{13, "\"wc\""}, {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"}, {171, "\"Quarry Hill Foods\""}}},
+     {{13, "\"wc\""},
+      {55, "\"USED\""},
+      {9, "\"432,000x\""},
+      {10, "540000,1"},
+      {171, "\"Quarry Hill Foods\""},
+      {4, "\"1001\""},
+      {66, "\"0\""},
+      {68, "\"0\""},
+      {19, "\"0\""},
+      {44, "\"\""},
+      {45, "\"\""},
+      {49, "\"\""},
+      {7, "\"40\""},
+      {9, "\"432,001\""},
+      {10, "540001"}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},
@@ -240,7 +287,14 @@ const DamagedLines Damaged[] = {
       {263, "\"Curb Info\""},
       {16, "\"1,036,800;2\""},
       {17, "\"1296000\""},
-      {243, "\"Harbor Foods AP\""}}},
+      {243, "\"Harbor Foods AP\""},
+      {4, "\"02\""},
+      {54, "\"99\""},
+      {197, "\"0\""},
+      {26, "\"\""},
+      {27, "\"\""},
+      {16, "\"1,036,801\""},
+      {17, "\" 1296001\""}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -336,7 +390,7 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
     JobOfTheOtherLine job(c.golden);
     const std::string before = job.state();
     const std::pair<int, std::string> damages[] = {
-        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"},
+        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,"}, {2, "12."},
     };
     for (const auto& [field, value] : damages) {
         const int line = c.multiplier + field;

@@ -215,6 +215,7 @@ const test::JobConfiguration Configurations[] = {
      },
      0},
     {"AnOtherSequenceWithAnEmptyText", [](LineJob& j) { j.click(Ctl, "optSOOOther"); }, 0},
+    {"AnOAFilterSectionWithoutFilters", [](LineJob& j) { j.click(Air, "optFilter"); }, 0},
     {"TextsOfSeveralLinesAndQuotes",
      [](LineJob& j) {
          j.click(Ctl, "optSOOOther");
@@ -662,6 +663,16 @@ const test::Damage Damages[] = {
     // A group with a neutral button takes its own texts and its none-text only: any other is no choice of
     // its line, never the neutral one.
     {"AnUnknownLocation", [] { return Replaced(Golden, 29, "\"Inside\""); }, 29},
+    // The standard sequence is followed by an empty text only: a text there is no value of the file's.
+    {"TextAfterTheStandardSequence",
+     [] {
+         std::vector<std::string> lines = LinesOf(Golden);
+         lines[63] = "\"Sequence of Operations Standard\"";
+         lines[64] = "\"Start on a call for heat\"";
+         lines.erase(lines.begin() + 65, lines.begin() + 67);
+         return Joined(lines);
+     },
+     65},
     {"UnknownLegs", [] { return Replaced(Golden, LineOf(103), "\"Legs 99\""); }, LineOf(103)},
     {"AnUnknownHood", [] { return Replaced(Golden, 36, "\"Hood\""); }, 36},
     {"AMisspeltStandardSequence", [] { return Replaced(Golden, 64, "\"Sequence of Operations Standrd\""); }, 64},
