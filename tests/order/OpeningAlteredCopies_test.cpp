@@ -355,6 +355,26 @@ TEST_P(OutputTooWide, OpensAsSaved) {
     EXPECT_EQ(Saved(job.t), wide);
 }
 
+// No airflow leaves the output blank, a job with no burner input; the job saved so opens as it was saved,
+// over another line's job, and saves the same bytes again.
+TEST_P(OutputTooWide, AndABlankOneOpenAsSaved) {
+    const WideOutput& c = GetParam();
+    test::TestProgram made;
+    made.show(0);
+    Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
+    made.show(c.screen);
+    Form& eng = made.p().form(c.engineering);
+    made.p().userAction([&] { SetControlText(eng, "txtCFM", ""); });
+    ASSERT_EQ(eng.label("lblBTUH").caption(), " ");
+    const std::string blank = Saved(made);
+
+    JobOfTheOtherLine job(c.golden);
+    EXPECT_EQ(Open(job.t, "BLANK.TLV", blank), std::vector<std::string>{});
+    EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+    EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), " ");
+    EXPECT_EQ(Saved(job.t), blank);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs),
                          [](const auto& info) { return std::string(info.param.golden.unitType); });
 
