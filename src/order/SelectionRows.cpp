@@ -350,9 +350,17 @@ std::string BoxName(const Form& f, const char* control) {
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
-    case RowKind::Text:
-        w.WriteText(p.form(row.window).text(row.control), BoxName(p.form(row.window), row.control));
+    case RowKind::Text: {
+        const Form& f = p.form(row.window);
+        const std::string& text = f.text(row.control);
+        // The box is named only when its text cannot be written: naming it reads the whole screen.
+        try {
+            w.WriteText(text);
+        } catch (const SelectionFileError&) {
+            w.WriteText(text, BoxName(f, row.control));
+        }
         return;
+    }
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
         return;
@@ -450,8 +458,8 @@ void ExpectEnd(SelectionFileReader& r) {
 // The opened job starts from the screens NEW SELECTION leaves, in the place of the screen shown, and with
 // no heating values: what the file does not hold is never another job's, and the same file opens to the
 // same job whatever was on screen.
-void StartCleanJob(Program& p) {
-    const auto [left, top] = PlaceOfShownScreen(p);
+void StartCleanJob(Program& p, std::pair<int, int> place) {
+    const auto [left, top] = place;
     NewSelection(p);
     if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
     p.setHeating({});
@@ -650,9 +658,11 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     for (const SelectionRow& row : rows)
         ReadOne(p, rr, row, staged);
     ExpectEnd(r);
-    // Until the file has opened whole, the job on screen waits aside, untouched: a refusal puts it back.
+    // Until the file has opened whole, the job on screen waits aside, untouched: a refusal puts it back. The
+    // place of its screen is taken first, while that screen is still the program's.
+    const std::pair<int, int> place = PlaceOfShownScreen(p);
     SetAsideJob before(p, JobScreens(p));
-    StartCleanJob(p);
+    StartCleanJob(p, place);
     ApplySettings(staged);
     // A file of an older layout opens as its reader's tables take it.
     if (!rr.older) CompareWithFile(p, r, rows);

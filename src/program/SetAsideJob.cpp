@@ -20,9 +20,9 @@ void Program::restoreLineStates(const LineStateCopies& copies) {
 SetAsideJob::SetAsideJob(Program& p, const std::vector<std::string>& screens)
     : p_(p), screens_(p.forms.takeOut(screens)), unitType_(p.UnitType), screenNo_(p.ScreenNo),
       goodModelCount_(p.GoodModelCount), selectedSlot_(p.SelectedSlot), savedModelSlot_(p.SavedModelSlot),
-      modelData_(p.ModelData), savedLargerHP_(p.SavedLargerHP), savedLargerHPModel_(p.SavedLargerHPModel),
-      savedLargerHPApplied_(p.SavedLargerHPApplied), heating_(p.heating()), supplementalSP_(p.SupplementalSP),
-      altitudeFactor_(p.AltitudeFactor), lineStates_(p.copyLineStates()) {}
+      modelData_(std::exchange(p.ModelData, std::vector<ModelSlot>(ModelSlots))), savedLargerHP_(p.SavedLargerHP),
+      savedLargerHPModel_(p.SavedLargerHPModel), savedLargerHPApplied_(p.SavedLargerHPApplied), heating_(p.heating()),
+      supplementalSP_(p.SupplementalSP), altitudeFactor_(p.AltitudeFactor), lineStates_(p.copyLineStates()) {}
 
 SetAsideJob::~SetAsideJob() {
     if (dropped_) return;

@@ -13,7 +13,8 @@ namespace tolvern {
 
 class SetAsideJob {
 public:
-    // Takes `screens` out of the program, with the globals of the job; the program then makes fresh ones.
+    // Takes `screens` out of the program, with the globals of the job; the program then makes fresh screens,
+    // and the job opened starts from empty model slots.
     SetAsideJob(Program& p, const std::vector<std::string>& screens);
     // Unless dropped, puts the job back: the screens made since are dropped, the globals taken back.
     ~SetAsideJob();
