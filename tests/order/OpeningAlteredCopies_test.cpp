@@ -335,44 +335,34 @@ const WideOutput WideOutputs[] = {{Goldens[0], "frmDFEngineering", 2},
 
 class OutputTooWide : public ::testing::TestWithParam<WideOutput> {};
 
-TEST_P(OutputTooWide, OpensAsSaved) {
+// No airflow leaves the output blank, a job with no burner input: saved so, it opens as it was saved too.
+TEST_P(OutputTooWide, OrBlankOpensAsSaved) {
     const WideOutput& c = GetParam();
-    test::TestProgram made;
-    made.show(0);
-    Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
-    made.show(c.screen);
-    Form& eng = made.p().form(c.engineering);
-    test::PutIntoBox(made.p(), eng.textBox("txtCFM"), "1E300", false);
-    test::PutIntoBox(made.p(), eng.textBox("txtTempRise"), "1E300", false);
-    ASSERT_EQ(eng.label("lblBTUH").caption(), "- - reset - -");
-    const std::string wide = Saved(made);
+    struct Entries {
+        const char* airflow;
+        const char* rise;
+        const char* output;
+    };
+    for (const Entries& e : {Entries{"1E300", "1E300", "- - reset - -"}, Entries{"", "1E300", " "}}) {
+        test::TestProgram made;
+        made.show(0);
+        Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
+        made.show(c.screen);
+        Form& eng = made.p().form(c.engineering);
+        made.p().userAction([&] {
+            SetControlText(eng, "txtTempRise", e.rise);
+            SetControlText(eng, "txtCFM", e.airflow);
+        });
+        ASSERT_EQ(eng.label("lblBTUH").caption(), e.output);
+        const std::string saved = Saved(made);
 
-    JobOfTheOtherLine job(c.golden);
-    EXPECT_EQ(Open(job.t, "WIDE.TLV", wide).size(), 0u);
-    EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
-    EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), "- - reset - -");
-    EXPECT_EQ(job.t.p().form(c.engineering).textBox("txtCFM").text(), "1E300");
-    EXPECT_EQ(Saved(job.t), wide);
-}
-
-// No airflow leaves the output blank, a job with no burner input; the job saved so opens as it was saved,
-// over another line's job, and saves the same bytes again.
-TEST_P(OutputTooWide, AndABlankOneOpenAsSaved) {
-    const WideOutput& c = GetParam();
-    test::TestProgram made;
-    made.show(0);
-    Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
-    made.show(c.screen);
-    Form& eng = made.p().form(c.engineering);
-    made.p().userAction([&] { SetControlText(eng, "txtCFM", ""); });
-    ASSERT_EQ(eng.label("lblBTUH").caption(), " ");
-    const std::string blank = Saved(made);
-
-    JobOfTheOtherLine job(c.golden);
-    EXPECT_EQ(Open(job.t, "BLANK.TLV", blank), std::vector<std::string>{});
-    EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
-    EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), " ");
-    EXPECT_EQ(Saved(job.t), blank);
+        JobOfTheOtherLine job(c.golden);
+        EXPECT_EQ(Open(job.t, "SAVED.TLV", saved), std::vector<std::string>{}) << e.output;
+        EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+        EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), e.output);
+        EXPECT_EQ(job.t.p().form(c.engineering).textBox("txtCFM").text(), e.airflow);
+        EXPECT_EQ(Saved(job.t), saved) << e.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs),
