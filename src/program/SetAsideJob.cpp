@@ -20,9 +20,15 @@ void Program::restoreLineStates(const LineStateCopies& copies) {
 SetAsideJob::SetAsideJob(Program& p, const std::vector<std::string>& screens)
     : p_(p), screens_(p.forms.takeOut(screens)), unitType_(p.UnitType), screenNo_(p.ScreenNo),
       goodModelCount_(p.GoodModelCount), selectedSlot_(p.SelectedSlot), savedModelSlot_(p.SavedModelSlot),
-      modelData_(std::exchange(p.ModelData, std::vector<ModelSlot>(ModelSlots))), savedLargerHP_(p.SavedLargerHP),
-      savedLargerHPModel_(p.SavedLargerHPModel), savedLargerHPApplied_(p.SavedLargerHPApplied), heating_(p.heating()),
-      supplementalSP_(p.SupplementalSP), altitudeFactor_(p.AltitudeFactor), lineStates_(p.copyLineStates()) {}
+      savedLargerHP_(p.SavedLargerHP), savedLargerHPModel_(p.SavedLargerHPModel),
+      savedLargerHPApplied_(p.SavedLargerHPApplied), heating_(p.heating()), supplementalSP_(p.SupplementalSP),
+      altitudeFactor_(p.AltitudeFactor), lineStates_(p.copyLineStates()) {
+    // The job's slots go aside whole; the job opened starts from empty ones.
+    std::swap(p.ModelData, p.ModelDataAside);
+    p.ModelData.resize(ModelSlots);
+    for (ModelSlot& slot : p.ModelData)
+        slot.fill(Variant());
+}
 
 SetAsideJob::~SetAsideJob() {
     if (dropped_) return;
@@ -32,7 +38,7 @@ SetAsideJob::~SetAsideJob() {
     p_.GoodModelCount = goodModelCount_;
     p_.SelectedSlot = selectedSlot_;
     p_.SavedModelSlot = savedModelSlot_;
-    p_.ModelData = std::move(modelData_);
+    std::swap(p_.ModelData, p_.ModelDataAside);
     p_.SavedLargerHP = savedLargerHP_;
     p_.SavedLargerHPModel = savedLargerHPModel_;
     p_.SavedLargerHPApplied = savedLargerHPApplied_;

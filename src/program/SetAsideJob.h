@@ -30,7 +30,6 @@ private:
     bool dropped_ = false;
     std::string unitType_;
     int screenNo_, goodModelCount_, selectedSlot_, savedModelSlot_;
-    std::vector<ModelSlot> modelData_;
     std::string savedLargerHP_, savedLargerHPModel_;
     bool savedLargerHPApplied_;
     JobHeating heating_;
