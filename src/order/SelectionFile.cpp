@@ -129,6 +129,7 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
     }
     bytes_ += bytes;
     bytes_ += CrLf;
+    lineCount_ += 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 void SelectionFileWriter::WriteText(std::string_view text, std::string_view field) {
@@ -206,6 +207,16 @@ void SelectionFileWriter::Close() {
     } catch (const SaveFailure& e) {
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + e.what());
     }
+}
+
+std::vector<std::string> SelectionFileWriter::Lines() const {
+    std::vector<std::string> lines;
+    std::string_view text(bytes_);
+    if (text.ends_with(CrLf)) text.remove_suffix(CrLf.size());
+    if (!bytes_.empty())
+        for (std::string_view l : SplitCrLf(text))
+            lines.push_back(FromWindows1252(l));
+    return lines;
 }
 
 // ---- reading ----

@@ -70,10 +70,15 @@ public:
     // target stays as it was.
     void Close();
 
+    // The lines written so far, as a reader of the file gives them back.
+    std::vector<std::string> Lines() const;
+    int lineCount() const { return lineCount_; }
+
 private:
     void line(std::string_view text, std::string_view field = {});
     std::filesystem::path target_;
     std::string bytes_; // Windows-1252, CR LF
+    int lineCount_ = 0;
 };
 
 // Reads a file line by line; the line last read is FileLine. Every failure is a SelectionFileError naming
@@ -102,6 +107,8 @@ public:
     const std::string& FileLine() const { return fileLine_; }
     int lineNumber() const { return next_; } // 1-based number of FileLine, 0 before the first read
     int lineCount() const { return static_cast<int>(lines_.size()); }
+    // The file's line `number` (from 1) as it stands.
+    const std::string& Line(int number) const { return lines_.at(static_cast<std::size_t>(number - 1)); }
     const std::filesystem::path& file() const { return file_; }
     // Stops the reading: a SelectionFileError naming the file, the current line (or `line`) and `why`.
     [[noreturn]] void Fail(std::string_view why, int line = 0) const;

@@ -52,7 +52,7 @@ RowStep ChoiceStep(ChoiceLine line) {
                 if (line.noneText == nullptr || text != line.noneText) FailChoice(r, text);
                 s.push_back([&p, line] { SetNeutral(p.form(line.window), line); });
             },
-            std::move(controls)};
+            std::move(controls), false, line.options};
 }
 
 RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked) {

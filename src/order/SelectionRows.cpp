@@ -6,12 +6,14 @@
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "program/SetAsideJob.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
 #include "shell/frmMain.h"
 #include "shell/modCompact.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -348,9 +350,17 @@ std::string BoxName(const Form& f, const char* control) {
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
-    case RowKind::Text:
-        w.WriteText(p.form(row.window).text(row.control), BoxName(p.form(row.window), row.control));
+    case RowKind::Text: {
+        const Form& f = p.form(row.window);
+        const std::string& text = f.text(row.control);
+        // The box is named only when its text cannot be written: naming it reads the whole screen.
+        try {
+            w.WriteText(text);
+        } catch (const SelectionFileError&) {
+            w.WriteText(text, BoxName(f, row.control));
+        }
         return;
+    }
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
         return;
@@ -448,8 +458,8 @@ void ExpectEnd(SelectionFileReader& r) {
 // The opened job starts from the screens NEW SELECTION leaves, in the place of the screen shown, and with
 // no heating values: what the file does not hold is never another job's, and the same file opens to the
 // same job whatever was on screen.
-void StartCleanJob(Program& p) {
-    const auto [left, top] = PlaceOfShownScreen(p);
+void StartCleanJob(Program& p, std::pair<int, int> place) {
+    const auto [left, top] = place;
     NewSelection(p);
     if (p.forms.isLoaded("frmMain")) p.form("frmMain").move(left, top);
     p.setHeating({});
@@ -457,22 +467,214 @@ void StartCleanJob(Program& p) {
 
 } // namespace
 
-void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
-    StagedSettings staged;
-    {
-        SelectionFileReader r(path);
-        staged = ReadRows(p, r, rows);
-        ExpectEnd(r);
+namespace {
+
+// The lines each row of a table wrote, from `first` up to `end`, the rows of a group or a layout each
+// alone.
+struct WrittenRow {
+    int first;
+    int end;
+    const SelectionRow* row;
+};
+
+void WriteMarked(Program& p, SelectionFileWriter& w, SelectionRows rows, std::vector<WrittenRow>& written) {
+    for (const SelectionRow& row : rows) {
+        if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
+            WriteMarked(p, w, row.current, written);
+            continue;
+        }
+        const int first = w.lineCount();
+        WriteRow(p, w, row);
+        written.push_back({first, w.lineCount(), &row});
     }
-    StartCleanJob(p);
+}
+
+// The lines a reader renews on purpose: where the job opened need not write what the file holds. By their
+// rows: the chosen column's lines (its price-book items are worked out again, the column is checked and
+// its larger motor offered again when Choice of Units shows), an older wording of a choice (a text that
+// sets the same button), a grey check box (read as checked) and a description's doubled quotes (read as
+// one). By their texts, in the table below: an older program's lines and the outcomes the readers give
+// them, each told to the user where the job changes.
+struct RenewedLine {
+    const char* file;    // the file's value; nullptr: any
+    const char* written; // the value the opened job writes there
+    const char* control; // the row's control, or one of its step's; nullptr: any row
+};
+
+const RenewedLine RenewedLines[] = {
+    // The standard-efficiency motors no longer sold come back as the premium motor of the same enclosure.
+    {"ODP/STD", "ODP/HIGH", nullptr},
+    {"TEFC/STD", "TEFC/HIGH", nullptr},
+    // The unit VFD no longer sold is dropped.
+    {"VFD Unit", "No VFD Unit", nullptr},
+    // An older program's empty altitude is 0.
+    {"", "0", "txtAltitude"},
+    // The older 8.5 remote panel stood on the line that is now always "NOT USED".
+    {"No  Remote Panel", "Remote Panel 8.5 Room Sensor", nullptr},
+    {" (8.5) Remote Panel w/Summer /off/Winter Switch , 3 operating lights and Room Thermostat.", "NOT USED", nullptr},
+    // A mix box the file's configuration does not take is dropped; so is an evaporative cooling section it
+    // does not take, with the section's package and its options.
+    {nullptr, "NA", "optFiltNo"},
+    {nullptr, "No Evap Cooling", "optEvapNo"},
+    {nullptr, "No Control Package", "optEvapControlNo"},
+    {nullptr, "No View Port", "chkViewPort"},
+    {nullptr, "No Humidistat", "chkHumidistat"},
+};
+
+bool RowHolds(const SelectionRow& row, std::string_view control) {
+    if (row.control != nullptr && control == row.control) return true;
+    if (row.kind != RowKind::Step) return false;
+    return std::ranges::any_of(row.step->controls, [&](const auto& c) { return control == c.second; });
+}
+
+bool RenewedRow(const SelectionRow& row) {
+    switch (row.kind) {
+    case RowKind::ChosenItem:
+    case RowKind::ChosenItemAsText:
+    case RowKind::ChosenColumn:
+    case RowKind::ChosenColumnNumber:
+        return true;
+    case RowKind::Step:
+        return row.step->renewed;
+    default:
+        return false;
+    }
+}
+
+// The value of a line as the reader takes it: between its quotes, else the line itself.
+std::string LineValue(const std::string& line) {
+    const bool quoted = line.size() >= 2 && line.front() == '"' && line.back() == '"';
+    return quoted ? line.substr(1, line.size() - 2) : line;
+}
+
+bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::string& writtenLine) {
+    if (RenewedRow(row)) return true;
+    const std::string file = LineValue(fileLine), written = LineValue(writtenLine);
+    switch (row.kind) {
+    case RowKind::Choice:
+    case RowKind::Step: {
+        const auto& options = row.kind == RowKind::Choice ? row.options : row.step->choices;
+        const auto of = [&](const std::string& text) {
+            const auto o = std::ranges::find_if(options, [&](const RowOption& c) { return text == c.text; });
+            return o == options.end() ? nullptr : &*o;
+        };
+        const RowOption *a = of(file), *b = of(written);
+        if (a != nullptr && b != nullptr && std::string_view(a->control) == b->control) return true;
+        break;
+    }
+    case RowKind::CheckState:
+        if (written == "1" && ReadWholeNumber(file).value_or(0) != 0) return true;
+        break;
+    case RowKind::SupplementalItems:
+        if (ReduceQuotePairs(file) == written) return true;
+        break;
+    default:
+        break;
+    }
+    return std::ranges::any_of(RenewedLines, [&](const RenewedLine& l) {
+        return (l.file == nullptr || file == l.file) && written == l.written &&
+               (l.control == nullptr || RowHolds(row, l.control));
+    });
+}
+
+// A line as a refusal shows it.
+std::string ValueShown(const std::string& line) {
+    return Shown(LineValue(line));
+}
+
+[[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
+                             const std::string& file, const std::string& written) {
+    const std::string holds = "holds \"" + ValueShown(file) + "\"";
+    if (row != nullptr && (row->row->kind == RowKind::Text || row->row->kind == RowKind::CheckState) &&
+        row->row->window != nullptr)
+        r.Fail(holds + ", which " + BoxName(p.form(row->row->window), row->row->control) +
+                   " does not keep: it would open as \"" + ValueShown(written) + "\".",
+               line);
+    if (row != nullptr && row->row->kind == RowKind::Choice)
+        r.Fail(holds + ", which is not one of the choices that belong there.", line);
+    r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
+}
+
+// The box a row of one line writes, when it is a text box: its own, or the one box of a step.
+const TextBox* BoxOfLine(Program& p, const WrittenRow& row) {
+    const SelectionRow& r = *row.row;
+    if (row.end != row.first + 1) return nullptr;
+    const char* window = r.window;
+    const char* control = r.control;
+    if (r.kind == RowKind::Step && r.step->controls.size() == 1) {
+        window = r.step->controls[0].first;
+        control = r.step->controls[0].second;
+    } else if (r.kind != RowKind::Text) {
+        return nullptr;
+    }
+    if (window == nullptr || control == nullptr) return nullptr;
+    Form& f = p.form(window);
+    return f.control(control).kind() == ControlKind::TextBox ? &f.textBox(control) : nullptr;
+}
+
+// A text longer than its box takes is none the user could have typed there: the box holds it, but no key
+// would have put it in.
+void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
+    for (const WrittenRow& row : marks) {
+        const TextBox* box = BoxOfLine(p, row);
+        if (box == nullptr || box->maxLength <= 0) continue;
+        const std::string& text = box->text();
+        if (CharacterCount(text) > static_cast<std::size_t>(box->maxLength))
+            r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
+                       BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
+                       std::to_string(box->maxLength) + " characters at most.",
+                   row.first + 1);
+    }
+}
+
+// The job opened, written as a save would write it, against the file line by line: the file must be what
+// the writer writes for the job it opens to, but for the lines renewed on purpose.
+void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows) {
+    SelectionFileWriter w(r.file());
+    std::vector<WrittenRow> marks;
+    WriteMarked(p, w, rows, marks);
+    CheckBoxLengths(p, r, marks);
+    const std::vector<std::string> written = w.Lines();
+    const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
+    std::size_t mark = 0;
+    for (int i = 0; i < lines; ++i) {
+        while (mark < marks.size() && marks[mark].end <= i)
+            ++mark;
+        const WrittenRow* row = mark < marks.size() && marks[mark].first <= i ? &marks[mark] : nullptr;
+        const std::string none;
+        const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
+        const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
+        if (file == own || (row != nullptr && Renewed(*row->row, file, own))) continue;
+        RefuseLine(p, r, row, i + 1, file, own);
+    }
+}
+
+} // namespace
+
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
+    SelectionFileReader r(path);
+    RowReader rr{r};
+    StagedSettings staged;
+    for (const SelectionRow& row : rows)
+        ReadOne(p, rr, row, staged);
+    ExpectEnd(r);
+    // Until the file has opened whole, the job on screen waits aside, untouched: a refusal puts it back. The
+    // place of its screen is taken first, while that screen is still the program's.
+    const std::pair<int, int> place = PlaceOfShownScreen(p);
+    SetAsideJob before(p, JobScreens(p));
+    StartCleanJob(p, place);
     ApplySettings(staged);
+    // A file of an older layout opens as its reader's tables take it.
+    if (!rr.older) CompareWithFile(p, r, rows);
     StartEliminations(p);
     const UnitLine* line = p.line(unitType);
-    if (line == nullptr) return;
-    if (line->select) line->select();
-    CompactModelData(p);
-    if (line->price) line->price();
-    if (line->total) line->total();
+    if (line != nullptr) {
+        if (line->select) line->select();
+        CompactModelData(p);
+        if (line->price) line->price();
+        if (line->total) line->total();
+    }
+    before.drop();
 }
 
 } // namespace tolvern

@@ -58,6 +58,10 @@ struct RowStep {
     std::function<void(Program&, SelectionFileWriter&)> write;
     std::function<void(Program&, SelectionFileReader&, StagedSettings&)> read;
     std::vector<std::pair<const char*, const char*>> controls; // window, control
+    // Its lines are renewed on purpose: the job opened need not write them as the file holds them.
+    bool renewed = false;
+    // A choice's texts, an older one among them: read as the text of the same button.
+    std::vector<RowOption> choices = {};
 };
 
 struct SelectionRow {

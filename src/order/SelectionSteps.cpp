@@ -89,7 +89,8 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                                   p.SavedLargerHPModel.clear();
                               });
                           },
-                          {}};
+                          {},
+                          true};
 
 std::vector<RowOption> VoltageOptions(bool older) {
     // The texts live as long as the program: the rows point into them.
@@ -239,10 +240,6 @@ std::string InputText(std::int64_t input, NumberForm form) {
     return form == NumberForm::Bare ? std::to_string(input) : SignedNumberText(static_cast<double>(input));
 }
 
-void StageCaption(Program& p, StagedSettings& s, const char* window, const std::string& caption) {
-    s.push_back([&p, window, caption] { p.form(window).label("lblBTUH").setCaption(caption); });
-}
-
 } // namespace
 
 void ReadHeatingInput(SelectionFileReader& r, NumberForm form) {
@@ -258,9 +255,7 @@ void ReadHeatingInput(SelectionFileReader& r, NumberForm form) {
 
 RowStep HeatingOutputLine(const char* window) {
     return {[window](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text("lblBTUH")); },
-            [window](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                StageCaption(p, s, window, ReadHeatingOutput(r));
-            },
+            [](Program&, SelectionFileReader& r, StagedSettings&) { ReadHeatingOutput(r); },
             {{window, "lblBTUH"}}};
 }
 
@@ -274,10 +269,9 @@ RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
                 else
                     w.WriteText(InputText(input, inputForm));
             },
-            [window, inputForm](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string caption = ReadHeatingOutput(r);
+            [inputForm](Program&, SelectionFileReader& r, StagedSettings&) {
+                ReadHeatingOutput(r);
                 ReadHeatingInput(r, inputForm);
-                StageCaption(p, s, window, caption);
             },
             {{window, "lblBTUH"}}};
 }

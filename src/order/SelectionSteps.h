@@ -59,11 +59,14 @@ std::string ReadHeatingOutput(SelectionFileReader& r);
 // refused, naming the line. Nothing is set from it.
 void ReadHeatingInput(SelectionFileReader& r, NumberForm form);
 
-// The heating output of the engineering screen `window` alone.
+// The heating output of the engineering screen `window` alone. Nothing is set from it: the screen works the
+// output out of the file's airflow and rise, and a file whose output line is not that output's is refused
+// as any line the job opened would not write.
 RowStep HeatingOutputLine(const char* window);
 // The heating output, then the input a burner takes for it in `inputForm`: worked from the output shown, so
-// a file saved before the input check has run does not carry the input of an earlier output. Only the
-// output is set back; HeatingValuesStep works the values from it.
+// a file saved before the input check has run does not carry the input of an earlier output. Nothing is set
+// from either: the output comes from the airflow and rise, the input from the output, and the file must
+// hold both as the writer writes them for those; HeatingValuesStep works the values from the output.
 RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm);
 
 // The engineering values the burner lines' files hold in one run, of the engineering screen `window`: the

@@ -132,6 +132,43 @@ void Forms::collect() {
     dropped_.clear();
 }
 
+void Forms::dropInstance(std::unique_ptr<Form> form) {
+    if (form->loaded_ && observer_ != nullptr) observer_->formUnloaded(*form);
+    form->loaded_ = false;
+    if (active_ == form.get()) active_ = nullptr;
+    dropped_.push_back(std::move(form));
+}
+
+Forms::TakenOut Forms::takeOut(const std::vector<std::string>& names) {
+    TakenOut taken;
+    taken.active = active_;
+    for (const std::string& name : names) {
+        Entry* e = entry(name);
+        if (e == nullptr || e->instance == nullptr) continue;
+        if (active_ == e->instance.get()) active_ = nullptr;
+        taken.orders.push_back(e->order);
+        taken.forms.emplace_back(e->name, std::move(e->instance));
+    }
+    return taken;
+}
+
+void Forms::putBack(TakenOut taken) {
+    for (std::size_t i = 0; i < taken.forms.size(); ++i) {
+        Entry* e = entry(taken.forms[i].first);
+        if (e->instance) dropInstance(std::move(e->instance));
+        e->instance = std::move(taken.forms[i].second);
+        e->order = taken.orders[i];
+    }
+    // The window active before, when it is still a form of the program.
+    for (const Entry& e : entries_)
+        if (e.instance.get() == taken.active && taken.active != nullptr) active_ = taken.active;
+}
+
+void Forms::drop(TakenOut taken) {
+    for (auto& [name, form] : taken.forms)
+        dropInstance(std::move(form));
+}
+
 Forms::Entry* Forms::entry(std::string_view name) {
     for (Entry& e : entries_)
         if (EqualsNoCase(e.name, name)) return &e;

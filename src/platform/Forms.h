@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -61,6 +62,20 @@ public:
     // Frees the forms unloaded since the last call; called when no handler is running.
     void collect();
 
+    // Loaded forms taken out of the program untouched: no Unload runs and the observer hears nothing, so
+    // their windows stay as they were while fresh forms of the same names are made on the next reference.
+    struct TakenOut {
+        std::vector<std::pair<std::string, std::unique_ptr<Form>>> forms;
+        std::vector<long long> orders;
+        Form* active = nullptr;
+    };
+    TakenOut takeOut(const std::vector<std::string>& names);
+    // The taken forms in their places again, the active window with them; the forms made under their
+    // names since are dropped without their Unload, the observer told.
+    void putBack(TakenOut taken);
+    // The taken forms dropped for good, without their Unload, the observer told; freed at collect().
+    void drop(TakenOut taken);
+
     void setObserver(FormObserver* observer) { observer_ = observer; }
     FormObserver* observer() const { return observer_; }
 
@@ -72,6 +87,7 @@ private:
         long long order = 0;
     };
     Entry* entry(std::string_view name);
+    void dropInstance(std::unique_ptr<Form> form);
     const Entry* entry(std::string_view name) const;
     std::vector<Entry> entries_;
     std::vector<std::unique_ptr<Form>> dropped_;

@@ -108,6 +108,14 @@ public:
         return static_cast<State&>(*state);
     }
 
+    // Where the model slots of a job set aside while a file opens wait; kept from one opening to the next,
+    // so an opening allocates no slots of its own.
+    std::vector<ModelSlot> ModelDataAside;
+    // Copies of every line's state, and those copies' values taken back into the states.
+    using LineStateCopies = std::vector<std::pair<std::type_index, std::unique_ptr<LineState>>>;
+    LineStateCopies copyLineStates() const;
+    void restoreLineStates(const LineStateCopies& copies);
+
     // --- services ---
     MessageBoxes& messages;
     Desktop& desktop;

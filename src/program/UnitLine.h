@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,18 @@ struct UnitLine : UnitLineEntries {
 // Program::lineState.
 struct LineState {
     virtual ~LineState() = default;
+    // A copy of the values, and the values of such a copy taken back in place (the driver reads this
+    // object): a job set aside while a file opens keeps its line's values.
+    virtual std::unique_ptr<LineState> copy() const = 0;
+    virtual void restore(const LineState& copy) = 0;
+};
+
+// A line's state as its own type, copied and restored whole.
+template <class State> struct LineStateOf : LineState {
+    std::unique_ptr<LineState> copy() const override {
+        return std::make_unique<State>(static_cast<const State&>(*this));
+    }
+    void restore(const LineState& copy) override { static_cast<State&>(*this) = static_cast<const State&>(copy); }
 };
 
 // The line whose numbers hold `screenNo`, the first line with a screen shown in `window`, the line whose

@@ -7,17 +7,15 @@
 
 namespace tolvern {
 
-namespace {
-
-// Every screen, in the order they are unloaded: the lines' own and the order screens, then the main
-// window and the eliminations.
-std::vector<std::string> Screens(const Program& p) {
+std::vector<std::string> JobScreens(const Program& p) {
     std::vector<std::string> screens;
     for (const std::string& window : LineWindows(p))
         if (window != "frmMain") screens.push_back(window);
     screens.insert(screens.end(), {"frmMain", "frmElimination"});
     return screens;
 }
+
+namespace {
 
 // Keeps ClearingForms set while the screens go, and clears it even when an unload fails, so that
 // closing a window afterwards still ends the program.
@@ -37,7 +35,7 @@ private:
 void NewSelection(Program& p) {
     {
         ClearingScreens clearing(p);
-        for (const std::string& name : Screens(p))
+        for (const std::string& name : JobScreens(p))
             if (p.forms.isLoaded(name)) p.forms.unload(name);
         if (!p.forms.isRegistered("frmMain")) return;
         // Loading the main window again runs its Load: colours, layout, the screens loaded with it, the version.

@@ -219,20 +219,67 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 
 // A golden file and lines of it damaged one at a time (line from 1, its new text): a choice of no button of
 // its group (the Vesk ones that have a neutral button, the older layouts' curb and panel lines), the heating
-// output and the burner input beside it, and the empty text after the way of shipping.
+// output and the burner input beside it, and the empty text after the way of shipping. And, on each line that
+// has them, a line the job it opens to would not write: a number its box would not keep (a quantity with a
+// leading zero, empty or above 1000; a supplemental price or weight of 0; a relay or contact count longer
+// than its box or above its bound; a price field of 0), an empty text where a choice belongs, a placeholder
+// holding a neighbour's value, a heating output the airflow and rise do not give, a burner input that output
+// does not take or past the heating range, and a curb detail the chosen curb has closed.
 struct DamagedLines {
     Golden golden;
     std::vector<std::pair<int, std::string>> lines;
 };
 
 const DamagedLines Damaged[] = {
-    {Goldens[0], {{14, "\"psi\""}, {11, "\"1,147,50O\""}, {11, "\"1,147,500\0\""s}, {176, "\"Freight Co.\""}}},
+    {Goldens[0],
+     {{14, "\"psi\""},
+      {11, "\"1,147,50O\""},
+      {11, "\"1,147,500\0\""s},
+      {176, "\"Freight Co.\""},
+      {4, "\"04\""},
+      {4, "\"\""},
+      {4, "\"1001\""},
+      {73, "\"0\""},
+      {75, "\"0\""},
+      {56, "\"999\""},
+      {18, "\"0\""},
+      {47, "\"\""},
+      {11, "\"1,147,501\""},
+      {11, "\"01,147,500\""}}},
     {Goldens[2],
-     {{15, "\"wc\""}, {11, "\"756,000;1\""}, {12, "\" 945000x\""}, {12, "\"945000\""}, {208, "\"Millrace Brewing\""}}},
+     {{15, "\"wc\""},
+      {11, "\"756,000;1\""},
+      {12, "\" 945000x\""},
+      {12, "\"945000\""},
+      {208, "\"Millrace Brewing\""},
+      {4, "\"\""},
+      {95, "\"0\""},
+      {21, "\"0\""},
+      {46, "\"\""},
+      {47, "\"\""},
+      {52, "\"\""},
+      {11, "\"756,001\""},
+      {12, "\" 945001\""},
+      {12, "\" 4294967296\""},
+      {78, "\"Curb By Others Burner/Blower\""}}},
     {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""}, {12, "\" 648000 5\""}}},
     {Goldens[4], {{53, "\" (8.5) Remote Panel\""}, {9, "\"291,600\0\""s}, {10, "364500;1"}}},
     {Goldens[6],
-     {{13, "\"wc\""}, {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"}, {171, "\"Quarry Hill Foods\""}}},
+     {{13, "\"wc\""},
+      {55, "\"USED\""},
+      {9, "\"432,000x\""},
+      {10, "540000,1"},
+      {171, "\"Quarry Hill Foods\""},
+      {4, "\"1001\""},
+      {66, "\"0\""},
+      {68, "\"0\""},
+      {19, "\"0\""},
+      {44, "\"\""},
+      {45, "\"\""},
+      {49, "\"\""},
+      {7, "\"40\""},
+      {9, "\"432,001\""},
+      {10, "540001"}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},
@@ -240,7 +287,14 @@ const DamagedLines Damaged[] = {
       {263, "\"Curb Info\""},
       {16, "\"1,036,800;2\""},
       {17, "\"1296000\""},
-      {243, "\"Harbor Foods AP\""}}},
+      {243, "\"Harbor Foods AP\""},
+      {4, "\"02\""},
+      {54, "\"99\""},
+      {197, "\"0\""},
+      {26, "\"\""},
+      {27, "\"\""},
+      {16, "\"1,036,801\""},
+      {17, "\" 1296001\""}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -281,24 +335,34 @@ const WideOutput WideOutputs[] = {{Goldens[0], "frmDFEngineering", 2},
 
 class OutputTooWide : public ::testing::TestWithParam<WideOutput> {};
 
-TEST_P(OutputTooWide, OpensAsSaved) {
+// No airflow leaves the output blank, a job with no burner input: saved so, it opens as it was saved too.
+TEST_P(OutputTooWide, OrBlankOpensAsSaved) {
     const WideOutput& c = GetParam();
-    test::TestProgram made;
-    made.show(0);
-    Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
-    made.show(c.screen);
-    Form& eng = made.p().form(c.engineering);
-    test::PutIntoBox(made.p(), eng.textBox("txtCFM"), "1E300", false);
-    test::PutIntoBox(made.p(), eng.textBox("txtTempRise"), "1E300", false);
-    ASSERT_EQ(eng.label("lblBTUH").caption(), "- - reset - -");
-    const std::string wide = Saved(made);
+    struct Entries {
+        const char* airflow;
+        const char* rise;
+        const char* output;
+    };
+    for (const Entries& e : {Entries{"1E300", "1E300", "- - reset - -"}, Entries{"", "1E300", " "}}) {
+        test::TestProgram made;
+        made.show(0);
+        Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
+        made.show(c.screen);
+        Form& eng = made.p().form(c.engineering);
+        made.p().userAction([&] {
+            SetControlText(eng, "txtTempRise", e.rise);
+            SetControlText(eng, "txtCFM", e.airflow);
+        });
+        ASSERT_EQ(eng.label("lblBTUH").caption(), e.output);
+        const std::string saved = Saved(made);
 
-    JobOfTheOtherLine job(c.golden);
-    EXPECT_EQ(Open(job.t, "WIDE.TLV", wide).size(), 0u);
-    EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
-    EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), "- - reset - -");
-    EXPECT_EQ(job.t.p().form(c.engineering).textBox("txtCFM").text(), "1E300");
-    EXPECT_EQ(Saved(job.t), wide);
+        JobOfTheOtherLine job(c.golden);
+        EXPECT_EQ(Open(job.t, "SAVED.TLV", saved), std::vector<std::string>{}) << e.output;
+        EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
+        EXPECT_EQ(job.t.p().form(c.engineering).label("lblBTUH").caption(), e.output);
+        EXPECT_EQ(job.t.p().form(c.engineering).textBox("txtCFM").text(), e.airflow);
+        EXPECT_EQ(Saved(job.t), saved) << e.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs),
@@ -336,7 +400,7 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
     JobOfTheOtherLine job(c.golden);
     const std::string before = job.state();
     const std::pair<int, std::string> damages[] = {
-        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"},
+        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,"}, {2, "12."},
     };
     for (const auto& [field, value] : damages) {
         const int line = c.multiplier + field;

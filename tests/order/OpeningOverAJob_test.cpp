@@ -4,12 +4,14 @@
 // file saves the same bytes over any job or on a fresh start.
 #include "platform/Forms.h"
 #include "program/Program.h"
+#include "shell/HeatingOutput.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -110,13 +112,23 @@ void JobOnChoiceOfUnits(test::TestProgram& t, const LineFile& l) {
     t.takeMessages();
 }
 
-// The line's file with column 1 checked, its airflow emptied: a file the line's check refuses.
+// The line's file with column 1 checked, its airflow emptied, and with it the heating output (and the burner
+// input beside it) as the writer writes them for no airflow: a file the line's check refuses.
 std::string RefusedByTheCheck(test::TestProgram& t, const LineFile& l) {
+    const std::string output = t.p().form(l.engineering).text("lblBTUH");
+    const std::int64_t input = HeatingValues(output).input;
     SaveJob(t, "frmMain", "COLUMN");
     auto lines = LinesOf(JobsFolder(t) / "COLUMN.TLV");
     const auto airflow = std::find(lines.begin(), lines.end(), l.airflow);
     EXPECT_NE(airflow, lines.end()) << l.unitType;
     if (airflow != lines.end()) *airflow = "\"\"";
+    const auto shown = std::find(lines.begin(), lines.end(), "\"" + output + "\"");
+    EXPECT_NE(shown, lines.end()) << l.unitType;
+    if (shown == lines.end()) return test::Joined(lines);
+    *shown = "\" \"";
+    std::string& beside = *(shown + 1);
+    if (beside == std::to_string(input)) beside = "0";
+    if (beside == "\" " + std::to_string(input) + "\"") beside = "\" 0\"";
     return test::Joined(lines);
 }
 

@@ -35,7 +35,8 @@ const RowStep ModelAndHeatType{[](Program& p, SelectionFileWriter& w) {
                                    w.WriteText(slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText());
                                },
                                [](Program&, SelectionFileReader& r, StagedSettings&) { ReadRowValue(r); },
-                               {}};
+                               {},
+                               true};
 
 const SelectionRow VoltageChoice = VoltageRow(AT);
 
@@ -56,7 +57,9 @@ const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w
                            {AT, "optVol4603"},
                            {AT, "optVol2081"},
                            {AT, "optVol2301"},
-                           {AT, "optVol5753"}}};
+                           {AT, "optVol5753"}},
+                          false,
+                          VoltageChoice.options};
 
 // The line an older program gave its 8.5 remote panel: now always "NOT USED", which sets nothing. The older
 // panel text still sets the room-sensor panel; any other text is refused.

@@ -6,7 +6,7 @@
 
 namespace tolvern::id {
 
-struct IDState : LineState {
+struct IDState : LineStateOf<IDState> {
     // Set by the input check from this line's screens alone.
     int AddedSections = 0;
 };

@@ -128,9 +128,23 @@ const RowStep OlderDefaults{nullptr,
                             },
                             {}};
 
-// A curb detail: its choice's text, or "(Curb Info)".
-SelectionRow CurbInfo(const char* text, const char* option) {
-    return {K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
+// A curb detail: its choice's text, or "(Curb Info)", which leaves the pair as the curb's choice set it. The
+// detail is set only where the curb chosen has it open, as a click would: one of another kind of curb (a
+// factory curb's details beside "No Curb") is left unset, so the job opened does not write it and the file
+// is refused at its line.
+RowStep CurbInfo(const char* text, const char* option) {
+    const SelectionRow row{K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
+    return {[row](Program& p, SelectionFileWriter& w) { WriteRow(p, w, row); },
+            [text, option](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                const std::string value = ReadRowValue(r);
+                if (value == "(Curb Info)") return;
+                if (value != text) FailChoice(r, value);
+                s.push_back([&p, option] {
+                    Form& f = p.form(Housing);
+                    if (f.control(option).enabled()) f.option(option).setValue(true);
+                });
+            },
+            {{Housing, option}}};
 }
 
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
@@ -143,9 +157,7 @@ const std::vector<SelectionRow> LaterControlOptions =
     YesNoFileRows(IDYesNoOptions, Controls, {MagnahelicLoose, MagnahelicInstalled, DetectorOptions});
 
 // clang-format off
-const SelectionRow CurbBlock[] = {
-    {K::Choice, Housing, nullptr, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
-        {"Factory Supplied Curb", "optUnitCurb"}}, ""},
+const RowStep CurbDetails[] = {
     CurbInfo("Curb By Others Burner/Blower", "optCurbBOBB"),
     CurbInfo("Curb By Others Full Perimeter", "optCurbBOFull"),
     CurbInfo("Factory Supplied Curb Burner/Blower", "optUnitCurbBB"),
@@ -154,6 +166,12 @@ const SelectionRow CurbBlock[] = {
     CurbInfo("24 in High", "optUnitCurb24"),
     CurbInfo("Curb Ship Ahead", "optUnitCurbShpHed"),
     CurbInfo("Curb Ship with Unit", "optUnitCurbShpUnt"),
+};
+const SelectionRow CurbBlock[] = {
+    {K::Choice, Housing, nullptr, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
+        {"Factory Supplied Curb", "optUnitCurb"}}, ""},
+    StepRow(CurbDetails[0]), StepRow(CurbDetails[1]), StepRow(CurbDetails[2]), StepRow(CurbDetails[3]),
+    StepRow(CurbDetails[4]), StepRow(CurbDetails[5]), StepRow(CurbDetails[6]), StepRow(CurbDetails[7]),
 };
 const SelectionRow OlderCurbBlock[] = {StepRow(OlderCurb)};
 

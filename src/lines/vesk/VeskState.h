@@ -8,7 +8,7 @@
 
 namespace tolvern::vesk {
 
-struct VeskState : LineState {
+struct VeskState : LineStateOf<VeskState> {
     // "BOTH", "BURNER" or "FAN": the sections the Vesk screens stand for.
     std::string VeskSections;
     // Which kind of section the Vesk airflow screen's filter-section choice is: an OA filter section, a mix box.

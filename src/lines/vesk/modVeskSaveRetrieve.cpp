@@ -36,18 +36,17 @@ const RowStep SectionsApplied{
     [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { ApplyVeskSections(p); }); },
     {}};
 
-// The heating output shown, then the burner input it stands for. Read back, the output is set and the
-// heating values are worked from it; a blank output leaves none (the opened job starts without them).
+// The heating output shown, then the burner input it stands for. Read back, the screen works the output out
+// of the file's airflow and rise, and the heating values are worked from it; a blank output leaves none (the
+// opened job starts without them).
 const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
 const RowStep HeatingOutputAndValues{HeatingOutput.write,
                                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                                         const std::string caption = ReadHeatingOutput(r);
-                                         ReadHeatingInput(r, NumberForm::Text);
-                                         const bool blank = caption.find_first_not_of(' ') == std::string::npos;
-                                         const HeatingValueSet values = HeatingValues(caption);
-                                         s.push_back([&p, caption, blank, values] {
-                                             p.form(Engineering).label("lblBTUH").setCaption(caption);
-                                             if (blank) return;
+                                         HeatingOutput.read(p, r, s);
+                                         s.push_back([&p] {
+                                             const std::string caption = p.form(Engineering).text("lblBTUH");
+                                             if (caption.find_first_not_of(' ') == std::string::npos) return;
+                                             const HeatingValueSet values = HeatingValues(caption);
                                              p.setHeating({.InputBTUH = static_cast<double>(values.input),
                                                            .OutputBTUH = static_cast<double>(values.output)});
                                          });
@@ -62,7 +61,8 @@ const RowStep GasTrainSize{[](Program& p, SelectionFileWriter& w) {
                                w.WriteText(size.toText());
                            },
                            [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
-                           {}};
+                           {},
+                           true};
 
 // Whether a factory curb is chosen; the curb itself comes back from the closing lines.
 const RowStep CurbChosen{
@@ -77,7 +77,8 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                           [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                               s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
                           },
-                          {}};
+                          {},
+                          true};
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 

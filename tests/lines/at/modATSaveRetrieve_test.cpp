@@ -523,7 +523,12 @@ INSTANTIATE_TEST_SUITE_P(AT, ATOlderLayoutText, ::testing::ValuesIn(OlderLayoutT
 // A blank output carries no heating values, and the rest of the file is read.
 TEST_F(ATOpening, ABlankOutputGivesNoHeatingValues) {
     j.p.setHeating({.InputBTUH = 625000, .OutputBTUH = 500000});
-    put("BLANK.TLV", Replaced(Pike, 9, "\" \""));
+    // No rise gives a blank output, which stands for no burner input: the writer puts 0 beside it.
+    std::vector<std::string> lines = LinesOf(Pike);
+    lines[5] = "\"\"";
+    lines[8] = "\" \"";
+    lines[9] = "0";
+    put("BLANK.TLV", Joined(lines));
     open("BLANK.TLV");
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(j.p.heating().OutputBTUH, 0);

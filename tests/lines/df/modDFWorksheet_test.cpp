@@ -6,6 +6,7 @@
 #include "documents/DocumentTest.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFTotals.h"
+#include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 
 #include <cmath>
@@ -223,6 +224,17 @@ TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
               (Strings{"Other:", "Spare belts C/F", "Guards 40 $1,500"}));
     EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,500")) << ::testing::PrintToString(Page(words, 1));
     EXPECT_TRUE(Has(Page(words, 1), "Operating Weight: 1020 lbs"));
+}
+
+// An older file's relay count written with a leading zero stands in its box as written; the worksheet prints
+// the count, never the zero.
+TEST_F(DFWorksheetTest, TheRelayCountOfAnOlderFilePrintsAsANumber) {
+    p.userAction([&] { SetControlText(form("frmControls"), "txtAuxiliaryRelay", "03"); });
+    ASSERT_EQ(form("frmControls").text("txtAuxiliaryRelay"), "03");
+    items({{AuxiliaryRelayItem, 30}});
+    const Strings rows = ItemRows(print(), 2);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Auxiliary Relay (Qty 3) $30"), rows.end());
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "Auxiliary Relay (Qty 03) $30"), rows.end());
 }
 
 TEST_F(DFWorksheetTest, ControlRowsWithTheirLinesAndExclusions) {

@@ -543,7 +543,7 @@ const test::OlderText OlderTexts[] = {
      {{"frmIDAirflow.optFiltPerm", "1"}, {"frmIDAirflow.chkFilterExtraPerm", "0"}},
      {}},
     {"OilHasNoRegulator",
-     {{45, "\"Oil\""}, {48, "\"NA\""}},
+     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {48, "\"NA\""}},
      {{"frmIDEngineering.optGasOil", "1"},
       {"frmIDEngineering.optInletHighReg", "0"},
       {"frmIDEngineering.optInletHighRegNo", "0"},

@@ -215,6 +215,7 @@ const test::JobConfiguration Configurations[] = {
      },
      0},
     {"AnOtherSequenceWithAnEmptyText", [](LineJob& j) { j.click(Ctl, "optSOOOther"); }, 0},
+    {"AnOAFilterSectionWithoutFilters", [](LineJob& j) { j.click(Air, "optFilter"); }, 0},
     {"TextsOfSeveralLinesAndQuotes",
      [](LineJob& j) {
          j.click(Ctl, "optSOOOther");
@@ -457,8 +458,6 @@ const test::OlderText OlderTexts[] = {
       {"frmVeskEngineering.optMtrTEFCStd", "0"}},
      {}},
     {"AnEmptyAltitudeIsZero", {{14, "\"\""}}, {{"frmVeskEngineering.txtAltitude", "0"}}, {}},
-    {"QuantityZeroIsOne", {{4, "\"0\""}}, {{"frmMain.txtQty", "1"}}, {}},
-    {"Quantity1001IsOne", {{4, "\"1001\""}}, {{"frmMain.txtQty", "1"}}, {}},
     {"NoOrientationClearsTheGroup",
      {{5, "\"No Orientation Selected\""}},
      {{"frmVeskConfiguration.optHor", "0"}, {"frmVeskConfiguration.optVert", "0"}},
@@ -508,7 +507,8 @@ const test::OlderText OlderTexts[] = {
     {"TwoQuotesInADescriptionStayTwo", {{LineOf(118), "\"6\"\" flex\""}}, {{"frmSpecials.txtAdd02", "6\"\" flex"}}, {}},
     {"NoTOAUnchecks", {{LineOf(258), "\"NO TOA\""}}, {{"frmVeskConfiguration.chkTOA", "0"}}, {}},
     {"AFactoryCurbShippedAhead",
-     {{LineOf(259), "\"Factory Supplied Curb\""},
+     {{95, "\"Curb\""},
+      {LineOf(259), "\"Factory Supplied Curb\""},
       {LineOf(261), "\"(Curb Info)\""},
       {LineOf(263), "\"Factory Supplied Curb Full Perimeter\""},
       {LineOf(264), "\"Curb Ship Ahead\""}},
@@ -547,24 +547,28 @@ TEST_F(VeskOpening, WithoutAWayOfShippingTheBillToAddressFollowsAtOnce) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
-// The heating values come from the output line: a blank one leaves them, a million gives an input of 1.25
-// million. (Read through the rows alone: the selection that follows an open works them out again.)
-TEST(VeskHeatingValues, AreWorkedFromTheOutputLine) {
+// The heating values come from the output the file's airflow and rise give: a blank one (no rise) leaves
+// them, the hand-written file's 1,036,800 gives an input of 1,296,000. (Read through the rows alone: the
+// selection that follows an open works them out again.)
+TEST(VeskHeatingValues, AreWorkedFromTheOutputOfTheAirflowAndRise) {
     struct Case {
-        const char* line;
+        std::vector<std::pair<int, std::string>> lines;
         std::int64_t output;
         std::int64_t input;
     };
-    for (const Case& c : {Case{"\" \"", 5, 7}, Case{"\"1,000,000\"", 1000000, 1250000}}) {
+    for (const Case& c : {Case{{{12, "\"\""}, {16, "\" \""}, {17, "\" 0\""}}, 5, 7}, Case{{}, 1036800, 1296000}}) {
         Job j;
         j.p.setHeating({.InputBTUH = 7, .OutputBTUH = 5});
         const fs::path file = j.jobs() / "BTUH.TLV";
-        WriteBytes(file, Replaced(Golden, 16, c.line));
+        std::vector<std::string> lines = LinesOf(Golden);
+        for (const auto& [line, text] : c.lines)
+            lines[static_cast<std::size_t>(line - 1)] = text;
+        WriteBytes(file, Joined(lines));
         SelectionFileReader r(file);
         const StagedSettings staged = ReadRows(j.p, r, VeskSelectionRows());
         j.p.userAction([&] { ApplySettings(staged); });
-        EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.line;
-        EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.line;
+        EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.lines.size();
+        EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.lines.size();
     }
 }
 
@@ -659,6 +663,16 @@ const test::Damage Damages[] = {
     // A group with a neutral button takes its own texts and its none-text only: any other is no choice of
     // its line, never the neutral one.
     {"AnUnknownLocation", [] { return Replaced(Golden, 29, "\"Inside\""); }, 29},
+    // The standard sequence is followed by an empty text only: a text there is no value of the file's.
+    {"TextAfterTheStandardSequence",
+     [] {
+         std::vector<std::string> lines = LinesOf(Golden);
+         lines[63] = "\"Sequence of Operations Standard\"";
+         lines[64] = "\"Start on a call for heat\"";
+         lines.erase(lines.begin() + 65, lines.begin() + 67);
+         return Joined(lines);
+     },
+     65},
     {"UnknownLegs", [] { return Replaced(Golden, LineOf(103), "\"Legs 99\""); }, LineOf(103)},
     {"AnUnknownHood", [] { return Replaced(Golden, 36, "\"Hood\""); }, 36},
     {"AMisspeltStandardSequence", [] { return Replaced(Golden, 64, "\"Sequence of Operations Standrd\""); }, 64},
@@ -682,6 +696,9 @@ INSTANTIATE_TEST_SUITE_P(Vesk, VeskDamagedFile, ::testing::ValuesIn(Damages),
 // Number lines holding what their boxes would refuse: each is no number of the box's kind.
 const test::Damage NumberLineDamages[] = {
     {"LettersForTheQuantity", [] { return Replaced(Golden, 4, "\"abc\""); }, 4},
+    // A quantity the box would not keep opens as no other quantity.
+    {"AQuantityOf0", [] { return Replaced(Golden, 4, "\"0\""); }, 4},
+    {"AQuantityAbove1000", [] { return Replaced(Golden, 4, "\"1001\""); }, 4},
     {"AHexadecimalMultiplier", [] { return Replaced(Golden, 196, "\"&H11\""); }, 196},
     {"MisgroupedGrossCommission", [] { return Replaced(Golden, 197, "\"1,5,0\""); }, 197},
     {"LettersAfterTheFreight", [] { return Replaced(Golden, 198, "\"12abc\""); }, 198},
