@@ -25,7 +25,11 @@ SetAsideJob::SetAsideJob(Program& p, const std::vector<std::string>& screens)
       altitudeFactor_(p.AltitudeFactor), lineStates_(p.copyLineStates()) {
     // The job's slots go aside whole; the job opened starts from empty ones.
     std::swap(p.ModelData, p.ModelDataAside);
-    p.ModelData.resize(ModelSlots);
+    // Slots made new are empty already; only those of a job set aside before need emptying.
+    if (p.ModelData.empty()) {
+        p.ModelData.resize(ModelSlots);
+        return;
+    }
     for (ModelSlot& slot : p.ModelData)
         slot.fill(Variant());
 }
