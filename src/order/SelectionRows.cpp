@@ -660,7 +660,7 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     ExpectEnd(r);
     // Until the file has opened whole, the job on screen waits aside, untouched: a refusal puts it back. The
     // place of its screen is taken first, while that screen is still the program's.
-    const std::pair<int, int> place = PlaceOfShownScreen(p);
+    const std::pair<int, int> place = PlaceOfVisibleScreen(p);
     SetAsideJob before(p, JobScreens(p));
     StartCleanJob(p, place);
     ApplySettings(staged);

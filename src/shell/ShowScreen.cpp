@@ -46,9 +46,16 @@ void Hide(Program& p, std::string_view name) {
 
 // Phase 1: where the visible screen stands, which creates every screen of the list on the first call.
 std::pair<int, int> PlaceOfShownScreen(Program& p) {
+    for (const std::string& name : PlaceList(p))
+        Find(p, name);
+    return PlaceOfVisibleScreen(p);
+}
+
+std::pair<int, int> PlaceOfVisibleScreen(Program& p) {
     std::pair<int, int> place{DefaultPlace, DefaultPlace};
     for (const std::string& name : PlaceList(p))
-        if (Form* f = Find(p, name); f && f->visible()) place = {f->left(), f->top()};
+        if (p.forms.isLoaded(name))
+            if (const Form& f = p.form(name); f.visible()) place = {f.left(), f.top()};
     return place;
 }
 

@@ -10,6 +10,10 @@ class Program;
 // False when the requested screen does not show: a Choice of Units chain stopped by a failed check or by no
 // candidate left, which leaves the screen shown before.
 bool ShowScreen(Program& p);
-// Where the screen shown stands (left, top): where the next screen takes its place.
+// Where the screen shown stands (left, top): where the next screen takes its place. Looking creates every
+// screen of the place list, hidden, as the original's navigator did.
 std::pair<int, int> PlaceOfShownScreen(Program& p);
+// The same place, read from the screens that exist and creating none (a screen not made shows nowhere): for
+// opening a file, which sets every screen aside at once.
+std::pair<int, int> PlaceOfVisibleScreen(Program& p);
 } // namespace tolvern
