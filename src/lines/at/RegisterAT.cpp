@@ -21,6 +21,9 @@ namespace tolvern::at {
 
 namespace {
 
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "AT";
+
 using R = Remember;
 
 constexpr int HousingButton = 7;
@@ -32,7 +35,7 @@ void ATToolbarStates(Program& p) {
 
 UnitLine ATLine() {
     UnitLine l;
-    l.unitType = "AT";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Air-Turnover";
     // One window for the three option screens: each brings its own frame to the front.
     // clang-format off
@@ -89,7 +92,7 @@ UnitLineEntries ATEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintATWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintATSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteATQuoteLetter(p, slot); };
-    SetSelectionFileEntries(p, e, ATSelectionRows(), "AT");
+    SetSelectionFileEntries(p, e, ATSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -98,6 +101,6 @@ UnitLineEntries ATEntries(Program& p) {
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
     p.forms.registerForm(AT, [&p] { return std::make_unique<frmAT>(p); });
-    p.registerLine("AT", ATEntries(p));
+    p.registerLine(LineUnitType, ATEntries(p));
 }
 } // namespace tolvern::at

@@ -24,11 +24,14 @@ namespace tolvern::df {
 
 namespace {
 
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "DF";
+
 using R = Remember;
 
 UnitLine DFLine() {
     UnitLine l;
-    l.unitType = "DF";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Direct-Fired";
     // clang-format off
     l.screens = {
@@ -76,7 +79,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.writeQuote = [&p](int slot) { WriteDFQuoteLetter(p, slot); };
     e.printWorksheet = [&p](int slot) { PrintDFWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintDFSubmittal(p, slot); };
-    SetSelectionFileEntries(p, e, DFSelectionRows(), "DF");
+    SetSelectionFileEntries(p, e, DFSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -89,6 +92,6 @@ void RegisterDF(Program& p) {
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm(Controls, [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm(Housing, [&p] { return std::make_unique<frmHousing>(p); });
-    p.registerLine("DF", DFEntries(p));
+    p.registerLine(LineUnitType, DFEntries(p));
 }
 } // namespace tolvern::df

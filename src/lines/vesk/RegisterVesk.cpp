@@ -25,6 +25,9 @@ namespace tolvern::vesk {
 
 namespace {
 
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "Vesk";
+
 using R = Remember;
 
 constexpr int NetworkHardwareItem = 327;
@@ -40,7 +43,7 @@ bool LadderHeightMissing(Program& p) {
 
 UnitLine VeskLine() {
     UnitLine l;
-    l.unitType = "Vesk";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Series Vesk";
     // clang-format off
     l.screens = {
@@ -100,7 +103,7 @@ UnitLineEntries VeskEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintVeskWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
-    SetSelectionFileEntries(p, e, VeskSelectionRows(), "Vesk");
+    SetSelectionFileEntries(p, e, VeskSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -119,6 +122,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm(Controls, [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm(Housing, [&p] { return std::make_unique<frmVeskHousing>(p); });
-    p.registerLine("Vesk", VeskEntries(p));
+    p.registerLine(LineUnitType, VeskEntries(p));
 }
 } // namespace tolvern::vesk
