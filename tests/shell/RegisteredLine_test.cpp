@@ -439,7 +439,7 @@ const Collision Collisions[] = {
     {"the unit line AT holds its window frmAT.", [](UnitLine& l) { l.screens[1].window = "frmAT"; }},
     {"the unit line DF holds its window frmMain.", [](UnitLine& l) { l.screens[0].window = "frmMain"; }},
     {"the unit line AT holds its menu button cmdAT.", [](UnitLine& l) { l.menuButton.button = "cmdAT"; }},
-    {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3900; }},
+    {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3600; }},
 };
 
 TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
