@@ -223,6 +223,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         return;
     }
     case RowKind::Fixed:
+    case RowKind::UnitType:
     case RowKind::ChosenItem:
     case RowKind::ChosenItemAsText:
         ReadFittingLine(r);
@@ -379,6 +380,9 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     case RowKind::Fixed:
         w.WriteText(row.control);
         return;
+    case RowKind::UnitType:
+        w.WriteText(p.UnitType);
+        return;
     case RowKind::ChosenItem:
         w.WriteValue(p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)]);
         return;
@@ -441,6 +445,11 @@ void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows 
 }
 
 void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType) {
+    // The dialog picks the line by the file's first line: a file that began with anything but the job's unit
+    // type would open as another line's job, or as none.
+    if (rows.empty() || rows.front().kind != RowKind::UnitType)
+        throw std::invalid_argument("The unit line " + unitType +
+                                    " cannot be registered: its selection file does not begin with its unit type.");
     e.save = [&p, rows](const std::filesystem::path& path) { SaveSelection(p, path, rows); };
     e.open = [&p, rows, unitType](const std::filesystem::path& path) { OpenSelection(p, path, rows, unitType); };
 }

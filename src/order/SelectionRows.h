@@ -34,6 +34,7 @@ enum class RowKind {
                         // next row, a Text or a Choice, takes that line
     CheckState,         // a check box's state as a bare number (0, 1, 2 grayed); "0" reads unchecked, others checked
     Fixed,              // the text `control`, as it stands; read and passed over
+    UnitType,           // the unit type of the job's line, which the dialog picks the line by; read and passed over
     ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column (0 to 10) bare; read back into SavedModelSlot
@@ -131,6 +132,7 @@ inline SelectionRow Group(SelectionRows run) {
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
+// Rows that do not begin with the unit type are refused (std::invalid_argument), as the line registers.
 void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType);
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at

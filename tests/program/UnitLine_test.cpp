@@ -9,65 +9,95 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 namespace {
 
-UnitLine DFCopy(const Program& p) {
+// The first hundred past every number a registered line holds, and the foot of the lowest menu button: the
+// copy's room, so a line the program gains never takes what the copy needs.
+struct Room {
+    int base = 100;
+    int menuTop = 0;
+};
+
+Room FreeRoom(const Program& p) {
+    Room r;
+    for (const UnitLine& l : p.lines()) {
+        int last = std::max(l.numbers.second, l.mainMenuScreen);
+        for (const LineScreen& s : l.screens)
+            last = std::max(last, s.number);
+        for (const auto& [from, to] : l.clamps)
+            last = std::max(last, from);
+        r.base = std::max(r.base, (last / 100 + 1) * 100);
+        if (!l.menuButton.button.empty()) r.menuTop = std::max(r.menuTop, l.menuButton.top + l.menuButton.height);
+    }
+    return r;
+}
+
+UnitLine DFCopy(const Program& p, const Room& r) {
     UnitLine l = *p.line("DF");
     l.unitType = "DF2";
     l.captionPrefix = " Copied";
     for (LineScreen& s : l.screens) {
-        s.number += 100;
+        s.number += r.base;
         if (s.marker < FirstOrderScreenButton) s.window += "2";
     }
-    l.numbers = {100, 127};
-    l.clamps = {{100, 0}, {109, 108}};
+    l.numbers = {r.base, r.base + 27};
+    l.clamps = {{r.base, 0}, {r.base + 9, r.base + 8}};
     l.repRows.series = "Copied";
     l.menuButton.button = "cmdDF2";
-    l.menuButton.top = 4500;
+    l.menuButton.top = r.menuTop;
     return l;
 }
 
 struct Mismatch {
-    const char* refusal;
-    void (*change)(UnitLine&);
+    std::string refusal;
+    void (*change)(UnitLine&, int base);
 };
-const Mismatch Mismatches[] = {
-    // Without its clamp Back from the arrangement screen would leave it showing under 100.
-    {"Back from its screen 101 goes to 100, which is no screen, clamp or main menu.",
-     [](UnitLine& l) {
-         l.clamps = {{109, 108}};
-     }},
-    {"Back from its screen 101 goes to 99, which is no screen, clamp or main menu.",
-     [](UnitLine& l) {
-         l.clamps = {{100, 99}, {109, 108}};
-     }},
-    // The rep prices of one line's models would take the other line's rows.
-    {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l) { l.repRows.series = "Lumo"; }},
-    {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l) { l.repRows.series = "Lumo2"; }},
-    {"the unit line Vesk holds its rep-row series \"Vesk\".", [](UnitLine& l) { l.repRows.series = "Ves"; }},
-};
+std::vector<Mismatch> Mismatches(int base) {
+    const auto back = [base](int to) {
+        return "Back from its screen " + std::to_string(base + 1) + " goes to " + std::to_string(to) +
+               ", which is no screen, clamp or main menu.";
+    };
+    return {
+        // Without its clamp Back from the arrangement screen would leave it showing under the base.
+        {back(base),
+         [](UnitLine& l, int b) {
+             l.clamps = {{b + 9, b + 8}};
+         }},
+        {back(base - 1),
+         [](UnitLine& l, int b) {
+             l.clamps = {{b, b - 1}, {b + 9, b + 8}};
+         }},
+        // The rep prices of one line's models would take the other line's rows.
+        {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo"; }},
+        {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo2"; }},
+        {"the unit line Vesk holds its rep-row series \"Vesk\".", [](UnitLine& l, int) { l.repRows.series = "Ves"; }},
+    };
+}
 
 TEST(LineRegistration, ACopyWithAMismatchLeftInItIsRefused) {
     test::TestProgram t;
     Program& p = t.p();
     const std::size_t registered = p.lines().size();
-    for (const Mismatch& m : Mismatches) {
-        UnitLine copy = DFCopy(p);
-        m.change(copy);
+    const Room room = FreeRoom(p);
+    for (const Mismatch& m : Mismatches(room.base)) {
+        UnitLine copy = DFCopy(p, room);
+        m.change(copy, room.base);
         try {
             p.registerLine(std::move(copy));
             ADD_FAILURE() << m.refusal << " was not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "The unit line DF2 cannot be registered: " + std::string(m.refusal));
+            EXPECT_EQ(e.what(), "The unit line DF2 cannot be registered: " + m.refusal);
         }
         EXPECT_EQ(p.lines().size(), registered) << m.refusal;
     }
-    p.registerLine(DFCopy(p));
-    EXPECT_EQ(p.line("DF2")->numbers, (std::pair{100, 127}));
+    p.registerLine(DFCopy(p, room));
+    EXPECT_EQ(p.line("DF2")->numbers, (std::pair{room.base, room.base + 27}));
     EXPECT_EQ(p.line("DF")->numbers, (std::pair{0, 27}));
 }
 

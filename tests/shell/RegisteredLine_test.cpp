@@ -1,7 +1,10 @@
 // A unit line that exists only as a registered descriptor: the main menu starts it, the navigator, the
 // toolbars and the order screens walk its screens, the main window prices with its rep rows and larger
-// motors, and a failure anywhere in its Choice of Units chain leaves the screens as they were.
+// motors, a failure anywhere in its Choice of Units chain leaves the screens as they were, and a job it saves
+// opens into it again.
 #include "NavigationFixture.h"
+#include "order/SelectionRows.h"
+#include "support/SelectionRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -436,7 +439,7 @@ const Collision Collisions[] = {
     {"the unit line AT holds its window frmAT.", [](UnitLine& l) { l.screens[1].window = "frmAT"; }},
     {"the unit line DF holds its window frmMain.", [](UnitLine& l) { l.screens[0].window = "frmMain"; }},
     {"the unit line AT holds its menu button cmdAT.", [](UnitLine& l) { l.menuButton.button = "cmdAT"; }},
-    {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3900; }},
+    {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3600; }},
 };
 
 TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
@@ -457,6 +460,50 @@ TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
     // own place back.
     EXPECT_NO_THROW(p.registerLine(Descriptor()));
     EXPECT_EQ(p.lines().size(), registered);
+}
+
+// A line's selection file begins with the unit type it registered, so a job it saves opens into it again
+// through the dialog, not into a line its folder was copied from.
+TEST_F(StandInLine, ASavedJobBeginsWithItsUnitTypeAndOpensIntoItsLine) {
+    static const SelectionRow Rows[] = {
+        {RowKind::UnitType}, {RowKind::LayoutTag, nullptr, "V2.0"}, rows::Box("frmXLEngineering", "txtCFM")};
+    UnitLineEntries e = entries.make(p);
+    SetSelectionFileEntries(p, e, Rows, "XL");
+    p.registerLine("XL", e);
+    n.show(0);
+    n.click("frmMain", "cmdXL");
+    n.press("frmXLArrangement", 2);
+    n.p.userAction([&] { n.form("frmXLEngineering").textBox("txtCFM").userType("12,000"); });
+    test::SaveJob(n.t, "frmXLEngineering", "COPY");
+    EXPECT_EQ(test::LinesOf(test::JobsFolder(n.t) / "COPY.TLV"), (Strings{"\"XL\"", "\"V2.0\"", "\"12,000\""}));
+
+    n.show(0);
+    n.click("frmMain", "cmdDF");
+    test::StartNewSelection(n.t, "frmConfiguration");
+    test::OpenJob(n.t, "frmConfiguration", "COPY.TLV");
+    EXPECT_EQ(n.t.takeMessages(), Strings{});
+    EXPECT_EQ(p.UnitType, "XL");
+    EXPECT_EQ(p.ScreenNo, room.engineering);
+    EXPECT_EQ(n.form("frmXLEngineering").textBox("txtCFM").text(), "12,000");
+}
+
+// Rows that begin with anything but the unit type would make files the dialog hands to another line, or to
+// none: the line is refused as it registers.
+TEST(SelectionFileOfALine, RowsThatDoNotBeginWithTheUnitTypeAreRefused) {
+    test::TestProgram t;
+    static const SelectionRow Named[] = {{RowKind::Fixed, nullptr, "AT"}, {RowKind::LayoutTag, nullptr, "V2.0"}};
+    for (SelectionRows rows : {SelectionRows(Named), SelectionRows()}) {
+        UnitLineEntries e;
+        try {
+            SetSelectionFileEntries(t.p(), e, rows, "XA");
+            ADD_FAILURE() << rows.size() << " rows were not refused";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(
+                error.what(),
+                "The unit line XA cannot be registered: its selection file does not begin with its unit type.");
+        }
+        EXPECT_FALSE(e.save) << rows.size();
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "lines/at/ATHousingOptions.h"
+#include "ATHousingOptions.h"
 
-#include "lines/at/ATWindows.h"
+#include "ATWindows.h"
 #include "platform/Form.h"
 
 #include <stdexcept>

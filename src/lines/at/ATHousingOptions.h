@@ -6,9 +6,9 @@
 // price, the worksheet's line, the file's text), it takes it in the catalogue's order.
 #pragma once
 
+#include "ATItems.h"
 #include "documents/ItemList.h"
 #include "documents/OptionRows.h"
-#include "lines/at/ATItems.h"
 #include "lines/shared/UnitGrid.h"
 #include "order/SelectionRows.h"
 #include "shell/ScreenKit.h"

@@ -3,7 +3,7 @@
 // selection-file lines.
 #pragma once
 
-#include "lines/at/ATItems.h"
+#include "ATItems.h"
 #include "lines/shared/YesNoOptions.h"
 
 namespace tolvern::at {

@@ -1,7 +1,7 @@
-#include "lines/at/CheckATInputs.h"
+#include "CheckATInputs.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATWindows.h"
+#include "ATHousingOptions.h"
+#include "ATWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"

@@ -1,17 +1,17 @@
-#include "lines/at/RegisterAT.h"
+#include "RegisterAT.h"
 
-#include "lines/at/ATWindows.h"
-#include "lines/at/CheckATInputs.h"
-#include "lines/at/frmAT.h"
-#include "lines/at/modATFillGrid.h"
-#include "lines/at/modATLargerMotor.h"
-#include "lines/at/modATPricing.h"
-#include "lines/at/modATQuoteLetter.h"
-#include "lines/at/modATSaveRetrieve.h"
-#include "lines/at/modATSelection.h"
-#include "lines/at/modATSubmittal.h"
-#include "lines/at/modATTotals.h"
-#include "lines/at/modATWorksheet.h"
+#include "ATWindows.h"
+#include "CheckATInputs.h"
+#include "frmAT.h"
+#include "modATFillGrid.h"
+#include "modATLargerMotor.h"
+#include "modATPricing.h"
+#include "modATQuoteLetter.h"
+#include "modATSaveRetrieve.h"
+#include "modATSelection.h"
+#include "modATSubmittal.h"
+#include "modATTotals.h"
+#include "modATWorksheet.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 
@@ -20,6 +20,9 @@
 namespace tolvern::at {
 
 namespace {
+
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "AT";
 
 using R = Remember;
 
@@ -32,7 +35,7 @@ void ATToolbarStates(Program& p) {
 
 UnitLine ATLine() {
     UnitLine l;
-    l.unitType = "AT";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Air-Turnover";
     // One window for the three option screens: each brings its own frame to the front.
     // clang-format off
@@ -89,7 +92,7 @@ UnitLineEntries ATEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintATWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintATSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteATQuoteLetter(p, slot); };
-    SetSelectionFileEntries(p, e, ATSelectionRows(), "AT");
+    SetSelectionFileEntries(p, e, ATSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -98,6 +101,6 @@ UnitLineEntries ATEntries(Program& p) {
 void RegisterAT(Program& p) {
     p.registerLine(ATLine());
     p.forms.registerForm(AT, [&p] { return std::make_unique<frmAT>(p); });
-    p.registerLine("AT", ATEntries(p));
+    p.registerLine(LineUnitType, ATEntries(p));
 }
 } // namespace tolvern::at

@@ -3,11 +3,11 @@
 // within range; they run alike whether the user or code sets a control. Its toolbar holds while the Other
 // voltage has no price, and after each action turns the Complete Order screen's Arrangement and Airflow
 // buttons off, as this line has neither.
-#include "lines/at/frmAT.h"
+#include "frmAT.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
+#include "ATHousingOptions.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"

@@ -1,7 +1,7 @@
-#include "lines/at/modATDocumentValues.h"
+#include "modATDocumentValues.h"
 
+#include "ATWindows.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/at/ATWindows.h"
 #include "program/Program.h"
 
 namespace tolvern::at {

@@ -1,12 +1,12 @@
 // The air-turnover grid fill. Its summary has no altitude row; its head rows name the heat module and show
 // the supplemental items' static pressure; its option rows come from one table, a row a line, in the order
 // the grid lists them, each taking the next row after the burner.
-#include "lines/at/modATFillGrid.h"
+#include "modATFillGrid.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATItems.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
+#include "ATHousingOptions.h"
+#include "ATItems.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
 #include "lines/shared/UnitGrid.h"
 #include "program/Program.h"
 #include "selection/EntryReadings.h"

@@ -1,7 +1,7 @@
-#include "lines/at/modATLargerMotor.h"
+#include "modATLargerMotor.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATWindows.h"
+#include "ATHousingOptions.h"
+#include "ATWindows.h"
 #include "platform/Form.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

@@ -1,12 +1,12 @@
 // The air-turnover pricing run. The model and heat module key the base unit, housing option and weight
 // rows; the blower motors are keyed by horsepower and count, the disconnect by supply and horsepower, the
 // control options by code, the filter section by model, sides and filter type.
-#include "lines/at/modATPricing.h"
+#include "modATPricing.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATItems.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
+#include "ATHousingOptions.h"
+#include "ATItems.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/PricingRun.h"
 #include "platform/Database.h"

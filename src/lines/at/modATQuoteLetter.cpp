@@ -1,14 +1,14 @@
 // The air-turnover quotation letter: its unit sentence, feature lines and option lines, typed between the
 // shared head, address block and closing of the quotation letters.
-#include "lines/at/modATQuoteLetter.h"
+#include "modATQuoteLetter.h"
 
+#include "ATHousingOptions.h"
+#include "ATItems.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATItems.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
-#include "lines/at/modATDocumentValues.h"
+#include "modATDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"

@@ -128,7 +128,7 @@ const SelectionRow OlderLaterValues[] = {
 };
 
 const SelectionRow Rows[] = {
-    {K::Fixed, nullptr, "AT"},
+    {K::UnitType},
     {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
     StepRow(ModelAndHeatType),
     Number(Main, "txtQty", NumberKind::Count),

@@ -1,8 +1,8 @@
-#include "lines/at/modATSelection.h"
+#include "modATSelection.h"
 
-#include "lines/at/ATItems.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ElimATModels.h"
+#include "ATItems.h"
+#include "ATWindows.h"
+#include "ElimATModels.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

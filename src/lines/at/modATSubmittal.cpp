@@ -1,11 +1,11 @@
-#include "lines/at/modATSubmittal.h"
+#include "modATSubmittal.h"
 
+#include "ATHousingOptions.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
 #include "documents/OptionRows.h"
 #include "documents/Submittal.h"
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
-#include "lines/at/modATDocumentValues.h"
+#include "modATDocumentValues.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 

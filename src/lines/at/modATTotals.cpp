@@ -1,8 +1,8 @@
 // The list price counts the base unit, the options, the burner and a combination burner's oil manifold, and
 // the weight the base weight; the supplemental items add to both.
-#include "lines/at/modATTotals.h"
+#include "modATTotals.h"
 
-#include "lines/at/ATItems.h"
+#include "ATItems.h"
 #include "lines/shared/LineTotals.h"
 
 namespace tolvern::at {

@@ -1,6 +1,6 @@
-#include "lines/df/CheckDFInputs.h"
+#include "CheckDFInputs.h"
 
-#include "lines/df/DFWindows.h"
+#include "DFWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"

@@ -4,7 +4,7 @@
 // that share one price and one line, and stand beside these in each place.
 #pragma once
 
-#include "lines/df/DFItems.h"
+#include "DFItems.h"
 #include "lines/shared/YesNoOptions.h"
 
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "lines/df/DFModels.h"
+#include "DFModels.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "lines/df/ElimDFModels.h"
+#include "ElimDFModels.h"
 
-#include "lines/df/DFModels.h"
-#include "lines/df/DFWindows.h"
+#include "DFModels.h"
+#include "DFWindows.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

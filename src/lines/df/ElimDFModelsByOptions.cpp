@@ -1,10 +1,10 @@
 // The option rules of the direct-fired line: exhaust and unit drives, supply and motor, the options a
 // model cannot carry, temperature rise and fuel, inlet gas pressure, the legs of upright large units, the
 // supplies of the large models and the moisture limiter on the smallest.
-#include "lines/df/ElimDFModelsByOptions.h"
+#include "ElimDFModelsByOptions.h"
 
-#include "lines/df/DFModels.h"
-#include "lines/df/DFWindows.h"
+#include "DFModels.h"
+#include "DFWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "selection/EliminateModel.h"

@@ -1,21 +1,21 @@
-#include "lines/df/RegisterDF.h"
+#include "RegisterDF.h"
 
-#include "lines/df/CheckDFInputs.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/frmAirflow.h"
-#include "lines/df/frmConfiguration.h"
-#include "lines/df/frmControls.h"
-#include "lines/df/frmDFEngineering.h"
-#include "lines/df/frmHousing.h"
-#include "lines/df/modDFColors.h"
-#include "lines/df/modDFFillGrid.h"
-#include "lines/df/modDFPricing.h"
-#include "lines/df/modDFQuoteLetter.h"
-#include "lines/df/modDFSaveRetrieve.h"
-#include "lines/df/modDFSelection.h"
-#include "lines/df/modDFSubmittal.h"
-#include "lines/df/modDFTotals.h"
-#include "lines/df/modDFWorksheet.h"
+#include "CheckDFInputs.h"
+#include "DFWindows.h"
+#include "frmAirflow.h"
+#include "frmConfiguration.h"
+#include "frmControls.h"
+#include "frmDFEngineering.h"
+#include "frmHousing.h"
+#include "modDFColors.h"
+#include "modDFFillGrid.h"
+#include "modDFPricing.h"
+#include "modDFQuoteLetter.h"
+#include "modDFSaveRetrieve.h"
+#include "modDFSelection.h"
+#include "modDFSubmittal.h"
+#include "modDFTotals.h"
+#include "modDFWorksheet.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -24,11 +24,14 @@ namespace tolvern::df {
 
 namespace {
 
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "DF";
+
 using R = Remember;
 
 UnitLine DFLine() {
     UnitLine l;
-    l.unitType = "DF";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Direct-Fired";
     // clang-format off
     l.screens = {
@@ -76,7 +79,7 @@ UnitLineEntries DFEntries(Program& p) {
     e.writeQuote = [&p](int slot) { WriteDFQuoteLetter(p, slot); };
     e.printWorksheet = [&p](int slot) { PrintDFWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintDFSubmittal(p, slot); };
-    SetSelectionFileEntries(p, e, DFSelectionRows(), "DF");
+    SetSelectionFileEntries(p, e, DFSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -89,6 +92,6 @@ void RegisterDF(Program& p) {
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmAirflow>(p); });
     p.forms.registerForm(Controls, [&p] { return std::make_unique<frmControls>(p); });
     p.forms.registerForm(Housing, [&p] { return std::make_unique<frmHousing>(p); });
-    p.registerLine("DF", DFEntries(p));
+    p.registerLine(LineUnitType, DFEntries(p));
 }
 } // namespace tolvern::df

@@ -1,11 +1,11 @@
 // The direct-fired Airflow screen. Its only rules keep each horsepower list usable while its box is
 // checked and allow one exhaust drive and one kind of auxiliary starter; they run alike whether the user
 // or the selection-file reader checks a box. The model restrictions on it are cautions, not rules.
-#include "lines/df/frmAirflow.h"
+#include "frmAirflow.h"
 
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFColors.h"
-#include "lines/df/modDFLayout.h"
+#include "DFWindows.h"
+#include "modDFColors.h"
+#include "modDFLayout.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"

@@ -1,8 +1,8 @@
 // The direct-fired Arrangement screen. The buttons carry no rules: one of the six is always set, and the
 // check box stands on its own.
-#include "lines/df/frmConfiguration.h"
+#include "frmConfiguration.h"
 
-#include "lines/df/DFWindows.h"
+#include "DFWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"

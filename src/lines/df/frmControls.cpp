@@ -2,12 +2,12 @@
 // voltage and signal choices of the chosen BMS-ready package only, offer the three lights and kits with
 // the two digital remotes only, and allow one box of each exclusive pair. Every rule runs inside the
 // change of a value, whether the user or the selection-file reader makes it.
-#include "lines/df/frmControls.h"
+#include "frmControls.h"
 
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFColors.h"
-#include "lines/df/modDFLayout.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
+#include "modDFColors.h"
+#include "modDFLayout.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"
 #include "shell/NumberBoxes.h"

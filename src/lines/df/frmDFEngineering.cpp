@@ -1,9 +1,9 @@
 // The direct-fired Engineering screen and its three rules: the heating-output label with its width rule,
 // the voltage-to-motor rule and the fuel-to-gas-train rule. The rules run alike whether the user or the
 // program (the selection-file reader) changes a control.
-#include "lines/df/frmDFEngineering.h"
+#include "frmDFEngineering.h"
 
-#include "lines/df/DFWindows.h"
+#include "DFWindows.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"
 #include "shell/Palette.h"

@@ -1,11 +1,11 @@
 // The direct-fired Housing screen. A double-wall cabinet includes its insulation, so the screen never
 // lets both be chosen; that rule runs alike whether the user or the selection-file reader sets them. The
 // model and arrangement restrictions on it are cautions, not rules.
-#include "lines/df/frmHousing.h"
+#include "frmHousing.h"
 
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFColors.h"
-#include "lines/df/modDFLayout.h"
+#include "DFWindows.h"
+#include "modDFColors.h"
+#include "modDFLayout.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"

@@ -1,6 +1,6 @@
-#include "lines/df/modDFColors.h"
+#include "modDFColors.h"
 
-#include "lines/df/DFWindows.h"
+#include "DFWindows.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/modColors.h"

@@ -1,11 +1,11 @@
 // The control option step of the pricing run: the remote package, the options of the Controls screen,
 // the Canadian destination and the top-discharge controls. Control options cost the same on every model;
 // only the destination and the top discharge are priced per model.
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSlot.h"
+#include "DFCheckOptions.h"
+#include "DFItems.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
+#include "modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"

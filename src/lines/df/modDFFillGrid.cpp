@@ -1,10 +1,10 @@
 // The direct-fired Choice of Units screen as the fill leaves it: the summary of the conditions, the count
 // of candidates and their column buttons, the head rows of the unit grid, then the option rows
 // (modDFFillGridRows.cpp), and the grid cut to the rows written.
-#include "lines/df/modDFFillGrid.h"
+#include "modDFFillGrid.h"
 
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
+#include "DFItems.h"
+#include "DFWindows.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
 

@@ -1,10 +1,10 @@
 // The option rows of the direct-fired unit grid: one table, a row a line, in the order the grid lists
 // them, each with the value rule that turns a candidate's price item into the cell's text.
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFFillGrid.h"
+#include "DFCheckOptions.h"
+#include "DFItems.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
+#include "modDFFillGrid.h"
 #include "program/Program.h"
 
 #include <iterator>

@@ -1,10 +1,10 @@
 // The gas manifold step of the pricing run: the two largest models size the manifold by the inlet gas
 // pressure and the firing rate through a capacity table; the smaller models have one size each.
-#include "lines/df/modDFGasManifold.h"
+#include "modDFGasManifold.h"
 
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSlot.h"
+#include "DFItems.h"
+#include "DFWindows.h"
+#include "modDFSlot.h"
 #include "program/Program.h"
 
 #include <limits>

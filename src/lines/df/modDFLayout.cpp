@@ -1,4 +1,4 @@
-#include "lines/df/modDFLayout.h"
+#include "modDFLayout.h"
 
 #include "platform/Form.h"
 #include "shell/Palette.h"

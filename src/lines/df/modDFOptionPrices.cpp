@@ -1,8 +1,8 @@
 // The option steps of the pricing run for the Engineering, Airflow and Housing screens: the high-pressure
 // regulator, filter section, hood, dampers, discharge head, the drives and starters, and the housing.
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSlot.h"
+#include "DFItems.h"
+#include "DFWindows.h"
+#include "modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"

@@ -1,12 +1,12 @@
 // The pricing run and its first steps: the chart step of the airflow, the blower motor horsepower, the
 // base unit price, then the unit's drive, motor add, opposite-hand controls and finish.
-#include "lines/df/modDFPricing.h"
+#include "modDFPricing.h"
 
-#include "lines/df/DFItems.h"
-#include "lines/df/DFModels.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSlot.h"
+#include "DFItems.h"
+#include "DFModels.h"
+#include "DFWindows.h"
 #include "lines/shared/PricingRun.h"
+#include "modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"

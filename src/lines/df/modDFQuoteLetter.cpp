@@ -1,12 +1,12 @@
 // The direct-fired quotation letter: its address block, unit sentence and feature lines, typed between
 // the shared head and closing of the quotation letters.
-#include "lines/df/modDFQuoteLetter.h"
+#include "modDFQuoteLetter.h"
 
+#include "DFCheckOptions.h"
+#include "DFItems.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
 #include "documents/QuoteLetter.h"
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"

@@ -181,7 +181,7 @@ const RowStep HeatingValues = HeatingValuesStep(SetDFHeatingValues);
 
 // clang-format off
 const SelectionRow Rows[] = {
-    {K::Fixed, nullptr, "DF"},
+    {K::UnitType},
     {K::Fixed, nullptr, "NEW"},
     Item(ModelItem),
     Number(Main, "txtQty", NumberKind::Count),

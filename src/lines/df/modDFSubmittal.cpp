@@ -1,7 +1,7 @@
-#include "lines/df/modDFSubmittal.h"
+#include "modDFSubmittal.h"
 
 #include "documents/Submittal.h"
-#include "lines/df/modDFSubmittalPages.h"
+#include "modDFSubmittalPages.h"
 #include "program/Program.h"
 
 namespace tolvern::df {

@@ -1,10 +1,10 @@
 // The data sheet of the direct-fired submittal: five rows of boxed cells with the unit's description,
 // performance, motor and electrical data, and its heating values.
+#include "DFWindows.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSubmittalPages.h"
-#include "lines/df/modDFWorksheet.h"
+#include "modDFSubmittalPages.h"
+#include "modDFWorksheet.h"
 #include "program/Program.h"
 
 #include <iterator>

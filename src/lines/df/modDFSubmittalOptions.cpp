@@ -1,10 +1,10 @@
 // The direct-fired submittal's list of the options and accessories chosen on the screens, without prices.
+#include "DFCheckOptions.h"
+#include "DFItems.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
 #include "documents/OptionRows.h"
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSubmittalPages.h"
+#include "modDFSubmittalPages.h"
 #include "program/LineSlot.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // The list price and the weight of every direct-fired candidate. A consult-factory item counts in no
 // total (it shows "C/F" on its own), and a unit whose base has no price has no list price either: a sum
 // without the unit itself would understate the quote.
-#include "lines/df/modDFTotals.h"
+#include "modDFTotals.h"
 
-#include "lines/df/DFItems.h"
+#include "DFItems.h"
 #include "lines/shared/LineTotals.h"
 
 namespace tolvern::df {

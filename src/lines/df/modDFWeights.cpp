@@ -1,8 +1,8 @@
 // The weight step of the pricing run: the model's weights from DFWeights for the airflow and housing
 // options chosen, in pounds, never divided.
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFSlot.h"
+#include "DFItems.h"
+#include "DFWindows.h"
+#include "modDFSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "program/Program.h"

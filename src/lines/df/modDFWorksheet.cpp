@@ -1,10 +1,10 @@
-#include "lines/df/modDFWorksheet.h"
+#include "modDFWorksheet.h"
 
+#include "DFItems.h"
+#include "DFWindows.h"
 #include "documents/Worksheet.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFWorksheetParts.h"
+#include "modDFWorksheetParts.h"
 #include "program/Program.h"
 
 namespace tolvern::df {

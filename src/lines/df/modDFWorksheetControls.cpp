@@ -1,11 +1,11 @@
 // The direct-fired worksheet's control items under "Controls:": the one remote, its lights and kit, the
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
+#include "DFCheckOptions.h"
+#include "DFItems.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
 #include "documents/ItemList.h"
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFWorksheetParts.h"
+#include "modDFWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

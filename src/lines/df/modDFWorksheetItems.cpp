@@ -1,9 +1,9 @@
 // The direct-fired worksheet's item list from the base unit to the gas train: one row a line with its
 // description, its weight where it has one, and its price by the row's rule.
+#include "DFItems.h"
+#include "DFWindows.h"
 #include "documents/ItemList.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFWorksheetParts.h"
+#include "modDFWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 // Page 1 of the direct-fired worksheet below the header: the key performance parameters read from the DF
 // screens and the column's items.
+#include "DFItems.h"
+#include "DFWindows.h"
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetHeader.h"
 #include "documents/WorksheetPage1.h"
-#include "lines/df/DFItems.h"
-#include "lines/df/DFWindows.h"
-#include "lines/df/modDFWorksheet.h"
-#include "lines/df/modDFWorksheetParts.h"
+#include "modDFWorksheet.h"
+#include "modDFWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

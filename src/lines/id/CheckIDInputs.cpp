@@ -1,7 +1,7 @@
-#include "lines/id/CheckIDInputs.h"
+#include "CheckIDInputs.h"
 
-#include "lines/id/IDState.h"
-#include "lines/id/IDWindows.h"
+#include "IDState.h"
+#include "IDWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "selection/BurnerRules.h"

@@ -1,7 +1,7 @@
-#include "lines/id/ElimIDModels.h"
+#include "ElimIDModels.h"
 
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDSelection.h"
+#include "IDWindows.h"
+#include "modIDSelection.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

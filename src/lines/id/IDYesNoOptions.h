@@ -3,7 +3,7 @@
 // worksheet, submittal and letter lines, and their selection-file lines.
 #pragma once
 
-#include "lines/id/IDItems.h"
+#include "IDItems.h"
 #include "lines/shared/YesNoOptions.h"
 
 namespace tolvern::id {

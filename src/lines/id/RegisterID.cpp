@@ -1,22 +1,22 @@
-#include "lines/id/RegisterID.h"
+#include "RegisterID.h"
 
-#include "lines/id/CheckIDInputs.h"
-#include "lines/id/IDState.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/frmIDAirflow.h"
-#include "lines/id/frmIDConfiguration.h"
-#include "lines/id/frmIDControls.h"
-#include "lines/id/frmIDEngineering.h"
-#include "lines/id/frmIDHousing.h"
-#include "lines/id/modIDFillGrid.h"
-#include "lines/id/modIDLargerMotor.h"
-#include "lines/id/modIDPricing.h"
-#include "lines/id/modIDQuoteLetter.h"
-#include "lines/id/modIDSaveRetrieve.h"
-#include "lines/id/modIDSelection.h"
-#include "lines/id/modIDSubmittal.h"
-#include "lines/id/modIDTotals.h"
-#include "lines/id/modIDWorksheet.h"
+#include "CheckIDInputs.h"
+#include "IDState.h"
+#include "IDWindows.h"
+#include "frmIDAirflow.h"
+#include "frmIDConfiguration.h"
+#include "frmIDControls.h"
+#include "frmIDEngineering.h"
+#include "frmIDHousing.h"
+#include "modIDFillGrid.h"
+#include "modIDLargerMotor.h"
+#include "modIDPricing.h"
+#include "modIDQuoteLetter.h"
+#include "modIDSaveRetrieve.h"
+#include "modIDSelection.h"
+#include "modIDSubmittal.h"
+#include "modIDTotals.h"
+#include "modIDWorksheet.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -25,11 +25,14 @@ namespace tolvern::id {
 
 namespace {
 
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "ID";
+
 using R = Remember;
 
 UnitLine IDLine() {
     UnitLine l;
-    l.unitType = "ID";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Indirect-Fired";
     // The option screens place their markers by the engineering screen's toolbar; the arrangement screen
     // also clears away the direct-fired screens of the same kinds.
@@ -84,7 +87,7 @@ UnitLineEntries IDEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintIDWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintIDSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteIDQuoteLetter(p, slot); };
-    SetSelectionFileEntries(p, e, IDSelectionRows(), "ID");
+    SetSelectionFileEntries(p, e, IDSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -100,6 +103,6 @@ void RegisterID(Program& p) {
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmIDAirflow>(p); });
     p.forms.registerForm(Controls, [&p] { return std::make_unique<frmIDControls>(p); });
     p.forms.registerForm(Housing, [&p] { return std::make_unique<frmIDHousing>(p); });
-    p.registerLine("ID", IDEntries(p));
+    p.registerLine(LineUnitType, IDEntries(p));
 }
 } // namespace tolvern::id

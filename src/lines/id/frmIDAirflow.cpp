@@ -1,9 +1,9 @@
 // The indirect-fired Airflow screen. Its one rule keeps the three extra sets of filters with the plain
 // filter medium they belong to; it runs alike whether the user or the selection-file reader chooses the
 // filter. The notes on louvers and plenums are cautions, not rules.
-#include "lines/id/frmIDAirflow.h"
+#include "frmIDAirflow.h"
 
-#include "lines/id/IDWindows.h"
+#include "IDWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"

@@ -2,9 +2,9 @@
 // check refuses a selection without an arrangement. Its copy of the frame finds the line from the screen
 // number, as the main window's does, prints the current line's documents and keeps the menu panel open
 // when the web address is opened.
-#include "lines/id/frmIDConfiguration.h"
+#include "frmIDConfiguration.h"
 
-#include "lines/id/IDWindows.h"
+#include "IDWindows.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"

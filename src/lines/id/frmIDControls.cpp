@@ -1,10 +1,10 @@
 // The indirect-fired Controls screen. Its rules: each tab shows its own page, the two exhaust-fan
 // interlocks are never both Yes, and the free sequence of operations is open only while "Other (Please
 // Specify)" is set. They run alike whether the user or the selection-file reader sets a button.
-#include "lines/id/frmIDControls.h"
+#include "frmIDControls.h"
 
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "shell/ExclusivePairs.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"

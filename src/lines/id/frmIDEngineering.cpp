@@ -1,9 +1,9 @@
 // The indirect-fired Engineering screen and its three rules: the heating output, the voltage-to-motor
 // rule and the fuel rule, which opens the burners and the inlet gas choices the fuel can use. The rules
 // run alike whether the user or the program (the selection-file reader) changes a control.
-#include "lines/id/frmIDEngineering.h"
+#include "frmIDEngineering.h"
 
-#include "lines/id/IDWindows.h"
+#include "IDWindows.h"
 #include "shell/FuelRule.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"

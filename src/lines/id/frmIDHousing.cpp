@@ -1,9 +1,9 @@
 // The indirect-fired Housing screen. Its one rule opens the sub-options of the chosen kind of curb and
 // closes and clears the others; it runs alike whether the user or the selection-file reader chooses the
 // curb. The note on pitched roofs is a caution, not a rule.
-#include "lines/id/frmIDHousing.h"
+#include "frmIDHousing.h"
 
-#include "lines/id/IDWindows.h"
+#include "IDWindows.h"
 #include "shell/CurbRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"

@@ -1,8 +1,8 @@
-#include "lines/id/modIDDocumentValues.h"
+#include "modIDDocumentValues.h"
 
+#include "IDItems.h"
+#include "IDWindows.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
 #include "program/LineSlot.h"
 #include "program/Program.h"
 

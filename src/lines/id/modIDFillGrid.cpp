@@ -1,10 +1,10 @@
 // The indirect-fired Choice of Units screen as the fill leaves it: the summary of the conditions, the count
 // of candidates and their column buttons, the head rows of the unit grid, then the detail rows
 // (modIDFillGridRows.cpp), and the grid cut to the rows written.
-#include "lines/id/modIDFillGrid.h"
+#include "modIDFillGrid.h"
 
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
+#include "IDItems.h"
+#include "IDWindows.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"
 

@@ -1,10 +1,10 @@
 // The detail rows of the indirect-fired unit grid: the priced parts and the options of the engineering,
 // airflow, controls and housing screens, one table, a row a line, in the order the grid lists them, each
 // with the value rule that turns a candidate's price item into the cell's text.
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
-#include "lines/id/modIDFillGrid.h"
+#include "IDItems.h"
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
+#include "modIDFillGrid.h"
 #include "program/Program.h"
 
 #include <iterator>

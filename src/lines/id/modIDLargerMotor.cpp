@@ -1,6 +1,6 @@
-#include "lines/id/modIDLargerMotor.h"
+#include "modIDLargerMotor.h"
 
-#include "lines/id/IDWindows.h"
+#include "IDWindows.h"
 #include "platform/Database.h"
 #include "platform/Form.h"
 #include "program/ModelItems.h"

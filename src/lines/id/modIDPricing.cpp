@@ -1,14 +1,14 @@
 // The pricing run and its first steps: the base unit, then the blower motor by voltage and enclosure, the
 // adjustable drives and the fused disconnect from the line's motor tables.
-#include "lines/id/modIDPricing.h"
+#include "modIDPricing.h"
 
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDPricingSlot.h"
-#include "lines/id/modIDSelection.h"
+#include "IDItems.h"
+#include "IDWindows.h"
 #include "lines/shared/BurnerPricing.h"
 #include "lines/shared/MotorPricing.h"
 #include "lines/shared/PricingRun.h"
+#include "modIDPricingSlot.h"
+#include "modIDSelection.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 

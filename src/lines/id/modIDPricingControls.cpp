@@ -1,10 +1,10 @@
 // The control options of the pricing run: the remote panel by burner type, the night setback and the
 // yes/no options of the Controls screen, each a row of IDControls named by its option code.
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
-#include "lines/id/modIDPricingSlot.h"
+#include "IDItems.h"
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "lines/shared/ControlOptionPricing.h"
+#include "modIDPricingSlot.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 // section and its extra filters from IDFilters, with the oversize hood and damper of a high-efficiency
 // section and that section's weights. A price that adds sections to the burner/blower section's price
 // counts AddedSections of them.
-#include "lines/id/IDItems.h"
-#include "lines/id/IDState.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDPricingSlot.h"
+#include "IDItems.h"
+#include "IDState.h"
+#include "IDWindows.h"
+#include "modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/EntryReadings.h"

@@ -1,14 +1,14 @@
 // The indirect-fired quotation letter: its unit sentence, feature lines and option lines, typed between
 // the shared head, address block and closing of the quotation letters.
-#include "lines/id/modIDQuoteLetter.h"
+#include "modIDQuoteLetter.h"
 
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "documents/OptionRows.h"
 #include "documents/QuoteLetter.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
-#include "lines/id/modIDDocumentValues.h"
+#include "modIDDocumentValues.h"
 #include "platform/Variant.h"
 #include "platform/WordApplication.h"
 #include "program/ModelItems.h"

@@ -192,7 +192,7 @@ const SelectionRow OlderLaterValues[] = {
 };
 
 const SelectionRow Rows[] = {
-    {K::Fixed, nullptr, "ID"},
+    {K::UnitType},
     {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
     Item(ModelItem),
     Number(Main, "txtQty", NumberKind::Count),

@@ -1,10 +1,10 @@
-#include "lines/id/modIDSubmittal.h"
+#include "modIDSubmittal.h"
 
+#include "IDWindows.h"
 #include "documents/Submittal.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDDocumentValues.h"
-#include "lines/id/modIDSubmittalPages.h"
+#include "modIDDocumentValues.h"
+#include "modIDSubmittalPages.h"
 #include "program/Program.h"
 
 #include <iterator>

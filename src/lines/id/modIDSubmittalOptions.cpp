@@ -1,9 +1,9 @@
 // The indirect-fired submittal's list of the options and accessories chosen on the screens, without prices.
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "documents/OptionRows.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
-#include "lines/id/modIDDocumentValues.h"
-#include "lines/id/modIDSubmittalPages.h"
+#include "modIDDocumentValues.h"
+#include "modIDSubmittalPages.h"
 #include "program/Program.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // The list price and the weight of every indirect-fired candidate: the option and base-unit prices, the
 // burner and a combination burner's oil manifold, and the section and option weights.
-#include "lines/id/modIDTotals.h"
+#include "modIDTotals.h"
 
-#include "lines/id/IDItems.h"
+#include "IDItems.h"
 #include "lines/shared/LineTotals.h"
 
 namespace tolvern::id {

@@ -1,10 +1,10 @@
 // The weight step of the pricing run: the model's section and option weights from IDWeights and the
 // blower motor's from IDMotorWeight, in pounds, as the book holds them. A sized high-efficiency filter
 // section has stored its own filter, hood and inlet-damper weights before this step.
-#include "lines/id/IDItems.h"
-#include "lines/id/IDState.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDPricingSlot.h"
+#include "IDItems.h"
+#include "IDState.h"
+#include "IDWindows.h"
+#include "modIDPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 

@@ -1,13 +1,13 @@
-#include "lines/id/modIDWorksheet.h"
+#include "modIDWorksheet.h"
 
+#include "IDItems.h"
+#include "IDWindows.h"
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
 #include "documents/Worksheet.h"
 #include "documents/WorksheetPage1.h"
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDDocumentValues.h"
-#include "lines/id/modIDWorksheetParts.h"
+#include "modIDDocumentValues.h"
+#include "modIDWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

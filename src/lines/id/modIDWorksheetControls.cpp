@@ -1,10 +1,10 @@
 // The indirect-fired worksheet's item list from the curb to the control options: the housing rows, an
 // empty line, "Controls:" and one row a chosen control option, the remote panel in two or four lines.
+#include "IDItems.h"
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "documents/ItemList.h"
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
-#include "lines/id/modIDWorksheetParts.h"
+#include "modIDWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // The indirect-fired worksheet's item list from the heat exchanger to weatherizing: the base unit, burner,
 // gas train, motor and the airflow options, one row a line with its weight and price.
+#include "IDItems.h"
+#include "IDWindows.h"
 #include "documents/ItemList.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/id/IDItems.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/modIDDocumentValues.h"
-#include "lines/id/modIDWorksheetParts.h"
+#include "modIDDocumentValues.h"
+#include "modIDWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

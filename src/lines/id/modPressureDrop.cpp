@@ -1,7 +1,7 @@
-#include "lines/id/modPressureDrop.h"
+#include "modPressureDrop.h"
 
-#include "lines/id/IDWindows.h"
-#include "lines/id/modXJFans.h"
+#include "IDWindows.h"
+#include "modXJFans.h"
 #include "program/Program.h"
 
 namespace tolvern::id {

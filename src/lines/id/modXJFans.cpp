@@ -1,4 +1,4 @@
-#include "lines/id/modXJFans.h"
+#include "modXJFans.h"
 
 #include "platform/Variant.h"
 #include "program/Program.h"

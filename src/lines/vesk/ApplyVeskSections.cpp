@@ -1,7 +1,7 @@
-#include "lines/vesk/ApplyVeskSections.h"
+#include "ApplyVeskSections.h"
 
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/VeskWindows.h"
+#include "VeskState.h"
+#include "VeskWindows.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/Palette.h"

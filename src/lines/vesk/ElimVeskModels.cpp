@@ -1,8 +1,8 @@
-#include "lines/vesk/ElimVeskModels.h"
+#include "ElimVeskModels.h"
 
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskSelection.h"
+#include "VeskWindows.h"
+#include "modVeskPricingItems.h"
+#include "modVeskSelection.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

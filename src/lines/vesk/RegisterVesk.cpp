@@ -1,22 +1,22 @@
-#include "lines/vesk/RegisterVesk.h"
+#include "RegisterVesk.h"
 
-#include "lines/vesk/ApplyVeskSections.h"
-#include "lines/vesk/CheckVeskInputs.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/frmVeskAirflow.h"
-#include "lines/vesk/frmVeskConfiguration.h"
-#include "lines/vesk/frmVeskControls.h"
-#include "lines/vesk/frmVeskEngineering.h"
-#include "lines/vesk/frmVeskHousing.h"
-#include "lines/vesk/modVeskFillGrid.h"
-#include "lines/vesk/modVeskPricing.h"
-#include "lines/vesk/modVeskQuoteLetter.h"
-#include "lines/vesk/modVeskSaveRetrieve.h"
-#include "lines/vesk/modVeskSelection.h"
-#include "lines/vesk/modVeskSubmittal.h"
-#include "lines/vesk/modVeskTotals.h"
-#include "lines/vesk/modVeskWorksheet.h"
+#include "ApplyVeskSections.h"
+#include "CheckVeskInputs.h"
+#include "VeskState.h"
+#include "VeskWindows.h"
+#include "frmVeskAirflow.h"
+#include "frmVeskConfiguration.h"
+#include "frmVeskControls.h"
+#include "frmVeskEngineering.h"
+#include "frmVeskHousing.h"
+#include "modVeskFillGrid.h"
+#include "modVeskPricing.h"
+#include "modVeskQuoteLetter.h"
+#include "modVeskSaveRetrieve.h"
+#include "modVeskSelection.h"
+#include "modVeskSubmittal.h"
+#include "modVeskTotals.h"
+#include "modVeskWorksheet.h"
 #include "program/Program.h"
 
 #include <memory>
@@ -24,6 +24,9 @@
 namespace tolvern::vesk {
 
 namespace {
+
+// The line's unit type: its name in the program, which its selection files begin with.
+constexpr const char* LineUnitType = "Vesk";
 
 using R = Remember;
 
@@ -40,7 +43,7 @@ bool LadderHeightMissing(Program& p) {
 
 UnitLine VeskLine() {
     UnitLine l;
-    l.unitType = "Vesk";
+    l.unitType = LineUnitType;
     l.captionPrefix = " Series Vesk";
     // clang-format off
     l.screens = {
@@ -100,7 +103,7 @@ UnitLineEntries VeskEntries(Program& p) {
     e.printWorksheet = [&p](int slot) { PrintVeskWorksheet(p, slot); };
     e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
-    SetSelectionFileEntries(p, e, VeskSelectionRows(), "Vesk");
+    SetSelectionFileEntries(p, e, VeskSelectionRows(), LineUnitType);
     return e;
 }
 
@@ -119,6 +122,6 @@ void RegisterVesk(Program& p) {
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmVeskAirflow>(p); });
     p.forms.registerForm(Controls, [&p] { return std::make_unique<frmVeskControls>(p); });
     p.forms.registerForm(Housing, [&p] { return std::make_unique<frmVeskHousing>(p); });
-    p.registerLine("Vesk", VeskEntries(p));
+    p.registerLine(LineUnitType, VeskEntries(p));
 }
 } // namespace tolvern::vesk

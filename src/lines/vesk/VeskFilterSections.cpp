@@ -1,4 +1,4 @@
-#include "lines/vesk/VeskFilterSections.h"
+#include "VeskFilterSections.h"
 
 #include "platform/Form.h"
 

@@ -10,7 +10,7 @@
 // with a default may be left out.
 #pragma once
 
-#include "lines/vesk/modVeskWeightColumns.h"
+#include "modVeskWeightColumns.h"
 #include "shell/ControlCondition.h"
 #include "shell/ScreenKit.h"
 

@@ -1,4 +1,4 @@
-#include "lines/vesk/VeskOptionRules.h"
+#include "VeskOptionRules.h"
 
 #include "program/Program.h"
 

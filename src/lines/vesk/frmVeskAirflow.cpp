@@ -3,12 +3,12 @@
 // sleeve only for FR, the motorized inlet damper not for VAV or AM, and a mix box only for AM or FR. A
 // refused choice gives its message and leaves the group's neutral option set. The rules run alike whether
 // the user or the selection-file reader makes the choice.
-#include "lines/vesk/frmVeskAirflow.h"
+#include "frmVeskAirflow.h"
 
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskOptionRules.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/VeskWindows.h"
+#include "VeskFilterSections.h"
+#include "VeskOptionRules.h"
+#include "VeskState.h"
+#include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/NumberBoxes.h"
 #include "shell/Palette.h"

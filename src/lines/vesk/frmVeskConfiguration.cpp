@@ -1,9 +1,9 @@
 // The Vesk Arrangement screen. None of its choices has a rule and only "No Return" is set at first: the
 // input check refuses a selection that leaves a group unchosen. NEW SELECTION on it comes back to the
 // Vesk line's main menu, with the toolbar left on.
-#include "lines/vesk/frmVeskConfiguration.h"
+#include "frmVeskConfiguration.h"
 
-#include "lines/vesk/VeskWindows.h"
+#include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"

@@ -3,9 +3,9 @@
 // a non-DDC package, and the contact closures a VEQ package and at most three stages. The two remote
 // stations, the two service outlets and the two CO detections each exclude the other. The rules run alike
 // whether the user, another rule or the selection-file reader changes a control.
-#include "lines/vesk/frmVeskControls.h"
+#include "frmVeskControls.h"
 
-#include "lines/vesk/VeskWindows.h"
+#include "VeskWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/ExclusivePairs.h"

@@ -2,9 +2,9 @@
 // voltages, the consult-factory voltage 575/3/60 with only its standard ODP motor, and the variable
 // frequency drive that only a make-up air cabinet takes. The rules run alike whether the user, the
 // navigator's section arrangement or the selection-file reader sets a control.
-#include "lines/vesk/frmVeskEngineering.h"
+#include "frmVeskEngineering.h"
 
-#include "lines/vesk/VeskWindows.h"
+#include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/MotorRule.h"

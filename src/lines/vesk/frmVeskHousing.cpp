@@ -3,10 +3,10 @@
 // when its box is left. Paint and evaporative cooling are not made for FR, exhaust mode only for AM, and
 // vibration isolation only for a horizontal unit. No evaporative section leaves no evaporative package on
 // the Vesk Controls screen. The rules run alike whether the user or the selection-file reader chooses.
-#include "lines/vesk/frmVeskHousing.h"
+#include "frmVeskHousing.h"
 
-#include "lines/vesk/VeskOptionRules.h"
-#include "lines/vesk/VeskWindows.h"
+#include "VeskOptionRules.h"
+#include "VeskWindows.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/CurbRule.h"

@@ -1,10 +1,10 @@
-#include "lines/vesk/modVeskDocumentValues.h"
+#include "modVeskDocumentValues.h"
 
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
 #include "documents/WorksheetHeader.h"
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskWeights.h"
+#include "modVeskPricingItems.h"
+#include "modVeskWeights.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 

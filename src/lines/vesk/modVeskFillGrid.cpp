@@ -1,9 +1,9 @@
 // The Vesk Choice of Units screen as the fill leaves it: the summary of the conditions, the count of
 // candidates and their column buttons, the head rows of the unit grid, then the detail rows
 // (modVeskFillGridRows.cpp), and the grid cut to the rows written.
-#include "lines/vesk/modVeskFillGrid.h"
+#include "modVeskFillGrid.h"
 
-#include "lines/vesk/VeskWindows.h"
+#include "VeskWindows.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/frmMain.h"

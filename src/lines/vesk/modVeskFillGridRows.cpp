@@ -1,11 +1,11 @@
 // The detail rows of the Vesk unit grid: the burner and motor parts, the airflow, housing and control
 // options, one table, a row a line, in the order the grid lists them, each with the value rule that turns a
 // candidate's price item into the cell's text. A consult-factory price shows "C/F" in every row.
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskFillGrid.h"
-#include "lines/vesk/modVeskPricingItems.h"
+#include "VeskFilterSections.h"
+#include "VeskState.h"
+#include "VeskWindows.h"
+#include "modVeskFillGrid.h"
+#include "modVeskPricingItems.h"
 #include "program/Program.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The Vesk leg weights: each leg group the leg pricing counted, the count times one leg of its height from
 // the rows LEGS36 to LEGS96 of SVeskWeights.
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskWeightColumns.h"
-#include "lines/vesk/modVeskWeights.h"
+#include "VeskWindows.h"
+#include "modVeskWeightColumns.h"
+#include "modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"

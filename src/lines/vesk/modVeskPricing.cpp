@@ -1,14 +1,14 @@
 // The pricing run and its first steps: the section flags and heating values the candidates share, then for
 // each candidate its CFM step, the fan chart's horsepower, the base unit and the external fan motor.
-#include "lines/vesk/modVeskPricing.h"
+#include "modVeskPricing.h"
 
+#include "VeskFilterSections.h"
+#include "VeskState.h"
 #include "lines/shared/PricingRun.h"
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
-#include "lines/vesk/modVeskSelection.h"
-#include "lines/vesk/modVeskWeights.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
+#include "modVeskSelection.h"
+#include "modVeskWeights.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 #include "selection/EntryReadings.h"

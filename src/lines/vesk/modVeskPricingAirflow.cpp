@@ -1,9 +1,9 @@
 // The airflow options of the pricing run: the OA filter or mix-box section and its extra filter sets, the
 // inlet hood, louver or plenum, the wall sleeves, the discharge plate or head and the inlet damper. With an
 // evaporative section the filter section and the hood are those of the evaporative module's size.
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "VeskFilterSections.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "platform/Database.h"
 
 #include <span>

@@ -1,10 +1,10 @@
 // The cabinet options of the pricing run from SVeskHousing2 and SVeskCoils: insulation of the basic
 // cabinet and of the OA filter or mix-box section, exhaust mode, ladder, coil cabinet and vibration
 // isolation; and the evaporative section from SVeskEVAP with the size of its module.
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "VeskFilterSections.h"
+#include "VeskState.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 

@@ -1,12 +1,12 @@
 // The control options of the pricing run: the high-pressure regulator by the inlet gas pressure, the
 // single options of the Controls screen (some by quantity), the control package by the cabinet
 // configuration and the HV damper adder of the larger airflows, each the SVeskControls row of its code.
-#include "lines/vesk/modVeskPricing.h"
+#include "modVeskPricing.h"
 
+#include "VeskState.h"
 #include "lines/shared/PricingRun.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "platform/Database.h"
 #include "selection/EntryReadings.h"
 #include "shell/ControlCondition.h"

@@ -2,9 +2,9 @@
 // platforms, fan options, special paint, legs, upright stand or base, the cabinet options (insulation,
 // exhaust, ladder, coil cabinet, vibration isolation) and the evaporative section. The curb, platforms,
 // fan options, paint, stand and legs come from the model's SVeskHousing row.
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "VeskState.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "platform/Database.h"
 #include "program/ProductLookup.h"
 

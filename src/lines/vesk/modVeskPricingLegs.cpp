@@ -1,10 +1,10 @@
 // The legs of the pricing run: the cabinet's legs by orientation, configuration, model and cabinet kind,
 // the two taller legs of an upright VAV unit with an OA filter section, and four legs under each section
 // added to a horizontal unit, each of a count and a price item.
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskState.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "VeskFilterSections.h"
+#include "VeskState.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "program/ProductLookup.h"
 
 #include <string>

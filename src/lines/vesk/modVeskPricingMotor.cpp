@@ -1,8 +1,8 @@
 // The motor, burner and gas-train steps of the pricing run: the fan motor by voltage and enclosure, the
 // motor kit and the NFPA79 wiring from the motor's row, the burner at its capacity step, the burner code
 // option and the insurance gas train by the slot's gas-train size.
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskPricingSlot.h"
+#include "modVeskPricingItems.h"
+#include "modVeskPricingSlot.h"
 #include "platform/Database.h"
 #include "shell/Voltages.h"
 

@@ -2,8 +2,8 @@
 // order a run takes them. Each step reads the Vesk screens afresh and writes its items of the slot.
 #pragma once
 
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskSelection.h"
+#include "VeskWindows.h"
+#include "modVeskSelection.h"
 #include "program/LineSlot.h"
 #include "program/Program.h"
 

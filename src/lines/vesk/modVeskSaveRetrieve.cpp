@@ -113,7 +113,7 @@ private:
 };
 
 void Header(Table& t) {
-    t.row({K::Fixed, nullptr, "Vesk"});
+    t.row({K::UnitType});
     t.row({K::LayoutTag, nullptr, "NEW", {{"V2.0", nullptr}}});
     t.row(Item(ModelItem));
     t.row(Number(Main, "txtQty", NumberKind::Count));

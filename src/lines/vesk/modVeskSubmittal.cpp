@@ -1,8 +1,8 @@
-#include "lines/vesk/modVeskSubmittal.h"
+#include "modVeskSubmittal.h"
 
+#include "VeskWindows.h"
 #include "documents/Submittal.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskDocumentValues.h"
+#include "modVeskDocumentValues.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 

@@ -1,11 +1,11 @@
 // The Vesk submittal's list of the options and accessories chosen on the screens, without prices: unit and
 // airflow, housing, evaporative, paint, fan and coil, then the controls.
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
 #include "documents/OptionRows.h"
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskDocumentValues.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskSubmittal.h"
+#include "modVeskDocumentValues.h"
+#include "modVeskPricingItems.h"
+#include "modVeskSubmittal.h"
 #include "program/Program.h"
 
 #include <string>

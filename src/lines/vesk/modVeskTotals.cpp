@@ -1,11 +1,11 @@
 // The list price and the weight of every Vesk candidate: the base unit, motor, burner, airflow, control,
 // housing, leg and evaporative prices, and every section, option and leg weight the grid and the
 // worksheet show, the curbs under the added sections and the external fan motor included.
-#include "lines/vesk/modVeskTotals.h"
+#include "modVeskTotals.h"
 
 #include "lines/shared/LineTotals.h"
-#include "lines/vesk/modVeskSelection.h"
-#include "lines/vesk/modVeskWeights.h"
+#include "modVeskSelection.h"
+#include "modVeskWeights.h"
 #include "program/ModelItems.h"
 
 namespace tolvern::vesk {

@@ -1,10 +1,10 @@
 // The columns of the Vesk weight table and the designations that choose them.
-#include "lines/vesk/modVeskWeightColumns.h"
+#include "modVeskWeightColumns.h"
 
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskSelection.h"
-#include "lines/vesk/modVeskWeights.h"
+#include "VeskWindows.h"
+#include "modVeskPricingItems.h"
+#include "modVeskSelection.h"
+#include "modVeskWeights.h"
 #include "program/ModelItems.h"
 
 #include <array>

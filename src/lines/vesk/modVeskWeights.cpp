@@ -2,11 +2,11 @@
 // their own from SVeskWeights (a row a section, burner step or option, a column a model) and the fan
 // motor from SVeskMotorWeights (a row a horsepower, a column a voltage and enclosure), as the book holds
 // them, in pounds.
-#include "lines/vesk/modVeskWeights.h"
+#include "modVeskWeights.h"
 
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskWeightColumns.h"
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
+#include "modVeskWeightColumns.h"
 #include "platform/Database.h"
 #include "program/ModelItems.h"
 #include "program/ProductLookup.h"

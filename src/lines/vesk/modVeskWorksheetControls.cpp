@@ -1,10 +1,10 @@
 // The controls section of the Vesk worksheet's item list: a priced line for each option chosen on the
 // Controls screen, in the order the factory lists them. The once-per-order items print their own price.
+#include "VeskWindows.h"
 #include "documents/ItemList.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskWorksheet.h"
-#include "lines/vesk/modVeskWorksheetParts.h"
+#include "modVeskPricingItems.h"
+#include "modVeskWorksheet.h"
+#include "modVeskWorksheetParts.h"
 #include "program/Program.h"
 #include "shell/ControlCondition.h"
 

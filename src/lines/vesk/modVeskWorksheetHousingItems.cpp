@@ -1,12 +1,12 @@
 // The Vesk worksheet's item list from the dampers to the ladder's power monitor and gas train: dampers,
 // discharge plate or head, curbs, exhaust mode, insulation, isolation, service platforms, then ladder,
 // legs, stand, evaporative section, paint, fan options, coil cabinet, power monitor and gas train.
+#include "VeskWindows.h"
 #include "documents/ItemList.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskDocumentValues.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskWeights.h"
-#include "lines/vesk/modVeskWorksheetParts.h"
+#include "modVeskDocumentValues.h"
+#include "modVeskPricingItems.h"
+#include "modVeskWeights.h"
+#include "modVeskWorksheetParts.h"
 #include "program/Program.h"
 
 #include <string>

@@ -1,13 +1,13 @@
 // The Vesk worksheet's item list from the base unit to the sleeves: the unit by its sections, the motor,
 // burner and code rows, then the filter or mix-box section, extra filters, hood, louver or plenum and the
 // sleeves, each with its weight and price.
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
 #include "documents/ItemList.h"
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskDocumentValues.h"
-#include "lines/vesk/modVeskPricingItems.h"
-#include "lines/vesk/modVeskWeights.h"
-#include "lines/vesk/modVeskWorksheetParts.h"
+#include "modVeskDocumentValues.h"
+#include "modVeskPricingItems.h"
+#include "modVeskWeights.h"
+#include "modVeskWorksheetParts.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/ControlCondition.h"
