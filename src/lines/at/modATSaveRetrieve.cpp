@@ -1,13 +1,13 @@
 // The air-turnover selection file: its rows in the order of the file, both layouts, and the steps that
 // are not plain values.
-#include "lines/at/modATSaveRetrieve.h"
+#include "modATSaveRetrieve.h"
 
-#include "lines/at/ATHousingOptions.h"
-#include "lines/at/ATItems.h"
-#include "lines/at/ATWindows.h"
-#include "lines/at/ATYesNoOptions.h"
-#include "lines/at/CheckATInputs.h"
-#include "lines/at/modATSelection.h"
+#include "ATHousingOptions.h"
+#include "ATItems.h"
+#include "ATWindows.h"
+#include "ATYesNoOptions.h"
+#include "CheckATInputs.h"
+#include "modATSelection.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"

@@ -1,10 +1,10 @@
 // The direct-fired selection file: its rows in the order of the file, and the steps that are not plain values.
-#include "lines/df/modDFSaveRetrieve.h"
+#include "modDFSaveRetrieve.h"
 
-#include "lines/df/CheckDFInputs.h"
-#include "lines/df/DFCheckOptions.h"
-#include "lines/df/DFRemotes.h"
-#include "lines/df/DFWindows.h"
+#include "CheckDFInputs.h"
+#include "DFCheckOptions.h"
+#include "DFRemotes.h"
+#include "DFWindows.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionSteps.h"
 #include "platform/Variant.h"
@@ -185,7 +185,7 @@ const SelectionRow Rows[] = {
     {K::Fixed, nullptr, "NEW"},
     Item(ModelItem),
     Number(Main, "txtQty", NumberKind::Count),
-    {K::Choice, "frmConfiguration", nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
+    {K::Choice, Configuration, nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VTL", "optUnitVTL"}, {"VTR", "optUnitVTR"}}, "no arrangement selected"},
     Box(Engineering, "txtCFM"),
     Box(Engineering, "txtTempRise"),
@@ -272,7 +272,7 @@ const SelectionRow Rows[] = {
     StepRow(DualStarterHorsepower),
     Check(Controls, "chkGFIWired", "GFI WIRED", "NO GFI WIRED"),
     ControlBox("chkCMInterlock"),
-    Check("frmConfiguration", "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
+    Check(Configuration, "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
     ControlBox("chkBurnerLLT"),
     ControlBox("chkCloggedFL"),
     ControlBox("chkRemoteRK"),

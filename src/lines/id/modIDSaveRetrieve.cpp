@@ -1,10 +1,10 @@
 // The indirect-fired selection file: its rows in the order of the file, both layouts, and the steps that
 // are not plain values.
-#include "lines/id/modIDSaveRetrieve.h"
+#include "modIDSaveRetrieve.h"
 
-#include "lines/id/CheckIDInputs.h"
-#include "lines/id/IDWindows.h"
-#include "lines/id/IDYesNoOptions.h"
+#include "CheckIDInputs.h"
+#include "IDWindows.h"
+#include "IDYesNoOptions.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"

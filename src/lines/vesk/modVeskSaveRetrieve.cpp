@@ -1,10 +1,10 @@
 // The Vesk selection file: its rows in the order of the file, and the steps that are not plain values.
-#include "lines/vesk/modVeskSaveRetrieve.h"
+#include "modVeskSaveRetrieve.h"
 
-#include "lines/vesk/ApplyVeskSections.h"
-#include "lines/vesk/VeskFilterSections.h"
-#include "lines/vesk/VeskWindows.h"
-#include "lines/vesk/modVeskPricingItems.h"
+#include "ApplyVeskSections.h"
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
+#include "modVeskPricingItems.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionOutcomes.h"
 #include "order/SelectionSteps.h"
