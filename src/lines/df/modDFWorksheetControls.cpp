@@ -1,5 +1,6 @@
 // The direct-fired worksheet's control items under "Controls:": the one remote, its lights and kit, the
 // miscellaneous control options and the Canada destination, each row with its price on its first line.
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "lines/df/DFCheckOptions.h"
 #include "lines/df/DFItems.h"
@@ -88,10 +89,7 @@ void PrintDFControlItems(Document& d, const LineSlot& s) {
     RemoteRow(d, s);
     PrintItemRows(d, s, LightRows, RunOn);
     const std::string relays = s.text(Controls, "txtAuxiliaryRelay");
-    // The count priced, as a number: an older file's "03" prints 3.
-    if (Val(relays) > 0)
-        Row(d, {"Auxiliary Relay (Qty " + std::to_string(static_cast<long long>(Val(relays))) + ")"},
-            Money(s.item(AuxiliaryRelayItem)));
+    if (Val(relays) > 0) Row(d, {"Auxiliary Relay (Qty " + CountText(relays) + ")"}, Money(s.item(AuxiliaryRelayItem)));
     PrintItemRows(d, s, OptionRows, RunOn);
     if (s.option(Engineering, "optCanada") && s.item(CanadianItem).toDouble() != 0)
         Row(d, {"Unit Destination: Canada"}, Money(s.item(CanadianItem)));

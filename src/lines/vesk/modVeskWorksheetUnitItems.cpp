@@ -1,6 +1,7 @@
 // The Vesk worksheet's item list from the base unit to the sleeves: the unit by its sections, the motor,
 // burner and code rows, then the filter or mix-box section, extra filters, hood, louver or plenum and the
 // sleeves, each with its weight and price.
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "lines/vesk/VeskFilterSections.h"
 #include "lines/vesk/VeskWindows.h"
@@ -122,7 +123,7 @@ void PrintVeskAirflowItems(Document& d, const LineSlot& s) {
     PrintFilterSection(d, s);
     // Extra filter sets count as the pricing counts them: a leading number above 0.
     if (IsChosen(s.p.form(Airflow), "txtExtraFilters"))
-        PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "",
+        PrintRow(d, {"Extra Set(s) Filters (Qty " + CountText(s.text(Airflow, "txtExtraFilters")) + ")"}, "",
                  Money(s.item(ExtraFiltersItem)));
     // The louver has no weight.
     PrintSectionChoice(d, s, Inlets, HoodWeightItem, HoodItem, "optLouver");
