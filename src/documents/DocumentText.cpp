@@ -17,4 +17,10 @@ std::string CityLine(std::string_view city, std::string_view state, std::string_
     return Trim(city) + ", " + std::string(state) + "  " + std::string(zip);
 }
 
+std::string CountText(std::string_view box) {
+    const std::size_t first = box.find_first_not_of('0');
+    if (first == std::string_view::npos) return box.empty() ? "" : "0";
+    return std::string(box.substr(first));
+}
+
 } // namespace tolvern

@@ -1,7 +1,10 @@
 #include "documents/OptionRows.h"
 
+#include "documents/DocumentText.h"
 #include "program/Program.h"
 #include "shell/ControlCondition.h"
+
+#include <string_view>
 
 namespace tolvern {
 
@@ -9,7 +12,10 @@ namespace {
 
 std::string WithText(Program& p, const OptionRow& row) {
     std::string line = row.line;
-    if (row.textOf) line.replace(line.find("{}"), 2, p.form(row.form).text(row.textOf));
+    if (!row.textOf) return line;
+    const std::string text = p.form(row.form).text(row.textOf);
+    const bool ownCount = row.control && std::string_view(row.control) == row.textOf;
+    line.replace(line.find("{}"), 2, ownCount ? CountText(text) : text);
     return line;
 }
 

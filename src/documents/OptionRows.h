@@ -13,7 +13,7 @@ namespace tolvern {
 // A row prints when its control on `form` is chosen (an option button set, a check box checked, a quantity
 // box above 0; a row naming no control always) and its further test of the unit, if any, holds. Rows of one nonzero
 // group are alternatives: only the first that holds prints (RowGroups). "{}" in the line stands for the
-// text of the box or list `textOf` as typed.
+// text of the box or list `textOf` as typed, or, where that is the row's own quantity box, as the count.
 struct OptionRow {
     int group;
     const char* form;

@@ -4,6 +4,7 @@
 #include "ATItems.h"
 #include "ATWindows.h"
 #include "ATYesNoOptions.h"
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "documents/PdfFrame.h"
 #include "documents/Submittal.h"
@@ -103,8 +104,8 @@ void PrintATUnitItems(Document& d, const LineSlot& s) {
     // The extensions are listed as they are priced: by the quantity the box reads as.
     const std::string quantity = s.text(AT, FieldExtensions.box);
     if (Val(quantity) > 0)
-        PrintLine(d, WithQuantity(FieldExtensions.worksheet, quantity), "", Money(s.item(FieldExtensions.item)),
-                  FieldExtensions.worksheetWidth);
+        PrintLine(d, WithQuantity(FieldExtensions.worksheet, CountText(quantity)), "",
+                  Money(s.item(FieldExtensions.item)), FieldExtensions.worksheetWidth);
 }
 
 void PrintATControlItems(Document& d, const LineSlot& s) {

@@ -6,6 +6,7 @@
 #include "DFItems.h"
 #include "DFRemotes.h"
 #include "DFWindows.h"
+#include "documents/DocumentText.h"
 #include "documents/QuoteLetter.h"
 #include "platform/Form.h"
 #include "platform/Variant.h"
@@ -197,8 +198,7 @@ void TypeFeatures(Program& p, WordSelection& s, const ModelSlot& unit) {
         TypeFeature(p, s, feature, model);
 
     const std::string& relays = p.form(Controls).textBox("txtAuxiliaryRelay").text();
-    if (Val(relays) > 0)
-        TypeListLine(s, "- Auxiliary Relay (Qty " + std::to_string(static_cast<long long>(Val(relays))) + ")");
+    if (Val(relays) > 0) TypeListLine(s, "- Auxiliary Relay (Qty " + CountText(relays) + ")");
     for (const Feature& feature : ControlLines)
         TypeFeature(p, s, feature, model);
     // The destination has no price on the configurations that never need it, and then no line.

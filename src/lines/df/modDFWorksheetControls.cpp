@@ -4,6 +4,7 @@
 #include "DFItems.h"
 #include "DFRemotes.h"
 #include "DFWindows.h"
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "modDFWorksheetParts.h"
 #include "program/Program.h"
@@ -88,10 +89,7 @@ void PrintDFControlItems(Document& d, const LineSlot& s) {
     RemoteRow(d, s);
     PrintItemRows(d, s, LightRows, RunOn);
     const std::string relays = s.text(Controls, "txtAuxiliaryRelay");
-    // The count priced, as a number: an older file's "03" prints 3.
-    if (Val(relays) > 0)
-        Row(d, {"Auxiliary Relay (Qty " + std::to_string(static_cast<long long>(Val(relays))) + ")"},
-            Money(s.item(AuxiliaryRelayItem)));
+    if (Val(relays) > 0) Row(d, {"Auxiliary Relay (Qty " + CountText(relays) + ")"}, Money(s.item(AuxiliaryRelayItem)));
     PrintItemRows(d, s, OptionRows, RunOn);
     if (s.option(Engineering, "optCanada") && s.item(CanadianItem).toDouble() != 0)
         Row(d, {"Unit Destination: Canada"}, Money(s.item(CanadianItem)));

@@ -1,6 +1,7 @@
 // The controls section of the Vesk worksheet's item list: a priced line for each option chosen on the
 // Controls screen, in the order the factory lists them. The once-per-order items print their own price.
 #include "VeskWindows.h"
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "modVeskPricingItems.h"
 #include "modVeskWorksheet.h"
@@ -86,7 +87,7 @@ const QuantityRow QuantityRows[] = {
 void PrintQuantityRow(Document& d, const LineSlot& s, const QuantityRow& row) {
     const Form& c = s.p.form(Controls);
     if (!IsChosen(c, row.box)) return;
-    const std::string line = row.words + c.text(row.box) + ")";
+    const std::string line = row.words + CountText(c.text(row.box)) + ")";
     if (row.smokeDetector)
         PrintRow(d, {"Smoke Detector", line}, "", Money(s.item(row.item)), true);
     else

@@ -3,6 +3,7 @@
 // sleeves, each with its weight and price.
 #include "VeskFilterSections.h"
 #include "VeskWindows.h"
+#include "documents/DocumentText.h"
 #include "documents/ItemList.h"
 #include "modVeskDocumentValues.h"
 #include "modVeskPricingItems.h"
@@ -122,7 +123,7 @@ void PrintVeskAirflowItems(Document& d, const LineSlot& s) {
     PrintFilterSection(d, s);
     // Extra filter sets count as the pricing counts them: a leading number above 0.
     if (IsChosen(s.p.form(Airflow), "txtExtraFilters"))
-        PrintRow(d, {"Extra Set(s) Filters (Qty " + s.text(Airflow, "txtExtraFilters") + ")"}, "",
+        PrintRow(d, {"Extra Set(s) Filters (Qty " + CountText(s.text(Airflow, "txtExtraFilters")) + ")"}, "",
                  Money(s.item(ExtraFiltersItem)));
     // The louver has no weight.
     PrintSectionChoice(d, s, Inlets, HoodWeightItem, HoodItem, "optLouver");

@@ -142,7 +142,8 @@ TEST_F(ATQuoteLetterTest, ATwoMotorUnitWithEveryOption) {
 
 // The field extensions follow the quantity's value: 0, none or a text that is no number lists none.
 TEST_F(ATQuoteLetterTest, TheFieldExtensionsFollowTheQuantitysValue) {
-    for (const auto& [typed, line] : {std::pair{"0", ""}, {"", ""}, {"12", "- Field Extensions, Qty 12"}}) {
+    for (const auto& [typed, line] :
+         {std::pair{"0", ""}, {"", ""}, {"12", "- Field Extensions, Qty 12"}, {"03", "- Field Extensions, Qty 3"}}) {
         setText("frmAT", "txtFieldQty", typed);
         printQuote();
         const Strings features = listFrom(Features);

@@ -161,11 +161,15 @@ TEST_F(ATSubmittal, TheOptionsListInItsOrderEndsWithTheSupplementalItems) {
                                              "Roof hatch"}));
     EXPECT_EQ(PageCount(submittal()), 3);
     EXPECT_EQ(Layout().find('$'), std::string::npos) << "no price";
-    // An extension quantity of 0 or none lists no extension.
+    // An extension quantity of 0 or none lists no extension; one with a leading zero lists the count.
     for (const char* quantity : {"0", ""}) {
         type("frmAT", "txtFieldQty", quantity);
         EXPECT_EQ(LineStarting(ListOnPage(print(), 2), "Qty "), -1) << quantity;
     }
+    type("frmAT", "txtFieldQty", "03");
+    const Strings list = ListOnPage(print(), 2);
+    EXPECT_NE(std::find(list.begin(), list.end(), "Qty 3 Field Assembled Ext."), list.end())
+        << ::testing::PrintToString(list);
 }
 
 // Each housing choice lists its own line after the base unit; a standard choice lists none.

@@ -169,14 +169,18 @@ TEST_F(ATWorksheetTest, AnOilUnitAndAGasTrainWithoutInsurance) {
               (Strings{"On/Off Burner $2,500", "$1,200", "5 HP Motor (includes drive loss) $600"}));
 }
 
-// The extensions follow the quantity's value, as their price does: an empty box or "0" lists none.
+// The extensions follow the quantity's value, as their price does: an empty box or "0" lists none, and a
+// quantity with a leading zero prints as the count.
 TEST_F(ATWorksheetTest, TheFieldExtensionsFollowTheQuantitysValue) {
     items({{FieldExtensionsItem, 300}});
-    for (const auto& [typed, listed] : {std::pair{"", false}, {"0", false}, {"00", false}, {"2", true}}) {
+    for (const auto& [typed, printed] :
+         {std::pair<const char*, const char*>{"", nullptr}, {"0", nullptr}, {"00", nullptr}, {"2", "2"}, {"02", "2"}}) {
         type("frmAT", "txtFieldQty", typed);
-        EXPECT_EQ(LineStarting(ItemRows(print(), 2), std::string("Qty ") + typed + " Field Assembled Ext. $300") >= 0,
-                  listed)
-            << "'" << typed << "'";
+        const Strings rows = ItemRows(print(), 2);
+        EXPECT_EQ(LineStarting(rows, "Qty ") >= 0, printed != nullptr) << "'" << typed << "'";
+        if (printed) {
+            EXPECT_GE(LineStarting(rows, std::string("Qty ") + printed + " Field Assembled Ext. $300"), 0);
+        }
     }
 }
 

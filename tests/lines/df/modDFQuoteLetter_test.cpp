@@ -265,6 +265,12 @@ const OptionCase OptionCases[] = {
      {"- VFD for Exhaust/Powered by Unit (5 HP)", "- VFD Kit for Exhaust Control"}},
     {"TwoAuxiliaryRelays", "Lumo-20", {{"frmControls", "txtAuxiliaryRelay", "2"}}, {"- Auxiliary Relay (Qty 2)"}},
     {"NoAuxiliaryRelay", "Lumo-20", {{"frmControls", "txtAuxiliaryRelay", "0"}}, {}, {"- Auxiliary Relay (Qty 0)"}},
+    // An older file's count with a leading zero prints as the count.
+    {"OlderFilesRelayCount",
+     "Lumo-20",
+     {{"frmControls", "txtAuxiliaryRelay", "03"}},
+     {"- Auxiliary Relay (Qty 3)"},
+     {"- Auxiliary Relay (Qty 03)"}},
     {"CanadaWithItsPrice",
      "Lumo-20",
      {{"frmDFEngineering", "optFR"}, {"frmDFEngineering", "optCanada"}},

@@ -4,6 +4,7 @@
 
 #include "documents/SubmittalTest.h"
 #include "lines/df/DFSteps.h"
+#include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 
@@ -339,6 +340,17 @@ TEST_F(DFSubmittal, ARichlyOptionedUnitsListGoesOnToTheNextPage) {
         EXPECT_LE(w.yMax, 792 - 54 + 1) << w.text << " on page " << w.page;
         EXPECT_LE(w.xMax, 612) << w.text << " on page " << w.page;
     }
+}
+
+// An older file's relay count written with a leading zero stands in its box as written; the submittal
+// prints the count, never the zero.
+TEST_F(DFSubmittal, TheRelayCountOfAnOlderFilePrintsAsANumber) {
+    act([&] { SetControlText(p.form("frmControls"), "txtAuxiliaryRelay", "03"); });
+    ASSERT_EQ(p.form("frmControls").textBox("txtAuxiliaryRelay").text(), "03");
+    const Strings list = ListOnPage(print(), 2);
+    EXPECT_NE(std::find(list.begin(), list.end(), "Auxiliary Relay (Qty 3)"), list.end())
+        << ::testing::PrintToString(list);
+    EXPECT_EQ(std::find(list.begin(), list.end(), "Auxiliary Relay (Qty 03)"), list.end());
 }
 
 TEST_F(DFSubmittal, ShowsNoPriceButEveryChosenItem) {

@@ -162,6 +162,40 @@ TEST_F(VeskQuoteLetter, EveryChosenOptionHasItsLine) {
                        "- Special Sequence of Operations"}));
 }
 
+// An older file's count written with a leading zero stands in its box as written; the letter prints the
+// count, never the zero.
+TEST_F(VeskQuoteLetter, ACountOfAnOlderFilePrintsAsANumber) {
+    const struct {
+        const char* window;
+        const char* box;
+        const char* line;
+    } cases[] = {
+        {"frmVeskAirflow", "txtExtraFilters", "- Extra Set(s) Filters (Qty 3)"},
+        {"frmVeskControls", "txtContactClosure", "- Contact Closure for Each Stage of Cooling (Qty 3)"},
+        {"frmVeskControls", "txtControlModule", "- Control Module (Qty 3)"},
+        {"frmVeskControls", "txtControlRelay", "- Control Relay (Qty 3)"},
+        {"frmVeskControls", "txtInterlockMod", "- Interlocking Module (Qty 3)"},
+        {"frmVeskControls", "txtInterlockRelay", "- Interlocking Relay (Qty 3)"},
+        {"frmVeskControls", "txtLight", "- Light w/Timer, Incandescent (Qty 3)"},
+        {"frmVeskControls", "txtServiceManual", "- Service Manual, Basic (Qty 3)"},
+        {"frmVeskControls", "txtServiceManualExp", "- Service Manual, Expanded (Qty 3)"},
+        {"frmVeskControls", "txtSmokeFact", "- Smoke Detector Fact Installed (Qty 3)"},
+        {"frmVeskControls", "txtSmokeSL", "- Smoke Detector Shipped Loose (Qty 3)"},
+    };
+    choose("frmVeskAirflow", {"optFilterPleat"});
+    choose("frmVeskControls", {"optVEQII"});
+    p.ModelData[1][389] = "12";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        setText(c.window, c.box, "03");
+        t.takeMessages();
+        printQuote();
+        const Strings lines = listFrom("\t- Burner/Blower section with SWSI-BIAF blower wheel");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << ::testing::PrintToString(lines);
+        setText(c.window, c.box, "");
+    }
+}
+
 // The price summary in the Vesk letter's own form: the net price straight after its label's blanks, the
 // once-per-order items counted once at the multiplier, never by the quantity. The letter leaves the flag
 // of the Complete Order screen's own word-processor step as it was.

@@ -3,6 +3,7 @@
 #include "lines/vesk/modVeskSubmittal.h"
 
 #include "lines/vesk/VeskDocumentTest.h"
+#include "order/SelectionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,52 @@ TEST_F(VeskSubmittal, ALongListGoesOnToAFollowingPage) {
     EXPECT_EQ(list.back(), "Special 20");
     EXPECT_EQ(PageCount(submittal()), 4);
     EXPECT_EQ(Page(words, 4).at(2), "Important Notes:");
+}
+
+// An older file's count written with a leading zero stands in its box as written; the worksheet and the
+// submittal print the count, never the zero.
+TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
+    const struct {
+        const char* window;
+        const char* box;
+        const char* worksheet;
+        const char* submittal;
+    } cases[] = {
+        {"frmVeskAirflow", "txtExtraFilters", "Extra Set(s) Filters (Qty 3)", "Extra Set(s) Filters (Qty 3)"},
+        {"frmVeskControls", "txtContactClosure", "Contact Closure (Qty 3)",
+         "Contact Closure for Each Stage of Cooling (Qty 3)"},
+        {"frmVeskControls", "txtControlModule", "Control Module (Qty 3)", "Control Module (Qty 3)"},
+        {"frmVeskControls", "txtControlRelay", "Control Relay (Qty 3)", "Control Relay (Qty 3)"},
+        {"frmVeskControls", "txtInterlockMod", "Interlocking Module (Qty 3)", "Interlocking Module (Qty 3)"},
+        {"frmVeskControls", "txtInterlockRelay", "Interlocking Relay (Qty 3)", "Interlocking Relay (Qty 3)"},
+        {"frmVeskControls", "txtLight", "Light w/Timer (Qty 3)", "Light w/Timer, Incandescent (Qty 3)"},
+        {"frmVeskControls", "txtServiceManual", "Service Manual, Basic (Qty 3)", "Service Manual, Basic (Qty 3)"},
+        {"frmVeskControls", "txtServiceManualExp", "Service Manual, Expanded (Qty 3)",
+         "Service Manual, Expanded (Qty 3)"},
+        {"frmVeskControls", "txtSmokeFact", "Factory Installed (Qty 3)", "Smoke Detector Factory Installed (Qty 3)"},
+        {"frmVeskControls", "txtSmokeSL", "Shipped Loose (Qty 3)", "Smoke Detector Shipped Loose (Qty 3)"},
+    };
+    auto joined = [](const Strings& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + " ";
+        return text;
+    };
+    choose("frmVeskAirflow", {"optFilterPleat"});
+    choose("frmVeskControls", {"optVEQII"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        p.userAction([&] { SetControlText(form(c.window), c.box, "03"); });
+        ASSERT_EQ(form(c.window).text(c.box), "03");
+        t.takeMessages();
+        const std::string worksheet = joined(ItemRows(printWorksheet(), 2));
+        EXPECT_NE(worksheet.find(c.worksheet), std::string::npos) << worksheet;
+        EXPECT_EQ(worksheet.find("Qty 03"), std::string::npos) << worksheet;
+        const std::string submittal = joined(ListOnPage(printSubmittal(), 2));
+        EXPECT_NE(submittal.find(c.submittal), std::string::npos) << submittal;
+        EXPECT_EQ(submittal.find("Qty 03"), std::string::npos) << submittal;
+        p.userAction([&] { SetControlText(form(c.window), c.box, ""); });
+    }
 }
 
 } // namespace
