@@ -221,10 +221,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 // its group (the Vesk ones that have a neutral button, the older layouts' curb and panel lines), the heating
 // output and the burner input beside it, and the empty text after the way of shipping. And, on each line that
 // has them, a line the job it opens to would not write: a number its box would not keep (a quantity with a
-// leading zero, empty or above 1000; a supplemental price or weight of 0; a relay or contact count longer
-// than its box or above its bound; a price field of 0), an empty text where a choice belongs, a placeholder
-// holding a neighbour's value, a heating output the airflow and rise do not give, a burner input that output
-// does not take or past the heating range, and a curb detail the chosen curb has closed.
+// leading zero, empty or above 1000; a supplemental price or weight of 0 or above its bound; a relay or
+// contact count longer than its box or above its bound; a price field of 0), an empty text where a choice
+// belongs, a placeholder holding a neighbour's value, a heating output the airflow and rise do not give, a
+// burner input that output does not take or past the heating range, and a curb detail the chosen curb has
+// closed.
 struct DamagedLines {
     Golden golden;
     std::vector<std::pair<int, std::string>> lines;
@@ -241,6 +242,8 @@ const DamagedLines Damaged[] = {
       {4, "\"1001\""},
       {73, "\"0\""},
       {75, "\"0\""},
+      {73, "\"1,000,001\""},
+      {75, "\"10,001\""},
       {56, "\"999\""},
       {18, "\"0\""},
       {47, "\"\""},
