@@ -94,10 +94,11 @@ UnitLineEntries IDEntries(Program& p) {
 } // namespace
 
 void RegisterID(Program& p) {
-    p.registerLine(IDLine());
+    UnitLine line = IDLine();
     // The line's own value, shown by the driver under its name.
     const IDState& state = p.lineState<IDState>();
-    p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
+    line.driverValues = {{"AddedSections", [&state] { return Variant(state.AddedSections); }}};
+    p.registerLine(std::move(line));
     p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmIDConfiguration>(p); });
     p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmIDAirflow>(p); });
