@@ -8,6 +8,7 @@
 #include "frmIDControls.h"
 #include "frmIDEngineering.h"
 #include "frmIDHousing.h"
+#include "lines/df/DFWindows.h"
 #include "modIDFillGrid.h"
 #include "modIDLargerMotor.h"
 #include "modIDPricing.h"
@@ -36,7 +37,7 @@ UnitLine IDLine() {
     l.captionPrefix = " Indirect-Fired";
     // The option screens place their markers by the engineering screen's toolbar; the arrangement screen
     // also clears away the direct-fired screens of the same kinds.
-    const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
+    const std::vector<std::string> directFired = {df::Airflow, df::Controls, df::Housing};
     // clang-format off
     l.screens = {
         {.number = 30, .window = Configuration, .caption = " Indirect-Fired Arrangement", .marker = 3,
