@@ -83,7 +83,7 @@ std::string BackLandsNowhere(const Program& p, const UnitLine& line) {
     if (line.screens.empty()) return {};
     std::vector<const UnitLine*> lines;
     for (const UnitLine& l : p.lines())
-        if (l.unitType != line.unitType) lines.push_back(&l);
+        lines.push_back(&l);
     lines.push_back(&line);
     const int first = std::ranges::min(line.screens, {}, &LineScreen::number).number;
     // As the navigator steps back: one number down, then through every line's clamps.

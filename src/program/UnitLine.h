@@ -191,7 +191,7 @@ int MainMenuScreenOf(const Program& p, const std::string& window);
 std::string TakenFrom(const UnitLine& line, const UnitLine& other);
 // Where Back from the lowest of `line`'s screens lands when no screen, clamp or main menu is there, as the
 // words of a refusal; empty when it lands on one. The registered lines' screens and clamps count, and so do
-// `line`'s own, registered or not.
+// `line`'s own, which is not registered yet.
 std::string BackLandsNowhere(const Program& p, const UnitLine& line);
 // The window names of every registered line's screens, each once, in the order the lines and their screens
 // were registered.
