@@ -66,6 +66,12 @@ bool Program::global(std::string_view name, Variant& out) const {
             return true;
         }
     }
+    for (const UnitLine& l : lines_)
+        for (const auto& [value, read] : l.driverValues)
+            if (EqualsNoCase(name, value)) {
+                out = read();
+                return true;
+            }
     return false;
 }
 
@@ -74,25 +80,24 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
 }
 
 void Program::registerLine(UnitLine line) {
-    // The shared screens find a line by its numbers, its caption and its windows: a line that took another's
-    // would be served as that line without a word, so it is refused as it registers; and so is one whose
-    // button the main menu has no room for, which would stand cut off at the window's edge.
+    // The shared screens find a line by its type, its numbers, its caption and its windows, and the driver
+    // its values by their names: a line that took another's would be served as that line without a word (a
+    // second line of one type would put the first out of the main menu), so it is refused as it registers;
+    // and so is one whose button the main menu has no room for, which would stand cut off at the window's
+    // edge.
+    if (this->line(line.unitType))
+        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit type " +
+                                    line.unitType + " is registered already.");
     if (!FitsOnMainMenu(line.menuButton))
         throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: its menu button " +
                                     line.menuButton.button + " does not fit on the main menu.");
     for (const UnitLine& l : lines_)
-        if (l.unitType != line.unitType)
-            if (const std::string taken = TakenFrom(line, l); !taken.empty())
-                throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit line " +
-                                            l.unitType + " holds its " + taken + ".");
+        if (const std::string taken = TakenFrom(line, l); !taken.empty())
+            throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit line " +
+                                        l.unitType + " holds its " + taken + ".");
     // Nor is one whose Back from its first screen would leave that screen showing under a number of none.
     if (const std::string nowhere = BackLandsNowhere(*this, line); !nowhere.empty())
         throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: " + nowhere);
-    for (UnitLine& l : lines_)
-        if (l.unitType == line.unitType) {
-            l = std::move(line);
-            return;
-        }
     lines_.push_back(std::move(line));
 }
 

@@ -91,7 +91,7 @@ public:
     std::function<void()> LoadCustomerLists;
 
     // --- unit lines ---
-    // A line's descriptor, under its unitType; it replaces one registered before under the same type.
+    // A line's descriptor, under its unitType, which no line registered before has.
     void registerLine(UnitLine line);
     // A line's procedures, kept with the descriptor registered under that type (or alone when none is).
     void registerLine(const std::string& unitType, const UnitLineEntries& entries);

@@ -1,6 +1,7 @@
 // The look-ups of the registered unit lines that the shared screens make.
 #include "program/UnitLine.h"
 
+#include "platform/NoCase.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
         for (const LineScreen& b : other.screens)
             if (a.window == b.window && (a.marker < FirstOrderScreenButton || b.marker < FirstOrderScreenButton))
                 return "window " + a.window;
+    // The driver would show the other line's value under the name both give.
+    for (const auto& [name, read] : line.driverValues)
+        for (const auto& [theirName, theirRead] : other.driverValues)
+            if (EqualsNoCase(name, theirName)) return "driver value " + theirName;
     const MenuButton &m = line.menuButton, &o = other.menuButton;
     if (m.button.empty() || o.button.empty()) return {};
     if (m.button == o.button) return "menu button " + m.button;
@@ -78,7 +83,7 @@ std::string BackLandsNowhere(const Program& p, const UnitLine& line) {
     if (line.screens.empty()) return {};
     std::vector<const UnitLine*> lines;
     for (const UnitLine& l : p.lines())
-        if (l.unitType != line.unitType) lines.push_back(&l);
+        lines.push_back(&l);
     lines.push_back(&line);
     const int first = std::ranges::min(line.screens, {}, &LineScreen::number).number;
     // As the navigator steps back: one number down, then through every line's clamps.

@@ -3,6 +3,8 @@
 // shared screens walk the registered lines instead of naming any.
 #pragma once
 
+#include "platform/Variant.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -151,6 +153,9 @@ struct UnitLine : UnitLineEntries {
     // Runs once NEW SELECTION has loaded the screens again, before the next screen shows: values the line
     // keeps beside its screens start over with them.
     std::function<void(Program&)> newSelection;
+    // The values of the line's state that the driver shows by name ("AddedSections"), each with its reader.
+    // The driver finds a value by its name alone, whatever its case.
+    std::vector<std::pair<std::string, std::function<Variant()>>> driverValues;
 };
 
 // The values a line keeps beside its screens (its sections, its flags), which no other line reads. The
@@ -181,12 +186,12 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
 // to; 0, the main menu, when the line has none.
 int MainMenuScreenOf(const Program& p, const std::string& window);
 // What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, its
-// rep-row series or one beginning it, a window of its own, its menu button or its place on the menu), as the
-// words of a refusal; empty when the two lines stand apart.
+// rep-row series or one beginning it, a window of its own, the name of a driver value, its menu button or its
+// place on the menu), as the words of a refusal; empty when the two lines stand apart.
 std::string TakenFrom(const UnitLine& line, const UnitLine& other);
 // Where Back from the lowest of `line`'s screens lands when no screen, clamp or main menu is there, as the
 // words of a refusal; empty when it lands on one. The registered lines' screens and clamps count, and so do
-// `line`'s own, registered or not.
+// `line`'s own, which is not registered yet.
 std::string BackLandsNowhere(const Program& p, const UnitLine& line);
 // The window names of every registered line's screens, each once, in the order the lines and their screens
 // were registered.

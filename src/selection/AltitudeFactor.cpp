@@ -1,11 +1,12 @@
 #include "selection/AltitudeFactor.h"
 
 #include "program/Program.h"
+#include "selection/EntryReadings.h"
 
 namespace tolvern {
 
-void SetAltitudeFactor(Program& p, const Variant& altitude) {
-    p.AltitudeFactor = 1 + altitude.toDouble() * (0.687 - 1) / 10000;
+void SetAltitudeFactor(Program& p, const std::string& altitude) {
+    p.AltitudeFactor = 1 + AltitudeFeet(altitude) * (0.687 - 1) / 10000;
 }
 
 } // namespace tolvern

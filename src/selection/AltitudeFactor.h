@@ -2,13 +2,13 @@
 // straight line to 0.687 at 10,000 ft.
 #pragma once
 
-#include "platform/Variant.h"
+#include <string>
 
 namespace tolvern {
 
 class Program;
 
-// Sets AltitudeFactor from the altitude text of a line's Engineering screen, in feet (its leading number).
-void SetAltitudeFactor(Program& p, const Variant& altitude);
+// Sets AltitudeFactor from the altitude text of a line's Engineering screen (AltitudeFeet).
+void SetAltitudeFactor(Program& p, const std::string& altitude);
 
 } // namespace tolvern

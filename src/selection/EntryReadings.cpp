@@ -25,6 +25,10 @@ std::string AltitudeRefusal(const std::string& altitude) {
            "selection.";
 }
 
+double AltitudeFeet(const std::string& altitude) {
+    return DesignValue{altitude}.number();
+}
+
 int WholeCFM(const std::string& cfm) {
     const double whole = RoundHalfEven(ValNoCommas(cfm));
     return WholeNumber(whole) ? static_cast<int>(whole) : 0;

@@ -1,5 +1,6 @@
 // The readings of entries that every line's check and selection make alike: the refusal of a heating output
-// the program cannot hold, the altitude limit and the airflow as a whole number, which the driver shows too.
+// the program cannot hold, the altitude and its limit, and the airflow as a whole number, which the driver
+// shows too.
 #pragma once
 
 #include <string>
@@ -20,6 +21,9 @@ inline constexpr const char* CapacityUnreadable = "Your Capacity could not be wo
 inline constexpr double MaxAltitude = 30000;
 // What a check says of an altitude above it, quoting the altitude as typed.
 std::string AltitudeRefusal(const std::string& altitude);
+// The altitude typed into a line's altitude box, in feet: read as the airflow is, without its thousands
+// commas, so "6,000" is the 6,000 ft the grids and documents print, not 6.
+double AltitudeFeet(const std::string& altitude);
 
 // The airflow of a CFM box as the whole number the drops and the charts are taken from. It is read without
 // its thousands commas, as the candidates and the heating output read it: "12,000" is 12,000 CFM, not 12.

@@ -57,17 +57,31 @@ TEST_F(Customers, AFileThatIsNoDatabaseIsNamedInTheFailure) {
     }
 }
 
-TEST_F(Customers, WithoutItsSchemaAMissingDatabaseCannotBeMade) {
-    fs::remove(p.dataFolder() / CustomerSchemaFile);
-    try {
-        OpenCustomers(p);
-        FAIL() << "a database made without its schema";
-    } catch (const DatabaseError& e) {
-        EXPECT_EQ(std::string(e.what()), "The customer database \"" + CustomerDatabasePath(p).string() +
-                                             "\" is missing and cannot be made: its schema \"" +
-                                             (p.dataFolder() / "customers.sql").string() + "\" cannot be read.");
+// A schema file that is gone, or that holds nothing, makes no database: a database of no table would hold
+// no customer.
+TEST(CustomerDatabase, WithoutItsSchemaAMissingDatabaseCannotBeMade) {
+    const struct {
+        const char* name;
+        void (*leave)(const fs::path& schema);
+    } schemas[] = {
+        {"no schema file", [](const fs::path& schema) { fs::remove(schema); }},
+        {"an empty schema file", [](const fs::path& schema) { test::WriteBytes(schema, ""); }},
+    };
+    for (const auto& schema : schemas) {
+        SCOPED_TRACE(schema.name);
+        test::TestProgram t;
+        const Program& p = t.p();
+        schema.leave(p.dataFolder() / CustomerSchemaFile);
+        try {
+            OpenCustomers(p);
+            ADD_FAILURE() << "a database made without its schema";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()), "The customer database \"" + CustomerDatabasePath(p).string() +
+                                                 "\" is missing and cannot be made: its schema \"" +
+                                                 (p.dataFolder() / "customers.sql").string() + "\" cannot be read.");
+        }
+        EXPECT_FALSE(fs::exists(CustomerDatabasePath(p)));
     }
-    EXPECT_FALSE(fs::exists(CustomerDatabasePath(p)));
 }
 
 // What a making of the database in its own place leaves when it is cut short: the file as far as it got

@@ -1,7 +1,7 @@
-// Registration refuses a line that the shared screens would serve wrongly. A maintainer's copy of the
-// direct-fired line, moved to numbers, windows, a caption, rep rows and a menu place of its own, registers
-// beside the four lines; each mismatch left in it is refused, naming what is wrong, and the lines registered
-// before stay as they were.
+// Registration refuses a line that the shared screens or the driver would serve wrongly. A maintainer's copy
+// of the direct-fired line, moved to a unit type, numbers, windows, a caption, rep rows and a menu place of
+// its own, registers beside the four lines; each mismatch left in it is refused, naming what is wrong, and the
+// lines registered before stay as they were.
 #include "program/UnitLine.h"
 
 #include "program/Program.h"
@@ -77,6 +77,17 @@ std::vector<Mismatch> Mismatches(int base) {
         {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo"; }},
         {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo2"; }},
         {"the unit line Vesk holds its rep-row series \"Vesk\".", [](UnitLine& l, int) { l.repRows.series = "Ves"; }},
+        // A copy that kept its original's unit type would put the original out of the main menu.
+        {"the unit type DF is registered already.", [](UnitLine& l, int) { l.unitType = "DF"; }},
+        // The driver would show a copy's value kept under the original's name from the original's state.
+        {"the unit line ID holds its driver value AddedSections.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"AddedSections", [] { return Variant(0); }}};
+         }},
+        {"the unit line Vesk holds its driver value VeskMixBox.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"veskmixbox", [] { return Variant(false); }}};
+         }},
     };
 }
 
@@ -88,17 +99,24 @@ TEST(LineRegistration, ACopyWithAMismatchLeftInItIsRefused) {
     for (const Mismatch& m : Mismatches(room.base)) {
         UnitLine copy = DFCopy(p, room);
         m.change(copy, room.base);
+        const std::string unitType = copy.unitType;
         try {
             p.registerLine(std::move(copy));
             ADD_FAILURE() << m.refusal << " was not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "The unit line DF2 cannot be registered: " + m.refusal);
+            EXPECT_EQ(e.what(), "The unit line " + unitType + " cannot be registered: " + m.refusal);
         }
         EXPECT_EQ(p.lines().size(), registered) << m.refusal;
+        EXPECT_EQ(p.line("DF")->menuButton.button, "cmdDF") << m.refusal;
     }
-    p.registerLine(DFCopy(p, room));
+    UnitLine copy = DFCopy(p, room);
+    copy.driverValues = {{"CopiedSections", [] { return Variant(3); }}};
+    p.registerLine(std::move(copy));
     EXPECT_EQ(p.line("DF2")->numbers, (std::pair{room.base, room.base + 27}));
     EXPECT_EQ(p.line("DF")->numbers, (std::pair{0, 27}));
+    Variant shown;
+    ASSERT_TRUE(p.global("CopiedSections", shown));
+    EXPECT_EQ(shown, Variant(3));
 }
 
 } // namespace

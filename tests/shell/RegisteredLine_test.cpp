@@ -66,10 +66,12 @@ struct XLProgram {
     bool refusing = false;
     const Room room = FreeRoom(p);
 
-    XLProgram() {
+    // The stand-in's windows, and the stand-in registered unless a test registers a descriptor of its own.
+    explicit XLProgram(bool registered = true) {
         for (const StandIn& s : Windows)
             p.forms.registerForm(s.name,
                                  [this, &s] { return std::make_unique<StandInScreen>(p, s, ScreenFrameOptions{}); });
+        if (!registered) return;
         p.registerLine(Descriptor());
         p.registerLine("XL", entries.make(p));
     }
@@ -293,7 +295,7 @@ class FrameRefusals : public ::testing::TestWithParam<HeldButton> {};
 
 TEST_P(FrameRefusals, HoldTheToolbarWhileTheyRefuse) {
     const HeldButton c = GetParam();
-    XLProgram line;
+    XLProgram line(false);
     UnitLine descriptor = line.Descriptor();
     descriptor.frameRefusals.front().letsBackAndExitGo = c.letsBackAndExitGo;
     line.p.registerLine(std::move(descriptor));
@@ -398,7 +400,7 @@ TEST_F(StandInLine, TheMainMenuMakesRoomForTheLinesButton) {
 // foot would need more is refused as it registers, and the lowest that fits grows the window to just that.
 TEST(MainMenuRoom, AButtonTheMenuHasNoRoomForIsRefused) {
     for (const auto& [top, fits] : {std::pair{5090, true}, std::pair{5091, false}}) {
-        XLProgram line;
+        XLProgram line(false);
         UnitLine low = line.Descriptor();
         low.menuButton.top = top;
         if (fits) {
@@ -413,13 +415,13 @@ TEST(MainMenuRoom, AButtonTheMenuHasNoRoomForIsRefused) {
             EXPECT_STREQ(e.what(),
                          "The unit line XL cannot be registered: its menu button cmdXL does not fit on the main menu.");
         }
-        EXPECT_EQ(line.p.line("XL")->menuButton.top, line.room.menuTop);
+        EXPECT_EQ(line.p.line("XL"), nullptr);
     }
 }
 
 // A line that would take what another registered line holds is refused as it registers, naming the other
-// line and what it holds; the line registered before stays as it was. The stand-in registers again under its
-// own type, which replaces it, with one thing changed.
+// line and what it holds; the lines registered before stay as they were. The stand-in registers with one
+// thing changed.
 struct Collision {
     const char* refusal;
     void (*change)(UnitLine&);
@@ -442,10 +444,12 @@ const Collision Collisions[] = {
     {"the unit line AT holds its place on the main menu.", [](UnitLine& l) { l.menuButton.top = 3600; }},
 };
 
-TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
+TEST(StandInLineRegistration, ALineTakingWhatAnotherHoldsIsRefused) {
+    XLProgram line(false);
+    Program& p = line.p;
     const std::size_t registered = p.lines().size();
     for (const Collision& c : Collisions) {
-        UnitLine taking = Descriptor();
+        UnitLine taking = line.Descriptor();
         c.change(taking);
         try {
             p.registerLine(std::move(taking));
@@ -453,13 +457,11 @@ TEST_F(StandInLine, ALineTakingWhatAnotherHoldsIsRefused) {
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(e.what(), "The unit line XL cannot be registered: " + std::string(c.refusal));
         }
-        EXPECT_EQ(p.line("XL")->captionPrefix, " Stand-In") << c.refusal;
-        EXPECT_EQ(p.line("XL")->numbers, (std::pair{room.before, room.after})) << c.refusal;
+        EXPECT_EQ(p.lines().size(), registered) << c.refusal;
     }
-    // The order screens' windows are everyone's, and a line registering again under its own type takes its
-    // own place back.
-    EXPECT_NO_THROW(p.registerLine(Descriptor()));
-    EXPECT_EQ(p.lines().size(), registered);
+    // The order screens' windows are everyone's.
+    EXPECT_NO_THROW(p.registerLine(line.Descriptor()));
+    EXPECT_EQ(p.lines().size(), registered + 1);
 }
 
 // A line's selection file begins with the unit type it registered, so a job it saves opens into it again

@@ -162,7 +162,7 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.airflowTicked("chkVFDExUnit") && e.eng("optVol5753"); },
      "You selected VFD for Unit (Powered by Unit) with a 575/3/60 Voltage. Please contact Tolvern for a customized "
      "selection."},
-    {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitude; }, nullptr, Kind::Refusal,
+    {[](const Entries& e) { return AltitudeFeet(e.text("txtAltitude")) > MaxAltitude; }, nullptr, Kind::Refusal,
      [](const Entries& e) { return AltitudeRefusal(e.text("txtAltitude")); }},
 };
 // clang-format on

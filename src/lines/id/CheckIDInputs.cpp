@@ -92,7 +92,7 @@ const Rule OptionRules[] = {
      "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
     {[](const Entries& e) { return e.controls("optRP85mod") && e.eng("optBurnHighLow"); }, ModulatingPanelHighLow},
     {[](const Entries& e) { return e.controls("optRP85mod") && e.onOff(); }, ModulatingPanelOnOff},
-    {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitude; }, nullptr,
+    {[](const Entries& e) { return AltitudeFeet(e.text("txtAltitude")) > MaxAltitude; }, nullptr,
      [](const Entries& e) { return AltitudeRefusal(e.text("txtAltitude")); }},
 };
 // clang-format on

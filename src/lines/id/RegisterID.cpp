@@ -8,6 +8,7 @@
 #include "frmIDControls.h"
 #include "frmIDEngineering.h"
 #include "frmIDHousing.h"
+#include "lines/df/DFWindows.h"
 #include "modIDFillGrid.h"
 #include "modIDLargerMotor.h"
 #include "modIDPricing.h"
@@ -36,7 +37,7 @@ UnitLine IDLine() {
     l.captionPrefix = " Indirect-Fired";
     // The option screens place their markers by the engineering screen's toolbar; the arrangement screen
     // also clears away the direct-fired screens of the same kinds.
-    const std::vector<std::string> directFired = {"frmAirflow", "frmControls", "frmHousing"};
+    const std::vector<std::string> directFired = {df::Airflow, df::Controls, df::Housing};
     // clang-format off
     l.screens = {
         {.number = 30, .window = Configuration, .caption = " Indirect-Fired Arrangement", .marker = 3,
@@ -94,10 +95,11 @@ UnitLineEntries IDEntries(Program& p) {
 } // namespace
 
 void RegisterID(Program& p) {
-    p.registerLine(IDLine());
+    UnitLine line = IDLine();
     // The line's own value, shown by the driver under its name.
     const IDState& state = p.lineState<IDState>();
-    p.registerGlobal("AddedSections", [&state] { return Variant(state.AddedSections); });
+    line.driverValues = {{"AddedSections", [&state] { return Variant(state.AddedSections); }}};
+    p.registerLine(std::move(line));
     p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmIDConfiguration>(p); });
     p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmIDEngineering>(p); });
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmIDAirflow>(p); });

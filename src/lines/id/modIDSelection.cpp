@@ -2,6 +2,7 @@
 
 #include "ElimIDModels.h"
 #include "IDWindows.h"
+#include "lines/df/DFWindows.h"
 #include "modPressureDrop.h"
 #include "modXJFans.h"
 #include "platform/Variant.h"
@@ -65,11 +66,11 @@ Form& EngineeringScreen(Program& p) {
 // The drops of the direct-fired OEM models, as the direct-fired screens choose them.
 double OEMInternalSP(Program& p, short oem, int cfm) {
     double sp = GetOEMBasePD(oem, cfm);
-    if (p.form("frmDFEngineering").chosen("optFuelNat") || p.form("frmDFEngineering").chosen("optFuelPropane"))
+    if (p.form(df::Engineering).chosen("optFuelNat") || p.form(df::Engineering).chosen("optFuelPropane"))
         sp += GetOEMBurnerPD(oem, cfm);
-    if (!p.form("frmAirflow").chosen("optDisDampNo")) sp += GetOEMDischargeDamperPD(oem, cfm);
-    if (!p.form("frmAirflow").chosen("optFiltNo")) sp += GetOEMFilterPD(oem, cfm);
-    if (!p.form("frmAirflow").chosen("optInletNo")) sp += GetOEMInletDamperPD(oem, cfm);
+    if (!p.form(df::Airflow).chosen("optDisDampNo")) sp += GetOEMDischargeDamperPD(oem, cfm);
+    if (!p.form(df::Airflow).chosen("optFiltNo")) sp += GetOEMFilterPD(oem, cfm);
+    if (!p.form(df::Airflow).chosen("optInletNo")) sp += GetOEMInletDamperPD(oem, cfm);
     return sp;
 }
 

@@ -89,7 +89,7 @@ const Rule EntryRules[] = {
                 !e.config("optDischRight") && !e.config("optDischUp");
      },
      "Please select your Discharge Orientation before continuing."},
-    {[](const Entries& e) { return Val(e.text("txtAltitude")) > MaxAltitudeFeet; },
+    {[](const Entries& e) { return AltitudeFeet(e.text("txtAltitude")) > MaxAltitudeFeet; },
      "You have entered an altitude above 5000 feet. Please contact Tolvern Engineering LLC for customized selection "
      "and pricing."},
     {[](const Entries& e) { return e.text("txtTempRise").empty() && !e.fanOnly(); }, TempRiseMissing},

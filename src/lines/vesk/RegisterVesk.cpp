@@ -110,13 +110,16 @@ UnitLineEntries VeskEntries(Program& p) {
 } // namespace
 
 void RegisterVesk(Program& p) {
-    p.registerLine(VeskLine());
+    UnitLine line = VeskLine();
     // The line's own values, shown by the driver under their names.
     const VeskState& state = p.lineState<VeskState>();
-    p.registerGlobal("VeskSections", [&state] { return Variant(state.VeskSections); });
-    p.registerGlobal("VeskFilterSection", [&state] { return Variant(state.VeskFilterSection); });
-    p.registerGlobal("VeskMixBox", [&state] { return Variant(state.VeskMixBox); });
-    p.registerGlobal("VeskHVDamperAdded", [&state] { return Variant(state.VeskHVDamperAdded); });
+    line.driverValues = {
+        {"VeskSections", [&state] { return Variant(state.VeskSections); }},
+        {"VeskFilterSection", [&state] { return Variant(state.VeskFilterSection); }},
+        {"VeskMixBox", [&state] { return Variant(state.VeskMixBox); }},
+        {"VeskHVDamperAdded", [&state] { return Variant(state.VeskHVDamperAdded); }},
+    };
+    p.registerLine(std::move(line));
     p.forms.registerForm(Configuration, [&p] { return std::make_unique<frmVeskConfiguration>(p); });
     p.forms.registerForm(Engineering, [&p] { return std::make_unique<frmVeskEngineering>(p); });
     p.forms.registerForm(Airflow, [&p] { return std::make_unique<frmVeskAirflow>(p); });

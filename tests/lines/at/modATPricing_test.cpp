@@ -109,16 +109,23 @@ TEST_F(ATPricing, AFilterSectionTakesTheLargerMotorOfTheBaseRow) {
     }
 }
 
+// A section whose sides no button chooses (nullptr: every filter button cleared) is priced as four sides of
+// polyester.
 TEST_F(ATPricing, FilterSectionsAreKeyedBySidesAndType) {
     const std::vector<std::pair<const char*, double>> filters = {
         {"optFilterPleat2", 201}, {"optFilterPleat3", 301}, {"optFilterPleat4", 401}, {"optFilterPoly2", 202},
-        {"optFilterPoly3", 302},  {"optFilterPoly4", 402},  {"optFilterNo", 0},
+        {"optFilterPoly3", 302},  {"optFilterPoly4", 402},  {"optFilterNo", 0},       {nullptr, 402},
     };
     for (const auto& [filter, expected] : filters) {
         candidate(1, "Tarvo-136");
-        click(filter);
+        if (filter)
+            click(filter);
+        else
+            for (const char* button : {"optFilterNo", "optFilterPleat2", "optFilterPleat3", "optFilterPleat4",
+                                       "optFilterPoly2", "optFilterPoly3", "optFilterPoly4"})
+                p.userAction([&] { p.form("frmAT").option(button).setValue(false); });
         price();
-        EXPECT_EQ(value(1, FilterSectionItem), expected) << filter;
+        EXPECT_EQ(value(1, FilterSectionItem), expected) << (filter ? filter : "no filter button");
     }
     // A model the filter table does not list for the sides chosen is consult factory.
     candidate(1, "Tarvo-248", "100-5.0");

@@ -123,6 +123,8 @@ const Case Cases[] = {
     {"an altitude at the limit", [](DFEntries& u) { u.eng("txtAltitude", "30000"); }, {}, true},
     {"an altitude above the limit", [](DFEntries& u) { u.eng("txtAltitude", "30001"); },
      {"Your altitude is 30001 feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a selection."}, false},
+    {"an altitude above the limit, typed with its comma", [](DFEntries& u) { u.eng("txtAltitude", "30,001"); },
+     {"Your altitude is 30,001 feet, which exceeds program limits of 30,000 feet. This issue must be corrected before making a selection."}, false},
     {"a reset capacity", [](DFEntries& u) { u.eng("txtCFM", "999999"); u.eng("txtTempRise", "9999"); },
      {Unreadable, "Your temperature rise is 9999 degrees.  The maximum temperature rise is 100 degrees.  Please re-enter your temperature rise."}, false},
     {"a capacity that rounds to nothing", [](DFEntries& u) { u.eng("txtCFM", ".1"); u.eng("txtTempRise", "1"); }, {Unreadable}, false},

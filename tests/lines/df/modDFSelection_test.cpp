@@ -136,7 +136,7 @@ TEST(MakeDFSelection, TotalStaticPressure) {
 
 TEST(MakeDFSelection, AltitudeFactor) {
     const std::pair<const char*, double> rows[] = {{"", 1},           {"0", 1},          {"10000", 0.687},
-                                                   {"2500", 0.92175}, {"-1000", 1.0313}, {"5,000", 0.9998435}};
+                                                   {"2500", 0.92175}, {"-1000", 1.0313}, {"5,000", 0.8435}};
     for (const auto& [altitude, factor] : rows) {
         Selection s;
         s.enter("5000", "50", ".5");

@@ -165,6 +165,9 @@ const Row Rows[] = {
     {"altitude over 30,000 ft", [](Check& c) { c.eng("txtAltitude", "30001"); },
      {"Your altitude is 30001 feet, which exceeds program limits of 30,000 feet. This issue must be corrected before "
       "making a selection."}},
+    {"altitude over 30,000 ft, typed with its comma", [](Check& c) { c.eng("txtAltitude", "30,001"); },
+     {"Your altitude is 30,001 feet, which exceeds program limits of 30,000 feet. This issue must be corrected "
+      "before making a selection."}},
 };
 // clang-format on
 

@@ -1,8 +1,10 @@
 // The indirect-fired submittal of a chosen column: the job on the screens, the unit in its ModelData
-// slot, PRINT SUBMITTAL from the menu panel; the written PDF read back page by page.
+// slot, PRINT SUBMITTAL from the menu panel; the written PDF read back page by page. And a whole job from
+// the price book to both documents, its altitude typed with and without the thousands comma.
 #include "lines/id/modIDSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "lines/id/IDEntries.h"
 #include "lines/id/IDYesButtons.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
@@ -344,6 +346,64 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Low Leak Inlet Damper", "Motorized Low Leak Disch Damper", "Filt Sect w/30% Poly Filters",
                  "Extra Set of Filters", "Weatherizing", "Paint - Blue", "FM Compliant Gas Train",
                  "On/Off Burner Type"}}));
+
+// What a user sees of an indirect-fired job from the shipped price book, `cfm` at `esp` in. ESP and
+// `altitude` ft, taken Forward to Choice of Units: the messages, the grids' cells, and the worksheet and
+// submittal of the first column, word by word.
+std::string WhatTheJobShows(const char* cfm, const char* esp, const std::string& altitude) {
+    test::IDEntries job;
+    job.p.CanMult = 1;
+    job.type("frmMain", "txtMultiplier", "0.5");
+    job.enter(cfm, "50", esp);
+    job.eng("txtAltitude", altitude);
+    job.choiceOfUnits();
+    std::string seen;
+    for (const std::string& m : job.messages())
+        seen += m + "\n";
+    for (const char* name : {"grdStaticInfo", "grdXJSelect"}) {
+        const FlexGrid& grid = job.p.form("frmMain").grid(name);
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                seen += grid.textMatrix(r, c) + (c + 1 < grid.cols() ? "|" : "\n");
+    }
+    if (job.p.GoodModelCount == 0) return seen;
+    job.p.userAction([&] { job.p.form("frmMain").option("optSelect", 1).userClick(); });
+    for (const auto& [item, pdf] :
+         {std::pair{"lblMenuPrwksht", WorksheetPdf}, {"lblMenuPrwkshtnoprice", SubmittalPdf}}) {
+        job.t.item("frmMain", item);
+        for (const Word& w : test::Words(job.t.program->folder() / pdf))
+            seen += w.text + " ";
+    }
+    return seen;
+}
+
+// An altitude typed with its thousands comma is the altitude the documents print: "6,000" ft quotes the
+// job "6000" quotes, the same candidates, motors and prices on the grid and the same worksheet and
+// submittal, where the thinner air calls for a larger motor and where it leaves no model.
+TEST(IDAltitude, TypedWithItsThousandsCommaItQuotesTheSameJob) {
+    // The altitude itself is printed as typed.
+    auto asPlain = [](std::string text) {
+        for (std::size_t at; (at = text.find("6,000")) != std::string::npos;)
+            text.replace(at, 5, "6000");
+        return text;
+    };
+    const struct {
+        const char* cfm;
+        const char* esp;
+        const char* seen; // what the job at 6,000 ft shows
+    } jobs[] = {
+        // Oskel-125 alone, with a 7.5 HP motor; at 6 ft Oskel-150 and -175 stand too, and -125 takes 10 HP.
+        {"14000", ".8", "Model|Oskel-125\n"},
+        // No model; at 6 ft Oskel-35 and -45 would be quoted.
+        {"6000", "1.4", "No Tolvern Models have met your Criteria."},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(std::string(job.cfm) + " CFM at " + job.esp);
+        const std::string plain = WhatTheJobShows(job.cfm, job.esp, "6000");
+        EXPECT_NE(plain.find(job.seen), std::string::npos) << plain;
+        EXPECT_EQ(asPlain(WhatTheJobShows(job.cfm, job.esp, "6,000")), asPlain(plain));
+    }
+}
 
 } // namespace
 } // namespace tolvern

@@ -69,6 +69,7 @@ const Row Rows[] = {
     {"passes", [](Check&) {}, {}},
     {"altitude 5000", [](Check& c) { c.entry("txtAltitude", "5000"); }, {}},
     {"altitude 5000.5", [](Check& c) { c.entry("txtAltitude", "5000.5"); }, {Altitude}},
+    {"altitude 5,001", [](Check& c) { c.entry("txtAltitude", "5,001"); }, {Altitude}},
     {"natural gas, rise 110", [](Check& c) { c.entry("txtTempRise", "110"); }, {}},
     {"natural gas, rise 111", [](Check& c) { c.entry("txtTempRise", "111"); },
      {"Your temperature rise is 111 degrees, which is too high. Maximum Temperature rise for Natural Gas is 110 "
