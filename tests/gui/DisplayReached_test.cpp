@@ -77,13 +77,14 @@ private:
 };
 
 // On an X server that answers, Qt opens its windows and the program waits for the user until stopped,
-// whatever Wayland display is set beside it.
+// whatever Wayland display is set beside it, and with X's platform named too.
 TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     const VirtualDisplay x;
     ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
     const TempFolder runtime;
     const std::string goneWayland = " XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-gone";
-    for (const std::string& environment : {"DISPLAY=" + x.name, "DISPLAY=" + x.name + goneWayland}) {
+    for (const std::string& environment : {"DISPLAY=" + x.name, "DISPLAY=" + x.name + goneWayland,
+                                           "QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + goneWayland}) {
         const Started run = Start(environment, "", 3);
         EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
         EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
