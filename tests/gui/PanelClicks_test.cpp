@@ -3,9 +3,12 @@
 // turns the page.
 #include "ScreenFixture.h"
 
+#include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -75,6 +78,20 @@ protected:
             }
         return std::nullopt;
     }
+    // The controls the panel lies on in part, each with a point of it that shows beside the panel.
+    std::vector<std::pair<const Control*, QPoint>> coveredBeside() {
+        std::vector<std::pair<const Control*, QPoint>> covered;
+        for (const auto& c : screen().controls()) {
+            if (c->name() == "fraMenu" || c->container() == &screen().control("fraMenu") || !Unreachable(*c) ||
+                Unreachable(*c)->find("fraMenu") == std::string::npos)
+                continue;
+            if (const std::optional<QPoint> at = besideThePanel(*c)) covered.emplace_back(c.get(), *at);
+        }
+        return covered;
+    }
+    // The desktop's window of the screen, where a mouse event goes to whatever widget lies under it.
+    QWindow* desktopWindow() { return view->window(screen())->windowHandle(); }
+    QPoint inWindow(const Control& c, QPoint at) { return widget(c)->mapTo(widget(c)->window(), at); }
 };
 
 // Each control the panel lies on in part, clicked where it shows beside the panel, then a digit typed:
@@ -103,6 +120,52 @@ TEST_P(PanelClicks, AClickBesideThePanelOnWhatItCoversLeavesTheFocusOnThePanel) 
     EXPECT_NE(std::find(clicked.begin(), clicked.end(), GetParam().covered), clicked.end());
     EXPECT_TRUE(screen().control("fraMenu").visible());
     EXPECT_EQ(t.p().ScreenNo, GetParam().screenNo);
+}
+
+// The same clicks as the desktop hands them on, to the widget under the pointer, a part inside a box (a
+// note's text area) included: Qt gives that widget the focus before the click is refused, and the focus
+// goes back where the model has it, on the panel's item.
+TEST_P(PanelClicks, AClickThroughTheWindowOnWhatThePanelCoversLeavesTheFocusWhereTheModelHasIt) {
+    const Control* item = focused();
+    ASSERT_EQ(Name(item), std::string(GetParam().screen) + ".lblMenuNewSelection");
+    const std::vector<std::string> before = values();
+    const auto covered = coveredBeside();
+    ASSERT_FALSE(covered.empty());
+    for (const auto& [c, at] : covered) {
+        // Only the event loop runs after the click, as for the user: no catching up of the view that the
+        // click did not ask for.
+        QTest::mouseClick(desktopWindow(), Qt::LeftButton, {}, inWindow(*c, at));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Name(focused()), Name(screen().activeControl())) << "after a click on " << Name(c);
+        EXPECT_EQ(Name(screen().activeControl()), Name(item)) << "after a click on " << Name(c);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(values(), before) << "after a click on " << Name(c) << " and a digit";
+    }
+    EXPECT_TRUE(screen().control("fraMenu").visible());
+}
+
+// A button the panel lies on by its edge only is the user's: a press where it shows, let go over the panel
+// on the button's edge, is its click, as Qt has it without the panel (the release is the pressed button's).
+TEST_P(PanelClicks, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
+    const Control* button = nullptr;
+    std::optional<QPoint> at;
+    for (const auto& c : screen().controls())
+        if (c->kind() == ControlKind::CommandButton && !Unreachable(*c) && (at = besideThePanel(*c))) {
+            button = c.get();
+            break;
+        }
+    if (button == nullptr) GTEST_SKIP() << "the panel lies on the edge of no button";
+    auto* pressed = qobject_cast<QAbstractButton*>(widget(*button));
+    ASSERT_NE(pressed, nullptr);
+    const QPoint under = (QRect(inWindow(*button, QPoint(0, 0)), pressed->size()) & panel()).center();
+    ASSERT_TRUE(panel().contains(under));
+    const QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    QTest::mousePress(desktopWindow(), Qt::LeftButton, {}, inWindow(*button, *at));
+    QTest::mouseMove(desktopWindow(), under);
+    QTest::mouseRelease(desktopWindow(), Qt::LeftButton, {}, under);
+    EXPECT_EQ(clicks.count(), 1) << Name(button);
+    EXPECT_FALSE(pressed->isDown()) << Name(button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelClicks,
