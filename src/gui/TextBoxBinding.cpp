@@ -148,7 +148,7 @@ protected:
         if (watched == widget() && live()) {
             if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event))) return true;
             if (event->type() == QEvent::InputMethod) {
-                type(KeysOf(static_cast<QInputMethodEvent*>(event)->commitString()));
+                inputMethod(*static_cast<QInputMethodEvent*>(event));
                 return true;
             }
         }
@@ -212,6 +212,27 @@ private:
         return true;
     }
 
+    // What an input method composes is typed as keys once it is committed (the text it shows meanwhile is
+    // not the model's, so it is not shown). A commit that replaces text beside the caret (a word the method
+    // corrects) selects that text first, so the keys type over it, or Delete removes it.
+    void inputMethod(const QInputMethodEvent& e) {
+        const std::vector<int> keys = KeysOf(e.commitString());
+        if (e.replacementLength() > 0) {
+            const int from = std::max(0, shownCaret() + e.replacementStart());
+            const int selStart = ModelPosition(box_.text(), from, multi());
+            const int selEnd = ModelPosition(box_.text(), from + e.replacementLength(), multi());
+            act([this, keys, selStart, selEnd] {
+                box_.setSelStart(selStart);
+                box_.setSelLength(selEnd - selStart);
+                if (keys.empty()) box_.userDelete();
+                for (int k : keys)
+                    box_.userKey(k);
+            });
+            return;
+        }
+        type(keys);
+    }
+
     void type(const std::vector<int>& keys) {
         if (keys.empty()) return;
         act([this, keys] {
@@ -239,6 +260,8 @@ private:
         cursor.insertText(shown.mid(head, shown.size() - head - tail));
         return true;
     }
+
+    int shownCaret() const { return line_ != nullptr ? line_->cursorPosition() : area_->textCursor().position(); }
 
     // The selection as Qt shows it: start and length in UTF-16 units.
     std::pair<int, int> shownSelection() const {
@@ -293,7 +316,7 @@ private:
         if (now == shown) return;
         if (live() && !Unreachable(control_)) {
             // What Qt puts in ends at the caret it leaves: that tells "a" pasted before "aa" from after it.
-            const int caret = line_ != nullptr ? line_->cursorPosition() : area_->textCursor().position();
+            const int caret = shownCaret();
             const qsizetype most = std::min(shown.size(), now.size());
             qsizetype tail = 0;
             while (tail < std::min(most, now.size() - caret) &&
