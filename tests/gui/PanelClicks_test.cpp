@@ -147,7 +147,10 @@ TEST_P(PanelClicks, AClickThroughTheWindowOnWhatThePanelCoversLeavesTheFocusWher
 
 // A button the panel lies on by its edge only is the user's: a press where it shows, let go over the panel
 // on the button's edge, is its click, as Qt has it without the panel (the release is the pressed button's).
-TEST_P(PanelClicks, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
+// The screens where the panel lies on the edge of a button (`covered`: the toolbar's).
+class PanelOverAnEdge : public PanelClicks {};
+
+TEST_P(PanelOverAnEdge, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
     const Control* button = nullptr;
     std::optional<QPoint> at;
     for (const auto& c : screen().controls())
@@ -155,7 +158,8 @@ TEST_P(PanelClicks, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
             button = c.get();
             break;
         }
-    if (button == nullptr) GTEST_SKIP() << "the panel lies on the edge of no button";
+    ASSERT_NE(button, nullptr) << "the panel lies on the edge of no button";
+    EXPECT_EQ(button->name(), GetParam().covered);
     auto* pressed = qobject_cast<QAbstractButton*>(widget(*button));
     ASSERT_NE(pressed, nullptr);
     const QPoint under = (QRect(inWindow(*button, QPoint(0, 0)), pressed->size()) & panel()).center();
@@ -178,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, PanelClicks,
                                            PanelScreen{"cmdIF", 35, "frmSpecials", "txtAdd01"},
                                            PanelScreen{"cmdDF", 8, "frmShipping", "txtProject"},
                                            PanelScreen{"cmdDF", 0, "frmMain", "cmdIF"}),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelOverAnEdge,
+                         ::testing::Values(PanelScreen{"cmdDF", 2, "frmDFEngineering", "cmdM"},
+                                           PanelScreen{"cmdDF", 1, "frmConfiguration", "cmdM"},
+                                           PanelScreen{"cmdDF", 4, "frmControls", "cmdM"},
+                                           PanelScreen{"cmdVesk", 72, "frmVeskEngineering", "cmdM"},
+                                           PanelScreen{"cmdVesk", 74, "frmVeskControls", "cmdM"},
+                                           PanelScreen{"cmdIF", 35, "frmSpecials", "cmdM"},
+                                           PanelScreen{"cmdDF", 8, "frmShipping", "cmdM"}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 // A tab strip the panel lies on in part: a click on each other tab where it shows beside the panel, or the
