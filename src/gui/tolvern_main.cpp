@@ -98,12 +98,15 @@ std::vector<std::string> OfferedPlatforms(int argc, char** argv) {
     return offered;
 }
 
-// A connection to the X server DISPLAY names, held until Qt has its own, so that the server does not start
-// afresh between the two as an X server does when its last client leaves (Xvfb, a bare X server).
+// A connection to the X server Qt would open (the one "-display" names, else DISPLAY's), held until Qt has
+// its own, so that the server does not start afresh between the two as an X server does when its last
+// client leaves (Xvfb, a bare X server).
 class XServerProbe {
 public:
-    explicit XServerProbe(bool asked)
-        : connection_(asked && Named("DISPLAY") ? xcb_connect(nullptr, nullptr) : nullptr) {}
+    XServerProbe(bool asked, const std::optional<std::string>& display)
+        : connection_(asked && (display || Named("DISPLAY"))
+                          ? xcb_connect(display ? display->c_str() : nullptr, nullptr)
+                          : nullptr) {}
     ~XServerProbe() {
         if (connection_ != nullptr) xcb_disconnect(connection_);
     }
@@ -138,7 +141,8 @@ bool WaylandCompositorAnswers() {
 // and its forms ("wayland-egl"). Qt's own choice, with no platform named, takes either.
 struct Asked {
     bool x = false, wayland = false;
-    std::string namedBy; // empty for Qt's own choice
+    std::string namedBy;                // empty for Qt's own choice
+    std::optional<std::string> display; // the X display named by "-display", before DISPLAY
 };
 
 // Why there is no desktop session to open, or nothing when there is one. Qt ends the process with a
@@ -151,6 +155,10 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
     if (asked.x) variables.emplace_back("DISPLAY");
     if (asked.wayland) variables.emplace_back(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY");
     std::string tried, unset;
+    if (asked.x && asked.display) {
+        tried = "-display " + *asked.display;
+        variables.erase(variables.begin());
+    }
     for (const std::string& variable : variables) {
         if (Named(variable.c_str()))
             tried += (tried.empty() ? "" : " or ") + Setting(variable.c_str());
@@ -168,10 +176,11 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
 // vnc, a frame buffer) leaves the start to Qt. A name Qt has no platform of is tried by Qt no more than
 // left out.
 std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
+    const std::optional<std::string> display = QtOption(argc, argv, "-display");
     const std::optional<NamedPlatforms> named = PlatformsNamed(argc, argv);
-    if (!named) return Asked{true, true, ""};
+    if (!named) return Asked{true, true, "", display};
     const std::vector<std::string> offered = OfferedPlatforms(argc, argv);
-    Asked asked{false, false, named->namedBy};
+    Asked asked{false, false, named->namedBy, display};
     bool known = false, displayless = false;
     for (const std::string& name : named->names) {
         if (std::find(offered.begin(), offered.end(), name) == offered.end()) continue;
@@ -205,7 +214,7 @@ int main(int argc, char** argv) {
     // The probe of the X server is held until Qt has its own connection.
     std::optional<XServerProbe> x;
     if (std::get<Asked>(asked).x || std::get<Asked>(asked).wayland) {
-        x.emplace(std::get<Asked>(asked).x);
+        x.emplace(std::get<Asked>(asked).x, std::get<Asked>(asked).display);
         if (const std::optional<std::string> why = NoDesktopSession(std::get<Asked>(asked), *x)) {
             // The programs named as the user started this one, so that the line can be typed as it stands.
             const std::filesystem::path self(argc > 0 ? argv[0] : "tolvern");

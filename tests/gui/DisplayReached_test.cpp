@@ -77,7 +77,8 @@ private:
 };
 
 // On an X server that answers, Qt opens its windows and the program waits for the user until stopped,
-// whatever Wayland display is set beside it, and with X's platform named too.
+// whatever Wayland display is set beside it, with X's platform named too, or the display named on the
+// command line.
 TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     const VirtualDisplay x;
     ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
@@ -89,6 +90,10 @@ TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
         EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
         EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
     }
+    // Named on the command line, without DISPLAY.
+    const Started run = Start("", "-display " + x.name, 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
 }
 
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with

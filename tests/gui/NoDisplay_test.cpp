@@ -38,7 +38,8 @@ TEST(NoDisplay, TheProgramSaysItNeedsADesktopSessionInOneLine) {
 }
 
 // A platform named on purpose that needs a display (X's "xcb", forced under Wayland, or a list Qt falls back
-// through) is looked for as Qt's own choice is, and the line says which setting asked for it.
+// through) is looked for as Qt's own choice is, and the line says which setting asked for it; so is an X
+// display named on the command line.
 TEST(NoDisplay, APlatformNamedThatNeedsADisplayAsksForIt) {
     const std::string x = UnservedDisplay();
     struct Named {
@@ -51,6 +52,10 @@ TEST(NoDisplay, APlatformNamedThatNeedsADisplayAsksForIt) {
         {"'QT_QPA_PLATFORM=nosuchplatform;XCB:option' DISPLAY=" + x, "",
          "(no display answers at DISPLAY=" + x + ", which QT_QPA_PLATFORM=nosuchplatform;XCB:option asks for)"},
         {"DISPLAY=" + x, "-platform xcb", "(no display answers at DISPLAY=" + x + ", which -platform xcb asks for)"},
+        // The X display named on the command line is the one Qt opens, DISPLAY or not.
+        {"", "-display " + x, "(no display answers at -display " + x + ")"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=:0", "-display " + x,
+         "(no display answers at -display " + x + ", which QT_QPA_PLATFORM=xcb asks for)"},
         // The command line comes before the setting, as Qt takes it.
         {"QT_QPA_PLATFORM=offscreen DISPLAY=" + x, "--platform xcb",
          "(no display answers at DISPLAY=" + x + ", which -platform xcb asks for)"},
