@@ -173,8 +173,8 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
 }
 
 // What the platforms named on purpose ask of the desktop; a platform that needs no display (offscreen,
-// vnc, a frame buffer) leaves the start to Qt. A name Qt has no platform of is tried by Qt no more than
-// left out.
+// vnc, a frame buffer) leaves the start to Qt. A name Qt has no platform for is passed over, as Qt passes
+// it over; when Qt has none of those named, the text of the line that says so.
 std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
     const std::optional<std::string> display = QtOption(argc, argv, "-display");
     const std::optional<NamedPlatforms> named = PlatformsNamed(argc, argv);
@@ -200,7 +200,7 @@ std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
     for (const std::string& name : offered)
         has += (has.empty() ? "" : ", ") + name;
     return "tolvern: Qt has no platform " + (names.empty() ? std::string("of that name") : names) + " (" +
-           named->namedBy + "); name one it has: " + (has.empty() ? std::string("it has none") : has);
+           named->namedBy + "); " + (has.empty() ? std::string("it has none") : "name one it has: " + has);
 }
 
 } // namespace
