@@ -7,6 +7,7 @@
 #include "gui/View.h"
 #include "platform/Reach.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +30,8 @@ void ControlBinding::setWidget(QWidget* widget, bool takesFocus) {
     widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
+    // A grid, a list or a note takes its clicks in the viewport inside it.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) watchPart(area->viewport());
 }
 
 void ControlBinding::watchPart(QWidget* part) {

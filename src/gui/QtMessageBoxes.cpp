@@ -100,7 +100,8 @@ QWidget* ActedIn() {
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const Message& m) {
-    QMessageBox box(ActedIn());
+    QWidget* owner = ActedIn();
+    QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(m.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(
@@ -113,6 +114,10 @@ MsgAnswer QtMessageBoxes::show(const Message& m) {
     const auto chosen = static_cast<std::size_t>(m.defaultButton - 1);
     if (chosen < shown.size()) box.setDefaultButton(shown[chosen]);
     box.exec();
+    // Once the box is gone the desktop picks the window to activate, and it need not be the one the box came
+    // up over: one that gives none back to a tool window (the selection dialog) activates the screen behind,
+    // the dialog left open and deaf to the keys. The window the user acted in takes the keyboard back.
+    if (owner != nullptr && owner->isVisible()) owner->activateWindow();
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (box.clickedButton() == shown[i]) return buttons[i].second;
     // Closed without a button (only where the box has a way out): the answer of its way out.

@@ -1,11 +1,12 @@
 // Text boxes. Every key that would change the text goes to the model (TextBox::userKey, userDelete and
 // userPaste), so KeyPress and Change run there exactly as under test; the box then shows the model's text
-// and caret.
+// and caret. What Qt still changes by itself goes to the model as a paste too, or is put back.
 // Qt keeps only what changes no text: moving the caret, selecting, copying, the focus.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
 #include "gui/Look.h"
+#include "platform/Reach.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,6 +90,7 @@ public:
             setWidget(area_, true);
             connect(area_, &QPlainTextEdit::cursorPositionChanged, this, caretMoved);
             connect(area_, &QPlainTextEdit::selectionChanged, this, caretMoved);
+            connect(area_, &QPlainTextEdit::textChanged, this, [this] { qtChangedText(); });
         } else {
             line_ = new QLineEdit(parent);
             line_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -96,6 +98,7 @@ public:
             setWidget(line_, true);
             connect(line_, &QLineEdit::cursorPositionChanged, this, caretMoved);
             connect(line_, &QLineEdit::selectionChanged, this, caretMoved);
+            connect(line_, &QLineEdit::textChanged, this, [this] { qtChangedText(); });
         }
     }
 
@@ -145,7 +148,7 @@ protected:
         if (watched == widget() && live()) {
             if (event->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(event))) return true;
             if (event->type() == QEvent::InputMethod) {
-                type(KeysOf(static_cast<QInputMethodEvent*>(event)->commitString()));
+                inputMethod(*static_cast<QInputMethodEvent*>(event));
                 return true;
             }
         }
@@ -209,6 +212,27 @@ private:
         return true;
     }
 
+    // What an input method composes is typed as keys once it is committed (the text it shows meanwhile is
+    // not the model's, so it is not shown). A commit that replaces text beside the caret (a word the method
+    // corrects) selects that text first, so the keys type over it, or Delete removes it.
+    void inputMethod(const QInputMethodEvent& e) {
+        const std::vector<int> keys = KeysOf(e.commitString());
+        if (e.replacementLength() > 0) {
+            const int from = std::max(0, shownCaret() + e.replacementStart());
+            const int selStart = ModelPosition(box_.text(), from, multi());
+            const int selEnd = ModelPosition(box_.text(), from + e.replacementLength(), multi());
+            act([this, keys, selStart, selEnd] {
+                box_.setSelStart(selStart);
+                box_.setSelLength(selEnd - selStart);
+                if (keys.empty()) box_.userDelete();
+                for (int k : keys)
+                    box_.userKey(k);
+            });
+            return;
+        }
+        type(keys);
+    }
+
     void type(const std::vector<int>& keys) {
         if (keys.empty()) return;
         act([this, keys] {
@@ -236,6 +260,8 @@ private:
         cursor.insertText(shown.mid(head, shown.size() - head - tail));
         return true;
     }
+
+    int shownCaret() const { return line_ != nullptr ? line_->cursorPosition() : area_->textCursor().position(); }
 
     // The selection as Qt shows it: start and length in UTF-16 units.
     std::pair<int, int> shownSelection() const {
@@ -276,6 +302,47 @@ private:
         if (selStart == box_.selStart() && selLength == box_.selLength()) return;
         box_.setSelStart(selStart);
         box_.setSelLength(selLength);
+    }
+
+    // Qt changed the shown text by itself: a middle click pasting the primary selection, a drag moving the
+    // selected text out to another program, an assistive tool writing into the box. The change reaches the
+    // model as one paste over the part it replaced (a removal as Delete of it), judged as Ctrl+V is: the
+    // length the box takes, its number rules, one Change. Then the box shows what the model holds, the
+    // old text where the model refused it.
+    void qtChangedText() {
+        if (syncing_ || window_.form() == nullptr) return;
+        const QString shown = Shown(box_.text(), multi());
+        const QString now = line_ != nullptr ? line_->text() : area_->toPlainText();
+        if (now == shown) return;
+        if (live() && !Unreachable(control_)) {
+            // What Qt puts in ends at the caret it leaves: that tells "a" pasted before "aa" from after it.
+            const int caret = shownCaret();
+            const qsizetype most = std::min(shown.size(), now.size());
+            qsizetype tail = 0;
+            while (tail < std::min(most, now.size() - caret) &&
+                   shown[shown.size() - 1 - tail] == now[now.size() - 1 - tail])
+                ++tail;
+            qsizetype head = 0;
+            while (head < most - tail && shown[head] == now[head])
+                ++head;
+            // Never half a character of two UTF-16 units.
+            if (head > 0 && shown[head - 1].isHighSurrogate()) --head;
+            if (tail > 0 && shown[shown.size() - tail].isLowSurrogate()) --tail;
+            const int start = ModelPosition(box_.text(), static_cast<int>(head), multi());
+            const int end = ModelPosition(box_.text(), static_cast<int>(shown.size() - tail), multi());
+            QString put = now.mid(head, now.size() - head - tail);
+            put.replace(QChar(0x2029), QLatin1Char('\n'));
+            act([this, start, end, text = put.toStdString()] {
+                box_.setSelStart(start);
+                box_.setSelLength(end - start);
+                if (text.empty())
+                    box_.userDelete();
+                else
+                    box_.userPaste(text);
+            });
+            if (window_.form() == nullptr) return;
+        }
+        sync();
     }
 
     TextBox& box_;

@@ -7,7 +7,12 @@
 #include "shell/frmSplash.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +20,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include <sys/stat.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -26,20 +34,79 @@ bool Named(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-// A platform named on purpose (offscreen, a display of the user's own), or a socket handed over by the
-// compositor that started the program, is left to Qt.
-bool LeftToQt(int argc, char** argv) {
-    if (Named("QT_QPA_PLATFORM") || Named("WAYLAND_SOCKET")) return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") return true;
-    return false;
+std::string Setting(const char* variable) {
+    return std::string(variable) + "=" + std::getenv(variable);
 }
 
-// A connection to the X server DISPLAY names, held until Qt has its own, so that the server does not start
-// afresh between the two as an X server does when its last client leaves (Xvfb, a bare X server).
+// The value given to a command-line option of Qt's ("-platform xcb", "--platform xcb"), the last one given as
+// Qt takes it; nothing when the option is not given.
+std::optional<std::string> QtOption(int argc, char** argv, std::string_view option) {
+    std::optional<std::string> value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == option || (arg.size() > 1 && arg.substr(1) == option)) value = argv[++i];
+    }
+    return value;
+}
+
+// The platforms named on purpose, as Qt tries them: "-platform" before QT_QPA_PLATFORM, a list split at
+// ';', each name before its ':' options and in small letters.
+struct NamedPlatforms {
+    std::vector<std::string> names;
+    std::string namedBy; // as the user gave it, for the message
+};
+
+std::optional<NamedPlatforms> PlatformsNamed(int argc, char** argv) {
+    std::string list, namedBy;
+    if (const std::optional<std::string> option = QtOption(argc, argv, "-platform")) {
+        list = *option;
+        namedBy = "-platform " + *option;
+    } else if (Named("QT_QPA_PLATFORM")) {
+        list = std::getenv("QT_QPA_PLATFORM");
+        namedBy = Setting("QT_QPA_PLATFORM");
+    } else {
+        return std::nullopt;
+    }
+    NamedPlatforms named{{}, namedBy};
+    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts))
+        named.names.push_back(entry.section(u':', 0, 0).toLower().toStdString());
+    return named;
+}
+
+// The platforms Qt has: the keys of the platform plugins it would find, in the folder named for them and in
+// the "platforms" folder of each of its plugin folders.
+std::vector<std::string> OfferedPlatforms(int argc, char** argv) {
+    QStringList folders;
+    if (const std::optional<std::string> path = QtOption(argc, argv, "-platformpluginpath"))
+        folders << QString::fromLocal8Bit(path->c_str());
+    else if (Named("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        folders << folder + QStringLiteral("/platforms");
+    std::vector<std::string> offered;
+    for (const QString& folder : folders)
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!meta.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPlatformIntegration")))
+                continue;
+            for (const QJsonValue& key :
+                 meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                offered.push_back(key.toString().toLower().toStdString());
+        }
+    std::sort(offered.begin(), offered.end());
+    offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
+    return offered;
+}
+
+// A connection to the X server Qt would open (the one "-display" names, else DISPLAY's), held until Qt has
+// its own, so that the server does not start afresh between the two as an X server does when its last
+// client leaves (Xvfb, a bare X server).
 class XServerProbe {
 public:
-    XServerProbe() : connection_(Named("DISPLAY") ? xcb_connect(nullptr, nullptr) : nullptr) {}
+    XServerProbe(bool asked, const std::optional<std::string>& display)
+        : connection_(asked && (display || Named("DISPLAY"))
+                          ? xcb_connect(display ? display->c_str() : nullptr, nullptr)
+                          : nullptr) {}
     ~XServerProbe() {
         if (connection_ != nullptr) xcb_disconnect(connection_);
     }
@@ -52,37 +119,103 @@ private:
 };
 
 bool WaylandCompositorAnswers() {
+    // A socket handed over by the compositor that started the program comes before any named one. It is
+    // looked at, not connected to: a client takes such a socket over, and Qt is to have it.
+    if (Named("WAYLAND_SOCKET")) {
+        const std::string value = std::getenv("WAYLAND_SOCKET");
+        const std::size_t digits = value.find_first_not_of("0123456789");
+        if (digits != std::string::npos || value.size() > 9) return false;
+        struct stat file {};
+        return fstat(std::stoi(value), &file) == 0 && S_ISSOCK(file.st_mode);
+    }
     // A socket named without a folder is looked for in the runtime folder only; without one libwayland
     // would write its own complaint beside the program's line.
     const char* name = std::getenv("WAYLAND_DISPLAY");
-    if (name[0] != '/' && !Named("XDG_RUNTIME_DIR")) return false;
+    if (name == nullptr || *name == '\0' || (name[0] != '/' && !Named("XDG_RUNTIME_DIR"))) return false;
     wl_display* display = wl_display_connect(nullptr);
     if (display != nullptr) wl_display_disconnect(display);
     return display != nullptr;
 }
 
+// The displays the platforms to be tried ask for: an X server for "xcb", a Wayland compositor for "wayland"
+// and its forms ("wayland-egl"). Qt's own choice, with no platform named, takes either.
+struct Asked {
+    bool x = false, wayland = false;
+    std::string namedBy;                // empty for Qt's own choice
+    std::optional<std::string> display; // the X display named by "-display", before DISPLAY
+};
+
 // Why there is no desktop session to open, or nothing when there is one. Qt ends the process with a
 // plugin message of its own when it finds no display, or only one that does not answer (a DISPLAY left
 // from a session that has ended, ssh without forwarding); the user is told instead what the program needs
 // and what runs without one.
-std::optional<std::string> NoDesktopSession(const XServerProbe& x) {
-    if (x.answers() || (Named("WAYLAND_DISPLAY") && WaylandCompositorAnswers())) return std::nullopt;
-    std::string asked;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (Named(variable))
-            asked += (asked.empty() ? "" : " or ") + std::string(variable) + "=" + std::getenv(variable);
-    if (asked.empty()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return "no display answers at " + asked;
+std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerProbe& x) {
+    if ((asked.x && x.answers()) || (asked.wayland && WaylandCompositorAnswers())) return std::nullopt;
+    std::vector<std::string> variables;
+    if (asked.x) variables.emplace_back("DISPLAY");
+    if (asked.wayland) variables.emplace_back(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY");
+    std::string tried, unset;
+    if (asked.x && asked.display) {
+        tried = "-display " + *asked.display;
+        variables.erase(variables.begin());
+    }
+    for (const std::string& variable : variables) {
+        if (Named(variable.c_str()))
+            tried += (tried.empty() ? "" : " or ") + Setting(variable.c_str());
+        else
+            unset += (unset.empty() ? "" : " nor ") + variable;
+    }
+    std::string why = !tried.empty()          ? "no display answers at " + tried
+                      : variables.size() == 1 ? unset + " is not set"
+                                              : "neither " + unset + " is set";
+    if (!asked.namedBy.empty()) why += ", which " + asked.namedBy + " asks for";
+    return why;
+}
+
+// What the platforms named on purpose ask of the desktop; a platform that needs no display (offscreen,
+// vnc, a frame buffer) leaves the start to Qt. A name Qt has no platform for is passed over, as Qt passes
+// it over; when Qt has none of those named, the text of the line that says so.
+std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
+    const std::optional<std::string> display = QtOption(argc, argv, "-display");
+    const std::optional<NamedPlatforms> named = PlatformsNamed(argc, argv);
+    if (!named) return Asked{true, true, "", display};
+    const std::vector<std::string> offered = OfferedPlatforms(argc, argv);
+    Asked asked{false, false, named->namedBy, display};
+    bool known = false, displayless = false;
+    for (const std::string& name : named->names) {
+        if (std::find(offered.begin(), offered.end(), name) == offered.end()) continue;
+        known = true;
+        if (name == "xcb")
+            asked.x = true;
+        else if (name.starts_with("wayland"))
+            asked.wayland = true;
+        else
+            displayless = true;
+    }
+    if (displayless) return Asked{};
+    if (known) return asked;
+    std::string names, has;
+    for (const std::string& name : named->names)
+        names += (names.empty() ? "" : " or ") + name;
+    for (const std::string& name : offered)
+        has += (has.empty() ? "" : ", ") + name;
+    return "tolvern: Qt has no platform " + (names.empty() ? std::string("of that name") : names) + " (" +
+           named->namedBy + "); " + (has.empty() ? std::string("it has none") : "name one it has: " + has);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::variant<Asked, std::string> asked = WhatIsAsked(argc, argv);
+    if (const auto* refusal = std::get_if<std::string>(&asked)) {
+        std::cerr << *refusal << "\n";
+        return 1;
+    }
     // The probe of the X server is held until Qt has its own connection.
     std::optional<XServerProbe> x;
-    if (!LeftToQt(argc, argv)) {
-        x.emplace();
-        if (const std::optional<std::string> why = NoDesktopSession(*x)) {
+    if (std::get<Asked>(asked).x || std::get<Asked>(asked).wayland) {
+        x.emplace(std::get<Asked>(asked).x, std::get<Asked>(asked).display);
+        if (const std::optional<std::string> why = NoDesktopSession(std::get<Asked>(asked), *x)) {
             // The programs named as the user started this one, so that the line can be typed as it stands.
             const std::filesystem::path self(argc > 0 ? argv[0] : "tolvern");
             std::cerr << "tolvern: the program needs a desktop session (" << *why

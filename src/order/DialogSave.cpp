@@ -175,6 +175,12 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     dir.setPath(DocumentsFolder().string());
 }
 
+// A name the dialog cannot take: the message, then the keyboard in the name box, where the user mends it.
+void DialogSave::refuseName(const std::string& message) {
+    p_.MsgBox(message);
+    textBox("txtFileName").setFocus();
+}
+
 fs::path DialogSave::fullPath(const std::string& name) const {
     return fs::path(dirList("Dir1").path()) / name;
 }
@@ -191,11 +197,11 @@ void DialogSave::saveSelection() {
     TextBox& box = textBox("txtFileName");
     std::string name = box.text();
     if (name.empty()) {
-        p_.MsgBox(NoSaveNameMessage);
+        refuseName(NoSaveNameMessage);
         return;
     }
     if (HoldsFolder(name)) {
-        p_.MsgBox(FolderInNameMessage);
+        refuseName(FolderInNameMessage);
         return;
     }
     // Characters, not bytes: a name with accented letters counts each letter once.
@@ -235,11 +241,11 @@ void DialogSave::saveSelection() {
 void DialogSave::openSelection() {
     const std::string name = textBox("txtFileName").text();
     if (name.empty()) {
-        p_.MsgBox(NoOpenNameMessage);
+        refuseName(NoOpenNameMessage);
         return;
     }
     if (HoldsFolder(name)) {
-        p_.MsgBox(FolderInNameMessage);
+        refuseName(FolderInNameMessage);
         return;
     }
     const fs::path path = fullPath(name);

@@ -20,6 +20,7 @@ private:
     void OKButton_Click();
     void saveSelection();
     void openSelection();
+    void refuseName(const std::string& message);
     std::filesystem::path fullPath(const std::string& name) const;
     Program& p_;
 };

@@ -77,17 +77,23 @@ private:
 };
 
 // On an X server that answers, Qt opens its windows and the program waits for the user until stopped,
-// whatever Wayland display is set beside it.
+// whatever Wayland display is set beside it, with X's platform named too, or the display named on the
+// command line.
 TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     const VirtualDisplay x;
     ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
     const TempFolder runtime;
     const std::string goneWayland = " XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-gone";
-    for (const std::string& environment : {"DISPLAY=" + x.name, "DISPLAY=" + x.name + goneWayland}) {
+    for (const std::string& environment : {"DISPLAY=" + x.name, "DISPLAY=" + x.name + goneWayland,
+                                           "QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + goneWayland}) {
         const Started run = Start(environment, "", 3);
         EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
         EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
     }
+    // Named on the command line, without DISPLAY.
+    const Started run = Start("", "-display " + x.name, 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
 }
 
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with

@@ -1,5 +1,6 @@
 // The program started where there is no display to open: it says in one line what it needs and what runs
-// without one, and ends, unless a platform was named on purpose, which Qt is left to open.
+// without one, and ends, whether Qt would choose the platform or it was named on purpose; a platform that
+// needs no display is left to Qt, and one Qt does not have is one line too.
 #include "gui/StartedProgram.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,15 @@
 
 namespace tolvern::test {
 namespace {
+
+// The start printed the one line of a desktop session missing, naming `why`.
+void ExpectTheOneLine(const Started& run, const std::string& why, const std::string& start) {
+    EXPECT_EQ(run.code, 1) << start;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    for (const std::string& named :
+         {std::string("needs a desktop session ") + why, std::string("tolvern-drive"), std::string("xvfb-run ")})
+        EXPECT_NE(run.out.find(named), std::string::npos) << named << " in " << run.out;
+}
 
 // No display named, or only displays that do not answer (a DISPLAY left from an ended session, a Wayland
 // socket gone): the same one line, naming what was asked.
@@ -23,19 +33,54 @@ TEST(NoDisplay, TheProgramSaysItNeedsADesktopSessionInOneLine) {
         {"XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-gone", "(no display answers at WAYLAND_DISPLAY=wayland-gone)"},
         {"DISPLAY=" + x + " " + wayland, "(no display answers at DISPLAY=" + x + " or WAYLAND_DISPLAY=wayland-gone)"},
     };
-    for (const auto& [environment, why] : starts) {
-        const Started run = Start(environment, "");
-        EXPECT_EQ(run.code, 1) << environment;
-        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-        for (const std::string& named :
-             {std::string("needs a desktop session ") + why, std::string("tolvern-drive"), std::string("xvfb-run ")})
-            EXPECT_NE(run.out.find(named), std::string::npos) << named << " in " << run.out;
-    }
+    for (const auto& [environment, why] : starts)
+        ExpectTheOneLine(Start(environment, ""), why, environment);
 }
 
-// A platform that does not exist shows that the choice reaches Qt: it reports the plugin, the program
-// says nothing of a desktop session, whatever display is set beside it.
-TEST(NoDisplay, APlatformNamedOnPurposeIsLeftToQt) {
+// A platform named on purpose that needs a display (X's "xcb", forced under Wayland, or a list Qt falls back
+// through) is looked for as Qt's own choice is, and the line says which setting asked for it; so is an X
+// display named on the command line.
+TEST(NoDisplay, APlatformNamedThatNeedsADisplayAsksForIt) {
+    const std::string x = UnservedDisplay();
+    struct Named {
+        std::string environment, arguments, why;
+    };
+    const Named starts[] = {
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x, "",
+         "(no display answers at DISPLAY=" + x + ", which QT_QPA_PLATFORM=xcb asks for)"},
+        {"QT_QPA_PLATFORM=xcb", "", "(DISPLAY is not set, which QT_QPA_PLATFORM=xcb asks for)"},
+        {"'QT_QPA_PLATFORM=nosuchplatform;XCB:option' DISPLAY=" + x, "",
+         "(no display answers at DISPLAY=" + x + ", which QT_QPA_PLATFORM=nosuchplatform;XCB:option asks for)"},
+        {"DISPLAY=" + x, "-platform xcb", "(no display answers at DISPLAY=" + x + ", which -platform xcb asks for)"},
+        // The X display named on the command line is the one Qt opens, DISPLAY or not.
+        {"", "-display " + x, "(no display answers at -display " + x + ")"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=:0", "-display " + x,
+         "(no display answers at -display " + x + ", which QT_QPA_PLATFORM=xcb asks for)"},
+        // The command line comes before the setting, as Qt takes it.
+        {"QT_QPA_PLATFORM=offscreen DISPLAY=" + x, "--platform xcb",
+         "(no display answers at DISPLAY=" + x + ", which -platform xcb asks for)"},
+    };
+    for (const auto& [environment, arguments, why] : starts)
+        ExpectTheOneLine(Start(environment, arguments), why, environment + " " + arguments);
+}
+
+// A socket handed over by a compositor is the Wayland display a client takes, before any named one: one
+// that is no open socket is no display.
+TEST(NoDisplay, AWaylandSocketHandedOverThatIsNoneSaysSo) {
+    const TempFolder runtime;
+    const std::string named = " XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-gone";
+    const std::pair<std::string, std::string> starts[] = {
+        {"WAYLAND_SOCKET=99", "(no display answers at WAYLAND_SOCKET=99)"},
+        {"WAYLAND_SOCKET=99" + named, "(no display answers at WAYLAND_SOCKET=99)"},
+        {"WAYLAND_SOCKET=socket", "(no display answers at WAYLAND_SOCKET=socket)"},
+    };
+    for (const auto& [environment, why] : starts)
+        ExpectTheOneLine(Start(environment, ""), why, environment);
+}
+
+// A platform Qt does not have: one line naming it, how it was named and the platforms Qt has, whatever
+// display is set beside it.
+TEST(NoDisplay, APlatformQtDoesNotHaveIsOneLine) {
     const std::pair<std::string, std::string> starts[] = {
         {"QT_QPA_PLATFORM=nosuchplatform", ""},
         {"", "-platform nosuchplatform"},
@@ -43,8 +88,22 @@ TEST(NoDisplay, APlatformNamedOnPurposeIsLeftToQt) {
         {"DISPLAY=" + UnservedDisplay() + " QT_QPA_PLATFORM=nosuchplatform", ""}};
     for (const auto& [environment, arguments] : starts) {
         const Started run = Start(environment, arguments);
-        EXPECT_NE(run.code, 0) << environment << arguments;
-        EXPECT_NE(run.out.find("nosuchplatform"), std::string::npos) << run.out;
+        EXPECT_EQ(run.code, 1) << environment << arguments;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        const std::string namedBy = environment.empty() ? "-platform nosuchplatform" : "QT_QPA_PLATFORM=nosuchplatform";
+        for (const std::string& named :
+             {"Qt has no platform nosuchplatform (" + namedBy + ")", std::string("offscreen")})
+            EXPECT_NE(run.out.find(named), std::string::npos) << named << " in " << run.out;
+        EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
+    }
+}
+
+// A platform that needs no display is Qt's to open, whatever display is set beside it: the program runs.
+TEST(NoDisplay, APlatformWithoutADisplayIsLeftToQt) {
+    for (const std::string& environment :
+         {"QT_QPA_PLATFORM=offscreen DISPLAY=" + UnservedDisplay(), std::string("'QT_QPA_PLATFORM=xcb;offscreen'")}) {
+        const Started run = Start(environment, "", 3);
+        EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
         EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
     }
 }

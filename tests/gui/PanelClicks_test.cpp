@@ -3,9 +3,12 @@
 // turns the page.
 #include "ScreenFixture.h"
 
+#include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +23,7 @@ struct PanelScreen {
     const char* screen;
     const char* covered;         // a control the panel lies on in part, its caption or text beside it
     const char* strip = nullptr; // the screen's tab strip the panel lies on, if any
+    bool engineered = false;     // the direct-fired unit entered first, so that Choice of Units lists units
 };
 
 void PrintTo(const PanelScreen& s, std::ostream* os) {
@@ -30,6 +34,10 @@ class PanelClicks : public ScreenKeys, public ::testing::WithParamInterface<Pane
 protected:
     PanelClicks() {
         click("frmMain", GetParam().line);
+        if (GetParam().engineered)
+            for (const auto& [box, text] :
+                 {std::pair{"txtCFM", "4,000"}, {"txtTempRise", "60"}, {"txtInletDFGas", "14"}})
+                t.p().userAction([&] { t.p().form("frmDFEngineering").textBox(box).userType(text); });
         t.show(GetParam().screenNo);
         view->flush();
         view->window(screen())->activateWindow();
@@ -75,6 +83,47 @@ protected:
             }
         return std::nullopt;
     }
+    // Whether a click at `at` (in the window's pixels) reaches the control's own widget or an inner part of it
+    // (a grid's cells), not a control inside it.
+    bool reachesItself(const Control& c, QPoint at) {
+        const QWidget* w = widget(c);
+        for (const QWidget* hit = w->window()->childAt(at); hit != nullptr; hit = hit->parentWidget()) {
+            if (hit == w) return true;
+            for (const auto& other : screen().controls())
+                if (widget(*other) == hit) return false;
+        }
+        return false;
+    }
+    // The point of the control beside the panel that lies nearest its middle, inside a box's inner part
+    // rather than on its frame; none when the panel lies nowhere on it.
+    std::optional<QPoint> middleBesideThePanel(const Control& c) {
+        if (!besideThePanel(c)) return std::nullopt;
+        QWidget* w = widget(c);
+        std::optional<QPoint> best;
+        for (int y = 1; y < w->height(); y += 5)
+            for (int x = 1; x < w->width(); x += 5) {
+                const QPoint at = w->mapTo(w->window(), QPoint(x, y));
+                if (panel().contains(at) || !reachesItself(c, at)) continue;
+                if (!best || (QPoint(x, y) - w->rect().center()).manhattanLength() <
+                                 (*best - w->rect().center()).manhattanLength())
+                    best = QPoint(x, y);
+            }
+        return best;
+    }
+    // The controls the panel lies on in part, each with a point of it that shows beside the panel.
+    std::vector<std::pair<const Control*, QPoint>> coveredBeside() {
+        std::vector<std::pair<const Control*, QPoint>> covered;
+        for (const auto& c : screen().controls()) {
+            if (c->name() == "fraMenu" || c->container() == &screen().control("fraMenu") || !Unreachable(*c) ||
+                Unreachable(*c)->find("fraMenu") == std::string::npos)
+                continue;
+            if (const std::optional<QPoint> at = middleBesideThePanel(*c)) covered.emplace_back(c.get(), *at);
+        }
+        return covered;
+    }
+    // The desktop's window of the screen, where a mouse event goes to whatever widget lies under it.
+    QWindow* desktopWindow() { return view->window(screen())->windowHandle(); }
+    QPoint inWindow(const Control& c, QPoint at) { return widget(c)->mapTo(widget(c)->window(), at); }
 };
 
 // Each control the panel lies on in part, clicked where it shows beside the panel, then a digit typed:
@@ -105,6 +154,66 @@ TEST_P(PanelClicks, AClickBesideThePanelOnWhatItCoversLeavesTheFocusOnThePanel) 
     EXPECT_EQ(t.p().ScreenNo, GetParam().screenNo);
 }
 
+// The same clicks as the desktop hands them on, to the widget under the pointer, a part inside a control (a
+// grid's cells) included: no Click of the control runs, and though Qt gives the control the focus before the
+// click is refused, the focus goes back where the model has it, on the panel's item.
+TEST_P(PanelClicks, AClickThroughTheWindowOnWhatThePanelCoversLeavesTheFocusWhereTheModelHasIt) {
+    const Control* item = focused();
+    ASSERT_EQ(Name(item), std::string(GetParam().screen) + ".lblMenuNewSelection");
+    const std::vector<std::string> before = values();
+    const auto covered = coveredBeside();
+    ASSERT_FALSE(covered.empty());
+    // Each covered control's Click, heard before its own handler runs.
+    std::vector<std::string> heard;
+    for (const auto& [c, at] : covered) {
+        Control& control = screen().control(c->name(), c->index());
+        control.Click = [&heard, name = Name(c), own = control.Click] {
+            heard.push_back(name);
+            if (own) own();
+        };
+    }
+    for (const auto& [c, at] : covered) {
+        // Only the event loop runs after the click, as for the user: no catching up of the view that the
+        // click did not ask for.
+        QTest::mouseClick(desktopWindow(), Qt::LeftButton, {}, inWindow(*c, at));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Name(focused()), Name(screen().activeControl())) << "after a click on " << Name(c);
+        EXPECT_EQ(Name(screen().activeControl()), Name(item)) << "after a click on " << Name(c);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(values(), before) << "after a click on " << Name(c) << " and a digit";
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "no Click of what the panel covers";
+    EXPECT_TRUE(screen().control("fraMenu").visible());
+}
+
+// A button the panel lies on by its edge only is the user's: a press where it shows, let go over the panel
+// on the button's edge, is its click, as Qt has it without the panel (the release is the pressed button's).
+// The screens where the panel lies on the edge of a button (`covered`: the toolbar's).
+class PanelOverAnEdge : public PanelClicks {};
+
+TEST_P(PanelOverAnEdge, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
+    const Control* button = nullptr;
+    std::optional<QPoint> at;
+    for (const auto& c : screen().controls())
+        if (c->kind() == ControlKind::CommandButton && !Unreachable(*c) && (at = besideThePanel(*c))) {
+            button = c.get();
+            break;
+        }
+    ASSERT_NE(button, nullptr) << "the panel lies on the edge of no button";
+    EXPECT_EQ(button->name(), GetParam().covered);
+    auto* pressed = qobject_cast<QAbstractButton*>(widget(*button));
+    ASSERT_NE(pressed, nullptr);
+    const QPoint under = (QRect(inWindow(*button, QPoint(0, 0)), pressed->size()) & panel()).center();
+    ASSERT_TRUE(panel().contains(under));
+    const QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    QTest::mousePress(desktopWindow(), Qt::LeftButton, {}, inWindow(*button, *at));
+    QTest::mouseMove(desktopWindow(), under);
+    QTest::mouseRelease(desktopWindow(), Qt::LeftButton, {}, under);
+    EXPECT_EQ(clicks.count(), 1) << Name(button);
+    EXPECT_FALSE(pressed->isDown()) << Name(button);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PanelClicks,
                          ::testing::Values(PanelScreen{"cmdDF", 2, "frmDFEngineering", "optVol2083"},
                                            PanelScreen{"cmdDF", 1, "frmConfiguration", "optUnitHHL"},
@@ -114,7 +223,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, PanelClicks,
                                            PanelScreen{"cmdAT", 50, "frmAT", "optVol2083"},
                                            PanelScreen{"cmdIF", 35, "frmSpecials", "txtAdd01"},
                                            PanelScreen{"cmdDF", 8, "frmShipping", "txtProject"},
-                                           PanelScreen{"cmdDF", 0, "frmMain", "cmdIF"}),
+                                           PanelScreen{"cmdDF", 0, "frmMain", "cmdIF"},
+                                           PanelScreen{"cmdDF", 7, "frmMain", "grdStaticInfo", nullptr, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.screen) + (info.param.engineered ? "ChoiceOfUnits" : "");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelOverAnEdge,
+                         ::testing::Values(PanelScreen{"cmdDF", 2, "frmDFEngineering", "cmdM"},
+                                           PanelScreen{"cmdDF", 1, "frmConfiguration", "cmdM"},
+                                           PanelScreen{"cmdDF", 4, "frmControls", "cmdM"},
+                                           PanelScreen{"cmdVesk", 72, "frmVeskEngineering", "cmdM"},
+                                           PanelScreen{"cmdVesk", 74, "frmVeskControls", "cmdM"},
+                                           PanelScreen{"cmdIF", 35, "frmSpecials", "cmdM"},
+                                           PanelScreen{"cmdDF", 8, "frmShipping", "cmdM"}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 // A tab strip the panel lies on in part: a click on each other tab where it shows beside the panel, or the

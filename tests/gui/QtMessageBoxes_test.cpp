@@ -1,13 +1,18 @@
 // Message boxes as dialogs: text, title, icon, buttons in order, the default button, and the answer.
 #include "ViewFixture.h"
 
+#include "app/Tolvern.h"
 #include "gui/QtMessageBoxes.h"
+#include "order/DialogSave.h"
+#include "shell/frmSplash.h"
+#include "support/SelectionRoundTrip.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -154,6 +159,69 @@ TEST_F(MessageBoxOwner, ABoxBelongsToTheWindowTheUserActedIn) {
     ASSERT_EQ(tp.p().forms.active(), &plain);
     EXPECT_EQ(ownerOfTheBox(), view->window(plain)->windowHandle());
 }
+
+// A refusal of the selection dialog, its message answered: the dialog has the keyboard again, on its name
+// box, though the desktop hands the activation to the screen behind when the box closes (as a window manager
+// does that gives none back to a tool window, which the dialog is).
+struct Refusal {
+    const char* name; // typed before OK is pressed
+    const char* message;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.message;
+}
+
+class RefusalInTheDialog : public ::testing::TestWithParam<Refusal> {
+protected:
+    RefusalInTheDialog() {
+        t.program = std::make_unique<Program>(t.folder.path(), boxes, t.desktop);
+        RegisterTolvern(t.p());
+        view = std::make_unique<View>(t.p());
+        view->act([this] { StartProgram(t.p()); });
+        t.click("frmSplash", "cmdStart");
+        JobsFolder(t);
+        t.item("frmMain", "lblMenuSave");
+        view->flush();
+        view->window(dialog())->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    ~RefusalInTheDialog() override { view.reset(); }
+    Form& dialog() { return t.p().form("DialogSave"); }
+
+    QtMessageBoxes boxes; // outlives the program that shows them
+    TestProgram t;
+    std::unique_ptr<View> view;
+};
+
+TEST_P(RefusalInTheDialog, GivesTheKeyboardBackToTheDialogsNameBox) {
+    const std::string name = GetParam().name;
+    t.p().userAction([&] { dialog().textBox("txtFileName").userType(name); });
+    view->flush();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                shown = b->text().remove(QChar(0x200B));
+                b->button(QMessageBox::Ok)->click();
+            }
+        view->window(t.p().form("frmMain"))->activateWindow();
+    });
+    QTest::mouseClick(view->widget(dialog().button("OKButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown, QString(GetParam().message));
+    ASSERT_TRUE(dialog().visible());
+    EXPECT_EQ(QApplication::activeWindow(), view->window(dialog()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "JOB");
+    view->flush();
+    EXPECT_EQ(dialog().textBox("txtFileName").text(), name + "JOB");
+    EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusalInTheDialog,
+                         ::testing::Values(Refusal{"", NoSaveNameMessage}, Refusal{"jobs/", FolderInNameMessage}),
+                         [](const auto& info) { return info.index == 0 ? "Empty" : "Folder"; });
 
 } // namespace
 } // namespace tolvern::test

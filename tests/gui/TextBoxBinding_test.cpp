@@ -64,6 +64,29 @@ TEST_F(ViewTest, WhatThePlatformWouldEditWithoutTheModelDoesNothing) {
     EXPECT_EQ(form().textBox("txtName").text(), "ABCD");
 }
 
+// An input method that corrects the text beside the caret as it commits: the text it replaces is typed over,
+// key by key, through the box's key rule.
+TEST_F(ViewTest, AnInputMethodsCorrectionTypesOverWhatItReplaces) {
+    auto* box = widget<QLineEdit>("txtName");
+    tp.p().userAction([&] { form().textBox("txtName").setText("TEH END"); });
+    view->flush();
+    box->setCursorPosition(3);
+    log.clear();
+    QInputMethodEvent corrected;
+    corrected.setCommitString(QStringLiteral("the"), -3, 3);
+    QApplication::sendEvent(box, &corrected);
+    EXPECT_EQ(form().textBox("txtName").text(), "THE END");
+    EXPECT_EQ(box->text(), QString("THE END"));
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_EQ(log.front(), "txtName.KeyPress 116");
+
+    QInputMethodEvent removed;
+    removed.setCommitString({}, 0, 4);
+    QApplication::sendEvent(box, &removed);
+    EXPECT_EQ(form().textBox("txtName").text(), "THE");
+    EXPECT_EQ(box->text(), QString("THE"));
+}
+
 TEST_F(ViewTest, EnterBreaksALineOfAMultiLineBox) {
     auto* notes = widget<QPlainTextEdit>("txtNotes");
     ASSERT_NE(notes, nullptr);

@@ -157,12 +157,15 @@ TEST_F(Dialog, AtTheRootThePathIsTheRootAndTheName) {
     EXPECT_EQ(saved[0].string(), "/job.TLV");
 }
 
+// A refused name leaves the keyboard in the name box, where the user mends it.
 TEST_F(Dialog, SaveRefusesAnEmptyNameAndStaysShown) {
     p.UnitType = "DF";
     menuItem("lblMenuSave");
+    ASSERT_FALSE(dialog().textBox("txtFileName").hasFocus());
     clickOK();
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"You must enter a filename before saving!"});
     EXPECT_TRUE(dialog().visible());
+    EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus());
     EXPECT_TRUE(saved.empty());
 }
 
@@ -175,6 +178,7 @@ TEST_F(Dialog, MessagesAreCriticalTolvernMessages) {
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(m.title, "Tolvern Message");
     EXPECT_TRUE(dialog().visible());
+    EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus());
 }
 
 TEST_F(Dialog, SavingBeforeAUnitLineWasChosenWritesNothing) {
@@ -203,6 +207,7 @@ TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
                                                              "folder in the folder list and type the name alone."})
             << typed;
         EXPECT_TRUE(dialog().visible());
+        EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus()) << typed;
     }
     EXPECT_TRUE(saved.empty());
 }
