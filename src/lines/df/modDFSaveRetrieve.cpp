@@ -146,7 +146,10 @@ const RowStep VFDUnit{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VF
                               if (dropped) p.MsgBox(VFDUnitMessage);
                           });
                       },
-                      {{Airflow, "chkVFDUnit"}}};
+                      {{Airflow, "chkVFDUnit"}},
+                      false,
+                      {},
+                      {{"VFD Unit", "No VFD Unit"}}};
 
 std::vector<std::pair<const char*, const char*>>
 ListControls(const std::vector<std::pair<const char*, const char*>>& boxes) {
