@@ -746,8 +746,18 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     const std::pair<int, int> place = PlaceOfVisibleScreen(p);
     SetAsideJob before(p, JobScreens(p));
     StartCleanJob(p, place);
-    ApplySettings(staged);
-    CompareWithFile(p, r, rows, rr.older);
+    {
+        // What the reading tells the user (a motor no longer sold) is told only of a file that opens.
+        struct Held {
+            Program& p;
+            ~Held() { p.releaseMessages(); }
+        } held{p};
+        p.holdMessages();
+        ApplySettings(staged);
+        CompareWithFile(p, r, rows, rr.older);
+        for (const Message& m : p.releaseMessages())
+            p.messages.show(m);
+    }
     StartEliminations(p);
     const UnitLine* line = p.line(unitType);
     if (line != nullptr) {
