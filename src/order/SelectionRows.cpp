@@ -554,27 +554,28 @@ bool FromColumn(const SelectionRow& row) {
            (row.kind == RowKind::Step && row.step->fromColumn);
 }
 
-bool RenewedText(const std::vector<struct RenewedText>& texts, const std::string& file, const std::string& written) {
-    return std::ranges::any_of(texts,
-                               [&](const struct RenewedText& t) { return file == t.file && written == t.written; });
+bool Listed(const std::vector<RenewedText>& texts, const std::string& file, const std::string& written) {
+    return std::ranges::any_of(texts, [&](const RenewedText& t) { return file == t.file && written == t.written; });
 }
 
-// Whether a line the job opened writes otherwise than the file holds is one its reader renews on purpose. By
-// their rows: the checked column's lines (its price-book items are worked out again, the column is checked
-// and its larger motor offered again when Choice of Units shows), each still of its kind, and with no column
-// as the writer writes none; an older wording of a choice (a text that sets the same button) and a grey check
-// box (read as checked). By their texts: what each row lists, an older program's lines and the outcomes its
-// reader gives them, each told to the user where the job changes.
 struct FileTraits {
     bool model;                   // the file names the checked column's model
     const SelectionRow* olderTag; // the layout tag of a file of the older layout
 };
 
+// Whether a line the job opened writes otherwise than the file holds is one its reader renews on purpose. By
+// their rows: the checked column's lines (its price-book items are worked out again, the column is checked
+// and its larger motor offered again when Choice of Units shows), each still of its kind, and in a file that
+// names no model as the writer writes them for none; an older wording of a choice (a text that sets the same
+// button), a grey check box (read as checked) and a description's doubled quotes (read as one). By their
+// texts: what each row lists, and what the layout tag lists for a file of the older layout, an older
+// program's lines and the outcomes its reader gives them, each told to the user where the job changes.
+
 bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::string& writtenLine, FileTraits traits) {
     const std::string file = LineValue(fileLine), written = LineValue(writtenLine);
     const SelectionRow* olderTag = traits.olderTag;
     if (FromColumn(row)) return traits.model && HoldsItemKind(row, fileLine);
-    if (olderTag != nullptr && std::ranges::any_of(olderTag->renewed, [&](const struct RenewedText& t) {
+    if (olderTag != nullptr && std::ranges::any_of(olderTag->renewed, [&](const RenewedText& t) {
             return file == t.file && written == t.written && RowHolds(row, t.control);
         }))
         return true;
@@ -596,7 +597,7 @@ bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::st
         };
         const RowOption *a = of(file), *b = of(written);
         if (a != nullptr && b != nullptr && std::string_view(a->control) == b->control) return true;
-        return RenewedText(row.kind == RowKind::Choice ? row.renewed : row.step->renewed, file, written);
+        return Listed(row.kind == RowKind::Choice ? row.renewed : row.step->renewed, file, written);
     }
     default:
         return false;

@@ -141,7 +141,7 @@ const SelectionRow Rows[] = {
     Box(AT, "txtCFM"),
     Box(AT, "txtTempRise"),
     {K::Fixed, nullptr, ""},
-    Item(TSPItem),
+    NumberItem(TSPItem),
     StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(AT, "txtInletGas"),

@@ -194,7 +194,7 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtTempRise"),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
-    Item(TSPItem),
+    NumberItem(TSPItem),
     StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(Engineering, "txtInletDFGas"),

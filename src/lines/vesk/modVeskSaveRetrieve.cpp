@@ -159,13 +159,13 @@ void EngineeringLines(Table& t) {
     t.row(Box(w, "txtTempRise"));
     t.row(Box(w, "txtESP"));
     t.step(Altitude);
-    t.row(Item(TSPItem));
+    t.row(NumberItem(TSPItem));
     t.step(HeatingOutputAndValues);
     t.step(GasTrainSize);
     t.row(Box(w, "txtInletGas"));
     t.keep(w, {{"WC", "optInletWC"}}, "PSI", "optInletPSI");
-    t.row(Item(RPMItem));
-    t.row(Item(BHPItem));
+    t.row(NumberItem(RPMItem));
+    t.row(NumberItem(BHPItem));
     t.row(Item(MotorHPItem));
     t.keep(w, VoltageOptions(true), "No Voltage Selected");
     t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
