@@ -503,9 +503,10 @@ struct WrittenRow {
     const SelectionRow* row;
 };
 
-// The rows written in the layout `older` names, each marked with its lines when `written` is given.
+// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
+// with its lines.
 void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
-                   std::vector<WrittenRow>* written) {
+                   std::vector<WrittenRow>& written) {
     for (const SelectionRow& row : rows) {
         if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
             WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
@@ -516,7 +517,7 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
             w.WriteText(row.options.front().text);
         else
             WriteRow(p, w, row);
-        if (written != nullptr) written->push_back({first, w.lineCount(), &row});
+        written.push_back({first, w.lineCount(), &row});
     }
 }
 
@@ -704,7 +705,7 @@ void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector
 void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
     SelectionFileWriter w(r.file());
     std::vector<WrittenRow> marks;
-    WriteInLayout(p, w, rows, older, &marks);
+    WriteInLayout(p, w, rows, older, marks);
     CheckBoxLengths(p, r, marks);
     const std::vector<std::string> written = w.Lines();
     const auto tag = std::ranges::find_if(marks, [](const WrittenRow& m) { return m.row->kind == RowKind::LayoutTag; });
@@ -730,10 +731,6 @@ void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows row
 }
 
 } // namespace
-
-void WriteLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older) {
-    WriteInLayout(p, w, rows, older, nullptr);
-}
 
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     SelectionFileReader r(path);

@@ -152,14 +152,12 @@ inline SelectionRow Group(SelectionRows run) {
 }
 } // namespace rows
 
-// A line's file: the rows written to `path` through a temporary file; and `path` read whole before the
-// screens change (a line left over after the last row is refused), then set on the screens NEW SELECTION
-// leaves, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction, the
-// prices and the totals, through the procedures the line registered.
+// A line's file: the rows written to `path` through a temporary file, in the current layout; and `path` read
+// whole before the screens change (a line left over after the last row is refused), then set on the screens
+// NEW SELECTION leaves and held to what the writer of the file's own layout writes for the job it opened to
+// (but for the lines renewed on purpose), then the line `unitType` selecting afresh (a fresh list of
+// eliminations), the compaction, the prices and the totals, through the procedures the line registered.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
-// The rows as the writer of a layout writes them: the current one, or with `older` the older one, which a
-// file of the older tag holds.
-void WriteLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
 // Rows that do not begin with the unit type are refused (std::invalid_argument), as the line registers.
