@@ -332,9 +332,11 @@ std::string CaptionName(const Control& c) {
 
 // The caption just left of a control on its line (a label, or the choice a box belongs to: "Other" and
 // its box), and the nearest label above it that spans it (the heading of its column); the first names it.
+// Else a label just right of it on its line ("Qty - Extra Set(s) of Filters" after its box).
 struct Captions {
     const Control* left = nullptr;
     const Control* heading = nullptr;
+    const Control* right = nullptr;
 };
 
 Captions CaptionsOf(const Form& f, const Control& box) {
@@ -350,6 +352,10 @@ Captions CaptionsOf(const Form& f, const Control& box) {
         if (label && c->left() < box.left() + box.width() && right > box.left() && bottom <= box.top() + 60 &&
             (found.heading == nullptr || bottom > found.heading->top() + found.heading->height()))
             found.heading = c.get();
+        if (label && c->top() < box.top() + box.height() && bottom > box.top() &&
+            c->left() >= box.left() + box.width() - 60 && c->left() <= box.left() + box.width() + 300 &&
+            (found.right == nullptr || c->left() < found.right->left()))
+            found.right = c.get();
     }
     return found;
 }
@@ -360,6 +366,7 @@ std::string BoxName(const Form& f, const char* control) {
     const Control& box = f.control(control);
     const Captions own = CaptionsOf(f, box);
     if (own.left || own.heading) return "the " + CaptionName(own.left ? *own.left : *own.heading) + " box";
+    if (own.right) return "the " + CaptionName(*own.right) + " box";
     // A box alone in a frame of its own is named by the heading over the frame.
     for (const Control* k = box.container(); k != nullptr; k = k->container())
         if (const Control* heading = CaptionsOf(f, *k).heading) return "the " + CaptionName(*heading) + " box";
@@ -613,8 +620,12 @@ std::string ValueShown(const std::string& line) {
 [[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
                              const std::string& file, const std::string& written) {
     const std::string holds = "holds \"" + ValueShown(file) + "\"";
-    if (row != nullptr && (row->row->kind == RowKind::Text || row->row->kind == RowKind::CheckState) &&
-        row->row->window != nullptr)
+    // A check box is named by its own caption.
+    if (row != nullptr && row->row->kind == RowKind::CheckState)
+        r.Fail(holds + ", which the " + CaptionName(p.form(row->row->window).control(row->row->control)) +
+                   " check box does not keep: it would open as \"" + ValueShown(written) + "\".",
+               line);
+    if (row != nullptr && row->row->kind == RowKind::Text && row->row->window != nullptr)
         r.Fail(holds + ", which " + BoxName(p.form(row->row->window), row->row->control) +
                    " does not keep: it would open as \"" + ValueShown(written) + "\".",
                line);
