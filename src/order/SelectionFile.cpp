@@ -329,21 +329,4 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     return text;
 }
 
-// ---- header ----
-
-void WriteHeader(SelectionFileWriter& w, Program& p, std::string_view layoutTag, const Variant& chosenModel) {
-    w.WriteText(p.UnitType, "the unit type");
-    w.WriteText(layoutTag);
-    w.WriteValue(chosenModel, "the chosen model");
-    w.WriteText(p.form("frmMain").textBox("txtQty").text(), "Qty");
-}
-
-std::string ReadHeader(SelectionFileReader& r, Program& p) {
-    r.ReadLine();
-    std::string tag = r.ReadValue();
-    r.ReadLine();
-    p.form("frmMain").textBox("txtQty").setText(r.ReadValue());
-    return tag;
-}
-
 } // namespace tolvern

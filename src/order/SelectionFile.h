@@ -123,10 +123,4 @@ private:
 // The characters of a text as a selection file holds them (one byte each), not the bytes it takes here.
 std::size_t CharacterCount(std::string_view text);
 
-// Lines 1 to 4 of every file: UnitType, the layout tag, the model of the chosen column (an untyped cell)
-// and the quantity of frmMain.txtQty.
-void WriteHeader(SelectionFileWriter& w, Program& p, std::string_view layoutTag, const Variant& chosenModel);
-// Reads lines 1 to 4: returns the layout tag, skips the model and puts the quantity into frmMain.txtQty.
-std::string ReadHeader(SelectionFileReader& r, Program& p);
-
 } // namespace tolvern

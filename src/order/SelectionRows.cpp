@@ -7,6 +7,7 @@
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "program/SetAsideJob.h"
+#include "shell/HeatingOutput.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
 #include "shell/frmElimination.h"
@@ -14,6 +15,8 @@
 #include "shell/modCompact.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -181,14 +184,27 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
     }
 }
 
+// The multiplier box makes any multiplier not above 0 and below 1 "0.5" once it is left: the writer never
+// writes another, but the one NEW SELECTION puts there for the rep before the box is ever entered.
+void CheckMultiplier(Program& p, const SelectionFileReader& r, const std::string& text) {
+    const double m = ValNoCommas(text);
+    if ((m > 0 && m < 1) || text == p.RepMultiplier) return;
+    r.Fail("holds \"" + Shown(text) + "\", which " + BoxName(p.form("frmMain"), "txtMultiplier") +
+           " does not keep: it would open as \"0.5\".");
+}
+
 void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings& staged) {
     SelectionFileReader& r = rr.r;
     const std::string window = row.window ? row.window : "";
     const std::string control = row.control ? row.control : "";
-    // A box's text is set once the whole file has been read.
-    const auto stageText = [&](std::string text) {
-        staged.push_back(
-            [&p, window, control, text = std::move(text)] { SetControlText(p.form(window), control.c_str(), text); });
+    // A box's text is set once the whole file has been read; one that the screen closes beside a choice takes
+    // it only while that choice leaves it open, as the user's typing would.
+    const auto stageText = [&, closable = row.closable](std::string text) {
+        staged.push_back([&p, window, control, closable, text = std::move(text)] {
+            Form& f = p.form(window);
+            if (closable && !f.control(control).enabled()) return;
+            SetControlText(f, control.c_str(), text);
+        });
     };
     switch (row.kind) {
     case RowKind::Text: {
@@ -196,6 +212,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
         if (row.number) CheckNumber(r, text, *row.number);
         if (row.priceField && !PriceFieldKeeps(control, text))
             r.Fail("holds \"" + Shown(text) + "\" where " + PriceFieldContent(control) + " belongs.");
+        if (row.priceField && control == "txtMultiplier") CheckMultiplier(p, r, text);
         stageText(std::move(text));
         return;
     }
@@ -315,9 +332,11 @@ std::string CaptionName(const Control& c) {
 
 // The caption just left of a control on its line (a label, or the choice a box belongs to: "Other" and
 // its box), and the nearest label above it that spans it (the heading of its column); the first names it.
+// Else a label just right of it on its line ("Qty - Extra Set(s) of Filters" after its box).
 struct Captions {
     const Control* left = nullptr;
     const Control* heading = nullptr;
+    const Control* right = nullptr;
 };
 
 Captions CaptionsOf(const Form& f, const Control& box) {
@@ -333,6 +352,10 @@ Captions CaptionsOf(const Form& f, const Control& box) {
         if (label && c->left() < box.left() + box.width() && right > box.left() && bottom <= box.top() + 60 &&
             (found.heading == nullptr || bottom > found.heading->top() + found.heading->height()))
             found.heading = c.get();
+        if (label && c->top() < box.top() + box.height() && bottom > box.top() &&
+            c->left() >= box.left() + box.width() - 60 && c->left() <= box.left() + box.width() + 300 &&
+            (found.right == nullptr || c->left() < found.right->left()))
+            found.right = c.get();
     }
     return found;
 }
@@ -343,6 +366,7 @@ std::string BoxName(const Form& f, const char* control) {
     const Control& box = f.control(control);
     const Captions own = CaptionsOf(f, box);
     if (own.left || own.heading) return "the " + CaptionName(own.left ? *own.left : *own.heading) + " box";
+    if (own.right) return "the " + CaptionName(*own.right) + " box";
     // A box alone in a frame of its own is named by the heading over the frame.
     for (const Control* k = box.container(); k != nullptr; k = k->container())
         if (const Control* heading = CaptionsOf(f, *k).heading) return "the " + CaptionName(*heading) + " box";
@@ -486,49 +510,46 @@ struct WrittenRow {
     const SelectionRow* row;
 };
 
-void WriteMarked(Program& p, SelectionFileWriter& w, SelectionRows rows, std::vector<WrittenRow>& written) {
+// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
+// with its lines.
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written) {
     for (const SelectionRow& row : rows) {
         if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
-            WriteMarked(p, w, row.current, written);
+            WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
             continue;
         }
         const int first = w.lineCount();
-        WriteRow(p, w, row);
+        if (row.kind == RowKind::LayoutTag && older)
+            w.WriteText(row.options.front().text);
+        else
+            WriteRow(p, w, row);
         written.push_back({first, w.lineCount(), &row});
     }
 }
 
-// The lines a reader renews on purpose: where the job opened need not write what the file holds. By their
-// rows: the chosen column's lines (its price-book items are worked out again, the column is checked and
-// its larger motor offered again when Choice of Units shows), an older wording of a choice (a text that
-// sets the same button), a grey check box (read as checked) and a description's doubled quotes (read as
-// one). By their texts, in the table below: an older program's lines and the outcomes the readers give
-// them, each told to the user where the job changes.
-struct RenewedLine {
-    const char* file;    // the file's value; nullptr: any
-    const char* written; // the value the opened job writes there
-    const char* control; // the row's control, or one of its step's; nullptr: any row
-};
+// The value of a line as the reader takes it: between its quotes, else the line itself.
+bool Quoted(const std::string& line) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+}
+std::string LineValue(const std::string& line) {
+    return Quoted(line) ? line.substr(1, line.size() - 2) : line;
+}
 
-const RenewedLine RenewedLines[] = {
-    // The standard-efficiency motors no longer sold come back as the premium motor of the same enclosure.
-    {"ODP/STD", "ODP/HIGH", nullptr},
-    {"TEFC/STD", "TEFC/HIGH", nullptr},
-    // The unit VFD no longer sold is dropped.
-    {"VFD Unit", "No VFD Unit", nullptr},
-    // An older program's empty altitude is 0.
-    {"", "0", "txtAltitude"},
-    // The older 8.5 remote panel stood on the line that is now always "NOT USED".
-    {"No  Remote Panel", "Remote Panel 8.5 Room Sensor", nullptr},
-    {" (8.5) Remote Panel w/Summer /off/Winter Switch , 3 operating lights and Room Thermostat.", "NOT USED", nullptr},
-    // A mix box the file's configuration does not take is dropped; so is an evaporative cooling section it
-    // does not take, with the section's package and its options.
-    {nullptr, "NA", "optFiltNo"},
-    {nullptr, "No Evap Cooling", "optEvapNo"},
-    {nullptr, "No Control Package", "optEvapControlNo"},
-    {nullptr, "No View Port", "chkViewPort"},
-    {nullptr, "No Humidistat", "chkHumidistat"},
-};
+// A line of the checked column's items as the writer writes one: a number item bare, a size as a number in
+// a text (" 5") or a text that is no number ("1-1/2"), any other item quoted or a bare number.
+bool HoldsItemKind(const SelectionRow& row, const std::string& line) {
+    const std::optional<double> n = ReadWholeNumber(Quoted(line) ? LineValue(line) : line);
+    switch (row.kind) {
+    case RowKind::ChosenItem:
+        if (row.number) return n && line == NumberText(*n);
+        return Quoted(line) || (n && line == NumberText(*n));
+    case RowKind::ChosenItemAsText:
+        return Quoted(line) && (!n || LineValue(line) == SignedNumberText(*n));
+    default:
+        return Quoted(line);
+    }
+}
 
 bool RowHolds(const SelectionRow& row, std::string_view control) {
     if (row.control != nullptr && control == row.control) return true;
@@ -536,32 +557,47 @@ bool RowHolds(const SelectionRow& row, std::string_view control) {
     return std::ranges::any_of(row.step->controls, [&](const auto& c) { return control == c.second; });
 }
 
-bool RenewedRow(const SelectionRow& row) {
+bool FromColumn(const SelectionRow& row) {
+    return row.kind == RowKind::ChosenItem || row.kind == RowKind::ChosenItemAsText ||
+           (row.kind == RowKind::Step && row.step->fromColumn);
+}
+
+bool Listed(const std::vector<RenewedText>& texts, const std::string& file, const std::string& written) {
+    return std::ranges::any_of(texts, [&](const RenewedText& t) { return file == t.file && written == t.written; });
+}
+
+struct FileTraits {
+    bool model;                   // the file names the checked column's model
+    const SelectionRow* olderTag; // the layout tag of a file of the older layout
+};
+
+// Whether a line the job opened writes otherwise than the file holds is one its reader renews on purpose. By
+// their rows: the checked column's lines (its price-book items are worked out again, the column is checked
+// and its larger motor offered again when Choice of Units shows), each still of its kind, and in a file that
+// names no model as the writer writes them for none; an older wording of a choice (a text that sets the same
+// button), a grey check box (read as checked) and a description's doubled quotes (read as one). By their
+// texts: what each row lists, and what the layout tag lists for a file of the older layout, an older
+// program's lines and the outcomes its reader gives them, each told to the user where the job changes.
+
+bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::string& writtenLine, FileTraits traits) {
+    const std::string file = LineValue(fileLine), written = LineValue(writtenLine);
+    const SelectionRow* olderTag = traits.olderTag;
+    if (FromColumn(row)) return traits.model && HoldsItemKind(row, fileLine);
+    if (olderTag != nullptr && std::ranges::any_of(olderTag->renewed, [&](const RenewedText& t) {
+            return file == t.file && written == t.written && RowHolds(row, t.control);
+        }))
+        return true;
     switch (row.kind) {
-    case RowKind::ChosenItem:
-    case RowKind::ChosenItemAsText:
     case RowKind::ChosenColumn:
     case RowKind::ChosenColumnNumber:
-        return true;
-    case RowKind::Step:
-        return row.step->renewed;
-    default:
-        return false;
-    }
-}
-
-// The value of a line as the reader takes it: between its quotes, else the line itself.
-std::string LineValue(const std::string& line) {
-    const bool quoted = line.size() >= 2 && line.front() == '"' && line.back() == '"';
-    return quoted ? line.substr(1, line.size() - 2) : line;
-}
-
-bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::string& writtenLine) {
-    if (RenewedRow(row)) return true;
-    const std::string file = LineValue(fileLine), written = LineValue(writtenLine);
-    switch (row.kind) {
+        return true; // read as a column of the grid, checked when Choice of Units shows
+    case RowKind::CheckState:
+        return fileLine == "2" && writtenLine == "1";
+    case RowKind::SupplementalItems:
+        return ReduceQuotePairs(file) == written;
     case RowKind::Choice:
     case RowKind::Step: {
+        if (row.kind == RowKind::Step && row.step->keptAside) return true;
         const auto& options = row.kind == RowKind::Choice ? row.options : row.step->choices;
         const auto of = [&](const std::string& text) {
             const auto o = std::ranges::find_if(options, [&](const RowOption& c) { return text == c.text; });
@@ -569,21 +605,11 @@ bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::st
         };
         const RowOption *a = of(file), *b = of(written);
         if (a != nullptr && b != nullptr && std::string_view(a->control) == b->control) return true;
-        break;
+        return Listed(row.kind == RowKind::Choice ? row.renewed : row.step->renewed, file, written);
     }
-    case RowKind::CheckState:
-        if (written == "1" && ReadWholeNumber(file).value_or(0) != 0) return true;
-        break;
-    case RowKind::SupplementalItems:
-        if (ReduceQuotePairs(file) == written) return true;
-        break;
     default:
-        break;
+        return false;
     }
-    return std::ranges::any_of(RenewedLines, [&](const RenewedLine& l) {
-        return (l.file == nullptr || file == l.file) && written == l.written &&
-               (l.control == nullptr || RowHolds(row, l.control));
-    });
 }
 
 // A line as a refusal shows it.
@@ -594,14 +620,63 @@ std::string ValueShown(const std::string& line) {
 [[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
                              const std::string& file, const std::string& written) {
     const std::string holds = "holds \"" + ValueShown(file) + "\"";
-    if (row != nullptr && (row->row->kind == RowKind::Text || row->row->kind == RowKind::CheckState) &&
-        row->row->window != nullptr)
+    // A check box is named by its own caption.
+    if (row != nullptr && row->row->kind == RowKind::CheckState)
+        r.Fail(holds + ", which the " + CaptionName(p.form(row->row->window).control(row->row->control)) +
+                   " check box does not keep: it would open as \"" + ValueShown(written) + "\".",
+               line);
+    if (row != nullptr && row->row->kind == RowKind::Text && row->row->window != nullptr)
         r.Fail(holds + ", which " + BoxName(p.form(row->row->window), row->row->control) +
                    " does not keep: it would open as \"" + ValueShown(written) + "\".",
                line);
     if (row != nullptr && row->row->kind == RowKind::Choice)
         r.Fail(holds + ", which is not one of the choices that belong there.", line);
     r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
+}
+
+const WrittenRow* MarkOf(const std::vector<WrittenRow>& marks, const char* control) {
+    const auto m = std::ranges::find_if(marks, [&](const WrittenRow& w) {
+        return w.row->kind == RowKind::Text && std::string_view(w.row->control) == control;
+    });
+    return m == marks.end() ? nullptr : &*m;
+}
+
+// The output the screen shows for an airflow and a rise, as a whole number of BTU/h.
+std::int64_t OutputOf(double airflow, double rise) {
+    return std::llround(airflow * rise * 1.08);
+}
+
+// A heating output that disagrees with the airflow and the rise it is worked from: where the file's output is
+// what its rise gives with another whole airflow, or its airflow with another rise of tenths, the airflow's or
+// the rise's line is the one changed; an airflow or a rise that is no number above 0 gives no output at all.
+// Else the output's own line is.
+[[noreturn]] void RefuseOutput(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks,
+                               const WrittenRow& output, const std::string& own) {
+    const WrittenRow* airflow = MarkOf(marks, "txtCFM");
+    const WrittenRow* rise = MarkOf(marks, "txtTempRise");
+    const std::string& shown = r.Line(output.first + 1);
+    const HeatingValueSet file = HeatingValues(LineValue(shown));
+    if (airflow != nullptr && rise != nullptr && file.readable && file.output > 0) {
+        const Form& f = p.form(airflow->row->window);
+        const std::string& cfmText = f.text("txtCFM");
+        const std::string& riseText = f.text("txtTempRise");
+        const double cfm = ValNoCommas(cfmText), degrees = Val(riseText);
+        const auto blame = [&](const WrittenRow& row, const std::string& text) {
+            r.Fail("holds \"" + Shown(text) + "\", which does not give the heating output \"" + ValueShown(shown) +
+                       "\" of line " + std::to_string(output.first + 1) + ".",
+                   row.first + 1);
+        };
+        const auto number = [](const std::string& text) {
+            return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
+        };
+        if (!number(cfmText)) blame(*airflow, cfmText);
+        if (!number(riseText)) blame(*rise, riseText);
+        const double otherAirflow = std::round(static_cast<double>(file.output) / (degrees * 1.08));
+        if (otherAirflow != cfm && OutputOf(otherAirflow, degrees) == file.output) blame(*airflow, cfmText);
+        const double otherRise = std::round(static_cast<double>(file.output) / (cfm * 1.08) * 10) / 10;
+        if (otherRise != degrees && OutputOf(cfm, otherRise) == file.output) blame(*rise, riseText);
+    }
+    RefuseLine(p, r, &output, output.first + 1, shown, own);
 }
 
 // The box a row of one line writes, when it is a text box: its own, or the one box of a step.
@@ -636,14 +711,21 @@ void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector
     }
 }
 
-// The job opened, written as a save would write it, against the file line by line: the file must be what
-// the writer writes for the job it opens to, but for the lines renewed on purpose.
-void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows) {
+// The job opened, written as the writer of the file's layout would write it, against the file line by line:
+// the file must be what that writer writes for the job it opens to, but for the lines renewed on purpose.
+void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
     SelectionFileWriter w(r.file());
     std::vector<WrittenRow> marks;
-    WriteMarked(p, w, rows, marks);
+    WriteInLayout(p, w, rows, older, marks);
     CheckBoxLengths(p, r, marks);
     const std::vector<std::string> written = w.Lines();
+    const auto tag = std::ranges::find_if(marks, [](const WrittenRow& m) { return m.row->kind == RowKind::LayoutTag; });
+    // The job opened has no column yet: its items are written as for none, and a file whose model line is
+    // none's holds none of them.
+    const auto model = std::ranges::find_if(marks, [](const WrittenRow& m) { return FromColumn(*m.row); });
+    const FileTraits traits{model != marks.end() &&
+                                r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
+                            older && tag != marks.end() ? tag->row : nullptr};
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
     std::size_t mark = 0;
     for (int i = 0; i < lines; ++i) {
@@ -653,7 +735,8 @@ void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows row
         const std::string none;
         const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
         const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
-        if (file == own || (row != nullptr && Renewed(*row->row, file, own))) continue;
+        if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
+        if (row != nullptr && i == row->first && RowHolds(*row->row, "lblBTUH")) RefuseOutput(p, r, marks, *row, own);
         RefuseLine(p, r, row, i + 1, file, own);
     }
 }
@@ -672,9 +755,18 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     const std::pair<int, int> place = PlaceOfVisibleScreen(p);
     SetAsideJob before(p, JobScreens(p));
     StartCleanJob(p, place);
-    ApplySettings(staged);
-    // A file of an older layout opens as its reader's tables take it.
-    if (!rr.older) CompareWithFile(p, r, rows);
+    {
+        // What the reading tells the user (a motor no longer sold) is told only of a file that opens.
+        struct Held {
+            Program& p;
+            ~Held() { p.releaseMessages(); }
+        } held{p};
+        p.holdMessages();
+        ApplySettings(staged);
+        CompareWithFile(p, r, rows, rr.older);
+        for (const Message& m : p.releaseMessages())
+            p.messages.show(m);
+    }
     StartEliminations(p);
     const UnitLine* line = p.line(unitType);
     if (line != nullptr) {

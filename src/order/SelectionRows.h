@@ -35,15 +35,16 @@ enum class RowKind {
     CheckState,         // a check box's state as a bare number (0, 1, 2 grayed); "0" reads unchecked, others checked
     Fixed,              // the text `control`, as it stands; read and passed over
     UnitType,           // the unit type of the job's line, which the dialog picks the line by; read and passed over
-    ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it; read and passed over
+    ChosenItem,         // the ModelData item `item` of the checked column as its cell holds it (bare where `number`
+                        // is set, a number item); read and passed over
     ChosenColumn,       // the checked column (0 to 10) quoted; read, checked and passed over
     ChosenColumnNumber, // the checked column (0 to 10) bare; read back into SavedModelSlot
     ChosenItemAsText,   // the ModelData item `item` of the checked column as a number in a text (" 5", "-5"), or
                         // its text when it is no number ("1-1/2"); read and passed over
     SupplementalItems,  // the supplemental items, four texts each: all twenty, or the first `item` of them
-    LayoutTag,          // the layout tag: `control` is written; read back, it or one of the `options` texts, which
-                        // makes the file one of the older layout
-    Layouts,            // rows that differ by layout: `current` in a file of the writer's tag, `older` in another
+    LayoutTag,          // the layout tag: `control` in the current layout, the first of the `options` texts in the
+                        // older one; read back, the tag decides the layout
+    Layouts,            // rows that differ by layout: `current` in a file of the current tag, `older` in the older
     Group,              // a run of rows that several lines' files share: `current`
     Step,               // not a plain value: the row's own writer and reader
 };
@@ -54,15 +55,29 @@ struct RowOption {
     const char* control;
 };
 
+// A line its reader renews on purpose: the file's text there opens to a job that writes `written` in its place
+// (an older program's wording, a choice no longer sold, a section the unit does not take).
+struct RenewedText {
+    const char* file;
+    const char* written;
+    // On a layout tag: the control of the row it renews in a file of the older layout.
+    const char* control = nullptr;
+};
+
 // A step that is not a plain value, with the controls it reads and sets (a round trip compares them).
 struct RowStep {
     std::function<void(Program&, SelectionFileWriter&)> write;
     std::function<void(Program&, SelectionFileReader&, StagedSettings&)> read;
     std::vector<std::pair<const char*, const char*>> controls; // window, control
-    // Its lines are renewed on purpose: the job opened need not write them as the file holds them.
-    bool renewed = false;
+    // Its lines come from the checked column, worked out again once the file has opened: with a column they
+    // are renewed, without one the job opened writes them as the file must hold them.
+    bool fromColumn = false;
     // A choice's texts, an older one among them: read as the text of the same button.
     std::vector<RowOption> choices = {};
+    // The texts it renews on purpose.
+    std::vector<RenewedText> renewed = {};
+    // Its line is renewed whatever it holds: a value kept for later, never set on a screen.
+    bool keptAside = false;
 };
 
 struct SelectionRow {
@@ -81,10 +96,15 @@ struct SelectionRow {
     int item = 0; // ChosenItem, ChosenItemAsText; SupplementalItems: how many (0: all)
     const RowStep* step = nullptr;
     std::span<const SelectionRow> current = {}; // Layouts, Group
-    std::span<const SelectionRow> older = {};   // Layouts: read only, never written
-    std::optional<NumberKind> number = {};      // Text: the number the box takes; any other text refuses the file
+    std::span<const SelectionRow> older = {};   // Layouts: the older layout's rows
+    // Text: the number the box takes; any other text refuses the file. ChosenItem: a number item, written bare.
+    std::optional<NumberKind> number = {};
     bool priceField = false; // Text: a price field of the Choice of Units screen; a text it would not keep refuses
                              // the file
+    // Choice: the texts it renews on purpose. LayoutTag: those a file of the older layout has, by their rows.
+    std::vector<RenewedText> renewed = {};
+    // Text: a box the screen empties and closes beside a choice; it takes the file's text only while open.
+    bool closable = false;
 };
 
 using SelectionRows = std::span<const SelectionRow>;
@@ -99,6 +119,10 @@ inline SelectionRow Box(const char* window, const char* control) {
 inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {
     return {.kind = RowKind::Text, .window = window, .control = control, .number = kind};
 }
+// A number box that the screen empties and closes beside a choice.
+inline SelectionRow ClosableNumber(const char* window, const char* control, NumberKind kind) {
+    return {.kind = RowKind::Text, .window = window, .control = control, .number = kind, .closable = true};
+}
 // A price field of the Choice of Units screen, refused where its box would not keep the text.
 inline SelectionRow PriceField(const char* control) {
     return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true};
@@ -112,9 +136,12 @@ inline SelectionRow Either(const char* window, const char* option, const char* s
                            const char* otherText) {
     return {RowKind::Choice, window, other, {{set, option}}, otherText};
 }
-// The ModelData item of the checked column.
+// The ModelData item of the checked column: a text, or a number written bare.
 inline SelectionRow Item(int item) {
     return {RowKind::ChosenItem, nullptr, nullptr, {}, nullptr, item};
+}
+inline SelectionRow NumberItem(int item) {
+    return {.kind = RowKind::ChosenItem, .item = item, .number = NumberKind::Amount};
 }
 inline SelectionRow StepRow(const RowStep& step) {
     return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
@@ -125,10 +152,11 @@ inline SelectionRow Group(SelectionRows run) {
 }
 } // namespace rows
 
-// A line's file: the rows written to `path` through a temporary file; and `path` read whole before the
-// screens change (a line left over after the last row is refused), then set on the screens NEW SELECTION
-// leaves, then the line `unitType` selecting afresh (a fresh list of eliminations), the compaction, the
-// prices and the totals, through the procedures the line registered.
+// A line's file: the rows written to `path` through a temporary file, in the current layout; and `path` read
+// whole before the screens change (a line left over after the last row is refused), then set on the screens
+// NEW SELECTION leaves and held to what the writer of the file's own layout writes for the job it opened to
+// (but for the lines renewed on purpose), then the line `unitType` selecting afresh (a fresh list of
+// eliminations), the compaction, the prices and the totals, through the procedures the line registered.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.

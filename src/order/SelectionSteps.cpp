@@ -90,6 +90,9 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                               });
                           },
                           {},
+                          false,
+                          {},
+                          {},
                           true};
 
 std::vector<RowOption> VoltageOptions(bool older) {
@@ -212,7 +215,11 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
                 s.push_back(
                     [&p, window, box, text] { p.form(window).textBox(box).setText(text.empty() ? "0" : text); });
             },
-            {{window, box}}};
+            {{window, box}},
+            false,
+            {},
+            // An older program's empty value is 0.
+            {{"", "0"}}};
 }
 
 RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
@@ -341,7 +348,11 @@ RowStep StandardMotor(const char* window, const char* noneText) {
                     p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
                 });
             },
-            {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}}};
+            {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}},
+            false,
+            {},
+            // The standard-efficiency motors no longer sold come back as the premium motor of the same enclosure.
+            {{"ODP/STD", "ODP/HIGH"}, {"TEFC/STD", "TEFC/HIGH"}}};
 }
 
 } // namespace tolvern

@@ -128,7 +128,18 @@ Database& Program::ProductDatabase() {
 
 MsgAnswer Program::MsgBox(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
                           int defaultButton) {
-    return messages.show(Message{text, icon, buttons, title, defaultButton});
+    Message m{text, icon, buttons, title, defaultButton};
+    if (held_ && buttons == MsgButtons::OK) {
+        held_->push_back(std::move(m));
+        return MsgAnswer::OK;
+    }
+    return messages.show(m);
+}
+
+std::vector<Message> Program::releaseMessages() {
+    std::vector<Message> held = std::move(held_).value_or(std::vector<Message>{});
+    held_.reset();
+    return held;
 }
 
 void Program::MsgBoxOncePerAction(const std::string& fault, const std::string& text) {

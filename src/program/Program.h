@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,6 +135,12 @@ public:
     // first time the running action meets `fault`, not again within that action, whatever the text around it.
     void MsgBoxOncePerAction(const std::string& fault, const std::string& text);
 
+    // While held, a message with the OK button alone waits instead of showing (answered OK); ending the hold
+    // hands the messages held back, to show or to drop: a file opens with what its reading told, a refused
+    // one with its refusal alone.
+    void holdMessages() { held_.emplace(); }
+    std::vector<Message> releaseMessages();
+
     // Ends the program at once: throws ProgramEnded, which the action boundary catches.
     [[noreturn]] void End();
     bool ended() const { return ended_; }
@@ -146,6 +153,7 @@ private:
     bool ended_ = false;
     int actionDepth_ = 0;
     std::vector<std::string> faultsShownInAction_;
+    std::optional<std::vector<Message>> held_;
     std::deque<UnitLine> lines_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;

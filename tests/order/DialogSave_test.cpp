@@ -5,6 +5,8 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
+#include "order/SelectionRows.h"
+#include "program/ModelItems.h"
 #include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
 
@@ -26,6 +28,15 @@ namespace {
 using test::Bytes;
 using test::NamesIn;
 using test::WriteBytes;
+
+// The header lines of every file, as the lines' tables hold them: the unit type, the layout tag, the model of
+// the checked column (none here) and the quantity.
+const SelectionRow Header[] = {
+    {RowKind::UnitType},
+    {RowKind::Fixed, nullptr, "NEW"},
+    {RowKind::ChosenItem, nullptr, nullptr, {}, nullptr, ModelItem},
+    rows::Number("frmMain", "txtQty", NumberKind::Count),
+};
 
 // A program whose direct-fired line saves and opens a small file of its own: the header, then the chosen
 // column. Its selection leaves one good candidate, so an opened file with a column reaches the Choice of
@@ -49,7 +60,7 @@ struct Dialog : ::testing::Test {
         line.save = [this](const fs::path& path) {
             saved.push_back(path);
             SelectionFileWriter w(path);
-            WriteHeader(w, p, LayoutNew, Variant());
+            WriteRows(p, w, Header);
             w.WriteNumber(column);
             if (!tag.empty()) w.WriteText(tag, "the unit tag");
             w.Close();
@@ -57,7 +68,7 @@ struct Dialog : ::testing::Test {
         line.open = [this](const fs::path& path) {
             opened.push_back(path);
             SelectionFileReader r(path);
-            ReadHeader(r, p);
+            ApplySettings(ReadRows(p, r, Header));
             p.SavedModelSlot = static_cast<int>(r.ReadNumber());
         };
         p.registerLine("DF", line);

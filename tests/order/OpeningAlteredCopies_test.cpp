@@ -225,10 +225,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 // contact count longer than its box or above its bound; a price field of 0), an empty text where a choice
 // belongs, a placeholder holding a neighbour's value, a heating output the airflow and rise do not give, a
 // burner input that output does not take or past the heating range, and a curb detail the chosen curb has
-// closed.
+// closed. The older layouts are held to the same, each to what its own writer wrote. A multiplier its box
+// would make 0.5, a check box's state the writer never writes, the layout tag no writer of the line wrote, a
+// checked column's item not of its kind (a neighbour's value), a text longer than its box, and the extra
+// filter sets of a section without filters, which the screen empties, are refused too. An airflow or a rise
+// that does not give the heating output is the line named, not the output.
+struct Damage {
+    int line;
+    std::string text;
+    int named = 0;   // the line the refusal names where it is not the one damaged
+    int swapped = 0; // the line whose text `line` takes, and takes its text, in place of `text`
+};
+
 struct DamagedLines {
     Golden golden;
-    std::vector<std::pair<int, std::string>> lines;
+    std::vector<Damage> lines;
 };
 
 const DamagedLines Damaged[] = {
@@ -248,7 +259,16 @@ const DamagedLines Damaged[] = {
       {18, "\"0\""},
       {47, "\"\""},
       {11, "\"1,147,501\""},
-      {11, "\"01,147,500\""}}},
+      {11, "\"01,147,500\""},
+      {6, "\"12,501\""},
+      {7, "\"86\""},
+      {6, "\"abc\""},
+      {17, "\"5\""},
+      {17, "\"0\""},
+      {17, "\".\""},
+      {181, "1000"},
+      {181, "-1"},
+      {181, ".01"}}},
     {Goldens[2],
      {{15, "\"wc\""},
       {11, "\"756,000;1\""},
@@ -264,25 +284,49 @@ const DamagedLines Damaged[] = {
       {11, "\"756,001\""},
       {12, "\" 945001\""},
       {12, "\" 4294967296\""},
-      {78, "\"Curb By Others Burner/Blower\""}}},
-    {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""}, {12, "\" 648000 5\""}}},
-    {Goldens[4], {{53, "\" (8.5) Remote Panel\""}, {9, "\"291,600\0\""s}, {10, "364500;1"}}},
-    {Goldens[6],
-     {{13, "\"wc\""},
-      {55, "\"USED\""},
-      {9, "\"432,000x\""},
-      {10, "540000,1"},
-      {171, "\"Quarry Hill Foods\""},
+      {78, "\"Curb By Others Burner/Blower\""},
+      {81, "\"Factory Supplied Curb Burner/Blower\""},
+      {6, "\"10,001\""},
+      {7, "\"71\""},
+      {6, "\"abc\""},
+      {20, "\"5\""},
+      {20, "\"0\""},
+      {20, "\".\""},
+      {212, "1000"},
+      {212, "-1"},
+      {212, ".01"},
+      {13, "", 0, 14}}},
+    {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""},
+                  {12, "\" 648000 5\""}, {4, "\"1001\""},     {4, "\"0\""},
+                  {4, "\"02\""},         {11, "\"518,401\""}, {12, "\" 648001\""},
+                  {76, "\"\"", 77},      {6, "\"abc\""},      {6, "\"-1\""},
+                  {6, "\"8000000000\""}, {7, "\"61\""},       {42, "\"030601234567\""},
+                  {90, "\"1,000,001\""}, {92, "\"10,001\""},  {20, "\"5\""},
+                  {13, "", 14, 14},      {10, "\"1.6\""},     {17, "3.20"}}},
+    {Goldens[4],
+     {{53, "\" (8.5) Remote Panel\""},
+      {9, "\"291,600\0\""s},
+      {10, "364500;1"},
       {4, "\"1001\""},
-      {66, "\"0\""},
-      {68, "\"0\""},
-      {19, "\"0\""},
-      {44, "\"\""},
-      {45, "\"\""},
-      {49, "\"\""},
-      {7, "\"40\""},
-      {9, "\"432,001\""},
-      {10, "540001"}}},
+      {4, "\"0\""},
+      {4, "\"02\""},
+      {9, "\"291,601\""},
+      {10, "364501"},
+      {5, "\"abc\""},
+      {5, "\"-1\""},
+      {5, "\"8000000000\""},
+      {6, "\"46\""},
+      {40, "\"043471234567\""},
+      {64, "\"1,000,001\""},
+      {66, "\"10,001\""},
+      {18, "\"5\""},
+      {11, "", 12, 12}}},
+    {Goldens[6],
+     {{13, "\"wc\""},    {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"},   {171, "\"Quarry Hill Foods\""},
+      {4, "\"1001\""},   {66, "\"0\""},    {68, "\"0\""},       {19, "\"0\""},      {44, "\"\""},
+      {45, "\"\""},      {49, "\"\""},     {7, "\"40\""},       {9, "\"432,001\""}, {10, "540001"},
+      {5, "\"10,001\""}, {18, "\"5\""},    {18, "\".\""},       {175, "1000"},      {175, "-1"},
+      {11, "", 12, 12},  {8, "\".75\""}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},
@@ -297,7 +341,16 @@ const DamagedLines Damaged[] = {
       {26, "\"\""},
       {27, "\"\""},
       {16, "\"1,036,801\""},
-      {17, "\" 1296001\""}}},
+      {17, "\" 1296001\""},
+      {2, "\"V2.0\""},
+      {4, "\"100001\""},
+      {11, "\"12,001\""},
+      {196, "\"5\""},
+      {196, "\"0\""},
+      {246, "1000"},
+      {246, ".01"},
+      {18, "", 0, 19},
+      {37, "\"Mix Box without Filters\"", 38}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -306,12 +359,16 @@ TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
     const DamagedLines& d = GetParam();
     JobOfTheOtherLine job(d.golden);
     const std::string before = job.state();
-    for (const auto& [line, text] : d.lines) {
+    for (const auto& [line, text, named, swapped] : d.lines) {
         std::vector<std::string> altered = LinesOf(d.golden.file);
-        altered[static_cast<std::size_t>(line - 1)] = text;
+        if (swapped != 0)
+            std::swap(altered[static_cast<std::size_t>(line - 1)], altered[static_cast<std::size_t>(swapped - 1)]);
+        else
+            altered[static_cast<std::size_t>(line - 1)] = text;
         const auto shown = Open(job.t, "COPY.TLV", Joined(altered));
         ASSERT_EQ(shown.size(), 1u) << text << " on line " << line;
-        EXPECT_NE(shown[0].find("COPY.TLV\" cannot be read: line " + std::to_string(line) + " "), std::string::npos)
+        EXPECT_NE(shown[0].find("COPY.TLV\" cannot be read: line " + std::to_string(named != 0 ? named : line) + " "),
+                  std::string::npos)
             << shown[0];
         EXPECT_EQ(job.state(), before) << text;
         EXPECT_EQ(Saved(job.t), job.saved) << text;
@@ -333,6 +390,7 @@ struct WideOutput {
 
 const WideOutput WideOutputs[] = {{Goldens[0], "frmDFEngineering", 2},
                                   {Goldens[2], "frmIDEngineering", 31},
+                                  {Goldens[3], "frmIDEngineering", 31},
                                   {Goldens[5], "frmAT", 50},
                                   {Goldens[7], "frmVeskEngineering", 72}};
 
@@ -368,8 +426,9 @@ TEST_P(OutputTooWide, OrBlankOpensAsSaved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs),
-                         [](const auto& info) { return std::string(info.param.golden.unitType); });
+INSTANTIATE_TEST_SUITE_P(Lines, OutputTooWide, ::testing::ValuesIn(WideOutputs), [](const auto& info) {
+    return std::string(info.param.golden.unitType) + "_" + fs::path(info.param.golden.file).stem().string();
+});
 
 // ---- the price fields ----
 

@@ -3,6 +3,11 @@
 // fail without harming the file saved before.
 #include "order/SelectionFile.h"
 
+#include "lines/df/modDFSaveRetrieve.h"
+#include "order/SelectionRows.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -623,20 +628,24 @@ TEST_F(SelectionFileTest, ASaveIntoAReadOnlyFolderLeavesThePreviousFileWholeAndS
     EXPECT_EQ(Bytes(target), "\"DF\"\r\n\"NEW\"\r\n");
 }
 
+// The header rows of a line's table: the unit type, the layout tag, the checked column's model and the
+// quantity.
 TEST(SelectionFileHeader, TheFourHeaderLinesGoOutAndComeBack) {
     test::TestProgram t;
     Program& p = t.p();
     p.UnitType = "DF";
     p.form("frmMain").textBox("txtQty").setText("2");
+    p.ModelData[0][ModelItem] = Variant("Lumo-150");
+    const SelectionRows header = df::DFSelectionRows().first(4);
     const fs::path file = t.folder.path() / "header.TLV";
     SelectionFileWriter w(file);
-    WriteHeader(w, p, LayoutNew, Variant("Lumo-150"));
+    WriteRows(p, w, header);
     w.Close();
     EXPECT_EQ(Bytes(file), "\"DF\"\r\n\"NEW\"\r\n\"Lumo-150\"\r\n\"2\"\r\n");
 
     p.form("frmMain").textBox("txtQty").setText("7");
     SelectionFileReader r(file);
-    EXPECT_EQ(ReadHeader(r, p), "NEW");
+    ApplySettings(ReadRows(p, r, header));
     EXPECT_EQ(p.form("frmMain").textBox("txtQty").text(), "2");
     EXPECT_EQ(r.lineNumber(), 4);
 }

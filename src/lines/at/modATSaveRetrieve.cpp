@@ -73,7 +73,10 @@ const RowStep NotUsed{[](Program&, SelectionFileWriter& w) { w.WriteText(NotUsed
                               return s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
                           if (text != NotUsedText) FailChoice(r, text);
                       },
-                      {}};
+                      {},
+                      false,
+                      {},
+                      {{OlderRoomSensorPanel, NotUsedText}}};
 
 // The older layout has no remote-panel line: the panel is none, unless its 8.5 line names one.
 const RowStep OlderRemotePanel{nullptr,
@@ -111,7 +114,9 @@ const SelectionRow RemotePanel[] = {
         {"Remote Panel 8.5 Modulating", "optRP85mod"},
         {" (8.1) Remote Panel w/ Summer/ off/ Winter Switch && 3 operating lights (series 90 Honeywell only) ",
             "optRP81SL"}},
-        "No  Remote Panel"},
+        "No  Remote Panel", 0, nullptr, {}, {}, {}, false,
+        // The older 8.5 panel stood on the line after it, which its reader takes as this panel.
+        {{"No  Remote Panel", "Remote Panel 8.5 Room Sensor"}}},
 };
 const SelectionRow OlderRemotePanelRows[] = {StepRow(OlderRemotePanel)};
 
@@ -129,13 +134,14 @@ const SelectionRow OlderLaterValues[] = {
 
 const SelectionRow Rows[] = {
     {K::UnitType},
-    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
+    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}, nullptr, 0, nullptr, {}, {}, {}, false,
+        {OlderNoStartup}},
     StepRow(ModelAndHeatType),
     Number(Main, "txtQty", NumberKind::Count),
     Box(AT, "txtCFM"),
     Box(AT, "txtTempRise"),
     {K::Fixed, nullptr, ""},
-    Item(TSPItem),
+    NumberItem(TSPItem),
     StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(AT, "txtInletGas"),

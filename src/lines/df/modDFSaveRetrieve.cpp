@@ -146,7 +146,10 @@ const RowStep VFDUnit{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VF
                               if (dropped) p.MsgBox(VFDUnitMessage);
                           });
                       },
-                      {{Airflow, "chkVFDUnit"}}};
+                      {{Airflow, "chkVFDUnit"}},
+                      false,
+                      {},
+                      {{"VFD Unit", "No VFD Unit"}}};
 
 std::vector<std::pair<const char*, const char*>>
 ListControls(const std::vector<std::pair<const char*, const char*>>& boxes) {
@@ -191,7 +194,7 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtTempRise"),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
-    Item(TSPItem),
+    NumberItem(TSPItem),
     StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(Engineering, "txtInletDFGas"),

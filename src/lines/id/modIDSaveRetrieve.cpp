@@ -82,10 +82,15 @@ const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
                             {Airflow, "optFilterBag60"},
                             {Airflow, "optFilterBag90"},
                             {Airflow, "optFilterCartridge"},
-                            {Airflow, "optFiltNo"}}};
+                            {Airflow, "optFiltNo"}},
+                           false,
+                           {},
+                           {{"Filters Throwaway", "Filters Permanent"}}};
 
-// The older curb lines: each names its choice, or is empty for none ("(Curb Info)", the later detail lines'
-// none, reads alike); the 16-inch curb is the factory curb.
+// The older curb lines: each names its choice while it is set, or is empty ("(Curb Info)", the later detail
+// lines' none, reads alike); the 16-inch curb is the factory curb. A detail is set only where the curb chosen
+// has it open, as a click would, so a detail beside no curb is not written back and the file is refused at
+// its line.
 struct OlderCurbText {
     const char* text;
     const char* buttons[2];
@@ -95,7 +100,15 @@ const OlderCurbText OlderCurbTexts[] = {
     {"Curb Full Perimeter", {"optUnitCurbFull"}},       {"Curb Ship Ahead", {"optUnitCurbShpHed"}},
     {"Curb Ship with Unit", {"optUnitCurbShpUnt"}},
 };
-const RowStep OlderCurb{nullptr,
+const RowStep OlderCurb{[](Program& p, SelectionFileWriter& w) {
+                            const Form& f = p.form(Housing);
+                            for (const OlderCurbText& line : OlderCurbTexts) {
+                                bool set = true;
+                                for (const char* button : line.buttons)
+                                    if (button) set = set && f.chosen(button);
+                                w.WriteText(set ? line.text : "");
+                            }
+                        },
                         [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                             for (const OlderCurbText& line : OlderCurbTexts) {
                                 if (const std::string text = ReadRowValue(r); text != line.text) {
@@ -103,12 +116,21 @@ const RowStep OlderCurb{nullptr,
                                     continue;
                                 }
                                 s.push_back([&p, line] {
+                                    Form& f = p.form(Housing);
                                     for (const char* button : line.buttons)
-                                        if (button) p.form(Housing).option(button).setValue(true);
+                                        if (button && f.control(button).enabled()) f.option(button).setValue(true);
                                 });
                             }
                         },
-                        {}};
+                        {{Housing, "optUnitCurb"},
+                         {Housing, "optUnitCurb16"},
+                         {Housing, "optUnitCurbBB"},
+                         {Housing, "optUnitCurbFull"},
+                         {Housing, "optUnitCurbShpHed"},
+                         {Housing, "optUnitCurbShpUnt"}},
+                        false,
+                        {},
+                        {{"(Curb Info)", ""}}};
 
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
 // standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
@@ -193,7 +215,7 @@ const SelectionRow OlderLaterValues[] = {
 
 const SelectionRow Rows[] = {
     {K::UnitType},
-    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}},
+    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}, nullptr, 0, nullptr, {}, {}, {}, false, {OlderNoStartup}},
     Item(ModelItem),
     Number(Main, "txtQty", NumberKind::Count),
     {K::Choice, Configuration, nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
@@ -203,13 +225,13 @@ const SelectionRow Rows[] = {
     Box(Engineering, "txtTempRise"),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
-    Item(TSPItem),
+    NumberItem(TSPItem),
     StepRow(HeatingOutput),
     {K::ChosenItemAsText, nullptr, nullptr, {}, nullptr, GasTrainSizeItem},
     Box(Engineering, "txtInletGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
-    Item(RPMItem),
-    Item(BHPItem),
+    NumberItem(RPMItem),
+    NumberItem(BHPItem),
     Item(MotorHPItem),
     VoltageRow(Engineering),
     PriceAndCustomerRows(),

@@ -78,6 +78,9 @@ const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
                               s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
                           },
                           {},
+                          false,
+                          {},
+                          {},
                           true};
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
@@ -103,6 +106,8 @@ public:
     void flag(const char* window, const char* box, const char* checked, const char* unchecked) {
         step(FlagStep(window, box, checked, unchecked));
     }
+    // The texts the last step renews on purpose.
+    void renew(std::vector<RenewedText> texts) { steps_.back().renewed = std::move(texts); }
     // A curb detail: its text sets its button, "(Curb Info)" leaves the pair as the curb's choice set it.
     void detail(const char* option, const char* text) { row(Check(Housing, option, text, "(Curb Info)")); }
     SelectionRows rows() const { return rows_; }
@@ -114,7 +119,7 @@ private:
 
 void Header(Table& t) {
     t.row({K::UnitType});
-    t.row({K::LayoutTag, nullptr, "NEW", {{"V2.0", nullptr}}});
+    t.row({K::Fixed, nullptr, "NEW"});
     t.row(Item(ModelItem));
     t.row(Number(Main, "txtQty", NumberKind::Count));
 }
@@ -154,13 +159,13 @@ void EngineeringLines(Table& t) {
     t.row(Box(w, "txtTempRise"));
     t.row(Box(w, "txtESP"));
     t.step(Altitude);
-    t.row(Item(TSPItem));
+    t.row(NumberItem(TSPItem));
     t.step(HeatingOutputAndValues);
     t.step(GasTrainSize);
     t.row(Box(w, "txtInletGas"));
     t.keep(w, {{"WC", "optInletWC"}}, "PSI", "optInletPSI");
-    t.row(Item(RPMItem));
-    t.row(Item(BHPItem));
+    t.row(NumberItem(RPMItem));
+    t.row(NumberItem(BHPItem));
     t.row(Item(MotorHPItem));
     t.keep(w, VoltageOptions(true), "No Voltage Selected");
     t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
@@ -186,6 +191,14 @@ void EngineeringLines(Table& t) {
             {"Two Valve MN Code", "optMN2"},
             {"Canadian Code", "optCanadian"}},
            "NA", "optBurnerNo");
+}
+
+// A mix box the file's configuration does not take is dropped.
+std::vector<RenewedText> MixBoxesDropped() {
+    std::vector<RenewedText> dropped;
+    for (const VeskFilterSection& section : VeskFilterSections)
+        if (section.kind != SectionKind::OAFilter) dropped.push_back({section.file, "NA"});
+    return dropped;
 }
 
 std::vector<RowOption> SectionChoices() {
@@ -214,7 +227,8 @@ void AirflowLines(Table& t) {
             {"Inlet Plenum with Moisture Limiters", "optPlenumML"}},
            "NA", "optHoodNo");
     t.keep(w, SectionChoices(), "NA", "optFiltNo");
-    t.row(Number(w, "txtExtraFilters", NumberKind::Count));
+    t.renew(MixBoxesDropped());
+    t.row(ClosableNumber(w, "txtExtraFilters", NumberKind::Count));
     t.keep(w,
            {{"One Way Head Horizontal", "opt1HeadHoriz"},
             {"One Way Head 2 Position", "opt1Head2Pos"},
@@ -260,9 +274,16 @@ void ControlsLines(Table& t) {
     t.flag(w, "chkOAStat", "OA Stat", "No OA Stat");
     t.keep(w, {{"Control Package #1", "optCP1"}, {"Control Package #2", "optCP2"}, {"Control Package #3", "optCP3"}},
            "No Control Package", "optEvapControlNo");
+    // An evaporative cooling section the file's configuration does not take is dropped with its package and
+    // its options.
+    t.renew({{"Control Package #1", "No Control Package"},
+             {"Control Package #2", "No Control Package"},
+             {"Control Package #3", "No Control Package"}});
     t.flag(w, "chkViewPort", "View Port", "No View Port");
+    t.renew({{"View Port", "No View Port"}});
     t.flag(w, "chkMarineLight", "Marine Light", "No Marine Light");
     t.flag(w, "chkHumidistat", "Humidistat", "No Humidistat");
+    t.renew({{"Humidistat", "No Humidistat"}});
     t.flag(w, "chkRoomStat", "Room Stat", "No Room Stat");
     t.step(SequenceOfOperationsStep(w, "txtSOOText", "the Sequence of Operations box"));
     t.flag(w, "chk120VDuplexBO", "120V Duplex by Others", "No 120V Duplex by Others");
@@ -323,6 +344,8 @@ void HousingLines(Table& t) {
            "No Stand", "optStandNo");
     t.keep(w, {{"Evap Cooling 550 fpm", "optEvap550"}, {"Evap Cooling 750 fpm", "optEvap750"}}, "No Evap Cooling",
            "optEvapNo");
+    // A section the file's configuration does not take is dropped.
+    t.renew({{"Evap Cooling 550 fpm", "No Evap Cooling"}, {"Evap Cooling 750 fpm", "No Evap Cooling"}});
     t.keep(w, {{"Paint Standard", "optPaintStd"}, {"Paint Enamel", "optEnamel"}, {"Paint Epoxy", "optEpoxy"}}, nullptr);
     t.flag(w, "chkSheaves", "Sheaves", "No Sheaves");
     t.flag(w, "chkConeGuard", "Cone Guard", "No Cone Guard");
