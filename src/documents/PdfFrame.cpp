@@ -95,7 +95,9 @@ void NoteMissingPart(Document& d, const std::string& part, const std::string& wh
 
 void DrawBandTop(Document& d) {
     try {
-        d.page->AddImage(d.p.dataFolder() / HeaderPictureName, 0, -20, 100);
+        // The picture owns the band from its top at y -20 down to the version name at y 40, across the
+        // content area: one larger than that, or stating a density that makes it so, is scaled down into it.
+        d.page->AddImageWithin(d.p.dataFolder() / HeaderPictureName, 0, -20, PdfPage::ContentWidth, 60);
     } catch (const PdfError& e) {
         NoteMissingPart(d, "the page header picture", e.what());
     }

@@ -41,6 +41,9 @@ double PageY(float y) {
 
 // The largest picture a document takes: far beyond any page-header picture, short of a stray file.
 constexpr std::uintmax_t LargestPicture = std::uintmax_t{64} * 1024 * 1024;
+// The most pixels a picture may have: a page header's band, 504 by 60 points, at 1200 dots per inch, finer
+// than print shows. Its surface costs four bytes a pixel, so a larger one would only cost memory.
+constexpr std::int64_t MostPixels = 8'400'000;
 
 // What a page holds, drawn again onto each file the document is written to.
 struct Stroke {
@@ -48,7 +51,7 @@ struct Stroke {
     bool box; // (x1, y1) a corner, (x2, y2) the width and height
 };
 struct Picture {
-    cairo_surface_t* image;
+    cairo_surface_t* image; // held by the document's images
     float x, y, width, height;
 };
 struct Text {
@@ -57,32 +60,30 @@ struct Text {
 };
 using Mark = std::variant<Stroke, Picture, Text>;
 
+// A picture as the document paints it: a surface of its size in pixels that holds the file as its data, so
+// that the file goes into the document as it is; shared by every document that places the same bytes. With
+// its size in points at scale 100; one that cannot be read keeps the reason.
+struct Image {
+    std::shared_ptr<cairo_surface_t> surface = nullptr;
+    float width = 0, height = 0;
+    std::string fault;
+};
+
 } // namespace
 
 struct PdfDocument::State {
     std::vector<std::vector<Mark>> pages;
-    // Each picture is read once, however many pages show it, and embedded once; with its size in points at
-    // scale 100. One that cannot be read keeps the reason, for every page that asks for it.
-    struct Image {
-        cairo_surface_t* surface = nullptr;
-        float width = 0, height = 0;
-        std::string fault;
-    };
+    // Each picture is read once, however many pages show it, and embedded once; one that cannot be read keeps
+    // the reason, for every page that asks for it.
     static Image ReadImage(const std::filesystem::path& file);
+    // The picture of the file, read on its first use. Throws PdfError naming the file and the cause.
+    const Image& Read(const std::filesystem::path& file);
     std::map<std::filesystem::path, Image> images;
     std::vector<std::string> textsLeftOut;
     // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
     // it on to another area, and a character left out there names the text as the caller had it.
     std::map<std::string, std::string> continued;
     std::string title, creator, created;
-
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
-    ~State() {
-        for (auto& [path, image] : images)
-            if (image.surface) cairo_surface_destroy(image.surface);
-    }
 };
 
 PdfDocument::PdfDocument() : state_(std::make_unique<State>()) {
@@ -212,56 +213,31 @@ void FreeBytes(void* bytes) {
 }
 
 // Decoding a whole picture costs a document more than a tenth of its making, and every document places the
-// same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
-// judged by, whatever its name or time. Another picture, or this one changed, is judged anew.
+// same header picture: so the last verdict is kept, with the surface the picture is painted from, and taken
+// again for a file that holds the bytes it was judged by, whatever its name or time. Another picture, or
+// this one changed, is judged anew.
 struct Verdict {
     std::string file; // the bytes judged
-    JpegPicture picture;
-    std::string fault; // why the bytes are refused; empty for a picture
+    Image image;
 };
 
-Verdict Judged(std::string bytes) {
-    static std::mutex guard;
-    static Verdict last;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        if (!bytes.empty() && last.file == bytes) return last;
-    }
-    Verdict verdict{bytes, {}, {}};
+Image Judge(std::string bytes) {
+    JpegPicture picture;
     try {
-        verdict.picture = DecodedJpeg(std::move(bytes));
+        picture = DecodedJpeg(std::move(bytes), MostPixels);
+    } catch (const JpegTooLarge& e) {
+        return {.fault = std::string(e.what()) + ", more than a page header can show (8,400,000 at most)"};
     } catch (const JpegFault& e) {
-        verdict.fault = e.what();
+        return {.fault = e.what()};
     }
-    const std::lock_guard<std::mutex> lock(guard);
-    last = verdict;
-    return verdict;
-}
-
-} // namespace
-
-PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
-    const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
-    std::string bytes;
-    try {
-        bytes = ReadPlainFile(file, LargestPicture, "a picture");
-    } catch (const FileNotRead& e) {
-        return {.fault = name + e.what() + "."};
-    }
-    Verdict verdict = Judged(std::move(bytes));
-    if (!verdict.fault.empty()) return {.fault = name + verdict.fault + "."};
-    JpegPicture& picture = verdict.picture;
-    // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
-    // size in pixels.
     auto held = std::make_unique<std::string>(std::move(picture.bytes));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+    const std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height), cairo_surface_destroy);
     const auto* data = reinterpret_cast<const unsigned char*>(held->data());
     const auto length = static_cast<unsigned long>(held->size());
-    if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
-        CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return {.fault = name + "out of memory."};
-    }
+    if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
+        CAIRO_STATUS_SUCCESS)
+        return {.fault = "out of memory"};
     static_cast<void>(held.release()); // the surface frees it
     return {surface,
             static_cast<float>(picture.width) * 72 / picture.dotsPerInchX,
@@ -269,14 +245,52 @@ PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::p
             {}};
 }
 
-void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, float scale) {
-    auto& images = document_.state_->images;
+Image Judged(std::string bytes) {
+    static std::mutex guard;
+    static Verdict last;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!bytes.empty() && last.file == bytes) return last.image;
+    }
+    Verdict verdict{bytes, Judge(std::move(bytes))};
+    const std::lock_guard<std::mutex> lock(guard);
+    last = verdict;
+    return verdict.image;
+}
+
+} // namespace
+
+Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
+    const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(file, LargestPicture, "a picture");
+    } catch (const FileNotRead& e) {
+        return {.fault = name + e.what() + "."};
+    }
+    Image image = Judged(std::move(bytes));
+    if (!image.surface) image.fault = name + image.fault + ".";
+    return image;
+}
+
+const Image& PdfDocument::State::Read(const std::filesystem::path& file) {
     auto found = images.find(file);
-    if (found == images.end()) found = images.emplace(file, PdfDocument::State::ReadImage(file)).first;
-    const auto& image = found->second;
-    if (!image.surface) throw PdfError(image.fault);
+    if (found == images.end()) found = images.emplace(file, ReadImage(file)).first;
+    if (!found->second.surface) throw PdfError(found->second.fault);
+    return found->second;
+}
+
+void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, float scale) {
+    const Image& image = document_.state_->Read(file);
     document_.state_->pages[index_].emplace_back(
-        Picture{image.surface, x, y, image.width * scale / 100, image.height * scale / 100});
+        Picture{image.surface.get(), x, y, image.width * scale / 100, image.height * scale / 100});
+}
+
+void PdfPage::AddImageWithin(const std::filesystem::path& file, float x, float y, float width, float height) {
+    const Image& image = document_.state_->Read(file);
+    const float scale = std::min({1.0f, width / image.width, height / image.height});
+    document_.state_->pages[index_].emplace_back(
+        Picture{image.surface.get(), x, y, image.width * scale, image.height * scale});
 }
 
 void PdfPage::AddLine(float x1, float y1, float x2, float y2, float lineWidth) {

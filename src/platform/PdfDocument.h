@@ -40,8 +40,11 @@ public:
     // A JPEG picture with its top-left corner at (x, y); at scale 100 (percent) it takes its own size: its
     // pixels at the resolution its file states, or one pixel a point when it states none. The file is read
     // once per document, and its picture decoded whole unless the last picture judged had the same bytes. Throws
-    // PdfError naming the file when it cannot be read, is no JPEG or its picture does not decode whole.
+    // PdfError naming the file when it cannot be read, is no JPEG, its picture does not decode whole or has
+    // more pixels than a page header can show.
     void AddImage(const std::filesystem::path& file, float x, float y, float scale = 100);
+    // The picture at scale 100, or scaled down to fit `width` x `height` where it is larger, keeping its shape.
+    void AddImageWithin(const std::filesystem::path& file, float x, float y, float width, float height);
     // A solid black line.
     void AddLine(float x1, float y1, float x2, float y2, float lineWidth = 1);
     // An unfilled box: its black border only.
