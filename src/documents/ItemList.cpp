@@ -7,6 +7,7 @@
 #include "shell/ControlCondition.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tolvern {
 
@@ -50,34 +51,22 @@ void DrawItemsPageTop(Document& d) {
 }
 
 // Draws the parts of an item line that are not empty at the cursor without moving it, and gives the number
-// of lines it took. A weight keeps to its line: one too long for its column prints smaller.
+// of lines it took. A weight and a price keep to their line: one too long for its column ("-$1,000,000", the
+// widest amount a supplemental item holds) prints smaller.
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
                  float descriptionWidth, float priceWidth) {
     const ItemCursor& c = d.items;
-    const struct {
-        const std::string& text;
-        int x;
-        float width;
-        bool oneLine;
-    } parts[] = {{description, c.descX, descriptionWidth, false},
-                 {weight, c.weightX, WeightWidth, true},
-                 {price, c.priceX, priceWidth, false}};
+    const auto y = static_cast<float>(c.lineY);
     int lines = 1;
-    for (const auto& part : parts) {
-        const auto x = static_cast<float>(part.x);
-        if (part.oneLine) {
-            if (!part.text.empty())
-                DrawTextLine(d, part.text, x, static_cast<float>(c.lineY), part.width, 15, PdfFont::Helvetica,
-                             ItemFontSize);
-            continue;
-        }
-        std::string rest = part.text;
-        for (int line = 0; !rest.empty(); ++line) {
-            rest = DrawText(d, rest, x, static_cast<float>(c.lineY + LinePitch * line), part.width, 15,
-                            PdfFont::Helvetica, ItemFontSize);
-            lines = std::max(lines, line + 1);
-        }
+    std::string rest = description;
+    for (int line = 0; !rest.empty(); ++line) {
+        rest = DrawText(d, rest, static_cast<float>(c.descX), y + static_cast<float>(LinePitch * line),
+                        descriptionWidth, 15, PdfFont::Helvetica, ItemFontSize);
+        lines = std::max(lines, line + 1);
     }
+    for (const auto& [text, x, width] : {std::tuple{&weight, c.weightX, WeightWidth}, {&price, c.priceX, priceWidth}})
+        if (!text->empty())
+            DrawTextLine(d, *text, static_cast<float>(x), y, width, 15, PdfFont::Helvetica, ItemFontSize);
     return lines;
 }
 
