@@ -301,21 +301,20 @@ void PdfPage::AddRectangle(float x, float y, float width, float height, float bo
     document_.state_->pages[index_].emplace_back(Stroke{x, y, width, height, borderWidth, true});
 }
 
-std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float width, float height, PdfAlign align,
-                                 PdfFont font, float size) {
-    size = PointSize(size);
-    auto& state = *document_.state_;
-    auto& marks = state.pages[index_];
-    const auto chars = pdftext::Characters(text, font);
-    const auto lines = pdftext::Lines(chars, size, width);
+namespace {
+
+// Lines of a laid-out text from `first` that fit the area, each aligned in it: gives how many it drew, and
+// sets `leftOut` when a character of one has no glyph in any installed face.
+std::size_t DrawLines(std::vector<Mark>& marks, const std::vector<pdftext::Character>& chars,
+                      const std::vector<pdftext::Line>& lines, std::size_t first, float x, float y, float width,
+                      float height, PdfAlign align, PdfFont font, float size, bool& leftOut) {
     using pdftext::Ascent, pdftext::Descent;
     const float baseline = (Ascent + (LineSpacing * 1000 - Ascent + Descent) / 2) * size / 1000;
     std::size_t drawn = 0;
-    bool leftOut = false;
-    for (; drawn < lines.size(); ++drawn) {
+    for (; first + drawn < lines.size(); ++drawn) {
         const float top = static_cast<float>(drawn) * LineSpacing * size;
         if (top + size > height + pdftext::Tolerance) break;
-        const pdftext::Line line = lines[drawn];
+        const pdftext::Line line = lines[first + drawn];
         const float free = width - pdftext::Width(chars, line, size);
         const float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;
         const double left = PageX(x + dx), base = PageY(y + top) + baseline;
@@ -327,18 +326,71 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
             marks.emplace_back(Text{std::move(run), size});
         }
     }
+    return drawn;
+}
+
+// Where the text left after line `next` begins: none when nothing but blanks and line breaks is left.
+std::size_t RestBegins(std::string_view text, const std::vector<pdftext::Character>& chars,
+                       const std::vector<pdftext::Line>& lines, std::size_t next) {
+    if (next == lines.size()) return std::string_view::npos;
+    const std::size_t begin = lines[next].begin;
+    const std::size_t offset = begin < chars.size() ? chars[begin].offset : text.size();
+    return text.find_first_not_of(" \r\n", offset) == std::string_view::npos ? std::string_view::npos : offset;
+}
+
+void NameLeftOut(std::vector<std::string>& named, const std::string& name) {
+    if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+}
+
+} // namespace
+
+std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float width, float height, PdfAlign align,
+                                 PdfFont font, float size) {
+    size = PointSize(size);
+    auto& state = *document_.state_;
+    const auto chars = pdftext::Characters(text, font);
+    const auto lines = pdftext::Lines(chars, size, width);
+    bool leftOut = false;
+    const std::size_t drawn =
+        DrawLines(state.pages[index_], chars, lines, 0, x, y, width, height, align, font, size, leftOut);
     const auto whole = state.continued.find(std::string(text));
     const std::string name = whole != state.continued.end() ? whole->second : Shortened(text);
-    if (leftOut) {
-        auto& named = state.textsLeftOut;
-        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
-    }
-    if (drawn == lines.size()) return {};
-    const std::size_t begin = lines[drawn].begin;
-    std::string rest(text.substr(begin < chars.size() ? chars[begin].offset : text.size()));
-    if (rest.find_first_not_of(" \r\n") == std::string::npos) return {};
-    state.continued.emplace(rest, name);
-    return rest;
+    if (leftOut) NameLeftOut(state.textsLeftOut, name);
+    const std::size_t rest = RestBegins(text, chars, lines, drawn);
+    if (rest == std::string_view::npos) return {};
+    return state.continued.emplace(std::string(text.substr(rest)), name).first->first;
+}
+
+struct PdfTextFlow::Layout {
+    std::string text;
+    std::vector<pdftext::Character> chars;
+    std::vector<pdftext::Line> lines;
+    float width, size;
+    PdfFont font;
+    std::size_t next = 0; // the first line not drawn
+};
+
+PdfTextFlow::PdfTextFlow(std::string_view text, float width, PdfFont font, float size)
+    : layout_(std::make_unique<Layout>(Layout{std::string(text), {}, {}, width, PointSize(size), font})) {
+    layout_->chars = pdftext::Characters(text, font);
+    layout_->lines = pdftext::Lines(layout_->chars, layout_->size, width);
+}
+
+PdfTextFlow::~PdfTextFlow() = default;
+
+bool PdfTextFlow::Drawn() const {
+    const Layout& l = *layout_;
+    return RestBegins(l.text, l.chars, l.lines, l.next) == std::string_view::npos;
+}
+
+void PdfPage::AddTextFlow(PdfTextFlow& flow, float x, float y, float height) {
+    PdfTextFlow::Layout& l = *flow.layout_;
+    if (flow.Drawn()) return;
+    auto& state = *document_.state_;
+    bool leftOut = false;
+    l.next += DrawLines(state.pages[index_], l.chars, l.lines, l.next, x, y, l.width, height, PdfAlign::Left, l.font,
+                        l.size, leftOut);
+    if (leftOut) NameLeftOut(state.textsLeftOut, Shortened(l.text));
 }
 
 } // namespace tolvern

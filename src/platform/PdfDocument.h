@@ -27,6 +27,25 @@ inline constexpr float PdfDefaultFontSize = 12;
 
 class PdfDocument;
 
+// A text laid out once for areas of one width, font and size, and drawn area after area
+// (PdfPage::AddTextFlow), each taking the lines that fit: a text that goes on over many pages costs its
+// length once. A character no installed face can draw names the text, as in a text area.
+class PdfTextFlow {
+public:
+    PdfTextFlow(std::string_view text, float width, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize);
+    ~PdfTextFlow();
+    PdfTextFlow(const PdfTextFlow&) = delete;
+    PdfTextFlow& operator=(const PdfTextFlow&) = delete;
+
+    // Whether all of it is drawn: what is left holds no more than blanks and line breaks.
+    bool Drawn() const;
+
+private:
+    friend class PdfPage;
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
+
 // One page: everything drawn on it stays in the order drawn. Texts are UTF-8, in Liberation Sans and, for a
 // character it lacks, in an installed face that has it; a character no installed face can draw is left out
 // of the text, and the document names the text (TextsLeftOut).
@@ -57,6 +76,9 @@ public:
     std::string AddTextArea(std::string_view text, float x, float y, float width, float height,
                             PdfAlign align = PdfAlign::Left, PdfFont font = PdfFont::Helvetica,
                             float size = PdfDefaultFontSize);
+    // The flow's next lines that fit an area of `height` at (x, y), left-aligned, as a text area draws them;
+    // the flow goes on from the first line not drawn.
+    void AddTextFlow(PdfTextFlow& flow, float x, float y, float height);
 
 private:
     friend class PdfDocument;
