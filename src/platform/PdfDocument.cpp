@@ -78,7 +78,7 @@ struct PdfDocument::State {
     static Image ReadImage(const std::filesystem::path& file);
     // The picture of the file, read on its first use. Throws PdfError naming the file and the cause.
     const Image& Read(const std::filesystem::path& file);
-    std::map<std::filesystem::path, Image> images;
+    std::map<std::string, Image, std::less<>> images; // by path, compared as text: cheaper than by component
     std::vector<std::string> textsLeftOut;
     // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
     // it on to another area, and a character left out there names the text as the caller had it.
@@ -274,8 +274,8 @@ Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
 }
 
 const Image& PdfDocument::State::Read(const std::filesystem::path& file) {
-    auto found = images.find(file);
-    if (found == images.end()) found = images.emplace(file, ReadImage(file)).first;
+    auto found = images.find(file.native());
+    if (found == images.end()) found = images.emplace(file.native(), ReadImage(file)).first;
     if (!found->second.surface) throw PdfError(found->second.fault);
     return found->second;
 }
@@ -286,11 +286,9 @@ void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, floa
         Picture{image.surface.get(), x, y, image.width * scale / 100, image.height * scale / 100});
 }
 
-void PdfPage::AddImageWithin(const std::filesystem::path& file, float x, float y, float width, float height) {
-    const Image& image = document_.state_->Read(file);
-    const float scale = std::min({1.0f, width / image.width, height / image.height});
-    document_.state_->pages[index_].emplace_back(
-        Picture{image.surface.get(), x, y, image.width * scale, image.height * scale});
+std::pair<float, float> PdfDocument::PictureSize(const std::filesystem::path& file) {
+    const Image& image = state_->Read(file);
+    return {image.width, image.height};
 }
 
 void PdfPage::AddLine(float x1, float y1, float x2, float y2, float lineWidth) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -62,8 +63,6 @@ public:
     // PdfError naming the file when it cannot be read, is no JPEG, its picture does not decode whole or has
     // more pixels than a page header can show.
     void AddImage(const std::filesystem::path& file, float x, float y, float scale = 100);
-    // The picture at scale 100, or scaled down to fit `width` x `height` where it is larger, keeping its shape.
-    void AddImageWithin(const std::filesystem::path& file, float x, float y, float width, float height);
     // A solid black line.
     void AddLine(float x1, float y1, float x2, float y2, float lineWidth = 1);
     // An unfilled box: its black border only.
@@ -108,6 +107,8 @@ public:
     // continues.
     const std::vector<std::string>& TextsLeftOut() const;
 
+    // The width and height in points a picture takes at scale 100, read as AddImage reads it; throws as it does.
+    std::pair<float, float> PictureSize(const std::filesystem::path& file);
     // The width of one line of text, in points.
     float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize) const;
     // The height a text area of this width needs to show all of the text, in points (0 for an empty text):
