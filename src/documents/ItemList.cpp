@@ -22,6 +22,8 @@ constexpr float ItemFontSize = 9;
 // The weight column as wide as its heading, to five points before the price: a weight of the supplemental
 // items, such as "-9,999.99", fits it whole.
 constexpr float WeightWidth = 40;
+// The price column: the room to the item box's edge in the right column ("By Others" fits it).
+constexpr float PriceWidth = 44;
 
 // The three column headings at the current column, then the cursor moves to its first line.
 void DrawItemListHeadings(Document& d) {
@@ -54,7 +56,7 @@ void DrawItemsPageTop(Document& d) {
 // of lines it took. A weight and a price keep to their line: one too long for its column ("-$1,000,000", the
 // widest amount a supplemental item holds) prints smaller.
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
-                 float descriptionWidth, float priceWidth) {
+                 float descriptionWidth) {
     const ItemCursor& c = d.items;
     const auto y = static_cast<float>(c.lineY);
     int lines = 1;
@@ -64,7 +66,7 @@ int DrawItemLine(Document& d, const std::string& description, const std::string&
                         descriptionWidth, 15, PdfFont::Helvetica, ItemFontSize);
         lines = std::max(lines, line + 1);
     }
-    for (const auto& [text, x, width] : {std::tuple{&weight, c.weightX, WeightWidth}, {&price, c.priceX, priceWidth}})
+    for (const auto& [text, x, width] : {std::tuple{&weight, c.weightX, WeightWidth}, {&price, c.priceX, PriceWidth}})
         if (!text->empty())
             DrawTextLine(d, *text, static_cast<float>(x), y, width, 15, PdfFont::Helvetica, ItemFontSize);
     return lines;
@@ -93,7 +95,7 @@ void DrawItemEntry(Document& d, const ItemEntry& entry, bool check) {
         const float width = entry.runOn && weight.empty()
                                 ? std::max(entry.width, static_cast<float>(d.items.priceX - d.items.descX - 5))
                                 : entry.width;
-        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width, entry.priceWidth);
+        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width);
         d.items.lineY += LinePitch * took;
         drawn += took;
     }
