@@ -213,9 +213,10 @@ void FreeBytes(void* bytes) {
 }
 
 // Decoding a whole picture costs a document more than a tenth of its making, and every document places the
-// same header picture: so the last verdict is kept, with the surface the picture is painted from, and taken
-// again for a file that holds the bytes it was judged by, whatever its name or time. Another picture, or
-// this one changed, is judged anew.
+// same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
+// judged by, whatever its name or time. Another picture, or this one changed, is judged anew. The verdict
+// keeps the surface the picture is painted from too: cairo copies every pixel of a painted surface when it
+// is let go, so a surface made for each document would cost each one that copy.
 struct Verdict {
     std::string file; // the bytes judged
     Image image;
