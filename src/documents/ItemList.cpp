@@ -7,6 +7,7 @@
 #include "shell/ControlCondition.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tolvern {
 
@@ -21,6 +22,8 @@ constexpr float ItemFontSize = 9;
 // The weight column as wide as its heading, to five points before the price: a weight of the supplemental
 // items, such as "-9,999.99", fits it whole.
 constexpr float WeightWidth = 40;
+// The price column: the room to the item box's edge in the right column ("By Others" fits it).
+constexpr float PriceWidth = 44;
 
 // The three column headings at the current column, then the cursor moves to its first line.
 void DrawItemListHeadings(Document& d) {
@@ -50,34 +53,22 @@ void DrawItemsPageTop(Document& d) {
 }
 
 // Draws the parts of an item line that are not empty at the cursor without moving it, and gives the number
-// of lines it took. A weight keeps to its line: one too long for its column prints smaller.
+// of lines it took. A weight and a price keep to their line: one too long for its column ("-$1,000,000", the
+// widest amount a supplemental item holds) prints smaller.
 int DrawItemLine(Document& d, const std::string& description, const std::string& weight, const std::string& price,
-                 float descriptionWidth, float priceWidth) {
+                 float descriptionWidth) {
     const ItemCursor& c = d.items;
-    const struct {
-        const std::string& text;
-        int x;
-        float width;
-        bool oneLine;
-    } parts[] = {{description, c.descX, descriptionWidth, false},
-                 {weight, c.weightX, WeightWidth, true},
-                 {price, c.priceX, priceWidth, false}};
+    const auto y = static_cast<float>(c.lineY);
     int lines = 1;
-    for (const auto& part : parts) {
-        const auto x = static_cast<float>(part.x);
-        if (part.oneLine) {
-            if (!part.text.empty())
-                DrawTextLine(d, part.text, x, static_cast<float>(c.lineY), part.width, 15, PdfFont::Helvetica,
-                             ItemFontSize);
-            continue;
-        }
-        std::string rest = part.text;
-        for (int line = 0; !rest.empty(); ++line) {
-            rest = DrawText(d, rest, x, static_cast<float>(c.lineY + LinePitch * line), part.width, 15,
-                            PdfFont::Helvetica, ItemFontSize);
-            lines = std::max(lines, line + 1);
-        }
+    std::string rest = description;
+    for (int line = 0; !rest.empty(); ++line) {
+        rest = DrawText(d, rest, static_cast<float>(c.descX), y + static_cast<float>(LinePitch * line),
+                        descriptionWidth, 15, PdfFont::Helvetica, ItemFontSize);
+        lines = std::max(lines, line + 1);
     }
+    for (const auto& [text, x, width] : {std::tuple{&weight, c.weightX, WeightWidth}, {&price, c.priceX, PriceWidth}})
+        if (!text->empty())
+            DrawTextLine(d, *text, static_cast<float>(x), y, width, 15, PdfFont::Helvetica, ItemFontSize);
     return lines;
 }
 
@@ -104,7 +95,7 @@ void DrawItemEntry(Document& d, const ItemEntry& entry, bool check) {
         const float width = entry.runOn && weight.empty()
                                 ? std::max(entry.width, static_cast<float>(d.items.priceX - d.items.descX - 5))
                                 : entry.width;
-        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width, entry.priceWidth);
+        const int took = DrawItemLine(d, entry.lines[i], weight, priced ? entry.price : "", width);
         d.items.lineY += LinePitch * took;
         drawn += took;
     }

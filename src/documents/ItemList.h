@@ -19,10 +19,11 @@ class Form;
 void StartItemsPage(Document& d);
 
 // One entry of the list: its lines at the cursor (Helvetica 9), the weight on the first line, the price on
-// the first or, `priceOnLast`, on the last; a part wider than its column goes on in the lines below, never
-// lost. The description has `width` points, or with `runOn` and no weight the room up to the price column.
-// The cursor moves past every line drawn; `uncounted` of them are left out of the column's count (the
-// four-line remote panel counts three).
+// the first or, `priceOnLast`, on the last; a description wider than its column goes on in the lines below,
+// never lost, and a weight or price wider than its column prints smaller on its line. The description has
+// `width` points, or with `runOn` and no weight the room up to the price column. The cursor moves past every
+// line drawn; `uncounted` of them are left out of the column's count (the four-line remote panel counts
+// three).
 struct ItemEntry {
     std::vector<std::string> lines;
     std::string weight{}, price{};
@@ -30,7 +31,6 @@ struct ItemEntry {
     bool runOn = false;
     bool priceOnLast = false;
     int uncounted = 0;
-    float priceWidth = 40; // a longer word than an amount ("By Others") may take the room to the page's edge
 };
 // Draws the entry, then, with `check`, the break check once after its last line, so that an entry of two
 // or three lines stays in one column.

@@ -95,7 +95,12 @@ void NoteMissingPart(Document& d, const std::string& part, const std::string& wh
 
 void DrawBandTop(Document& d) {
     try {
-        d.page->AddImage(d.p.dataFolder() / HeaderPictureName, 0, -20, 100);
+        // The picture owns the band from its top at y -20 down to the version name at y 40, across the
+        // content area: one larger than that, or stating a density that makes it so, is scaled down into it,
+        // keeping its shape.
+        const fs::path picture = d.p.dataFolder() / HeaderPictureName;
+        const auto [width, height] = d.pdf.PictureSize(picture);
+        d.page->AddImage(picture, 0, -20, 100 * std::min({1.0f, PdfPage::ContentWidth / width, 60 / height}));
     } catch (const PdfError& e) {
         NoteMissingPart(d, "the page header picture", e.what());
     }

@@ -29,8 +29,8 @@ void DrawTextLine(Document& d, std::string_view text, float x, float y, float wi
 void DrawTextLines(Document& d, const std::vector<std::string>& lines, float x, float y, float width,
                    PdfFont font = PdfFont::Helvetica, float size = -1);
 
-// The top of every page band: the header picture, the rule under it and the version name. A picture that
-// cannot be read is left out and noted for the message after saving.
+// The top of every page band: the header picture, fitted into its band, the rule under it and the version
+// name. A picture that cannot be read is left out and noted for the message after saving.
 void DrawBandTop(Document& d);
 
 // The band at the top of the page: header picture, rule, version, the maker's line and, when given, the page

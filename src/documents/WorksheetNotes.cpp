@@ -18,12 +18,13 @@ constexpr float PageBottom = PdfPage::ContentHeight;
 
 void DrawNotesBox(Document& d, const std::string& more) {
     d.page->AddRectangle(0, 540, 504, 130, 1);
-    std::string rest =
-        DrawText(d, "Notes: " + d.p.form("frmShipping").textBox("txtNotes").text() + more, 15, 550, 484, 120);
-    while (!rest.empty()) {
+    // Laid out once, however many pages it takes: a pasted note may be a megabyte long.
+    PdfTextFlow notes("Notes: " + d.p.form("frmShipping").textBox("txtNotes").text() + more, 484);
+    d.page->AddTextFlow(notes, 15, 550, 120);
+    while (!notes.Drawn()) {
         NewDocumentPage(d);
         d.page->AddRectangle(0, FollowingTop, 504, PageBottom - FollowingTop, 1);
-        rest = DrawText(d, rest, 15, FollowingTop + 10, 484, PageBottom - FollowingTop - 10);
+        d.page->AddTextFlow(notes, 15, FollowingTop + 10, PageBottom - FollowingTop - 10);
     }
 }
 
@@ -32,11 +33,12 @@ void PrintImportantNotesPage(Document& d) {
     const std::string start = "Important Notes:\r\n\r\n" + CurrencySentence(p) + "\r\n\r\n";
     const ImportantNotes notes = ReadImportantNotes(p);
     if (!notes.unread.empty()) NoteMissingPart(d, "the important notes", notes.unread);
-    std::string text = AppendImportantNotesText(start, notes.lines);
+    // Laid out once, as the notes box is: the notes file may hold a megabyte on its lines.
+    PdfTextFlow text(AppendImportantNotesText(start, notes.lines), 475);
     do {
         NewDocumentPage(d);
-        text = DrawText(d, text, 0, 80, 475, PageBottom - 80);
-    } while (!text.empty());
+        d.page->AddTextFlow(text, 0, 80, PageBottom - 80);
+    } while (!text.Drawn());
 }
 
 } // namespace tolvern

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,7 +85,7 @@ void Uninvert(Work* w) {
 
 } // namespace
 
-JpegPicture DecodedJpeg(std::string file) {
+JpegPicture DecodedJpeg(std::string file, std::int64_t mostPixels) {
     const auto* b = reinterpret_cast<const unsigned char*>(file.data());
     if (file.size() < 3 || b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) throw JpegFault("it is not a JPEG picture");
     Work work;
@@ -103,6 +104,9 @@ JpegPicture DecodedJpeg(std::string file) {
     JpegPicture& picture = w->picture;
     picture.width = static_cast<int>(w->in.image_width);
     picture.height = static_cast<int>(w->in.image_height);
+    if (std::int64_t{picture.width} * picture.height > mostPixels)
+        throw JpegTooLarge("it has " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                           " pixels");
     const float perUnit = w->in.density_unit == 1 ? 1.0f : w->in.density_unit == 2 ? 2.54f : 0.0f;
     if (w->in.saw_JFIF_marker && perUnit > 0 && w->in.X_density > 0 && w->in.Y_density > 0) {
         picture.dotsPerInchX = static_cast<float>(w->in.X_density) * perUnit;

@@ -3,6 +3,7 @@
 // keeps its inks inverted (0 is full ink), while a PDF reader takes a picture's inks as they stand.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,12 @@ namespace tolvern {
 // picture", "it is damaged (Premature end of JPEG file)").
 struct JpegFault : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// A picture of more pixels than its user can show: refused before its data is decoded, since holding it
+// would cost memory in proportion to its pixels. The text gives its size ("it has 20000 x 20000 pixels").
+struct JpegTooLarge : JpegFault {
+    using JpegFault::JpegFault;
 };
 
 // A JPEG picture as a PDF takes it.
@@ -25,7 +32,8 @@ struct JpegPicture {
 };
 
 // The file's picture, decoded whole once. A warning of damaged data (the file cut short, a marker amid the
-// picture's data) counts as a fault, since a reader would show the picture broken. Throws JpegFault.
-JpegPicture DecodedJpeg(std::string file);
+// picture's data) counts as a fault, since a reader would show the picture broken. Throws JpegFault, and
+// JpegTooLarge for a picture of more than `mostPixels` pixels.
+JpegPicture DecodedJpeg(std::string file, std::int64_t mostPixels);
 
 } // namespace tolvern

@@ -41,6 +41,9 @@ double PageY(float y) {
 
 // The largest picture a document takes: far beyond any page-header picture, short of a stray file.
 constexpr std::uintmax_t LargestPicture = std::uintmax_t{64} * 1024 * 1024;
+// The most pixels a picture may have: a page header's band, 504 by 60 points, at 1200 dots per inch, finer
+// than print shows. Its surface costs four bytes a pixel, so a larger one would only cost memory.
+constexpr std::int64_t MostPixels = 8'400'000;
 
 // What a page holds, drawn again onto each file the document is written to.
 struct Stroke {
@@ -48,7 +51,7 @@ struct Stroke {
     bool box; // (x1, y1) a corner, (x2, y2) the width and height
 };
 struct Picture {
-    cairo_surface_t* image;
+    cairo_surface_t* image; // held by the document's images
     float x, y, width, height;
 };
 struct Text {
@@ -57,32 +60,30 @@ struct Text {
 };
 using Mark = std::variant<Stroke, Picture, Text>;
 
+// A picture as the document paints it: a surface of its size in pixels that holds the file as its data, so
+// that the file goes into the document as it is; shared by every document that places the same bytes. With
+// its size in points at scale 100; one that cannot be read keeps the reason.
+struct Image {
+    std::shared_ptr<cairo_surface_t> surface = nullptr;
+    float width = 0, height = 0;
+    std::string fault;
+};
+
 } // namespace
 
 struct PdfDocument::State {
     std::vector<std::vector<Mark>> pages;
-    // Each picture is read once, however many pages show it, and embedded once; with its size in points at
-    // scale 100. One that cannot be read keeps the reason, for every page that asks for it.
-    struct Image {
-        cairo_surface_t* surface = nullptr;
-        float width = 0, height = 0;
-        std::string fault;
-    };
+    // Each picture is read once, however many pages show it, and embedded once; one that cannot be read keeps
+    // the reason, for every page that asks for it.
     static Image ReadImage(const std::filesystem::path& file);
-    std::map<std::filesystem::path, Image> images;
+    // The picture of the file, read on its first use. Throws PdfError naming the file and the cause.
+    const Image& Read(const std::filesystem::path& file);
+    std::map<std::string, Image, std::less<>> images; // by path, compared as text: cheaper than by component
     std::vector<std::string> textsLeftOut;
     // What a text area handed back as not drawn, with the name of the text it belongs to: a caller carries
     // it on to another area, and a character left out there names the text as the caller had it.
     std::map<std::string, std::string> continued;
     std::string title, creator, created;
-
-    State() = default;
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
-    ~State() {
-        for (auto& [path, image] : images)
-            if (image.surface) cairo_surface_destroy(image.surface);
-    }
 };
 
 PdfDocument::PdfDocument() : state_(std::make_unique<State>()) {
@@ -213,55 +214,31 @@ void FreeBytes(void* bytes) {
 
 // Decoding a whole picture costs a document more than a tenth of its making, and every document places the
 // same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
-// judged by, whatever its name or time. Another picture, or this one changed, is judged anew.
+// judged by, whatever its name or time. Another picture, or this one changed, is judged anew. The verdict
+// keeps the surface the picture is painted from too: cairo copies every pixel of a painted surface when it
+// is let go, so a surface made for each document would cost each one that copy.
 struct Verdict {
     std::string file; // the bytes judged
-    JpegPicture picture;
-    std::string fault; // why the bytes are refused; empty for a picture
+    Image image;
 };
 
-Verdict Judged(std::string bytes) {
-    static std::mutex guard;
-    static Verdict last;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        if (!bytes.empty() && last.file == bytes) return last;
-    }
-    Verdict verdict{bytes, {}, {}};
+Image Judge(std::string bytes) {
+    JpegPicture picture;
     try {
-        verdict.picture = DecodedJpeg(std::move(bytes));
+        picture = DecodedJpeg(std::move(bytes), MostPixels);
+    } catch (const JpegTooLarge& e) {
+        return {.fault = std::string(e.what()) + ", more than a page header can show (8,400,000 at most)"};
     } catch (const JpegFault& e) {
-        verdict.fault = e.what();
+        return {.fault = e.what()};
     }
-    const std::lock_guard<std::mutex> lock(guard);
-    last = verdict;
-    return verdict;
-}
-
-} // namespace
-
-PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
-    const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
-    std::string bytes;
-    try {
-        bytes = ReadPlainFile(file, LargestPicture, "a picture");
-    } catch (const FileNotRead& e) {
-        return {.fault = name + e.what() + "."};
-    }
-    Verdict verdict = Judged(std::move(bytes));
-    if (!verdict.fault.empty()) return {.fault = name + verdict.fault + "."};
-    JpegPicture& picture = verdict.picture;
-    // The picture goes into the document as its file or its inks encoded anew; the surface only gives it its
-    // size in pixels.
     auto held = std::make_unique<std::string>(std::move(picture.bytes));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+    const std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height), cairo_surface_destroy);
     const auto* data = reinterpret_cast<const unsigned char*>(held->data());
     const auto length = static_cast<unsigned long>(held->size());
-    if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
-        CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return {.fault = name + "out of memory."};
-    }
+    if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
+        CAIRO_STATUS_SUCCESS)
+        return {.fault = "out of memory"};
     static_cast<void>(held.release()); // the surface frees it
     return {surface,
             static_cast<float>(picture.width) * 72 / picture.dotsPerInchX,
@@ -269,14 +246,50 @@ PdfDocument::State::Image PdfDocument::State::ReadImage(const std::filesystem::p
             {}};
 }
 
+Image Judged(std::string bytes) {
+    static std::mutex guard;
+    static Verdict last;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!bytes.empty() && last.file == bytes) return last.image;
+    }
+    Verdict verdict{bytes, Judge(std::move(bytes))};
+    const std::lock_guard<std::mutex> lock(guard);
+    last = verdict;
+    return verdict.image;
+}
+
+} // namespace
+
+Image PdfDocument::State::ReadImage(const std::filesystem::path& file) {
+    const std::string name = "The picture \"" + file.string() + "\" could not be read: ";
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(file, LargestPicture, "a picture");
+    } catch (const FileNotRead& e) {
+        return {.fault = name + e.what() + "."};
+    }
+    Image image = Judged(std::move(bytes));
+    if (!image.surface) image.fault = name + image.fault + ".";
+    return image;
+}
+
+const Image& PdfDocument::State::Read(const std::filesystem::path& file) {
+    auto found = images.find(file.native());
+    if (found == images.end()) found = images.emplace(file.native(), ReadImage(file)).first;
+    if (!found->second.surface) throw PdfError(found->second.fault);
+    return found->second;
+}
+
 void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, float scale) {
-    auto& images = document_.state_->images;
-    auto found = images.find(file);
-    if (found == images.end()) found = images.emplace(file, PdfDocument::State::ReadImage(file)).first;
-    const auto& image = found->second;
-    if (!image.surface) throw PdfError(image.fault);
+    const Image& image = document_.state_->Read(file);
     document_.state_->pages[index_].emplace_back(
-        Picture{image.surface, x, y, image.width * scale / 100, image.height * scale / 100});
+        Picture{image.surface.get(), x, y, image.width * scale / 100, image.height * scale / 100});
+}
+
+std::pair<float, float> PdfDocument::PictureSize(const std::filesystem::path& file) {
+    const Image& image = state_->Read(file);
+    return {image.width, image.height};
 }
 
 void PdfPage::AddLine(float x1, float y1, float x2, float y2, float lineWidth) {
@@ -287,21 +300,20 @@ void PdfPage::AddRectangle(float x, float y, float width, float height, float bo
     document_.state_->pages[index_].emplace_back(Stroke{x, y, width, height, borderWidth, true});
 }
 
-std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float width, float height, PdfAlign align,
-                                 PdfFont font, float size) {
-    size = PointSize(size);
-    auto& state = *document_.state_;
-    auto& marks = state.pages[index_];
-    const auto chars = pdftext::Characters(text, font);
-    const auto lines = pdftext::Lines(chars, size, width);
+namespace {
+
+// Lines of a laid-out text from `first` that fit the area, each aligned in it: gives how many it drew, and
+// sets `leftOut` when a character of one has no glyph in any installed face.
+std::size_t DrawLines(std::vector<Mark>& marks, const std::vector<pdftext::Character>& chars,
+                      const std::vector<pdftext::Line>& lines, std::size_t first, float x, float y, float width,
+                      float height, PdfAlign align, PdfFont font, float size, bool& leftOut) {
     using pdftext::Ascent, pdftext::Descent;
     const float baseline = (Ascent + (LineSpacing * 1000 - Ascent + Descent) / 2) * size / 1000;
     std::size_t drawn = 0;
-    bool leftOut = false;
-    for (; drawn < lines.size(); ++drawn) {
+    for (; first + drawn < lines.size(); ++drawn) {
         const float top = static_cast<float>(drawn) * LineSpacing * size;
         if (top + size > height + pdftext::Tolerance) break;
-        const pdftext::Line line = lines[drawn];
+        const pdftext::Line line = lines[first + drawn];
         const float free = width - pdftext::Width(chars, line, size);
         const float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;
         const double left = PageX(x + dx), base = PageY(y + top) + baseline;
@@ -313,18 +325,71 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
             marks.emplace_back(Text{std::move(run), size});
         }
     }
+    return drawn;
+}
+
+// Where the text left after line `next` begins: none when nothing but blanks and line breaks is left.
+std::size_t RestBegins(std::string_view text, const std::vector<pdftext::Character>& chars,
+                       const std::vector<pdftext::Line>& lines, std::size_t next) {
+    if (next == lines.size()) return std::string_view::npos;
+    const std::size_t begin = lines[next].begin;
+    const std::size_t offset = begin < chars.size() ? chars[begin].offset : text.size();
+    return text.find_first_not_of(" \r\n", offset) == std::string_view::npos ? std::string_view::npos : offset;
+}
+
+void NameLeftOut(std::vector<std::string>& named, const std::string& name) {
+    if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+}
+
+} // namespace
+
+std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float width, float height, PdfAlign align,
+                                 PdfFont font, float size) {
+    size = PointSize(size);
+    auto& state = *document_.state_;
+    const auto chars = pdftext::Characters(text, font);
+    const auto lines = pdftext::Lines(chars, size, width);
+    bool leftOut = false;
+    const std::size_t drawn =
+        DrawLines(state.pages[index_], chars, lines, 0, x, y, width, height, align, font, size, leftOut);
     const auto whole = state.continued.find(std::string(text));
     const std::string name = whole != state.continued.end() ? whole->second : Shortened(text);
-    if (leftOut) {
-        auto& named = state.textsLeftOut;
-        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
-    }
-    if (drawn == lines.size()) return {};
-    const std::size_t begin = lines[drawn].begin;
-    std::string rest(text.substr(begin < chars.size() ? chars[begin].offset : text.size()));
-    if (rest.find_first_not_of(" \r\n") == std::string::npos) return {};
-    state.continued.emplace(rest, name);
-    return rest;
+    if (leftOut) NameLeftOut(state.textsLeftOut, name);
+    const std::size_t rest = RestBegins(text, chars, lines, drawn);
+    if (rest == std::string_view::npos) return {};
+    return state.continued.emplace(std::string(text.substr(rest)), name).first->first;
+}
+
+struct PdfTextFlow::Layout {
+    std::string text;
+    std::vector<pdftext::Character> chars;
+    std::vector<pdftext::Line> lines;
+    float width, size;
+    PdfFont font;
+    std::size_t next = 0; // the first line not drawn
+};
+
+PdfTextFlow::PdfTextFlow(std::string_view text, float width, PdfFont font, float size)
+    : layout_(std::make_unique<Layout>(Layout{std::string(text), {}, {}, width, PointSize(size), font})) {
+    layout_->chars = pdftext::Characters(text, font);
+    layout_->lines = pdftext::Lines(layout_->chars, layout_->size, width);
+}
+
+PdfTextFlow::~PdfTextFlow() = default;
+
+bool PdfTextFlow::Drawn() const {
+    const Layout& l = *layout_;
+    return RestBegins(l.text, l.chars, l.lines, l.next) == std::string_view::npos;
+}
+
+void PdfPage::AddTextFlow(PdfTextFlow& flow, float x, float y, float height) {
+    PdfTextFlow::Layout& l = *flow.layout_;
+    if (flow.Drawn()) return;
+    auto& state = *document_.state_;
+    bool leftOut = false;
+    l.next += DrawLines(state.pages[index_], l.chars, l.lines, l.next, x, y, l.width, height, PdfAlign::Left, l.font,
+                        l.size, leftOut);
+    if (leftOut) NameLeftOut(state.textsLeftOut, Shortened(l.text));
 }
 
 } // namespace tolvern

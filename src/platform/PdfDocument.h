@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -27,6 +28,25 @@ inline constexpr float PdfDefaultFontSize = 12;
 
 class PdfDocument;
 
+// A text laid out once for areas of one width, font and size, and drawn area after area
+// (PdfPage::AddTextFlow), each taking the lines that fit: a text that goes on over many pages costs its
+// length once. A character no installed face can draw names the text, as in a text area.
+class PdfTextFlow {
+public:
+    PdfTextFlow(std::string_view text, float width, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize);
+    ~PdfTextFlow();
+    PdfTextFlow(const PdfTextFlow&) = delete;
+    PdfTextFlow& operator=(const PdfTextFlow&) = delete;
+
+    // Whether all of it is drawn: what is left holds no more than blanks and line breaks.
+    bool Drawn() const;
+
+private:
+    friend class PdfPage;
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
+
 // One page: everything drawn on it stays in the order drawn. Texts are UTF-8, in Liberation Sans and, for a
 // character it lacks, in an installed face that has it; a character no installed face can draw is left out
 // of the text, and the document names the text (TextsLeftOut).
@@ -40,7 +60,8 @@ public:
     // A JPEG picture with its top-left corner at (x, y); at scale 100 (percent) it takes its own size: its
     // pixels at the resolution its file states, or one pixel a point when it states none. The file is read
     // once per document, and its picture decoded whole unless the last picture judged had the same bytes. Throws
-    // PdfError naming the file when it cannot be read, is no JPEG or its picture does not decode whole.
+    // PdfError naming the file when it cannot be read, is no JPEG, its picture does not decode whole or has
+    // more pixels than a page header can show.
     void AddImage(const std::filesystem::path& file, float x, float y, float scale = 100);
     // A solid black line.
     void AddLine(float x1, float y1, float x2, float y2, float lineWidth = 1);
@@ -54,6 +75,9 @@ public:
     std::string AddTextArea(std::string_view text, float x, float y, float width, float height,
                             PdfAlign align = PdfAlign::Left, PdfFont font = PdfFont::Helvetica,
                             float size = PdfDefaultFontSize);
+    // The flow's next lines that fit an area of `height` at (x, y), left-aligned, as a text area draws them;
+    // the flow goes on from the first line not drawn.
+    void AddTextFlow(PdfTextFlow& flow, float x, float y, float height);
 
 private:
     friend class PdfDocument;
@@ -83,6 +107,8 @@ public:
     // continues.
     const std::vector<std::string>& TextsLeftOut() const;
 
+    // The width and height in points a picture takes at scale 100, read as AddImage reads it; throws as it does.
+    std::pair<float, float> PictureSize(const std::filesystem::path& file);
     // The width of one line of text, in points.
     float TextWidth(std::string_view text, PdfFont font = PdfFont::Helvetica, float size = PdfDefaultFontSize) const;
     // The height a text area of this width needs to show all of the text, in points (0 for an empty text):

@@ -110,6 +110,41 @@ TEST_F(ItemListTest, ASupplementalWeightPrintsWholeOnItsLine) {
     EXPECT_TRUE(doc->partsMissing.empty());
 }
 
+// Every amount a price column can hold prints whole on its item's line, the widest ("-$1,000,000", the
+// bound of a supplemental item's price, and what rounds to it) smaller than the item: in the left column, up
+// to the right column; in the right one, up to the item box's edge; and on a continuation page.
+TEST_F(ItemListTest, EveryAmountPrintsWholeOnItsItemsLine) {
+    struct Case {
+        int linesBefore, page;
+        double right; // where the column ends on the page
+    };
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"Plant", "$1,000,000"}, {"Credit", "-$1,000,000"}, {"Rounded", "$1,000,000"}};
+    for (const Case& c : {Case{0, 2, 54 + 265}, Case{25, 2, 54 + 504}, Case{50, 3, 54 + 504}}) {
+        SCOPED_TRACE(c.linesBefore);
+        NotesStart();
+        lines(c.linesBefore);
+        SetSupplementalItem(p, 1, {"Plant", "1,000,000", "", ""});
+        SetSupplementalItem(p, 2, {"Credit", "-1,000,000", "", ""});
+        SetSupplementalItem(p, 3, {"Rounded", "999,999.99", "", ""});
+        PrintSupplementalItems(*doc);
+        const auto words = save();
+        std::vector<test::Word> amounts;
+        for (const auto& w : words)
+            if (w.page == c.page && w.text.find('$') != std::string::npos && w.text != "$5") amounts.push_back(w);
+        ASSERT_EQ(amounts.size(), items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const test::Word& description = test::Find(words, items[i].first);
+            EXPECT_EQ(amounts[i].text, items[i].second);
+            // On the item's line: within the line of its description.
+            EXPECT_GT(amounts[i].yMin, description.yMin - 0.5) << items[i].second;
+            EXPECT_LT(amounts[i].yMax, description.yMax + 0.5) << items[i].second;
+            EXPECT_LT(amounts[i].xMax, c.right) << items[i].second;
+        }
+        EXPECT_TRUE(doc->partsMissing.empty());
+    }
+}
+
 TEST_F(ItemListTest, TheEmptyLineBeforeOtherNeverBreaksButTheHeadingDoes) {
     lines(24);
     PrintSupplementalItems(*doc); // the empty line makes 25, the heading 26, then the right column starts

@@ -6,10 +6,14 @@
 #include "DocumentTest.h"
 #include "shell/modCompact.h"
 
+#include <jpeglib.h>
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace tolvern {
 namespace {
@@ -34,6 +38,55 @@ public:
 private:
     std::optional<std::string> old_;
 };
+
+// A grey JPEG picture of `width` x `height` pixels that states `dotsPerInch` (0: a ratio of its axes only).
+std::string GreyPicture(int width, int height, int dotsPerInch) {
+    jpeg_compress_struct out{};
+    jpeg_error_mgr errors{};
+    out.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&out);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&out, &bytes, &size);
+    out.image_width = static_cast<JDIMENSION>(width);
+    out.image_height = static_cast<JDIMENSION>(height);
+    out.input_components = 1;
+    out.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&out);
+    out.density_unit = dotsPerInch > 0 ? 1 : 0;
+    out.X_density = out.Y_density = static_cast<UINT16>(dotsPerInch > 0 ? dotsPerInch : 1);
+    jpeg_start_compress(&out, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 128);
+    while (out.next_scanline < out.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&out, rows, 1);
+    }
+    jpeg_finish_compress(&out);
+    jpeg_destroy_compress(&out);
+    std::string picture(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return picture;
+}
+
+// The size in points at which the document's pictures are drawn, one per page: "width x height".
+Strings PictureSizes(const fs::path& pdf) {
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream list(test::Output("pdfimages -list " + test::Quoted(pdf)));
+    std::string line;
+    std::getline(list, line);
+    std::getline(list, line);
+    Strings sizes;
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        const Strings row{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+        if (row.size() < 14) continue;
+        const auto points = [&](int pixels, int ppi) {
+            return std::to_string(std::lround(std::stod(row[pixels]) * 72 / std::stod(row[ppi])));
+        };
+        sizes.push_back(points(3, 12) + " x " + points(4, 13));
+    }
+    return sizes;
+}
 
 class PdfFrameTest : public test::DocumentTest {
 protected:
@@ -150,6 +203,60 @@ TEST_F(PdfFrameTest, APictureThatCannotBeReadIsLeftOutOnEveryPageWithOneMessage)
                           picture.string() + "\" could not be read: " + c.cause + "."});
         EXPECT_EQ(t.desktop.opened.back(), pdf().string());
         EXPECT_EQ(test::Output("pdfimages -list " + test::Quoted(pdf())).find("jpeg"), std::string::npos);
+    }
+}
+
+// A picture of more pixels than a header can show is left out with its size named, before it is decoded:
+// one of 20000 x 20000 under a memory limit of 2.5 GB, as a small office computer has, is named and the
+// document is made and opened.
+TEST_F(PdfFrameTest, APictureOfMorePixelsThanAHeaderCanShowIsLeftOutAndNamed) {
+    const fs::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    const std::string left = "The document was made without the page header picture.\r\n\r\nThe picture \"" +
+                             picture.string() + "\" could not be read: it has ";
+    const std::string more = " pixels, more than a page header can show (8,400,000 at most).";
+    test::WriteBytes(picture, GreyPicture(20000, 20000, 300));
+    const std::string shown = test::WhatAChildThrows([&] {
+        const rlimit memory{2'500'000'000, 2'500'000'000};
+        setrlimit(RLIMIT_AS, &memory);
+        draft(newDocument());
+        NewDocumentPage(*doc);
+        static_cast<void>(save());
+        doc.reset(); // as a print lets go of its document
+        Strings said = t.takeMessages();
+        said.push_back(t.desktop.opened.back());
+        throw std::runtime_error(::testing::PrintToString(said));
+    });
+    EXPECT_EQ(shown, ::testing::PrintToString(Strings{left + "20000 x 20000" + more, pdf().string()}));
+    // Just over the limit is refused, at it is taken.
+    for (const auto& [height, said] :
+         {std::pair{1401, Strings{left + "6000 x 1401" + more}}, std::pair{1400, Strings{}}}) {
+        test::WriteBytes(picture, GreyPicture(6000, height, 1200));
+        draft(newDocument());
+        static_cast<void>(save());
+        EXPECT_EQ(t.takeMessages(), said) << height;
+    }
+}
+
+// A picture larger than its band, from y -20 down to the version name at y 40 across the content area, or
+// stating a density that makes it so, is scaled down into the band, keeping its shape; a smaller one
+// prints at its own size.
+TEST_F(PdfFrameTest, AHeaderPictureIsScaledDownIntoItsBand) {
+    const fs::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    struct Case {
+        int width, height, dotsPerInch;
+        const char* drawn; // in points
+    };
+    for (const Case& c :
+         {Case{1512, 168, 216, "504 x 56"}, Case{1512, 168, 1, "504 x 56"}, Case{1512, 168, 0, "504 x 56"},
+          Case{600, 600, 0, "60 x 60"}, Case{2100, 100, 72, "504 x 24"}, Case{300, 30, 72, "300 x 30"}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " +
+                     std::to_string(c.dotsPerInch));
+        test::WriteBytes(picture, GreyPicture(c.width, c.height, c.dotsPerInch));
+        draft(newDocument());
+        NewDocumentPage(*doc);
+        static_cast<void>(save());
+        EXPECT_TRUE(t.takeMessages().empty());
+        EXPECT_EQ(PictureSizes(pdf()), (Strings{c.drawn, c.drawn}));
     }
 }
 

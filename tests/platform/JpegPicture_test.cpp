@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,8 @@ using namespace test;
 fs::path HeaderPicture() {
     return BuiltProgramFolder() / "data" / "Tolvern page header.jpg";
 }
+// The header picture's 1512 x 168 pixels: a decoding limited to them takes it.
+constexpr std::int64_t HeaderPixels = 1512 * 168;
 
 // How a copy stores its inks: as CMYK or as YCCK (the colour inks turned into luminance and chroma, black
 // as it stands), baseline or progressive.
@@ -180,17 +183,17 @@ TEST(JpegPictureTest, ACmykHeaderPrintsWithTheBrightnessOfTheRgbOne) {
 // and resolution its file states.
 TEST(JpegPictureTest, OtherPicturesAreLeftAsTheyAre) {
     const std::string rgb = Bytes(HeaderPicture());
-    const JpegPicture header = DecodedJpeg(rgb);
+    const JpegPicture header = DecodedJpeg(rgb, HeaderPixels);
     EXPECT_EQ(header.bytes, rgb);
     EXPECT_EQ(header.width, 1512);
     EXPECT_EQ(header.height, 168);
     EXPECT_EQ(header.dotsPerInchX, 216);
     EXPECT_EQ(header.dotsPerInchY, 216);
     const std::string cmyk = InvertedCmykCopy(HeaderPicture());
-    const JpegPicture plain = DecodedJpeg(cmyk);
+    const JpegPicture plain = DecodedJpeg(cmyk, HeaderPixels);
     EXPECT_NE(plain.bytes, cmyk);
     EXPECT_EQ(plain.width, 1512);
-    EXPECT_EQ(DecodedJpeg(plain.bytes).bytes, plain.bytes) << "once is enough";
+    EXPECT_EQ(DecodedJpeg(plain.bytes, HeaderPixels).bytes, plain.bytes) << "once is enough";
 }
 
 // A picture takes its own size on the page at the resolution its file states, in dots per inch or per
@@ -252,7 +255,8 @@ TEST(JpegPictureTest, APictureReplacedUnderItsNameIsJudgedAnew) {
 }
 
 // A file that is no JPEG, or one whose picture does not decode whole, is refused with the reason: a reader
-// would print a strip of it and warn of corrupt data.
+// would print a strip of it and warn of corrupt data. A picture of more pixels than the decoding takes is
+// refused with its size before its data is read, damaged or not.
 TEST(JpegPictureTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
     const std::string rgb = Bytes(HeaderPicture());
     const std::string cmyk = InvertedCmykCopy(HeaderPicture());
@@ -260,8 +264,11 @@ TEST(JpegPictureTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
     struct Case {
         const char* name;
         std::string bytes, fault;
+        std::int64_t mostPixels = HeaderPixels;
     };
     const std::vector<Case> cases = {
+        {"a pixel too many", rgb, "it has 1512 x 168 pixels", HeaderPixels - 1},
+        {"too many and cut short", rgb.substr(0, 3000), "it has 1512 x 168 pixels", HeaderPixels - 1},
         {"a GIF picture", "GIF89a", "it is not a JPEG picture"},
         {"an empty file", "", "it is not a JPEG picture"},
         {"cut short", rgb.substr(0, 3000), "it is damaged (Premature end of JPEG file)"},
@@ -272,7 +279,7 @@ TEST(JpegPictureTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
     };
     for (const Case& c : cases) {
         try {
-            DecodedJpeg(c.bytes);
+            DecodedJpeg(c.bytes, c.mostPixels);
             ADD_FAILURE() << c.name << " was taken";
         } catch (const JpegFault& e) {
             EXPECT_EQ(std::string(e.what()), c.fault) << c.name;

@@ -115,8 +115,7 @@ void PrintVeskUnitItems(Document& d, const LineSlot& s) {
     if (s.option(Engineering, "optInletHighReg"))
         PrintRow(d, {"High Gas Pressure Regulator"}, "", Money(s.item(HighPressureRegulatorItem)));
     else if (s.option(Engineering, "optInletHighRegOther"))
-        // "By Others" takes the price column's room to the page's edge, so it stays on its line.
-        DrawItemEntry(d, {{"High Gas Pressure Regulator", ""}, "", "By Others", 140, RunOn, true, 0, 44});
+        DrawItemEntry(d, {{"High Gas Pressure Regulator", ""}, "", "By Others", 140, RunOn, true});
 }
 
 void PrintVeskAirflowItems(Document& d, const LineSlot& s) {

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvern {
@@ -215,27 +216,30 @@ TEST_F(VeskSubmittal, ALongListGoesOnToAFollowingPage) {
 }
 
 // An older file's count written with a leading zero stands in its box as written; the worksheet and the
-// submittal print the count, never the zero.
+// submittal print the count, never the zero. A box holding "0" counts nothing: neither document has its line.
 TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
     const struct {
         const char* window;
         const char* box;
-        const char* worksheet;
+        const char* typed;
+        const char* worksheet; // the line printed; for a count of nothing, the start of the line not printed
         const char* submittal;
     } cases[] = {
-        {"frmVeskAirflow", "txtExtraFilters", "Extra Set(s) Filters (Qty 3)", "Extra Set(s) Filters (Qty 3)"},
-        {"frmVeskControls", "txtContactClosure", "Contact Closure (Qty 3)",
+        {"frmVeskAirflow", "txtExtraFilters", "03", "Extra Set(s) Filters (Qty 3)", "Extra Set(s) Filters (Qty 3)"},
+        {"frmVeskControls", "txtContactClosure", "03", "Contact Closure (Qty 3)",
          "Contact Closure for Each Stage of Cooling (Qty 3)"},
-        {"frmVeskControls", "txtControlModule", "Control Module (Qty 3)", "Control Module (Qty 3)"},
-        {"frmVeskControls", "txtControlRelay", "Control Relay (Qty 3)", "Control Relay (Qty 3)"},
-        {"frmVeskControls", "txtInterlockMod", "Interlocking Module (Qty 3)", "Interlocking Module (Qty 3)"},
-        {"frmVeskControls", "txtInterlockRelay", "Interlocking Relay (Qty 3)", "Interlocking Relay (Qty 3)"},
-        {"frmVeskControls", "txtLight", "Light w/Timer (Qty 3)", "Light w/Timer, Incandescent (Qty 3)"},
-        {"frmVeskControls", "txtServiceManual", "Service Manual, Basic (Qty 3)", "Service Manual, Basic (Qty 3)"},
-        {"frmVeskControls", "txtServiceManualExp", "Service Manual, Expanded (Qty 3)",
+        {"frmVeskControls", "txtControlModule", "03", "Control Module (Qty 3)", "Control Module (Qty 3)"},
+        {"frmVeskControls", "txtControlRelay", "03", "Control Relay (Qty 3)", "Control Relay (Qty 3)"},
+        {"frmVeskControls", "txtInterlockMod", "03", "Interlocking Module (Qty 3)", "Interlocking Module (Qty 3)"},
+        {"frmVeskControls", "txtInterlockRelay", "03", "Interlocking Relay (Qty 3)", "Interlocking Relay (Qty 3)"},
+        {"frmVeskControls", "txtLight", "03", "Light w/Timer (Qty 3)", "Light w/Timer, Incandescent (Qty 3)"},
+        {"frmVeskControls", "txtServiceManual", "03", "Service Manual, Basic (Qty 3)", "Service Manual, Basic (Qty 3)"},
+        {"frmVeskControls", "txtServiceManualExp", "03", "Service Manual, Expanded (Qty 3)",
          "Service Manual, Expanded (Qty 3)"},
-        {"frmVeskControls", "txtSmokeFact", "Factory Installed (Qty 3)", "Smoke Detector Factory Installed (Qty 3)"},
-        {"frmVeskControls", "txtSmokeSL", "Shipped Loose (Qty 3)", "Smoke Detector Shipped Loose (Qty 3)"},
+        {"frmVeskControls", "txtSmokeFact", "03", "Factory Installed (Qty 3)",
+         "Smoke Detector Factory Installed (Qty 3)"},
+        {"frmVeskControls", "txtSmokeSL", "03", "Shipped Loose (Qty 3)", "Smoke Detector Shipped Loose (Qty 3)"},
+        {"frmVeskAirflow", "txtExtraFilters", "0", "Extra Set(s) Filters", "Extra Set(s) Filters"},
     };
     auto joined = [](const Strings& lines) {
         std::string text;
@@ -246,16 +250,17 @@ TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
     choose("frmVeskAirflow", {"optFilterPleat"});
     choose("frmVeskControls", {"optVEQII"});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        p.userAction([&] { SetControlText(form(c.window), c.box, "03"); });
-        ASSERT_EQ(form(c.window).text(c.box), "03");
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        p.userAction([&] { SetControlText(form(c.window), c.box, c.typed); });
+        ASSERT_EQ(form(c.window).text(c.box), c.typed);
         t.takeMessages();
+        const bool counts = std::string_view(c.typed) != "0";
         const std::string worksheet = joined(ItemRows(printWorksheet(), 2));
-        EXPECT_NE(worksheet.find(c.worksheet), std::string::npos) << worksheet;
-        EXPECT_EQ(worksheet.find("Qty 03"), std::string::npos) << worksheet;
+        EXPECT_EQ(worksheet.find(c.worksheet) != std::string::npos, counts) << worksheet;
+        EXPECT_EQ(worksheet.find("Qty 0"), std::string::npos) << worksheet;
         const std::string submittal = joined(ListOnPage(printSubmittal(), 2));
-        EXPECT_NE(submittal.find(c.submittal), std::string::npos) << submittal;
-        EXPECT_EQ(submittal.find("Qty 03"), std::string::npos) << submittal;
+        EXPECT_EQ(submittal.find(c.submittal) != std::string::npos, counts) << submittal;
+        EXPECT_EQ(submittal.find("Qty 0"), std::string::npos) << submittal;
         p.userAction([&] { SetControlText(form(c.window), c.box, ""); });
     }
 }
