@@ -643,7 +643,7 @@ const WrittenRow* MarkOf(const std::vector<WrittenRow>& marks, const char* contr
 
 // The output the screen shows for an airflow and a rise, as a whole number of BTU/h.
 std::int64_t OutputOf(double airflow, double rise) {
-    return std::llround(airflow * rise * 1.08);
+    return std::llround(HeatingOutputOf(airflow, rise));
 }
 
 // A heating output that disagrees with the airflow and the rise it is worked from: where the file's output is
@@ -671,9 +671,9 @@ std::int64_t OutputOf(double airflow, double rise) {
         };
         if (!number(cfmText)) blame(*airflow, cfmText);
         if (!number(riseText)) blame(*rise, riseText);
-        const double otherAirflow = std::round(static_cast<double>(file.output) / (degrees * 1.08));
+        const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
         if (otherAirflow != cfm && OutputOf(otherAirflow, degrees) == file.output) blame(*airflow, cfmText);
-        const double otherRise = std::round(static_cast<double>(file.output) / (cfm * 1.08) * 10) / 10;
+        const double otherRise = std::round(static_cast<double>(file.output) / HeatingOutputOf(cfm, 1) * 10) / 10;
         if (otherRise != degrees && OutputOf(cfm, otherRise) == file.output) blame(*rise, riseText);
     }
     RefuseLine(p, r, &output, output.first + 1, shown, own);

@@ -26,7 +26,7 @@ void ShowHeatingOutput(Form& f) {
         btuh.setCaption(" ");
         return;
     }
-    const double output = cfm * rise * 1.08;
+    const double output = HeatingOutputOf(cfm, rise);
     btuh.setCaption(std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset);
 }
 

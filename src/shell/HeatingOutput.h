@@ -17,7 +17,12 @@ struct HeatingOutputRule {
     int maxWidth = 0;
 };
 
-// Output = airflow x rise x 1.08, grouped by thousands, whenever the text of txtCFM or txtTempRise
+// The heating output of an airflow in CFM heated by a rise in degrees F, in BTU/h.
+inline double HeatingOutputOf(double cfm, double rise) {
+    return cfm * rise * 1.08;
+}
+
+// Output = HeatingOutputOf(airflow, rise), grouped by thousands, whenever the text of txtCFM or txtTempRise
 // changes (typed or set by code); one blank while either box reads as 0, so no earlier output outlives the
 // entries it came from. The airflow is read without its thousands separators, as every other reading of it.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
