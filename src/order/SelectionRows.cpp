@@ -1,6 +1,7 @@
 // The writer and reader loops of the selection-file rows, and what each kind of row writes and reads.
 #include "order/SelectionRows.h"
 
+#include "order/ScreenRules.h"
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
@@ -741,6 +742,36 @@ void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows row
     }
 }
 
+// The job opened, written as the writer of the file's layout would write it.
+std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+    SelectionFileWriter w(r.file());
+    std::vector<WrittenRow> marks;
+    WriteInLayout(p, w, rows, older, marks);
+    return w.Lines();
+}
+
+// The rules the line's clicks run beside a choice, run again on the job opened: a line they change holds a
+// value the screens would not have left beside the file's other choices.
+void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
+                     std::string_view unitType) {
+    const UnitLine* line = p.line(unitType);
+    if (line == nullptr || !line->screenRules) return;
+    const std::vector<std::string> opened = JobLines(p, r, rows, older);
+    RunScreenRules(p, *line);
+    const std::vector<std::string> ruled = JobLines(p, r, rows, older);
+    for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {
+        const std::string none;
+        const std::string& was = i < opened.size() ? opened[i] : none;
+        const std::string& now = i < ruled.size() ? ruled[i] : none;
+        if (was == now) continue;
+        const int line = static_cast<int>(i) + 1;
+        r.Fail("holds \"" + ValueShown(line <= r.lineCount() ? r.Line(line) : was) +
+                   "\", which the screens do not keep beside the file's other choices: it would open as \"" +
+                   ValueShown(now) + "\".",
+               line);
+    }
+}
+
 } // namespace
 
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
@@ -764,6 +795,7 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
         p.holdMessages();
         ApplySettings(staged);
         CompareWithFile(p, r, rows, rr.older);
+        HoldScreenRules(p, r, rows, rr.older, unitType);
         for (const Message& m : p.releaseMessages())
             p.messages.show(m);
     }

@@ -150,6 +150,11 @@ struct UnitLine : UnitLineEntries {
     // The checks the toolbars of the line's windows make before Back, Forward, a jump, the web address or
     // Exit act.
     std::vector<FrameRefusal> frameRefusals;
+    // Runs every rule the line's clicks run beside a choice (one that clears, disables, sets or empties a
+    // neighbour) on the screens as they stand, from the functions the clicks call, and nothing else a click
+    // does (a default it sets, a message): on a job the screens made it changes nothing, so an opened file
+    // whose job it changes is refused at the line it would change. Empty when the line has no such rules.
+    std::function<void(Program&)> screenRules;
     // Runs once NEW SELECTION has loaded the screens again, before the next screen shows: values the line
     // keeps beside its screens start over with them.
     std::function<void(Program&)> newSelection;

@@ -46,4 +46,9 @@ void WireFuelRule(Form& f, const FuelControls& controls) {
         f.option(fuel.button).Click = [&f, fuel, controls] { ApplyFuelRule(f, fuel, controls); };
 }
 
+void ApplySetFuelRule(Form& f, const FuelControls& controls) {
+    for (const Fuel& fuel : Fuels)
+        if (f.option(fuel.button).value()) return ApplyFuelRule(f, fuel, controls);
+}
+
 } // namespace tolvern

@@ -40,4 +40,7 @@ void ApplyFuelRule(Form& f, const Fuel& fuel, const FuelControls& controls);
 // Each fuel button of the screen applies its rule when it is set, by the user or by code.
 void WireFuelRule(Form& f, const FuelControls& controls);
 
+// Applies the rule of the fuel button that is set, as its click would; nothing when none is.
+void ApplySetFuelRule(Form& f, const FuelControls& controls);
+
 } // namespace tolvern

@@ -37,4 +37,9 @@ void WireVoltageMotorRule(Form& f, const MotorRule& at575) {
         f.option(v.button).Click = [&f, &rule = VoltageMotorRule(v, at575)] { ApplyMotorRule(f, rule); };
 }
 
+void ApplySetVoltageMotorRule(Form& f, const MotorRule& at575) {
+    for (const Voltage& v : Voltages)
+        if (f.option(v.button).value()) return ApplyMotorRule(f, VoltageMotorRule(v, at575));
+}
+
 } // namespace tolvern

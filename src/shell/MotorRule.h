@@ -36,4 +36,7 @@ const MotorRule& VoltageMotorRule(const Voltage& v, const MotorRule& at575);
 // Each voltage button of the screen applies its rule when it is set, by the user or by code.
 void WireVoltageMotorRule(Form& f, const MotorRule& at575);
 
+// Applies the rule of the voltage button that is set, as its click would; nothing when none is.
+void ApplySetVoltageMotorRule(Form& f, const MotorRule& at575);
+
 } // namespace tolvern
