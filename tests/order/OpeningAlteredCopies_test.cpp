@@ -10,6 +10,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 #include "platform/Forms.h"
 #include "program/Program.h"
+#include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
@@ -31,77 +32,16 @@ namespace tolvern {
 namespace {
 
 using test::Bytes;
+using test::Golden;
+using test::Goldens;
+using test::JobOfTheOtherLine;
 using test::JobsFolder;
 using test::Joined;
 using test::LinesOf;
+using test::Open;
+using test::Saved;
+using test::ShownWindow;
 using test::WriteBytes;
-
-struct Golden {
-    const char* unitType;
-    const char* file;
-    SelectionRows (*rows)();
-};
-
-const Golden Goldens[] = {
-    {"DF", "lines/df/data/HARBOR.TLV", df::DFSelectionRows},
-    {"DF", "lines/df/data/LAKESIDE.TLV", df::DFSelectionRows},
-    {"ID", "lines/id/data/MILLRACE.TLV", id::IDSelectionRows},
-    {"ID", "lines/id/data/OLDMILL.TLV", id::IDSelectionRows},
-    {"AT", "lines/at/data/OLDLEDGE.TLV", at::ATSelectionRows},
-    {"AT", "lines/at/data/PIKE.TLV", at::ATSelectionRows},
-    {"AT", "lines/at/data/QUARRY.TLV", at::ATSelectionRows},
-    {"Vesk", "lines/vesk/data/HARBOR.TLV", vesk::VeskSelectionRows},
-};
-
-// The job each line's files are opened over: one of the next line's.
-const Golden& JobOfAnotherLine(const Golden& g) {
-    const std::string next = std::string(g.unitType) == "DF"   ? "ID"
-                             : std::string(g.unitType) == "ID" ? "AT"
-                             : std::string(g.unitType) == "AT" ? "Vesk"
-                                                               : "DF";
-    for (const Golden& other : Goldens)
-        if (other.unitType == next) return other;
-    throw std::logic_error("no job of the line " + next);
-}
-
-// The window of the screen shown: its menu panel opens and saves.
-std::string ShownWindow(Program& p) {
-    const LineScreen* s = FindScreen(p, p.ScreenNo);
-    return s != nullptr ? s->window : "frmMain";
-}
-
-// Opens `bytes` as `name` from the screen shown, and puts the dialog away as the user would when it stays.
-std::vector<std::string> Open(test::TestProgram& t, const std::string& name, const std::string& bytes) {
-    WriteBytes(JobsFolder(t) / name, bytes);
-    test::OpenJob(t, ShownWindow(t.p()), name);
-    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
-    return t.takeMessages();
-}
-
-// The job shown as its save writes it.
-std::string Saved(test::TestProgram& t) {
-    test::SaveJob(t, ShownWindow(t.p()), "SAVED");
-    t.takeMessages();
-    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
-    return Bytes(JobsFolder(t) / "SAVED.TLV");
-}
-
-// A program showing the job of another line opened from its file, with what it saves.
-struct JobOfTheOtherLine {
-    explicit JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {
-        reopen();
-        saved = Saved(t);
-    }
-    void reopen() {
-        t.show(0);
-        Open(t, "OVER.TLV", Bytes(over.file));
-    }
-    // What makes the job the same: the line, the screen and what its save writes.
-    std::string state() { return t.p().UnitType + " on " + std::to_string(t.p().ScreenNo); }
-    test::TestProgram t;
-    const Golden& over;
-    std::string saved;
-};
 
 // Every control of the line's file as the unaltered file opens it.
 std::map<std::string, std::string> OpenedUnaltered(const Golden& g) {

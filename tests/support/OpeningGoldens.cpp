@@ -1,0 +1,69 @@
+#include "support/OpeningGoldens.h"
+
+#include "lines/at/modATSaveRetrieve.h"
+#include "lines/df/modDFSaveRetrieve.h"
+#include "lines/id/modIDSaveRetrieve.h"
+#include "lines/vesk/modVeskSaveRetrieve.h"
+#include "platform/Forms.h"
+#include "program/Program.h"
+#include "support/SelectionRoundTrip.h"
+
+#include <stdexcept>
+
+namespace tolvern::test {
+
+const Golden Goldens[8] = {
+    {"DF", "lines/df/data/HARBOR.TLV", df::DFSelectionRows},
+    {"DF", "lines/df/data/LAKESIDE.TLV", df::DFSelectionRows},
+    {"ID", "lines/id/data/MILLRACE.TLV", id::IDSelectionRows},
+    {"ID", "lines/id/data/OLDMILL.TLV", id::IDSelectionRows},
+    {"AT", "lines/at/data/OLDLEDGE.TLV", at::ATSelectionRows},
+    {"AT", "lines/at/data/PIKE.TLV", at::ATSelectionRows},
+    {"AT", "lines/at/data/QUARRY.TLV", at::ATSelectionRows},
+    {"Vesk", "lines/vesk/data/HARBOR.TLV", vesk::VeskSelectionRows},
+};
+
+const Golden& JobOfAnotherLine(const Golden& g) {
+    const std::string next = std::string(g.unitType) == "DF"   ? "ID"
+                             : std::string(g.unitType) == "ID" ? "AT"
+                             : std::string(g.unitType) == "AT" ? "Vesk"
+                                                               : "DF";
+    for (const Golden& other : Goldens)
+        if (other.unitType == next) return other;
+    throw std::logic_error("no job of the line " + next);
+}
+
+std::string ShownWindow(Program& p) {
+    const LineScreen* s = FindScreen(p, p.ScreenNo);
+    return s != nullptr ? s->window : "frmMain";
+}
+
+std::vector<std::string> Open(TestProgram& t, const std::string& name, const std::string& bytes) {
+    WriteBytes(JobsFolder(t) / name, bytes);
+    OpenJob(t, ShownWindow(t.p()), name);
+    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
+    return t.takeMessages();
+}
+
+std::string Saved(TestProgram& t) {
+    SaveJob(t, ShownWindow(t.p()), "SAVED");
+    t.takeMessages();
+    if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
+    return Bytes(JobsFolder(t) / "SAVED.TLV");
+}
+
+JobOfTheOtherLine::JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {
+    reopen();
+    saved = Saved(t);
+}
+
+void JobOfTheOtherLine::reopen() {
+    t.show(0);
+    Open(t, "OVER.TLV", Bytes(over.file));
+}
+
+std::string JobOfTheOtherLine::state() {
+    return t.p().UnitType + " on " + std::to_string(t.p().ScreenNo);
+}
+
+} // namespace tolvern::test

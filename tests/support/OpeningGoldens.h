@@ -1,0 +1,48 @@
+// The hand-written selection files of every line and the job each is opened over: one of the next line's,
+// so that a file refused must leave another line's job as it was.
+#pragma once
+
+#include "order/SelectionRows.h"
+#include "support/TestProgram.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvern {
+class Program;
+}
+
+namespace tolvern::test {
+
+struct Golden {
+    const char* unitType;
+    const char* file;
+    SelectionRows (*rows)();
+};
+
+extern const Golden Goldens[8];
+
+// The job each line's files are opened over: one of the next line's.
+const Golden& JobOfAnotherLine(const Golden& g);
+
+// The window of the screen shown: its menu panel opens and saves.
+std::string ShownWindow(Program& p);
+
+// Opens `bytes` as `name` from the screen shown, and puts the dialog away as the user would when it stays.
+std::vector<std::string> Open(TestProgram& t, const std::string& name, const std::string& bytes);
+
+// The job shown as its save writes it.
+std::string Saved(TestProgram& t);
+
+// A program showing the job of another line opened from its file, with what it saves.
+struct JobOfTheOtherLine {
+    explicit JobOfTheOtherLine(const Golden& g);
+    void reopen();
+    // What makes the job the same: the line, the screen and what its save writes.
+    std::string state();
+    TestProgram t;
+    const Golden& over;
+    std::string saved;
+};
+
+} // namespace tolvern::test
