@@ -18,4 +18,7 @@ struct ExclusivePair {
 
 void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
 
+// Each pair's rule on the options as they stand, as taking them would run it.
+void HoldExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
+
 } // namespace tolvern

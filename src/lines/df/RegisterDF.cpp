@@ -1,6 +1,7 @@
 #include "RegisterDF.h"
 
 #include "CheckDFInputs.h"
+#include "DFScreenRules.h"
 #include "DFWindows.h"
 #include "frmAirflow.h"
 #include "frmConfiguration.h"
@@ -61,6 +62,7 @@ UnitLine DFLine() {
     l.firstScreen = 1;
     l.loadedWithSplash = {Airflow, Controls, Housing};
     l.mainWindowColors = SetColorDFEngineering;
+    l.screenRules = HoldDFScreenRules;
     return l;
 }
 

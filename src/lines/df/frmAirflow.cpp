@@ -113,6 +113,19 @@ const Element Drives[] = {
     {K::Combo, "cboDAuxMotorHP", "fraMainAir", 7035, 5790, 705, 315, "", Disabled, 0, CaptionFont, Black},
 };
 
+// Each check box with its list and the partner it takes the place of.
+struct HorsepowerBox {
+    const char* box;
+    const char* list;
+    const char* partner;
+};
+const HorsepowerBox HorsepowerBoxes[] = {
+    {"chkVFDExhaust", "cboVFDhp", "chkVFDExUnit"},
+    {"chkVFDExUnit", "cboVFDExHP", "chkVFDExhaust"},
+    {"chkSAuxMotorStart", "cboSAuxMotorHP", "chkDAuxMotorStart"},
+    {"chkDAuxMotorStart", "cboDAuxMotorHP", "chkSAuxMotorStart"},
+};
+
 // What Load puts into each list, in the order it fills them.
 struct ListEntries {
     const char* list;
@@ -140,10 +153,8 @@ frmAirflow::frmAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, Panel, Groups);
     Build(*this, Drives);
 
-    check("chkVFDExhaust").Click = [this] { chkVFDExhaust_Click(); };
-    check("chkVFDExUnit").Click = [this] { chkVFDExUnit_Click(); };
-    check("chkSAuxMotorStart").Click = [this] { chkSAuxMotorStart_Click(); };
-    check("chkDAuxMotorStart").Click = [this] { chkDAuxMotorStart_Click(); };
+    for (const HorsepowerBox& b : HorsepowerBoxes)
+        check(b.box).Click = [this, b] { HorsepowerBox_Click(b.box, b.list, b.partner); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
@@ -164,32 +175,29 @@ void frmAirflow::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmAirflow::chkVFDExhaust_Click() {
-    HorsepowerBox_Click("chkVFDExhaust", "cboVFDhp", "chkVFDExUnit");
-}
-void frmAirflow::chkVFDExUnit_Click() {
-    HorsepowerBox_Click("chkVFDExUnit", "cboVFDExHP", "chkVFDExhaust");
-}
-void frmAirflow::chkSAuxMotorStart_Click() {
-    HorsepowerBox_Click("chkSAuxMotorStart", "cboSAuxMotorHP", "chkDAuxMotorStart");
-}
-void frmAirflow::chkDAuxMotorStart_Click() {
-    HorsepowerBox_Click("chkDAuxMotorStart", "cboDAuxMotorHP", "chkSAuxMotorStart");
+void frmAirflow::HoldRules() {
+    for (const HorsepowerBox& b : HorsepowerBoxes)
+        HorsepowerBoxRule(b.box, b.list, b.partner);
 }
 
-// A checked box offers its list starting at "1" and takes the place of its partner; an unchecked one
-// empties its list and closes it. Unchecking the partner runs the partner's own rule.
+// A checked box offers its list starting at "1".
 void frmAirflow::HorsepowerBox_Click(const char* box, const char* list, const char* partner) {
+    HorsepowerBoxRule(box, list, partner);
+    if (check(box).value() == 1) combo(list).setText("1");
+}
+
+// A checked box opens its list and takes the place of its partner; an unchecked one empties its list and
+// closes it. Unchecking the partner runs the partner's own click.
+void frmAirflow::HorsepowerBoxRule(const char* box, const char* list, const char* partner) {
     const bool checked = check(box).value() == 1;
     ComboBox& hp = combo(list);
     if (checked) {
         hp.setEnabled(true);
-        hp.setText("1");
+        check(partner).setValue(0);
     } else {
         hp.setText("");
         hp.setEnabled(false);
     }
-    if (checked) check(partner).setValue(0);
 }
 
 } // namespace tolvern::df

@@ -16,17 +16,17 @@ namespace tolvern::df {
 class frmAirflow : public Form {
 public:
     explicit frmAirflow(Program& p);
+    // The screen's rules beside a choice, on the boxes as they stand: each horsepower list open only while
+    // its box is checked, and one box of each pair.
+    void HoldRules();
 
 protected:
     void Load() override;
     void Unload(bool& cancel) override;
 
 private:
-    void chkVFDExhaust_Click();
-    void chkVFDExUnit_Click();
-    void chkSAuxMotorStart_Click();
-    void chkDAuxMotorStart_Click();
     void HorsepowerBox_Click(const char* box, const char* list, const char* partner);
+    void HorsepowerBoxRule(const char* box, const char* list, const char* partner);
     Program& p_;
 };
 

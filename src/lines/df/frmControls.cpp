@@ -278,6 +278,15 @@ void frmControls::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
+void frmControls::HoldRules() {
+    for (const DFRemote& r : DFRemotes)
+        if (option(r.button).value()) {
+            Remote_Click(r.button);
+            break;
+        }
+    HoldExclusivePairs(*this, ExclusivePairs);
+}
+
 bool frmControls::DigitalRemoteChosen() const {
     for (const char* name : DigitalRemotes)
         if (option(name).value()) return true;

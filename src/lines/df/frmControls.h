@@ -17,6 +17,9 @@ namespace tolvern::df {
 class frmControls : public Form {
 public:
     explicit frmControls(Program& p);
+    // The screen's rules beside a choice, on the controls as they stand: the chosen remote's rule (the
+    // other remotes, the lights, the BMS pairs) and one box of each exclusive pair.
+    void HoldRules();
 
 protected:
     void Load() override;

@@ -22,6 +22,9 @@ namespace {
 // wider one would run into the option frames.
 constexpr HeatingOutputRule HeatingOutput{1470};
 
+// At 575/3/60 the three-phase motors.
+const MotorRule& At575 = ThreePhaseMotors;
+
 // The controls in screen order, each frame inside the one named before it (the content panel in the
 // window); the design-condition boxes are dark grey type on white, aligned right, and the heating output
 // under them a bordered label that sizes itself once its caption changes.
@@ -121,8 +124,7 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form(Engineering), p_(p) {
 
     WireHeatingOutput(*this, HeatingOutput);
     SelectDesignConditionsOnFocus(*this);
-    // At 575/3/60 the three-phase motors.
-    WireVoltageMotorRule(*this, ThreePhaseMotors);
+    WireVoltageMotorRule(*this, At575);
     option("optFuelNat").Click = [this] { FuelToGasTrain(); };
     option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
 
@@ -135,6 +137,10 @@ void frmDFEngineering::Load() {
 
 void frmDFEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
+}
+
+void frmDFEngineering::HoldRules() {
+    ApplySetVoltageMotorRule(*this, At575);
 }
 
 // A new fuel starts again from the standard gas train.

@@ -17,6 +17,8 @@ namespace tolvern::df {
 class frmDFEngineering : public Form {
 public:
     explicit frmDFEngineering(Program& p);
+    // The screen's rule beside a choice, on the buttons as they stand: the voltage's motors.
+    void HoldRules();
 
 protected:
     void Load() override;

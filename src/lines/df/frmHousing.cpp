@@ -151,14 +151,17 @@ void frmHousing::GotFocus() {
 
 // Choosing the double wall quietly drops the separate insulation it includes.
 void frmHousing::optDoubleWall_Click() {
-    if (option("optInsulation").value() && option("optDoubleWall").value()) option("optInsulationNo").setValue(true);
+    HoldRules();
 }
 
 // Insulation chosen over a double wall is refused with the reason.
 void frmHousing::optInsulation_Click() {
-    if (!option("optInsulation").value() || !option("optDoubleWall").value()) return;
-    p_.MsgBox(InsulationIncluded);
-    option("optInsulationNo").setValue(true);
+    if (option("optInsulation").value() && option("optDoubleWall").value()) p_.MsgBox(InsulationIncluded);
+    HoldRules();
+}
+
+void frmHousing::HoldRules() {
+    if (option("optInsulation").value() && option("optDoubleWall").value()) option("optInsulationNo").setValue(true);
 }
 
 } // namespace tolvern::df

@@ -16,6 +16,8 @@ namespace tolvern::df {
 class frmHousing : public Form {
 public:
     explicit frmHousing(Program& p);
+    // The screen's rule beside a choice, on the buttons as they stand: a double wall drops the insulation.
+    void HoldRules();
 
 protected:
     void Load() override;
