@@ -53,7 +53,7 @@ struct Rule {
     const char* wording = nullptr;
 };
 
-// The first five rows the screens' rules alone refuse: the file sets the neighbour after the choice, and the
+// The first six rows the screens' rules alone refuse: the file sets the neighbour after the choice, and the
 // writer writes it back as it was read. In the others the reader's setting of the neighbour runs the rule
 // of its own click (or the writer has no line for such a value), so the file differs from what the writer
 // writes for the job it opens to.
@@ -63,6 +63,8 @@ const Rule Rules[] = {
      "line 48 holds \"TEFC/HIGH\", which the screens do not keep beside the file's other choices: it would open "
      "as \"TEFC/STD\"."},
     {"the premium ODP motor at a single-phase voltage", Goldens[0], {}, {{48, "\"ODP/HIGH\""}}, 48},
+    {"a premium motor at the 208/1/60 only a file holds", Goldens[0], {{16, "\"Voltage 208/1/60\""}},
+     {{48, "\"TEFC/HIGH\""}}, 48},
     {"a basic remote beside the BMS-ready package's voltage and signal", Goldens[0], BmsReady,
      {{55, "\"Basic Remote\""}}, 207,
      "line 207 holds \"BMS 24VDC\", which the screens do not keep beside the file's other choices: it would open "
@@ -89,9 +91,9 @@ std::string Changed(const std::vector<std::string>& lines, const Lines& changes)
     return test::Joined(altered);
 }
 
-class ScreenRuleOnOpen : public ::testing::TestWithParam<Rule> {};
+class DFScreenRuleOnOpen : public ::testing::TestWithParam<Rule> {};
 
-TEST_P(ScreenRuleOnOpen, TheScreenMadeJobOpensAsSaved) {
+TEST_P(DFScreenRuleOnOpen, TheScreenMadeJobOpensAsSaved) {
     const Rule& r = GetParam();
     const std::string made = Changed(test::LinesOf(r.golden.file), r.made);
     JobOfTheOtherLine job(r.golden);
@@ -100,7 +102,7 @@ TEST_P(ScreenRuleOnOpen, TheScreenMadeJobOpensAsSaved) {
     EXPECT_EQ(Saved(job.t), made) << r.rule;
 }
 
-TEST_P(ScreenRuleOnOpen, TheDamagedJobIsRefusedNamingTheLineTheRuleWouldChange) {
+TEST_P(DFScreenRuleOnOpen, TheDamagedJobIsRefusedNamingTheLineTheRuleWouldChange) {
     const Rule& r = GetParam();
     Lines changes = r.made;
     changes.insert(changes.end(), r.damage.begin(), r.damage.end());
@@ -119,7 +121,7 @@ TEST_P(ScreenRuleOnOpen, TheDamagedJobIsRefusedNamingTheLineTheRuleWouldChange) 
 
 // The BMS-ready job the table starts from is one the screens make: HARBOR opened, the package chosen on the
 // Controls screen with "24V DC" and "4-20mA", and saved.
-TEST(ScreenRuleOnOpenBms, TheBmsReadyJobIsMadeOnTheScreens) {
+TEST(DFScreenRuleOnOpenBms, TheBmsReadyJobIsMadeOnTheScreens) {
     test::TestProgram t;
     t.show(0);
     ASSERT_EQ(Open(t, "HARBOR.TLV", test::Bytes(Goldens[0].file)), std::vector<std::string>{});
@@ -129,7 +131,7 @@ TEST(ScreenRuleOnOpenBms, TheBmsReadyJobIsMadeOnTheScreens) {
     EXPECT_EQ(Saved(t), Changed(test::LinesOf(Goldens[0].file), BmsReady));
 }
 
-INSTANTIATE_TEST_SUITE_P(DF, ScreenRuleOnOpen, ::testing::ValuesIn(Rules));
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, DFScreenRuleOnOpen, ::testing::ValuesIn(Rules));
 
 // ---- the first show ----
 
