@@ -53,6 +53,11 @@ const BrokenRule BrokenRules[] = {
     {"OilWithTheHighPressureRegulator", Millrace,
      {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}}, 48,
      "High Gas Pressure Regulator", "NA"},
+    // Oil empties the inlet pressure and unsets its unit: the reader sets the fuel after them.
+    {"OilWithAnInletPressure", Millrace,
+     {{15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}, {48, "\"NA\""}}, 14},
+    {"OilWithInchesOfWater", Millrace,
+     {{14, "\"\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}, {48, "\"NA\""}}, 15},
     // A gas closes the plain Full Modulating burner, which fires oil, and moves it to On/Off.
     {"NaturalGasWithTheOilOnlyBurner", Millrace, {{47, "\"Burner Type Full Mod\""}}, 47,
      "Burner Type Full Mod", "Burner Type On/Off"},
