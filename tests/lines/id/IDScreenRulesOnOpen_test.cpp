@@ -29,9 +29,9 @@ using test::Saved;
 const Golden& Millrace = Goldens[2];
 const Golden& Oldmill = Goldens[3];
 
-// A golden file with the lines a job no screen makes holds, and the line the refusal names: with the value
-// the file holds there and the one the rule would leave, where the screens' own rules refuse it; without
-// them where the reader's clicks already leave the job the file does not hold.
+// A golden file with the lines of a job no screen makes, and the line the refusal names. Where the line's
+// screen rules refuse it, the value the file holds there and the one the rule would leave, for the wording;
+// none where the reader, setting each choice as a click, already leaves a job the file does not hold.
 struct BrokenRule {
     const char* name;
     const Golden& golden;
