@@ -1,6 +1,7 @@
 #include "RegisterID.h"
 
 #include "CheckIDInputs.h"
+#include "IDScreenRules.h"
 #include "IDState.h"
 #include "IDWindows.h"
 #include "frmIDAirflow.h"
@@ -70,6 +71,7 @@ UnitLine IDLine() {
     // clang-format on
     l.firstScreen = 30;
     l.loadedWithMain = {Engineering, Airflow, Housing, Controls};
+    l.screenRules = IDScreenRules;
     return l;
 }
 

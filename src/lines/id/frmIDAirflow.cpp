@@ -99,6 +99,22 @@ const FilterSpec FilterButtons[] = {
     {"optFiltNo", nullptr},
 };
 
+// Only the chosen plain medium's extra set is open, and a closed one is unchecked.
+void OpenExtraSet(Form& f, const char* extraSet) {
+    for (const char* name : ExtraSets) {
+        CheckBox& box = f.check(name);
+        const bool open = extraSet && std::string_view(name) == extraSet;
+        box.setEnabled(open);
+        if (!open) box.setValue(0);
+    }
+}
+
+// The rule, and every filter choice starts the open extra set unchecked too.
+void FilterToExtraSets(Form& f, const char* extraSet) {
+    OpenExtraSet(f, extraSet);
+    if (extraSet) f.check(extraSet).setValue(0);
+}
+
 const ColorScheme Colors{
     true,
     {{"fraMisc"}, {"fraMainAir"}, {"fraMenu"}, {"fraOptA", 0, 3}, {"fraOptA", 5, 7}},
@@ -107,6 +123,12 @@ const ColorScheme Colors{
 const ScreenLayout Layout{WideSeparatorToolbar, {{"fraMainAir", 6001}}};
 
 } // namespace
+
+void ApplyIDFilterRule(Form& frmIDAirflow) {
+    for (const FilterSpec& filter : FilterButtons)
+        if (frmIDAirflow.chosen(filter.name)) return OpenExtraSet(frmIDAirflow, filter.extraSet);
+    OpenExtraSet(frmIDAirflow, nullptr);
+}
 
 void SetColorIDAirflow(Form& frmIDAirflow) {
     ApplyColors(frmIDAirflow, Colors);
@@ -123,7 +145,7 @@ frmIDAirflow::frmIDAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, Filters);
 
     for (const FilterSpec& filter : FilterButtons)
-        option(filter.name).Click = [this, extraSet = filter.extraSet] { FilterToExtraSets(extraSet); };
+        option(filter.name).Click = [this, extraSet = filter.extraSet] { FilterToExtraSets(*this, extraSet); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
@@ -135,15 +157,6 @@ void frmIDAirflow::Load() {
 
 void frmIDAirflow::Unload(bool&) {
     ScreenClosed(p_, *this);
-}
-
-// Only the chosen plain medium's extra set is open, and every filter choice starts it unchecked.
-void frmIDAirflow::FilterToExtraSets(const char* extraSet) {
-    for (const char* name : ExtraSets) {
-        CheckBox& box = check(name);
-        box.setEnabled(extraSet && std::string_view(name) == extraSet);
-        box.setValue(0);
-    }
 }
 
 } // namespace tolvern::id

@@ -22,11 +22,12 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void FilterToExtraSets(const char* extraSet);
     Program& p_;
 };
 
 void SetColorIDAirflow(Form& frmIDAirflow);
 void SetFramesIDAirflow(Form& frmIDAirflow);
+// The extra sets as the filter set leaves them open, as its click does, without unchecking the open one.
+void ApplyIDFilterRule(Form& frmIDAirflow);
 
 } // namespace tolvern::id

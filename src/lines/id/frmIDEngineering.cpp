@@ -20,6 +20,10 @@ using namespace palette;
 
 namespace {
 
+// At 575/3/60 only the TEFC premium motor.
+const MotorRule& At575 = TEFCPremiumMotorOnly;
+constexpr FuelControls Fuel{};
+
 // The output is one blank while either box reads 0: the caption is data the input check reads, and an
 // output left from entries since cleared would be selected and priced as if they still stood.
 constexpr HeatingOutputRule HeatingOutput{};
@@ -167,11 +171,15 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form(Engineering), p_(p) {
 
     WireHeatingOutput(*this, HeatingOutput);
     SelectDesignConditionsOnFocus(*this);
-    // At 575/3/60 only the TEFC premium motor.
-    WireVoltageMotorRule(*this, TEFCPremiumMotorOnly);
-    WireFuelRule(*this, FuelControls{});
+    WireVoltageMotorRule(*this, At575);
+    WireFuelRule(*this, Fuel);
 
     AddScreenFrame(p, *this, {.toolbarHoverResetsMenu = true, .printItemsPrint = false});
+}
+
+void ApplyIDEngineeringRules(Form& frmIDEngineering) {
+    ApplySetVoltageMotorRule(frmIDEngineering, At575);
+    ApplySetFuelRule(frmIDEngineering, Fuel);
 }
 
 void frmIDEngineering::Load() {

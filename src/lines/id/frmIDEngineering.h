@@ -28,5 +28,7 @@ private:
 
 void SetColorIDEngineering(Form& frmIDEngineering);
 void SetFramesIDEngineering(Form& frmIDEngineering);
+// The motor rule of the voltage set and the fuel rule of the fuel set, as their clicks run them.
+void ApplyIDEngineeringRules(Form& frmIDEngineering);
 
 } // namespace tolvern::id

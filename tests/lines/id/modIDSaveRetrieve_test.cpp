@@ -542,9 +542,11 @@ const test::OlderText OlderTexts[] = {
      {{58, "\"Filters Permanent\""}},
      {{"frmIDAirflow.optFiltPerm", "1"}, {"frmIDAirflow.chkFilterExtraPerm", "0"}},
      {}},
+    // An oil job as the screens make it: no gas inlet, and the burner that fires oil.
     {"OilHasNoRegulator",
-     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {48, "\"NA\""}},
+     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}, {48, "\"NA\""}},
      {{"frmIDEngineering.optGasOil", "1"},
+      {"frmIDEngineering.optBurnFullMod", "1"},
       {"frmIDEngineering.optInletHighReg", "0"},
       {"frmIDEngineering.optInletHighRegNo", "0"},
       {"frmIDEngineering.optInletWC", "0"}},
