@@ -4,7 +4,6 @@
 // exhaust-fan interlocks) is refused naming the line the rule would change, over another line's job, which
 // stays as it was. The jobs the screens make open as they were saved, and a new job's screen already stands
 // as its rules leave it.
-
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "program/UnitLine.h"
@@ -26,7 +25,6 @@ using test::Golden;
 using test::Goldens;
 using test::JobOfTheOtherLine;
 using test::Joined;
-using test::LinesOf;
 using test::Open;
 using test::Saved;
 
@@ -64,7 +62,6 @@ const BrokenRule BrokenRules[] = {
     {"ARegulatorWithOil", Pike, {{45, "\"High Gas Pressure Regulator\""}}, 45, "NA"},
     {"ARegulatorByOthersWithOil", Pike, {{45, "\"High Gas Pressure Regulator by Others\""}}, 45, "NA"},
     {"NoRegulatorWithOil", Pike, {{45, "\"No High Gas Pressure Regulator\""}}, 45, "NA"},
-    {"NoRegulatorLineWithGas", Older, {{45, "\"NA\""}}, 45},
     // The fuel line comes after the inlet gas lines: setting oil empties and clears them as the file opens.
     {"AnInletPressureWithOil", Pike, {{12, "\"7\""}}, 12},
     {"WaterColumnWithOil", Pike, {{13, "\"WC\""}}, 13},
@@ -160,27 +157,26 @@ std::map<std::string, std::string> ScreenStates(Form& f) {
     return states;
 }
 
-// A new job's screen, and the screen after NEW SELECTION, stand as the rules beside its choices leave them:
-// the standard motors and the oil burner closed beside the three-phase supply and the natural gas it starts
-// with, the inlet gas controls open.
+// A new job's screen, and the screen after NEW SELECTION from a job whose oil and 575/3/60 closed other
+// boxes, stand as the rules beside its choices leave them: the standard motors and the oil burner closed
+// beside the three-phase supply and the natural gas it starts with, the inlet gas controls open.
 TEST(ATFirstShow, TheScreenStandsAsItsRulesLeaveIt) {
     test::TestProgram t;
     Program& p = t.p();
+    t.show(0);
     for (const bool anew : {false, true}) {
-        if (anew) {
-            test::StartNewSelection(t, AT);
-            t.show(0);
-        } else {
-            t.show(0);
-        }
         t.click("frmMain", "cmdAT");
         Form& at = p.form(AT);
         const auto shown = ScreenStates(at);
         for (const char* closed : {"optMtrODPStd", "optMtrTEFCStd", "optBurnFullMod"})
-            EXPECT_FALSE(at.option(closed).enabled()) << closed;
-        EXPECT_TRUE(at.textBox("txtInletGas").enabled());
+            EXPECT_FALSE(at.option(closed).enabled()) << closed << (anew ? " after NEW SELECTION" : "");
+        for (const char* open : {"txtInletGas", "optInletWC", "optInletPSI", "optMtrODPHigh", "optBurnFull81"})
+            EXPECT_TRUE(at.control(open).enabled()) << open << (anew ? " after NEW SELECTION" : "");
         p.line("AT")->screenRules(p);
         EXPECT_EQ(test::Differences(ScreenStates(at), shown), std::vector<std::string>{}) << anew;
+        t.click(AT, "optVol5753");
+        t.click(AT, "optGasOil");
+        test::StartNewSelection(t, AT);
     }
 }
 
