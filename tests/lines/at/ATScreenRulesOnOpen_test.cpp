@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(AT, ATScreenRuleOnOpen, ::testing::ValuesIn(BrokenRules
 // ---- the jobs the screens make ----
 
 // The user's clicks on the air-turnover screen, after the design conditions and an inlet pressure; a
-// button the rules have disabled takes no click.
+// button the rules have disabled takes no click. Each job is priced on Choice of Units once it has opened.
 struct MadeJob {
     const char* name;
     std::vector<const char*> clicks;
@@ -108,7 +108,7 @@ const MadeJob MadeJobs[] = {
     {"575ThenSinglePhase", {"optVol5753", "optVol2301", "optGasLP", "optBurnFull101"}},
     {"StandardODPThenThreePhase", {"optVol2081", "optMtrODPStd", "optVol2303", "optinletHighReg"}},
     {"DisabledChoicesTakeNoClick", {"optVol5753", "optMtrODPHigh", "optGasOil", "optBurnFull31", "optInletWC"}},
-    {"TurndownThenOilThenGas", {"optBurnFull81", "optinletHighReg", "optGasOil", "optGasNat"}},
+    {"TurndownThenOilThenGas", {"optBurnFull81", "optinletHighReg", "optGasOil", "optGasNat", "optinletHighReg"}},
     {"ACombinationWithItsOwnChoices",
      {"optVol2081", "optMtrTEFCStd", "optGasNatOil", "optBurnFullMod", "optInletHighRegOther", "optInletPSI"}},
     {"TheInterlocksOneAfterTheOther", {"optYesExhaustFan1B", "optYesExhaustFan1A", "optGasLPOil"}},
@@ -128,12 +128,24 @@ TEST_P(ATMadeJob, OpensAsSavedOverAnotherLinesJob) {
     });
     for (const char* option : GetParam().clicks)
         made.click(AT, option);
+    // The inlet pressure that oil emptied is typed again where gas opened its box.
+    TextBox& inlet = p.form(AT).textBox("txtInletGas");
+    if (inlet.enabled() && inlet.text().empty()) p.userAction([&] { SetControlText(p.form(AT), "txtInletGas", "14"); });
     const std::string saved = Saved(made);
 
     JobOfTheOtherLine job(Pike);
     EXPECT_EQ(Open(job.t, "MADE.TLV", saved), std::vector<std::string>{});
     EXPECT_EQ(job.t.p().UnitType, "AT");
     EXPECT_EQ(Saved(job.t), saved);
+
+    // Every item the grid quotes has its amount.
+    job.t.show(54);
+    EXPECT_EQ(job.t.takeMessages(), std::vector<std::string>{});
+    const FlexGrid& units = job.t.p().form("frmMain").grid("grdXJSelect");
+    ASSERT_GT(units.cols(), 1);
+    for (int r = 0; r < units.rows(); ++r)
+        for (int c = 1; c < units.cols(); ++c)
+            EXPECT_NE(units.textMatrix(r, c), "$") << units.textMatrix(r, 0) << " in column " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(AT, ATMadeJob, ::testing::ValuesIn(MadeJobs),
