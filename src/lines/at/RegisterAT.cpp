@@ -1,5 +1,6 @@
 #include "RegisterAT.h"
 
+#include "ATScreenRules.h"
 #include "ATWindows.h"
 #include "CheckATInputs.h"
 #include "frmAT.h"
@@ -74,6 +75,7 @@ UnitLine ATLine() {
     l.letMainWindowClose = {AT};
     // The Other voltage holds the screen until it has a price.
     l.frameRefusals = {{AT, ATOtherVoltageWithoutPrice}};
+    l.screenRules = ApplyATScreenRules;
     return l;
 }
 

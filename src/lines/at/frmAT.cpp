@@ -1,19 +1,16 @@
-// The air-turnover screen. Its rules keep the choices consistent through the shared screen rules (heating
-// output, voltage and motor, fuel and burner, exclusive pairs) and keep the hidden Other voltage's price
-// within range; they run alike whether the user or code sets a control. Its toolbar holds while the Other
-// voltage has no price, and after each action turns the Complete Order screen's Arrangement and Airflow
-// buttons off, as this line has neither.
+// The air-turnover screen. Its rules keep the choices consistent (the heating output, and the rules beside a
+// choice of ATScreenRules) and keep the hidden Other voltage's price within range; they run alike whether
+// the user or code sets a control. Its toolbar holds while the Other voltage has no price, and after each
+// action turns the Complete Order screen's Arrangement and Airflow buttons off, as this line has neither.
 #include "frmAT.h"
 
 #include "ATHousingOptions.h"
+#include "ATScreenRules.h"
 #include "ATWindows.h"
 #include "ATYesNoOptions.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
-#include "shell/ExclusivePairs.h"
-#include "shell/FuelRule.h"
 #include "shell/HeatingOutput.h"
-#include "shell/MotorRule.h"
 #include "shell/Palette.h"
 #include "shell/ScreenFrame.h"
 #include "shell/ScreenKit.h"
@@ -166,14 +163,6 @@ std::vector<Element> ControlElements() {
     return e;
 }
 
-// The two exhaust-fan interlocks exclude each other.
-const ExclusivePair Interlocks[] = {
-    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
-    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
-};
-
-const FuelControls FuelNames{.regulator = "optinletHighReg"};
-
 // A price of 0, or one above what an Other voltage can cost, is no price.
 constexpr double LargestOtherPrice = 10000;
 
@@ -231,10 +220,7 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     setTabIndex(control("txtTempRise"), 1);
 
     WireHeatingOutput(*this, HeatingOutputRule{});
-    // At 575/3/60 only the TEFC premium motor.
-    WireVoltageMotorRule(*this, TEFCPremiumMotorOnly);
-    WireFuelRule(*this, FuelNames);
-    WireExclusivePairs(*this, Interlocks);
+    WireATScreenRules(*this);
     TextBox& otherPrice = textBox("txtVolOtherPrice");
     otherPrice.Change = [&otherPrice] {
         const double price = Val(otherPrice.text());

@@ -1,0 +1,38 @@
+#include "ATScreenRules.h"
+
+#include "ATWindows.h"
+#include "program/Program.h"
+#include "shell/ExclusivePairs.h"
+#include "shell/FuelRule.h"
+#include "shell/MotorRule.h"
+
+namespace tolvern::at {
+
+namespace {
+
+// At 575/3/60 only the TEFC premium motor.
+const MotorRule& At575 = TEFCPremiumMotorOnly;
+
+const FuelControls FuelNames{.regulator = "optinletHighReg"};
+
+// The two exhaust-fan interlocks exclude each other.
+const ExclusivePair Interlocks[] = {
+    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
+    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
+};
+
+} // namespace
+
+void WireATScreenRules(Form& frmAT) {
+    WireVoltageMotorRule(frmAT, At575);
+    WireFuelRule(frmAT, FuelNames);
+    WireExclusivePairs(frmAT, Interlocks);
+}
+
+void ApplyATScreenRules(Program& p) {
+    Form& at = p.form(AT);
+    ApplySetVoltageMotorRule(at, At575);
+    ApplySetFuelRule(at, FuelNames);
+}
+
+} // namespace tolvern::at
