@@ -112,6 +112,26 @@ TEST(VeskRuleOnOpenWording, SaysWhatTheLineHoldsAndWhatItWouldOpenAs) {
         << shown[0];
 }
 
+// The hand-written job given other sections on the arrangement screen, whose engineering screen is not
+// shown again before the save: the screens took the new sections' fields as they were chosen, so the file
+// saved opens over another line's job without a word and saves the same bytes.
+TEST(VeskSectionsChosen, WithoutShowingEngineeringAgainSaveAFileThatOpensAsSaved) {
+    for (const char* sections : {"optFanOnly", "optBurnerOnly"}) {
+        test::TestProgram made;
+        made.show(0);
+        Open(made, "HARBOR.TLV", test::Bytes(Harbor.file));
+        made.show(71);
+        made.click(vesk::Configuration, sections);
+        made.show(73);
+        const std::string saved = Saved(made);
+
+        JobOfTheOtherLine job(Harbor);
+        EXPECT_EQ(Open(job.t, "MADE.TLV", saved), std::vector<std::string>{}) << sections;
+        EXPECT_EQ(job.t.p().UnitType, "Vesk") << sections;
+        EXPECT_EQ(Saved(job.t), saved) << sections;
+    }
+}
+
 // A new Vesk job has no filter section: its extra-filter box is closed and empty before any click, so
 // nothing typed there reaches a grid or a document; so again after NEW SELECTION from a job that had one.
 TEST(VeskFirstShow, TheExtraFilterBoxIsClosedWithoutAFilterSection) {
