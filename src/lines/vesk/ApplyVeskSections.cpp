@@ -55,7 +55,7 @@ std::string NewVeskSections(const Form& arrangement, const std::string& from) {
 
 } // namespace
 
-// The motor types stay out of the burner-only unit's rule: a voltage's click opens them again.
+// A burner-only unit's motor types are not among them: a voltage's click opens them again.
 void ClearFieldsOutOfUse(Form& engineering, const std::string& sections) {
     if (sections == "FAN") {
         SetOptions(engineering, BurnerButtons, false);

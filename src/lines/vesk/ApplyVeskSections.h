@@ -1,5 +1,6 @@
 // The Vesk engineering screen's section arrangement: the burner or fan fields turned on or off for the
-// sections chosen on the Vesk arrangement screen, applied when the engineering screen shows.
+// sections chosen on the Vesk arrangement screen, applied as they are chosen and when the engineering
+// screen shows.
 #pragma once
 
 #include <string>
