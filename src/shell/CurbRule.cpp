@@ -20,6 +20,11 @@ void OpenSubOptions(Form& f, std::span<const char* const> names, std::span<const
 
 } // namespace
 
+void ApplySetCurbRule(Form& f, const CurbSubOptions& curb) {
+    if (!f.option("optCurbByOthers").value()) OpenSubOptions(f, curb.byOthers, curb.byOthersStart, false);
+    if (!f.option("optUnitCurb").value()) OpenSubOptions(f, curb.factory, curb.factoryStart, false);
+}
+
 void WireCurbRule(Form& f, const CurbSubOptions& curb) {
     auto rule = [&f, curb](bool byOthers, bool factory) {
         OpenSubOptions(f, curb.byOthers, curb.byOthersStart, byOthers);

@@ -20,4 +20,8 @@ struct CurbSubOptions {
 // Wires optCurbByOthers, optUnitCurb and optCurbNo.
 void WireCurbRule(Form& f, const CurbSubOptions& curb);
 
+// Closes and clears the sub-options of the kinds of curb not chosen, as the click of the curb chosen does;
+// the chosen kind's sub-options keep what the user chose among them.
+void ApplySetCurbRule(Form& f, const CurbSubOptions& curb);
+
 } // namespace tolvern

@@ -55,6 +55,16 @@ std::string NewVeskSections(const Form& arrangement, const std::string& from) {
 
 } // namespace
 
+// A burner-only unit's motor types are not among them: a voltage's click opens them again.
+void ClearFieldsOutOfUse(Form& engineering, const std::string& sections) {
+    if (sections == "FAN") {
+        SetOptions(engineering, BurnerButtons, false);
+        Empty(engineering, BurnerBoxes);
+    } else if (sections == "BURNER") {
+        SetOptions(engineering, MotorKits, false);
+    }
+}
+
 // The enabling comes first, then the values (each button's and box's own rule runs), then VeskSections.
 void ApplyVeskSections(Program& p) {
     if (!p.forms.isRegistered(Configuration) || !p.forms.isRegistered(Engineering)) return;
@@ -79,8 +89,7 @@ void ApplyVeskSections(Program& p) {
 
     if (fan && from == "BURNER") f.textBox("txtESP").setText("");
     if (to == "FAN") {
-        SetOptions(f, BurnerButtons, false);
-        Empty(f, BurnerBoxes);
+        ClearFieldsOutOfUse(f, to);
     } else if (from == "FAN") {
         SetOptions(f, BurnerDefaults, true);
         f.textBox("txtInletGas").setText("");
@@ -91,7 +100,7 @@ void ApplyVeskSections(Program& p) {
         SetOptions(f, BurnerCodes, false);
         SetOptions(f, PremiumMotors, false);
         SetOptions(f, StandardMotors, false);
-        SetOptions(f, MotorKits, false);
+        ClearFieldsOutOfUse(f, to);
     } else if (to == "FAN" && from == "BURNER") {
         f.option("optMtrODPHigh").setValue(true);
         SetOptions(f, OtherMotors, false);

@@ -2,6 +2,7 @@
 
 #include "ApplyVeskSections.h"
 #include "CheckVeskInputs.h"
+#include "VeskScreenRules.h"
 #include "VeskState.h"
 #include "VeskWindows.h"
 #include "frmVeskAirflow.h"
@@ -83,6 +84,7 @@ UnitLine VeskLine() {
     l.started = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     // NEW SELECTION loads the screens again with both sections.
     l.newSelection = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
+    l.screenRules = VeskScreenRules;
     // The housing screen is not left forward while a chosen ladder has no height; Back and Exit still go.
     l.frameRefusals = {{Housing, LadderHeightMissing, true}};
     return l;

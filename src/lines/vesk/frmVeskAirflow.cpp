@@ -149,24 +149,24 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
         p_.MsgBox(SleeveMessage);
         check("chkOASleeve").setValue(0);
     };
-    option("optFiltNo").Click = [this] { FilterSection_Click(false, false, false); };
+    option("optFiltNo").Click = [this] { FilterSection_Click(false, false); };
     for (const VeskFilterSection& section : VeskFilterSections)
-        option(section.button).Click = [this, &section] {
-            FilterSection_Click(!IsMixBox(section), IsMixBox(section), HoldsFilters(section));
-        };
+        option(section.button).Click = [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
     AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }
 
 // After the colours and the layout, the two pages cover the tab strip's client area and the first shows.
-// The flags follow the filter section shown, which starts as none.
+// The extra-filter box and the flags follow the filter section shown, which starts as none: the box is
+// closed before any click.
 void frmVeskAirflow::Load() {
     SetColorVeskAirflow(*this);
     SetFramesVeskAirflow(*this);
     const TabStrip& strip = tabStrip("tsAirflow");
     FitPages(*this, strip, Pages);
     tsAirflow_Click();
+    ApplyExtraFilterRule(*this);
     VeskState& vesk = p_.lineState<VeskState>();
     vesk.VeskFilterSection = false;
     vesk.VeskMixBox = false;
@@ -185,9 +185,18 @@ bool frmVeskAirflow::configuration(const char* option) {
     return p_.form(Engineering).chosen(option);
 }
 
-// A mix box only goes with an AM or FR cabinet. Extra sets of filters go only with a section that holds
-// filters; without one the box empties.
-void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox, bool filters) {
+void ApplyExtraFilterRule(Form& frmVeskAirflow) {
+    const VeskFilterSection* section = ChosenFilterSection(frmVeskAirflow);
+    const bool filters = section != nullptr && HoldsFilters(*section);
+    TextBox& extra = frmVeskAirflow.textBox("txtExtraFilters");
+    if (!filters) extra.setText("");
+    extra.setEnabled(filters);
+    frmVeskAirflow.label("lblFilter").setEnabled(filters);
+}
+
+// A mix box only goes with an AM or FR cabinet: refused, it gives way to "Filter Section Not Required ",
+// whose own click runs the extra-filter rule.
+void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox) {
     VeskState& vesk = p_.lineState<VeskState>();
     if (mixBox && (configuration("optMUA") || configuration("optVAV"))) {
         p_.MsgBox(MixBoxMessage);
@@ -196,10 +205,7 @@ void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox, bool f
         vesk.VeskMixBox = false;
         return;
     }
-    TextBox& extra = textBox("txtExtraFilters");
-    if (!filters) extra.setText("");
-    extra.setEnabled(filters);
-    label("lblFilter").setEnabled(filters);
+    ApplyExtraFilterRule(*this);
     vesk.VeskFilterSection = filterSection;
     vesk.VeskMixBox = mixBox;
 }

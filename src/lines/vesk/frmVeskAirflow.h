@@ -24,12 +24,16 @@ protected:
 
 private:
     void tsAirflow_Click();
-    void FilterSection_Click(bool filterSection, bool mixBox, bool filters);
+    void FilterSection_Click(bool filterSection, bool mixBox);
     bool configuration(const char* option);
     Program& p_;
 };
 
 void SetColorVeskAirflow(Form& frmVeskAirflow);
 void SetFramesVeskAirflow(Form& frmVeskAirflow);
+
+// The extra-filter rule of the filter section set on frmVeskAirflow: extra sets of filters go only with a
+// section that holds filters; without one the box is emptied and closed.
+void ApplyExtraFilterRule(Form& frmVeskAirflow);
 
 } // namespace tolvern::vesk

@@ -1,8 +1,11 @@
-// The Vesk Arrangement screen. None of its choices has a rule and only "No Return" is set at first: the
-// input check refuses a selection that leaves a group unchosen. NEW SELECTION on it comes back to the
+// The Vesk Arrangement screen. Only "No Return" is set at first: the input check refuses a selection that
+// leaves a group unchosen. The cabinet sections are applied to the engineering screen as they are chosen,
+// not when that screen shows next: a job priced, saved or opened before it shows again already has the
+// fields its sections take, so its file opens to the job that was saved. NEW SELECTION on it comes back to the
 // Vesk line's main menu, with the toolbar left on.
 #include "frmVeskConfiguration.h"
 
+#include "ApplyVeskSections.h"
 #include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -80,6 +83,8 @@ frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form(Configuration), p_
     picture.move(180, 300, 5310, 3180);
     picture.setBackColor(Grey);
     picture.setPicture("pictures/UnitLineVesk.png");
+    for (const char* sections : {"optFanBurner", "optFanOnly", "optBurnerOnly"})
+        option(sections).Click = [&p] { ApplyVeskSections(p); };
 
     AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
 }

@@ -171,6 +171,10 @@ void SetColorVeskEngineering(Form& frmVeskEngineering) {
     ApplyColors(frmVeskEngineering, Colors);
 }
 
+void ApplyVeskVoltageRule(Form& frmVeskEngineering) {
+    ApplySetVoltageMotorRule(frmVeskEngineering, AnyMotor);
+}
+
 frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;

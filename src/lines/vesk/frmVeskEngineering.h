@@ -31,4 +31,8 @@ private:
 
 void SetColorVeskEngineering(Form& frmVeskEngineering);
 
+// The rule of the voltage set on frmVeskEngineering, as its click runs it, without the consult-factory
+// message of 575/3/60.
+void ApplyVeskVoltageRule(Form& frmVeskEngineering);
+
 } // namespace tolvern::vesk

@@ -180,6 +180,9 @@ void SetColorVeskHousing(Form& frmVeskHousing) {
 void SetFramesVeskHousing(Form& frmVeskHousing) {
     ApplyLayout(frmVeskHousing, Layout);
 }
+void ApplyVeskCurbRule(Form& frmVeskHousing) {
+    ApplySetCurbRule(frmVeskHousing, CurbOptions);
+}
 
 frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
     borderStyle = 1;

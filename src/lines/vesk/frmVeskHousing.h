@@ -35,4 +35,7 @@ private:
 void SetColorVeskHousing(Form& frmVeskHousing);
 void SetFramesVeskHousing(Form& frmVeskHousing);
 
+// The curb rule of the curb set on frmVeskHousing, without the first choices its click sets.
+void ApplyVeskCurbRule(Form& frmVeskHousing);
+
 } // namespace tolvern::vesk

@@ -146,18 +146,17 @@ TEST(VeskCheck, EachRuleAndItsEdge) {
     }
 }
 
-TEST(VeskCheck, FanOnlyIsExemptFromTheGasRulesButNotTheCapacityAndRise) {
+// Fan only takes the burner fields out of use as it is chosen: a rise too high for natural gas and an
+// empty gas pressure typed before go with them, so the check refuses neither and works out no heating.
+TEST(VeskCheck, FanOnlyIsExemptFromTheGasRulesAndTheRise) {
     Check c;
     c.enter("10000", "111");
     c.entry("txtInletGas", "");
     c.config("optFanOnly");
     c.messages();
-    // The rise still on the Engineering screen counts; the empty gas pressure does not.
-    EXPECT_EQ(c.run(), 1);
-    EXPECT_EQ(c.messages(), (Strings{"Your temperature rise is 111 degrees, which is too high. Maximum Temperature "
-                                     "rise for Natural Gas is 110 degrees. Please re-enter your temperature rise."}));
-    c.entry("txtTempRise", "");
+    EXPECT_EQ(c.p.form("frmVeskEngineering").textBox("txtTempRise").text(), "");
     EXPECT_EQ(c.run(), 0);
+    EXPECT_EQ(c.messages(), Strings{});
     EXPECT_EQ(c.p.heating().OutputBTUH, 0);
     EXPECT_EQ(c.p.heating().InletGasWC, 0);
 }

@@ -40,9 +40,10 @@ TEST_F(VeskAirflow, StartsWithNothingChosenOnTheFirstTab) {
         EXPECT_TRUE(opt(name)) << name;
     for (const char* name : {"chkDischargeSleeve", "chkReturnSleeve", "chkOASleeve"})
         EXPECT_EQ(chk(name), 0) << name;
+    // No filter section holds filters: the extra-filter box is closed from the first show.
     EXPECT_EQ(extra().text(), "");
-    EXPECT_TRUE(extra().enabled());
-    EXPECT_TRUE(f().label("lblFilter").enabled());
+    EXPECT_FALSE(extra().enabled());
+    EXPECT_FALSE(f().label("lblFilter").enabled());
     EXPECT_EQ(f().tabStrip("tsAirflow").selectedTab(), 1);
     EXPECT_TRUE(f().control("fraMainAir").visible());
     EXPECT_FALSE(f().control("fraMainAir2").visible());

@@ -1,0 +1,165 @@
+// The rules the Vesk screens run beside a choice hold on the job a file opens to: the hand-written file with
+// a choice changed and its neighbours left as they were, opened through the dialog over another line's job,
+// is refused naming the neighbour's line, and the job before stays whole. The same rules hold from a
+// screen's first show: a new Vesk job has its extra-filter box closed before any click.
+#include "lines/vesk/VeskWindows.h"
+#include "platform/Forms.h"
+#include "program/Program.h"
+#include "support/OpeningGoldens.h"
+#include "support/SelectionRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvern {
+namespace {
+
+using test::Golden;
+using test::Goldens;
+using test::JobOfTheOtherLine;
+using test::Open;
+using test::Saved;
+
+const Golden& Harbor = Goldens[7];
+
+using Edits = std::vector<std::pair<int, std::string>>;
+
+Edits Plus(Edits edits, const Edits& more) {
+    edits.insert(edits.end(), more.begin(), more.end());
+    return edits;
+}
+
+// The hand-written file's fan and burner unit made fan only, and then its burner fields emptied one by one
+// as far as the line a row names.
+const Edits FanOnly = {{8, "\"Fan Section Only (Cabinet)\""}};
+const Edits NoRise = Plus(FanOnly, {{12, "\"\""}, {16, "\" \""}, {17, "\" 0\""}});
+const Edits NoInlet = Plus(NoRise, {{19, "\"\""}});
+const Edits NoUnit = Plus(NoInlet, {{20, "\"PSI\""}});
+const Edits NoFuel = Plus(NoUnit, {{25, "\"NA\""}});
+const Edits NoGasTrain = Plus(NoFuel, {{26, "\"NA\""}});
+const Edits NoRegulator = Plus(NoGasTrain, {{27, "\"NA\""}});
+
+// A rule, the file's lines it breaks it with, the line the refusal names, what that line holds and what the
+// screens would have made of it.
+struct BrokenRule {
+    const char* rule;
+    Edits lines;
+    int named;
+    const char* held;
+    const char* opened;
+};
+
+const BrokenRule BrokenRules[] = {
+    {"A fan-only unit has no rise", FanOnly, 12, "80", ""},
+    {"A fan-only unit has no inlet gas pressure", NoRise, 19, "7", ""},
+    {"A fan-only unit has no pressure unit", NoInlet, 20, "WC", "PSI"},
+    {"A fan-only unit has no fuel", NoUnit, 25, "Gas Natural", "NA"},
+    {"A fan-only unit has no gas train", NoFuel, 26, "ANSI (Std) Gas Train", "NA"},
+    {"A fan-only unit has no regulator", NoGasTrain, 27, "No High Gas Pressure Regulator", "NA"},
+    {"A fan-only unit has no burner code", NoRegulator, 33, "CM248 MA Code", "NA"},
+    {"A burner-only unit has no motor kit", {{8, "\"Burner Section Only (Cabinet)\""}}, 31, "Soft Start", "NA"},
+    {"A single-phase voltage takes a standard TEFC motor", {{24, "\"Voltage 230/1/60\""}}, 28, "TEFC/HIGH", "TEFC/STD"},
+    {"A single-phase voltage takes a standard ODP motor",
+     {{24, "\"Voltage 208/1/60\""}, {28, "\"ODP/HIGH\""}},
+     28,
+     "ODP/HIGH",
+     "ODP/STD"},
+    {"No filter section takes no extra filter sets", {{37, "\"NA\""}}, 38, "2", ""},
+    {"No curb has no curb form", {{262, "\"No Curb\""}}, 264, "Curb By Others Full Perimeter", "(Curb Info)"},
+    {"A factory curb has no form of a curb by others",
+     {{95, "\"Curb\""},
+      {262, "\"Factory Supplied Curb\""},
+      {265, "\"Factory Supplied Curb Burner/Blower\""},
+      {268, "\"Curb Ship with Unit\""}},
+     264,
+     "Curb By Others Full Perimeter",
+     "(Curb Info)"},
+};
+
+void PrintTo(const BrokenRule& b, std::ostream* os) {
+    *os << b.rule;
+}
+
+class VeskRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
+
+TEST_P(VeskRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore) {
+    const BrokenRule& b = GetParam();
+    JobOfTheOtherLine job(Harbor);
+    const std::string before = job.state();
+    const auto shown = Open(job.t, "COPY.TLV", test::Joined(test::Edited(Harbor.file, b.lines)));
+    ASSERT_EQ(shown.size(), 1u) << b.rule;
+    const std::string named =
+        "COPY.TLV\" cannot be read: line " + std::to_string(b.named) + " holds \"" + b.held + "\"";
+    EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
+    EXPECT_TRUE(shown[0].ends_with("it would open as \"" + std::string(b.opened) + "\".")) << shown[0];
+    EXPECT_EQ(job.state(), before) << b.rule;
+    EXPECT_EQ(Saved(job.t), job.saved) << b.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vesk, VeskRuleOnOpen, ::testing::ValuesIn(BrokenRules));
+
+// The whole sentence, for the rules the screens keep beside a choice.
+TEST(VeskRuleOnOpenWording, SaysWhatTheLineHoldsAndWhatItWouldOpenAs) {
+    JobOfTheOtherLine job(Harbor);
+    const auto shown = Open(job.t, "COPY.TLV", test::Joined(test::Edited(Harbor.file, FanOnly)));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].ends_with("COPY.TLV\" cannot be read: line 12 holds \"80\", which the screens do not keep "
+                                   "beside the file's other choices: it would open as \"\"."))
+        << shown[0];
+}
+
+// The hand-written job given other sections on the arrangement screen, whose engineering screen is not
+// shown again before the save: the screens took the new sections' fields as they were chosen, so the file
+// saved opens over another line's job without a word and saves the same bytes.
+TEST(VeskSectionsChosen, WithoutShowingEngineeringAgainSaveAFileThatOpensAsSaved) {
+    for (const char* sections : {"optFanOnly", "optBurnerOnly"}) {
+        test::TestProgram made;
+        made.show(0);
+        Open(made, "HARBOR.TLV", test::Bytes(Harbor.file));
+        made.show(71);
+        made.click(vesk::Configuration, sections);
+        made.show(73);
+        const std::string saved = Saved(made);
+
+        JobOfTheOtherLine job(Harbor);
+        EXPECT_EQ(Open(job.t, "MADE.TLV", saved), std::vector<std::string>{}) << sections;
+        EXPECT_EQ(job.t.p().UnitType, "Vesk") << sections;
+        EXPECT_EQ(Saved(job.t), saved) << sections;
+    }
+}
+
+// A new Vesk job has no filter section: its extra-filter box is closed and empty before any click, so
+// nothing typed there reaches a grid or a document; so again after NEW SELECTION from a job that had one.
+TEST(VeskFirstShow, TheExtraFilterBoxIsClosedWithoutAFilterSection) {
+    test::TestProgram t;
+    t.show(0);
+    t.click("frmMain", "cmdVesk");
+    t.show(73);
+    Form& airflow = t.p().form(vesk::Airflow);
+    const auto expectClosed = [&](const char* when) {
+        EXPECT_TRUE(airflow.option("optFiltNo").value()) << when;
+        EXPECT_FALSE(airflow.control("txtExtraFilters").enabled()) << when;
+        EXPECT_FALSE(airflow.control("lblFilter").enabled()) << when;
+        test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
+        EXPECT_EQ(airflow.textBox("txtExtraFilters").text(), "") << when;
+    };
+    expectClosed("first shown");
+
+    t.click("frmVeskEngineering", "optAM");
+    t.click(vesk::Airflow, "optMixboxPleat");
+    test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
+    ASSERT_EQ(airflow.textBox("txtExtraFilters").text(), "2");
+    test::StartNewSelection(t, vesk::Airflow);
+    t.click("frmMain", "cmdVesk");
+    t.show(73);
+    Form& again = t.p().form(vesk::Airflow);
+    EXPECT_FALSE(again.control("txtExtraFilters").enabled());
+    EXPECT_EQ(again.textBox("txtExtraFilters").text(), "");
+}
+
+} // namespace
+} // namespace tolvern
