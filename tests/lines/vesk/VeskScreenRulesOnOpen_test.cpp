@@ -1,7 +1,8 @@
 // The rules the Vesk screens run beside a choice hold on the job a file opens to: the hand-written file with
 // a choice changed and its neighbours left as they were, opened through the dialog over another line's job,
-// is refused naming the neighbour's line, and the job before stays whole. The same rules hold from a
-// screen's first show: a new Vesk job has its extra-filter box closed before any click.
+// is refused naming the neighbour's line, and the job before stays whole; a job the screens made, its
+// sections changed and its engineering screen not shown again, still opens as it was saved. The same rules
+// hold from a screen's first show: a new Vesk job has its extra-filter box closed before any click.
 #include "lines/vesk/VeskWindows.h"
 #include "platform/Forms.h"
 #include "program/Program.h"
@@ -167,29 +168,27 @@ TEST(VeskSectionsChosen, WithoutShowingEngineeringAgainSaveAFileThatOpensAsSaved
 // nothing typed there reaches a grid or a document; so again after NEW SELECTION from a job that had one.
 TEST(VeskFirstShow, TheExtraFilterBoxIsClosedWithoutAFilterSection) {
     test::TestProgram t;
-    t.show(0);
-    t.click("frmMain", "cmdVesk");
-    t.show(73);
-    Form& airflow = t.p().form(vesk::Airflow);
-    const auto expectClosed = [&](const char* when) {
+    const auto expectClosed = [&t](const char* when) {
+        Form& airflow = t.p().form(vesk::Airflow);
         EXPECT_TRUE(airflow.option("optFiltNo").value()) << when;
         EXPECT_FALSE(airflow.control("txtExtraFilters").enabled()) << when;
         EXPECT_FALSE(airflow.control("lblFilter").enabled()) << when;
         test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
         EXPECT_EQ(airflow.textBox("txtExtraFilters").text(), "") << when;
     };
+    t.show(0);
+    t.click("frmMain", "cmdVesk");
+    t.show(73);
     expectClosed("first shown");
 
     t.click("frmVeskEngineering", "optAM");
     t.click(vesk::Airflow, "optMixboxPleat");
-    test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
-    ASSERT_EQ(airflow.textBox("txtExtraFilters").text(), "2");
+    test::PutIntoBox(t.p(), t.p().form(vesk::Airflow).textBox("txtExtraFilters"), "2", false);
+    ASSERT_EQ(t.p().form(vesk::Airflow).textBox("txtExtraFilters").text(), "2");
     test::StartNewSelection(t, vesk::Airflow);
     t.click("frmMain", "cmdVesk");
     t.show(73);
-    Form& again = t.p().form(vesk::Airflow);
-    EXPECT_FALSE(again.control("txtExtraFilters").enabled());
-    EXPECT_EQ(again.textBox("txtExtraFilters").text(), "");
+    expectClosed("after NEW SELECTION");
 }
 
 } // namespace
