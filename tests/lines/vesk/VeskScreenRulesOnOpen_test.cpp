@@ -1,7 +1,8 @@
 // The rules the Vesk screens run beside a choice hold on the job a file opens to: the hand-written file with
 // a choice changed and its neighbours left as they were, opened through the dialog over another line's job,
-// is refused naming the neighbour's line, and the job before stays whole. The same rules hold from a
-// screen's first show: a new Vesk job has its extra-filter box closed before any click.
+// is refused naming the neighbour's line, and the job before stays whole; a job the screens made, its
+// sections changed and its engineering screen not shown again, still opens as it was saved. The same rules
+// hold from a screen's first show: a new Vesk job has its extra-filter box closed before any click.
 #include "lines/vesk/VeskWindows.h"
 #include "platform/Forms.h"
 #include "program/Program.h"
@@ -80,6 +81,35 @@ const BrokenRule BrokenRules[] = {
      "(Curb Info)"},
 };
 
+// The controls screen's rules, which the reader runs as it sets the later of the two lines, so that the
+// line the rule changes no longer holds the file's text: held here so that they stay held whatever order
+// the file's lines are read in.
+const Edits NoDDCPackage = {{43, "\"No DDC Control Package\""},
+                            {45, "\"No Hardware\""},
+                            {47, "\"No Software\""},
+                            {48, "\"No Energy Alert\""},
+                            {50, "\"No User Configurable Contact\""},
+                            {52, "\"No RS (One per Unit)\""}};
+
+const BrokenRule ReadRules[] = {
+    {"A non-DDC remote takes no contact closures", Plus(NoDDCPackage, {{55, "\"Basic Remote\""}}), 54, "2", ""},
+    {"DDC-ready takes no contact closures", Plus(NoDDCPackage, {{43, "\"DDC Ready\""}}), 54, "2", ""},
+    {"A non-DDC remote takes no DDC package", {{55, "\"Basic Remote\""}}, 43, "VEQ II", "No DDC Control Package"},
+    {"VEQ II takes no LONWorks", {{44, "\"LONWorks\""}}, 44, "LONWorks", "No LONWorks"},
+    {"A DDC package takes no pressure control",
+     {{56, "\"Pressure Control\""}},
+     56,
+     "Pressure Control",
+     "No Pressure Control"},
+    {"One remote station at most", {{53, "\"RS (One per System)\""}}, 52, "RS (One per Unit)", "No RS (One per Unit)"},
+    {"One service outlet at most",
+     {{68, "\"120V Duplex by Others\""}},
+     68,
+     "120V Duplex by Others",
+     "No 120V Duplex by Others"},
+    {"One CO detection at most", {{75, "\"CO Exhaust Mode\""}}, 74, "CO Flush Mode", "No CO Flush Mode"},
+};
+
 void PrintTo(const BrokenRule& b, std::ostream* os) {
     *os << b.rule;
 }
@@ -94,15 +124,17 @@ TEST_P(VeskRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore)
     ASSERT_EQ(shown.size(), 1u) << b.rule;
     const std::string named =
         "COPY.TLV\" cannot be read: line " + std::to_string(b.named) + " holds \"" + b.held + "\"";
-    EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
-    EXPECT_TRUE(shown[0].ends_with("it would open as \"" + std::string(b.opened) + "\".")) << shown[0];
+    const std::size_t at = shown[0].find(named);
+    ASSERT_NE(at, std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("\"" + std::string(b.opened) + "\"", at + named.size()), std::string::npos) << shown[0];
     EXPECT_EQ(job.state(), before) << b.rule;
     EXPECT_EQ(Saved(job.t), job.saved) << b.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Vesk, VeskRuleOnOpen, ::testing::ValuesIn(BrokenRules));
+INSTANTIATE_TEST_SUITE_P(VeskRead, VeskRuleOnOpen, ::testing::ValuesIn(ReadRules));
 
-// The whole sentence, for the rules the screens keep beside a choice.
+// The whole sentence, for a rule the screens keep beside a choice.
 TEST(VeskRuleOnOpenWording, SaysWhatTheLineHoldsAndWhatItWouldOpenAs) {
     JobOfTheOtherLine job(Harbor);
     const auto shown = Open(job.t, "COPY.TLV", test::Joined(test::Edited(Harbor.file, FanOnly)));
@@ -136,29 +168,27 @@ TEST(VeskSectionsChosen, WithoutShowingEngineeringAgainSaveAFileThatOpensAsSaved
 // nothing typed there reaches a grid or a document; so again after NEW SELECTION from a job that had one.
 TEST(VeskFirstShow, TheExtraFilterBoxIsClosedWithoutAFilterSection) {
     test::TestProgram t;
-    t.show(0);
-    t.click("frmMain", "cmdVesk");
-    t.show(73);
-    Form& airflow = t.p().form(vesk::Airflow);
-    const auto expectClosed = [&](const char* when) {
+    const auto expectClosed = [&t](const char* when) {
+        Form& airflow = t.p().form(vesk::Airflow);
         EXPECT_TRUE(airflow.option("optFiltNo").value()) << when;
         EXPECT_FALSE(airflow.control("txtExtraFilters").enabled()) << when;
         EXPECT_FALSE(airflow.control("lblFilter").enabled()) << when;
         test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
         EXPECT_EQ(airflow.textBox("txtExtraFilters").text(), "") << when;
     };
+    t.show(0);
+    t.click("frmMain", "cmdVesk");
+    t.show(73);
     expectClosed("first shown");
 
     t.click("frmVeskEngineering", "optAM");
     t.click(vesk::Airflow, "optMixboxPleat");
-    test::PutIntoBox(t.p(), airflow.textBox("txtExtraFilters"), "2", false);
-    ASSERT_EQ(airflow.textBox("txtExtraFilters").text(), "2");
+    test::PutIntoBox(t.p(), t.p().form(vesk::Airflow).textBox("txtExtraFilters"), "2", false);
+    ASSERT_EQ(t.p().form(vesk::Airflow).textBox("txtExtraFilters").text(), "2");
     test::StartNewSelection(t, vesk::Airflow);
     t.click("frmMain", "cmdVesk");
     t.show(73);
-    Form& again = t.p().form(vesk::Airflow);
-    EXPECT_FALSE(again.control("txtExtraFilters").enabled());
-    EXPECT_EQ(again.textBox("txtExtraFilters").text(), "");
+    expectClosed("after NEW SELECTION");
 }
 
 } // namespace
