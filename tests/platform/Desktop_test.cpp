@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -106,13 +107,14 @@ TEST(SystemDesktop, AnOpenerThatEndsWithoutOpeningIsNamedOnceItHasEnded) {
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_TRUE(desktop.unopened().empty()) << "the openers are still at work";
     std::ofstream{gate};
-    EXPECT_EQ(UnopenedOnceEnded(desktop, 2),
-              (std::vector<std::string>{"The file " + worksheet +
-                                            " was written, but nothing on this desktop opens it (the desktop's "
-                                            "opener xdg-open ended with exit code 3).",
-                                        "The file " + letter +
-                                            " was written, but nothing on this desktop opens it (the desktop's "
-                                            "opener xdg-open ended with exit code 4)."}));
+    std::vector<std::string> said = UnopenedOnceEnded(desktop, 2);
+    std::sort(said.begin(), said.end()); // the openers end in any order
+    EXPECT_EQ(said, (std::vector<std::string>{"The file " + worksheet +
+                                                  " was written, but nothing on this desktop opens it (the desktop's "
+                                                  "opener xdg-open ended with exit code 3).",
+                                              "The file " + letter +
+                                                  " was written, but nothing on this desktop opens it (the desktop's "
+                                                  "opener xdg-open ended with exit code 4)."}));
     EXPECT_TRUE(UnopenedOnceEnded(desktop, 1, 50).empty()) << "each is named once; the one that opened, never";
 }
 
