@@ -4,6 +4,7 @@
 #include "gui/FormWindow.h"
 #include "program/Program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -12,11 +13,27 @@
 
 namespace tolvern {
 
+namespace {
+
+// How often the view asks the desktop what it could not open: soon enough to follow the print at once.
+constexpr int UnopenedPoll = 250; // milliseconds
+
+} // namespace
+
 View::View(Program& program) : program_(program) {
     program_.forms.setObserver(this);
     for (Form* form : program_.forms.loaded())
         formLoaded(*form);
     flush();
+    // What the desktop could not open is told once the desktop gives up on it: the view asks while the
+    // user works, never waiting, and shows each message when no other box or dialog holds the screen.
+    auto* unopened = new QTimer(this);
+    connect(unopened, &QTimer::timeout, this, [this] {
+        if (syncing_ || QApplication::activeModalWidget() != nullptr) return;
+        for (const std::string& text : program_.desktop.unopened())
+            act([this, &text] { program_.MsgBox(text); });
+    });
+    unopened->start(UnopenedPoll);
 }
 
 View::~View() {

@@ -8,6 +8,7 @@
 #include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace tolvern {
@@ -46,7 +47,7 @@ constexpr Color White = palette::White;
 
 // A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
 // way ("-", "0.", "-1,"): the value check judges it once the box is left. A paste the check would not keep
-// (no amount, 0, above the bound) goes nowhere as a bad key does, so the box keeps what it held; a text set
+// (no amount, 0, beyond the bound) goes nowhere as a bad key does, so the box keeps what it held; a text set
 // by code is judged at once and cleared. Clearing changes the text once more, and the check of the empty
 // text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound) {
@@ -95,7 +96,7 @@ TextBox& Box(Program& p, const std::string& name) {
 bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
     if (typing) return HoldsNumber(text, NumberKind::Amount, true);
     const double value = ValNoCommas(text);
-    return HoldsNumber(text, NumberKind::Amount) && value != 0 && value <= bound;
+    return HoldsNumber(text, NumberKind::Amount) && value != 0 && std::abs(value) <= bound;
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -16,8 +16,9 @@ constexpr double ListPriceBound = 1000000;
 constexpr double WeightBound = 10000;
 
 // The value check of a list price or a weight: a text stays when it reads whole as an amount (a sign,
-// grouped commas and decimals allowed) that is not 0 and not above the bound; while the user types, any
-// amount on its way stays, and the check of the finished value waits until the box is left.
+// grouped commas and decimals allowed) that is not 0 and lies within the bound either side of 0 (a credit
+// is held to the bound a charge is, so every amount prints whole); while the user types, any amount on its
+// way stays, and the check of the finished value waits until the box is left.
 bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // Builds the column captions and the boxes of items 01 to 10 into `first` and of 11 to 20 into `second`,

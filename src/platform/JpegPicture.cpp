@@ -15,6 +15,9 @@ namespace {
 
 constexpr int Quality = 95;
 constexpr int Inks = 4;
+// The most one axis's stated density may exceed the other's: ten times, far beyond the pixels of any
+// scanner, camera or screen.
+constexpr int MostAspect = 10;
 
 // One decoding, and for inverted inks one encoding: libjpeg reports a fault by a jump back to where the work
 // started, so what the work holds is freed here, whichever way it ends.
@@ -108,7 +111,11 @@ JpegPicture DecodedJpeg(std::string file, std::int64_t mostPixels) {
         throw JpegTooLarge("it has " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
                            " pixels");
     const float perUnit = w->in.density_unit == 1 ? 1.0f : w->in.density_unit == 2 ? 2.54f : 0.0f;
-    if (w->in.saw_JFIF_marker && perUnit > 0 && w->in.X_density > 0 && w->in.Y_density > 0) {
+    // Densities further apart than any pixel's shape (65535 dots per inch across, 1 down) are a fault of
+    // the file, which would put the picture a hair wide or off the page: it takes a point a pixel.
+    const int across = w->in.X_density, down = w->in.Y_density;
+    const bool shaped = across <= MostAspect * down && down <= MostAspect * across;
+    if (w->in.saw_JFIF_marker && perUnit > 0 && across > 0 && down > 0 && shaped) {
         picture.dotsPerInchX = static_cast<float>(w->in.X_density) * perUnit;
         picture.dotsPerInchY = static_cast<float>(w->in.Y_density) * perUnit;
     }

@@ -27,7 +27,8 @@ struct JpegPicture {
     // JPEG at quality 95 without the marker.
     std::string bytes;
     int width = 0, height = 0; // in pixels
-    // The resolution the file states for its pixels; 72 (a pixel a point) when it states none.
+    // The resolution the file states for its pixels; 72 (a pixel a point) when it states none, or densities
+    // more than ten times apart.
     float dotsPerInchX = 72, dotsPerInchY = 72;
 };
 

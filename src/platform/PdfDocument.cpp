@@ -42,7 +42,8 @@ double PageY(float y) {
 // The largest picture a document takes: far beyond any page-header picture, short of a stray file.
 constexpr std::uintmax_t LargestPicture = std::uintmax_t{64} * 1024 * 1024;
 // The most pixels a picture may have: a page header's band, 504 by 60 points, at 1200 dots per inch, finer
-// than print shows. Its surface costs four bytes a pixel, so a larger one would only cost memory.
+// than print shows. Judging it holds its coefficients, a few bytes a pixel, so a larger one would only cost
+// memory.
 constexpr std::int64_t MostPixels = 8'400'000;
 
 // What a page holds, drawn again onto each file the document is written to.
@@ -50,8 +51,19 @@ struct Stroke {
     float x1, y1, x2, y2, width;
     bool box; // (x1, y1) a corner, (x2, y2) the width and height
 };
+// A picture as the document paints it: a surface of its size in pixels that holds the file as its data, so
+// that the file goes into the document as it is. The surface records nothing and holds no pixels of its own:
+// one of pixels would cost a blank buffer of the picture's size, and cairo's copy of it once painted. Shared
+// by every document that places the same bytes. With its size in points at scale 100 and in pixels; one that
+// cannot be read keeps the reason.
+struct Image {
+    std::shared_ptr<cairo_surface_t> surface = nullptr;
+    float width = 0, height = 0;
+    int pixelsWide = 0, pixelsHigh = 0;
+    std::string fault;
+};
 struct Picture {
-    cairo_surface_t* image; // held by the document's images
+    const Image* image; // held by the document's images
     float x, y, width, height;
 };
 struct Text {
@@ -59,15 +71,6 @@ struct Text {
     float size;
 };
 using Mark = std::variant<Stroke, Picture, Text>;
-
-// A picture as the document paints it: a surface of its size in pixels that holds the file as its data, so
-// that the file goes into the document as it is; shared by every document that places the same bytes. With
-// its size in points at scale 100; one that cannot be read keeps the reason.
-struct Image {
-    std::shared_ptr<cairo_surface_t> surface = nullptr;
-    float width = 0, height = 0;
-    std::string fault;
-};
 
 } // namespace
 
@@ -142,9 +145,9 @@ void Draw(cairo_t* cr, const Mark& mark) {
     } else if (const auto* p = std::get_if<Picture>(&mark)) {
         cairo_save(cr);
         cairo_translate(cr, PageX(p->x), PageY(p->y));
-        cairo_scale(cr, p->width / cairo_image_surface_get_width(p->image),
-                    p->height / cairo_image_surface_get_height(p->image));
-        cairo_set_source_surface(cr, p->image, 0, 0);
+        cairo_scale(cr, p->width / static_cast<float>(p->image->pixelsWide),
+                    p->height / static_cast<float>(p->image->pixelsHigh));
+        cairo_set_source_surface(cr, p->image->surface.get(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
     } else if (const auto* t = std::get_if<Text>(&mark)) {
@@ -213,10 +216,9 @@ void FreeBytes(void* bytes) {
 }
 
 // Decoding a whole picture costs a document more than a tenth of its making, and every document places the
-// same header picture: so the last verdict is kept, and taken again for a file that holds the bytes it was
-// judged by, whatever its name or time. Another picture, or this one changed, is judged anew. The verdict
-// keeps the surface the picture is painted from too: cairo copies every pixel of a painted surface when it
-// is let go, so a surface made for each document would cost each one that copy.
+// same header picture: so the last verdict is kept, with the surface the picture is painted from, and taken
+// again for a file that holds the bytes it was judged by, whatever its name or time. Another picture, or
+// this one changed, is judged anew.
 struct Verdict {
     std::string file; // the bytes judged
     Image image;
@@ -232,8 +234,9 @@ Image Judge(std::string bytes) {
         return {.fault = e.what()};
     }
     auto held = std::make_unique<std::string>(std::move(picture.bytes));
-    const std::shared_ptr<cairo_surface_t> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height), cairo_surface_destroy);
+    const cairo_rectangle_t extents{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
+    const std::shared_ptr<cairo_surface_t> surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents),
+                                                   cairo_surface_destroy);
     const auto* data = reinterpret_cast<const unsigned char*>(held->data());
     const auto length = static_cast<unsigned long>(held->size());
     if (cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_JPEG, data, length, FreeBytes, held.get()) !=
@@ -243,6 +246,8 @@ Image Judge(std::string bytes) {
     return {surface,
             static_cast<float>(picture.width) * 72 / picture.dotsPerInchX,
             static_cast<float>(picture.height) * 72 / picture.dotsPerInchY,
+            picture.width,
+            picture.height,
             {}};
 }
 
@@ -284,7 +289,7 @@ const Image& PdfDocument::State::Read(const std::filesystem::path& file) {
 void PdfPage::AddImage(const std::filesystem::path& file, float x, float y, float scale) {
     const Image& image = document_.state_->Read(file);
     document_.state_->pages[index_].emplace_back(
-        Picture{image.surface.get(), x, y, image.width * scale / 100, image.height * scale / 100});
+        Picture{&image, x, y, image.width * scale / 100, image.height * scale / 100});
 }
 
 std::pair<float, float> PdfDocument::PictureSize(const std::filesystem::path& file) {

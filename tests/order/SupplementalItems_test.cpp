@@ -33,23 +33,25 @@ struct CheckCase {
 };
 
 // A list price stays when it reads whole as an amount (a sign, commas between groups of three, decimals)
-// that is not 0 and not above one million; anything else would print one number and count another.
+// that is not 0 and within one million either side of 0; anything else would print one number and count
+// another, or print wider than its column.
 const CheckCase ListPriceCases[] = {
-    {"", false},          {"0", false},        {"0.00", false},      {"abc", false},    {"-", false},
-    {"$100", false},      {"1,500", true},     {"5,000,000", false}, {"1000000", true}, {"1000000.01", false},
-    {"1000001", false},   {"-250", true},      {"0.5", true},        {".5", true},      {"12 ft", false},
-    {"  75", false},      {"1E6", false},      {"1E7", false},       {"2D3", false},    {"-99999999", true},
-    {"1 000 001", false}, {"12abc", false},    {"1,51", false},      {"&H11", false},   {"1e3", false},
-    {"1.5.5", false},     {"1,500.50", true},  {"-1,250", true},     {"+40", true},     {"12.", false},
-    {"1,5,0", false},     {"1,000,000", true},
+    {"", false},          {"0", false},           {"0.00", false},      {"abc", false},     {"-", false},
+    {"$100", false},      {"1,500", true},        {"5,000,000", false}, {"1000000", true},  {"1000000.01", false},
+    {"1000001", false},   {"-250", true},         {"0.5", true},        {".5", true},       {"12 ft", false},
+    {"  75", false},      {"1E6", false},         {"1E7", false},       {"2D3", false},     {"-99999999", false},
+    {"1 000 001", false}, {"12abc", false},       {"1,51", false},      {"&H11", false},    {"1e3", false},
+    {"1.5.5", false},     {"1,500.50", true},     {"-1,250", true},     {"+40", true},      {"12.", false},
+    {"1,5,0", false},     {"1,000,000", true},    {"-1,000,000", true}, {"-1000000", true}, {"-1,000,001", false},
+    {"-1000001", false},  {"-1000000.01", false},
 };
 
-// A weight stays when it reads whole as an amount that is not 0 and not above ten thousand.
+// A weight stays when it reads whole as an amount that is not 0 and within ten thousand either side of 0.
 const CheckCase WeightCases[] = {
-    {"", false},        {"0", false},    {"lbs", false},    {"10000", true},  {"10000.5", false},
-    {"10001", false},   {"9,999", true}, {"20,000", false}, {"-5", true},     {"0.25", true},
-    {"350 lbs", false}, {"1E4", false},  {"1E5", false},    {"12abc", false}, {"1,51", false},
-    {"&H11", false},    {"1e3", false},  {"1.5.5", false},  {"10,000", true},
+    {"", false},      {"0", false},      {"lbs", false},     {"10000", true}, {"10000.5", false}, {"10001", false},
+    {"9,999", true},  {"20,000", false}, {"-5", true},       {"0.25", true},  {"350 lbs", false}, {"1E4", false},
+    {"1E5", false},   {"12abc", false},  {"1,51", false},    {"&H11", false}, {"1e3", false},     {"1.5.5", false},
+    {"10,000", true}, {"-10,000", true}, {"-10,001", false},
 };
 
 TEST_F(SupplementalItemsTest, ListPriceChecksTable) {
@@ -109,9 +111,10 @@ TEST_F(SupplementalItemsTest, ARefusedPasteLeavesTheBoxAsItWas) {
         bool taken;
     };
     const Case cases[] = {
-        {ListPriceBox, "2000000", false}, {ListPriceBox, "1,000,001", false}, {ListPriceBox, "0", false},
-        {ListPriceBox, "12abc", false},   {ListPriceBox, "1,5", false},       {ListPriceBox, "1000000", true},
-        {ListPriceBox, "-1,500", true},   {WeightBox, "10001", false},        {WeightBox, "0.00", false},
+        {ListPriceBox, "2000000", false}, {ListPriceBox, "1,000,001", false},  {ListPriceBox, "0", false},
+        {ListPriceBox, "12abc", false},   {ListPriceBox, "1,5", false},        {ListPriceBox, "1000000", true},
+        {ListPriceBox, "-1,500", true},   {ListPriceBox, "-1,000,001", false}, {ListPriceBox, "-1000000", true},
+        {WeightBox, "10001", false},      {WeightBox, "-10001", false},        {WeightBox, "0.00", false},
         {WeightBox, "10000", true},
     };
     set(DescriptionBox(6), "Roof curb");
@@ -163,6 +166,8 @@ const KeyCase ListPriceKeys[] = {
     {"1,500", "1,500", "1,500"},
     {"1000000", "1000000", "1000000"},
     {"10000001", "10000001", ""},
+    {"-1000001", "-1000001", ""},
+    {"-1000000", "-1000000", "-1000000"},
     {"12 ft", "12", "12"},
     {"12.75", "12.75", "12.75"},
     {"12a", "12", "12"},

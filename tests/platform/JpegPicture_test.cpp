@@ -122,12 +122,12 @@ std::string InvertedCmykCopy(const fs::path& rgb, const Stored& stored = StoredI
 }
 
 // An RGB copy of a JPEG file that states its resolution in `unit` (0 none, only the ratio of its axes; 1 dots
-// per inch; 2 dots per centimetre) as `density` on both axes.
-std::string CopyWithDensity(const fs::path& rgb, UINT8 unit, UINT16 density) {
+// per inch; 2 dots per centimetre) as `density` across and `densityDown` down (by default the same).
+std::string CopyWithDensity(const fs::path& rgb, UINT8 unit, UINT16 density, UINT16 densityDown = 0) {
     const auto setUp = [&](jpeg_compress_struct& out, const jpeg_decompress_struct&) {
         out.density_unit = unit;
         out.X_density = density;
-        out.Y_density = density;
+        out.Y_density = densityDown > 0 ? densityDown : density;
     };
     const auto same = [](const JSAMPLE* in, JSAMPLE* out, std::size_t width) { std::copy(in, in + 3 * width, out); };
     return EncodedCopy(rgb, 3, JCS_RGB, setUp, same);
@@ -197,19 +197,26 @@ TEST(JpegPictureTest, OtherPicturesAreLeftAsTheyAre) {
 }
 
 // A picture takes its own size on the page at the resolution its file states, in dots per inch or per
-// centimetre; one that states only the ratio of its axes takes a point a pixel.
+// centimetre, across and down; one that states only the ratio of its axes takes a point a pixel, and so does
+// one whose densities lie so far apart (more than ten times) that no picture's pixels are of that shape.
 TEST(JpegPictureTest, APicturePrintsAtTheSizeItsResolutionGives) {
     TempFolder folder;
     struct Case {
         const char* name;
         UINT8 unit;
-        UINT16 density;
-        double pointsWide; // the header picture's 1512 pixels
+        UINT16 density, densityDown;
+        double pointsWide, pointsHigh; // the header picture's 1512 x 168 pixels
     };
-    for (const Case& c : {Case{"per inch", 1, 216, 504}, Case{"per centimetre", 2, 85, 1512 / 85.0 / 2.54 * 72},
-                          Case{"a ratio", 0, 1, 1512}}) {
+    const double perCentimetre = 72 / 85.0 / 2.54;
+    for (const Case& c :
+         {Case{"per inch", 1, 216, 216, 504, 56},
+          Case{"per centimetre", 2, 85, 85, 1512 * perCentimetre, 168 * perCentimetre},
+          Case{"a ratio", 0, 1, 1, 1512, 168}, Case{"finer across", 1, 432, 216, 252, 56},
+          Case{"ten times finer down", 1, 72, 720, 1512, 16.8}, Case{"65535 across, 1 down", 1, 65535, 1, 1512, 168},
+          Case{"1 across, 65535 down", 1, 1, 65535, 1512, 168},
+          Case{"eleven times finer down", 1, 72, 792, 1512, 168}}) {
         const fs::path picture = folder.path() / "picture.jpg", pdf = folder.path() / "picture.pdf";
-        WriteBytes(picture, CopyWithDensity(HeaderPicture(), c.unit, c.density));
+        WriteBytes(picture, CopyWithDensity(HeaderPicture(), c.unit, c.density, c.densityDown));
         PdfDocument doc;
         doc.AddPage().AddImage(picture, 0, 0);
         doc.DrawToFile(pdf);
@@ -224,7 +231,7 @@ TEST(JpegPictureTest, APicturePrintsAtTheSizeItsResolutionGives) {
         ASSERT_GE(row.size(), 14u) << c.name;
         EXPECT_EQ(row[3], "1512") << c.name;
         EXPECT_NEAR(1512 * 72 / std::stod(row[12]), c.pointsWide, 1) << c.name;
-        EXPECT_EQ(row[12], row[13]) << c.name;
+        EXPECT_NEAR(168 * 72 / std::stod(row[13]), c.pointsHigh, 0.5) << c.name;
     }
 }
 
@@ -266,8 +273,19 @@ TEST(JpegPictureTest, ADamagedOrForeignFileIsRefusedWithItsReason) {
         std::string bytes, fault;
         std::int64_t mostPixels = HeaderPixels;
     };
+    // The frame header stating another size: its pixels counted in 32 bits would run over (65,500 on both
+    // sides is the most the decoder takes; 65,535, the most the header holds, it refuses itself).
+    const auto stating = [&rgb](const char* size) {
+        std::string copy = rgb;
+        const std::size_t frame = copy.find("\xFF\xC0");
+        if (frame == std::string::npos) throw std::runtime_error("no frame header");
+        return copy.replace(frame + 5, 4, size, 4);
+    };
     const std::vector<Case> cases = {
         {"a pixel too many", rgb, "it has 1512 x 168 pixels", HeaderPixels - 1},
+        {"65,500 x 65,500", stating("\xFF\xDC\xFF\xDC"), "it has 65500 x 65500 pixels", 8'400'000},
+        {"65,535 x 65,535", stating("\xFF\xFF\xFF\xFF"),
+         "it is damaged (Maximum supported image dimension is 65500 pixels)", 8'400'000},
         {"too many and cut short", rgb.substr(0, 3000), "it has 1512 x 168 pixels", HeaderPixels - 1},
         {"a GIF picture", "GIF89a", "it is not a JPEG picture"},
         {"an empty file", "", "it is not a JPEG picture"},

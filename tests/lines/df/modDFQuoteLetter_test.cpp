@@ -265,6 +265,12 @@ const OptionCase OptionCases[] = {
      {"- VFD for Exhaust/Powered by Unit (5 HP)", "- VFD Kit for Exhaust Control"}},
     {"TwoAuxiliaryRelays", "Lumo-20", {{"frmControls", "txtAuxiliaryRelay", "2"}}, {"- Auxiliary Relay (Qty 2)"}},
     {"NoAuxiliaryRelay", "Lumo-20", {{"frmControls", "txtAuxiliaryRelay", "0"}}, {}, {"- Auxiliary Relay (Qty 0)"}},
+    {"NoAuxiliaryRelayEmpty", "Lumo-20", {{"frmControls", "txtAuxiliaryRelay", ""}}, {}, {"- Auxiliary Relay (Qty )"}},
+    {"NoAuxiliaryRelayOfAnOlderFile",
+     "Lumo-20",
+     {{"frmControls", "txtAuxiliaryRelay", "00"}},
+     {},
+     {"- Auxiliary Relay (Qty 0)", "- Auxiliary Relay (Qty 00)"}},
     // An older file's count with a leading zero prints as the count.
     {"OlderFilesRelayCount",
      "Lumo-20",

@@ -237,6 +237,19 @@ TEST_F(DFWorksheetTest, TheRelayCountOfAnOlderFilePrintsAsANumber) {
     EXPECT_EQ(std::find(rows.begin(), rows.end(), "Auxiliary Relay (Qty 03) $30"), rows.end());
 }
 
+// A relay count of nothing (an empty box, or zeros as an older file holds them) lists no relay.
+TEST_F(DFWorksheetTest, ARelayCountOfNothingListsNoRelay) {
+    items({{AuxiliaryRelayItem, 30}});
+    for (const char* count : {"", "0", "00"}) {
+        p.userAction([&] { SetControlText(form("frmControls"), "txtAuxiliaryRelay", count); });
+        const Strings rows = ItemRows(print(), 2);
+        EXPECT_EQ(std::find_if(rows.begin(), rows.end(),
+                               [](const std::string& row) { return row.find("Relay") != std::string::npos; }),
+                  rows.end())
+            << "'" << count << "': " << ::testing::PrintToString(rows);
+    }
+}
+
 TEST_F(DFWorksheetTest, ControlRowsWithTheirLinesAndExclusions) {
     set("frmControls", "optBMSAMVAV");
     set("frmControls", "optBMSD24VAC");

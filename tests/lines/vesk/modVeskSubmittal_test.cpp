@@ -216,7 +216,8 @@ TEST_F(VeskSubmittal, ALongListGoesOnToAFollowingPage) {
 }
 
 // An older file's count written with a leading zero stands in its box as written; the worksheet and the
-// submittal print the count, never the zero. A box holding "0" counts nothing: neither document has its line.
+// submittal print the count, never the zero. A box holding "0" or "00" counts nothing: neither document has
+// its line.
 TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
     const struct {
         const char* window;
@@ -240,6 +241,10 @@ TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
          "Smoke Detector Factory Installed (Qty 3)"},
         {"frmVeskControls", "txtSmokeSL", "03", "Shipped Loose (Qty 3)", "Smoke Detector Shipped Loose (Qty 3)"},
         {"frmVeskAirflow", "txtExtraFilters", "0", "Extra Set(s) Filters", "Extra Set(s) Filters"},
+        {"frmVeskAirflow", "txtExtraFilters", "00", "Extra Set(s) Filters", "Extra Set(s) Filters"},
+        {"frmVeskControls", "txtControlModule", "00", "Control Module", "Control Module"},
+        {"frmVeskControls", "txtSmokeSL", "0", "Shipped Loose", "Smoke Detector Shipped Loose"},
+        {"frmVeskControls", "txtLight", "00", "Light w/Timer", "Light w/Timer"},
     };
     auto joined = [](const Strings& lines) {
         std::string text;
@@ -254,13 +259,14 @@ TEST_F(VeskSubmittal, ACountOfAnOlderFilePrintsAsANumber) {
         p.userAction([&] { SetControlText(form(c.window), c.box, c.typed); });
         ASSERT_EQ(form(c.window).text(c.box), c.typed);
         t.takeMessages();
-        const bool counts = std::string_view(c.typed) != "0";
+        const bool counts = std::string_view(c.typed).find_first_not_of('0') != std::string_view::npos;
         const std::string worksheet = joined(ItemRows(printWorksheet(), 2));
         EXPECT_EQ(worksheet.find(c.worksheet) != std::string::npos, counts) << worksheet;
-        EXPECT_EQ(worksheet.find("Qty 0"), std::string::npos) << worksheet;
         const std::string submittal = joined(ListOnPage(printSubmittal(), 2));
         EXPECT_EQ(submittal.find(c.submittal) != std::string::npos, counts) << submittal;
-        EXPECT_EQ(submittal.find("Qty 0"), std::string::npos) << submittal;
+        for (const std::string* printed : {&worksheet, &submittal})
+            for (const char* noCount : {"Qty 0", "(Qty )"})
+                EXPECT_EQ(printed->find(noCount), std::string::npos) << *printed;
         p.userAction([&] { SetControlText(form(c.window), c.box, ""); });
     }
 }
