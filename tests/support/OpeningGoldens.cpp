@@ -8,6 +8,8 @@
 #include "program/Program.h"
 #include "support/SelectionRoundTrip.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace tolvern::test {
@@ -50,6 +52,20 @@ std::string Saved(TestProgram& t) {
     t.takeMessages();
     if (t.p().forms.isLoaded("DialogSave")) t.p().forms.unload("DialogSave");
     return Bytes(JobsFolder(t) / "SAVED.TLV");
+}
+
+std::string RefusalOfCopy(const Golden& g, const Edits& edits) {
+    JobOfTheOtherLine job(g);
+    const std::string before = job.state();
+    const std::vector<std::string> shown = Open(job.t, "COPY.TLV", Joined(Edited(g.file, edits)));
+    EXPECT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(job.state(), before);
+    EXPECT_EQ(Saved(job.t), job.saved);
+    return shown.size() == 1 ? shown[0] : "";
+}
+
+std::string RefusedAt(int line) {
+    return "COPY.TLV\" cannot be read: line " + std::to_string(line) + " ";
 }
 
 JobOfTheOtherLine::JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {

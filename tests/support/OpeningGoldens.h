@@ -6,6 +6,7 @@
 #include "support/TestProgram.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -33,6 +34,16 @@ std::vector<std::string> Open(TestProgram& t, const std::string& name, const std
 
 // The job shown as its save writes it.
 std::string Saved(TestProgram& t);
+
+// The lines a copy of a golden file changes (line from 1, its new text).
+using Edits = std::vector<std::pair<int, std::string>>;
+
+// What opening the copy of `g` with `edits` over a job of another line shows, that job left as it was and
+// saving the same bytes (checked here): the one message of its refusal, or "" when it shows none or more.
+std::string RefusalOfCopy(const Golden& g, const Edits& edits);
+
+// How that refusal begins where it names `line`: "COPY.TLV" cannot be read: line 12 ".
+std::string RefusedAt(int line);
 
 // A program showing the job of another line opened from its file, with what it saves.
 struct JobOfTheOtherLine {

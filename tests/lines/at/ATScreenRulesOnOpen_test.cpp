@@ -73,23 +73,18 @@ class ATScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(ATScreenRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore) {
     const BrokenRule& c = GetParam();
-    JobOfTheOtherLine job(c.golden);
-    const std::string before = job.state();
-    const auto shown = Open(job.t, "COPY.TLV", Joined(test::Edited(c.golden.file, c.lines)));
-    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
-    const std::string line = "COPY.TLV\" cannot be read: line " + std::to_string(c.named) + " ";
-    EXPECT_NE(shown[0].find(line), std::string::npos) << shown[0];
+    const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
+    const std::string line = test::RefusedAt(c.named);
+    EXPECT_NE(shown.find(line), std::string::npos) << shown;
     if (c.opensAs != nullptr) {
         const std::vector<std::string> lines = test::Edited(c.golden.file, c.lines);
         const std::string& held = lines[static_cast<std::size_t>(c.named - 1)];
-        EXPECT_NE(shown[0].find(line + "holds " + held +
-                                ", which the screens do not keep beside the file's other choices: it would open as \"" +
-                                c.opensAs + "\"."),
+        EXPECT_NE(shown.find(line + "holds " + held +
+                             ", which the screens do not keep beside the file's other choices: it would open as \"" +
+                             c.opensAs + "\"."),
                   std::string::npos)
-            << shown[0];
+            << shown;
     }
-    EXPECT_EQ(job.state(), before);
-    EXPECT_EQ(Saved(job.t), job.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(AT, ATScreenRuleOnOpen, ::testing::ValuesIn(BrokenRules),

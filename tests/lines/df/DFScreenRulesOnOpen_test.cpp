@@ -106,17 +106,11 @@ TEST_P(DFScreenRuleOnOpen, TheDamagedJobIsRefusedNamingTheLineTheRuleWouldChange
     const Rule& r = GetParam();
     Lines changes = r.made;
     changes.insert(changes.end(), r.damage.begin(), r.damage.end());
-    JobOfTheOtherLine job(r.golden);
-    const std::string before = job.state();
-    const auto shown = Open(job.t, "COPY.TLV", Changed(test::LinesOf(r.golden.file), changes));
-    ASSERT_EQ(shown.size(), 1u) << r.rule;
-    const std::string refusal = "COPY.TLV\" cannot be read: line " + std::to_string(r.named) + " ";
-    EXPECT_NE(shown[0].find(refusal), std::string::npos) << r.rule << ": " << shown[0];
+    const std::string shown = test::RefusalOfCopy(r.golden, changes);
+    EXPECT_NE(shown.find(test::RefusedAt(r.named)), std::string::npos) << r.rule << ": " << shown;
     if (r.wording) {
-        EXPECT_NE(shown[0].find(r.wording), std::string::npos) << shown[0];
+        EXPECT_NE(shown.find(r.wording), std::string::npos) << shown;
     }
-    EXPECT_EQ(job.state(), before) << r.rule;
-    EXPECT_EQ(Saved(job.t), job.saved) << r.rule;
 }
 
 // The BMS-ready job the table starts from is one the screens make: HARBOR opened, the package chosen on the

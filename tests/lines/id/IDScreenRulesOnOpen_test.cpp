@@ -87,22 +87,17 @@ class IDScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(IDScreenRuleOnOpen, IsRefusedNamingTheLineTheRuleWouldChange) {
     const BrokenRule& c = GetParam();
-    JobOfTheOtherLine job(c.golden);
-    const std::string before = job.state();
-    const auto shown = Open(job.t, "COPY.TLV", Joined(test::Edited(c.golden.file, c.lines)));
-    ASSERT_EQ(shown.size(), 1u);
-    const std::string named = "COPY.TLV\" cannot be read: line " + std::to_string(c.named) + " ";
-    EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
+    const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
+    const std::string named = test::RefusedAt(c.named);
+    EXPECT_NE(shown.find(named), std::string::npos) << shown;
     if (c.held != nullptr) {
-        EXPECT_NE(shown[0].find(named + "holds \"" + c.held +
-                                "\", which the screens do not keep beside the file's other choices: it would "
-                                "open as \"" +
-                                c.opensAs + "\"."),
+        EXPECT_NE(shown.find(named + "holds \"" + c.held +
+                             "\", which the screens do not keep beside the file's other choices: it would "
+                             "open as \"" +
+                             c.opensAs + "\"."),
                   std::string::npos)
-            << shown[0];
+            << shown;
     }
-    EXPECT_EQ(job.state(), before);
-    EXPECT_EQ(Saved(job.t), job.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDScreenRuleOnOpen, ::testing::ValuesIn(BrokenRules),

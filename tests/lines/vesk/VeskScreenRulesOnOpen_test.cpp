@@ -118,17 +118,11 @@ class VeskRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
 
 TEST_P(VeskRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore) {
     const BrokenRule& b = GetParam();
-    JobOfTheOtherLine job(Harbor);
-    const std::string before = job.state();
-    const auto shown = Open(job.t, "COPY.TLV", test::Joined(test::Edited(Harbor.file, b.lines)));
-    ASSERT_EQ(shown.size(), 1u) << b.rule;
-    const std::string named =
-        "COPY.TLV\" cannot be read: line " + std::to_string(b.named) + " holds \"" + b.held + "\"";
-    const std::size_t at = shown[0].find(named);
-    ASSERT_NE(at, std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find("\"" + std::string(b.opened) + "\"", at + named.size()), std::string::npos) << shown[0];
-    EXPECT_EQ(job.state(), before) << b.rule;
-    EXPECT_EQ(Saved(job.t), job.saved) << b.rule;
+    const std::string shown = test::RefusalOfCopy(Harbor, b.lines);
+    const std::string named = test::RefusedAt(b.named) + "holds \"" + b.held + "\"";
+    const std::size_t at = shown.find(named);
+    ASSERT_NE(at, std::string::npos) << b.rule << ": " << shown;
+    EXPECT_NE(shown.find("\"" + std::string(b.opened) + "\"", at + named.size()), std::string::npos) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Vesk, VeskRuleOnOpen, ::testing::ValuesIn(BrokenRules));
