@@ -59,6 +59,7 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
         if (line->price) line->price();
         if (line->total) line->total();
     }
+    HoldLargerMotor(p, r, read.largerMotorLine, unitType);
     before.drop();
 }
 

@@ -52,6 +52,7 @@ std::string CaptionName(const Control& c);
 struct ReadFile {
     StagedSettings staged;
     bool older = false;
+    int largerMotorLine = 0; // the line of the checked column's larger motor; 0 where the file holds none
 };
 ReadFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows);
 
@@ -63,5 +64,10 @@ void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows row
 // value the screens would not have left beside the file's other choices.
 void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
                      std::string_view unitType);
+
+// The larger motor of line `line` (0: none), once the job opened has been selected and priced: empty without
+// a checked column, and with one empty or a motor the column's list offers. A column the selection no
+// longer reaches checks nothing, and its motor need only read as a motor.
+void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType);
 
 } // namespace tolvern

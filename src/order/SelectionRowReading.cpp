@@ -34,6 +34,10 @@ struct RowReader {
     SelectionFileReader& r;
     bool taken = false;
     bool older = false; // the layout tag named the older layout
+    // The first column line read and the column it holds: every later one holds the same.
+    int columnLine = 0;
+    int column = 0;
+    int largerMotorLine = 0;
 
     std::string value() {
         if (!taken) return ReadRowValue(r);
@@ -150,15 +154,27 @@ void ReadCheckState(Program& p, SelectionFileReader& r, const SelectionRow& row,
     });
 }
 
+// A column line, held to the column of the first: the writer writes each from the one checked column, so
+// lines that disagree are no file it wrote, and either could be the damaged one.
+int ReadColumnLine(RowReader& rr, const SelectionRow& row) {
+    const int column = CheckColumn(rr.r, row.kind == RowKind::ChosenColumn ? rr.value() : ReadFittingLine(rr.r));
+    if (rr.columnLine == 0) {
+        rr.columnLine = rr.r.lineNumber();
+        rr.column = column;
+    } else if (column != rr.column) {
+        rr.r.Fail("holds \"" + std::to_string(column) + "\", which is not the column \"" + std::to_string(rr.column) +
+                  "\" of line " + std::to_string(rr.columnLine) + ".");
+    }
+    return column;
+}
+
 // The checked column: quoted, read and checked; bare, read back into SavedModelSlot.
 void ReadColumn(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings& staged) {
-    if (row.kind == RowKind::ChosenColumn) {
-        CheckColumn(rr.r, rr.value());
-        return;
-    }
+    const int column = ReadColumnLine(rr, row);
+    if (row.kind == RowKind::ChosenColumn) return;
     // The file's column comes with no larger motor of its own (a file that keeps one sets it after): a motor
     // remembered for an earlier job must not go to this column.
-    staged.push_back([&p, column = CheckColumn(rr.r, ReadFittingLine(rr.r))] {
+    staged.push_back([&p, column] {
         p.SavedModelSlot = column;
         p.SavedLargerHP.clear();
         p.SavedLargerHPModel.clear();
@@ -202,6 +218,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
             ReadOne(p, rr, inner, staged);
         return;
     case RowKind::Step:
+        if (row.step->largerMotor) rr.largerMotorLine = rr.r.lineNumber() + 1;
         if (row.step->read) row.step->read(p, rr.r, staged);
         return;
     }
@@ -271,6 +288,7 @@ ReadFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows) {
         ReadOne(p, rr, row, read.staged);
     ExpectEnd(r);
     read.older = rr.older;
+    read.largerMotorLine = rr.largerMotorLine;
     return read;
 }
 

@@ -76,8 +76,9 @@ struct RowStep {
     std::vector<RowOption> choices = {};
     // The texts it renews on purpose.
     std::vector<RenewedText> renewed = {};
-    // Its line is renewed whatever it holds: a value kept for later, never set on a screen.
-    bool keptAside = false;
+    // Its line is the checked column's larger motor: kept for the column, never set on a screen, so the job
+    // opened does not write it back; it is held to the column's list once the job has been priced.
+    bool largerMotor = false;
     // Its first line is the heating output the screen works out of the airflow and the rise.
     bool heatingOutput = false;
 };

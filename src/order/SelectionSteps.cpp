@@ -7,6 +7,7 @@
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/Voltages.h"
+#include "shell/modCompact.h"
 
 #include <cmath>
 #include <iterator>
@@ -83,7 +84,13 @@ constexpr const char* Main = "frmMain";
 
 const RowStep LargerMotor{.write =
                               [](Program& p, SelectionFileWriter& w) {
-                                  w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
+                                  // The box's motor is the checked column's: with no column checked, or on a line
+                                  // that offers no larger motor (its box hidden, holding what another line's job
+                                  // left), it is no motor of this job.
+                                  const UnitLine* line = p.line(p.UnitType);
+                                  const bool offered = CheckedSlot(p) != 0 && line && line->fillLargerMotors;
+                                  const Form& f = p.form(Main);
+                                  w.WriteText(offered ? f.text("cboLargerHP") : "", BoxName(f, "cboLargerHP"));
                               },
                           .read =
                               [](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -92,7 +99,7 @@ const RowStep LargerMotor{.write =
                                       p.SavedLargerHPModel.clear();
                                   });
                               },
-                          .keptAside = true};
+                          .largerMotor = true};
 
 std::vector<RowOption> VoltageOptions(bool older) {
     // The texts live as long as the program: the rows point into them.

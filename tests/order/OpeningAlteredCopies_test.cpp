@@ -173,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 struct Damage {
     int line;
     std::string text;
-    int named = 0;   // the line the refusal names where it is not the one damaged
-    int swapped = 0; // the line whose text `line` takes, and takes its text, in place of `text`
+    int named = 0;         // the line the refusal names where it is not the one damaged
+    int swapped = 0;       // the line whose text `line` takes, and takes its text, in place of `text`
+    std::string says = {}; // what the refusal says of the line, after its number, where a row holds it
 };
 
 struct DamagedLines {
@@ -208,7 +209,9 @@ const DamagedLines Damaged[] = {
       {17, "\".\""},
       {181, "1000"},
       {181, "-1"},
-      {181, ".01"}}},
+      {181, ".01"},
+      {.line = 195, .text = "1", .says = "holds \"1\", which is not the column \"0\" of line 71."},
+      {.line = 71, .text = "\"2\"", .named = 195, .says = "holds \"0\", which is not the column \"2\" of line 71."}}},
     {Goldens[2],
      {{15, "\"wc\""},
       {11, "\"756,000;1\""},
@@ -235,7 +238,12 @@ const DamagedLines Damaged[] = {
       {212, "1000"},
       {212, "-1"},
       {212, ".01"},
-      {13, "", 0, 14}}},
+      {13, "", 0, 14},
+      {.line = 225, .text = "3", .says = "holds \"3\", which is not the column \"0\" of line 93."},
+      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where \"\" belongs: the file checks no column"},
+      {.line = 226, .text = "\"NA\""},
+      {.line = 226, .text = "\"7.5\""},
+      {.line = 226, .text = "\"" + std::string(300, 'X') + "\""}}},
     {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""}, {11, "\"518,400x\""},
                   {12, "\" 648000 5\""}, {4, "\"1001\""},     {4, "\"0\""},
                   {4, "\"02\""},         {11, "\"518,401\""}, {12, "\" 648001\""},
@@ -262,11 +270,33 @@ const DamagedLines Damaged[] = {
       {18, "\"5\""},
       {11, "", 12, 12}}},
     {Goldens[6],
-     {{13, "\"wc\""},    {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"},   {171, "\"Quarry Hill Foods\""},
-      {4, "\"1001\""},   {66, "\"0\""},    {68, "\"0\""},       {19, "\"0\""},      {44, "\"\""},
-      {45, "\"\""},      {49, "\"\""},     {7, "\"40\""},       {9, "\"432,001\""}, {10, "540001"},
-      {5, "\"10,001\""}, {18, "\"5\""},    {18, "\".\""},       {175, "1000"},      {175, "-1"},
-      {11, "", 12, 12},  {8, "\".75\""}}},
+     {{13, "\"wc\""},
+      {55, "\"USED\""},
+      {9, "\"432,000x\""},
+      {10, "540000,1"},
+      {171, "\"Quarry Hill Foods\""},
+      {4, "\"1001\""},
+      {66, "\"0\""},
+      {68, "\"0\""},
+      {19, "\"0\""},
+      {44, "\"\""},
+      {45, "\"\""},
+      {49, "\"\""},
+      {7, "\"40\""},
+      {9, "\"432,001\""},
+      {10, "540001"},
+      {5, "\"10,001\""},
+      {18, "\"5\""},
+      {18, "\".\""},
+      {175, "1000"},
+      {175, "-1"},
+      {11, "", 12, 12},
+      {8, "\".75\""},
+      {.line = 188, .text = "2", .says = "holds \"2\", which is not the column \"1\" of line 64."},
+      {.line = 189,
+       .text = "\"15\"",
+       .says = "holds \"15\", which is not a larger motor column 1 offers: it offers \"5\"."},
+      {.line = 189, .text = "\"abc\""}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},
@@ -290,7 +320,8 @@ const DamagedLines Damaged[] = {
       {246, "1000"},
       {246, ".01"},
       {18, "", 0, 19},
-      {37, "\"Mix Box without Filters\"", 38}}},
+      {37, "\"Mix Box without Filters\"", 38},
+      {.line = 260, .text = "\"7.5\"", .says = "holds \"7.5\" where \"\" belongs: the file checks no column"}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -299,7 +330,7 @@ TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
     const DamagedLines& d = GetParam();
     JobOfTheOtherLine job(d.golden);
     const std::string before = job.state();
-    for (const auto& [line, text, named, swapped] : d.lines) {
+    for (const auto& [line, text, named, swapped, says] : d.lines) {
         std::vector<std::string> altered = LinesOf(d.golden.file);
         if (swapped != 0)
             std::swap(altered[static_cast<std::size_t>(line - 1)], altered[static_cast<std::size_t>(swapped - 1)]);
@@ -307,9 +338,8 @@ TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
             altered[static_cast<std::size_t>(line - 1)] = text;
         const auto shown = Open(job.t, "COPY.TLV", Joined(altered));
         ASSERT_EQ(shown.size(), 1u) << text << " on line " << line;
-        EXPECT_NE(shown[0].find("COPY.TLV\" cannot be read: line " + std::to_string(named != 0 ? named : line) + " "),
-                  std::string::npos)
-            << shown[0];
+        const std::string named_ = "COPY.TLV\" cannot be read: line " + std::to_string(named != 0 ? named : line) + " ";
+        EXPECT_NE(shown[0].find(named_ + says), std::string::npos) << shown[0];
         EXPECT_EQ(job.state(), before) << text;
         EXPECT_EQ(Saved(job.t), job.saved) << text;
     }

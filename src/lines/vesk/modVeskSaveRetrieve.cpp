@@ -71,16 +71,6 @@ const RowStep CurbChosen{
                 SelectionFileWriter& w) { w.WriteText(p.form(Housing).chosen("optUnitCurb") ? "Curb" : "No Curb"); },
     .read = [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); }};
 
-// The larger-motor box as it stands; read back into SavedLargerHP only.
-const RowStep LargerMotor{
-    .write =
-        [](Program& p, SelectionFileWriter& w) {
-            w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
-        },
-    .read = [](Program& p, SelectionFileReader& r,
-               StagedSettings& s) { s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; }); },
-    .keptAside = true};
-
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 
 // The rows of the file, built once: a line's step is kept beside the row that points at it.
