@@ -169,9 +169,10 @@ std::int64_t OutputOf(double airflow, double rise) {
 }
 
 // A heating output that disagrees with the airflow and the rise it is worked from: where the file's output is
-// what its rise gives with another whole airflow, or its airflow with another rise of tenths, the airflow's or
-// the rise's line is the one changed; an airflow or a rise that is no number above 0 gives no output at all.
-// Else the output's own line is.
+// what its rise gives with another whole airflow its box keeps, or its airflow with another rise of tenths its
+// line takes, the airflow's or the rise's line is the one changed; where both could be, a rise beyond what its
+// line takes (an airflow beyond its box) is the one changed, else both lines are named. An airflow or a rise
+// that is no number above 0 gives no output at all. Else the output's own line is.
 [[noreturn]] void RefuseOutput(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks,
                                const WrittenRow& output, const std::string& own) {
     const WrittenRow* airflow = MarkOf(marks, &SelectionRow::airflow);
@@ -179,23 +180,37 @@ std::int64_t OutputOf(double airflow, double rise) {
     const std::string& shown = r.Line(output.first + 1);
     const HeatingValueSet file = HeatingValues(LineValue(shown));
     if (airflow != nullptr && rise != nullptr && file.readable && file.output > 0) {
-        const std::string& cfmText = p.form(airflow->row->window).text(airflow->row->control);
+        const TextBox& airflowBox = p.form(airflow->row->window).textBox(airflow->row->control);
+        const std::string& cfmText = airflowBox.text();
         const std::string& riseText = p.form(rise->row->window).text(rise->row->control);
         const double cfm = ValNoCommas(cfmText), degrees = Val(riseText);
+        const std::string gives =
+            "the heating output \"" + ValueShown(shown) + "\" of line " + std::to_string(output.first + 1) + ".";
         const auto blame = [&](const WrittenRow& row, const std::string& text) {
-            r.Fail("holds \"" + Shown(text) + "\", which does not give the heating output \"" + ValueShown(shown) +
-                       "\" of line " + std::to_string(output.first + 1) + ".",
-                   row.first + 1);
+            r.Fail("holds \"" + Shown(text) + "\", which does not give " + gives, row.first + 1);
         };
         const auto number = [](const std::string& text) {
             return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
         };
         if (!number(cfmText)) blame(*airflow, cfmText);
         if (!number(riseText)) blame(*rise, riseText);
+        const auto airflowKept = [&](double a) {
+            return a >= 1 && (airflowBox.maxLength <= 0 ||
+                              NumberText(a).size() <= static_cast<std::size_t>(airflowBox.maxLength));
+        };
+        const double largest = rise->row->largest;
+        const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
         const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
-        if (otherAirflow != cfm && OutputOf(otherAirflow, degrees) == file.output) blame(*airflow, cfmText);
+        const bool airflowCould =
+            otherAirflow != cfm && airflowKept(otherAirflow) && OutputOf(otherAirflow, degrees) == file.output;
         const double otherRise = std::round(static_cast<double>(file.output) / HeatingOutputOf(cfm, 1) * 10) / 10;
-        if (otherRise != degrees && OutputOf(cfm, otherRise) == file.output) blame(*rise, riseText);
+        const bool riseCould = otherRise != degrees && riseKept(otherRise) && OutputOf(cfm, otherRise) == file.output;
+        if (riseCould && (!airflowCould || (!riseKept(degrees) && airflowKept(cfm)))) blame(*rise, riseText);
+        if (airflowCould && (!riseCould || (!airflowKept(cfm) && riseKept(degrees)))) blame(*airflow, cfmText);
+        if (airflowCould && riseCould)
+            r.Fail("holds \"" + Shown(cfmText) + "\", and line " + std::to_string(rise->first + 1) + " holds \"" +
+                       Shown(riseText) + "\": one of them does not give " + gives,
+                   airflow->first + 1);
     }
     RefuseLine(p, r, &output, output.first + 1, shown, own);
 }

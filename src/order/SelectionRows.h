@@ -113,6 +113,9 @@ struct SelectionRow {
     // Text: the airflow and the rise that the heating output is worked from.
     bool airflow = false;
     bool rise = false;
+    // Text, the rise: the largest its line's check takes (0: none), beyond which the rise alone is the line a
+    // disagreeing heating output blames.
+    double largest = 0;
 };
 
 using SelectionRows = std::span<const SelectionRow>;
@@ -127,8 +130,8 @@ inline SelectionRow Box(const char* window, const char* control) {
 inline SelectionRow AirflowBox(const char* window, const char* control) {
     return {.kind = RowKind::Text, .window = window, .control = control, .airflow = true};
 }
-inline SelectionRow RiseBox(const char* window, const char* control) {
-    return {.kind = RowKind::Text, .window = window, .control = control, .rise = true};
+inline SelectionRow RiseBox(const char* window, const char* control, double largest) {
+    return {.kind = RowKind::Text, .window = window, .control = control, .rise = true, .largest = largest};
 }
 // A number box's text, refused when it does not read whole as the box's kind of number.
 inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {

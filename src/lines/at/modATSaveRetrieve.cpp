@@ -131,7 +131,7 @@ const SelectionRow Rows[] = {
     StepRow(ModelAndHeatType),
     Number(Main, "txtQty", NumberKind::Count),
     AirflowBox(AT, "txtCFM"),
-    RiseBox(AT, "txtTempRise"),
+    RiseBox(AT, "txtTempRise", MaxTempRise),
     Fixed(""),
     NumberItem(TSPItem),
     StepRow(HeatingOutput),

@@ -192,7 +192,7 @@ const SelectionRow Rows[] = {
     Choice(Configuration, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VTL", "optUnitVTL"}, {"VTR", "optUnitVTR"}}, "no arrangement selected"),
     AirflowBox(Engineering, "txtCFM"),
-    RiseBox(Engineering, "txtTempRise"),
+    RiseBox(Engineering, "txtTempRise", MaxTempRise),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
     NumberItem(TSPItem),

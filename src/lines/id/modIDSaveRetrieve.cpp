@@ -220,7 +220,7 @@ const SelectionRow Rows[] = {
         {"VT", "optUnitVT"}, {"VB", "optUnitVB"}, {"VBL", "optUnitVBL"}, {"VBR", "optUnitVBR"}, {"VTL", "optUnitVTL"},
         {"VTR", "optUnitVTR"}}, "no arrangement selected"),
     AirflowBox(Engineering, "txtCFM"),
-    RiseBox(Engineering, "txtTempRise"),
+    RiseBox(Engineering, "txtTempRise", MaxTempRise),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
     NumberItem(TSPItem),

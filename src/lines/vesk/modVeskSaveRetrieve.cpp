@@ -2,6 +2,7 @@
 #include "modVeskSaveRetrieve.h"
 
 #include "ApplyVeskSections.h"
+#include "CheckVeskInputs.h"
 #include "VeskFilterSections.h"
 #include "VeskWindows.h"
 #include "modVeskPricingItems.h"
@@ -144,7 +145,7 @@ void Arrangement(Table& t) {
 void EngineeringLines(Table& t) {
     const char* w = Engineering;
     t.row(AirflowBox(w, "txtCFM"));
-    t.row(RiseBox(w, "txtTempRise"));
+    t.row(RiseBox(w, "txtTempRise", MaxRiseNatural));
     t.row(Box(w, "txtESP"));
     t.step(Altitude);
     t.row(NumberItem(TSPItem));
