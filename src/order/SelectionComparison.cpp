@@ -140,6 +140,13 @@ std::string ValueShown(const std::string& line) {
     return Shown(LineValue(line));
 }
 
+// A line as a refusal tells it from another of the same value: quoted or bare.
+std::string LineTold(const std::string& line) {
+    const std::string value = ValueShown(line);
+    if (Quoted(line)) return value.empty() ? "an empty quoted text" : "\"" + value + "\" between double quotes";
+    return value.empty() ? "a bare empty line" : "a bare " + value;
+}
+
 [[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
                              const std::string& file, const std::string& written) {
     const std::string holds = "holds \"" + ValueShown(file) + "\"";
@@ -154,6 +161,9 @@ std::string ValueShown(const std::string& line) {
                line);
     if (row != nullptr && row->row->kind == RowKind::Choice)
         r.Fail(holds + ", which is not one of the choices that belong there.", line);
+    // Where the values read alike, the lines differ in their quotes alone.
+    if (LineValue(file) == LineValue(written))
+        r.Fail("holds " + LineTold(file) + " where " + LineTold(written) + " belongs.", line);
     r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
 }
 
