@@ -363,11 +363,9 @@ void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::st
     if (column == 0)
         r.Fail(holds + " where \"\" belongs: the file checks no column, so it holds no larger motor.", line);
     const std::optional<double> hp = ReadWholeNumber(motor);
+    if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
     // A column the selection no longer reaches is not checked again, and its motor goes to no column.
-    if (!IsGood(p.ModelData.at(static_cast<std::size_t>(column))[StatusItem])) {
-        if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
-        return;
-    }
+    if (!IsGood(p.ModelData.at(static_cast<std::size_t>(column))[StatusItem])) return;
     // A job its line's check refuses shows its entries, not the column: the motor waits for the entries made
     // good, and goes to the column only where its list then offers it.
     const UnitLine* unitLine = p.line(unitType);

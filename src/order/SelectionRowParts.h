@@ -66,8 +66,9 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
                      std::string_view unitType);
 
 // The larger motor of line `line` (0: none), once the job opened has been selected and priced: empty without
-// a checked column, and with one empty or a motor the column's list offers. A column the selection no
-// longer reaches checks nothing, and its motor need only read as a motor.
+// a checked column, and with one empty or a motor the column's list offers. A column the selection no longer
+// reaches, or of a job its line's check refuses, is not checked when the file opens: its motor need only read
+// as a horsepower.
 void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType);
 
 } // namespace tolvern

@@ -583,6 +583,12 @@ const test::Damage Damages[] = {
          return Joined(test::Edited(Quarry, {{64, "12"}, {188, "12"}}));
      },
      64},
+    // A job its check refuses keeps its motor for later, but only a motor.
+    {"NoMotorBesideAJobTheCheckRefuses",
+     [] {
+         return Joined(test::Edited(Quarry, {{5, "\"\""}, {9, "\" \""}, {10, "0"}, {189, "\"abc\""}}));
+     },
+     189},
     {"AnUnknownLayoutTag", [] { return Replaced(Quarry, 2, "\"V3.0\""); }, 0},
     {"UnknownFuelOfTheOlderLayout", [] { return Replaced(Older, 42, "\"Gas Fired\""); }, 42},
     {"UnknownMotor", [] { return Replaced(Quarry, 47, "\"XP/HIGH\""); }, 47},
