@@ -36,36 +36,41 @@ RowStep ChoiceStep(ChoiceLine line) {
     for (const RowOption& o : line.options)
         controls.emplace_back(line.window, o.control);
     if (line.neutral != nullptr) controls.emplace_back(line.window, line.neutral);
-    return {[line](Program& p, SelectionFileWriter& w) {
-                const Form& f = p.form(line.window);
-                for (const RowOption& o : line.options)
-                    if (f.chosen(o.control)) return w.WriteText(o.text);
-                w.WriteText(line.noneText != nullptr ? line.noneText : "");
-            },
-            [line](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string text = ReadRowValue(r);
-                for (const RowOption& o : line.options)
-                    if (text == o.text)
-                        return s.push_back([&p, window = line.window, control = o.control] {
-                            p.form(window).option(control).setValue(true);
-                        });
-                if (line.noneText == nullptr || text != line.noneText) FailChoice(r, text);
-                s.push_back([&p, line] { SetNeutral(p.form(line.window), line); });
-            },
-            std::move(controls), false, line.options};
+    return {.write =
+                [line](Program& p, SelectionFileWriter& w) {
+                    const Form& f = p.form(line.window);
+                    for (const RowOption& o : line.options)
+                        if (f.chosen(o.control)) return w.WriteText(o.text);
+                    w.WriteText(line.noneText != nullptr ? line.noneText : "");
+                },
+            .read =
+                [line](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string text = ReadRowValue(r);
+                    for (const RowOption& o : line.options)
+                        if (text == o.text)
+                            return s.push_back([&p, window = line.window, control = o.control] {
+                                p.form(window).option(control).setValue(true);
+                            });
+                    if (line.noneText == nullptr || text != line.noneText) FailChoice(r, text);
+                    s.push_back([&p, line] { SetNeutral(p.form(line.window), line); });
+                },
+            .controls = std::move(controls),
+            .choices = line.options};
 }
 
 RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked) {
-    return {[=](Program& p, SelectionFileWriter& w) {
-                w.WriteText(p.form(window).check(box).value() == 1 ? checked : unchecked);
-            },
-            [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string text = ReadRowValue(r);
-                const bool check = text == checked;
-                if (!check && text != unchecked) FailChoice(r, text);
-                s.push_back([&p, window, box, check] { p.form(window).check(box).setValue(check ? 1 : 0); });
-            },
-            {{window, box}}};
+    return {.write =
+                [=](Program& p, SelectionFileWriter& w) {
+                    w.WriteText(p.form(window).check(box).value() == 1 ? checked : unchecked);
+                },
+            .read =
+                [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string text = ReadRowValue(r);
+                    const bool check = text == checked;
+                    if (!check && text != unchecked) FailChoice(r, text);
+                    s.push_back([&p, window, box, check] { p.form(window).check(box).setValue(check ? 1 : 0); });
+                },
+            .controls = {{window, box}}};
 }
 
 namespace {
@@ -76,28 +81,30 @@ constexpr const char* OtherSequence = "Sequence of Operations Other";
 } // namespace
 
 RowStep SequenceOfOperationsStep(const char* window, const char* textBox, const char* field) {
-    return {[=](Program& p, SelectionFileWriter& w) {
-                const Form& f = p.form(window);
-                if (f.chosen("optSOOStandard")) {
-                    w.WriteText(StandardSequence);
-                    w.WriteText("");
-                    return;
-                }
-                w.WriteText(OtherSequence);
-                w.WriteTextBlock(f.text(textBox), field);
-            },
-            [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string sequence = ReadRowValue(r);
-                if (sequence == StandardSequence) {
-                    ReadSpacer(r);
-                    return s.push_back([&p, window] { p.form(window).option("optSOOStandard").setValue(true); });
-                }
-                if (sequence != OtherSequence) FailChoice(r, sequence);
-                const SelectionRow block{RowKind::TextBlock, window, textBox, {}, field};
-                s.push_back([&p, window] { p.form(window).option("optSOOOther").setValue(true); });
-                ReadRow(p, r, block, s);
-            },
-            {{window, "optSOOStandard"}, {window, "optSOOOther"}, {window, textBox}}};
+    return {.write =
+                [=](Program& p, SelectionFileWriter& w) {
+                    const Form& f = p.form(window);
+                    if (f.chosen("optSOOStandard")) {
+                        w.WriteText(StandardSequence);
+                        w.WriteText("");
+                        return;
+                    }
+                    w.WriteText(OtherSequence);
+                    w.WriteTextBlock(f.text(textBox), field);
+                },
+            .read =
+                [=](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string sequence = ReadRowValue(r);
+                    if (sequence == StandardSequence) {
+                        ReadSpacer(r);
+                        return s.push_back([&p, window] { p.form(window).option("optSOOStandard").setValue(true); });
+                    }
+                    if (sequence != OtherSequence) FailChoice(r, sequence);
+                    const SelectionRow block = rows::TextBlock(window, textBox, field);
+                    s.push_back([&p, window] { p.form(window).option("optSOOOther").setValue(true); });
+                    ReadRow(p, r, block, s);
+                },
+            .controls = {{window, "optSOOStandard"}, {window, "optSOOOther"}, {window, textBox}}};
 }
 
 namespace {
@@ -120,30 +127,32 @@ RowStep SupplementalItemsAsWritten() {
     Controls controls;
     for (const std::string& box : ItemBoxes())
         controls.emplace_back("frmSpecials", box.c_str());
-    return {[](Program& p, SelectionFileWriter& w) {
-                for (int n = 1; n <= SupplementalItemCount; ++n) {
-                    const SupplementalItem item = ReadSupplementalItem(p, n);
-                    const std::string which = " of supplemental item " + std::to_string(n);
-                    const bool described = item.described();
-                    w.WriteText(item.description, "the description" + which);
-                    w.WriteText(described ? item.listPrice : "", "the list price" + which);
-                    w.WriteText(described ? item.staticPressure : "", "the static pressure" + which);
-                    w.WriteText(described ? item.weight : "", "the weight" + which);
-                }
-            },
-            [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                for (int n = 1; n <= SupplementalItemCount; ++n) {
-                    SupplementalItem item;
-                    item.description = ReadRowValue(r);
-                    item.listPrice = ReadRowValue(r);
-                    CheckNumber(r, item.listPrice, NumberKind::Amount);
-                    item.staticPressure = ReadRowValue(r);
-                    item.weight = ReadRowValue(r);
-                    CheckNumber(r, item.weight, NumberKind::Amount);
-                    s.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
-                }
-            },
-            std::move(controls)};
+    return {.write =
+                [](Program& p, SelectionFileWriter& w) {
+                    for (int n = 1; n <= SupplementalItemCount; ++n) {
+                        const SupplementalItem item = ReadSupplementalItem(p, n);
+                        const std::string which = " of supplemental item " + std::to_string(n);
+                        const bool described = item.described();
+                        w.WriteText(item.description, "the description" + which);
+                        w.WriteText(described ? item.listPrice : "", "the list price" + which);
+                        w.WriteText(described ? item.staticPressure : "", "the static pressure" + which);
+                        w.WriteText(described ? item.weight : "", "the weight" + which);
+                    }
+                },
+            .read =
+                [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    for (int n = 1; n <= SupplementalItemCount; ++n) {
+                        SupplementalItem item;
+                        item.description = ReadRowValue(r);
+                        item.listPrice = ReadRowValue(r);
+                        CheckNumber(r, item.listPrice, NumberKind::Amount);
+                        item.staticPressure = ReadRowValue(r);
+                        item.weight = ReadRowValue(r);
+                        CheckNumber(r, item.weight, NumberKind::Amount);
+                        s.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
+                    }
+                },
+            .controls = std::move(controls)};
 }
 
 } // namespace tolvern

@@ -68,7 +68,7 @@ struct RenewedText {
 struct RowStep {
     std::function<void(Program&, SelectionFileWriter&)> write;
     std::function<void(Program&, SelectionFileReader&, StagedSettings&)> read;
-    std::vector<std::pair<const char*, const char*>> controls; // window, control
+    std::vector<std::pair<const char*, const char*>> controls = {}; // window, control
     // Its lines come from the checked column, worked out again once the file has opened: with a column they
     // are renewed, without one the job opened writes them as the file must hold them.
     bool fromColumn = false;
@@ -76,8 +76,11 @@ struct RowStep {
     std::vector<RowOption> choices = {};
     // The texts it renews on purpose.
     std::vector<RenewedText> renewed = {};
-    // Its line is renewed whatever it holds: a value kept for later, never set on a screen.
-    bool keptAside = false;
+    // Its line is the checked column's larger motor: kept for the column, never set on a screen, so the job
+    // opened does not write it back; it is held to the column's list once the job has been priced.
+    bool largerMotor = false;
+    // Its first line is the heating output the screen works out of the airflow and the rise.
+    bool heatingOutput = false;
 };
 
 struct SelectionRow {
@@ -105,6 +108,14 @@ struct SelectionRow {
     std::vector<RenewedText> renewed = {};
     // Text: a box the screen empties and closes beside a choice; it takes the file's text only while open.
     bool closable = false;
+    // Text: the multiplier price field, held to the range its box keeps.
+    bool multiplier = false;
+    // Text: the airflow and the rise that the heating output is worked from.
+    bool airflow = false;
+    bool rise = false;
+    // Text, the rise: the largest its line's check takes (0: none), beyond which the rise alone is the line a
+    // disagreeing heating output blames.
+    double largest = 0;
 };
 
 using SelectionRows = std::span<const SelectionRow>;
@@ -113,7 +124,14 @@ using SelectionRows = std::span<const SelectionRow>;
 namespace rows {
 // A text box's or combo box's text, a label's caption.
 inline SelectionRow Box(const char* window, const char* control) {
-    return {RowKind::Text, window, control};
+    return {.kind = RowKind::Text, .window = window, .control = control};
+}
+// The airflow and the rise boxes, which the heating output line is worked from.
+inline SelectionRow AirflowBox(const char* window, const char* control) {
+    return {.kind = RowKind::Text, .window = window, .control = control, .airflow = true};
+}
+inline SelectionRow RiseBox(const char* window, const char* control, double largest) {
+    return {.kind = RowKind::Text, .window = window, .control = control, .rise = true, .largest = largest};
 }
 // A number box's text, refused when it does not read whole as the box's kind of number.
 inline SelectionRow Number(const char* window, const char* control, NumberKind kind) {
@@ -127,28 +145,91 @@ inline SelectionRow ClosableNumber(const char* window, const char* control, Numb
 inline SelectionRow PriceField(const char* control) {
     return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true};
 }
+// The multiplier price field, held also to the range its box keeps.
+inline SelectionRow MultiplierField(const char* control) {
+    return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true, .multiplier = true};
+}
+// An option group or a set of check boxes: the first set one's text, else `elseText`, which sets nothing.
+inline SelectionRow Choice(const char* window, std::vector<RowOption> options, const char* elseText) {
+    return {.kind = RowKind::Choice, .window = window, .options = std::move(options), .elseText = elseText};
+}
+// An option group whose `elseText` (and the empty text of a group that had none set) sets `elseButton`.
+inline SelectionRow ChoiceElse(const char* window, std::vector<RowOption> options, const char* elseText,
+                               const char* elseButton) {
+    return {.kind = RowKind::Choice,
+            .window = window,
+            .control = elseButton,
+            .options = std::move(options),
+            .elseText = elseText};
+}
 // A check box written as one of two texts; or an option button, which its other text leaves as it stands.
 inline SelectionRow Check(const char* window, const char* box, const char* checked, const char* unchecked) {
-    return {RowKind::Choice, window, nullptr, {{checked, box}}, unchecked};
+    return Choice(window, {{checked, box}}, unchecked);
 }
 // An option button written as one of two texts; the second sets `other`.
 inline SelectionRow Either(const char* window, const char* option, const char* set, const char* other,
                            const char* otherText) {
-    return {RowKind::Choice, window, other, {{set, option}}, otherText};
+    return ChoiceElse(window, {{set, option}}, otherText, other);
 }
-// The ModelData item of the checked column: a text, or a number written bare.
+// A text of several lines, then the terminator line; `name` names the box in a refusal.
+inline SelectionRow TextBlock(const char* window, const char* control, const char* name) {
+    return {.kind = RowKind::TextBlock, .window = window, .control = control, .elseText = name};
+}
+// A text of several lines ended by the next row's value, one of `ends`.
+inline SelectionRow TextBefore(const char* window, const char* control, std::vector<RowOption> ends, const char* name) {
+    return {.kind = RowKind::TextBefore,
+            .window = window,
+            .control = control,
+            .options = std::move(ends),
+            .elseText = name};
+}
+// A check box's state as a bare number.
+inline SelectionRow CheckState(const char* window, const char* box) {
+    return {.kind = RowKind::CheckState, .window = window, .control = box};
+}
+// A text written as it stands, read and passed over.
+inline SelectionRow Fixed(const char* text) {
+    return {.kind = RowKind::Fixed, .control = text};
+}
+inline SelectionRow UnitType() {
+    return {.kind = RowKind::UnitType};
+}
+// The checked column quoted, and bare.
+inline SelectionRow ChosenColumn() {
+    return {.kind = RowKind::ChosenColumn};
+}
+inline SelectionRow ChosenColumnNumber() {
+    return {.kind = RowKind::ChosenColumnNumber};
+}
+// The supplemental items: all twenty, or the first `count`.
+inline SelectionRow SupplementalItems(int count = 0) {
+    return {.kind = RowKind::SupplementalItems, .item = count};
+}
+// The layout tag: `current` in the current layout, `older` in the older one, which has the lines `renewed`.
+inline SelectionRow LayoutTag(const char* current, const char* older, std::vector<RenewedText> renewed) {
+    return {
+        .kind = RowKind::LayoutTag, .control = current, .options = {{older, nullptr}}, .renewed = std::move(renewed)};
+}
+// Rows that differ by layout.
+inline SelectionRow Layouts(std::span<const SelectionRow> current, std::span<const SelectionRow> older) {
+    return {.kind = RowKind::Layouts, .current = current, .older = older};
+}
+// The ModelData item of the checked column: a text, or a number written bare, or a number in a text.
 inline SelectionRow Item(int item) {
-    return {RowKind::ChosenItem, nullptr, nullptr, {}, nullptr, item};
+    return {.kind = RowKind::ChosenItem, .item = item};
 }
 inline SelectionRow NumberItem(int item) {
     return {.kind = RowKind::ChosenItem, .item = item, .number = NumberKind::Amount};
 }
+inline SelectionRow ItemAsText(int item) {
+    return {.kind = RowKind::ChosenItemAsText, .item = item};
+}
 inline SelectionRow StepRow(const RowStep& step) {
-    return {RowKind::Step, nullptr, nullptr, {}, nullptr, 0, &step};
+    return {.kind = RowKind::Step, .step = &step};
 }
 // A run of rows kept elsewhere, as one row.
 inline SelectionRow Group(SelectionRows run) {
-    return {RowKind::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, run};
+    return {.kind = RowKind::Group, .current = run};
 }
 } // namespace rows
 

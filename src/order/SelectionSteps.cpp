@@ -7,6 +7,7 @@
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/Voltages.h"
+#include "shell/modCompact.h"
 
 #include <cmath>
 #include <iterator>
@@ -23,14 +24,12 @@ using K = RowKind;
 using namespace rows;
 constexpr const char* Shipping = "frmShipping";
 
-const SelectionRow ShipViaRow{K::Choice,
-                              Shipping,
-                              nullptr,
-                              {{"Ship Via Pickup", "OptPickup"},
-                               {"Ship Via Collect", "optCollect"},
-                               {"Ship Via PPA", "optPPA"},
-                               {"Ship Via 3rd Party", "Opt3RDParty"}},
-                              "No Ship Via Selected"};
+const SelectionRow ShipViaRow = Choice(Shipping,
+                                       {{"Ship Via Pickup", "OptPickup"},
+                                        {"Ship Via Collect", "optCollect"},
+                                        {"Ship Via PPA", "optPPA"},
+                                        {"Ship Via 3rd Party", "Opt3RDParty"}},
+                                       "No Ship Via Selected");
 
 bool ShippingSet(Program& p, const char* control) {
     return p.form(Shipping).chosen(control);
@@ -38,41 +37,44 @@ bool ShippingSet(Program& p, const char* control) {
 
 } // namespace
 
-const RowStep RefillCustomerLists{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { LoadCustomerLists(p); }); },
-    {}};
+const RowStep RefillCustomerLists{.write = nullptr, .read = [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                      s.push_back([&p] { LoadCustomerLists(p); });
+                                  }};
 
-const RowStep Terms{[](Program& p, SelectionFileWriter& w) {
-                        w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30"
-                                                                    : p.form(Shipping).text("txtTermsOther"),
-                                    BoxName(p.form(Shipping), "txtTermsOther"));
-                    },
-                    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                        const std::string terms = ReadRowValue(r);
-                        s.push_back([&p, terms] {
-                            Form& f = p.form(Shipping);
-                            if (terms == "Terms Net 30") {
-                                f.option("optTermsNet30").setValue(true);
-                                return;
-                            }
-                            f.option("optTermsOther").setValue(true);
-                            f.textBox("txtTermsOther").setText(terms);
-                        });
-                    },
-                    {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
+const RowStep Terms{
+    .write =
+        [](Program& p, SelectionFileWriter& w) {
+            w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : p.form(Shipping).text("txtTermsOther"),
+                        BoxName(p.form(Shipping), "txtTermsOther"));
+        },
+    .read =
+        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+            const std::string terms = ReadRowValue(r);
+            s.push_back([&p, terms] {
+                Form& f = p.form(Shipping);
+                if (terms == "Terms Net 30") {
+                    f.option("optTermsNet30").setValue(true);
+                    return;
+                }
+                f.option("optTermsOther").setValue(true);
+                f.textBox("txtTermsOther").setText(terms);
+            });
+        },
+    .controls = {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
 
 const RowStep ShipVia{
-    [](Program& p, SelectionFileWriter& w) {
-        WriteRow(p, w, ShipViaRow);
-        for (const RowOption& o : ShipViaRow.options)
-            if (ShippingSet(p, o.control)) w.WriteText("");
-    },
-    [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-        ReadRow(p, r, ShipViaRow, s);
-        if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") ReadSpacer(r);
-    },
-    {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
+    .write =
+        [](Program& p, SelectionFileWriter& w) {
+            WriteRow(p, w, ShipViaRow);
+            for (const RowOption& o : ShipViaRow.options)
+                if (ShippingSet(p, o.control)) w.WriteText("");
+        },
+    .read =
+        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+            ReadRow(p, r, ShipViaRow, s);
+            if (r.FileLine() != "\"" + std::string(ShipViaRow.elseText) + "\"") ReadSpacer(r);
+        },
+    .controls = {{Shipping, "OptPickup"}, {Shipping, "optCollect"}, {Shipping, "optPPA"}, {Shipping, "Opt3RDParty"}}};
 
 namespace {
 
@@ -80,20 +82,24 @@ constexpr const char* Main = "frmMain";
 
 } // namespace
 
-const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
-                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
-                          },
-                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                              s.push_back([&p, hp = ReadRowValue(r)] {
-                                  p.SavedLargerHP = hp;
-                                  p.SavedLargerHPModel.clear();
-                              });
-                          },
-                          {},
-                          false,
-                          {},
-                          {},
-                          true};
+const RowStep LargerMotor{.write =
+                              [](Program& p, SelectionFileWriter& w) {
+                                  // The box's motor is the checked column's: with no column checked, or on a line
+                                  // that offers no larger motor (its box hidden, holding what another line's job
+                                  // left), it is no motor of this job.
+                                  const UnitLine* line = p.line(p.UnitType);
+                                  const bool offered = CheckedSlot(p) != 0 && line && line->fillLargerMotors;
+                                  const Form& f = p.form(Main);
+                                  w.WriteText(offered ? f.text("cboLargerHP") : "", BoxName(f, "cboLargerHP"));
+                              },
+                          .read =
+                              [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                  s.push_back([&p, hp = ReadRowValue(r)] {
+                                      p.SavedLargerHP = hp;
+                                      p.SavedLargerHPModel.clear();
+                                  });
+                              },
+                          .largerMotor = true};
 
 std::vector<RowOption> VoltageOptions(bool older) {
     // The texts live as long as the program: the rows point into them.
@@ -112,14 +118,14 @@ std::vector<RowOption> VoltageOptions(bool older) {
 }
 
 SelectionRow VoltageRow(const char* window) {
-    return {K::Choice, window, nullptr, VoltageOptions(true), ""};
+    return Choice(window, VoltageOptions(true), "");
 }
 
 namespace {
 
 // clang-format off
 const SelectionRow PriceAndCustomer[] = {
-    PriceField("txtMultiplier"),
+    MultiplierField("txtMultiplier"),
     PriceField("txtGrossComm"),
     PriceField("txtFreight"),
     PriceField("txtStartup"),
@@ -146,8 +152,8 @@ const SelectionRow PriceAndCustomer[] = {
 };
 
 const SelectionRow Order[] = {
-    {K::Choice, Shipping, nullptr, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
-        {"Release for Production", "optRelease"}}, "No Project Status Selected"},
+    Choice(Shipping, {{"Quote Only", "optQuoteOnly"}, {"On Hold", "optOnHold"},
+        {"Release for Production", "optRelease"}}, "No Project Status Selected"),
     Box(Shipping, "txtProjectContact"),
     Box(Shipping, "txtProjectAddress1"),
     Box(Shipping, "txtProjectAddress2"),
@@ -162,15 +168,15 @@ const SelectionRow Order[] = {
     Box(Shipping, "txtShipDate"),
     Box(Shipping, "txtTotalQty"),
     StepRow(Terms),
-    {K::Choice, Shipping, nullptr, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
-        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"},
+    Choice(Shipping, {{"Call Ahead 24 Hours", "opt24Hours"}, {"Call Ahead 36 Hours", "opt36Hours"},
+        {"Call Ahead 48 Hours", "opt48Hours"}}, "No Call Ahead Selected"),
     Box(Shipping, "txtCallAheadContact"),
     Box(Shipping, "txtCallAheadPhone"),
     Box(Shipping, "txtCallAheadEmail"),
     Box(Shipping, "txtCustEmail"),
     StepRow(ShipVia),
-    {K::TextBlock, Shipping, "txtFreightBillTo", {}, "the Freight Bill To Address box"},
-    {K::CheckState, Shipping, "chkCurbShipSame"},
+    TextBlock(Shipping, "txtFreightBillTo", "the Freight Bill To Address box"),
+    CheckState(Shipping, "chkCurbShipSame"),
     Box(Shipping, "cboShipAhead"),
     Box(Shipping, "txtShipAheadAddress1"),
     Box(Shipping, "txtShipAheadAddress2"),
@@ -178,7 +184,7 @@ const SelectionRow Order[] = {
     Box(Shipping, "txtShipAheadState"),
     Box(Shipping, "txtShipAheadZip"),
     Box(Shipping, "txtTag"),
-    {K::TextBlock, Shipping, "txtSpecialShipping", {}, "the Split Commission Instructions box"},
+    TextBlock(Shipping, "txtSpecialShipping", "the Split Commission Instructions box"),
     Box(Shipping, "txtCounty"),
     Box(Shipping, "txtBuildingUse"),
     Either(Shipping, "opttax", "Taxable", "optNoTax", "Tax Exempt"),
@@ -188,38 +194,36 @@ const SelectionRow Order[] = {
 } // namespace
 
 SelectionRow PriceAndCustomerRows() {
-    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, PriceAndCustomer};
+    return Group(PriceAndCustomer);
 }
 
 SelectionRow OrderRows() {
-    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, Order};
+    return Group(Order);
 }
 
 SelectionRow NightSetbackRow(const char* window) {
-    return {K::Choice,
-            window,
-            nullptr,
-            {{"9.0 Night Setback", "optSetbackSwitch"},
-             {"9.1 Night Setback", "optSetbackSkip"},
-             {"9.2 Night Setback", "optSetback7day"},
-             {"No Night Setback", "optSetbackNo"}},
-            ""};
+    return Choice(window,
+                  {{"9.0 Night Setback", "optSetbackSwitch"},
+                   {"9.1 Night Setback", "optSetbackSkip"},
+                   {"9.2 Night Setback", "optSetback7day"},
+                   {"No Night Setback", "optSetbackNo"}},
+                  "");
 }
 
 RowStep EmptyReadsZero(const char* window, const char* box) {
-    return {[window, box](Program& p, SelectionFileWriter& w) {
-                w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));
-            },
-            [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string text = ReadRowValue(r);
-                s.push_back(
-                    [&p, window, box, text] { p.form(window).textBox(box).setText(text.empty() ? "0" : text); });
-            },
-            {{window, box}},
-            false,
-            {},
+    return {.write =
+                [window, box](Program& p, SelectionFileWriter& w) {
+                    w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));
+                },
+            .read =
+                [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string text = ReadRowValue(r);
+                    s.push_back(
+                        [&p, window, box, text] { p.form(window).textBox(box).setText(text.empty() ? "0" : text); });
+                },
+            .controls = {{window, box}},
             // An older program's empty value is 0.
-            {{"", "0"}}};
+            .renewed = {{"", "0"}}};
 }
 
 RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
@@ -261,26 +265,30 @@ void ReadHeatingInput(SelectionFileReader& r, NumberForm form) {
 }
 
 RowStep HeatingOutputLine(const char* window) {
-    return {[window](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text("lblBTUH")); },
-            [](Program&, SelectionFileReader& r, StagedSettings&) { ReadHeatingOutput(r); },
-            {{window, "lblBTUH"}}};
+    return {.write = [window](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(window).text("lblBTUH")); },
+            .read = [](Program&, SelectionFileReader& r, StagedSettings&) { ReadHeatingOutput(r); },
+            .controls = {{window, "lblBTUH"}},
+            .heatingOutput = true};
 }
 
 RowStep HeatingOutputAndInput(const char* window, NumberForm inputForm) {
-    return {[window, inputForm](Program& p, SelectionFileWriter& w) {
-                const std::string caption = p.form(window).text("lblBTUH");
-                w.WriteText(caption);
-                const std::int64_t input = HeatingValues(caption).input;
-                if (inputForm == NumberForm::Bare)
-                    w.WriteNumber(input);
-                else
-                    w.WriteText(InputText(input, inputForm));
-            },
-            [inputForm](Program&, SelectionFileReader& r, StagedSettings&) {
-                ReadHeatingOutput(r);
-                ReadHeatingInput(r, inputForm);
-            },
-            {{window, "lblBTUH"}}};
+    return {.write =
+                [window, inputForm](Program& p, SelectionFileWriter& w) {
+                    const std::string caption = p.form(window).text("lblBTUH");
+                    w.WriteText(caption);
+                    const std::int64_t input = HeatingValues(caption).input;
+                    if (inputForm == NumberForm::Bare)
+                        w.WriteNumber(input);
+                    else
+                        w.WriteText(InputText(input, inputForm));
+                },
+            .read =
+                [inputForm](Program&, SelectionFileReader& r, StagedSettings&) {
+                    ReadHeatingOutput(r);
+                    ReadHeatingInput(r, inputForm);
+                },
+            .controls = {{window, "lblBTUH"}},
+            .heatingOutput = true};
 }
 
 namespace {
@@ -292,67 +300,67 @@ const char* const Fuels[] = {"Gas LP", "Combo LP Gas/Oil", "Gas Natural", "Combo
 FuelAndBurnerRows::FuelAndBurnerRows(const char* window) : motor_(StandardMotor(window)) {
     // clang-format off
     rows_ = {
-        {K::TextBefore, Shipping, "txtNotes", {{Fuels[0], nullptr}, {Fuels[1], nullptr}, {Fuels[2], nullptr},
-            {Fuels[3], nullptr}, {Fuels[4], nullptr}}, "the Notes box"},
-        {K::Choice, window, nullptr, {{Fuels[0], "optGasLP"}, {Fuels[1], "optGasLPOil"}, {Fuels[2], "optGasNat"},
-            {Fuels[3], "optGasNatOil"}, {Fuels[4], "optGasOil"}}, ""},
-        {K::Choice, window, nullptr, {{"FM Gas Train", "optGasTrainFM"}, {"IRI Gas Train", "optGasTrainIRI"}}, ""},
-        {K::Choice, window, nullptr, {{"Burner Type On/Off", "optBurnOnOff"},
+        TextBefore(Shipping, "txtNotes", {{Fuels[0], nullptr}, {Fuels[1], nullptr}, {Fuels[2], nullptr},
+            {Fuels[3], nullptr}, {Fuels[4], nullptr}}, "the Notes box"),
+        Choice(window, {{Fuels[0], "optGasLP"}, {Fuels[1], "optGasLPOil"}, {Fuels[2], "optGasNat"},
+            {Fuels[3], "optGasNatOil"}, {Fuels[4], "optGasOil"}}, ""),
+        Choice(window, {{"FM Gas Train", "optGasTrainFM"}, {"IRI Gas Train", "optGasTrainIRI"}}, ""),
+        Choice(window, {{"Burner Type On/Off", "optBurnOnOff"},
             {"Burner Type High/Low/Off", "optBurnHighLow"}, {"Burner Type Full Mod", "optBurnFullMod"},
             {"Burner Type Full Mod 3:1", "optBurnFull31"}, {"Burner Type Full Mod 8:1", "optBurnFull81"},
-            {"Burner Type Full Mod 10:1", "optBurnFull101"}}, ""},
-        {K::Choice, window, nullptr, {{"High Gas Pressure Regulator", "optInletHighReg"},
+            {"Burner Type Full Mod 10:1", "optBurnFull101"}}, ""),
+        Choice(window, {{"High Gas Pressure Regulator", "optInletHighReg"},
             {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
-            {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, "NA"},
+            {"No High Gas Pressure Regulator", "optInletHighRegNo"}}, "NA"),
         StepRow(motor_),
-        {K::Fixed, nullptr, "Single Speed Blower"},
+        Fixed("Single Speed Blower"),
     };
     // clang-format on
 }
 
 SelectionRow FuelAndBurnerRows::group() const {
-    return {K::Group, nullptr, nullptr, {}, nullptr, 0, nullptr, rows_};
+    return Group(rows_);
 }
 
 RowStep StandardMotor(const char* window, const char* noneText) {
     static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
     static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
-    return {[window, noneText](Program& p, SelectionFileWriter& w) {
-                const Form& f = p.form(window);
-                for (int i = 0; i < 4; ++i)
-                    if (f.chosen(Buttons[i])) return w.WriteText(Motors[i]);
-                w.WriteText(noneText);
-            },
-            [window, noneText](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string motor = ReadRowValue(r);
-                int chosen = -1;
-                for (int i = 0; i < 4; ++i)
-                    if (motor == Motors[i]) chosen = i;
-                if (chosen < 0 && motor != noneText) FailChoice(r, motor);
-                s.push_back([&p, window, chosen] {
-                    Form& f = p.form(window);
-                    // The line of a job saved with no motor: none is chosen, whatever the screen held.
-                    if (chosen < 0) {
-                        for (const char* button : Buttons)
-                            f.option(button).setValue(false);
-                        return;
-                    }
-                    const bool standard = chosen == 0 || chosen == 2;
-                    const Voltage* voltage = ChosenVoltage(f);
-                    const bool singlePhase = voltage && voltage->phase == 1;
-                    if (!standard || singlePhase) {
-                        f.option(Buttons[chosen]).setValue(true);
-                        return;
-                    }
-                    f.option(Buttons[chosen + 1]).setValue(true);
-                    p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
-                });
-            },
-            {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}},
-            false,
-            {},
+    return {.write =
+                [window, noneText](Program& p, SelectionFileWriter& w) {
+                    const Form& f = p.form(window);
+                    for (int i = 0; i < 4; ++i)
+                        if (f.chosen(Buttons[i])) return w.WriteText(Motors[i]);
+                    w.WriteText(noneText);
+                },
+            .read =
+                [window, noneText](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string motor = ReadRowValue(r);
+                    int chosen = -1;
+                    for (int i = 0; i < 4; ++i)
+                        if (motor == Motors[i]) chosen = i;
+                    if (chosen < 0 && motor != noneText) FailChoice(r, motor);
+                    s.push_back([&p, window, chosen] {
+                        Form& f = p.form(window);
+                        // The line of a job saved with no motor: none is chosen, whatever the screen held.
+                        if (chosen < 0) {
+                            for (const char* button : Buttons)
+                                f.option(button).setValue(false);
+                            return;
+                        }
+                        const bool standard = chosen == 0 || chosen == 2;
+                        const Voltage* voltage = ChosenVoltage(f);
+                        const bool singlePhase = voltage && voltage->phase == 1;
+                        if (!standard || singlePhase) {
+                            f.option(Buttons[chosen]).setValue(true);
+                            return;
+                        }
+                        f.option(Buttons[chosen + 1]).setValue(true);
+                        p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
+                    });
+                },
+            .controls = {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}},
             // The standard-efficiency motors no longer sold come back as the premium motor of the same enclosure.
-            {{"ODP/STD", "ODP/HIGH"}, {"TEFC/STD", "TEFC/HIGH"}}};
+            .renewed = {{"ODP/STD", "ODP/HIGH"}, {"TEFC/STD", "TEFC/HIGH"}}};
 }
 
 } // namespace tolvern

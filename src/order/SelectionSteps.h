@@ -15,7 +15,7 @@ namespace tolvern {
 // The main window's price fields, the customer lists refilled, the customer and the ship-to address.
 SelectionRow PriceAndCustomerRows();
 // An older layout's start-up of 0, which the box keeps as none.
-inline constexpr RenewedText OlderNoStartup{"0", "", "txtStartup"};
+inline constexpr RenewedText OlderNoStartup{.file = "0", .written = "", .control = "txtStartup"};
 // The project status and contact, terms, call ahead, way of shipping, freight bill-to, ship-ahead curb
 // destination, special shipping, county, building use and tax.
 SelectionRow OrderRows();

@@ -173,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 struct Damage {
     int line;
     std::string text;
-    int named = 0;   // the line the refusal names where it is not the one damaged
-    int swapped = 0; // the line whose text `line` takes, and takes its text, in place of `text`
+    int named = 0;         // the line the refusal names where it is not the one damaged
+    int swapped = 0;       // the line whose text `line` takes, and takes its text, in place of `text`
+    std::string says = {}; // what the refusal says of the line, after its number, where a row holds it
 };
 
 struct DamagedLines {
@@ -184,11 +185,11 @@ struct DamagedLines {
 
 const DamagedLines Damaged[] = {
     {Goldens[0],
-     {{14, "\"psi\""},
+     {{.line = 14, .text = "\"psi\"", .says = "holds \"psi\", which is not one of the choices that belong there."},
       {11, "\"1,147,50O\""},
       {11, "\"1,147,500\0\""s},
       {176, "\"Freight Co.\""},
-      {4, "\"04\""},
+      {.line = 4, .text = "\"04\"", .says = "holds \"04\", which the Qty box does not keep: it would open as \"1\"."},
       {4, "\"\""},
       {4, "\"1001\""},
       {73, "\"0\""},
@@ -200,17 +201,29 @@ const DamagedLines Damaged[] = {
       {56, "\"999\""},
       {18, "\"0\""},
       {47, "\"\""},
-      {11, "\"1,147,501\""},
+      {.line = 11, .text = "\"1,147,501\"", .says = "holds \"1,147,501\" where \"1,147,500\" belongs."},
       {11, "\"01,147,500\""},
-      {6, "\"12,501\""},
+      {.line = 6,
+       .text = "\"12,501\"",
+       .says = "holds \"12,501\", which does not give the heating output \"1,147,500\" of line 11."},
       {7, "\"86\""},
       {6, "\"abc\""},
-      {17, "\"5\""},
+      {.line = 17, .text = "\"5\"", .says = "holds \"5\", which the Mult box does not keep: it would open as \"0.5\"."},
       {17, "\"0\""},
       {17, "\".\""},
-      {181, "1000"},
+      {17, "\"1\""},
+      {17, "\"1.5\""},
+      {.line = 7,
+       .text = "\"-5\"",
+       .says = "holds \"-5\", which does not give the heating output \"1,147,500\" of line 11."},
+      {.line = 181,
+       .text = "1000",
+       .says = "holds \"1000\", which the Ship Ahead Curb same as Shipping Dest. check box does not keep: it would "
+               "open as \"1\"."},
       {181, "-1"},
-      {181, ".01"}}},
+      {181, ".01"},
+      {.line = 195, .text = "1", .says = "holds \"1\", which is not the column \"0\" of line 71."},
+      {.line = 71, .text = "\"2\"", .named = 195, .says = "holds \"0\", which is not the column \"2\" of line 71."}}},
     {Goldens[2],
      {{15, "\"wc\""},
       {11, "\"756,000;1\""},
@@ -237,30 +250,31 @@ const DamagedLines Damaged[] = {
       {212, "1000"},
       {212, "-1"},
       {212, ".01"},
-      {13, "", 0, 14}}},
-    {Goldens[3], {{78, "\"Curb Full\""},
-                  {80, "\"No Curb\""},
-                  {11, "\"518,400x\""},
-                  {12, "\" 648000 5\""},
-                  {4, "\"1001\""},
-                  {4, "\"0\""},
-                  {4, "\"02\""},
-                  {11, "\"518,401\""},
-                  {12, "\" 648001\""},
-                  {76, "\"\"", 77},
-                  {6, "\"abc\""},
-                  {6, "\"-1\""},
-                  {6, "\"8000000000\""},
-                  {7, "\"61\""},
-                  {42, "\"030601234567\""},
-                  {90, "\"1,000,001\""},
-                  {90, "\"-1,000,001\""},
-                  {92, "\"10,001\""},
-                  {92, "\"-10,001\""},
-                  {20, "\"5\""},
-                  {13, "", 14, 14},
-                  {10, "\"1.6\""},
-                  {17, "3.20"}}},
+      {13, "", 0, 14},
+      {20, "\"1\""},
+      {20, "\"1.5\""},
+      {.line = 23, .text = "\"0\"", .says = "holds \"0\", which the Startup box does not keep: it would open as \"\"."},
+      {.line = 7,
+       .text = "\"700\"",
+       .says = "holds \"700\", which does not give the heating output \"756,000\" of line 11."},
+      {7, "\"1000\""},
+      {7, "\"10000\""},
+      {7, "\"0.5\""},
+      {.line = 225, .text = "3", .says = "holds \"3\", which is not the column \"0\" of line 93."},
+      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where \"\" belongs: the file checks no column"},
+      {.line = 226, .text = "\"NA\""},
+      {.line = 226, .text = "\"7.5\""},
+      {.line = 226, .text = "\"" + std::string(300, 'X') + "\""}}},
+    {Goldens[3], {{78, "\"Curb Full\""}, {80, "\"No Curb\""},    {11, "\"518,400x\""},
+                  {12, "\" 648000 5\""}, {4, "\"1001\""},        {4, "\"0\""},
+                  {4, "\"02\""},         {11, "\"518,401\""},    {12, "\" 648001\""},
+                  {76, "\"\"", 77},      {6, "\"abc\""},         {6, "\"-1\""},
+                  {6, "\"8000000000\""}, {7, "\"61\""},          {42, "\"030601234567\""},
+                  {90, "\"1,000,001\""}, {90, "\"-1,000,001\""}, {92, "\"10,001\""},
+                  {92, "\"-10,001\""},   {20, "\"5\""},          {13, "", 14, 14},
+                  {10, "\"1.6\""},       {17, "3.20"},           {20, "\"1\""},
+                  {20, "\"1.5\""},       {23, "\"00\""},         {21, "\"0\""},
+                  {17, "\"3.2\""},       {13, "\" 01.25\""}}},
     {Goldens[4],
      {{53, "\" (8.5) Remote Panel\""},
       {9, "\"291,600\0\""s},
@@ -279,13 +293,47 @@ const DamagedLines Damaged[] = {
       {64, "\"-1,000,001\""},
       {66, "\"10,001\""},
       {18, "\"5\""},
-      {11, "", 12, 12}}},
+      {11, "", 12, 12},
+      {18, "\"1\""},
+      {18, "\"1.5\""}}},
+    {Goldens[5],
+     {{.line = 11, .text = "\"\"", .says = "holds an empty quoted text where a bare empty line belongs."},
+      {.line = 7, .text = "", .says = "holds a bare empty line where an empty quoted text belongs."}}},
     {Goldens[6],
-     {{13, "\"wc\""},    {55, "\"USED\""}, {9, "\"432,000x\""}, {10, "540000,1"},   {171, "\"Quarry Hill Foods\""},
-      {4, "\"1001\""},   {66, "\"0\""},    {68, "\"0\""},       {19, "\"0\""},      {44, "\"\""},
-      {45, "\"\""},      {49, "\"\""},     {7, "\"40\""},       {9, "\"432,001\""}, {10, "540001"},
-      {5, "\"10,001\""}, {18, "\"5\""},    {18, "\".\""},       {175, "1000"},      {175, "-1"},
-      {11, "", 12, 12},  {8, "\".75\""}}},
+     {{13, "\"wc\""},
+      {55, "\"USED\""},
+      {9, "\"432,000x\""},
+      {10, "540000,1"},
+      {171, "\"Quarry Hill Foods\""},
+      {4, "\"1001\""},
+      {66, "\"0\""},
+      {68, "\"0\""},
+      {19, "\"0\""},
+      {44, "\"\""},
+      {45, "\"\""},
+      {49, "\"\""},
+      {7, "\"40\""},
+      {9, "\"432,001\""},
+      {10, "540001"},
+      {5, "\"10,001\""},
+      {18, "\"5\""},
+      {18, "\".\""},
+      {175, "1000"},
+      {175, "-1"},
+      {11, "", 12, 12},
+      {8, "\".75\""},
+      {.line = 188, .text = "2", .says = "holds \"2\", which is not the column \"1\" of line 64."},
+      {.line = 189,
+       .text = "\"15\"",
+       .says = "holds \"15\", which is not a larger motor column 1 offers: it offers \"5\"."},
+      {.line = 189, .text = "\"abc\""},
+      {18, "\"1\""},
+      {18, "\"1.5\""},
+      {.line = 6,
+       .text = "\"4\"",
+       .named = 5,
+       .says = "holds \"10,000\", and line 6 holds \"4\": one of them does not give the heating output \"432,000\" of "
+               "line 9."}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},
@@ -306,10 +354,19 @@ const DamagedLines Damaged[] = {
       {11, "\"12,001\""},
       {196, "\"5\""},
       {196, "\"0\""},
+      {196, "\"1\""},
+      {196, "\"1.5\""},
+      {.line = 12,
+       .text = "\"800\"",
+       .says = "holds \"800\", which does not give the heating output \"1,036,800\" of line 16."},
       {246, "1000"},
       {246, ".01"},
       {18, "", 0, 19},
-      {37, "\"Mix Box without Filters\"", 38}}},
+      {.line = 37,
+       .text = "\"Mix Box without Filters\"",
+       .named = 38,
+       .says = "holds \"2\", which the Qty - Extra Set(s) of Filters box does not keep: it would open as \"\"."},
+      {.line = 260, .text = "\"7.5\"", .says = "holds \"7.5\" where \"\" belongs: the file checks no column"}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -318,7 +375,7 @@ TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
     const DamagedLines& d = GetParam();
     JobOfTheOtherLine job(d.golden);
     const std::string before = job.state();
-    for (const auto& [line, text, named, swapped] : d.lines) {
+    for (const auto& [line, text, named, swapped, says] : d.lines) {
         std::vector<std::string> altered = LinesOf(d.golden.file);
         if (swapped != 0)
             std::swap(altered[static_cast<std::size_t>(line - 1)], altered[static_cast<std::size_t>(swapped - 1)]);
@@ -326,9 +383,8 @@ TEST_P(DamagedLine, IsRefusedNamingItAndLeavesTheJobBefore) {
             altered[static_cast<std::size_t>(line - 1)] = text;
         const auto shown = Open(job.t, "COPY.TLV", Joined(altered));
         ASSERT_EQ(shown.size(), 1u) << text << " on line " << line;
-        EXPECT_NE(shown[0].find("COPY.TLV\" cannot be read: line " + std::to_string(named != 0 ? named : line) + " "),
-                  std::string::npos)
-            << shown[0];
+        const std::string named_ = "COPY.TLV\" cannot be read: line " + std::to_string(named != 0 ? named : line) + " ";
+        EXPECT_NE(shown[0].find(named_ + says), std::string::npos) << shown[0];
         EXPECT_EQ(job.state(), before) << text;
         EXPECT_EQ(Saved(job.t), job.saved) << text;
     }

@@ -60,7 +60,7 @@ OptionRow ExtensionsOptionRow(const char* HousingQuantity::*line) {
 }
 
 SelectionRow HousingFileRow(HousingRun run) {
-    SelectionRow row{RowKind::Choice, AT, nullptr, {}, ""};
+    SelectionRow row = rows::Choice(AT, {}, "");
     for (const HousingChoice& c : ATHousingChoices) {
         if (c.run != run) continue;
         if (c.fileOtherwise) {

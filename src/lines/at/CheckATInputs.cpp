@@ -14,7 +14,6 @@ namespace tolvern::at {
 namespace {
 
 constexpr double MinInletWC = 7;
-constexpr double MaxTempRise = 50;
 // The field-assembled extensions a unit takes: a whole number of them, up to two digits' worth.
 constexpr std::size_t MostExtensionDigits = 2;
 

@@ -10,6 +10,9 @@ class Program;
 
 namespace tolvern::at {
 
+// The largest temperature rise the check takes.
+inline constexpr double MaxTempRise = 50;
+
 // Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
 // fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH and InletGasWC from the air-turnover screen alone.
 void CheckATInputs(Program& p, short& flag);

@@ -30,13 +30,13 @@ constexpr const char* Main = "frmMain";
 
 // The checked column's model and heat module joined ("Tarvo-136-45-1.0"); "-" when no column is checked.
 // Read and passed over.
-const RowStep ModelAndHeatType{[](Program& p, SelectionFileWriter& w) {
-                                   const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
-                                   w.WriteText(slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText());
-                               },
-                               [](Program&, SelectionFileReader& r, StagedSettings&) { ReadRowValue(r); },
-                               {},
-                               true};
+const RowStep ModelAndHeatType{.write =
+                                   [](Program& p, SelectionFileWriter& w) {
+                                       const ModelSlot& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
+                                       w.WriteText(slot[ModelItem].toText() + "-" + slot[HeatTypeItem].toText());
+                                   },
+                               .read = [](Program&, SelectionFileReader& r, StagedSettings&) { ReadRowValue(r); },
+                               .fromColumn = true};
 
 const SelectionRow VoltageChoice = VoltageRow(AT);
 
@@ -50,50 +50,43 @@ void ReadVoltage(Program& p, SelectionFileReader& r, StagedSettings& s) {
     FailChoice(r, value);
 }
 
-const RowStep VoltageStep{[](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VoltageChoice); },
-                          ReadVoltage,
-                          {{AT, "optVol2083"},
-                           {AT, "optVol2303"},
-                           {AT, "optVol4603"},
-                           {AT, "optVol2081"},
-                           {AT, "optVol2301"},
-                           {AT, "optVol5753"}},
-                          false,
-                          VoltageChoice.options};
+const RowStep VoltageStep{.write = [](Program& p, SelectionFileWriter& w) { WriteRow(p, w, VoltageChoice); },
+                          .read = ReadVoltage,
+                          .controls = {{AT, "optVol2083"},
+                                       {AT, "optVol2303"},
+                                       {AT, "optVol4603"},
+                                       {AT, "optVol2081"},
+                                       {AT, "optVol2301"},
+                                       {AT, "optVol5753"}},
+                          .choices = VoltageChoice.options};
 
 // The line an older program gave its 8.5 remote panel: now always "NOT USED", which sets nothing. The older
 // panel text still sets the room-sensor panel; any other text is refused.
 constexpr const char* NotUsedText = "NOT USED";
 constexpr const char* OlderRoomSensorPanel =
     " (8.5) Remote Panel w/Summer /off/Winter Switch , 3 operating lights and Room Thermostat.";
-const RowStep NotUsed{[](Program&, SelectionFileWriter& w) { w.WriteText(NotUsedText); },
-                      [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                          const std::string text = ReadRowValue(r);
-                          if (text == OlderRoomSensorPanel)
-                              return s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
-                          if (text != NotUsedText) FailChoice(r, text);
-                      },
-                      {},
-                      false,
-                      {},
-                      {{OlderRoomSensorPanel, NotUsedText}}};
+const RowStep NotUsed{.write = [](Program&, SelectionFileWriter& w) { w.WriteText(NotUsedText); },
+                      .read =
+                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                              const std::string text = ReadRowValue(r);
+                              if (text == OlderRoomSensorPanel)
+                                  return s.push_back([&p] { p.form(AT).option("optRP85RS").setValue(true); });
+                              if (text != NotUsedText) FailChoice(r, text);
+                          },
+                      .renewed = {{OlderRoomSensorPanel, NotUsedText}}};
 
 // The older layout has no remote-panel line: the panel is none, unless its 8.5 line names one.
-const RowStep OlderRemotePanel{nullptr,
-                               [](Program& p, SelectionFileReader&, StagedSettings& s) {
+const RowStep OlderRemotePanel{.write = nullptr, .read = [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                    s.push_back([&p] { p.form(AT).option("optRPno").setValue(true); });
-                               },
-                               {}};
+                               }};
 
 // The older layout holds no receptacles or detectors: none is chosen.
-const RowStep OlderDetectors{nullptr,
-                             [](Program& p, SelectionFileReader&, StagedSettings& s) {
+const RowStep OlderDetectors{.write = nullptr, .read = [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                  s.push_back([&p] {
                                      for (const char* button : YesNoNoButtons(ATYesNoOptions, {DetectorOptions}))
                                          p.form(AT).option(button).setValue(true);
                                  });
-                             },
-                             {}};
+                             }};
 
 const RowStep HeatingOutput = HeatingOutputAndInput(AT, NumberForm::Bare);
 const FuelAndBurnerRows FuelAndBurner(AT);
@@ -105,65 +98,64 @@ const std::vector<SelectionRow> ControlOptionRows = YesNoFileRows(ATYesNoOptions
 const std::vector<SelectionRow> Detectors = YesNoFileRows(ATYesNoOptions, AT, {DetectorOptions});
 
 // The checked column as the file holds it twice.
-const SelectionRow ChosenSlot{K::ChosenColumnNumber};
+const SelectionRow ChosenSlot = ChosenColumnNumber();
 
 // clang-format off
 const SelectionRow RemotePanel[] = {
-    {K::Choice, AT, "optRPno", {{"Remote Panel 8.1 by Others", "optRP81bo"},
-        {"Remote Panel 8.1 Shipped Loose", "optRP81SL"}, {"Remote Panel 8.5 Room Sensor", "optRP85RS"},
-        {"Remote Panel 8.5 Modulating", "optRP85mod"},
-        {" (8.1) Remote Panel w/ Summer/ off/ Winter Switch && 3 operating lights (series 90 Honeywell only) ",
-            "optRP81SL"}},
-        "No  Remote Panel", 0, nullptr, {}, {}, {}, false,
-        // The older 8.5 panel stood on the line after it, which its reader takes as this panel.
-        {{"No  Remote Panel", "Remote Panel 8.5 Room Sensor"}}},
+    {.kind = K::Choice, .window = AT, .control = "optRPno",
+     .options = {{"Remote Panel 8.1 by Others", "optRP81bo"}, {"Remote Panel 8.1 Shipped Loose", "optRP81SL"},
+                 {"Remote Panel 8.5 Room Sensor", "optRP85RS"}, {"Remote Panel 8.5 Modulating", "optRP85mod"},
+                 {" (8.1) Remote Panel w/ Summer/ off/ Winter Switch && 3 operating lights (series 90 Honeywell only) ",
+                  "optRP81SL"}},
+     .elseText = "No  Remote Panel",
+     // The older 8.5 panel stood on the line after it, which its reader takes as this panel.
+     .renewed = {{"No  Remote Panel", "Remote Panel 8.5 Room Sensor"}}},
 };
 const SelectionRow OlderRemotePanelRows[] = {StepRow(OlderRemotePanel)};
 
 const SelectionRow LaterValues[] = {
-    {K::SupplementalItems},
+    SupplementalItems(),
     Group(Detectors),
     OrderRows(),
     ChosenSlot,
     StepRow(LargerMotor),
 };
 const SelectionRow OlderLaterValues[] = {
-    {K::SupplementalItems, nullptr, nullptr, {}, nullptr, 10},
+    SupplementalItems(10),
     StepRow(OlderDetectors),
 };
 
 const SelectionRow Rows[] = {
-    {K::UnitType},
-    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}, nullptr, 0, nullptr, {}, {}, {}, false,
-        {OlderNoStartup}},
+    UnitType(),
+    LayoutTag("V2.0", "NEW", {OlderNoStartup}),
     StepRow(ModelAndHeatType),
     Number(Main, "txtQty", NumberKind::Count),
-    Box(AT, "txtCFM"),
-    Box(AT, "txtTempRise"),
-    {K::Fixed, nullptr, ""},
+    AirflowBox(AT, "txtCFM"),
+    RiseBox(AT, "txtTempRise", MaxTempRise),
+    Fixed(""),
     NumberItem(TSPItem),
     StepRow(HeatingOutput),
     Item(GasTrainSizeItem),
     Box(AT, "txtInletGas"),
     Either(AT, "optInletWC", "WC", "optInletPSI", "PSI"),
-    {K::Fixed, nullptr, ""},
-    {K::Fixed, nullptr, ""},
-    {K::Fixed, nullptr, ""},
+    Fixed(""),
+    Fixed(""),
+    Fixed(""),
     StepRow(VoltageStep),
     PriceAndCustomerRows(),
     FuelAndBurner.group(),
-    {K::Choice, AT, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
-        {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
+    Choice(AT, {{"Disconnect Mounted", "optDisconnectMount"},
+        {"Disconnect Shipped Loose", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""),
     HousingFileRow(HeatExchanger),
     NightSetbackRow(AT),
     Group(InterlockRows),
-    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, RemotePanel, OlderRemotePanelRows},
+    Layouts(RemotePanel, OlderRemotePanelRows),
     StepRow(NotUsed),
     Group(ControlOptionRows),
     HousingFileRow(VibrationIsolation),
     ExtensionsFileRow(),
     ChosenSlot,
-    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
+    Layouts(LaterValues, OlderLaterValues),
     HousingFileRow(FilterSection),
     StepRow(HeatingValues),
 };

@@ -97,7 +97,7 @@ const Rule Rules[] = {
     {[](const Entries& e) { return e.eng("optVol2301") && e.eng("optMtrTEFCStd"); },
      "You've selected a 230/1/60 Voltage with a TEFC Motor. Please contact Tolvern Engineering LLC at (555) "
      "555-0100 for your customized selection."},
-    {[](const Entries& e) { return Val(e.text("txtTempRise")) > 100; }, nullptr, Kind::Refusal,
+    {[](const Entries& e) { return Val(e.text("txtTempRise")) > MaxTempRise; }, nullptr, Kind::Refusal,
      [](const Entries& e) {
          return "Your temperature rise is " + e.text("txtTempRise") +
                 " degrees.  The maximum temperature rise is 100 degrees.  Please re-enter your temperature rise.";

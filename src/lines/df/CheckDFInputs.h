@@ -10,6 +10,9 @@ class Program;
 
 namespace tolvern::df {
 
+// The largest temperature rise the check takes.
+inline constexpr double MaxTempRise = 100;
+
 // Runs every rule in its order, one message box per rule that fails or warns. Sets `flag` to 0, or to 1
 // when a rule fails (a warning leaves it alone); writes OutputBTUH, GasCFH and InletGasWC.
 void CheckDFInputs(Program& p, short& flag);

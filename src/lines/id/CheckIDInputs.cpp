@@ -13,8 +13,6 @@ namespace tolvern::id {
 
 namespace {
 
-constexpr double MaxTempRise = 90;
-
 // The entries of the indirect-fired screens as the rules read them.
 struct Entries {
     Program& p;

@@ -11,6 +11,9 @@ class Program;
 
 namespace tolvern::id {
 
+// The largest temperature rise the check takes.
+inline constexpr double MaxTempRise = 90;
+
 // Runs every rule in its order, one message box per rule that fails. Sets `flag` to 0, or to 1 when a rule
 // fails; writes OutputBTUH, InputBTUH, OilGPH, GasCFH, InletGasWC and AddedSections from this line's
 // screens alone.

@@ -49,43 +49,43 @@ const FilterText Filters[] = {
     {"No Filters", "optFiltNo", nullptr},
     {"Filters Throwaway", "optFiltPerm", nullptr}, // an older program's text, read but never written
 };
-const RowStep FilterChoice{[](Program& p, SelectionFileWriter& w) {
-                               const Form& f = p.form(Airflow);
-                               for (const FilterText& filter : Filters)
-                                   if (f.chosen(filter.button) && (!filter.extraSet || f.chosen(filter.extraSet)))
-                                       return w.WriteText(filter.text);
-                               w.WriteText("");
-                           },
-                           [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                               const std::string text = ReadRowValue(r);
-                               // The empty line of a job saved with no filter section chosen: none is chosen.
-                               if (text.empty())
-                                   return s.push_back([&p] {
-                                       for (const FilterText& filter : Filters)
-                                           p.form(Airflow).option(filter.button).setValue(false);
-                                   });
-                               for (const FilterText& filter : Filters)
-                                   if (text == filter.text)
-                                       return s.push_back([&p, filter] {
-                                           Form& f = p.form(Airflow);
-                                           f.option(filter.button).setValue(true);
-                                           if (filter.extraSet) f.check(filter.extraSet).setValue(1);
+const RowStep FilterChoice{.write =
+                               [](Program& p, SelectionFileWriter& w) {
+                                   const Form& f = p.form(Airflow);
+                                   for (const FilterText& filter : Filters)
+                                       if (f.chosen(filter.button) && (!filter.extraSet || f.chosen(filter.extraSet)))
+                                           return w.WriteText(filter.text);
+                                   w.WriteText("");
+                               },
+                           .read =
+                               [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                   const std::string text = ReadRowValue(r);
+                                   // The empty line of a job saved with no filter section chosen: none is chosen.
+                                   if (text.empty())
+                                       return s.push_back([&p] {
+                                           for (const FilterText& filter : Filters)
+                                               p.form(Airflow).option(filter.button).setValue(false);
                                        });
-                               FailChoice(r, text);
-                           },
-                           {{Airflow, "optFiltPerm"},
-                            {Airflow, "chkFilterExtraPerm"},
-                            {Airflow, "optFiltPleat"},
-                            {Airflow, "chkFilterExtraPleated"},
-                            {Airflow, "optFiltPoly"},
-                            {Airflow, "chkFilterExtraPoly"},
-                            {Airflow, "optFilterBag60"},
-                            {Airflow, "optFilterBag90"},
-                            {Airflow, "optFilterCartridge"},
-                            {Airflow, "optFiltNo"}},
-                           false,
-                           {},
-                           {{"Filters Throwaway", "Filters Permanent"}}};
+                                   for (const FilterText& filter : Filters)
+                                       if (text == filter.text)
+                                           return s.push_back([&p, filter] {
+                                               Form& f = p.form(Airflow);
+                                               f.option(filter.button).setValue(true);
+                                               if (filter.extraSet) f.check(filter.extraSet).setValue(1);
+                                           });
+                                   FailChoice(r, text);
+                               },
+                           .controls = {{Airflow, "optFiltPerm"},
+                                        {Airflow, "chkFilterExtraPerm"},
+                                        {Airflow, "optFiltPleat"},
+                                        {Airflow, "chkFilterExtraPleated"},
+                                        {Airflow, "optFiltPoly"},
+                                        {Airflow, "chkFilterExtraPoly"},
+                                        {Airflow, "optFilterBag60"},
+                                        {Airflow, "optFilterBag90"},
+                                        {Airflow, "optFilterCartridge"},
+                                        {Airflow, "optFiltNo"}},
+                           .renewed = {{"Filters Throwaway", "Filters Permanent"}}};
 
 // The older curb lines: each names its choice while it is set, or is empty ("(Curb Info)", the later detail
 // lines' none, reads alike); the 16-inch curb is the factory curb. A detail is set only where the curb chosen
@@ -100,43 +100,42 @@ const OlderCurbText OlderCurbTexts[] = {
     {"Curb Full Perimeter", {"optUnitCurbFull"}},       {"Curb Ship Ahead", {"optUnitCurbShpHed"}},
     {"Curb Ship with Unit", {"optUnitCurbShpUnt"}},
 };
-const RowStep OlderCurb{[](Program& p, SelectionFileWriter& w) {
-                            const Form& f = p.form(Housing);
-                            for (const OlderCurbText& line : OlderCurbTexts) {
-                                bool set = true;
-                                for (const char* button : line.buttons)
-                                    if (button) set = set && f.chosen(button);
-                                w.WriteText(set ? line.text : "");
-                            }
-                        },
-                        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                            for (const OlderCurbText& line : OlderCurbTexts) {
-                                if (const std::string text = ReadRowValue(r); text != line.text) {
-                                    if (!text.empty() && text != "(Curb Info)") FailChoice(r, text);
-                                    continue;
-                                }
-                                s.push_back([&p, line] {
-                                    Form& f = p.form(Housing);
+const RowStep OlderCurb{.write =
+                            [](Program& p, SelectionFileWriter& w) {
+                                const Form& f = p.form(Housing);
+                                for (const OlderCurbText& line : OlderCurbTexts) {
+                                    bool set = true;
                                     for (const char* button : line.buttons)
-                                        if (button && f.control(button).enabled()) f.option(button).setValue(true);
-                                });
-                            }
-                        },
-                        {{Housing, "optUnitCurb"},
-                         {Housing, "optUnitCurb16"},
-                         {Housing, "optUnitCurbBB"},
-                         {Housing, "optUnitCurbFull"},
-                         {Housing, "optUnitCurbShpHed"},
-                         {Housing, "optUnitCurbShpUnt"}},
-                        false,
-                        {},
-                        {{"(Curb Info)", ""}}};
+                                        if (button) set = set && f.chosen(button);
+                                    w.WriteText(set ? line.text : "");
+                                }
+                            },
+                        .read =
+                            [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                for (const OlderCurbText& line : OlderCurbTexts) {
+                                    if (const std::string text = ReadRowValue(r); text != line.text) {
+                                        if (!text.empty() && text != "(Curb Info)") FailChoice(r, text);
+                                        continue;
+                                    }
+                                    s.push_back([&p, line] {
+                                        Form& f = p.form(Housing);
+                                        for (const char* button : line.buttons)
+                                            if (button && f.control(button).enabled()) f.option(button).setValue(true);
+                                    });
+                                }
+                            },
+                        .controls = {{Housing, "optUnitCurb"},
+                                     {Housing, "optUnitCurb16"},
+                                     {Housing, "optUnitCurbBB"},
+                                     {Housing, "optUnitCurbFull"},
+                                     {Housing, "optUnitCurbShpHed"},
+                                     {Housing, "optUnitCurbShpUnt"}},
+                        .renewed = {{"(Curb Info)", ""}}};
 
 // What the older layout does not hold: the later control options are not chosen, the sequence is the
 // standard one, the lube lines are not extended and the curb does not ship with the unit's address. The
 // saved larger motor was another job's.
-const RowStep OlderDefaults{nullptr,
-                            [](Program& p, SelectionFileReader&, StagedSettings& s) {
+const RowStep OlderDefaults{.write = nullptr, .read = [](Program& p, SelectionFileReader&, StagedSettings& s) {
                                 s.push_back([&p] {
                                     for (const char* button : YesNoNoButtons(
                                              IDYesNoOptions, {MagnahelicLoose, MagnahelicInstalled, DetectorOptions}))
@@ -147,26 +146,26 @@ const RowStep OlderDefaults{nullptr,
                                     p.SavedLargerHP.clear();
                                     p.SavedLargerHPModel.clear();
                                 });
-                            },
-                            {}};
+                            }};
 
 // A curb detail: its choice's text, or "(Curb Info)", which leaves the pair as the curb's choice set it. The
 // detail is set only where the curb chosen has it open, as a click would: one of another kind of curb (a
 // factory curb's details beside "No Curb") is left unset, so the job opened does not write it and the file
 // is refused at its line.
 RowStep CurbInfo(const char* text, const char* option) {
-    const SelectionRow row{K::Choice, Housing, nullptr, {{text, option}}, "(Curb Info)"};
-    return {[row](Program& p, SelectionFileWriter& w) { WriteRow(p, w, row); },
-            [text, option](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                const std::string value = ReadRowValue(r);
-                if (value == "(Curb Info)") return;
-                if (value != text) FailChoice(r, value);
-                s.push_back([&p, option] {
-                    Form& f = p.form(Housing);
-                    if (f.control(option).enabled()) f.option(option).setValue(true);
-                });
-            },
-            {{Housing, option}}};
+    const SelectionRow row = Choice(Housing, {{text, option}}, "(Curb Info)");
+    return {.write = [row](Program& p, SelectionFileWriter& w) { WriteRow(p, w, row); },
+            .read =
+                [text, option](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                    const std::string value = ReadRowValue(r);
+                    if (value == "(Curb Info)") return;
+                    if (value != text) FailChoice(r, value);
+                    s.push_back([&p, option] {
+                        Form& f = p.form(Housing);
+                        if (f.control(option).enabled()) f.option(option).setValue(true);
+                    });
+                },
+            .controls = {{Housing, option}}};
 }
 
 const RowStep HeatingValues = HeatingValuesStep(SetIDHeatingValues);
@@ -190,44 +189,43 @@ const RowStep CurbDetails[] = {
     CurbInfo("Curb Ship with Unit", "optUnitCurbShpUnt"),
 };
 const SelectionRow CurbBlock[] = {
-    {K::Choice, Housing, nullptr, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
-        {"Factory Supplied Curb", "optUnitCurb"}}, ""},
+    Choice(Housing, {{"No Curb", "optCurbNo"}, {"Curb By Others", "optCurbByOthers"},
+        {"Factory Supplied Curb", "optUnitCurb"}}, ""),
     StepRow(CurbDetails[0]), StepRow(CurbDetails[1]), StepRow(CurbDetails[2]), StepRow(CurbDetails[3]),
     StepRow(CurbDetails[4]), StepRow(CurbDetails[5]), StepRow(CurbDetails[6]), StepRow(CurbDetails[7]),
 };
 const SelectionRow OlderCurbBlock[] = {StepRow(OlderCurb)};
 
 const SelectionRow LaterValues[] = {
-    {K::SupplementalItems},
+    SupplementalItems(),
     Group(LaterControlOptions),
     StepRow(SequenceOfOperations),
     Either(Housing, "optLubeLines", "Lube Lines", "optLubeLinesNo", "No Lube Lines"),
-    {K::Choice, Housing, nullptr, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}},
-        ""},
+    Choice(Housing, {{"Painted Unit White", "optPaintWhite"}, {"Painted Unit Blue", "optPaintBlue"}}, ""),
     OrderRows(),
-    {K::ChosenColumnNumber},
+    ChosenColumnNumber(),
     StepRow(LargerMotor),
 };
 const SelectionRow OlderLaterValues[] = {
-    {K::SupplementalItems, nullptr, nullptr, {}, nullptr, 10},
+    SupplementalItems(10),
     StepRow(OlderDefaults),
 };
 
 const SelectionRow Rows[] = {
-    {K::UnitType},
-    {K::LayoutTag, nullptr, "V2.0", {{"NEW", nullptr}}, nullptr, 0, nullptr, {}, {}, {}, false, {OlderNoStartup}},
+    UnitType(),
+    LayoutTag("V2.0", "NEW", {OlderNoStartup}),
     Item(ModelItem),
     Number(Main, "txtQty", NumberKind::Count),
-    {K::Choice, Configuration, nullptr, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
+    Choice(Configuration, {{"HHL", "optUnitHHL"}, {"HBL", "OptUnitHBL"}, {"HTL", "OptUnitHTL"},
         {"VT", "optUnitVT"}, {"VB", "optUnitVB"}, {"VBL", "optUnitVBL"}, {"VBR", "optUnitVBR"}, {"VTL", "optUnitVTL"},
-        {"VTR", "optUnitVTR"}}, "no arrangement selected"},
-    Box(Engineering, "txtCFM"),
-    Box(Engineering, "txtTempRise"),
+        {"VTR", "optUnitVTR"}}, "no arrangement selected"),
+    AirflowBox(Engineering, "txtCFM"),
+    RiseBox(Engineering, "txtTempRise", MaxTempRise),
     Box(Engineering, "txtESP"),
     StepRow(Altitude),
     NumberItem(TSPItem),
     StepRow(HeatingOutput),
-    {K::ChosenItemAsText, nullptr, nullptr, {}, nullptr, GasTrainSizeItem},
+    ItemAsText(GasTrainSizeItem),
     Box(Engineering, "txtInletGas"),
     Either(Engineering, "optInletWC", "WC", "optInletPSI", "PSI"),
     NumberItem(RPMItem),
@@ -237,50 +235,50 @@ const SelectionRow Rows[] = {
     PriceAndCustomerRows(),
     FuelAndBurner.group(),
     Either(Engineering, "optAdjDrYes", "Adjustable Drives", "optAdjDrNo", "No Adjustable Drives"),
-    {K::Choice, Engineering, nullptr, {{"Disconnect Mounted", "optDisconnectMount"},
-        {"Disconnect Fused", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""},
+    Choice(Engineering, {{"Disconnect Mounted", "optDisconnectMount"},
+        {"Disconnect Fused", "optDisconnectSL"}, {"Disconnect None", "optDisconnectNo"}}, ""),
     Either(Engineering, "optLocateIn", "Indoor", "optLocateOut", "Outdoor"),
-    {K::Choice, Airflow, nullptr, {{"Motorized Inlet Damper", "optInlet"}, {"Low Leak Inlet Damper", "optInletLow"},
-        {"No Inlet Damper", "optInletNo"}}, ""},
-    {K::Choice, Airflow, nullptr, {{"Motorized Discharge Damper", "optDisDampMtr"},
-        {"Low Leak Discharge Damper", "optDisDampLow"}, {"No Discharge Damper", "optDisDampNo"}}, ""},
+    Choice(Airflow, {{"Motorized Inlet Damper", "optInlet"}, {"Low Leak Inlet Damper", "optInletLow"},
+        {"No Inlet Damper", "optInletNo"}}, ""),
+    Choice(Airflow, {{"Motorized Discharge Damper", "optDisDampMtr"},
+        {"Low Leak Discharge Damper", "optDisDampLow"}, {"No Discharge Damper", "optDisDampNo"}}, ""),
     Either(Airflow, "optHeatCRS", "Sec Heat Exch CRS", "optHeatSS", "Sec Heat Exch SS"),
     Either(Airflow, "optHoodBird", "Hood with Birdscreen", "optHoodNo", "No Hood"),
     StepRow(FilterChoice),
-    {K::Choice, Airflow, nullptr, {{"Double Deflection Louvers", "optDisLouvDouble"},
+    Choice(Airflow, {{"Double Deflection Louvers", "optDisLouvDouble"},
         {"4 Way Discharge Plenum Louvers", "optDisLouv4way"}, {"3 Way Discharge Plenum Louvers", "optDisLouv3way"},
-        {"No Discharge Louver", "optDisLouvNo"}}, ""},
-    {K::Choice, Airflow, "optMixBoxNo", {{"Mixing Box", "optMixBoxYes"},
-        {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box"},
+        {"No Discharge Louver", "optDisLouvNo"}}, ""),
+    ChoiceElse(Airflow, {{"Mixing Box", "optMixBoxYes"},
+        {"Mixing Box Low Leak Dampers", "optMixingBoxLowLeak"}}, "No Mixing Box", "optMixBoxNo"),
     NightSetbackRow(Controls),
     Group(InterlockRows),
-    {K::Choice, Controls, "optRPno", {{"Remote Panel 8.1 by Others", "optRP81bo"},
+    ChoiceElse(Controls, {{"Remote Panel 8.1 by Others", "optRP81bo"},
         {"Remote Panel 8.1 Shipped Loose", "optRP81SL"}, {"Remote Panel 8.5 Room Sensor", "optRP85RS"},
         {"Remote Panel 8.5 Modulating", "optRP85mod"},
         {"(8.1) Remote Panel w/ Summer/Off/Winter Switch, and 3 operating lights", "optRP81SL"},
         {"(8.5) Remote Panel w/ Summer/Off/Winter Switch, 3 operating lights, and Room Thermostat", "optRP85RS"}},
-        "No  Remote Panel"},
+        "No  Remote Panel", "optRPno"),
     Group(ControlOptionRows),
-    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, CurbBlock, OlderCurbBlock},
-    {K::Choice, Housing, nullptr, {{"Service Platform", "optPlatformBBOnly"},
+    Layouts(CurbBlock, OlderCurbBlock),
+    Choice(Housing, {{"Service Platform", "optPlatformBBOnly"},
         {"Service Platform Entire Unit", "optPlatformAll"}, {"Service Platform Vertical", "optPlatformVertical"},
         {"No Service Platform", "optPlatformNo"}, {"Service Platform and 1 Addl Section", "optPlatformAll"},
-        {"Service Platform and 2 Addl Sections", "optPlatformAll"}}, ""},
-    {K::Choice, Housing, nullptr, {{"Hanger Mount Neoprene Type", "optHangNeo"},
+        {"Service Platform and 2 Addl Sections", "optPlatformAll"}}, ""),
+    Choice(Housing, {{"Hanger Mount Neoprene Type", "optHangNeo"},
         {"Hanger Mount Spring Type", "optHangSpring"}, {"Pad Mount Neoprene Type", "optPadNeo"},
         {"Pad Mount Spring Type", "optPadSpring"}, {"Waffle Pad", "optPadWaffle"},
-        {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""},
-    {K::Choice, Housing, nullptr, {{"Insulation on Burner/Blower Section", "optInsulationBBOnly"},
+        {"No External Vibration Isolation", "optExtVibeIsolationNo"}}, ""),
+    Choice(Housing, {{"Insulation on Burner/Blower Section", "optInsulationBBOnly"},
         {"Insulation Entire Unit", "optInsulationAll"}, {"No Insulation", "optInsulationNo"},
         {"Insulation on Burner/Blower and 1 Addl Section", "optInsulationAll"},
         {"Insulation on Burner/Blower and 2 Addl Sections", "optInsulationAll"},
-        {"Insulation on Burner/Blower and 3 Addl Sections", "optInsulationAll"}}, ""},
+        {"Insulation on Burner/Blower and 3 Addl Sections", "optInsulationAll"}}, ""),
     Either(Housing, "optRoofStd", "Standard Roofing", "optRoofPitched", "Pitched Roof"),
     Either(Housing, "optCoilHousing", "Coil Housing", "optCoilHousingNo", "No Coil Housing"),
-    {K::Fixed, nullptr, ""},
+    Fixed(""),
     Either(Housing, "optVerticalMount", "Vertical Mounting", "optVerticalMountNo", "No Vertical Mounting"),
-    {K::ChosenColumnNumber},
-    {K::Layouts, nullptr, nullptr, {}, nullptr, 0, nullptr, LaterValues, OlderLaterValues},
+    ChosenColumnNumber(),
+    Layouts(LaterValues, OlderLaterValues),
     Check(Configuration, "chkOppHand", "OPPOSITE HAND", "NO OPPOSITE HAND"),
     StepRow(HeatingValues),
 };

@@ -23,8 +23,6 @@ constexpr double MaxInletWC = 700;
 // 5 P.S.I.: what every Vesk manifold takes without a high-pressure regulator.
 constexpr double ManifoldWC = 140;
 constexpr double MaxGasCFH = 14000;
-constexpr double MaxRiseNatural = 110;
-constexpr double MaxRisePropane = 100;
 
 const char* const Hoods[] = {"optHoodUnpainted", "optHoodUnPaintAlum", "optHoodUnpaintML",
                              "optHoodPainted",   "optHoodPaintAlum",   "optHoodPaintML"};

@@ -2,6 +2,7 @@
 #include "modVeskSaveRetrieve.h"
 
 #include "ApplyVeskSections.h"
+#include "CheckVeskInputs.h"
 #include "VeskFilterSections.h"
 #include "VeskWindows.h"
 #include "modVeskPricingItems.h"
@@ -31,57 +32,45 @@ constexpr const char* Main = "frmMain";
 
 // The sections the file names are applied to the engineering screen before its values are set: its
 // fields of a missing section are off and empty, and showing it later changes nothing the file set.
-const RowStep SectionsApplied{
-    nullptr,
-    [](Program& p, SelectionFileReader&, StagedSettings& s) { s.push_back([&p] { ApplyVeskSections(p); }); },
-    {}};
+const RowStep SectionsApplied{.write = nullptr, .read = [](Program& p, SelectionFileReader&, StagedSettings& s) {
+                                  s.push_back([&p] { ApplyVeskSections(p); });
+                              }};
 
 // The heating output shown, then the burner input it stands for. Read back, the screen works the output out
 // of the file's airflow and rise, and the heating values are worked from it; a blank output leaves none (the
 // opened job starts without them).
 const RowStep HeatingOutput = HeatingOutputAndInput(Engineering, NumberForm::Text);
-const RowStep HeatingOutputAndValues{HeatingOutput.write,
-                                     [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                                         HeatingOutput.read(p, r, s);
-                                         s.push_back([&p] {
-                                             const std::string caption = p.form(Engineering).text("lblBTUH");
-                                             if (caption.find_first_not_of(' ') == std::string::npos) return;
-                                             const HeatingValueSet values = HeatingValues(caption);
-                                             p.setHeating({.InputBTUH = static_cast<double>(values.input),
-                                                           .OutputBTUH = static_cast<double>(values.output)});
-                                         });
-                                     },
-                                     {{Engineering, "lblBTUH"}}};
+const RowStep HeatingOutputAndValues{.write = HeatingOutput.write,
+                                     .read =
+                                         [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                                             HeatingOutput.read(p, r, s);
+                                             s.push_back([&p] {
+                                                 const std::string caption = p.form(Engineering).text("lblBTUH");
+                                                 if (caption.find_first_not_of(' ') == std::string::npos) return;
+                                                 const HeatingValueSet values = HeatingValues(caption);
+                                                 p.setHeating({.InputBTUH = static_cast<double>(values.input),
+                                                               .OutputBTUH = static_cast<double>(values.output)});
+                                             });
+                                         },
+                                     .controls = {{Engineering, "lblBTUH"}},
+                                     .heatingOutput = true};
 
 // The gas-train size of the checked column's variant; read and passed over.
-const RowStep GasTrainSize{[](Program& p, SelectionFileWriter& w) {
-                               const auto& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
-                               const bool np1 = slot[ModelItem].toText().ends_with("-NP1");
-                               const Variant& size = slot[np1 ? GasTrainSizeNP1Item : GasTrainSizeNP2Item];
-                               w.WriteText(size.toText());
-                           },
-                           [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
-                           {},
-                           true};
+const RowStep GasTrainSize{.write =
+                               [](Program& p, SelectionFileWriter& w) {
+                                   const auto& slot = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))];
+                                   const bool np1 = slot[ModelItem].toText().ends_with("-NP1");
+                                   const Variant& size = slot[np1 ? GasTrainSizeNP1Item : GasTrainSizeNP2Item];
+                                   w.WriteText(size.toText());
+                               },
+                           .read = [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
+                           .fromColumn = true};
 
 // Whether a factory curb is chosen; the curb itself comes back from the closing lines.
 const RowStep CurbChosen{
-    [](Program& p, SelectionFileWriter& w) { w.WriteText(p.form(Housing).chosen("optUnitCurb") ? "Curb" : "No Curb"); },
-    [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); },
-    {}};
-
-// The larger-motor box as it stands; read back into SavedLargerHP only.
-const RowStep LargerMotor{[](Program& p, SelectionFileWriter& w) {
-                              w.WriteText(p.form(Main).text("cboLargerHP"), BoxName(p.form(Main), "cboLargerHP"));
-                          },
-                          [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-                              s.push_back([&p, hp = ReadRowValue(r)] { p.SavedLargerHP = hp; });
-                          },
-                          {},
-                          false,
-                          {},
-                          {},
-                          true};
+    .write = [](Program& p,
+                SelectionFileWriter& w) { w.WriteText(p.form(Housing).chosen("optUnitCurb") ? "Curb" : "No Curb"); },
+    .read = [](Program&, SelectionFileReader& r, StagedSettings&) { r.ReadLine(); }};
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 
@@ -101,7 +90,7 @@ public:
     }
     // A group that takes its own texts only; its none-text sets `neutral`, or clears the group.
     void keep(const char* window, std::vector<RowOption> options, const char* noneText, const char* neutral = nullptr) {
-        step(ChoiceStep({window, std::move(options), noneText, neutral}));
+        step(ChoiceStep({.window = window, .options = std::move(options), .noneText = noneText, .neutral = neutral}));
     }
     void flag(const char* window, const char* box, const char* checked, const char* unchecked) {
         step(FlagStep(window, box, checked, unchecked));
@@ -118,8 +107,8 @@ private:
 };
 
 void Header(Table& t) {
-    t.row({K::UnitType});
-    t.row({K::Fixed, nullptr, "NEW"});
+    t.row(UnitType());
+    t.row(Fixed("NEW"));
     t.row(Item(ModelItem));
     t.row(Number(Main, "txtQty", NumberKind::Count));
 }
@@ -155,8 +144,8 @@ void Arrangement(Table& t) {
 
 void EngineeringLines(Table& t) {
     const char* w = Engineering;
-    t.row(Box(w, "txtCFM"));
-    t.row(Box(w, "txtTempRise"));
+    t.row(AirflowBox(w, "txtCFM"));
+    t.row(RiseBox(w, "txtTempRise", MaxRiseNatural));
     t.row(Box(w, "txtESP"));
     t.step(Altitude);
     t.row(NumberItem(TSPItem));
@@ -360,9 +349,9 @@ void HousingLines(Table& t) {
 void OrderAndClosingLines(Table& t) {
     t.step(SupplementalItemsAsWritten());
     t.row(PriceAndCustomerRows());
-    t.row({K::TextBlock, "frmShipping", "txtNotes", {}, "the Notes box"});
+    t.row(TextBlock("frmShipping", "txtNotes", "the Notes box"));
     t.row(OrderRows());
-    t.row({K::ChosenColumnNumber});
+    t.row(ChosenColumnNumber());
     t.step(LargerMotor);
     t.flag(Configuration, "chkTOA", "TOA", "NO TOA");
     t.keep(Housing,

@@ -339,6 +339,25 @@ TEST_F(ATOpening, TheCurrentLayoutWithAColumnOpensOnChoiceOfUnitsAndIsWrittenAga
     }
 }
 
+// A larger motor left in its box after the column choice is cleared (back to Engineering) belongs to no
+// column: the save writes none, and the file opens again.
+TEST_F(ATOpening, AMotorLeftInTheBoxWithNoColumnIsNotSaved) {
+    put("QUARRY.TLV", Bytes(Quarry));
+    open("QUARRY.TLV");
+    ASSERT_EQ(CheckedSlot(j.p), 1);
+    ASSERT_NE(j.p.form(Main).combo("cboLargerHP").text(), "");
+    j.t.show(50);
+    ASSERT_EQ(CheckedSlot(j.p), 0);
+    ASSERT_NE(j.p.form(Main).combo("cboLargerHP").text(), "");
+    test::SaveJob(j.t, AT, "BACK");
+    const auto lines = LinesOf(j.jobs() / "BACK.TLV");
+    ASSERT_EQ(lines.size(), 190u);
+    EXPECT_EQ(lines[63], "0");
+    EXPECT_EQ(lines[188], "\"\"");
+    test::OpenJob(j.t, AT, "BACK.TLV");
+    EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
+}
+
 // No column and no way of shipping, oil with no regulator, empty notes: the Engineering screen, and the
 // same bytes saved again.
 TEST_F(ATOpening, TheCurrentLayoutWithoutAColumnOpensOnEngineeringAndIsWrittenAgainByteForByte) {
@@ -435,7 +454,9 @@ TEST_F(ATOpening, TheSavedColumnAndLargerMotorAreTheFilesOwn) {
     const Case cases[] = {
         {Older, {{62, "0"}}, 0, ""},
         {Older, {{62, "2"}}, 2, ""},
-        {Quarry, {{64, "3"}, {188, "2"}, {189, "\"7.5\""}}, 2, "7.5"},
+        {Quarry, {{64, "2"}, {188, "2"}, {189, "\"5\""}}, 2, "5"},
+        // the larger motor the checked column's list offers
+        {Quarry, {{189, "\"5\""}}, 1, "5"},
         {Pike, {}, 0, ""},
     };
     for (const Case& c : cases) {
@@ -562,6 +583,12 @@ const test::Damage Damages[] = {
          return Joined(test::Edited(Quarry, {{64, "12"}, {188, "12"}}));
      },
      64},
+    // A job its check refuses keeps its motor for later, but only a motor.
+    {"NoMotorBesideAJobTheCheckRefuses",
+     [] {
+         return Joined(test::Edited(Quarry, {{5, "\"\""}, {9, "\" \""}, {10, "0"}, {189, "\"abc\""}}));
+     },
+     189},
     {"AnUnknownLayoutTag", [] { return Replaced(Quarry, 2, "\"V3.0\""); }, 0},
     {"UnknownFuelOfTheOlderLayout", [] { return Replaced(Older, 42, "\"Gas Fired\""); }, 42},
     {"UnknownMotor", [] { return Replaced(Quarry, 47, "\"XP/HIGH\""); }, 47},

@@ -547,11 +547,17 @@ std::vector<std::string> Lumo10Lines() {
     return lines;
 }
 
+// The Lumo-10 job with `column` on both its column lines, the quoted one and the bare one.
+std::string Lumo10WithColumn(int column) {
+    std::vector<std::string> lines = Lumo10Lines();
+    lines[static_cast<std::size_t>(LineOf(67) - 1)] = "\"" + std::to_string(column) + "\"";
+    lines[static_cast<std::size_t>(LineOf(188) - 1)] = std::to_string(column);
+    return Joined(lines);
+}
+
 TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
     for (const auto& [column, checked] : {std::pair{1, 1}, {2, 0}, {9, 0}}) {
-        std::vector<std::string> lines = Lumo10Lines();
-        lines[static_cast<std::size_t>(LineOf(188) - 1)] = std::to_string(column);
-        put("COLUMN.TLV", Joined(lines));
+        put("COLUMN.TLV", Lumo10WithColumn(column));
         open("COLUMN.TLV");
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
         EXPECT_EQ(j.p.ScreenNo, 7) << column;
@@ -564,9 +570,7 @@ TEST_F(Opening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
 // A direct-fired file keeps no larger motor: the one remembered for an earlier indirect-fired job does not
 // stay with the file's column, to be put on whatever unit a later job shows in that column.
 TEST_F(Opening, TheFilesColumnTakesNoMotorRememberedForAnEarlierJob) {
-    std::vector<std::string> lines = Lumo10Lines();
-    lines[static_cast<std::size_t>(LineOf(188) - 1)] = "2";
-    put("COLUMN.TLV", Joined(lines));
+    put("COLUMN.TLV", Lumo10WithColumn(2));
     j.p.SavedModelSlot = 2;
     j.p.SavedLargerHP = "5";
     open("COLUMN.TLV");

@@ -432,6 +432,22 @@ TEST_F(VeskOpening, OverAnotherJobsScreensTheFileGivesTheSameScreens) {
 
 // ---- texts of the older program and texts no button has ----
 
+// An FR file with an evaporative section, which the FR configuration does not take: the section, its package
+// and its options are dropped, and the user is told.
+test::OlderText FRFileWithAnEvaporativeSection(const char* name, const char* section) {
+    return {name,
+            {{30, "\"FR\""},
+             {36, "\"NA\""},
+             {LineOf(94), "\"No Exhaust Mode\""},
+             {LineOf(104), section},
+             {LineOf(105), "\"Paint Standard\""}},
+            {{"frmVeskHousing.optEvapNo", "1"},
+             {"frmVeskControls.optEvapControlNo", "1"},
+             {"frmVeskControls.chkViewPort", "0"},
+             {"frmVeskControls.chkHumidistat", "0"}},
+            {"Evaporative Cooling is not available with FR Configuration!"}};
+}
+
 const test::OlderText OlderTexts[] = {
     {"ShortVoltageTexts", {{24, "\"Voltage 208/3\""}}, {{"frmVeskEngineering.optVol2083", "1"}}, {}},
     // A single-phase voltage takes a standard motor, as its rule moves the file's premium one.
@@ -487,17 +503,8 @@ const test::OlderText OlderTexts[] = {
       {LineOf(94), "\"No Exhaust Mode\""}},
      {{"frmVeskAirflow.optFiltNo", "1"}, {"frmVeskAirflow.txtExtraFilters", ""}},
      {"Mix Box is not available with MUA or VAV Configuration!"}},
-    {"AnFRFileWithA550Section",
-     {{30, "\"FR\""},
-      {36, "\"NA\""},
-      {LineOf(94), "\"No Exhaust Mode\""},
-      {LineOf(104), "\"Evap Cooling 550 fpm\""},
-      {LineOf(105), "\"Paint Standard\""}},
-     {{"frmVeskHousing.optEvapNo", "1"},
-      {"frmVeskControls.optEvapControlNo", "1"},
-      {"frmVeskControls.chkViewPort", "0"},
-      {"frmVeskControls.chkHumidistat", "0"}},
-     {"Evaporative Cooling is not available with FR Configuration!"}},
+    FRFileWithAnEvaporativeSection("AnFRFileWithA550Section", "\"Evap Cooling 550 fpm\""),
+    FRFileWithAnEvaporativeSection("AnFRFileWithA750Section", "\"Evap Cooling 750 fpm\""),
     {"AnEvaporativePackageWithoutASectionComesBack",
      {{LineOf(104), "\"No Evap Cooling\""}},
      {{"frmVeskHousing.optEvapNo", "1"}, {"frmVeskControls.optCP2", "1"}, {"frmVeskControls.chkViewPort", "1"}},
@@ -619,6 +626,27 @@ TEST_F(VeskOpening, TheChosenColumnsSizeAndFanLinesAreItsOwn) {
     EXPECT_EQ(lines[20], "");
     EXPECT_EQ(lines[21], "9.88");
     EXPECT_EQ(lines[22], "15");
+}
+
+// The checked column's number lines open only as the writer writes them, bare: the speed line the writer
+// leaves empty, or the brake horsepower, quoted is refused naming it.
+TEST_F(VeskOpening, TheChosenColumnsNumberLinesOpenOnlyBare) {
+    j.set(Eng, "txtCFM", "22,000");
+    j.choose(1);
+    test::SaveJob(j.t, Main, "CHOSEN");
+    const fs::path chosen = j.jobs() / "CHOSEN.TLV";
+    const std::pair<int, std::string> quoted[] = {
+        {21, "line 21 holds an empty quoted text where a bare empty line belongs."},
+        {22, "line 22 holds \"9.88\" where "},
+    };
+    for (const auto& [line, says] : quoted) {
+        const std::string bare = LinesOf(chosen)[static_cast<std::size_t>(line - 1)];
+        put("QUOTED.TLV", Replaced(chosen, line, "\"" + bare + "\""));
+        open("QUOTED.TLV");
+        const auto shown = j.t.takeMessages();
+        ASSERT_EQ(shown.size(), 1u) << line;
+        EXPECT_NE(shown[0].find(says), std::string::npos) << shown[0];
+    }
 }
 
 // An item without a description is no item: its four lines are empty, whatever its other boxes hold.

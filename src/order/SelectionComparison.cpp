@@ -1,0 +1,383 @@
+// The job an opened file sets, written again as the writer of the file's layout writes it and held to the
+// file line by line (but for the lines its reader renews on purpose), and to the rules the screens run
+// beside a choice; a line that differs is refused, named as the user knows its box.
+#include "order/ScreenRules.h"
+#include "order/SelectionFile.h"
+#include "order/SelectionRowParts.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "shell/HeatingOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+namespace {
+
+// The lines each row of a table wrote, from `first` up to `end`, the rows of a group or a layout each
+// alone.
+struct WrittenRow {
+    int first;
+    int end;
+    const SelectionRow* row;
+};
+
+// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
+// with its lines.
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written) {
+    for (const SelectionRow& row : rows) {
+        if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
+            WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
+            continue;
+        }
+        const int first = w.lineCount();
+        if (row.kind == RowKind::LayoutTag && older)
+            w.WriteText(row.options.front().text);
+        else
+            WriteRow(p, w, row);
+        written.push_back({first, w.lineCount(), &row});
+    }
+}
+
+// The value of a line as the reader takes it: between its quotes, else the line itself.
+bool Quoted(const std::string& line) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+}
+std::string LineValue(const std::string& line) {
+    return Quoted(line) ? line.substr(1, line.size() - 2) : line;
+}
+
+// A line of the checked column's items as the writer writes one: a number item bare, a size as a number in
+// a text (" 5") or a text that is no number ("1-1/2"), any other item quoted or a bare number.
+bool HoldsItemKind(const SelectionRow& row, const std::string& line) {
+    const std::optional<double> n = ReadWholeNumber(Quoted(line) ? LineValue(line) : line);
+    switch (row.kind) {
+    case RowKind::ChosenItem:
+        if (row.number) return n && line == NumberText(*n);
+        return Quoted(line) || (n && line == NumberText(*n));
+    case RowKind::ChosenItemAsText:
+        return Quoted(line) && (!n || LineValue(line) == SignedNumberText(*n));
+    default:
+        return Quoted(line);
+    }
+}
+
+bool RowHolds(const SelectionRow& row, std::string_view control) {
+    if (row.control != nullptr && control == row.control) return true;
+    if (row.kind != RowKind::Step) return false;
+    return std::ranges::any_of(row.step->controls, [&](const auto& c) { return control == c.second; });
+}
+
+bool HeatingOutputRow(const SelectionRow& row) {
+    return row.kind == RowKind::Step && row.step->heatingOutput;
+}
+
+bool FromColumn(const SelectionRow& row) {
+    return row.kind == RowKind::ChosenItem || row.kind == RowKind::ChosenItemAsText ||
+           (row.kind == RowKind::Step && row.step->fromColumn);
+}
+
+bool Listed(const std::vector<RenewedText>& texts, const std::string& file, const std::string& written) {
+    return std::ranges::any_of(texts, [&](const RenewedText& t) { return file == t.file && written == t.written; });
+}
+
+struct FileTraits {
+    bool model;                   // the file names the checked column's model
+    const SelectionRow* olderTag; // the layout tag of a file of the older layout
+};
+
+// Whether a line the job opened writes otherwise than the file holds is one its reader renews on purpose. By
+// their rows: the checked column's lines (its price-book items are worked out again, the column is checked
+// and its larger motor offered again when Choice of Units shows), each still of its kind, and in a file that
+// names no model as the writer writes them for none; an older wording of a choice (a text that sets the same
+// button), a grey check box (read as checked) and a description's doubled quotes (read as one). By their
+// texts: what each row lists, and what the layout tag lists for a file of the older layout, an older
+// program's lines and the outcomes its reader gives them, each told to the user where the job changes.
+
+bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::string& writtenLine, FileTraits traits) {
+    const std::string file = LineValue(fileLine), written = LineValue(writtenLine);
+    const SelectionRow* olderTag = traits.olderTag;
+    if (FromColumn(row)) return traits.model && HoldsItemKind(row, fileLine);
+    if (olderTag != nullptr && std::ranges::any_of(olderTag->renewed, [&](const RenewedText& t) {
+            return file == t.file && written == t.written && RowHolds(row, t.control);
+        }))
+        return true;
+    switch (row.kind) {
+    case RowKind::ChosenColumn:
+    case RowKind::ChosenColumnNumber:
+        return true; // read as a column of the grid, checked when Choice of Units shows
+    case RowKind::CheckState:
+        return fileLine == "2" && writtenLine == "1";
+    case RowKind::SupplementalItems:
+        return ReduceQuotePairs(file) == written;
+    case RowKind::Choice:
+    case RowKind::Step: {
+        if (row.kind == RowKind::Step && row.step->largerMotor) return true;
+        const auto& options = row.kind == RowKind::Choice ? row.options : row.step->choices;
+        const auto of = [&](const std::string& text) {
+            const auto o = std::ranges::find_if(options, [&](const RowOption& c) { return text == c.text; });
+            return o == options.end() ? nullptr : &*o;
+        };
+        const RowOption *a = of(file), *b = of(written);
+        if (a != nullptr && b != nullptr && std::string_view(a->control) == b->control) return true;
+        return Listed(row.kind == RowKind::Choice ? row.renewed : row.step->renewed, file, written);
+    }
+    default:
+        return false;
+    }
+}
+
+// A line as a refusal shows it.
+std::string ValueShown(const std::string& line) {
+    return Shown(LineValue(line));
+}
+
+// A line as a refusal tells it from another of the same value: quoted or bare.
+std::string LineTold(const std::string& line) {
+    const std::string value = ValueShown(line);
+    if (Quoted(line)) return value.empty() ? "an empty quoted text" : "\"" + value + "\" between double quotes";
+    return value.empty() ? "a bare empty line" : "a bare " + value;
+}
+
+[[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
+                             const std::string& file, const std::string& written) {
+    const std::string holds = "holds \"" + ValueShown(file) + "\"";
+    // A check box is named by its own caption.
+    if (row != nullptr && row->row->kind == RowKind::CheckState)
+        r.Fail(holds + ", which the " + CaptionName(p.form(row->row->window).control(row->row->control)) +
+                   " check box does not keep: it would open as \"" + ValueShown(written) + "\".",
+               line);
+    if (row != nullptr && row->row->kind == RowKind::Text && row->row->window != nullptr)
+        r.Fail(holds + ", which " + BoxName(p.form(row->row->window), row->row->control) +
+                   " does not keep: it would open as \"" + ValueShown(written) + "\".",
+               line);
+    if (row != nullptr && row->row->kind == RowKind::Choice)
+        r.Fail(holds + ", which is not one of the choices that belong there.", line);
+    // Where the values read alike, the lines differ in their quotes alone.
+    if (LineValue(file) == LineValue(written))
+        r.Fail("holds " + LineTold(file) + " where " + LineTold(written) + " belongs.", line);
+    r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
+}
+
+// The row of the box whose row carries `flag`.
+const WrittenRow* MarkOf(const std::vector<WrittenRow>& marks, bool SelectionRow::*flag) {
+    const auto m = std::ranges::find_if(marks, [&](const WrittenRow& w) { return w.row->*flag; });
+    return m == marks.end() ? nullptr : &*m;
+}
+
+// The output the screen shows for an airflow and a rise, as a whole number of BTU/h.
+std::int64_t OutputOf(double airflow, double rise) {
+    return std::llround(HeatingOutputOf(airflow, rise));
+}
+
+// A heating output that disagrees with the airflow and the rise it is worked from: where the file's output is
+// what its rise gives with another whole airflow its box keeps, or its airflow with another rise of tenths its
+// line takes, the airflow's or the rise's line is the one changed; where both could be, a rise beyond what its
+// line takes (an airflow beyond its box) is the one changed, else both lines are named. An airflow or a rise
+// that is no number above 0 gives no output at all. Else the output's own line is.
+[[noreturn]] void RefuseOutput(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks,
+                               const WrittenRow& output, const std::string& own) {
+    const WrittenRow* airflow = MarkOf(marks, &SelectionRow::airflow);
+    const WrittenRow* rise = MarkOf(marks, &SelectionRow::rise);
+    const std::string& shown = r.Line(output.first + 1);
+    const HeatingValueSet file = HeatingValues(LineValue(shown));
+    if (airflow != nullptr && rise != nullptr && file.readable && file.output > 0) {
+        const TextBox& airflowBox = p.form(airflow->row->window).textBox(airflow->row->control);
+        const std::string& cfmText = airflowBox.text();
+        const std::string& riseText = p.form(rise->row->window).text(rise->row->control);
+        const double cfm = ValNoCommas(cfmText), degrees = Val(riseText);
+        const std::string gives =
+            "the heating output \"" + ValueShown(shown) + "\" of line " + std::to_string(output.first + 1) + ".";
+        const auto blame = [&](const WrittenRow& row, const std::string& text) {
+            r.Fail("holds \"" + Shown(text) + "\", which does not give " + gives, row.first + 1);
+        };
+        const auto number = [](const std::string& text) {
+            return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
+        };
+        if (!number(cfmText)) blame(*airflow, cfmText);
+        if (!number(riseText)) blame(*rise, riseText);
+        const auto airflowKept = [&](double a) {
+            return a >= 1 && (airflowBox.maxLength <= 0 ||
+                              NumberText(a).size() <= static_cast<std::size_t>(airflowBox.maxLength));
+        };
+        const double largest = rise->row->largest;
+        const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
+        const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
+        const bool airflowCould =
+            otherAirflow != cfm && airflowKept(otherAirflow) && OutputOf(otherAirflow, degrees) == file.output;
+        const double otherRise = std::round(static_cast<double>(file.output) / HeatingOutputOf(cfm, 1) * 10) / 10;
+        const bool riseCould = otherRise != degrees && riseKept(otherRise) && OutputOf(cfm, otherRise) == file.output;
+        if (riseCould && (!airflowCould || (!riseKept(degrees) && airflowKept(cfm)))) blame(*rise, riseText);
+        if (airflowCould && (!riseCould || (!airflowKept(cfm) && riseKept(degrees)))) blame(*airflow, cfmText);
+        if (airflowCould && riseCould)
+            r.Fail("holds \"" + Shown(cfmText) + "\", and line " + std::to_string(rise->first + 1) + " holds \"" +
+                       Shown(riseText) + "\": one of them does not give " + gives,
+                   airflow->first + 1);
+    }
+    RefuseLine(p, r, &output, output.first + 1, shown, own);
+}
+
+// The box a row of one line writes, when it is a text box: its own, or the one box of a step.
+const TextBox* BoxOfLine(Program& p, const WrittenRow& row) {
+    const SelectionRow& r = *row.row;
+    if (row.end != row.first + 1) return nullptr;
+    const char* window = r.window;
+    const char* control = r.control;
+    if (r.kind == RowKind::Step && r.step->controls.size() == 1) {
+        window = r.step->controls[0].first;
+        control = r.step->controls[0].second;
+    } else if (r.kind != RowKind::Text) {
+        return nullptr;
+    }
+    if (window == nullptr || control == nullptr) return nullptr;
+    Form& f = p.form(window);
+    return f.control(control).kind() == ControlKind::TextBox ? &f.textBox(control) : nullptr;
+}
+
+// A text longer than its box takes is none the user could have typed there: the box holds it, but no key
+// would have put it in.
+void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
+    for (const WrittenRow& row : marks) {
+        const TextBox* box = BoxOfLine(p, row);
+        if (box == nullptr || box->maxLength <= 0) continue;
+        const std::string& text = box->text();
+        if (CharacterCount(text) > static_cast<std::size_t>(box->maxLength))
+            r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
+                       BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
+                       std::to_string(box->maxLength) + " characters at most.",
+                   row.first + 1);
+    }
+}
+
+// The job opened, written as the writer of the file's layout would write it.
+std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+    SelectionFileWriter w(r.file());
+    std::vector<WrittenRow> marks;
+    WriteInLayout(p, w, rows, older, marks);
+    return w.Lines();
+}
+
+} // namespace
+
+void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+    SelectionFileWriter w(r.file());
+    std::vector<WrittenRow> marks;
+    WriteInLayout(p, w, rows, older, marks);
+    CheckBoxLengths(p, r, marks);
+    const std::vector<std::string> written = w.Lines();
+    const auto tag = std::ranges::find_if(marks, [](const WrittenRow& m) { return m.row->kind == RowKind::LayoutTag; });
+    // The job opened has no column yet: its items are written as for none, and a file whose model line is
+    // none's holds none of them.
+    const auto model = std::ranges::find_if(marks, [](const WrittenRow& m) { return FromColumn(*m.row); });
+    const FileTraits traits{model != marks.end() &&
+                                r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
+                            older && tag != marks.end() ? tag->row : nullptr};
+    const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
+    std::size_t mark = 0;
+    for (int i = 0; i < lines; ++i) {
+        while (mark < marks.size() && marks[mark].end <= i)
+            ++mark;
+        const WrittenRow* row = mark < marks.size() && marks[mark].first <= i ? &marks[mark] : nullptr;
+        const std::string none;
+        const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
+        const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
+        if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
+        if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
+        RefuseLine(p, r, row, i + 1, file, own);
+    }
+}
+
+void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
+                     std::string_view unitType) {
+    const UnitLine* line = p.line(unitType);
+    if (line == nullptr || !line->screenRules) return;
+    const std::vector<std::string> opened = JobLines(p, r, rows, older);
+    RunScreenRules(p, *line);
+    const std::vector<std::string> ruled = JobLines(p, r, rows, older);
+    for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {
+        const std::string none;
+        const std::string& was = i < opened.size() ? opened[i] : none;
+        const std::string& now = i < ruled.size() ? ruled[i] : none;
+        if (was == now) continue;
+        const int line = static_cast<int>(i) + 1;
+        r.Fail("holds \"" + ValueShown(line <= r.lineCount() ? r.Line(line) : was) +
+                   "\", which the screens do not keep beside the file's other choices: it would open as \"" +
+                   ValueShown(now) + "\".",
+               line);
+    }
+}
+
+namespace {
+
+// Whether the line's check passes on the job as it stands; what it would tell the user is not told here: the
+// screen it leads to tells it.
+bool CheckPasses(Program& p, const std::function<bool()>& check) {
+    struct Held {
+        Program& p;
+        ~Held() { p.releaseMessages(); }
+    } held{p};
+    p.holdMessages();
+    return check();
+}
+
+// The motors the box can show for column `column`: the one the column is priced with, as the list leaves it
+// shown, and those of its list. The list is left as it was.
+std::vector<std::string> OfferedMotors(Program& p, const UnitLine* line, int column) {
+    if (line == nullptr || !line->fillLargerMotors) return {};
+    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
+    const std::string text = list.text();
+    struct Restored {
+        ComboBox& list;
+        const std::string& text;
+        ~Restored() {
+            list.clear();
+            list.setText(text);
+        }
+    } restored{list, text};
+    list.clear();
+    list.setText("");
+    line->fillLargerMotors(p, column);
+    std::vector<std::string> motors = list.list();
+    if (!list.text().empty() &&
+        !std::ranges::any_of(motors, [&](const std::string& m) { return Val(m) == Val(list.text()); }))
+        motors.insert(motors.begin(), list.text());
+    return motors;
+}
+
+} // namespace
+
+void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType) {
+    if (line == 0) return;
+    const std::string motor = r.Value(r.Line(line));
+    if (motor.empty()) return;
+    const int column = p.SavedModelSlot;
+    const std::string holds = "holds \"" + Shown(motor) + "\"";
+    if (column == 0)
+        r.Fail(holds + " where \"\" belongs: the file checks no column, so it holds no larger motor.", line);
+    const std::optional<double> hp = ReadWholeNumber(motor);
+    if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
+    // A column the selection no longer reaches is not checked again, and its motor goes to no column.
+    if (!IsGood(p.ModelData.at(static_cast<std::size_t>(column))[StatusItem])) return;
+    // A job its line's check refuses shows its entries, not the column: the motor waits for the entries made
+    // good, and goes to the column only where its list then offers it.
+    const UnitLine* unitLine = p.line(unitType);
+    if (unitLine != nullptr && unitLine->check && !CheckPasses(p, unitLine->check)) return;
+    const std::vector<std::string> offered = OfferedMotors(p, unitLine, column);
+    if (hp && std::ranges::any_of(offered, [&](const std::string& m) { return Val(m) == *hp; })) return;
+    std::string list;
+    for (const std::string& m : offered)
+        list += (list.empty() ? "\"" : ", \"") + m + "\"";
+    r.Fail(holds + ", which is not a larger motor column " + std::to_string(column) +
+               " offers: " + (list.empty() ? "it offers none." : "it offers " + list + "."),
+           line);
+}
+
+} // namespace tolvern

@@ -1,0 +1,125 @@
+// The writer loop of the selection-file rows, and what each kind of row writes.
+#include "order/SelectionFile.h"
+#include "order/SelectionRowParts.h"
+#include "order/SupplementalItems.h"
+#include "platform/Variant.h"
+#include "program/ModelItems.h"
+#include "program/Program.h"
+#include "shell/modCompact.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tolvern {
+
+namespace {
+
+std::string ChoiceText(Program& p, const SelectionRow& row) {
+    const Form& f = p.form(row.window);
+    for (const RowOption& o : row.options)
+        if (f.chosen(o.control)) return o.text;
+    return row.elseText;
+}
+
+void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
+    for (int n = 1; n <= count; ++n) {
+        const SupplementalItem item = ReadSupplementalItem(p, n);
+        if (!item.described()) {
+            for (int i = 0; i < 4; ++i)
+                w.WriteText("");
+            continue;
+        }
+        if (item.description.find("\"\"") != std::string::npos)
+            throw std::runtime_error("the description of supplemental item " + std::to_string(n) + ", \"" +
+                                     item.description +
+                                     "\", holds two double quotes side by side, which the file would give back "
+                                     "as one. Please change that description.");
+        const std::string which = " of supplemental item " + std::to_string(n);
+        w.WriteText(item.description, "the description" + which);
+        w.WriteText(item.listPrice, "the list price" + which);
+        w.WriteText(item.staticPressure, "the static pressure" + which);
+        w.WriteText(item.weight, "the weight" + which);
+    }
+}
+
+} // namespace
+
+void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    switch (row.kind) {
+    case RowKind::Text: {
+        const Form& f = p.form(row.window);
+        const std::string& text = f.text(row.control);
+        // The box is named only when its text cannot be written: naming it reads the whole screen.
+        try {
+            w.WriteText(text);
+        } catch (const SelectionFileError&) {
+            w.WriteText(text, BoxName(f, row.control));
+        }
+        return;
+    }
+    case RowKind::Choice:
+        w.WriteText(ChoiceText(p, row));
+        return;
+    case RowKind::TextBlock:
+        w.WriteTextBlock(p.form(row.window).text(row.control), row.elseText);
+        return;
+    case RowKind::TextBefore: {
+        const std::string text = p.form(row.window).text(row.control);
+        WithTerminators(
+            row, [&](std::initializer_list<std::string_view> t) { w.WriteMultiLineText(text, row.elseText, t); });
+        return;
+    }
+    case RowKind::CheckState:
+        w.WriteNumber(p.form(row.window).check(row.control).value());
+        return;
+    case RowKind::Fixed:
+        w.WriteText(row.control);
+        return;
+    case RowKind::UnitType:
+        w.WriteText(p.UnitType);
+        return;
+    case RowKind::ChosenItem:
+        w.WriteValue(p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)]);
+        return;
+    case RowKind::ChosenColumn:
+        w.WriteText(std::to_string(CheckedSlot(p)));
+        return;
+    case RowKind::ChosenColumnNumber:
+        w.WriteNumber(CheckedSlot(p));
+        return;
+    case RowKind::ChosenItemAsText: {
+        const Variant& cell = p.ModelData[static_cast<std::size_t>(CheckedSlot(p))][static_cast<std::size_t>(row.item)];
+        // A size the price book gives as a fraction ("1-1/2", "3/4") is written as it stands, never as 0.
+        const std::optional<double> n = NumberValue(cell);
+        w.WriteText(n || cell.isEmpty() ? SignedNumberText(n.value_or(0)) : cell.toText());
+        return;
+    }
+    case RowKind::SupplementalItems:
+        WriteSupplementalItems(p, w, ItemCount(row));
+        return;
+    case RowKind::LayoutTag:
+        w.WriteText(row.control);
+        return;
+    case RowKind::Layouts:
+    case RowKind::Group:
+        WriteRows(p, w, row.current);
+        return;
+    case RowKind::Step:
+        if (row.step->write) row.step->write(p, w);
+        return;
+    }
+}
+
+void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows) {
+    for (const SelectionRow& row : rows)
+        WriteRow(p, w, row);
+}
+
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows) {
+    SelectionFileWriter w(path);
+    WriteRows(p, w, rows);
+    w.Close();
+}
+
+} // namespace tolvern
