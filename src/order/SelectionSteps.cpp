@@ -10,6 +10,7 @@
 #include "shell/modCompact.h"
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -322,6 +323,18 @@ SelectionRow FuelAndBurnerRows::group() const {
     return Group(rows_);
 }
 
+namespace {
+
+// The motor comes back as it was saved, not chosen anew: a motor chosen before the voltage stays when the
+// voltage changes, though a click on it beside that voltage would refuse it (575/3/60 on some lines).
+void SetAsSaved(OptionButton& motor) {
+    const std::function<void()> click = std::exchange(motor.Click, nullptr);
+    motor.setValue(true);
+    motor.Click = click;
+}
+
+} // namespace
+
 RowStep StandardMotor(const char* window, const char* noneText) {
     static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
     static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
@@ -347,13 +360,10 @@ RowStep StandardMotor(const char* window, const char* noneText) {
                                 f.option(button).setValue(false);
                             return;
                         }
+                        // A standard motor the voltage read before it leaves open is one the screens sell there.
                         const bool standard = chosen == 0 || chosen == 2;
-                        const Voltage* voltage = ChosenVoltage(f);
-                        const bool singlePhase = voltage && voltage->phase == 1;
-                        if (!standard || singlePhase) {
-                            f.option(Buttons[chosen]).setValue(true);
-                            return;
-                        }
+                        OptionButton& saved = f.option(Buttons[chosen]);
+                        if (!standard || saved.enabled()) return SetAsSaved(saved);
                         f.option(Buttons[chosen + 1]).setValue(true);
                         p.MsgBox(chosen == 0 ? ODPStandardMessage : TEFCStandardMessage);
                     });

@@ -158,6 +158,29 @@ TEST(VeskSectionsChosen, WithoutShowingEngineeringAgainSaveAFileThatOpensAsSaved
     }
 }
 
+// At 575/3/60 the screens keep the motor chosen at the voltage before, and sell the standard ODP motor: a job
+// saved with either opens over another line's job as it was saved.
+TEST(VeskMotorAt575, ChosenOnTheScreensOpensAsSaved) {
+    const std::vector<std::vector<const char*>> clicks = {{"optVol4603", "optMtrTEFCHigh", "optVol5753"},
+                                                          {"optVol5753", "optMtrODPStd"}};
+    for (const std::vector<const char*>& buttons : clicks) {
+        test::TestProgram made;
+        made.show(0);
+        Open(made, "HARBOR.TLV", test::Bytes(Harbor.file));
+        made.show(72);
+        for (const char* button : buttons)
+            made.click(vesk::Engineering, button);
+        made.takeMessages();
+        const std::string saved = Saved(made);
+
+        JobOfTheOtherLine job(Harbor);
+        for (const std::string& shown : Open(job.t, "MADE.TLV", saved))
+            EXPECT_EQ(shown.find("cannot be read"), std::string::npos) << buttons.back() << ": " << shown;
+        EXPECT_EQ(job.t.p().UnitType, "Vesk") << buttons.back();
+        EXPECT_EQ(Saved(job.t), saved) << buttons.back();
+    }
+}
+
 // A new Vesk job has no filter section: its extra-filter box is closed and empty before any click, so
 // nothing typed there reaches a grid or a document; so again after NEW SELECTION from a job that had one.
 TEST(VeskFirstShow, TheExtraFilterBoxIsClosedWithoutAFilterSection) {
