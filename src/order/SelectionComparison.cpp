@@ -85,6 +85,12 @@ bool FromColumn(const SelectionRow& row) {
            (row.kind == RowKind::Step && row.step->fromColumn);
 }
 
+// Whether a Choice row writes `text`: one of its choices, or its text for none.
+bool IsChoiceText(const SelectionRow& row, const std::string& text) {
+    return std::ranges::any_of(row.options, [&](const RowOption& o) { return text == o.text; }) ||
+           (row.elseText != nullptr && text == row.elseText);
+}
+
 bool Listed(const std::vector<RenewedText>& texts, const std::string& file, const std::string& written) {
     return std::ranges::any_of(texts, [&](const RenewedText& t) { return file == t.file && written == t.written; });
 }
@@ -159,7 +165,8 @@ std::string LineTold(const std::string& line) {
         r.Fail(holds + ", which " + BoxName(p.form(row->row->window), row->row->control) +
                    " does not keep: it would open as \"" + ValueShown(written) + "\".",
                line);
-    if (row != nullptr && row->row->kind == RowKind::Choice)
+    // A text of the row's own choices is one the writer writes beside other values: it is told what belongs.
+    if (row != nullptr && row->row->kind == RowKind::Choice && !IsChoiceText(*row->row, LineValue(file)))
         r.Fail(holds + ", which is not one of the choices that belong there.", line);
     // Where the values read alike, the lines differ in their quotes alone.
     if (LineValue(file) == LineValue(written))
@@ -267,7 +274,7 @@ std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, Sele
 
 } // namespace
 
-void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
     SelectionFileWriter w(r.file());
     std::vector<WrittenRow> marks;
     WriteInLayout(p, w, rows, older, marks);
@@ -293,13 +300,13 @@ void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows row
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
         RefuseLine(p, r, row, i + 1, file, own);
     }
+    return written;
 }
 
 void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
-                     std::string_view unitType) {
+                     std::string_view unitType, const std::vector<std::string>& opened) {
     const UnitLine* line = p.line(unitType);
     if (line == nullptr || !line->screenRules) return;
-    const std::vector<std::string> opened = JobLines(p, r, rows, older);
     RunScreenRules(p, *line);
     const std::vector<std::string> ruled = JobLines(p, r, rows, older);
     for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {

@@ -46,8 +46,7 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
         } held{p};
         p.holdMessages();
         ApplySettings(read.staged);
-        CompareWithFile(p, r, rows, read.older);
-        HoldScreenRules(p, r, rows, read.older, unitType);
+        HoldScreenRules(p, r, rows, read.older, unitType, CompareWithFile(p, r, rows, read.older));
         for (const Message& m : p.releaseMessages())
             p.messages.show(m);
     }

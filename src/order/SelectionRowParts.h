@@ -58,12 +58,13 @@ ReadFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows);
 
 // The job opened, written as the writer of the file's layout would write it, against the file line by line:
 // the file must be what that writer writes for the job it opens to, but for the lines renewed on purpose.
-void CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older);
+// Gives the job's lines as that writer wrote them.
+std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older);
 
-// The rules the line's clicks run beside a choice, run again on the job opened: a line they change holds a
-// value the screens would not have left beside the file's other choices.
+// The rules the line's clicks run beside a choice, run again on the job opened, whose lines were `opened`: a
+// line they change holds a value the screens would not have left beside the file's other choices.
 void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
-                     std::string_view unitType);
+                     std::string_view unitType, const std::vector<std::string>& opened);
 
 // The larger motor of line `line` (0: none), once the job opened has been selected and priced: empty without
 // a checked column, and with one empty or a motor the column's list offers. A column the selection no longer
