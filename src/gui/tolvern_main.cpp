@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -237,7 +238,18 @@ int main(int argc, char** argv) {
     tolvern::SystemDesktop desktop;
     tolvern::Program program(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()), messages,
                              desktop);
-    tolvern::RegisterTolvern(program);
+    try {
+        tolvern::RegisterTolvern(program);
+    } catch (const std::invalid_argument& refusal) {
+        // A line the shared screens would serve wrongly (a copied folder with its original's names left in
+        // it) stops the start: the one who added it is told which line and why, on the terminal and, where
+        // the platform shows windows, in a message box.
+        std::cerr << "tolvern: " << refusal.what() << "\n";
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+            messages.show({refusal.what(), tolvern::MsgIcon::Critical, tolvern::MsgButtons::OK, "Tolvern Message", 1});
+        return 1;
+    }
     tolvern::View view(program);
     view.act([&program] { tolvern::StartProgram(program); });
     if (program.ended() || program.forms.loaded().empty()) return 0;
