@@ -168,6 +168,12 @@ void Program::MsgBoxOncePerAction(const std::string& fault, const std::string& t
     MsgBox(text);
 }
 
+void Program::MsgBoxOncePerRun(const std::string& fault, const std::string& text) {
+    if (std::ranges::find(faultsShownInRun_, fault) != faultsShownInRun_.end()) return;
+    faultsShownInRun_.push_back(fault);
+    MsgBox(text);
+}
+
 void Program::End() {
     ended_ = true;
     throw ProgramEnded();

@@ -139,6 +139,9 @@ public:
     // A message about a fault that lasts (a damaged database that one action reads at every step): shown the
     // first time the running action meets `fault`, not again within that action, whatever the text around it.
     void MsgBoxOncePerAction(const std::string& fault, const std::string& text);
+    // A message about a file of the program folder that cannot be read, which stays so until the folder is
+    // mended: shown the first time the run meets `fault`, not at every later action that reads the file.
+    void MsgBoxOncePerRun(const std::string& fault, const std::string& text);
 
     // While held, a message with the OK button alone waits instead of showing (answered OK); ending the hold
     // hands the messages held back, to show or to drop: a file opens with what its reading told, a refused
@@ -157,7 +160,7 @@ private:
     std::filesystem::path folder_;
     bool ended_ = false;
     int actionDepth_ = 0;
-    std::vector<std::string> faultsShownInAction_;
+    std::vector<std::string> faultsShownInAction_, faultsShownInRun_;
     std::optional<std::vector<Message>> held_;
     std::deque<UnitLine> lines_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
