@@ -11,19 +11,20 @@
 #include <csignal>
 
 namespace tolvern {
-// The unit lines come before the windows, which are built from what the lines register; their order is
-// the order of their buttons on the main menu.
+// The program's own values come first, so that a line naming one of its values as they are is refused; the
+// unit lines come before the windows, which are built from what the lines register; their order is the order
+// of their buttons on the main menu.
 void RegisterTolvern(Program& p) {
     // A file-size limit would end the program at the write that passes it, wherever that is (the customer
     // database, a document, a save). Ignored, the write fails with its cause like a full disk, and the
     // action that made it says so.
     std::signal(SIGXFSZ, SIG_IGN);
+    RegisterEntryReadings(p);
     df::RegisterDF(p);
     vesk::RegisterVesk(p);
     id::RegisterID(p);
     at::RegisterAT(p);
     RegisterShell(p);
     RegisterOrder(p);
-    RegisterEntryReadings(p);
 }
 } // namespace tolvern

@@ -1,8 +1,11 @@
 // Combo boxes, list boxes and the drive, folder and file lists: the entries and the chosen one come from
 // the model; the user's pick reaches it as userChoose (so Click runs there), typing as ComboBox::userType.
+// A paste into a combo's edit part is taken as a one-line text box takes it: its first line.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
+#include "gui/QtEdit.h"
+#include "platform/Reach.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +33,17 @@ QStringList ComboEntries(const QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i)
         entries.append(combo->itemText(i));
     return entries;
+}
+
+// What a box of one line takes of a paste: its first line, without the control characters no key types.
+QString FirstLine(const QString& text) {
+    QString line;
+    for (const QChar c : text) {
+        if (c == u'\r') continue;
+        if (c == u'\n' || c == QChar(0x2029)) break;
+        if (c.unicode() >= 32 && c.unicode() != 127) line += c;
+    }
+    return line;
 }
 
 // The user picks entry `i` of the model's list.
@@ -62,10 +76,15 @@ public:
         const bool editable = combo != nullptr && combo->style != 2;
         if (widget_->isEditable() != editable) {
             widget_->setEditable(editable);
-            if (editable)
-                connect(widget_->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& text) {
-                    act([combo, text] { combo->userType(text.toStdString()); });
-                });
+            if (editable) {
+                // As in a text box: nothing dropped in past the program, no menu of Qt's own editing.
+                QLineEdit* edit = widget_->lineEdit();
+                edit->setAcceptDrops(false);
+                edit->setContextMenuPolicy(Qt::NoContextMenu);
+                watchPart(edit);
+                connect(edit, &QLineEdit::textEdited, this,
+                        [this, combo, edit](const QString& now) { userEdited(*combo, *edit, now); });
+            }
         }
         const QStringList entries = Entries(list_.list());
         if (ComboEntries(widget_) != entries) {
@@ -78,6 +97,24 @@ public:
     }
 
 private:
+    // A key, a Ctrl+V or a middle click's paste changed the edit part: the part it put in goes to the model
+    // as a box of one line takes a paste, in place of the part it replaced, and the caret stands after it.
+    void userEdited(ComboBox& combo, QLineEdit& edit, const QString& now) {
+        if (!live()) return;
+        const QString shown = QString::fromStdString(combo.text());
+        if (!Unreachable(control_)) {
+            const QtEdit change = EditOf(shown, now, edit.cursorPosition());
+            const QString put = FirstLine(change.put);
+            const QString typed = shown.left(change.head) + put + shown.right(change.tail);
+            act([&combo, text = typed.toStdString()] { combo.userType(text); });
+            if (window_.form() == nullptr) return;
+            sync();
+            if (edit.text() == typed) edit.setCursorPosition(static_cast<int>(change.head + put.size()));
+            return;
+        }
+        sync();
+    }
+
     ListControl& list_;
     QComboBox* widget_;
 };

@@ -6,6 +6,7 @@
 
 #include "gui/FormWindow.h"
 #include "gui/Look.h"
+#include "gui/QtEdit.h"
 #include "platform/Reach.h"
 
 #include <QApplication>
@@ -315,22 +316,10 @@ private:
         const QString now = line_ != nullptr ? line_->text() : area_->toPlainText();
         if (now == shown) return;
         if (live() && !Unreachable(control_)) {
-            // What Qt puts in ends at the caret it leaves: that tells "a" pasted before "aa" from after it.
-            const int caret = shownCaret();
-            const qsizetype most = std::min(shown.size(), now.size());
-            qsizetype tail = 0;
-            while (tail < std::min(most, now.size() - caret) &&
-                   shown[shown.size() - 1 - tail] == now[now.size() - 1 - tail])
-                ++tail;
-            qsizetype head = 0;
-            while (head < most - tail && shown[head] == now[head])
-                ++head;
-            // Never half a character of two UTF-16 units.
-            if (head > 0 && shown[head - 1].isHighSurrogate()) --head;
-            if (tail > 0 && shown[shown.size() - tail].isLowSurrogate()) --tail;
-            const int start = ModelPosition(box_.text(), static_cast<int>(head), multi());
-            const int end = ModelPosition(box_.text(), static_cast<int>(shown.size() - tail), multi());
-            QString put = now.mid(head, now.size() - head - tail);
+            const QtEdit edit = EditOf(shown, now, shownCaret());
+            const int start = ModelPosition(box_.text(), static_cast<int>(edit.head), multi());
+            const int end = ModelPosition(box_.text(), static_cast<int>(shown.size() - edit.tail), multi());
+            QString put = edit.put;
             put.replace(QChar(0x2029), QLatin1Char('\n'));
             act([this, start, end, text = put.toStdString()] {
                 box_.setSelStart(start);

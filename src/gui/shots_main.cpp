@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -46,7 +48,15 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.size() > 2) return Usage();
     const fs::path out = PathOf(args.at(0));
 
-    tolvern::Driver driver(folder, std::cout);
+    std::unique_ptr<tolvern::Driver> made;
+    try {
+        made = std::make_unique<tolvern::Driver>(folder, std::cout);
+    } catch (const std::invalid_argument& refusal) {
+        // A unit line refused as it registers: the program cannot be built, so there is nothing to show.
+        std::cerr << "tolvern-shots: " << refusal.what() << "\n";
+        return 1;
+    }
+    tolvern::Driver& driver = *made;
     tolvern::View view(driver.program());
     int code = 0;
     if (args.size() == 2) {

@@ -11,13 +11,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QScreen>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -192,7 +195,7 @@ std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
         else
             displayless = true;
     }
-    if (displayless) return Asked{};
+    if (displayless) return Asked{false, false, named->namedBy, display};
     if (known) return asked;
     std::string names, has;
     for (const std::string& name : named->names)
@@ -202,6 +205,38 @@ std::variant<Asked, std::string> WhatIsAsked(int argc, char** argv) {
     return "tolvern: Qt has no platform " + (names.empty() ? std::string("of that name") : names) + " (" +
            named->namedBy + "); " + (has.empty() ? std::string("it has none") : "name one it has: " + has);
 }
+
+// What the line says a user without a desktop session can do instead, with the programs named as the user
+// started this one, so that it can be typed as it stands.
+std::string WhatRunsWithout(const char* argv0) {
+    const std::filesystem::path self(argv0 != nullptr ? argv0 : "tolvern");
+    return "play a script with " + (self.parent_path() / "tolvern-drive").string() +
+           " or start it on a virtual display: xvfb-run " + self.string();
+}
+
+// While Qt starts its platform, what it says is held: a platform that needs a device the machine lacks
+// (eglfs without a DRM device) ends the process in Qt's abort, and one that finds no screen (linuxfb without
+// a frame buffer) fails at the first window, each after lines of its own. The user gets one line instead.
+struct PlatformStart {
+    static inline std::string named, instead; // the setting that named the platform; what runs without one
+    static inline std::vector<std::pair<QtMsgType, QString>> held;
+
+    static std::string Line(const std::string& why) {
+        const std::string platform = named.empty() ? "Qt's platform" : "the platform " + named + " names";
+        return "tolvern: " + platform + " " + why + "; without a desktop session, " + instead + "\n";
+    }
+    static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtFatalMsg) {
+            held.emplace_back(type, text);
+            return;
+        }
+        // The first line of what Qt would end with: the process ends here, before Qt's abort.
+        const QString said = text.trimmed().section(u'\n', 0, 0);
+        std::fputs(Line("cannot start here (" + said.toStdString() + ")").c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
 
 } // namespace
 
@@ -216,16 +251,25 @@ int main(int argc, char** argv) {
     if (std::get<Asked>(asked).x || std::get<Asked>(asked).wayland) {
         x.emplace(std::get<Asked>(asked).x, std::get<Asked>(asked).display);
         if (const std::optional<std::string> why = NoDesktopSession(std::get<Asked>(asked), *x)) {
-            // The programs named as the user started this one, so that the line can be typed as it stands.
-            const std::filesystem::path self(argc > 0 ? argv[0] : "tolvern");
-            std::cerr << "tolvern: the program needs a desktop session (" << *why
-                      << "); without one, play a script with " << (self.parent_path() / "tolvern-drive").string()
-                      << " or start it on a virtual display: xvfb-run " << self.string() << "\n";
+            std::cerr << "tolvern: the program needs a desktop session (" << *why << "); without one, "
+                      << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
             return 1;
         }
     }
+    PlatformStart::named = std::get<Asked>(asked).namedBy;
+    PlatformStart::instead = WhatRunsWithout(argc > 0 ? argv[0] : nullptr);
+    const QtMessageHandler before = qInstallMessageHandler(PlatformStart::Hold);
     QApplication app(argc, argv);
+    qInstallMessageHandler(before);
     x.reset();
+    if (QGuiApplication::screens().isEmpty()) {
+        std::cerr << PlatformStart::Line("finds no screen to show the program on");
+        return 1;
+    }
+    // Started: what Qt said on the way is said as Qt would have said it.
+    for (const auto& [type, text] : PlatformStart::held)
+        before(type, QMessageLogContext(), text);
+    PlatformStart::held.clear();
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
     // as its files and database hold them, whatever the desktop's language.
@@ -237,7 +281,18 @@ int main(int argc, char** argv) {
     tolvern::SystemDesktop desktop;
     tolvern::Program program(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()), messages,
                              desktop);
-    tolvern::RegisterTolvern(program);
+    try {
+        tolvern::RegisterTolvern(program);
+    } catch (const std::invalid_argument& refusal) {
+        // A line the shared screens would serve wrongly (a copied folder with its original's names left in
+        // it) stops the start: the one who added it is told which line and why, on the terminal and, where
+        // the platform shows windows, in a message box.
+        std::cerr << "tolvern: " << refusal.what() << "\n";
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+            messages.show({refusal.what(), tolvern::MsgIcon::Critical, tolvern::MsgButtons::OK, "Tolvern Message", 1});
+        return 1;
+    }
     tolvern::View view(program);
     view.act([&program] { tolvern::StartProgram(program); });
     if (program.ended() || program.forms.loaded().empty()) return 0;

@@ -26,7 +26,7 @@ void MakeCustomerDatabase(const Program& p, const fs::path& file, const std::str
     } catch (const FileNotRead&) {
         throw unmade(unreadSchema);
     }
-    if (schema.empty()) throw unmade(unreadSchema);
+    if (schema.empty()) throw unmade("its schema \"" + schemaFile.string() + "\" is empty.");
     std::string bytes;
     try {
         bytes = Database::NewFile(schema);

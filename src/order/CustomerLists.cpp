@@ -28,12 +28,12 @@ constexpr FieldBox ShipToBoxes[] = {
     {"State", "txtShipToState"},       {"ZipCode", "txtShipToZipCode"},
 };
 
-// One message for a database that cannot be read, however many steps of the action read it (an OPEN
-// loads the Complete Order screen, which fills the lists, and then fills them for the file's customer);
-// when the customer window could not open it either, that window has already said so.
+// One message for a database that cannot be read, however many steps and actions read it (the start and
+// every OPEN load the Complete Order screen, which fills the lists, and an OPEN fills them again for the
+// file's customer); when the customer window could not open it either, that window has already said so.
 void Report(Program& p, const std::string& what, const DatabaseError& e) {
     if (p.forms.isLoaded("frmCustomers") && p.form<frmCustomers>("frmCustomers").data().connectFailed()) return;
-    p.MsgBoxOncePerAction(e.what(), what + " " + e.what());
+    p.MsgBoxOncePerRun(e.what(), what + " " + e.what());
 }
 
 // Refills a list; the name shown in its box stays, as it is the customer of this order, whatever the

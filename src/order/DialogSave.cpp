@@ -255,8 +255,8 @@ void DialogSave::openSelection() {
         header = ReadHeaderLines(path);
     } catch (const SelectionFileError& e) {
         // No such file, no file at all, or one that cannot be read: the dialog stays, so another name can
-        // be chosen.
-        p_.MsgBox(e.text());
+        // be chosen, and the keyboard goes back to the name.
+        refuseName(e.text());
         return;
     }
     hide();

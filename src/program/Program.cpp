@@ -6,6 +6,7 @@
 #include "platform/NoCase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace tolvern {
@@ -46,6 +47,16 @@ constexpr GlobalRow Globals[] = {
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 
+// Where a line registers, from the top of the source tree ("src/lines/xy/RegisterXY.cpp:102"): a copied
+// line keeps its original's names until they are changed, so its unit type alone may not tell which it is.
+std::string RegisteredAt(const std::source_location& where) {
+    const std::filesystem::path tree =
+        std::filesystem::path(std::source_location::current().file_name()).parent_path().parent_path().parent_path();
+    std::filesystem::path file = std::filesystem::path(where.file_name()).lexically_relative(tree);
+    if (file.empty() || *file.begin() == "..") file = where.file_name();
+    return file.generic_string() + ":" + std::to_string(where.line());
+}
+
 } // namespace
 
 Program::Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop)
@@ -76,32 +87,41 @@ bool Program::global(std::string_view name, Variant& out) const {
 }
 
 void Program::registerGlobal(const std::string& name, std::function<Variant()> read) {
+    Variant shown;
+    if (global(name, shown))
+        throw std::invalid_argument("The program value " + name + " cannot be registered: the driver shows a value " +
+                                    "of that name already.");
     extraGlobals_.emplace_back(name, std::move(read));
 }
 
-void Program::registerLine(UnitLine line) {
+void Program::registerLine(UnitLine line, std::source_location where) {
+    const std::string refused =
+        "The unit line " + line.unitType + " (registered at " + RegisteredAt(where) + ") cannot be registered: ";
     // The shared screens find a line by its type, its numbers, its caption and its windows, and the driver
     // its values by their names: a line that took another's would be served as that line without a word (a
     // second line of one type would put the first out of the main menu), so it is refused as it registers;
     // and so is one whose button the main menu has no room for, which would stand cut off at the window's
     // edge.
     if (this->line(line.unitType))
-        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit type " +
-                                    line.unitType + " is registered already.");
+        throw std::invalid_argument(refused + "the unit type " + line.unitType + " is registered already.");
     if (!FitsOnMainMenu(line.menuButton))
-        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: its menu button " +
-                                    line.menuButton.button + " does not fit on the main menu.");
+        throw std::invalid_argument(refused + "its menu button " + line.menuButton.button +
+                                    " does not fit on the main menu.");
     for (const UnitLine& l : lines_)
         if (const std::string taken = TakenFrom(line, l); !taken.empty())
-            throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: the unit line " +
-                                        l.unitType + " holds its " + taken + ".");
+            throw std::invalid_argument(refused + "the unit line " + l.unitType + " holds its " + taken + ".");
+    // A value of the program's own would hide the line's from the driver (the other lines' values are taken
+    // above).
+    for (const auto& [name, read] : line.driverValues)
+        if (Variant shown; global(name, shown))
+            throw std::invalid_argument(refused + "the program itself holds its driver value " + name + ".");
     // Nor is one whose Back from its first screen would leave that screen showing under a number of none.
     if (const std::string nowhere = BackLandsNowhere(*this, line); !nowhere.empty())
-        throw std::invalid_argument("The unit line " + line.unitType + " cannot be registered: " + nowhere);
+        throw std::invalid_argument(refused + nowhere);
     lines_.push_back(std::move(line));
 }
 
-void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries) {
+void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries, std::source_location where) {
     for (UnitLine& l : lines_)
         if (l.unitType == unitType) {
             static_cast<UnitLineEntries&>(l) = entries;
@@ -110,7 +130,7 @@ void Program::registerLine(const std::string& unitType, const UnitLineEntries& e
     UnitLine line;
     static_cast<UnitLineEntries&>(line) = entries;
     line.unitType = unitType;
-    lines_.push_back(std::move(line));
+    registerLine(std::move(line), where);
 }
 
 const UnitLine* Program::line(std::string_view unitType) const {
@@ -145,6 +165,12 @@ std::vector<Message> Program::releaseMessages() {
 void Program::MsgBoxOncePerAction(const std::string& fault, const std::string& text) {
     if (std::ranges::find(faultsShownInAction_, fault) != faultsShownInAction_.end()) return;
     if (actionDepth_ > 0) faultsShownInAction_.push_back(fault);
+    MsgBox(text);
+}
+
+void Program::MsgBoxOncePerRun(const std::string& fault, const std::string& text) {
+    if (std::ranges::find(faultsShownInRun_, fault) != faultsShownInRun_.end()) return;
+    faultsShownInRun_.push_back(fault);
     MsgBox(text);
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,7 +80,8 @@ public:
 
     // A global by its name, ignoring letter case, for the driver; false when there is no such global.
     bool global(std::string_view name, Variant& out) const;
-    // Later globals register a reader here so the driver can show them by name.
+    // Later globals register a reader here so the driver can show them by name; a name the program or a
+    // line shows already is refused (std::invalid_argument).
     void registerGlobal(const std::string& name, std::function<Variant()> read);
 
     // --- forms ---
@@ -92,10 +94,13 @@ public:
     std::function<void()> LoadCustomerLists;
 
     // --- unit lines ---
-    // A line's descriptor, under its unitType, which no line registered before has.
-    void registerLine(UnitLine line);
-    // A line's procedures, kept with the descriptor registered under that type (or alone when none is).
-    void registerLine(const std::string& unitType, const UnitLineEntries& entries);
+    // A line's descriptor, under its unitType, which no line registered before has. A line the shared screens
+    // or the driver would serve wrongly is refused (std::invalid_argument), naming where it registers.
+    void registerLine(UnitLine line, std::source_location where = std::source_location::current());
+    // A line's procedures, kept with the descriptor registered under that type (or alone when none is, refused
+    // as a descriptor would be).
+    void registerLine(const std::string& unitType, const UnitLineEntries& entries,
+                      std::source_location where = std::source_location::current());
     // The line of that unit type, nullptr when none is registered.
     const UnitLine* line(std::string_view unitType) const;
     // Every registered line, in the order of registration.
@@ -134,6 +139,9 @@ public:
     // A message about a fault that lasts (a damaged database that one action reads at every step): shown the
     // first time the running action meets `fault`, not again within that action, whatever the text around it.
     void MsgBoxOncePerAction(const std::string& fault, const std::string& text);
+    // A message about a file of the program folder that cannot be read, which stays so until the folder is
+    // mended: shown the first time the run meets `fault`, not at every later action that reads the file.
+    void MsgBoxOncePerRun(const std::string& fault, const std::string& text);
 
     // While held, a message with the OK button alone waits instead of showing (answered OK); ending the hold
     // hands the messages held back, to show or to drop: a file opens with what its reading told, a refused
@@ -152,7 +160,7 @@ private:
     std::filesystem::path folder_;
     bool ended_ = false;
     int actionDepth_ = 0;
-    std::vector<std::string> faultsShownInAction_;
+    std::vector<std::string> faultsShownInAction_, faultsShownInRun_;
     std::optional<std::vector<Message>> held_;
     std::deque<UnitLine> lines_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;

@@ -73,13 +73,18 @@ const char* const QuoteMessage = "You must make a Model Selection before attempt
 const char* const UnitTypeMessage = "You must make a Unit Type selection before creating a Quotation Letter Document!";
 
 // The first line of the start-folder file, "" when there is none. A file that stands there but cannot be
-// read (a pipe, a device, a folder) is named to the user, and the dialog starts as it would without it.
+// read (a pipe, a device, a folder) is named to the user, once in the run, and the dialog starts as it would
+// without it.
 std::string StartFolderLine(Program& p, const std::filesystem::path& file) {
     std::string bytes;
     try {
         bytes = ReadPlainFile(file, LargestProgramText, "a start-folder file");
     } catch (const FileNotRead& e) {
-        if (!e.missing()) p.MsgBox("The start-folder file " + file.string() + " could not be read: " + e.what() + ".");
+        if (!e.missing()) {
+            const std::string fault =
+                "The start-folder file " + file.string() + " could not be read: " + e.what() + ".";
+            p.MsgBoxOncePerRun(fault, fault);
+        }
         return "";
     }
     std::string line = bytes.substr(0, bytes.find('\n'));

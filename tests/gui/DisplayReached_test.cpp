@@ -97,15 +97,20 @@ TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
 }
 
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with
-// its Wayland plugin, or, without one, ends with its own message on the X display it then tries.
+// its Wayland plugin, or, without one, fails on the X display it then tries, and the program ends with one
+// line giving Qt's words, never Qt's abort.
 TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
     const WaylandSocket wayland;
     ASSERT_TRUE(wayland.listening);
     for (const std::string& environment :
          {wayland.environment(), "DISPLAY=" + UnservedDisplay() + " " + wayland.environment()}) {
         const Started run = Start(environment, "", 10);
-        EXPECT_TRUE(run.code == 124 || run.code == 134) << environment << ": " << run.code << " " << run.out;
-        EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
+        if (run.code != 124) {
+            EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+            EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+            EXPECT_NE(run.out.find("tolvern: Qt's platform cannot start here ("), std::string::npos) << run.out;
+        }
+        EXPECT_EQ(run.out.find("needs a desktop session"), std::string::npos) << run.out;
     }
 }
 

@@ -1,7 +1,9 @@
 // Lists and combo boxes: the model's entries, the user's pick as the model's, typing into a combo.
 #include "ViewFixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -30,6 +32,34 @@ TEST_F(ViewTest, TypingIntoAComboSetsItsText) {
     emit kind->lineEdit()->textEdited("10");
     EXPECT_EQ(form().combo("cboKind").text(), "10");
     EXPECT_EQ(log, Log{"cboKind.Change"});
+}
+
+// A paste into a combo's edit part is a one-line box's paste: its first line, in place of the selection, the
+// caret after it, one Change; a drop or Qt's own editing menu has no way in.
+TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
+    auto* kind = widget<QComboBox>("cboKind");
+    ASSERT_TRUE(kind->isEditable());
+    QLineEdit* edit = kind->lineEdit();
+    EXPECT_FALSE(edit->acceptDrops());
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::NoContextMenu);
+    tp.p().userAction([&] { form().combo("cboKind").setText("AB"); });
+    view->flush();
+    log.clear();
+    edit->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\r\nsecond line"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "AxyB");
+    EXPECT_EQ(edit->text(), QString("AxyB"));
+    EXPECT_EQ(edit->cursorPosition(), 3) << "the caret after what was pasted";
+    EXPECT_EQ(log, Log{"cboKind.Change"});
+
+    // What Qt puts in by itself, as a middle click's paste does where the desktop has a primary selection.
+    edit->setCursorPosition(0);
+    edit->insert(QStringLiteral("1\n2"));
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "1AxyB");
+    EXPECT_EQ(edit->text(), QString("1AxyB"));
 }
 
 TEST_F(ViewTest, ARowPickedInAListBoxIsTheModelsChoice) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace tolvern::test {
@@ -69,13 +70,40 @@ TEST(NoDisplay, APlatformNamedThatNeedsADisplayAsksForIt) {
 TEST(NoDisplay, AWaylandSocketHandedOverThatIsNoneSaysSo) {
     const TempFolder runtime;
     const std::string named = " XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-gone";
-    const std::pair<std::string, std::string> starts[] = {
-        {"WAYLAND_SOCKET=99", "(no display answers at WAYLAND_SOCKET=99)"},
-        {"WAYLAND_SOCKET=99" + named, "(no display answers at WAYLAND_SOCKET=99)"},
-        {"WAYLAND_SOCKET=socket", "(no display answers at WAYLAND_SOCKET=socket)"},
+    struct Handed {
+        std::string environment, arguments, why;
     };
-    for (const auto& [environment, why] : starts)
-        ExpectTheOneLine(Start(environment, ""), why, environment);
+    const Handed starts[] = {
+        {"WAYLAND_SOCKET=99", "", "(no display answers at WAYLAND_SOCKET=99)"},
+        {"WAYLAND_SOCKET=99" + named, "", "(no display answers at WAYLAND_SOCKET=99)"},
+        {"WAYLAND_SOCKET=socket", "", "(no display answers at WAYLAND_SOCKET=socket)"},
+        // An open descriptor that is no socket: the program's standard input, read from /dev/null.
+        {"WAYLAND_SOCKET=0", "</dev/null", "(no display answers at WAYLAND_SOCKET=0)"},
+    };
+    for (const auto& [environment, arguments, why] : starts)
+        ExpectTheOneLine(Start(environment, arguments), why, environment);
+}
+
+// A platform that needs a device the machine lacks, whatever display is set beside it: one line naming the
+// setting, never Qt's abort (eglfs without a DRM device), nor a start with no screen (linuxfb without a frame
+// buffer).
+TEST(NoDisplay, APlatformWhoseDeviceIsMissingIsOneLine) {
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/fb0"))
+        GTEST_SKIP() << "this machine has a display device";
+    const std::string x = UnservedDisplay();
+    const std::pair<std::string, std::string> starts[] = {
+        {"QT_QPA_PLATFORM=eglfs DISPLAY=" + x, "the platform QT_QPA_PLATFORM=eglfs names cannot start here"},
+        {"QT_QPA_PLATFORM=linuxfb DISPLAY=" + x, "the platform QT_QPA_PLATFORM=linuxfb names finds no screen"},
+        {"DISPLAY=" + x, "the platform -platform linuxfb names finds no screen"},
+    };
+    for (const auto& [environment, why] : starts) {
+        const std::string arguments = environment.starts_with("QT_") ? "" : "-platform linuxfb";
+        const Started run = Start(environment, arguments);
+        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        for (const std::string& named : {why, std::string("tolvern-drive"), std::string("xvfb-run ")})
+            EXPECT_NE(run.out.find(named), std::string::npos) << named << " in " << run.out;
+    }
 }
 
 // A platform Qt does not have: one line naming it, how it was named and the platforms Qt has, whatever

@@ -164,6 +164,8 @@ TEST_F(MessageBoxOwner, ABoxBelongsToTheWindowTheUserActedIn) {
 // box, though the desktop hands the activation to the screen behind when the box closes (as a window manager
 // does that gives none back to a tool window, which the dialog is).
 struct Refusal {
+    const char* label;
+    const char* item; // the menu item that opens the dialog
     const char* name; // typed before OK is pressed
     const char* message;
 };
@@ -172,47 +174,59 @@ void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.message;
 }
 
-class RefusalInTheDialog : public ::testing::TestWithParam<Refusal> {
+class SelectionDialogOnScreen : public ::testing::Test {
 protected:
-    RefusalInTheDialog() {
+    SelectionDialogOnScreen() {
         t.program = std::make_unique<Program>(t.folder.path(), boxes, t.desktop);
         RegisterTolvern(t.p());
         view = std::make_unique<View>(t.p());
         view->act([this] { StartProgram(t.p()); });
         t.click("frmSplash", "cmdStart");
         JobsFolder(t);
-        t.item("frmMain", "lblMenuSave");
+    }
+    ~SelectionDialogOnScreen() override { view.reset(); }
+    Form& dialog() { return t.p().form("DialogSave"); }
+
+    // The dialog of the menu item, `name` typed and OK clicked: the text of the message it shows, answered OK.
+    QString refuse(const char* item, const std::string& name) {
+        t.item("frmMain", item);
         view->flush();
         view->window(dialog())->activateWindow();
         QCoreApplication::processEvents();
+        t.p().userAction([&] { dialog().textBox("txtFileName").userType(name); });
+        view->flush();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                    shown = b->text().remove(QChar(0x200B));
+                    b->button(QMessageBox::Ok)->click();
+                }
+            view->window(t.p().form("frmMain"))->activateWindow();
+        });
+        QTest::mouseClick(view->widget(dialog().button("OKButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
     }
-    ~RefusalInTheDialog() override { view.reset(); }
-    Form& dialog() { return t.p().form("DialogSave"); }
+    // The dialog shows with the keyboard in its name box.
+    void expectTheKeyboardInTheNameBox() {
+        ASSERT_TRUE(dialog().visible());
+        EXPECT_EQ(QApplication::activeWindow(), view->window(dialog()));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view->widget(dialog().textBox("txtFileName")));
+    }
 
     QtMessageBoxes boxes; // outlives the program that shows them
     TestProgram t;
     std::unique_ptr<View> view;
 };
 
+class RefusalInTheDialog : public SelectionDialogOnScreen, public ::testing::WithParamInterface<Refusal> {};
+
 TEST_P(RefusalInTheDialog, GivesTheKeyboardBackToTheDialogsNameBox) {
     const std::string name = GetParam().name;
-    t.p().userAction([&] { dialog().textBox("txtFileName").userType(name); });
-    view->flush();
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
-                shown = b->text().remove(QChar(0x200B));
-                b->button(QMessageBox::Ok)->click();
-            }
-        view->window(t.p().form("frmMain"))->activateWindow();
-    });
-    QTest::mouseClick(view->widget(dialog().button("OKButton")), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(shown, QString(GetParam().message));
-    ASSERT_TRUE(dialog().visible());
-    EXPECT_EQ(QApplication::activeWindow(), view->window(dialog()));
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_TRUE(refuse(GetParam().item, name).contains(QString(GetParam().message)));
+    expectTheKeyboardInTheNameBox();
     QTest::keyClicks(QApplication::focusWidget(), "JOB");
     view->flush();
     EXPECT_EQ(dialog().textBox("txtFileName").text(), name + "JOB");
@@ -220,8 +234,39 @@ TEST_P(RefusalInTheDialog, GivesTheKeyboardBackToTheDialogsNameBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusalInTheDialog,
-                         ::testing::Values(Refusal{"", NoSaveNameMessage}, Refusal{"jobs/", FolderInNameMessage}),
-                         [](const auto& info) { return info.index == 0 ? "Empty" : "Folder"; });
+                         ::testing::Values(Refusal{"Empty", "lblMenuSave", "", NoSaveNameMessage},
+                                           Refusal{"Folder", "lblMenuSave", "jobs/", FolderInNameMessage},
+                                           Refusal{"Missing", "lblMenuOpen", "NOTHING.TLV",
+                                                   "\" cannot be opened: No such file or directory."}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// After a name that opens nothing, the name the user types over it and Return, then Return on OK, open the job.
+TEST_F(SelectionDialogOnScreen, ANameTypedAfterAMissingFileOpensTheJob) {
+    WriteBytes(JobsFolder(t) / "HARBOR.TLV", Bytes("lines/df/data/HARBOR.TLV"));
+    refuse("lblMenuOpen", "NOTHING.TLV");
+    expectTheKeyboardInTheNameBox();
+    // A message the keys bring is answered, and counted.
+    QStringList messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b != nullptr && b->isVisible()) {
+                messages << b->text();
+                b->button(QMessageBox::Ok)->click();
+            }
+    });
+    answer.start(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "HARBOR.TLV");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    view->flush();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    view->flush();
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(t.p().UnitType, "DF");
+    EXPECT_FALSE(t.p().forms.isLoaded("DialogSave") && dialog().visible());
+    EXPECT_EQ(t.p().ScreenNo, 2) << "the job on its Engineering screen";
+}
 
 } // namespace
 } // namespace tolvern::test

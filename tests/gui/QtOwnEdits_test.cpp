@@ -4,14 +4,17 @@
 #include "ViewFixture.h"
 
 #include "lines/df/DFEntries.h"
+#include "platform/Reach.h"
 #include "support/SelectionRoundTrip.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <functional>
@@ -96,6 +99,22 @@ TEST_P(QtPastes, ThatTheProgramRefusesLeaveTheBoxAsItWas) {
     EXPECT_EQ(notes->toPlainText(), QString("FIXED"));
 }
 
+// A disabled box takes nothing Qt would put in, and shows the model's text again.
+TEST_P(QtPastes, IntoADisabledBoxLeaveItsText) {
+    tp.p().userAction([&] {
+        form().textBox("txtName").setText("KEPT");
+        form().textBox("txtName").setEnabled(false);
+    });
+    view->flush();
+    log.clear();
+    auto* name = widget<QLineEdit>("txtName");
+    GetParam().edit(name);
+    view->flush();
+    EXPECT_EQ(form().textBox("txtName").text(), "KEPT");
+    EXPECT_EQ(name->text(), QString("KEPT"));
+    EXPECT_EQ(log, Log{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, QtPastes, ::testing::ValuesIn(PastesOfAb1),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,6 +136,53 @@ TEST_F(ViewTest, WhatQtChangesGoesWhereItChanged) {
     EXPECT_EQ(form().textBox("txtName").text(), "a");
     EXPECT_EQ(name->text(), QString("a"));
     EXPECT_EQ(log, (Log{"txtName.KeyPress 22", "txtName.Change", "txtName.Change"}));
+}
+
+// An assistive tool that rewrites a character of two UTF-16 units beside another (one emoji for another,
+// both of one leading unit) puts the whole character in the model, never half of it.
+TEST_F(ViewTest, AnAssistiveWriteBesideAnEmojiKeepsItWhole) {
+    auto* name = widget<QLineEdit>("txtName");
+    tp.p().userAction([&] {
+        form().textBox("txtName").setText("A\xF0\x9F\x98\x80"
+                                          "B");
+    }); // A, U+1F600, B
+    view->flush();
+    Assisted(name)->replaceText(1, 3, QString::fromUcs4(U"\U0001F601"));
+    view->flush();
+    EXPECT_EQ(form().textBox("txtName").text(), "A\xF0\x9F\x98\x81"
+                                                "B");
+    EXPECT_EQ(name->text(), QString::fromUcs4(U"A\U0001F601B"));
+}
+
+// After Ctrl+V the caret stands after what was pasted, in the model and in the box, in a box of one line
+// and in a note, where the model's CR LF is one unit of what the box shows.
+TEST_F(ViewTest, APastesCaretLandsAfterThePastedText) {
+    auto* name = widget<QLineEdit>("txtName");
+    auto* notes = widget<QPlainTextEdit>("txtNotes");
+    tp.p().userAction([&] {
+        form().textBox("txtName").setText("AB");
+        form().textBox("txtNotes").setText("one\r\ntwo");
+    });
+    view->flush();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    name->setFocus();
+    name->setCursorPosition(1);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().textBox("txtName").text(), "AxB");
+    EXPECT_EQ(form().textBox("txtName").selStart(), 2);
+    EXPECT_EQ(name->cursorPosition(), 2);
+
+    notes->setFocus();
+    QTextCursor caret = notes->textCursor();
+    caret.setPosition(3);
+    notes->setTextCursor(caret);
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().textBox("txtNotes").text(), "onex\r\ny\r\ntwo");
+    EXPECT_EQ(form().textBox("txtNotes").selStart(), 7);
+    EXPECT_EQ(notes->textCursor().position(), 6);
+    EXPECT_FALSE(notes->textCursor().hasSelection());
 }
 
 // The program's own screens: a two-letter state box and a money box take a middle click's paste as they
@@ -158,6 +224,40 @@ TEST_F(MiddleClickOnScreens, TheBoxesKeepWhatTheyCountAndTheSaveWritesIt) {
     const std::vector<std::string> lines = LinesOf(JobsFolder(entries.t) / "PASTED.TLV");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\"NE\""), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\"NEW HAMPSHIRE\""), 0);
+}
+
+// A box the open menu panel lies on takes nothing a middle click would paste, and shows the model's text.
+TEST_F(MiddleClickOnScreens, ABoxThePanelCoversKeepsItsText) {
+    entries.t.show(8);
+    entries.p.userAction([&] { entries.p.form("frmShipping").textBox("txtProject").setText("PLANT"); });
+    entries.t.click("frmShipping", "cmdM", 0);
+    view->flush();
+    ASSERT_TRUE(Unreachable(entries.p.form("frmShipping").textBox("txtProject")));
+    QLineEdit* project = box("frmShipping", "txtProject");
+    MiddleClickPaste(project, QStringLiteral("abc"), {project->width() - 4, 4});
+    view->flush();
+    EXPECT_EQ(entries.p.form("frmShipping").textBox("txtProject").text(), "PLANT");
+    EXPECT_EQ(project->text(), QString("PLANT"));
+}
+
+// A name list of Complete Order takes a paste of two lines as its first line: the save is not refused over
+// a line break the user cannot see, and the file holds what the list shows.
+TEST_F(MiddleClickOnScreens, ANameListTakesThePastesFirstLineAndTheSaveWritesIt) {
+    entries.t.show(8);
+    entries.p.userAction([&] { entries.p.form("frmShipping").tabStrip("tsShipping").userSelectTab(2); });
+    view->flush();
+    ComboBox& customer = entries.p.form("frmShipping").combo("cboCustName");
+    auto* list = qobject_cast<QComboBox*>(view->widget(customer));
+    ASSERT_TRUE(list != nullptr && list->isEditable());
+    MiddleClickPaste(list->lineEdit(), QStringLiteral("Harbor Mechanical\nAttn: Purchasing"));
+    view->flush();
+    EXPECT_EQ(customer.text(), "Harbor Mechanical");
+    EXPECT_EQ(list->currentText(), QString("Harbor Mechanical"));
+
+    SaveJob(entries.t, "frmShipping", "NAMED");
+    EXPECT_EQ(entries.t.takeMessages(), std::vector<std::string>{});
+    const std::vector<std::string> lines = LinesOf(JobsFolder(entries.t) / "NAMED.TLV");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\"Harbor Mechanical\""), 1);
 }
 
 } // namespace

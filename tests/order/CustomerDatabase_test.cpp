@@ -63,9 +63,10 @@ TEST(CustomerDatabase, WithoutItsSchemaAMissingDatabaseCannotBeMade) {
     const struct {
         const char* name;
         void (*leave)(const fs::path& schema);
+        const char* why;
     } schemas[] = {
-        {"no schema file", [](const fs::path& schema) { fs::remove(schema); }},
-        {"an empty schema file", [](const fs::path& schema) { test::WriteBytes(schema, ""); }},
+        {"no schema file", [](const fs::path& schema) { fs::remove(schema); }, "\" cannot be read."},
+        {"an empty schema file", [](const fs::path& schema) { test::WriteBytes(schema, ""); }, "\" is empty."},
     };
     for (const auto& schema : schemas) {
         SCOPED_TRACE(schema.name);
@@ -78,7 +79,7 @@ TEST(CustomerDatabase, WithoutItsSchemaAMissingDatabaseCannotBeMade) {
         } catch (const DatabaseError& e) {
             EXPECT_EQ(std::string(e.what()), "The customer database \"" + CustomerDatabasePath(p).string() +
                                                  "\" is missing and cannot be made: its schema \"" +
-                                                 (p.dataFolder() / "customers.sql").string() + "\" cannot be read.");
+                                                 (p.dataFolder() / "customers.sql").string() + schema.why);
         }
         EXPECT_FALSE(fs::exists(CustomerDatabasePath(p)));
     }

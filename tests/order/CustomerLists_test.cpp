@@ -69,8 +69,8 @@ TEST_F(Customers, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
 
 // A database whose schema is damaged (no Customers table) is named once in an action that fills the lists
 // twice, as OPEN does (the Complete Order screen fills them as it loads, the file's customer then again),
-// and once more in the next action.
-TEST_F(Customers, ADamagedSchemaIsNamedOncePerAction) {
+// and not again in the next action: the damage lasts until someone mends the database.
+TEST_F(Customers, ADamagedSchemaIsNamedOnceInTheRun) {
     { auto db = Database::OpenOrCreate(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);"); }
     ASSERT_FALSE(p.forms.isLoaded("frmShipping"));
     for (int action = 1; action <= 2; ++action) {
@@ -81,6 +81,10 @@ TEST_F(Customers, ADamagedSchemaIsNamedOncePerAction) {
             FillCustomerFields(p);
         });
         const Strings messages = t.takeMessages();
+        if (action == 2) {
+            EXPECT_EQ(messages, Strings{});
+            continue;
+        }
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "The customer lists are empty: the customer database cannot be read. The database \"" +
                                    CustomerDatabasePath(p).string() + "\" has no table \"Customers\".");

@@ -394,6 +394,7 @@ TEST_F(Dialog, AMissingFileGivesAMessageAndKeepsTheDialog) {
     open("nothing.TLV");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(dialog().visible());
+    EXPECT_TRUE(name().hasFocus()) << "the keyboard goes back to the name, where the user mends it";
     EXPECT_EQ(p.UnitType, "DF");
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"The selection file \"" + (jobs / "nothing.TLV").string() +
                                                          "\" cannot be opened: No such file or directory."});

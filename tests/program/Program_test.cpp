@@ -78,6 +78,18 @@ TEST(Program, ShowsRegisteredGlobalsAsTheyStandWhenRead) {
     EXPECT_EQ(v, Variant(3));
 }
 
+// A value registered under a name the driver shows already would be hidden behind the first: refused.
+TEST(Program, AGlobalOfANameShownAlreadyIsRefused) {
+    test::TestProgram t(false);
+    Program& p = t.p();
+    p.registerGlobal("ItemLineCount", [] { return Variant(1); });
+    for (const char* name : {"screenno", "ITEMLINECOUNT"})
+        EXPECT_THROW(p.registerGlobal(name, [] { return Variant(2); }), std::invalid_argument) << name;
+    Variant v;
+    ASSERT_TRUE(p.global("ItemLineCount", v));
+    EXPECT_EQ(v, Variant(1));
+}
+
 TEST(Program, AFailureInsideAnActionIsOneMessageAndTheProgramGoesOn) {
     test::TestProgram t(false);
     Program& p = t.p();

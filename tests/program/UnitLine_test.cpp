@@ -5,6 +5,7 @@
 #include "program/UnitLine.h"
 
 #include "program/Program.h"
+#include "support/RegistrationRefusal.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,15 @@ std::vector<Mismatch> Mismatches(int base) {
          [](UnitLine& l, int) {
              l.driverValues = {{"veskmixbox", [] { return Variant(false); }}};
          }},
+        // The driver would show the program's own value under the name and never the line's.
+        {"the program itself holds its driver value ScreenNo.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"ScreenNo", [] { return Variant(121); }}};
+         }},
+        {"the program itself holds its driver value selcfm.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"selcfm", [] { return Variant(0); }}};
+         }},
     };
 }
 
@@ -104,7 +114,8 @@ TEST(LineRegistration, ACopyWithAMismatchLeftInItIsRefused) {
             p.registerLine(std::move(copy));
             ADD_FAILURE() << m.refusal << " was not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "The unit line " + unitType + " cannot be registered: " + m.refusal);
+            EXPECT_EQ(test::WithoutRegistrationPlace(e.what(), "tests/program/UnitLine_test.cpp"),
+                      "The unit line " + unitType + " cannot be registered: " + m.refusal);
         }
         EXPECT_EQ(p.lines().size(), registered) << m.refusal;
         EXPECT_EQ(p.line("DF")->menuButton.button, "cmdDF") << m.refusal;
@@ -114,9 +125,41 @@ TEST(LineRegistration, ACopyWithAMismatchLeftInItIsRefused) {
     p.registerLine(std::move(copy));
     EXPECT_EQ(p.line("DF2")->numbers, (std::pair{room.base, room.base + 27}));
     EXPECT_EQ(p.line("DF")->numbers, (std::pair{0, 27}));
-    Variant shown;
-    ASSERT_TRUE(p.global("CopiedSections", shown));
-    EXPECT_EQ(shown, Variant(3));
+    // The driver finds the value whatever the case it is asked in ("show copiedsections").
+    for (const char* asked : {"CopiedSections", "copiedsections"}) {
+        Variant shown;
+        ASSERT_TRUE(p.global(asked, shown)) << asked;
+        EXPECT_EQ(shown, Variant(3)) << asked;
+    }
+}
+
+// A refusal names the line by where it registers, so a copy that kept its original's unit type is told
+// from the original.
+TEST(LineRegistration, ARefusalNamesWhereTheLineRegisters) {
+    test::TestProgram t;
+    Program& p = t.p();
+    UnitLine copy = DFCopy(p, FreeRoom(p));
+    copy.unitType = "DF";
+    const int line = __LINE__ + 2;
+    try {
+        p.registerLine(std::move(copy));
+        ADD_FAILURE() << "not refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The unit line DF (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
+                      ") cannot be registered: the unit type DF is registered already.");
+    }
+}
+
+// Back from the copy's first screen may land on a screen of a line registered before it: that is a screen.
+TEST(LineRegistration, BackOntoAScreenOfALineRegisteredBeforeIsAccepted) {
+    test::TestProgram t;
+    Program& p = t.p();
+    const Room room = FreeRoom(p);
+    UnitLine copy = DFCopy(p, room);
+    copy.clamps = {{room.base, 8}, {room.base + 9, room.base + 8}}; // to the direct-fired Complete Order
+    EXPECT_NO_THROW(p.registerLine(std::move(copy)));
+    EXPECT_NE(p.line("DF2"), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // important notes) where something that is no plain file stands in a file's place: each is answered at
 // once, with a message naming it, as the start-up, OPEN, SAVE and PRINT QUOTE take it.
 #include "app/Tolvern.h"
+#include "order/CustomerDatabase.h"
 #include "order/DialogSave.h"
 #include "program/ModelItems.h"
 #include "shell/frmSplash.h"
@@ -136,6 +137,37 @@ TEST_P(ProgramFolderFile, ThatIsNoFileIsNamedAtOnce) {
             Replaced(Replaced(r.message, "FILE", "FOLDER/" + std::string(r.file)), "KIND", n.kind);
         EXPECT_EQ(Seen(r, n), message + "\n" + Replaced(r.shows, "DOCUMENTS", DocumentsFolder().string()));
     }
+}
+
+// A program folder whose faults last (a customer database that cannot be made from its empty schema, a
+// start-folder file that is a pipe): the start and every OPEN after it read them, and each is told once.
+TEST(ProgramFolderFaults, AreEachToldOnceInTheRun) {
+    const std::string seen = test::WhatAChildThrows([] {
+        ::alarm(60);
+        test::TestProgram t;
+        Program& p = t.p();
+        test::WriteBytes(p.dataFolder() / CustomerSchemaFile, "");
+        ASSERT_EQ(::mkfifo((t.folder.path() / "Tolvern.txt").c_str(), 0644), 0);
+        const fs::path jobs = t.folder.path() / "jobs";
+        fs::create_directory(jobs);
+        fs::copy_file("lines/df/data/HARBOR.TLV", jobs / "HARBOR.TLV");
+        StartProgram(p);
+        t.click("frmSplash", "cmdStart");
+        for (int open = 0; open < 2; ++open) {
+            t.item(open == 0 ? "frmMain" : "frmDFEngineering", "lblMenuOpen");
+            p.userAction([&] {
+                Form& dialog = p.form("DialogSave");
+                dialog.dirList("Dir1").setPath(jobs.string());
+                dialog.textBox("txtFileName").userType("HARBOR.TLV");
+            });
+            t.click("DialogSave", "OKButton");
+        }
+        std::string told = std::to_string(p.ScreenNo) + "\n";
+        for (const std::string& m : t.takeMessages())
+            told += m.substr(0, m.find(':')) + "\n";
+        throw std::runtime_error(Replaced(told, t.folder.path().string(), "FOLDER"));
+    });
+    EXPECT_EQ(seen, "2\nThe customer lists are empty\nThe start-folder file FOLDER/Tolvern.txt could not be read\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProgramFolderFile, ::testing::ValuesIn(Readings),

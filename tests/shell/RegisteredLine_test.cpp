@@ -4,6 +4,7 @@
 // opens into it again.
 #include "NavigationFixture.h"
 #include "order/SelectionRows.h"
+#include "support/RegistrationRefusal.h"
 #include "support/SelectionRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -412,8 +413,8 @@ TEST(MainMenuRoom, AButtonTheMenuHasNoRoomForIsRefused) {
             line.p.registerLine(std::move(low));
             ADD_FAILURE() << top << " was not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(),
-                         "The unit line XL cannot be registered: its menu button cmdXL does not fit on the main menu.");
+            EXPECT_EQ(test::WithoutRegistrationPlace(e.what(), "tests/shell/RegisteredLine_test.cpp"),
+                      "The unit line XL cannot be registered: its menu button cmdXL does not fit on the main menu.");
         }
         EXPECT_EQ(line.p.line("XL"), nullptr);
     }
@@ -455,7 +456,8 @@ TEST(StandInLineRegistration, ALineTakingWhatAnotherHoldsIsRefused) {
             p.registerLine(std::move(taking));
             ADD_FAILURE() << c.refusal << " was not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "The unit line XL cannot be registered: " + std::string(c.refusal));
+            EXPECT_EQ(test::WithoutRegistrationPlace(e.what(), "tests/shell/RegisteredLine_test.cpp"),
+                      "The unit line XL cannot be registered: " + std::string(c.refusal));
         }
         EXPECT_EQ(p.lines().size(), registered) << c.refusal;
     }
