@@ -49,12 +49,11 @@ constexpr GlobalRow Globals[] = {
 
 // Where a line registers, from the top of the source tree ("src/lines/xy/RegisterXY.cpp:102"): a copied
 // line keeps its original's names until they are changed, so its unit type alone may not tell which it is.
-std::string RegisteredAt(const std::source_location& where) {
-    const std::filesystem::path tree =
-        std::filesystem::path(std::source_location::current().file_name()).parent_path().parent_path().parent_path();
-    std::filesystem::path file = std::filesystem::path(where.file_name()).lexically_relative(tree);
-    if (file.empty() || *file.begin() == "..") file = where.file_name();
-    return file.generic_string() + ":" + std::to_string(where.line());
+std::string RegisteredAt(const SourcePlace& where) {
+    const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::filesystem::path file = std::filesystem::path(where.file).lexically_relative(tree);
+    if (file.empty() || *file.begin() == "..") file = where.file;
+    return file.generic_string() + ":" + std::to_string(where.line);
 }
 
 } // namespace
@@ -94,7 +93,7 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
     extraGlobals_.emplace_back(name, std::move(read));
 }
 
-void Program::registerLine(UnitLine line, std::source_location where) {
+void Program::registerLine(UnitLine line, SourcePlace where) {
     const std::string refused =
         "The unit line " + line.unitType + " (registered at " + RegisteredAt(where) + ") cannot be registered: ";
     // The shared screens find a line by its type, its numbers, its caption and its windows, and the driver
@@ -121,7 +120,7 @@ void Program::registerLine(UnitLine line, std::source_location where) {
     lines_.push_back(std::move(line));
 }
 
-void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries, std::source_location where) {
+void Program::registerLine(const std::string& unitType, const UnitLineEntries& entries, SourcePlace where) {
     for (UnitLine& l : lines_)
         if (l.unitType == unitType) {
             static_cast<UnitLineEntries&>(l) = entries;

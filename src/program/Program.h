@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +37,13 @@ struct JobHeating {
 constexpr int ModelSlots = 21;  // slots 0 to 20
 constexpr int ModelItems = 426; // items 0 to 425
 using ModelSlot = std::array<Variant, ModelItems>;
+
+// Where a call stands in the source, as the compiler gives it to a default argument (std::source_location
+// is not to be had from the Clang the fuzz targets and the checks build with, beside this standard library).
+struct SourcePlace {
+    const char* file;
+    unsigned line;
+};
 
 class Program {
 public:
@@ -96,11 +102,11 @@ public:
     // --- unit lines ---
     // A line's descriptor, under its unitType, which no line registered before has. A line the shared screens
     // or the driver would serve wrongly is refused (std::invalid_argument), naming where it registers.
-    void registerLine(UnitLine line, std::source_location where = std::source_location::current());
+    void registerLine(UnitLine line, SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
     // A line's procedures, kept with the descriptor registered under that type (or alone when none is, refused
     // as a descriptor would be).
     void registerLine(const std::string& unitType, const UnitLineEntries& entries,
-                      std::source_location where = std::source_location::current());
+                      SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
     // The line of that unit type, nullptr when none is registered.
     const UnitLine* line(std::string_view unitType) const;
     // Every registered line, in the order of registration.
