@@ -74,15 +74,11 @@ class ATScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
 TEST_P(ATScreenRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore) {
     const BrokenRule& c = GetParam();
     const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
-    const std::string line = test::RefusedAt(c.named);
-    EXPECT_NE(shown.find(line), std::string::npos) << shown;
+    EXPECT_NE(shown.find(test::RefusedAt(c.named)), std::string::npos) << shown;
     if (c.opensAs != nullptr) {
         const std::vector<std::string> lines = test::Edited(c.golden.file, c.lines);
         const std::string& held = lines[static_cast<std::size_t>(c.named - 1)];
-        EXPECT_NE(shown.find(line + "holds " + held +
-                             ", which the screens do not keep beside the file's other choices: it would open as \"" +
-                             c.opensAs + "\"."),
-                  std::string::npos)
+        EXPECT_NE(shown.find(test::RuleRefusal(c.named, held.substr(1, held.size() - 2), c.opensAs)), std::string::npos)
             << shown;
     }
 }

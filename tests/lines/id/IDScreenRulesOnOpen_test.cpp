@@ -88,15 +88,9 @@ class IDScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
 TEST_P(IDScreenRuleOnOpen, IsRefusedNamingTheLineTheRuleWouldChange) {
     const BrokenRule& c = GetParam();
     const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
-    const std::string named = test::RefusedAt(c.named);
-    EXPECT_NE(shown.find(named), std::string::npos) << shown;
+    EXPECT_NE(shown.find(test::RefusedAt(c.named)), std::string::npos) << shown;
     if (c.held != nullptr) {
-        EXPECT_NE(shown.find(named + "holds \"" + c.held +
-                             "\", which the screens do not keep beside the file's other choices: it would "
-                             "open as \"" +
-                             c.opensAs + "\"."),
-                  std::string::npos)
-            << shown;
+        EXPECT_NE(shown.find(test::RuleRefusal(c.named, c.held, c.opensAs)), std::string::npos) << shown;
     }
 }
 
