@@ -1,7 +1,6 @@
 // The job an opened file sets, written again as the writer of the file's layout writes it and held to the
 // file line by line (but for the lines its reader renews on purpose), and to the rules the screens run
 // beside a choice; a line that differs is refused, named as the user knows its box.
-#include "order/ScreenRules.h"
 #include "order/SelectionFile.h"
 #include "order/SelectionRowParts.h"
 #include "platform/Variant.h"
@@ -307,7 +306,7 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
                      std::string_view unitType, const std::vector<std::string>& opened) {
     const UnitLine* line = p.line(unitType);
     if (line == nullptr || !line->screenRules) return;
-    RunScreenRules(p, *line);
+    line->screenRules(p);
     const std::vector<std::string> ruled = JobLines(p, r, rows, older);
     for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {
         const std::string none;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tolvern {
 
@@ -46,8 +47,12 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
         } held{p};
         p.holdMessages();
         ApplySettings(read.staged);
-        HoldScreenRules(p, r, rows, read.older, unitType, CompareWithFile(p, r, rows, read.older));
-        for (const Message& m : p.releaseMessages())
+        const std::vector<std::string> opened = CompareWithFile(p, r, rows, read.older);
+        // The rules run again tell nothing: what they would say, the reading's clicks have said already.
+        const std::vector<Message> told = p.releaseMessages();
+        p.holdMessages();
+        HoldScreenRules(p, r, rows, read.older, unitType, opened);
+        for (const Message& m : told)
             p.messages.show(m);
     }
     StartEliminations(p);

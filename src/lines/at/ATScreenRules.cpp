@@ -29,7 +29,7 @@ void WireATScreenRules(Form& frmAT) {
     WireExclusivePairs(frmAT, Interlocks);
 }
 
-void ApplyATScreenRules(Program& p) {
+void ATScreenRules(Program& p) {
     Form& at = p.form(AT);
     ApplySetVoltageMotorRule(at, At575);
     ApplySetFuelRule(at, FuelNames);

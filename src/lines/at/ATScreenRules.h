@@ -18,6 +18,6 @@ void WireATScreenRules(Form& frmAT);
 // The voltage's and the fuel's rules as the set buttons' clicks run them, on the screen as it stands. The
 // interlocks need no run here: a file sets both of them, each set letting the other go, so no opened job
 // holds the two together.
-void ApplyATScreenRules(Program& p);
+void ATScreenRules(Program& p);
 
 } // namespace tolvern::at

@@ -75,7 +75,7 @@ UnitLine ATLine() {
     l.letMainWindowClose = {AT};
     // The Other voltage holds the screen until it has a price.
     l.frameRefusals = {{AT, ATOtherVoltageWithoutPrice}};
-    l.screenRules = ApplyATScreenRules;
+    l.screenRules = ATScreenRules;
     return l;
 }
 

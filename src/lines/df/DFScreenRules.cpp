@@ -9,7 +9,7 @@
 
 namespace tolvern::df {
 
-void HoldDFScreenRules(Program& p) {
+void DFScreenRules(Program& p) {
     p.form<frmDFEngineering>(Engineering).HoldRules();
     p.form<frmAirflow>(Airflow).HoldRules();
     p.form<frmControls>(Controls).HoldRules();

@@ -10,6 +10,6 @@ namespace tolvern::df {
 
 // The voltage's motors, the horsepower lists and starter and VFD pairs, the remote's BMS pairs and lights,
 // the exclusive control boxes and the double wall's insulation.
-void HoldDFScreenRules(Program& p);
+void DFScreenRules(Program& p);
 
 } // namespace tolvern::df

@@ -62,7 +62,7 @@ UnitLine DFLine() {
     l.firstScreen = 1;
     l.loadedWithSplash = {Airflow, Controls, Housing};
     l.mainWindowColors = SetColorDFEngineering;
-    l.screenRules = HoldDFScreenRules;
+    l.screenRules = DFScreenRules;
     return l;
 }
 
