@@ -1,6 +1,6 @@
 // The rule the controls screens share for two options of which at most one may be taken: taking one lets
 // the other go. It runs inside the change of a value, whether the user or the selection-file reader
-// takes the option.
+// takes the option, and each line's rules run it again on the job a file opens to.
 #pragma once
 
 #include <span>
@@ -14,6 +14,12 @@ class Form;
 struct ExclusivePair {
     const char* taken;
     const char* partner;
+};
+
+// The two exhaust-fan interlocks, which more than one controls screen offers: Yes on one sets the other's No.
+inline constexpr ExclusivePair ExhaustFanInterlocks[] = {
+    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
+    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
 };
 
 void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);

@@ -15,24 +15,19 @@ const MotorRule& At575 = TEFCPremiumMotorOnly;
 
 const FuelControls FuelNames{.regulator = "optinletHighReg"};
 
-// The two exhaust-fan interlocks exclude each other.
-const ExclusivePair Interlocks[] = {
-    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
-    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
-};
-
 } // namespace
 
 void WireATScreenRules(Form& frmAT) {
     WireVoltageMotorRule(frmAT, At575);
     WireFuelRule(frmAT, FuelNames);
-    WireExclusivePairs(frmAT, Interlocks);
+    WireExclusivePairs(frmAT, ExhaustFanInterlocks);
 }
 
 void ATScreenRules(Program& p) {
     Form& at = p.form(AT);
     ApplySetVoltageMotorRule(at, At575);
     ApplySetFuelRule(at, FuelNames);
+    HoldExclusivePairs(at, ExhaustFanInterlocks);
 }
 
 } // namespace tolvern::at

@@ -15,9 +15,8 @@ namespace tolvern::at {
 // Each rule runs on the click of its choice on frmAT, the user's or the code's.
 void WireATScreenRules(Form& frmAT);
 
-// The voltage's and the fuel's rules as the set buttons' clicks run them, on the screen as it stands. The
-// interlocks need no run here: a file sets both of them, each set letting the other go, so no opened job
-// holds the two together.
+// The voltage's and the fuel's rules as the set buttons' clicks run them, and the interlocks' as taking them
+// runs it, on the screen as it stands.
 void ATScreenRules(Program& p);
 
 } // namespace tolvern::at

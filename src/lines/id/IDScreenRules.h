@@ -8,10 +8,9 @@ class Program;
 
 namespace tolvern::id {
 
-// The voltage's motor rule, the fuel's burner and inlet rule and the filter's extra-set rule. The other
-// rules of the screens need no second run: the reader sets their choices as clicks, after the values they
-// govern (the interlocks, the curb and its details), or the file cannot hold what they would change (the
-// standard sequence's text).
+// The voltage's motor rule, the fuel's burner and inlet rule, the filter's extra-set rule, the exhaust-fan
+// interlocks and the curb's sub-options. The sequence of operations needs no second run: the file cannot
+// hold what its rule would change (the standard sequence's text).
 void IDScreenRules(Program& p);
 
 } // namespace tolvern::id

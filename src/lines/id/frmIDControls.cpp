@@ -142,12 +142,6 @@ std::vector<Element> Elements() {
     return e;
 }
 
-// The exhaust interlocks exclude each other: Yes on one sets the other's No.
-const ExclusivePair Interlocks[] = {
-    {"optYesExhaustFan1A", "optNoExhaustFan1B"},
-    {"optYesExhaustFan1B", "optNoExhaustFan1A"},
-};
-
 const ColorScheme Colors{
     false,
     {{"fraMenu"}, {"fraMisc"}, {"fraMainControl"}, {"fraOptBoxSetback"}, {"fraOptYesNoList"}, {"lblNtCntrl"}},
@@ -174,7 +168,7 @@ frmIDControls::frmIDControls(Program& p) : Form(Controls), p_(p) {
     Build(*this, Elements());
 
     strip.Click = [this] { tsControls_Click(); };
-    WireExclusivePairs(*this, Interlocks);
+    WireExclusivePairs(*this, ExhaustFanInterlocks);
     WireSequenceOfOperations(*this);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});

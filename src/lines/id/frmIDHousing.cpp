@@ -114,6 +114,9 @@ void SetColorIDHousing(Form& frmIDHousing) {
 void SetFramesIDHousing(Form& frmIDHousing) {
     ApplyLayout(frmIDHousing, Layout);
 }
+void ApplyIDCurbRule(Form& frmIDHousing) {
+    ApplySetCurbRule(frmIDHousing, CurbOptions);
+}
 
 frmIDHousing::frmIDHousing(Program& p) : Form(Housing), p_(p) {
     borderStyle = 1;

@@ -28,5 +28,7 @@ private:
 
 void SetColorIDHousing(Form& frmIDHousing);
 void SetFramesIDHousing(Form& frmIDHousing);
+// The curb rule of the curb set on frmIDHousing, without the first choices its click sets.
+void ApplyIDCurbRule(Form& frmIDHousing);
 
 } // namespace tolvern::id
