@@ -1,0 +1,70 @@
+// The direct-fired screens refuse no choice for another screen's value: no click on the Airflow, Controls or
+// Housing screen looks at the Arrangement or Engineering screen, nor one there at them (each screen's rules
+// keep to its own controls), so a pair the two screens do not allow together is left to the input check.
+// Made with the later change on the other screen, such a job keeps both choices without a word, reopens as
+// made, byte for byte, and is never priced: Choice of Units refuses it with the check's message.
+#include "lines/shared/CrossScreenJob.h"
+
+namespace tolvern {
+namespace {
+
+using test::CrossScreenJob;
+using test::ScreenStep;
+
+constexpr const char* Arr = "frmConfiguration";
+constexpr const char* Eng = "frmDFEngineering";
+constexpr const char* Air = "frmAirflow";
+constexpr const char* Ctl = "frmControls";
+constexpr const char* Hsg = "frmHousing";
+
+const test::CrossScreenLine DF{"cmdDF", test::Goldens[0], 7};
+
+// The design conditions a unit needs before any pair.
+std::vector<ScreenStep> WithEntries(std::vector<ScreenStep> steps) {
+    std::vector<ScreenStep> all = {
+        {2, Eng, "txtCFM", "6000"}, {2, Eng, "txtTempRise", "50"}, {2, Eng, "txtInletDFGas", "14"}};
+    all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+}
+
+// clang-format off
+const CrossScreenJob Jobs[] = {
+    {"ASuspensionFrameThenAnOutdoorUnit", WithEntries({{5, Hsg, "optSFrame"}, {2, Eng, "optLocateOut"}}),
+     "You have selected a Suspension Frame with an Outdoor Unit. This combination is not available. Please correct "
+     "this issue before continuing."},
+    {"ACurbOutdoorsThenAnIndoorUnit",
+     WithEntries({{2, Eng, "optLocateOut"}, {5, Hsg, "optCurb"},
+                  {3, Air, "optHoodWashable"}, {2, Eng, "optLocateIn"}}),
+     "You have selected a curb with an indoor unit. This combination is not available. Please re-enter the "
+     "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
+    {"ASplashPlateThenAnUprightArrangement", WithEntries({{3, Air, "optHeadSplashPlate"}, {1, Arr, "optUnitVT"}}),
+     "You selected a Splash Plate with an Upright Configuration. This combination is not available. Please correct "
+     "before continuing."},
+    {"AnInletHoodThenAnUprightArrangement", WithEntries({{3, Air, "optHoodWashable"}, {1, Arr, "optUnitVTR"}}),
+     "You have selected an Upright Configuration with a Hood. This combination is not available. Please re-enter "
+     "the arrangement screen or the Options screen to correct this issue."},
+    {"AnUprightStandThenAHorizontalArrangement",
+     WithEntries({{1, Arr, "optUnitVTL"}, {5, Hsg, "optVertMountingStand"}, {1, Arr, "OptUnitHBL"}}),
+     "You selected a Mounting Stand for an Upright Configuration with a Horizontal Arrangement. Please correct "
+     "before continuing."},
+    {"HorizontalLegsThenAnUprightArrangement", WithEntries({{5, Hsg, "optLegs46"}, {1, Arr, "optUnitVT"}}),
+     "You selected 46\" Legs for a Horizontal Configuration with an Upright Arrangement. Please correct before "
+     "continuing."},
+    {"TheDamperPackageThenMakeUpAir",
+     WithEntries({{2, Eng, "optAM"}, {4, Ctl, "optBMSAMVAV", nullptr, 1}, {2, Eng, "optMUA"}}),
+     "You have selected BMS Ready Control Package with BMS-Controlled Dampers. This option is only available with the "
+     "AM and VAV Configuration options. This issue must be corrected before making a selection."},
+};
+// clang-format on
+
+class DFCrossScreenPair : public ::testing::TestWithParam<CrossScreenJob> {};
+
+TEST_P(DFCrossScreenPair, IsKeptReopensAsMadeAndIsNeverPriced) {
+    test::ExpectKeptAndReopened(DF, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DF, DFCrossScreenPair, ::testing::ValuesIn(Jobs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tolvern
