@@ -36,6 +36,8 @@ const PairCase Pairs[] = {
     {"DF", "cmdDF", "frmControls", "chkSigCond10V", "chkSigCond420ma"},
     {"ID", "cmdIF", "frmIDControls", "optYesExhaustFan1A", "optYesExhaustFan1B", "optNoExhaustFan1B"},
     {"AT", "cmdAT", "frmAT", "optYesExhaustFan1A", "optYesExhaustFan1B", "optNoExhaustFan1B"},
+    {"Vesk", "cmdVesk", "frmVeskControls", "chk120VDuplexBO", "chk120VDuplexBT"},
+    {"Vesk", "cmdVesk", "frmVeskControls", "chkCODetectionEM", "chkCODetectionFM"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "VeskState.h"
 #include "VeskWindows.h"
 #include "frmVeskAirflow.h"
+#include "frmVeskControls.h"
 #include "frmVeskEngineering.h"
 #include "frmVeskHousing.h"
 #include "program/Program.h"
@@ -18,6 +19,7 @@ void VeskScreenRules(Program& p) {
     // rule would open again.
     if (sections != "BURNER") ApplyVeskVoltageRule(engineering);
     ApplyExtraFilterRule(p.form(Airflow));
+    ApplyVeskExclusivePairs(p.form(Controls));
     ApplyVeskCurbRule(p.form(Housing));
 }
 

@@ -193,6 +193,9 @@ void SetColorVeskControls(Form& frmVeskControls) {
 void SetFramesVeskControls(Form& frmVeskControls) {
     ApplyLayout(frmVeskControls, Layout);
 }
+void ApplyVeskExclusivePairs(Form& frmVeskControls) {
+    HoldExclusivePairs(frmVeskControls, Pairs);
+}
 
 frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
     borderStyle = 1;

@@ -34,5 +34,7 @@ private:
 
 void SetColorVeskControls(Form& frmVeskControls);
 void SetFramesVeskControls(Form& frmVeskControls);
+// Each exclusive pair's rule on frmVeskControls as it stands, as taking its boxes runs it.
+void ApplyVeskExclusivePairs(Form& frmVeskControls);
 
 } // namespace tolvern::vesk
