@@ -13,30 +13,25 @@ namespace {
 using test::CrossScreenJob;
 using test::ScreenStep;
 
-constexpr const char* AT = "frmAT";
-
-const test::CrossScreenLine Line{"cmdAT", test::Goldens[5], 54};
-
-// The design conditions a unit needs before any pair.
-std::vector<ScreenStep> WithEntries(std::vector<ScreenStep> steps) {
-    std::vector<ScreenStep> all = {
-        {50, AT, "txtCFM", "10000"}, {50, AT, "txtTempRise", "20"}, {50, AT, "txtInletGas", "14"}};
-    all.insert(all.end(), steps.begin(), steps.end());
-    return all;
+ScreenStep Eng(const char* control, const char* text = nullptr) {
+    return {50, {"frmAT", control, text}};
 }
+ScreenStep Ctl(const char* control) {
+    return {51, {"frmAT", control}};
+}
+
+const test::CrossScreenLine AT{
+    "cmdAT", test::Goldens[5], 54, {Eng("txtCFM", "10000"), Eng("txtTempRise", "20"), Eng("txtInletGas", "14")}};
 
 // clang-format off
 const CrossScreenJob Jobs[] = {
-    {"TheModulatingPanelThenAHighLowBurner",
-     WithEntries({{50, AT, "optBurnFull81"}, {51, AT, "optRP85mod"}, {50, AT, "optBurnHighLow"}}),
+    {"TheModulatingPanelThenAHighLowBurner", {Eng("optBurnFull81"), Ctl("optRP85mod"), Eng("optBurnHighLow")},
      ModulatingPanelHighLow},
-    {"TheModulatingPanelThenAnOnOffBurner",
-     WithEntries({{50, AT, "optBurnFull101"}, {51, AT, "optRP85mod"}, {50, AT, "optBurnOnOff"}}),
+    {"TheModulatingPanelThenAnOnOffBurner", {Eng("optBurnFull101"), Ctl("optRP85mod"), Eng("optBurnOnOff")},
      ModulatingPanelOnOff},
     // A gas moves the oil burner's Full Modulating to On/Off on the engineering frame, and leaves the panel.
     {"TheModulatingPanelWithOilThenAGas",
-     WithEntries({{50, AT, "optGasOil"}, {50, AT, "optBurnFullMod"}, {51, AT, "optRP85mod"}, {50, AT, "optGasLP"},
-                  {50, AT, "txtInletGas", "14"}}),
+     {Eng("optGasOil"), Eng("optBurnFullMod"), Ctl("optRP85mod"), Eng("optGasLP"), Eng("txtInletGas", "14")},
      ModulatingPanelOnOff},
 };
 // clang-format on
@@ -44,7 +39,7 @@ const CrossScreenJob Jobs[] = {
 class ATCrossFramePair : public ::testing::TestWithParam<CrossScreenJob> {};
 
 TEST_P(ATCrossFramePair, IsKeptReopensAsMadeAndIsNeverPriced) {
-    test::ExpectKeptAndReopened(Line, GetParam());
+    test::ExpectKeptAndReopened(AT, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AT, ATCrossFramePair, ::testing::ValuesIn(Jobs),

@@ -11,47 +11,48 @@ namespace {
 using test::CrossScreenJob;
 using test::ScreenStep;
 
-constexpr const char* Arr = "frmConfiguration";
-constexpr const char* Eng = "frmDFEngineering";
-constexpr const char* Air = "frmAirflow";
-constexpr const char* Ctl = "frmControls";
-constexpr const char* Hsg = "frmHousing";
-
-const test::CrossScreenLine DF{"cmdDF", test::Goldens[0], 7};
-
-// The design conditions a unit needs before any pair.
-std::vector<ScreenStep> WithEntries(std::vector<ScreenStep> steps) {
-    std::vector<ScreenStep> all = {
-        {2, Eng, "txtCFM", "6000"}, {2, Eng, "txtTempRise", "50"}, {2, Eng, "txtInletDFGas", "14"}};
-    all.insert(all.end(), steps.begin(), steps.end());
-    return all;
+ScreenStep Arr(const char* control) {
+    return {1, {"frmConfiguration", control}};
 }
+ScreenStep Eng(const char* control, const char* text = nullptr) {
+    return {2, {"frmDFEngineering", control, text}};
+}
+ScreenStep Air(const char* control) {
+    return {3, {"frmAirflow", control}};
+}
+ScreenStep Ctl(const char* control, int tab) {
+    return {4, {"frmControls", control, nullptr, tab}};
+}
+ScreenStep Hsg(const char* control) {
+    return {5, {"frmHousing", control}};
+}
+
+const test::CrossScreenLine DF{
+    "cmdDF", test::Goldens[0], 7, {Eng("txtCFM", "6000"), Eng("txtTempRise", "50"), Eng("txtInletDFGas", "14")}};
 
 // clang-format off
 const CrossScreenJob Jobs[] = {
-    {"ASuspensionFrameThenAnOutdoorUnit", WithEntries({{5, Hsg, "optSFrame"}, {2, Eng, "optLocateOut"}}),
+    {"ASuspensionFrameThenAnOutdoorUnit", {Hsg("optSFrame"), Eng("optLocateOut")},
      "You have selected a Suspension Frame with an Outdoor Unit. This combination is not available. Please correct "
      "this issue before continuing."},
     {"ACurbOutdoorsThenAnIndoorUnit",
-     WithEntries({{2, Eng, "optLocateOut"}, {5, Hsg, "optCurb"},
-                  {3, Air, "optHoodWashable"}, {2, Eng, "optLocateIn"}}),
+     {Eng("optLocateOut"), Hsg("optCurb"), Air("optHoodWashable"), Eng("optLocateIn")},
      "You have selected a curb with an indoor unit. This combination is not available. Please re-enter the "
      "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
-    {"ASplashPlateThenAnUprightArrangement", WithEntries({{3, Air, "optHeadSplashPlate"}, {1, Arr, "optUnitVT"}}),
+    {"ASplashPlateThenAnUprightArrangement", {Air("optHeadSplashPlate"), Arr("optUnitVT")},
      "You selected a Splash Plate with an Upright Configuration. This combination is not available. Please correct "
      "before continuing."},
-    {"AnInletHoodThenAnUprightArrangement", WithEntries({{3, Air, "optHoodWashable"}, {1, Arr, "optUnitVTR"}}),
+    {"AnInletHoodThenAnUprightArrangement", {Air("optHoodWashable"), Arr("optUnitVTR")},
      "You have selected an Upright Configuration with a Hood. This combination is not available. Please re-enter "
      "the arrangement screen or the Options screen to correct this issue."},
     {"AnUprightStandThenAHorizontalArrangement",
-     WithEntries({{1, Arr, "optUnitVTL"}, {5, Hsg, "optVertMountingStand"}, {1, Arr, "OptUnitHBL"}}),
+     {Arr("optUnitVTL"), Hsg("optVertMountingStand"), Arr("OptUnitHBL")},
      "You selected a Mounting Stand for an Upright Configuration with a Horizontal Arrangement. Please correct "
      "before continuing."},
-    {"HorizontalLegsThenAnUprightArrangement", WithEntries({{5, Hsg, "optLegs46"}, {1, Arr, "optUnitVT"}}),
+    {"HorizontalLegsThenAnUprightArrangement", {Hsg("optLegs46"), Arr("optUnitVT")},
      "You selected 46\" Legs for a Horizontal Configuration with an Upright Arrangement. Please correct before "
      "continuing."},
-    {"TheDamperPackageThenMakeUpAir",
-     WithEntries({{2, Eng, "optAM"}, {4, Ctl, "optBMSAMVAV", nullptr, 1}, {2, Eng, "optMUA"}}),
+    {"TheDamperPackageThenMakeUpAir", {Eng("optAM"), Ctl("optBMSAMVAV", 1), Eng("optMUA")},
      "You have selected BMS Ready Control Package with BMS-Controlled Dampers. This option is only available with the "
      "AM and VAV Configuration options. This issue must be corrected before making a selection."},
 };

@@ -6,7 +6,7 @@
 #include "shell/NewSelection.h"
 
 #include "lines/df/DFItems.h"
-#include "lines/df/DFSteps.h"
+#include "lines/shared/ScreenSteps.h"
 #include "program/Program.h"
 #include "support/LookupMisses.h"
 #include "support/TestProgram.h"

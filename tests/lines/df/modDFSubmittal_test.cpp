@@ -3,7 +3,7 @@
 #include "lines/df/modDFSubmittal.h"
 
 #include "documents/SubmittalTest.h"
-#include "lines/df/DFSteps.h"
+#include "lines/shared/ScreenSteps.h"
 #include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"

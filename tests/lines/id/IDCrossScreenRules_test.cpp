@@ -12,53 +12,52 @@ namespace {
 using test::CrossScreenJob;
 using test::ScreenStep;
 
-constexpr const char* Arr = "frmIDConfiguration";
-constexpr const char* Eng = "frmIDEngineering";
-constexpr const char* Air = "frmIDAirflow";
-constexpr const char* Ctl = "frmIDControls";
-constexpr const char* Hsg = "frmIDHousing";
-
-const test::CrossScreenLine ID{"cmdIF", test::Goldens[2], 36};
-
-// A horizontal arrangement and the design conditions a unit needs before any pair.
-std::vector<ScreenStep> WithEntries(std::vector<ScreenStep> steps) {
-    std::vector<ScreenStep> all = {{30, Arr, "optUnitHHL"},
-                                   {31, Eng, "txtCFM", "10000"},
-                                   {31, Eng, "txtTempRise", "50"},
-                                   {31, Eng, "txtInletGas", "14"}};
-    all.insert(all.end(), steps.begin(), steps.end());
-    return all;
+ScreenStep Arr(const char* control) {
+    return {30, {"frmIDConfiguration", control}};
+}
+ScreenStep Eng(const char* control, const char* text = nullptr) {
+    return {31, {"frmIDEngineering", control, text}};
+}
+ScreenStep Air(const char* control) {
+    return {32, {"frmIDAirflow", control}};
+}
+ScreenStep Ctl(const char* control, int tab) {
+    return {33, {"frmIDControls", control, nullptr, tab}};
+}
+ScreenStep Hsg(const char* control) {
+    return {34, {"frmIDHousing", control}};
 }
 
-const char* const HorizontalCombination = " with a Horizontal Unit Arrangement.  This combination is not available.  "
+// A horizontal arrangement and the design conditions.
+const test::CrossScreenLine ID{
+    "cmdIF",
+    test::Goldens[2],
+    36,
+    {Arr("optUnitHHL"), Eng("txtCFM", "10000"), Eng("txtTempRise", "50"), Eng("txtInletGas", "14")}};
+
+const std::string HorizontalCombination = " with a Horizontal Unit Arrangement.  This combination is not available.  "
                                           "Please re-enter the arrangement screen or the Options screen to correct "
                                           "this issue.";
 
 // clang-format off
 const CrossScreenJob Jobs[] = {
     {"AVerticalPlatformThenAHorizontalArrangement",
-     WithEntries({{30, Arr, "optUnitVT"}, {34, Hsg, "optPlatformVertical"}, {30, Arr, "OptUnitHBL"}}),
-     std::string("You have selected Vertical Service Platform") + HorizontalCombination},
-    {"AVerticalStandThenAHorizontalArrangement",
-     WithEntries({{30, Arr, "optUnitVB"}, {34, Hsg, "optVerticalMount"}, {30, Arr, "OptUnitHTL"}}),
-     std::string("You have selected Vertical Stand") + HorizontalCombination},
-    {"APitchedRoofOutdoorsThenAnIndoorUnit",
-     WithEntries({{31, Eng, "optLocateOut"}, {34, Hsg, "optRoofPitched"}, {31, Eng, "optLocateIn"}}),
+     {Arr("optUnitVT"), Hsg("optPlatformVertical"), Arr("OptUnitHBL")},
+     "You have selected Vertical Service Platform" + HorizontalCombination},
+    {"AVerticalStandThenAHorizontalArrangement", {Arr("optUnitVB"), Hsg("optVerticalMount"), Arr("OptUnitHTL")},
+     "You have selected Vertical Stand" + HorizontalCombination},
+    {"APitchedRoofOutdoorsThenAnIndoorUnit", {Eng("optLocateOut"), Hsg("optRoofPitched"), Eng("optLocateIn")},
      "You have selected a pitched roof with an indoor unit.  This combination is not available.  Please re-enter the "
      "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select a Pitched roof."},
-    {"ACurbOutdoorsThenAnIndoorUnit",
-     WithEntries({{31, Eng, "optLocateOut"}, {34, Hsg, "optUnitCurb"}, {31, Eng, "optLocateIn"}}),
+    {"ACurbOutdoorsThenAnIndoorUnit", {Eng("optLocateOut"), Hsg("optUnitCurb"), Eng("optLocateIn")},
      "You have selected a curb with an indoor unit.  This combination is not available.  Please re-enter the "
      "Engineering screen to select an outdoor unit, or re-enter the Housing screen to de-select the curb."},
-    {"AnEconomizerThenNoMixingBox",
-     WithEntries({{32, Air, "optMixBoxYes"}, {33, Ctl, "optYesMixBoxEcon", nullptr, 2}, {32, Air, "optMixBoxNo"}}),
+    {"AnEconomizerThenNoMixingBox", {Air("optMixBoxYes"), Ctl("optYesMixBoxEcon", 2), Air("optMixBoxNo")},
      "You've selected a Mixing Box Economizer Control, but you have not selected a Mixing Box.  Please re-enter the "
      "Airflow or Controls screen to correct this issue."},
-    {"TheModulatingPanelThenAHighLowBurner",
-     WithEntries({{31, Eng, "optBurnFull81"}, {33, Ctl, "optRP85mod", nullptr, 1}, {31, Eng, "optBurnHighLow"}}),
+    {"TheModulatingPanelThenAHighLowBurner", {Eng("optBurnFull81"), Ctl("optRP85mod", 1), Eng("optBurnHighLow")},
      ModulatingPanelHighLow},
-    {"TheModulatingPanelThenAnOnOffBurner",
-     WithEntries({{31, Eng, "optBurnFull31"}, {33, Ctl, "optRP85mod", nullptr, 1}, {31, Eng, "optBurnOnOff"}}),
+    {"TheModulatingPanelThenAnOnOffBurner", {Eng("optBurnFull31"), Ctl("optRP85mod", 1), Eng("optBurnOnOff")},
      ModulatingPanelOnOff},
 };
 // clang-format on

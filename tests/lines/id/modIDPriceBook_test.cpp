@@ -8,6 +8,7 @@
 #include "lines/id/IDState.h"
 #include "lines/id/IDYesButtons.h"
 #include "lines/id/modIDPricing.h"
+#include "lines/shared/ScreenSteps.h"
 #include "platform/Database.h"
 #include "program/Program.h"
 #include "support/BurnerChoices.h"
@@ -34,13 +35,7 @@ const double Motors[] = {1, 1.5, 2, 3, 5, 7.5, 10, 15, 20, 25, 30, 40, 50, 60, 7
 const double FiringRates[] = {250,  400,  401,  609,  610,  625,  650,  700,  812,  938,  980,  1000, 1075, 1218, 1250,
                               1260, 1625, 1875, 2031, 2200, 2500, 3080, 3125, 3250, 4200, 4718, 5000, 5250, 5600, 5800};
 
-// A step on the screens, as a user takes it: a click, or a text typed into a box.
-struct Step {
-    const char* form;
-    const char* control;
-    const char* text = nullptr;
-    int tab = 0; // the Controls screen's tab that shows the control
-};
+using test::Step;
 Step Eng(const char* control, const char* text = nullptr) {
     return {"frmIDEngineering", control, text};
 }
@@ -63,14 +58,7 @@ protected:
         p.CanMult = 1;
         std::string named;
         for (const Step& s : steps) {
-            p.userAction([&] {
-                Form& f = p.form(s.form);
-                if (s.tab) f.tabStrip("tsControls").userSelectTab(s.tab);
-                if (s.text)
-                    f.textBox(s.control).userType(s.text);
-                else
-                    f.control(s.control).userClick();
-            });
+            TakeStep(p, s);
             named += std::string(s.control) + (s.text ? std::string(" ") + s.text : "") + ", ";
         }
         const bool highEfficiency = p.form("frmIDAirflow").option("optFilterBag60").value() ||

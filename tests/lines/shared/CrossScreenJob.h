@@ -4,6 +4,7 @@
 // byte without a word, and Choice of Units refuses to price it with the check's own message.
 #pragma once
 
+#include "lines/shared/ScreenSteps.h"
 #include "support/OpeningGoldens.h"
 #include "support/TestProgram.h"
 
@@ -15,51 +16,39 @@
 
 namespace tolvern::test {
 
-// One user action on the screen the navigator shows for `screenNo`: a click, or a text typed into a box;
-// `tab` opens the tab of the window's tab strip that shows the control first.
+// One user action on the screen the navigator shows for `screenNo`.
 struct ScreenStep {
     int screenNo;
-    const char* window;
-    const char* control;
-    const char* text = nullptr;
-    int tab = 0;
+    Step step;
 };
 
-// The steps in the order the user takes them, and the check's message at Choice of Units.
+// The steps in the order the user takes them after the line's entries, and the check's message at Choice of
+// Units.
 struct CrossScreenJob {
     const char* name;
     std::vector<ScreenStep> steps;
     std::string refusal;
 };
 
-// The line's menu button, one of its golden files (the job reopens over another line's) and its Choice of
-// Units screen.
+// The line's menu button, one of its golden files (the job reopens over another line's), its Choice of Units
+// screen and the entries every unit of the line needs, taken first.
 struct CrossScreenLine {
     const char* menuButton;
     const Golden& golden;
     int choiceOfUnits;
+    std::vector<ScreenStep> entries;
 };
-
-inline void TakeScreenStep(TestProgram& t, const ScreenStep& s) {
-    t.show(s.screenNo);
-    Program& p = t.p();
-    p.userAction([&] {
-        Form& f = p.form(s.window);
-        if (s.tab) f.tabStrip("tsControls").userSelectTab(s.tab);
-        if (s.text)
-            f.textBox(s.control).userType(s.text);
-        else
-            f.control(s.control).userClick();
-    });
-}
 
 inline void ExpectKeptAndReopened(const CrossScreenLine& line, const CrossScreenJob& job) {
     TestProgram made;
     made.show(0);
     made.click("frmMain", line.menuButton);
-    for (const ScreenStep& s : job.steps) {
-        TakeScreenStep(made, s);
-        EXPECT_EQ(made.takeMessages(), std::vector<std::string>{}) << s.window << "." << s.control;
+    std::vector<ScreenStep> steps = line.entries;
+    steps.insert(steps.end(), job.steps.begin(), job.steps.end());
+    for (const ScreenStep& s : steps) {
+        made.show(s.screenNo);
+        TakeStep(made.p(), s.step);
+        EXPECT_EQ(made.takeMessages(), std::vector<std::string>{}) << s.step.form << "." << s.step.control;
     }
     const std::string saved = Saved(made);
 

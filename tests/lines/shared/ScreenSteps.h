@@ -1,4 +1,4 @@
-// Steps on the direct-fired screens as a user takes them, for the tests that set up a whole job.
+// Steps on a line's screens as a user takes them, for the tests that set up a whole job.
 #pragma once
 
 #include "platform/Form.h"
@@ -6,7 +6,8 @@
 
 namespace tolvern::test {
 
-// A click, or a text typed into a box or a list; `tab` is the Controls screen's tab that shows the control.
+// A click, or a text typed into a box or a list; `tab` is the tab of the window's tab strip "tsControls" that
+// shows the control.
 struct Step {
     const char* form;
     const char* control;
