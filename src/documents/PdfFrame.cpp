@@ -1,6 +1,7 @@
 #include "documents/PdfFrame.h"
 
 #include "order/DialogSave.h"
+#include "order/SelectionRows.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
@@ -125,9 +126,15 @@ void SaveAndOpenPdf(Document& d, const std::string& fileName) {
     Program& p = d.p;
     const std::string project =
         p.forms.isLoaded("frmShipping") ? p.form("frmShipping").textBox("txtProject").text() : std::string();
-    d.pdf.SetInformation(std::string(fileName == SubmittalPdf ? "Submittal" : "Worksheet") +
-                             (project.empty() ? "" : " for " + project),
-                         ProgramTitle);
+    // The title names the job by its project name; a character the title cannot hold is left out of it, and
+    // named by its box as a save names a text it cannot keep.
+    if (!d.pdf.SetInformation(std::string(fileName == SubmittalPdf ? "Submittal" : "Worksheet") +
+                                  (project.empty() ? "" : " for " + project),
+                              ProgramTitle))
+        NoteMissingPart(d,
+                        "the characters of " + BoxName(p.form("frmShipping"), "txtProject") + " \"" +
+                            Shortened(project) + "\" that a document's title cannot hold",
+                        "They are left out of the document's title.");
     fs::path file = p.folder() / fileName;
     try {
         if (!FolderTakesFiles(p.folder())) {
