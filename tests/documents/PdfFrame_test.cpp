@@ -263,6 +263,39 @@ TEST_F(PdfFrameTest, AHeaderPictureIsScaledDownIntoItsBand) {
     }
 }
 
+// A picture of a shape so far from its band's that, fitted into the band keeping its shape, it would print
+// thinner than the band's 1-point rule, is left out of every page and named with the size it would take; one
+// that prints a point thin is placed.
+TEST_F(PdfFrameTest, AHeaderPictureTooThinToSeeIsLeftOutAndNamed) {
+    const fs::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    struct Case {
+        int width, height, dotsPerInch;
+        const char* printed; // the size it would take, in points; none when it is placed
+    };
+    for (const Case& c :
+         {Case{128, 65500, 0, "0.12 by 60"}, Case{65500, 128, 0, "504 by 0.98"}, Case{1, 61, 72, "0.98 by 60"},
+          Case{300, 1, 300, "72 by 0.24"}, Case{1, 60, 72, nullptr}, Case{504, 1, 72, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        test::WriteBytes(picture, GreyPicture(c.width, c.height, c.dotsPerInch));
+        draft(newDocument());
+        NewDocumentPage(*doc);
+        static_cast<void>(save());
+        const Strings said = t.takeMessages();
+        EXPECT_EQ(t.desktop.opened.back(), pdf().string());
+        if (!c.printed) {
+            EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+            EXPECT_EQ(PictureSizes(pdf()).size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(said, Strings{"The document was made without the page header picture.\r\n\r\nThe picture \"" +
+                                picture.string() +
+                                "\" is too thin to see: fitted into its band of 504 by 60 points, keeping its shape, "
+                                "it would print " +
+                                c.printed + " points."});
+        EXPECT_TRUE(PictureSizes(pdf()).empty());
+    }
+}
+
 TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
     struct Case {
         std::string project, file, title;
