@@ -6,7 +6,6 @@
 #include "program/Program.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -26,13 +25,9 @@ constexpr float SmallestLegibleSize = 6;
 constexpr float HeaderPictureHeight = 60;
 constexpr float ThinnestPicture = 1;
 
-// A length in points as a message gives it: to a hundredth, without trailing zeros ("0.12", "504").
+// A length in points as a message gives it: to a hundredth, without a bare point ("0.12", "504").
 std::string Points(float points) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(points));
-    std::string shown = text;
-    while (shown.back() == '0')
-        shown.pop_back();
+    std::string shown = Format(points, "0.##");
     if (shown.back() == '.') shown.pop_back();
     return shown;
 }
