@@ -22,8 +22,9 @@ constexpr float ItemFontSize = 9;
 // The weight column as wide as its heading, to five points before the price: a weight of the supplemental
 // items, such as "-9,999.99", fits it whole.
 constexpr float WeightWidth = 40;
-// The price column: the room to the item box's edge in the right column ("By Others" fits it).
-constexpr float PriceWidth = 44;
+// The price column: the room in the right column up to half a point before the item box's border, whose
+// inner edge stands at 503.5 ("By Others" fits it).
+constexpr float PriceWidth = 43;
 
 // The three column headings at the current column, then the cursor moves to its first line.
 void DrawItemListHeadings(Document& d) {

@@ -1,6 +1,7 @@
 #include "documents/PdfFrame.h"
 
 #include "order/DialogSave.h"
+#include "order/SelectionRows.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
@@ -20,6 +21,16 @@ constexpr const char* MakerLine =
 constexpr const char* HeaderPictureName = "Tolvern page header.jpg";
 // A one-line text does not shrink below this size: smaller print cannot be read.
 constexpr float SmallestLegibleSize = 6;
+// The header picture's band is as high as this; no side of the picture prints thinner than the band's rule.
+constexpr float HeaderPictureHeight = 60;
+constexpr float ThinnestPicture = 1;
+
+// A length in points as a message gives it: to a hundredth, without a bare point ("0.12", "504").
+std::string Points(float points) {
+    std::string shown = Format(points, "0.##");
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
 
 // Whether a new file can be made in the folder: the honest test is to make one.
 bool FolderTakesFiles(const fs::path& folder) {
@@ -97,10 +108,17 @@ void DrawBandTop(Document& d) {
     try {
         // The picture owns the band from its top at y -20 down to the version name at y 40, across the
         // content area: one larger than that, or stating a density that makes it so, is scaled down into it,
-        // keeping its shape.
+        // keeping its shape. One of a shape so far from the band's that it would print thinner than the rule
+        // under it is a hairline no reader takes for the picture: it is left out and named.
         const fs::path picture = d.p.dataFolder() / HeaderPictureName;
         const auto [width, height] = d.pdf.PictureSize(picture);
-        d.page->AddImage(picture, 0, -20, 100 * std::min({1.0f, PdfPage::ContentWidth / width, 60 / height}));
+        const float scale = std::min({1.0f, PdfPage::ContentWidth / width, HeaderPictureHeight / height});
+        if (std::min(width, height) * scale < ThinnestPicture)
+            throw PdfError("The picture \"" + picture.string() + "\" is too thin to see: fitted into its band of " +
+                           Points(PdfPage::ContentWidth) + " by " + Points(HeaderPictureHeight) +
+                           " points, keeping its shape, it would print " + Points(width * scale) + " by " +
+                           Points(height * scale) + " points.");
+        d.page->AddImage(picture, 0, -20, 100 * scale);
     } catch (const PdfError& e) {
         NoteMissingPart(d, "the page header picture", e.what());
     }
@@ -125,9 +143,15 @@ void SaveAndOpenPdf(Document& d, const std::string& fileName) {
     Program& p = d.p;
     const std::string project =
         p.forms.isLoaded("frmShipping") ? p.form("frmShipping").textBox("txtProject").text() : std::string();
-    d.pdf.SetInformation(std::string(fileName == SubmittalPdf ? "Submittal" : "Worksheet") +
-                             (project.empty() ? "" : " for " + project),
-                         ProgramTitle);
+    // The title names the job by its project name; a character the title cannot hold is left out of it, and
+    // named by its box as a save names a text it cannot keep.
+    if (!d.pdf.SetInformation(std::string(fileName == SubmittalPdf ? "Submittal" : "Worksheet") +
+                                  (project.empty() ? "" : " for " + project),
+                              ProgramTitle))
+        NoteMissingPart(d,
+                        "the characters of " + BoxName(p.form("frmShipping"), "txtProject") + " \"" +
+                            Shortened(project) + "\" that a document's title cannot hold",
+                        "They are left out of the document's title.");
     fs::path file = p.folder() / fileName;
     try {
         if (!FolderTakesFiles(p.folder())) {

@@ -101,9 +101,35 @@ PdfPage& PdfDocument::AddPage() {
     return *pages_.back();
 }
 
-void PdfDocument::SetInformation(const std::string& title, const std::string& creator) {
-    state_->title = title;
-    state_->creator = creator;
+namespace {
+
+// Unicode's noncharacters (U+FDD0 to U+FDEF, and the last two code points of every plane) are kept for a
+// program's own use, never for a document's text: the information of a PDF cannot hold them.
+bool Noncharacter(char32_t c) {
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c <= 0x10FFFF && (c & 0xFFFE) == 0xFFFE);
+}
+
+// A text of the document information as the page shows it: a broken sequence as the replacement character,
+// a noncharacter, which no face draws, left out (and `leftOut` set).
+std::string InformationText(std::string_view text, bool& leftOut) {
+    std::string held;
+    held.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCharacter(text, i);
+        if (Noncharacter(c))
+            leftOut = true;
+        else
+            AppendUtf8(held, c == BrokenCharacter ? 0xFFFD : c);
+    }
+    return held;
+}
+
+} // namespace
+
+bool PdfDocument::SetInformation(const std::string& title, const std::string& creator) {
+    bool leftOut = false;
+    state_->title = InformationText(title, leftOut);
+    state_->creator = InformationText(creator, leftOut);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -119,6 +145,7 @@ void PdfDocument::SetInformation(const std::string& title, const std::string& cr
         std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset > 0 ? '+' : '-', minutes / 60, minutes % 60);
         state_->created += zone;
     }
+    return !leftOut;
 }
 
 const std::vector<std::string>& PdfDocument::TextsLeftOut() const {

@@ -101,7 +101,9 @@ public:
     void DrawToFile(const std::filesystem::path& file);
 
     // The title, the creating program and now as the creation date: the document information viewers show.
-    void SetInformation(const std::string& title, const std::string& creator);
+    // A noncharacter of Unicode's, which the information cannot hold, is left out, as a text area leaves out
+    // a character no face draws; false when one was.
+    [[nodiscard]] bool SetInformation(const std::string& title, const std::string& creator);
     // The texts drawn without a character no installed face can draw, each once, shortened to its
     // first 60 characters; a text carried on from what a text area handed back is named as the text it
     // continues.

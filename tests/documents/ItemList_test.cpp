@@ -112,7 +112,8 @@ TEST_F(ItemListTest, ASupplementalWeightPrintsWholeOnItsLine) {
 
 // Every amount a price column can hold prints whole on its item's line, the widest ("-$1,000,000", the
 // bound of a supplemental item's price, and what rounds to it) smaller than the item: in the left column, up
-// to the right column; in the right one, up to the item box's edge; and on a continuation page.
+// to the right column; in the right one, inside the item box's border (1 point wide at x 504); and on a
+// continuation page.
 TEST_F(ItemListTest, EveryAmountPrintsWholeOnItsItemsLine) {
     struct Case {
         int linesBefore, page;
@@ -120,7 +121,7 @@ TEST_F(ItemListTest, EveryAmountPrintsWholeOnItsItemsLine) {
     };
     const std::vector<std::pair<std::string, std::string>> items = {
         {"Plant", "$1,000,000"}, {"Credit", "-$1,000,000"}, {"Rounded", "$1,000,000"}};
-    for (const Case& c : {Case{0, 2, 54 + 265}, Case{25, 2, 54 + 504}, Case{50, 3, 54 + 504}}) {
+    for (const Case& c : {Case{0, 2, 54 + 265}, Case{25, 2, 54 + 503.5}, Case{50, 3, 54 + 265}}) {
         SCOPED_TRACE(c.linesBefore);
         NotesStart();
         lines(c.linesBefore);

@@ -4,6 +4,8 @@
 #include "documents/PdfFrame.h"
 
 #include "DocumentTest.h"
+#include "platform/Windows1252.h"
+#include "program/UnitLine.h"
 #include "shell/modCompact.h"
 
 #include <jpeglib.h>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace tolvern {
 namespace {
@@ -260,6 +263,39 @@ TEST_F(PdfFrameTest, AHeaderPictureIsScaledDownIntoItsBand) {
     }
 }
 
+// A picture of a shape so far from its band's that, fitted into the band keeping its shape, it would print
+// thinner than the band's 1-point rule, is left out of every page and named with the size it would take; one
+// that prints a point thin is placed.
+TEST_F(PdfFrameTest, AHeaderPictureTooThinToSeeIsLeftOutAndNamed) {
+    const fs::path picture = p.dataFolder() / "Tolvern page header.jpg";
+    struct Case {
+        int width, height, dotsPerInch;
+        const char* printed; // the size it would take, in points; none when it is placed
+    };
+    for (const Case& c :
+         {Case{128, 65500, 0, "0.12 by 60"}, Case{65500, 128, 0, "504 by 0.98"}, Case{1, 61, 72, "0.98 by 60"},
+          Case{300, 1, 300, "72 by 0.24"}, Case{1, 60, 72, nullptr}, Case{504, 1, 72, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        test::WriteBytes(picture, GreyPicture(c.width, c.height, c.dotsPerInch));
+        draft(newDocument());
+        NewDocumentPage(*doc);
+        static_cast<void>(save());
+        const Strings said = t.takeMessages();
+        EXPECT_EQ(t.desktop.opened.back(), pdf().string());
+        if (!c.printed) {
+            EXPECT_TRUE(said.empty()) << ::testing::PrintToString(said);
+            EXPECT_EQ(PictureSizes(pdf()).size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(said, Strings{"The document was made without the page header picture.\r\n\r\nThe picture \"" +
+                                picture.string() +
+                                "\" is too thin to see: fitted into its band of 504 by 60 points, keeping its shape, "
+                                "it would print " +
+                                c.printed + " points."});
+        EXPECT_TRUE(PictureSizes(pdf()).empty());
+    }
+}
+
 TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
     struct Case {
         std::string project, file, title;
@@ -277,6 +313,60 @@ TEST_F(PdfFrameTest, TheDocumentCarriesItsTitleCreatorAndCreationDate) {
         EXPECT_NE(info.find("CreationDate:    "), std::string::npos) << info;
     }
 }
+
+// Unicode's noncharacters: U+FDD0 to U+FDEF, and the last two code points of each of the 17 planes.
+std::vector<char32_t> Noncharacters() {
+    std::vector<char32_t> all;
+    for (char32_t c = 0xFDD0; c <= 0xFDEF; ++c)
+        all.push_back(c);
+    for (char32_t plane = 0; plane <= 0x10; ++plane)
+        for (char32_t last : {0xFFFEu, 0xFFFFu})
+            all.push_back(plane << 16 | last);
+    return all;
+}
+
+// A project name holding a noncharacter, which a document's title cannot hold and no font draws: the line's
+// worksheet and submittal are made and opened without it, in the title as on the page, and the message after
+// names the Project Name box and the text, as a save names a box it cannot keep.
+class NoncharacterTitleTest : public PdfFrameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoncharacterTitleTest, TheDocumentsAreMadeWithoutItAndTheBoxIsNamed) {
+    const auto& lines = p.lines();
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [](const UnitLine& l) { return l.unitType == GetParam(); });
+    ASSERT_NE(line, lines.end());
+    const std::vector<char32_t> noncharacters = Noncharacters();
+    ASSERT_EQ(noncharacters.size(), 66u);
+    for (const char32_t c : noncharacters) {
+        std::string project = "Harbor ";
+        AppendUtf8(project, c);
+        project += "Foods";
+        type("frmShipping", "txtProject", project);
+        for (const auto& [print, file, kind] : {std::tuple{line->printWorksheet, WorksheetPdf, "Worksheet"},
+                                                std::tuple{line->printSubmittal, SubmittalPdf, "Submittal"}}) {
+            SCOPED_TRACE(std::string(file) + " U+" + ::testing::PrintToString(static_cast<unsigned>(c)));
+            print(1);
+            const Strings messages = t.takeMessages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(
+                messages[0].starts_with("The document was made without the characters of the Project Name box \"" +
+                                        project + "\" that a document's title cannot hold"))
+                << messages[0];
+            EXPECT_NE(messages[0].find("\r\n\r\nThey are left out of the document's title."), std::string::npos)
+                << messages[0];
+            const fs::path pdf = p.folder() / file;
+            ASSERT_EQ(t.desktop.opened.back(), pdf.string());
+            if (c == 0xFFFE || c == 0x10FFFF)
+                fs::copy_file(pdf, "/tmp/nonchar-" + std::string(GetParam()) + "-" + std::to_string(c) + "-" + file,
+                              fs::copy_options::overwrite_existing);
+            const std::string info = test::Output("pdfinfo " + test::Quoted(pdf));
+            EXPECT_NE(info.find(std::string("Title:           ") + kind + " for Harbor Foods\n"), std::string::npos)
+                << info;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, NoncharacterTitleTest, ::testing::Values("DF", "ID", "AT", "Vesk"));
 
 TEST_F(PdfFrameTest, TextsWithCharactersNoFontCanDrawAreNamedInOneMessageAfterTheDocumentIsMade) {
     Document& d = newDocument();

@@ -1,6 +1,6 @@
 // Hebrew and Arabic typed into a job, as its worksheet and its submittal print them, read back with the two
 // common readers: MuPDF copies each text as it was typed, poppler each word whole with its letters in order;
-// MuPDF copies brackets in Hebrew as typed too.
+// MuPDF copies brackets in Hebrew, and Arabic with its vowel marks, as typed too.
 #include "DocumentTest.h"
 #include "selection/SupplementalItemReaders.h"
 
@@ -70,6 +70,15 @@ protected:
         act([&] { form("frmMain").option("optSelect", 1).setValue(true); });
     }
     void act(const std::function<void()>& action) { p.userAction(action); }
+    // The job title and the supplemental item, each on a line of its own or after its label, as MuPDF copies
+    // them from the document: as typed.
+    static void ExpectMuPdfCopiesAsTyped(const std::filesystem::path& pdf, const std::string& typed) {
+        const std::string file = pdf.filename().string();
+        const auto mupdf = RightToLeftLines(test::MuPdfText(pdf), Composed);
+        EXPECT_GE(mupdf.size(), 2u) << file;
+        for (const std::string& line : mupdf)
+            EXPECT_NE(line.find(Composed(typed)), std::string::npos) << file << ": " << line;
+    }
     // The job's worksheet and submittal, each printed from the menu panel without a message.
     std::vector<std::filesystem::path> printed() {
         std::vector<std::filesystem::path> files;
@@ -88,11 +97,7 @@ TEST_P(RightToLeftDocuments, CopyOutAsTyped) {
     ASSERT_NO_FATAL_FAILURE(job(typed));
     for (const std::filesystem::path& pdf : printed()) {
         const std::string file = pdf.filename().string();
-        // The job title and the supplemental item, each on a line of its own or after its label.
-        const auto mupdf = RightToLeftLines(test::MuPdfText(pdf), Composed);
-        EXPECT_GE(mupdf.size(), 2u) << file;
-        for (const std::string& line : mupdf)
-            EXPECT_NE(line.find(Composed(typed)), std::string::npos) << file << ": " << line;
+        ExpectMuPdfCopiesAsTyped(pdf, typed);
         for (bool layout : {false, true}) {
             const auto poppler = RightToLeftLines(test::PopplerText(pdf, layout), Letters);
             EXPECT_GE(poppler.size(), 2u) << file;
@@ -123,6 +128,18 @@ TEST_P(RightToLeftBrackets, MuPdfCopiesThemAsTyped) {
             EXPECT_NE(line.find(typed), std::string::npos) << file << ": " << line;
     }
 }
+
+// Arabic with its vowel marks: MuPDF copies it as typed, though poppler breaks its words, putting some marks
+// on lines of their own.
+class ArabicVowelMarks : public RightToLeftDocuments {};
+
+TEST_P(ArabicVowelMarks, MuPdfCopiesThemAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(job(GetParam()));
+    for (const std::filesystem::path& pdf : printed())
+        ExpectMuPdfCopiesAsTyped(pdf, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arabic, ArabicVowelMarks, ::testing::Values("مَرْحَبًا بِالْعَالَمِ", "شُكْرًا"));
 
 INSTANTIATE_TEST_SUITE_P(Hebrew, RightToLeftBrackets, ::testing::Values("שלום (עולם)", "(שלום) עולם [א]"));
 

@@ -197,8 +197,9 @@ TEST(JpegPictureTest, OtherPicturesAreLeftAsTheyAre) {
 }
 
 // A picture takes its own size on the page at the resolution its file states, in dots per inch or per
-// centimetre, across and down; one that states only the ratio of its axes takes a point a pixel, and so does
-// one whose densities lie so far apart (more than ten times) that no picture's pixels are of that shape.
+// centimetre, across and down, up to ten times finer one way than the other; one that states only the ratio
+// of its axes takes a point a pixel, and so does one whose densities lie so far apart (more than ten times)
+// that no picture's pixels are of that shape.
 TEST(JpegPictureTest, APicturePrintsAtTheSizeItsResolutionGives) {
     TempFolder folder;
     struct Case {
@@ -213,8 +214,9 @@ TEST(JpegPictureTest, APicturePrintsAtTheSizeItsResolutionGives) {
           Case{"per centimetre", 2, 85, 85, 1512 * perCentimetre, 168 * perCentimetre},
           Case{"a ratio", 0, 1, 1, 1512, 168}, Case{"finer across", 1, 432, 216, 252, 56},
           Case{"ten times finer down", 1, 72, 720, 1512, 16.8}, Case{"65535 across, 1 down", 1, 65535, 1, 1512, 168},
-          Case{"1 across, 65535 down", 1, 1, 65535, 1512, 168},
-          Case{"eleven times finer down", 1, 72, 792, 1512, 168}}) {
+          Case{"1 across, 65535 down", 1, 1, 65535, 1512, 168}, Case{"eleven times finer down", 1, 72, 792, 1512, 168},
+          Case{"ten times finer across", 1, 720, 72, 151.2, 168},
+          Case{"eleven times finer across", 1, 792, 72, 1512, 168}}) {
         const fs::path picture = folder.path() / "picture.jpg", pdf = folder.path() / "picture.pdf";
         WriteBytes(picture, CopyWithDensity(HeaderPicture(), c.unit, c.density, c.densityDown));
         PdfDocument doc;

@@ -243,7 +243,7 @@ TEST_F(PdfDocumentTest, TheCreationDateStatesTheTimeZone) {
         tzset();
         PdfDocument doc;
         doc.AddPage();
-        doc.SetInformation("Worksheet", "Tolvern");
+        EXPECT_TRUE(doc.SetInformation("Worksheet", "Tolvern"));
         doc.DrawToFile(file);
         const std::string info = Output("pdfinfo -rawdates " + Quoted(file));
         std::smatch date;
