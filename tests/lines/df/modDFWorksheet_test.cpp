@@ -212,8 +212,8 @@ TEST_F(DFWorksheetTest, AUnitWithoutAPriceQuotesNoAmountBuiltOnIt) {
                        "Invoice Price: C/F"}));
 }
 
-// The quote is what the worksheet lists: a supplemental item shown as "C/F" is priced by the factory and
-// counts in no amount, one typed with a thousands comma counts as the amount it shows.
+// The quote is what the worksheet lists: a supplemental price typed as -9 is a credit of $9 and counts, one
+// typed with a thousands comma counts as the amount it shows.
 TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
     SetSupplementalItem(p, 1, {"Spare belts", "-9", "", ""});
     SetSupplementalItem(p, 2, {"Guards", "1,500", "", "40"});
@@ -221,8 +221,8 @@ TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
     const auto words = print();
     const Strings rows = ItemRows(words, 2);
     EXPECT_EQ(Strings(std::find(rows.begin(), rows.end(), "Other:"), rows.end()),
-              (Strings{"Other:", "Spare belts C/F", "Guards 40 $1,500"}));
-    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,500")) << ::testing::PrintToString(Page(words, 1));
+              (Strings{"Other:", "Spare belts -$9", "Guards 40 $1,500"}));
+    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,491")) << ::testing::PrintToString(Page(words, 1));
     EXPECT_TRUE(Has(Page(words, 1), "Operating Weight: 1020 lbs"));
 }
 
