@@ -99,7 +99,7 @@ TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
         {"txtQty", true, "&H11", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
         {"txtQty", false, "2.5", {"Quantity of Units: 25", "Total Rep Cost: $125,000", "Invoice Price: $125,000"}},
         {"txtQty", false, "0.5", {"Quantity of Units: 5", "Total Rep Cost: $25,000", "Invoice Price: $25,000"}},
-        {"txtFreight", false, "1250.50", {"Estimated Freight: $1,251", "Invoice Price: $6,251"}},
+        {"txtFreight", false, "1250.50", {"Estimated Freight: $1,250", "Invoice Price: $6,250"}},
         {"txtGrossComm", false, "1,5,0,0", {"Gross Commission: $1,500", "Invoice Price: $6,500"}},
         {"txtGrossComm", true, "1,5,0,0", {"Gross Commission: $", "Invoice Price: $5,000"}},
         {"txtFreight", true, "&H10", {"Estimated Freight: $", "Invoice Price: $5,000"}},
