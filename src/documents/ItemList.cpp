@@ -149,7 +149,7 @@ void PrintSupplementalItems(Document& d) {
     for (int n = 1; n <= SupplementalItemCount; ++n) {
         const SupplementalItem item = ReadSupplementalItem(d.p, n);
         if (!item.described()) continue;
-        DrawItemEntry(d, {{item.description}, item.weight, item.listPrice.empty() ? "" : Money(item.listPrice)});
+        DrawItemEntry(d, {{item.description}, item.weight, SupplementalPriceText(item)});
     }
 }
 

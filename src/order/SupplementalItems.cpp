@@ -24,19 +24,20 @@ constexpr int CaptionHeight = 255;
 constexpr int DescriptionLength = 35;
 
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
-// means the column has no value check.
+// means the column has no value check; a price column keeps whole dollars.
 struct Column {
     std::string (*box)(int n);
     const char* caption;
     int left, width;
     int maxLength;
     double bound;
+    bool wholeDollars;
 };
 const Column Columns[] = {
-    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0},
-    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0},
-    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound},
-    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound},
+    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false},
+    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false},
+    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false},
+    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true},
 };
 
 const Font BoxFont = palette::Tahoma(11.25);
@@ -45,21 +46,28 @@ constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
+// What a finished text becomes in its box: itself, or nothing where the check does not keep it; a price's
+// cents rounded away to its whole dollars, so that every print of the item is the amount the totals add.
+// An amount that rounds to 0 is no price.
+std::string Finished(const std::string& text, double bound, bool wholeDollars) {
+    if (!SupplementalValueKept(text, bound)) return "";
+    return wholeDollars && text.find('.') != std::string::npos ? WholeDollars(text) : text;
+}
+
 // A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
-// way ("-", "0.", "-1,"): the value check judges it once the box is left. A paste the check would not keep
-// (no amount, 0, beyond the bound) goes nowhere as a bad key does, so the box keeps what it held; a text set
-// by code is judged at once and cleared. Clearing changes the text once more, and the check of the empty
-// text then leaves it as it is.
-void AddValueCheck(TextBox& box, double bound) {
+// way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left. A paste the check would not
+// keep (no amount, 0, beyond the bound) goes nowhere as a bad key does, so the box keeps what it held; a
+// text pasted or set by code is finished at once. Finishing changes the text once more, and the check of a
+// finished text then leaves it as it is.
+void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);
     });
-    box.Change = [&box, bound, typing] {
-        if (!SupplementalValueKept(box.text(), bound, *typing && box.hasFocus())) box.setText("");
+    box.Change = [&box, bound, wholeDollars, typing] {
+        if (*typing && box.hasFocus() && SupplementalValueKept(box.text(), bound, true)) return;
+        box.setText(Finished(box.text(), bound, wholeDollars));
     };
-    box.LostFocus = [&box, bound] {
-        if (!SupplementalValueKept(box.text(), bound)) box.setText("");
-    };
+    box.LostFocus = [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars)); };
 }
 
 void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {
@@ -83,7 +91,7 @@ void AddItemRow(Form& f, Frame& frame, int n) {
         box.setForeColor(BoxText);
         box.setBackColor(White);
         box.maxLength = c.maxLength;
-        if (c.bound > 0) AddValueCheck(box, c.bound);
+        if (c.bound > 0) AddValueCheck(box, c.bound, c.wholeDollars);
     }
 }
 

@@ -22,7 +22,9 @@ constexpr double WeightBound = 10000;
 bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // Builds the column captions and the boxes of items 01 to 10 into `first` and of 11 to 20 into `second`,
-// row by row, and gives every list-price and weight box its check.
+// row by row, and gives every list-price and weight box its check. A list price keeps whole dollars: its
+// cents go, half to even, once the amount is finished (left, pasted or set by code), so every print of the
+// item is the amount the totals add.
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second);
 
 // Sets the four boxes in the order a selection file holds them: description, list price, static

@@ -34,12 +34,6 @@ double Sum(Program& p, std::string (*box)(int), double (*value)(std::string_view
     return sum;
 }
 
-// A price the factory is to give (-9) shows as "C/F" on the grid and the documents and counts in no total.
-double CountedPrice(std::string_view text) {
-    const double price = ValNoCommas(text);
-    return price == -9 ? 0 : price;
-}
-
 } // namespace
 
 std::string DescriptionBox(int n) {
@@ -55,6 +49,10 @@ std::string WeightBox(int n) {
     return BoxName("txtAddWt", n);
 }
 
+std::string SupplementalPriceText(const SupplementalItem& item) {
+    return item.listPrice.empty() ? "" : Format(Variant(item.listPrice), "$###,###");
+}
+
 SupplementalItem ReadSupplementalItem(Program& p, int n) {
     return {Text(p, DescriptionBox(n)), Text(p, ListPriceBox(n)), Text(p, StaticPressureBox(n)), Text(p, WeightBox(n))};
 }
@@ -64,7 +62,7 @@ double SupplementalStaticPressure(Program& p) {
 }
 
 double SupplementalListPrice(Program& p) {
-    return Sum(p, ListPriceBox, CountedPrice);
+    return Sum(p, ListPriceBox, ValNoCommas);
 }
 
 double SupplementalWeight(Program& p) {

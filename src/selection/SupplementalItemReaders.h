@@ -24,12 +24,16 @@ std::string ListPriceBox(int n);
 std::string StaticPressureBox(int n);
 std::string WeightBox(int n);
 
+// An item's list price as the grids and the worksheets print it, "$###,###" ("-$9" a credit); nothing for
+// an item without a price.
+std::string SupplementalPriceText(const SupplementalItem& item);
+
 // The readers take the boxes as they stand; using the items loads the screen when it is not loaded.
 SupplementalItem ReadSupplementalItem(Program& p, int n);
 // Sum of the described items' static pressures, by their leading numbers.
 double SupplementalStaticPressure(Program& p);
-// Sums of the described items' list prices (a consult-factory -9 left out) and weights, without their
-// thousands commas.
+// Sums of the described items' list prices and weights, without their thousands commas. A price is what
+// the user typed: -9 is a credit of $9, never the price book's consult-factory marker.
 double SupplementalListPrice(Program& p);
 double SupplementalWeight(Program& p);
 

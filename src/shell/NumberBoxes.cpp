@@ -2,6 +2,7 @@
 #include "shell/NumberBoxes.h"
 
 #include "platform/Control.h"
+#include "platform/Variant.h"
 
 #include <algorithm>
 #include <optional>
@@ -67,6 +68,10 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     // While the user types, the point may come first (".5", "-.25"); once finished an amount needs a decimal
     // after it. A height is read by its leading number: "12." is 12 feet, as typed.
     return typing || !decimals.empty() || (kind == NumberKind::Feet && !whole.empty());
+}
+
+std::string WholeDollars(std::string_view amount) {
+    return Format(RoundHalfEven(ValNoCommas(amount)), "###,###");
 }
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {

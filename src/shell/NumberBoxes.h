@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace tolvern {
@@ -22,6 +23,11 @@ enum class NumberKind {
 // empty. While the user types, a number may stop on its way: a sign alone, a last comma group still short
 // ("1," on the way to "1,500"), a point without decimals yet or one before any digit (".5").
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
+
+// An amount of dollars as its box keeps it once the box is left: whole dollars, rounded half to even as
+// every rounding of the program, grouped by thousands ("1250.50" is "1,250", "-2.5" is "-2"); the empty
+// text for an amount that rounds to 0.
+std::string WholeDollars(std::string_view amount);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it

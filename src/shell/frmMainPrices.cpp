@@ -161,9 +161,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
     for (const char* name : {"txtGrossComm", "txtFreight", "txtStartup"}) {
         TextBox& box = textBox(name);
         // An amount left unfinished ("1,5") is no amount.
-        box.LostFocus = [&box] {
-            box.setText(IsAmount(box.text(), false) ? Format(ValNoCommas(box.text()), "###,###") : "");
-        };
+        box.LostFocus = [&box] { box.setText(IsAmount(box.text(), false) ? WholeDollars(box.text()) : ""); };
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(ItemListTest, SupplementalItemsPrintInOrderUnderOther) {
     const auto other = std::find(text.begin(), text.end(), "Other:");
     ASSERT_NE(other, text.end());
     EXPECT_EQ(Strings(other, text.end()),
-              (Strings{"Other:", "Roof curb adapter 85 $1,500", "Spare belts", "Special coating C/F"}));
+              (Strings{"Other:", "Roof curb adapter 85 $1,500", "Spare belts", "Special coating -$9"}));
     EXPECT_EQ(*(other - 1), "Item 2 10 $5");
 }
 

@@ -74,8 +74,11 @@ inline std::optional<double> PrintedFigure(const std::vector<std::string>& first
     for (const std::string& line : firstPage)
         if (const auto at = line.find(label); at != std::string::npos) {
             std::string rest = line.substr(at + label.size());
-            rest.erase(0, rest.find_first_not_of(" $"));
-            return ValNoCommas(rest.substr(0, rest.find(' ')));
+            rest.erase(0, rest.find_first_not_of(' '));
+            const bool credit = rest.starts_with("-$"); // a figure below 0 ("-$250")
+            rest.erase(0, rest.find_first_not_of("-$"));
+            const double figure = ValNoCommas(rest.substr(0, rest.find(' ')));
+            return credit ? -figure : figure;
         }
     return std::nullopt;
 }

@@ -34,16 +34,59 @@ struct CheckCase {
 
 // A list price stays when it reads whole as an amount (a sign, commas between groups of three, decimals)
 // that is not 0 and within one million either side of 0; anything else would print one number and count
-// another, or print wider than its column.
-const CheckCase ListPriceCases[] = {
-    {"", false},          {"0", false},           {"0.00", false},      {"abc", false},     {"-", false},
-    {"$100", false},      {"1,500", true},        {"5,000,000", false}, {"1000000", true},  {"1000000.01", false},
-    {"1000001", false},   {"-250", true},         {"0.5", true},        {".5", true},       {"12 ft", false},
-    {"  75", false},      {"1E6", false},         {"1E7", false},       {"2D3", false},     {"-99999999", false},
-    {"1 000 001", false}, {"12abc", false},       {"1,51", false},      {"&H11", false},    {"1e3", false},
-    {"1.5.5", false},     {"1,500.50", true},     {"-1,250", true},     {"+40", true},      {"12.", false},
-    {"1,5,0", false},     {"1,000,000", true},    {"-1,000,000", true}, {"-1000000", true}, {"-1,000,001", false},
-    {"-1000001", false},  {"-1000000.01", false},
+// another, or print wider than its column. It keeps whole dollars: a fraction goes to its even neighbour, and
+// one that comes to 0 leaves no price. A typed -9 is a credit like any other.
+struct PriceCase {
+    const char* text;
+    const char* kept;
+};
+const PriceCase ListPriceCases[] = {
+    {"", ""},
+    {"0", ""},
+    {"0.00", ""},
+    {"abc", ""},
+    {"-", ""},
+    {"$100", ""},
+    {"1,500", "1,500"},
+    {"5,000,000", ""},
+    {"1000000", "1000000"},
+    {"1000000.01", ""},
+    {"1000001", ""},
+    {"-250", "-250"},
+    {"0.5", ""},
+    {".5", ""},
+    {"12 ft", ""},
+    {"  75", ""},
+    {"1E6", ""},
+    {"1E7", ""},
+    {"2D3", ""},
+    {"-99999999", ""},
+    {"1 000 001", ""},
+    {"12abc", ""},
+    {"1,51", ""},
+    {"&H11", ""},
+    {"1e3", ""},
+    {"1.5.5", ""},
+    {"1,500.50", "1,500"},
+    {"1,501.50", "1,502"},
+    {"-1,250", "-1,250"},
+    {"+40", "+40"},
+    {"12.", ""},
+    {"1,5,0", ""},
+    {"1,000,000", "1,000,000"},
+    {"-1,000,000", "-1,000,000"},
+    {"-1000000", "-1000000"},
+    {"-1,000,001", ""},
+    {"-1000001", ""},
+    {"-1000000.01", ""},
+    {"-9", "-9"},
+    {"-9.00", "-9"},
+    {"-8.99", "-9"},
+    {"0.49", ""},
+    {"-0.5", ""},
+    {"2.5", "2"},
+    {"999,999.5", "1,000,000"},
+    {"-999999.99", "-1,000,000"},
 };
 
 // A weight stays when it reads whole as an amount that is not 0 and within ten thousand either side of 0.
@@ -56,9 +99,9 @@ const CheckCase WeightCases[] = {
 
 TEST_F(SupplementalItemsTest, ListPriceChecksTable) {
     for (int n : {1, 10}) {
-        for (const CheckCase& c : ListPriceCases) {
+        for (const PriceCase& c : ListPriceCases) {
             SCOPED_TRACE(ListPriceBox(n) + " \"" + c.text + "\"");
-            EXPECT_EQ(set(ListPriceBox(n), c.text), c.kept ? c.text : "");
+            EXPECT_EQ(set(ListPriceBox(n), c.text), c.kept);
             set(ListPriceBox(n), "7");
         }
     }
@@ -75,17 +118,26 @@ TEST_F(SupplementalItemsTest, WeightChecksTable) {
 }
 
 // What a described item's boxes keep is what the totals count: a text the totals would read as another
-// number than the box shows never stays.
+// number than the box shows never stays. A pasted price is finished at once, its cents rounded away.
 TEST_F(SupplementalItemsTest, WhatABoxKeepsIsWhatTheTotalsCount) {
     struct Case {
         const char* text;
         const char* kept;
         double counted;
+        const char* priceKept = nullptr; // where the price box keeps another text than the weight box
     };
     const Case cases[] = {
-        {"1,500", "1,500", 1500}, {"-250", "-250", -250}, {"12.5", "12.5", 12.5}, {"1,000,000", "1,000,000", 1000000},
-        {"12abc", "", 0},         {"1,51", "", 0},        {"&H11", "", 0},        {"1e3", "", 0},
-        {"1.5.5", "", 0},         {"1,5,0", "", 0},
+        {"1,500", "1,500", 1500},
+        {"-250", "-250", -250},
+        {"12.5", "12.5", 12.5, "12"},
+        {"1,000,000", "1,000,000", 1000000},
+        {"12abc", "", 0},
+        {"1,51", "", 0},
+        {"&H11", "", 0},
+        {"1e3", "", 0},
+        {"1.5.5", "", 0},
+        {"1,5,0", "", 0},
+        {"-9", "-9", -9},
     };
     set(DescriptionBox(5), "Damper");
     for (const Case& c : cases) {
@@ -93,8 +145,9 @@ TEST_F(SupplementalItemsTest, WhatABoxKeepsIsWhatTheTotalsCount) {
         set(ListPriceBox(5), "");
         set(WeightBox(5), "");
         test::PutIntoBox(p, box(ListPriceBox(5)), c.text, true);
-        EXPECT_EQ(box(ListPriceBox(5)).text(), c.kept);
-        EXPECT_EQ(SupplementalListPrice(p), c.counted);
+        const std::string priceKept = c.priceKept ? c.priceKept : c.kept;
+        EXPECT_EQ(box(ListPriceBox(5)).text(), priceKept);
+        EXPECT_EQ(SupplementalListPrice(p), ValNoCommas(priceKept));
         if (std::string_view(c.text) == "1,000,000") continue; // above a weight's bound
         test::PutIntoBox(p, box(WeightBox(5)), c.text, true);
         EXPECT_EQ(box(WeightBox(5)).text(), c.kept);
@@ -160,8 +213,8 @@ struct KeyCase {
 const KeyCase ListPriceKeys[] = {
     {"250", "250", "250"},
     {"-250", "-250", "-250"},
-    {"0.5", "0.5", "0.5"},
-    {"-1,500.25", "-1,500.25", "-1,500.25"},
+    {"0.5", "0.5", ""},
+    {"-1,500.25", "-1,500.25", "-1,500"},
     {"$100", "100", "100"},
     {"1,500", "1,500", "1,500"},
     {"1000000", "1000000", "1000000"},
@@ -169,16 +222,19 @@ const KeyCase ListPriceKeys[] = {
     {"-1000001", "-1000001", ""},
     {"-1000000", "-1000000", "-1000000"},
     {"12 ft", "12", "12"},
-    {"12.75", "12.75", "12.75"},
+    {"12.75", "12.75", "13"},
     {"12a", "12", "12"},
     {"1,5,", "1,5", ""},
-    {"1.2.3", "1.23", "1.23"},
+    {"1.2.3", "1.23", "1"},
     {"-", "-", ""},
     {"0", "0", ""},
     {"-0.", "-0.", ""},
     {"-1,", "-1,", ""},
-    {".25", ".25", ".25"},
-    {"-.5", "-.5", "-.5"},
+    {".25", ".25", ""},
+    {"-.5", "-.5", ""},
+    {"3.5", "3.5", "4"},
+    {"-9", "-9", "-9"},
+    {"-9.00", "-9.00", "-9"},
     {".", ".", ""},
 };
 

@@ -183,7 +183,9 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtGrossComm", "250000", false, ""},
         {"txtGrossComm", "1234.6", false, "1234.6"},
         {"txtGrossComm", "1234.6", true, "1,235"},
-        {"txtStartup", "1250.50", true, "1,251"},
+        // Whole dollars, half to even as every rounding of the program.
+        {"txtStartup", "1250.50", true, "1,250"},
+        {"txtStartup", "1251.50", true, "1,252"},
         {"txtStartup", "0.4", true, ""},
         {"txtStartup", "750", true, "750"},
         {"txtStartup", "99999", true, "99,999"},
@@ -338,7 +340,7 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtGrossComm", false, "1,5,0,0", false, "1,500", "$6,500"},
         // Dollars and cents while typed, whole dollars once the box is left.
         {"txtFreight", false, "1250.50", false, "1250.50", "$6,251"},
-        {"txtFreight", false, "1250.50", true, "1,251", "$6,251"},
+        {"txtFreight", false, "1250.50", true, "1,250", "$6,250"},
         {"txtFreight", false, "1251.5", true, "1,252", "$6,252"},
         {"txtGrossComm", false, "-250", true, "250", "$5,250"},
         {"txtGrossComm", false, "1,500", true, "1,500", "$6,500"},

@@ -195,7 +195,7 @@ int FillSupplementalRows(Program& p, FlexGrid& units, int lastRow) {
         if (!s.described()) continue;
         ++lastRow;
         units.setTextMatrix(lastRow, 0, s.description);
-        const std::string price = s.listPrice.empty() ? "" : Money(Variant(s.listPrice));
+        const std::string price = SupplementalPriceText(s);
         for (int c = 1; c <= p.GoodModelCount; ++c)
             units.setTextMatrix(lastRow, c, price);
     }

@@ -99,7 +99,7 @@ TEST_F(DFWorksheetTest, TheCostingBlockPrintsWhatThePriceBoxesCount) {
         {"txtQty", true, "&H11", {"Quantity of Units: 1", "Total Rep Cost: $5,000", "Invoice Price: $5,000"}},
         {"txtQty", false, "2.5", {"Quantity of Units: 25", "Total Rep Cost: $125,000", "Invoice Price: $125,000"}},
         {"txtQty", false, "0.5", {"Quantity of Units: 5", "Total Rep Cost: $25,000", "Invoice Price: $25,000"}},
-        {"txtFreight", false, "1250.50", {"Estimated Freight: $1,251", "Invoice Price: $6,251"}},
+        {"txtFreight", false, "1250.50", {"Estimated Freight: $1,250", "Invoice Price: $6,250"}},
         {"txtGrossComm", false, "1,5,0,0", {"Gross Commission: $1,500", "Invoice Price: $6,500"}},
         {"txtGrossComm", true, "1,5,0,0", {"Gross Commission: $", "Invoice Price: $5,000"}},
         {"txtFreight", true, "&H10", {"Estimated Freight: $", "Invoice Price: $5,000"}},
@@ -212,8 +212,8 @@ TEST_F(DFWorksheetTest, AUnitWithoutAPriceQuotesNoAmountBuiltOnIt) {
                        "Invoice Price: C/F"}));
 }
 
-// The quote is what the worksheet lists: a supplemental item shown as "C/F" is priced by the factory and
-// counts in no amount, one typed with a thousands comma counts as the amount it shows.
+// The quote is what the worksheet lists: a supplemental price typed as -9 is a credit of $9 and counts, one
+// typed with a thousands comma counts as the amount it shows.
 TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
     SetSupplementalItem(p, 1, {"Spare belts", "-9", "", ""});
     SetSupplementalItem(p, 2, {"Guards", "1,500", "", "40"});
@@ -221,8 +221,8 @@ TEST_F(DFWorksheetTest, TheListPriceIsWhatTheSupplementalItemsShow) {
     const auto words = print();
     const Strings rows = ItemRows(words, 2);
     EXPECT_EQ(Strings(std::find(rows.begin(), rows.end(), "Other:"), rows.end()),
-              (Strings{"Other:", "Spare belts C/F", "Guards 40 $1,500"}));
-    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,500")) << ::testing::PrintToString(Page(words, 1));
+              (Strings{"Other:", "Spare belts -$9", "Guards 40 $1,500"}));
+    EXPECT_TRUE(Has(Page(words, 1), "List Price Each: $11,491")) << ::testing::PrintToString(Page(words, 1));
     EXPECT_TRUE(Has(Page(words, 1), "Operating Weight: 1020 lbs"));
 }
 

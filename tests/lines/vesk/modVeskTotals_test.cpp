@@ -99,7 +99,7 @@ TEST(TotalVeskPrices, SupplementalItemsCountInEveryCandidate) {
     SetSupplementalItem(t.p, 5, {"", "900", "", "900"});
     t.total();
     for (int slot : {1, 2}) {
-        EXPECT_EQ(t.value(slot, ListPriceItem), PricedList + 1500 + 2.5) << slot;
+        EXPECT_EQ(t.value(slot, ListPriceItem), PricedList + 1500 + 2) << slot; // a price keeps whole dollars
         EXPECT_EQ(t.value(slot, TotalWeightItem), PricedWeight + 1250 + 2.5) << slot;
     }
 }
