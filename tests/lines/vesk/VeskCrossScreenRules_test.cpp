@@ -1,7 +1,8 @@
 // The rules between the Vesk screens hold whichever side changes: a job made on the screens from a new Vesk
 // job (the main menu's Vesk button), a choice made and then the cabinet configuration, the orientation or the
 // sections changed on another screen, shows the choice's own refusal at the change, loses that choice alone,
-// and saves a file that opens over another line's job without a word and saves the same bytes.
+// and saves a file that opens over another line's job without a word and saves the same bytes. The sections
+// act as the arrangement screen stands once it is left or the job is saved from it.
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "platform/Forms.h"
@@ -341,6 +342,29 @@ TEST(VeskSectionsOnLeaving, AFanBackAt575HasTheMotorItsVoltageAllows) {
             EXPECT_EQ(shown.find("cannot be read"), std::string::npos) << fan << ": " << shown;
         EXPECT_EQ(Saved(other.t), saved) << fan;
     }
+}
+
+// A burner-only unit's voltage opens the motor types it allows, as on the other sections: the job reopens
+// with the motor buttons the screens showed and the motor chosen among them.
+TEST(VeskSectionsOnLeaving, ABurnerOnlyJobReopensWithTheMotorTypesItsVoltageOpened) {
+    NewVeskJob job;
+    job.run({ToArrangement, On(Configuration, "optBurnerOnly"), ToEngineering, On(Engineering, "optVol2083"),
+             On(Engineering, "optMtrTEFCHigh")});
+    const char* const motors[] = {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"};
+    const auto shownMotors = [&motors](Program& p) {
+        Strings shown;
+        for (const char* motor : motors)
+            shown.push_back(std::string(motor) + (p.form(Engineering).control(motor).enabled() ? " on" : " off") +
+                            (p.form(Engineering).option(motor).value() ? ", set" : ""));
+        return shown;
+    };
+    const Strings made = shownMotors(job.t.p());
+    EXPECT_EQ(made, (Strings{"optMtrODPHigh on", "optMtrTEFCHigh on, set", "optMtrODPStd off", "optMtrTEFCStd off"}));
+    const std::string saved = Saved(job.t);
+    test::JobOfTheOtherLine other(Harbor);
+    EXPECT_EQ(Open(other.t, "MADE.TLV", saved), Strings{});
+    EXPECT_EQ(shownMotors(other.t.p()), made);
+    EXPECT_EQ(Saved(other.t), saved);
 }
 
 } // namespace
