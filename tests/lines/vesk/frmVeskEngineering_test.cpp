@@ -5,6 +5,7 @@
 #include "lines/vesk/frmVeskEngineering.h"
 
 #include "lines/vesk/VeskState.h"
+#include "support/OpeningGoldens.h"
 #include "support/OptionScreenTest.h"
 
 #include <ostream>
@@ -95,6 +96,25 @@ TEST(VeskHeatingOutput, FollowsTheAirflowAndTheRise) {
         f.textBox("txtTempRise").userType(rise);
         EXPECT_EQ(f.label("lblBTUH").caption(), caption);
     }
+}
+
+// Both entries emptied, the output reads as the screen starts, as a file with neither entry opens it: a job
+// whose airflow was typed and taken back again reopens as it was saved.
+TEST(VeskHeatingOutput, BothEntriesEmptiedReadAsTheScreenStarts) {
+    test::TestProgram t;
+    t.show(0);
+    t.click("frmMain", "cmdVesk");
+    t.show(72);
+    Form& f = t.p().form("frmVeskEngineering");
+    t.p().userAction([&] { f.textBox("txtCFM").userType("12"); });
+    EXPECT_EQ(f.label("lblBTUH").caption(), " ");
+    t.p().userAction([&] { test::PutIntoBox(t.p(), f.textBox("txtCFM"), "", true); });
+    EXPECT_EQ(f.label("lblBTUH").caption(), "00000");
+    const std::string saved = test::Saved(t);
+    test::TestProgram other;
+    other.show(0);
+    EXPECT_EQ(test::Open(other, "MADE.TLV", saved), std::vector<std::string>{});
+    EXPECT_EQ(test::Saved(other), saved);
 }
 
 TEST_F(VeskEngineering, AnOutputWiderThanTheColumnIsReset) {
