@@ -11,6 +11,7 @@
 namespace tolvern {
 
 const char* const BTUHReset = "- - reset - -";
+const char* const NoEntriesOutput = "00000";
 
 namespace {
 
@@ -19,9 +20,16 @@ constexpr double BurnerEfficiency = 0.8;
 // A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
 // wider than any output, so it reads as the reset an output too wide gets.
 void ShowHeatingOutput(Form& f) {
-    const double cfm = ValNoCommas(f.textBox("txtCFM").text());
-    const double rise = Val(f.textBox("txtTempRise").text());
+    const std::string& cfmText = f.textBox("txtCFM").text();
+    const std::string& riseText = f.textBox("txtTempRise").text();
     Label& btuh = f.label("lblBTUH");
+    // Both boxes emptied, the label reads as the screen starts, as a file with neither entry opens it.
+    if (cfmText.empty() && riseText.empty()) {
+        btuh.setCaption(NoEntriesOutput);
+        return;
+    }
+    const double cfm = ValNoCommas(cfmText);
+    const double rise = Val(riseText);
     if (cfm == 0 || rise == 0) {
         btuh.setCaption(" ");
         return;

@@ -24,7 +24,8 @@ inline double HeatingOutputOf(double cfm, double rise) {
 
 // Output = HeatingOutputOf(airflow, rise), grouped by thousands, whenever the text of txtCFM or txtTempRise
 // changes (typed or set by code); one blank while either box reads as 0, so no earlier output outlives the
-// entries it came from. The airflow is read without its thousands separators, as every other reading of it.
+// entries it came from, and NoEntriesOutput, the label's first caption, once both boxes are empty. The airflow is read
+// without its thousands separators, as every other reading of it.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
 
 // The heating values a BTUH caption stands for: the output it shows, its thousands commas dropped, as a
@@ -41,6 +42,8 @@ HeatingValueSet HeatingValues(const std::string& caption);
 
 // What the label shows in place of an output too wide for its box; a selection file keeps it as shown.
 extern const char* const BTUHReset;
+// What the label shows while neither box holds a text, as every line's screen starts.
+extern const char* const NoEntriesOutput;
 
 // Whether a heating value fits the 32-bit whole number the program's heating values have always been kept
 // in; a check refuses one that does not.

@@ -220,11 +220,21 @@ bool ShowChoiceOfUnits(Program& p, const UnitLine& line, const LineScreen& s, st
     return true;
 }
 
+// The shown screen that another is about to take the place of lets its line act on it first.
+void LeaveShownScreen(Program& p) {
+    const LineScreen* to = FindScreen(p, p.ScreenNo);
+    for (const UnitLine& line : p.lines())
+        for (const LineScreen& s : line.screens)
+            if (s.left && p.forms.isLoaded(s.window) && p.form(s.window).visible() && (!to || to->window != s.window))
+                s.left(p);
+}
+
 } // namespace
 
 bool ShowScreen(Program& p) {
     const std::pair<int, int> place = PlaceOfShownScreen(p);
     Clamp(p, p.ScreenNo);
+    LeaveShownScreen(p);
     SetToolbarStates(p);
     if (IsMainMenu(p, p.ScreenNo)) {
         ShowMainMenu(p, place);

@@ -2,6 +2,7 @@
 
 #include "VeskState.h"
 #include "VeskWindows.h"
+#include "frmVeskEngineering.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -22,7 +23,6 @@ const char* const BurnerDefaults[] = {"optFuelNat", "optInletHighRegNo", "optInl
 const char* const BurnerCodes[] = {"optCM248", "optMN1", "optMN2", "optCanadian"};
 const char* const PremiumMotors[] = {"optMtrODPHigh", "optMtrTEFCHigh"};
 const char* const StandardMotors[] = {"optMtrODPStd", "optMtrTEFCStd"};
-const char* const OtherMotors[] = {"optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"};
 const char* const MotorKits[] = {"optCapacitor", "optSoftStart", "optVFD", "optNoMotorKitAdds"};
 const char* const OtherMotorKits[] = {"optCapacitor", "optSoftStart", "optVFD"};
 // clang-format on
@@ -102,14 +102,15 @@ void ApplyVeskSections(Program& p) {
         SetOptions(f, StandardMotors, false);
         ClearFieldsOutOfUse(f, to);
     } else if (to == "FAN" && from == "BURNER") {
-        f.option("optMtrODPHigh").setValue(true);
-        SetOptions(f, OtherMotors, false);
+        SetVeskStartingMotor(f);
         f.option("optNoMotorKitAdds").setValue(true);
         SetOptions(f, OtherMotorKits, false);
     } else if (to == "BOTH") {
-        f.option("optMtrODPHigh").setValue(true);
+        SetVeskStartingMotor(f);
         if (from == "FAN") f.option("optNoMotorKitAdds").setValue(true);
     }
+    // A fan's motor types are those its voltage allows, 575/3/60's standard ones included.
+    if (fan) ApplyVeskVoltageRule(f);
     p.lineState<VeskState>().VeskSections = to;
 }
 

@@ -1,6 +1,6 @@
 // The Vesk engineering screen's section arrangement: the burner or fan fields turned on or off for the
-// sections chosen on the Vesk arrangement screen, applied as they are chosen and when the engineering
-// screen shows.
+// sections chosen on the Vesk arrangement screen, applied as that screen is left, as the job is saved and
+// when the engineering screen shows; so a choice undone before the arrangement screen is left changes nothing.
 #pragma once
 
 #include <string>

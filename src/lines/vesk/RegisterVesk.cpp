@@ -48,7 +48,9 @@ UnitLine VeskLine() {
     l.captionPrefix = " Series Vesk";
     // clang-format off
     l.screens = {
-        {71, Configuration, " Series Vesk Arrangement", 3, "fraMainUnit"},
+        // The sections chosen take effect as the arrangement screen is left, by whatever way.
+        {.number = 71, .window = Configuration, .caption = " Series Vesk Arrangement", .marker = 3,
+         .front = "fraMainUnit", .left = ApplyVeskSections},
         {.number = 72, .window = Engineering, .caption = " Series Vesk Engineering", .marker = 4,
          .front = "fraMainMotor", .focus = "txtCFM", .shown = ApplyVeskSections},
         {73, Airflow, " Series Vesk Airflow", 5},
@@ -80,8 +82,12 @@ UnitLine VeskLine() {
                     .programIndex = 0, .programLeft = 1650, .programTop = 1920};
     // clang-format on
     l.firstScreen = 71;
-    // The main menu's button starts with both sections.
-    l.started = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
+    // The main menu's button starts a new job with both sections; over a job its screens already show, it
+    // keeps the sections their arrangement screen took when it was left.
+    l.started = [](Program& p) {
+        std::string& sections = p.lineState<VeskState>().VeskSections;
+        if (sections.empty() || !p.forms.isLoaded(Configuration)) sections = "BOTH";
+    };
     // NEW SELECTION loads the screens again with both sections.
     l.newSelection = [](Program& p) { p.lineState<VeskState>().VeskSections = "BOTH"; };
     l.screenRules = VeskScreenRules;
@@ -106,6 +112,11 @@ UnitLineEntries VeskEntries(Program& p) {
     e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
     SetSelectionFileEntries(p, e, VeskSelectionRows(), LineUnitType);
+    // Saved from the arrangement screen, the job is saved with the sections that screen shows.
+    e.save = [&p, save = e.save](const std::filesystem::path& file) {
+        ApplyVeskSections(p);
+        save(file);
+    };
     return e;
 }
 

@@ -1,10 +1,84 @@
 #include "VeskOptionRules.h"
 
+#include "VeskFilterSections.h"
+#include "VeskWindows.h"
 #include "program/Program.h"
+
+#include <string_view>
+#include <vector>
 
 namespace tolvern::vesk {
 
 namespace {
+
+const char* const PaintMessage = "Paint is not available with FR Configuration!";
+const char* const EvapMessage = "Evaporative Cooling is not available with FR Configuration!";
+const char* const ExhaustMessage = "Exhaust Mode is only available with AM Cabinet Configuration!";
+const char* const VibrationMessage = "Vibration Isolation is only available on Horizontal Configuration. You have "
+                                     "selected an Upright Configuration.";
+const char* const MixBoxMessage = "Mix Box is not available with MUA or VAV Configuration!";
+const char* const VFDMessage =
+    "Variable Frequency Drive Motor Kit add is only available on MUA Cabinet Configurations.";
+
+// clang-format off
+const VeskOptionRule FixedRules[] = {
+    {Airflow, "optHoodUnpainted", Engineering, {"optFR"}, false,
+     "Unpainted Hood is not available with FR Configuration!", "optHoodNo"},
+    {Airflow, "optHoodUnPaintAlum", Engineering, {"optFR"}, false,
+     "Unpainted Hood with Aluminum Filters is not available with FR Configuration!", "optHoodNo"},
+    {Airflow, "optHoodUnpaintML", Engineering, {"optFR"}, false,
+     "Unpainted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
+    {Airflow, "optHoodPainted", Engineering, {"optFR"}, false,
+     "Painted Hood is not available with FR Configuration!", "optHoodNo"},
+    {Airflow, "optHoodPaintML", Engineering, {"optFR"}, false,
+     "Painted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
+    {Airflow, "optLouver", Engineering, {"optFR"}, true,
+     "OA Louver is ONLY available with FR Configuration!", "optHoodNo"},
+    {Airflow, "chkOASleeve", Engineering, {"optFR"}, true,
+     "OA Sleeve is ONLY available with FR Configuration!", nullptr},
+    {Airflow, "optDamperMot", Engineering, {"optVAV", "optAM"}, false,
+     "Motorized Inlet Damper is not available with VAV or AM Configuration!", "optDamperNo"},
+    {Housing, "optExhHood", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
+    {Housing, "optExhHoodNo", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
+    {Housing, "optEvap550", Engineering, {"optFR"}, false, EvapMessage, "optEvapNo"},
+    {Housing, "optEvap750", Engineering, {"optFR"}, false, EvapMessage, "optEvapNo"},
+    {Housing, "optEnamel", Engineering, {"optFR"}, false, PaintMessage, "optPaintStd"},
+    {Housing, "optEpoxy", Engineering, {"optFR"}, false, PaintMessage, "optPaintStd"},
+    {Engineering, "optVFD", Engineering, {"optMUA"}, true, VFDMessage, "optNoMotorKitAdds"},
+    {Housing, "optVibePlatform", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
+    {Housing, "optVibeCurb", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
+    {Housing, "optVibeSuspend", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
+};
+// clang-format on
+
+// Every mix box goes only with an AM or FR cabinet; it gives way to "Filter Section Not Required ", whose own
+// click then runs the extra-filter rule and clears the section flags.
+const std::initializer_list<const char*> MixBoxRefusedWith = {"optMUA", "optVAV"};
+const std::vector<VeskOptionRule>& Rules() {
+    static const std::vector<VeskOptionRule> rules = [] {
+        std::vector<VeskOptionRule> all(std::begin(FixedRules), std::end(FixedRules));
+        for (const VeskFilterSection& section : VeskFilterSections)
+            if (IsMixBox(section))
+                all.push_back(
+                    {Airflow, section.button, Engineering, MixBoxRefusedWith, false, MixBoxMessage, "optFiltNo"});
+        return all;
+    }();
+    return rules;
+}
+
+// The buttons of each deciding group: setting any of them may refuse a choice another set.
+struct DecidingGroup {
+    const char* screen;
+    std::initializer_list<const char*> buttons;
+};
+const DecidingGroup DecidingGroups[] = {
+    {Engineering, {"optMUA", "optFR", "optAM", "optVAV"}},
+    {Configuration, {"optHor", "optVert"}},
+};
+
+bool Holds(Form& f, const VeskOptionRule& rule) {
+    return rule.neutral ? f.option(rule.name).value() : f.check(rule.name).value() == 1;
+}
 
 // Reading the other screen loads it, hidden, with its first choices when it was never shown.
 bool Refused(Program& p, const VeskOptionRule& rule) {
@@ -15,15 +89,42 @@ bool Refused(Program& p, const VeskOptionRule& rule) {
     return rule.onlyWith ? !any : any;
 }
 
+// The neutral option's own click runs to its end as it is set.
+bool Refuse(Program& p, Form& f, const VeskOptionRule& rule) {
+    if (!Holds(f, rule) || !Refused(p, rule)) return false;
+    p.MsgBox(rule.message);
+    if (rule.neutral)
+        f.option(rule.neutral).setValue(true);
+    else
+        f.check(rule.name).setValue(0);
+    return true;
+}
+
 } // namespace
 
-void WireVeskOptionRules(Program& p, Form& f, std::span<const VeskOptionRule> rules) {
-    for (const VeskOptionRule& rule : rules)
-        f.option(rule.name).Click = [&p, &f, &rule] {
-            if (!Refused(p, rule)) return;
-            p.MsgBox(rule.message);
-            f.option(rule.neutral).setValue(true);
+void WireVeskOptionRules(Program& p, Form& f) {
+    for (const VeskOptionRule& rule : Rules()) {
+        if (f.name() != rule.window) continue;
+        auto& click = rule.neutral ? f.option(rule.name).Click : f.check(rule.name).Click;
+        click = [&p, &f, &rule, own = click] {
+            if (Refuse(p, f, rule) || !own) return;
+            own();
         };
+    }
+}
+
+void WireVeskDecidingButtons(Program& p, Form& f) {
+    for (const DecidingGroup& group : DecidingGroups) {
+        if (f.name() != group.screen) continue;
+        for (const char* button : group.buttons)
+            f.option(button).Click = [&p, screen = group.screen] { ApplyVeskOptionRules(p, screen); };
+    }
+}
+
+void ApplyVeskOptionRules(Program& p, const char* screen) {
+    for (const VeskOptionRule& rule : Rules())
+        if (std::string_view(rule.screen) == screen && p.forms.isLoaded(rule.window))
+            Refuse(p, p.form(rule.window), rule);
 }
 
 } // namespace tolvern::vesk

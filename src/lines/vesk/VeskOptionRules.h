@@ -1,10 +1,11 @@
-// The rule the Vesk airflow and housing screens share: a choice that the cabinet configuration or the unit
-// orientation chosen on another Vesk screen does not take is refused with its message, and the group's
-// neutral option is set in its place. The other screen is read when the choice is made.
+// The rules between the Vesk screens: a choice that the cabinet configuration (Engineering) or the unit
+// orientation (Arrangement) does not take is refused with its message, and its group's neutral option is set
+// in its place (a check box is unchecked). Each rule holds whichever side changes: the choice's click refuses
+// it, a later change of the configuration or the orientation clears it with the same message, and an opened
+// job is held to it, so no job the screens make carries a choice its configuration refuses.
 #pragma once
 
 #include <initializer_list>
-#include <span>
 
 namespace tolvern {
 
@@ -16,14 +17,25 @@ class Program;
 namespace tolvern::vesk {
 
 struct VeskOptionRule {
-    const char* name;                        // the option refused
+    const char* window;                      // the screen of the choice
+    const char* name;                        // the option or check box refused
     const char* screen;                      // the screen whose options decide
     std::initializer_list<const char*> when; // refused while one of these is set
     bool onlyWith;                           // true: refused while none of them is set instead
     const char* message;
-    const char* neutral; // set in its place
+    const char* neutral; // set in its place; nullptr: the choice is a check box, unchecked
 };
 
-void WireVeskOptionRules(Program& p, Form& f, std::span<const VeskOptionRule> rules);
+// The choices of `f` that a rule refuses: each click refuses its choice first, and runs the choice's own
+// click (wired before) only when the choice stands.
+void WireVeskOptionRules(Program& p, Form& f);
+
+// The deciding buttons of `f` (the cabinet configuration, the unit orientation): each one set clears the
+// choices of the other screens that it refuses.
+void WireVeskDecidingButtons(Program& p, Form& f);
+
+// Clears, with its message, every choice the options of `screen` refuse, on the screens already made (a
+// screen not made yet shows its first choices, which every rule takes).
+void ApplyVeskOptionRules(Program& p, const char* screen);
 
 } // namespace tolvern::vesk

@@ -1,6 +1,7 @@
 #include "VeskScreenRules.h"
 
 #include "ApplyVeskSections.h"
+#include "VeskOptionRules.h"
 #include "VeskState.h"
 #include "VeskWindows.h"
 #include "frmVeskAirflow.h"
@@ -11,13 +12,14 @@
 
 namespace tolvern::vesk {
 
+// The voltage's rule holds on every section, the burner alone included: a voltage clicked there opens the
+// motor types it allows, as on the other sections.
 void VeskScreenRules(Program& p) {
     Form& engineering = p.form(Engineering);
-    const std::string& sections = p.lineState<VeskState>().VeskSections;
-    ClearFieldsOutOfUse(engineering, sections);
-    // A burner-only unit has no fan motor: the sections keep its motor types closed, which the voltage's
-    // rule would open again.
-    if (sections != "BURNER") ApplyVeskVoltageRule(engineering);
+    ClearFieldsOutOfUse(engineering, p.lineState<VeskState>().VeskSections);
+    ApplyVeskVoltageRule(engineering);
+    ApplyVeskOptionRules(p, Engineering);
+    ApplyVeskOptionRules(p, Configuration);
     ApplyExtraFilterRule(p.form(Airflow));
     ApplyVeskExclusivePairs(p.form(Controls));
     ApplyVeskCurbRule(p.form(Housing));

@@ -10,10 +10,10 @@ class Program;
 
 namespace tolvern::vesk {
 
-// The fields the sections take out of use, the motor types of the voltage, the extra filter sets of the
-// filter section, the exclusive control boxes and the sub-options of the curb; the rules a click runs only
-// when it is made (a choice the cabinet configuration refuses, a ladder's height, the evaporative reset) are
-// left, as the screens leave them once a later choice is made.
+// The fields the sections take out of use, the motor types of the voltage, the choices the cabinet
+// configuration or the orientation refuses, the extra filter sets of the filter section, the exclusive
+// control boxes and the sub-options of the curb; the rules a click runs only when it is made (a ladder's
+// height, the evaporative reset) are left, as the screens leave them once a later choice is made.
 void VeskScreenRules(Program& p);
 
 } // namespace tolvern::vesk

@@ -1,8 +1,8 @@
-// The Vesk Airflow screen. Its rules read the cabinet configuration of the Vesk Engineering screen when a
-// choice is made: hoods but the painted hood with aluminum filters are not made for FR, the OA louver and
-// sleeve only for FR, the motorized inlet damper not for VAV or AM, and a mix box only for AM or FR. A
-// refused choice gives its message and leaves the group's neutral option set. The rules run alike whether
-// the user or the selection-file reader makes the choice.
+// The Vesk Airflow screen. Its rules read the cabinet configuration of the Vesk Engineering screen: hoods
+// but the painted hood with aluminum filters are not made for FR, the OA louver and sleeve only for FR, the
+// motorized inlet damper not for VAV or AM, and a mix box only for AM or FR. A refused choice gives its
+// message and leaves the group's neutral option set, when it is made and when the configuration changes
+// later. The rules run alike whether the user or the selection-file reader makes the choice.
 #include "frmVeskAirflow.h"
 
 #include "VeskFilterSections.h"
@@ -95,29 +95,6 @@ const OptionGroup SecondTab[] = {
 };
 // clang-format on
 
-// The choices the cabinet configuration refuses.
-// clang-format off
-const VeskOptionRule ConfigurationRules[] = {
-    {"optHoodUnpainted", Engineering, {"optFR"}, false,
-     "Unpainted Hood is not available with FR Configuration!", "optHoodNo"},
-    {"optHoodUnPaintAlum", Engineering, {"optFR"}, false,
-     "Unpainted Hood with Aluminum Filters is not available with FR Configuration!", "optHoodNo"},
-    {"optHoodUnpaintML", Engineering, {"optFR"}, false,
-     "Unpainted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
-    {"optHoodPainted", Engineering, {"optFR"}, false,
-     "Painted Hood is not available with FR Configuration!", "optHoodNo"},
-    {"optHoodPaintML", Engineering, {"optFR"}, false,
-     "Painted Hood with Moisture Limiters is not available with FR Configuration!", "optHoodNo"},
-    {"optLouver", Engineering, {"optFR"}, true,
-     "OA Louver is ONLY available with FR Configuration!", "optHoodNo"},
-    {"optDamperMot", Engineering, {"optVAV", "optAM"}, false,
-     "Motorized Inlet Damper is not available with VAV or AM Configuration!", "optDamperNo"},
-};
-// clang-format on
-
-const char* const SleeveMessage = "OA Sleeve is ONLY available with FR Configuration!";
-const char* const MixBoxMessage = "Mix Box is not available with MUA or VAV Configuration!";
-
 const ColorScheme Colors{
     true, {{"fraMainAir"}, {"fraMainAir2"}, {"fraMisc"}, {"fraMenu"}}, Options::Listed, {"optFiltNo", "optHoodNo"}};
 const ScreenLayout Layout{StandardToolbar, {}};
@@ -143,15 +120,11 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, Panels[1], SecondTab);
 
     strip.Click = [this] { tsAirflow_Click(); };
-    WireVeskOptionRules(p, *this, ConfigurationRules);
-    check("chkOASleeve").Click = [this] {
-        if (check("chkOASleeve").value() != 1 || configuration("optFR")) return;
-        p_.MsgBox(SleeveMessage);
-        check("chkOASleeve").setValue(0);
-    };
     option("optFiltNo").Click = [this] { FilterSection_Click(false, false); };
     for (const VeskFilterSection& section : VeskFilterSections)
         option(section.button).Click = [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
+    // A mix box the configuration refuses gives way before its own click sets the section flags.
+    WireVeskOptionRules(p, *this);
     AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
@@ -180,11 +153,6 @@ void frmVeskAirflow::tsAirflow_Click() {
     ShowSelectedPage(*this, tabStrip("tsAirflow"), Pages);
 }
 
-// The cabinet configuration as the engineering screen shows it, loading that screen hidden if need be.
-bool frmVeskAirflow::configuration(const char* option) {
-    return p_.form(Engineering).chosen(option);
-}
-
 void ApplyExtraFilterRule(Form& frmVeskAirflow) {
     const VeskFilterSection* section = ChosenFilterSection(frmVeskAirflow);
     const bool filters = section != nullptr && HoldsFilters(*section);
@@ -194,17 +162,9 @@ void ApplyExtraFilterRule(Form& frmVeskAirflow) {
     frmVeskAirflow.label("lblFilter").setEnabled(filters);
 }
 
-// A mix box only goes with an AM or FR cabinet: refused, it gives way to "Filter Section Not Required ",
-// whose own click runs the extra-filter rule.
+// A section the configuration takes: the extra-filter rule and the section flags follow it.
 void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox) {
     VeskState& vesk = p_.lineState<VeskState>();
-    if (mixBox && (configuration("optMUA") || configuration("optVAV"))) {
-        p_.MsgBox(MixBoxMessage);
-        option("optFiltNo").setValue(true);
-        vesk.VeskFilterSection = false;
-        vesk.VeskMixBox = false;
-        return;
-    }
     ApplyExtraFilterRule(*this);
     vesk.VeskFilterSection = filterSection;
     vesk.VeskMixBox = mixBox;

@@ -25,7 +25,6 @@ protected:
 private:
     void tsAirflow_Click();
     void FilterSection_Click(bool filterSection, bool mixBox);
-    bool configuration(const char* option);
     Program& p_;
 };
 

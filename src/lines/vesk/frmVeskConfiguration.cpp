@@ -1,11 +1,11 @@
 // The Vesk Arrangement screen. Only "No Return" is set at first: the input check refuses a selection that
-// leaves a group unchosen. The cabinet sections are applied to the engineering screen as they are chosen,
-// not when that screen shows next: a job priced, saved or opened before it shows again already has the
-// fields its sections take, so its file opens to the job that was saved. NEW SELECTION on it comes back to the
-// Vesk line's main menu, with the toolbar left on.
+// leaves a group unchosen. The cabinet sections chosen here take effect on the other screens when this
+// screen is left or the job is saved from it (the line's registration), so a slip undone before then
+// changes nothing; an upright unit clears the vibration isolation the Housing screen holds. NEW SELECTION
+// on it comes back to the Vesk line's main menu, with the toolbar left on.
 #include "frmVeskConfiguration.h"
 
-#include "ApplyVeskSections.h"
+#include "VeskOptionRules.h"
 #include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -83,8 +83,7 @@ frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form(Configuration), p_
     picture.move(180, 300, 5310, 3180);
     picture.setBackColor(Grey);
     picture.setPicture("pictures/UnitLineVesk.png");
-    for (const char* sections : {"optFanBurner", "optFanOnly", "optBurnerOnly"})
-        option(sections).Click = [&p] { ApplyVeskSections(p); };
+    WireVeskDecidingButtons(p, *this);
 
     AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
 }

@@ -1,9 +1,11 @@
 // The Vesk Engineering screen and its rules: the heating output, the premium motors of the three-phase
 // voltages, the consult-factory voltage 575/3/60 with only its standard ODP motor, and the variable
-// frequency drive that only a make-up air cabinet takes. The rules run alike whether the user, the
-// navigator's section arrangement or the selection-file reader sets a control.
+// frequency drive that only a make-up air cabinet takes, whichever of the two is chosen last. Its cabinet
+// configuration also clears what the other Vesk screens hold that it refuses. The rules run alike whether
+// the user, the navigator's section arrangement or the selection-file reader sets a control.
 #include "frmVeskEngineering.h"
 
+#include "VeskOptionRules.h"
 #include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
@@ -135,8 +137,6 @@ constexpr MotorRule AnyMotor{true, true, true, true, {}};
 const char* const Message575 = "Please Consult Factory for pricing for 575/3/60 Voltage.";
 const char* const ODPPremium575 = "ODP Premium Efficiency is not available with 575/3/60 voltage.";
 const char* const TEFC575 = "TEFC is not available with 575/3/60 voltage.";
-const char* const VFDMessage =
-    "Variable Frequency Drive Motor Kit add is only available on MUA Cabinet Configurations.";
 
 // The motor buttons refused at 575/3/60 and the message of each.
 struct MotorRefusal {
@@ -175,6 +175,11 @@ void ApplyVeskVoltageRule(Form& frmVeskEngineering) {
     ApplySetVoltageMotorRule(frmVeskEngineering, AnyMotor);
 }
 
+void SetVeskStartingMotor(Form& frmVeskEngineering) {
+    const bool at575 = frmVeskEngineering.option("optVol5753").value();
+    frmVeskEngineering.option(at575 ? "optMtrODPStd" : "optMtrODPHigh").setValue(true);
+}
+
 frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
@@ -194,7 +199,8 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     };
     for (const MotorRefusal& r : Refusals575)
         option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
-    option("optVFD").Click = [this] { VFD_Click(); };
+    WireVeskOptionRules(p, *this);
+    WireVeskDecidingButtons(p, *this);
 
     AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
     // The screen places its own menu panel at the window's corner.
@@ -217,13 +223,6 @@ void frmVeskEngineering::MotorUnder575_Click(const char* message) {
     if (!option("optVol5753").value()) return;
     p_.MsgBox(message);
     option("optMtrODPStd").setValue(true);
-}
-
-// Checked when chosen only: a cabinet changed later keeps the drive.
-void frmVeskEngineering::VFD_Click() {
-    if (!option("optVFD").value() || option("optMUA").value()) return;
-    p_.MsgBox(VFDMessage);
-    option("optNoMotorKitAdds").setValue(true);
 }
 
 } // namespace tolvern::vesk

@@ -25,7 +25,6 @@ protected:
 
 private:
     void MotorUnder575_Click(const char* message);
-    void VFD_Click();
     Program& p_;
 };
 
@@ -34,5 +33,9 @@ void SetColorVeskEngineering(Form& frmVeskEngineering);
 // The rule of the voltage set on frmVeskEngineering, as its click runs it, without the consult-factory
 // message of 575/3/60.
 void ApplyVeskVoltageRule(Form& frmVeskEngineering);
+
+// Sets the motor type a fan starts with: the premium ODP motor, or at 575/3/60 the standard ODP motor, the
+// only one made for it; without the refusal's message, since the user chose no motor.
+void SetVeskStartingMotor(Form& frmVeskEngineering);
 
 } // namespace tolvern::vesk

@@ -1,8 +1,9 @@
 // The Vesk Housing screen. A curb opens its own sub-options with their first choices and closes and clears
 // the others; a ladder empties the other ladder's height, and a height above the ladder's size is capped
 // when its box is left. Paint and evaporative cooling are not made for FR, exhaust mode only for AM, and
-// vibration isolation only for a horizontal unit. No evaporative section leaves no evaporative package on
-// the Vesk Controls screen. The rules run alike whether the user or the selection-file reader chooses.
+// vibration isolation only for a horizontal unit, whichever screen changes last. No evaporative section leaves no
+// evaporative package on the Vesk Controls screen. The rules run alike whether the user or the selection-file reader
+// chooses.
 #include "frmVeskHousing.h"
 
 #include "VeskOptionRules.h"
@@ -135,23 +136,6 @@ const char* const FactoryStart[] = {"optUnitCurbBB", "optUnitCurbShpUnt"};
 const CurbSubOptions CurbOptions{ByOthers, Factory, ByOthersStart, FactoryStart};
 const char* const EvapOptions[] = {"chkViewPort", "chkMarineLight", "chkHumidistat", "chkRoomStat"};
 
-const char* const PaintMessage = "Paint is not available with FR Configuration!";
-const char* const EvapMessage = "Evaporative Cooling is not available with FR Configuration!";
-const char* const ExhaustMessage = "Exhaust Mode is only available with AM Cabinet Configuration!";
-const char* const VibrationMessage = "Vibration Isolation is only available on Horizontal Configuration. You have "
-                                     "selected an Upright Configuration.";
-const VeskOptionRule ConfigurationRules[] = {
-    {"optEnamel", Engineering, {"optFR"}, false, PaintMessage, "optPaintStd"},
-    {"optEpoxy", Engineering, {"optFR"}, false, PaintMessage, "optPaintStd"},
-    {"optEvap550", Engineering, {"optFR"}, false, EvapMessage, "optEvapNo"},
-    {"optEvap750", Engineering, {"optFR"}, false, EvapMessage, "optEvapNo"},
-    {"optExhHood", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
-    {"optExhHoodNo", Engineering, {"optAM"}, true, ExhaustMessage, "optExhNo"},
-    {"optVibePlatform", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
-    {"optVibeCurb", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
-    {"optVibeSuspend", Configuration, {"optVert"}, false, VibrationMessage, "optVibeNo"},
-};
-
 // A ladder's height box, its cap with the message that caps it, and the message that holds the screen
 // while the ladder is chosen without a height.
 struct LadderHeight {
@@ -210,8 +194,8 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
             textBox(l.box).setText(l.capText);
         };
     }
-    WireVeskOptionRules(p, *this, ConfigurationRules);
     option("optEvapNo").Click = [this] { EvapNo_Click(); };
+    WireVeskOptionRules(p, *this);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = MainMenuScreenOf(p, name())});
 }

@@ -114,7 +114,8 @@ const Row Rows[] = {
      {LeftReturnMUA, LeftReturnNoSide}},
     {"indoor unit with a factory curb", [](Check& c) { c.housing("optUnitCurb"); }, {IndoorCurb}},
     {"indoor unit with a curb by others", [](Check& c) { c.housing("optCurbByOthers"); }, {IndoorCurb}},
-    // The screens refuse these as they are chosen; a later change elsewhere leaves them standing.
+    // The screens refuse 575/3/60 and the upright hoods only here; a hood or a louver the configuration
+    // chosen later refuses goes as the configuration changes, and leaves the check nothing to refuse.
     {"575/3/60", [](Check& c) { c.eng("optVol5753"); },
      {"You have selected 575/3/60 Voltage. Please contact Tolvern, LCC for a customized selection."}},
     {"upright with a hood: the hood alone", [](Check& c) { c.config("optVert"); c.airflow("optHoodPainted"); },
@@ -124,12 +125,8 @@ const Row Rows[] = {
      {"You selected an Inlet Plenum with an Upright Configuration. This combination is not available. Please correct "
       "before continuing."}},
     {"FR with a painted hood with aluminum filters", [](Check& c) { c.eng("optFR"); c.airflow("optHoodPaintAlum"); }, {}},
-    {"FR with an unpainted hood", [](Check& c) { c.airflow("optHoodUnpainted"); c.eng("optFR"); },
-     {"You selected an Unpainted hood with an FR Cabinet Configuration. This combination is not available. Please "
-      "correct before continuing."}},
-    {"louver without FR", [](Check& c) { c.eng("optFR"); c.airflow("optLouver"); c.eng("optMUA"); },
-     {"You selected an OA Louver, which is only available with an FR Cabinet Configuration. Please correct before "
-      "continuing."}},
+    {"FR after an unpainted hood", [](Check& c) { c.airflow("optHoodUnpainted"); c.eng("optFR"); }, {}},
+    {"MUA after a louver", [](Check& c) { c.eng("optFR"); c.airflow("optLouver"); c.eng("optMUA"); }, {}},
 };
 // clang-format on
 
@@ -146,13 +143,15 @@ TEST(VeskCheck, EachRuleAndItsEdge) {
     }
 }
 
-// Fan only takes the burner fields out of use as it is chosen: a rise too high for natural gas and an
-// empty gas pressure typed before go with them, so the check refuses neither and works out no heating.
+// Fan only takes the burner fields out of use as the arrangement screen is left: a rise too high for natural
+// gas and an empty gas pressure typed before go with them, so the check refuses neither and works out no
+// heating.
 TEST(VeskCheck, FanOnlyIsExemptFromTheGasRulesAndTheRise) {
     Check c;
     c.enter("10000", "111");
     c.entry("txtInletGas", "");
     c.config("optFanOnly");
+    c.t.show(72);
     c.messages();
     EXPECT_EQ(c.p.form("frmVeskEngineering").textBox("txtTempRise").text(), "");
     EXPECT_EQ(c.run(), 0);

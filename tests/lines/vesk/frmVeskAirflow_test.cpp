@@ -112,14 +112,16 @@ TEST_F(VeskAirflow, TheOutsideAirSleeveIsOnlyForFR) {
     configure("optFR");
     click("chkOASleeve");
     EXPECT_EQ(chk("chkOASleeve"), 1);
+    EXPECT_TRUE(messages().empty());
+    // A configuration chosen later refuses the sleeve as its click would; unchecking it then says nothing.
     configure("optMUA");
+    EXPECT_EQ(messages(), Strings{"OA Sleeve is ONLY available with FR Configuration!"});
+    EXPECT_EQ(chk("chkOASleeve"), 0);
+    configure("optFR");
+    click("chkOASleeve");
     click("chkOASleeve");
     EXPECT_EQ(chk("chkOASleeve"), 0);
     EXPECT_TRUE(messages().empty());
-    // The configuration is read at the moment of the choice only.
-    click("optHoodUnpainted");
-    configure("optFR");
-    EXPECT_TRUE(opt("optHoodUnpainted"));
 }
 
 // The rules read the engineering screen even before it was ever shown: its make-up air cabinet.

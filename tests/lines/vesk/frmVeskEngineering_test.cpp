@@ -5,6 +5,7 @@
 #include "lines/vesk/frmVeskEngineering.h"
 
 #include "lines/vesk/VeskState.h"
+#include "support/OpeningGoldens.h"
 #include "support/OptionScreenTest.h"
 
 #include <ostream>
@@ -95,6 +96,25 @@ TEST(VeskHeatingOutput, FollowsTheAirflowAndTheRise) {
         f.textBox("txtTempRise").userType(rise);
         EXPECT_EQ(f.label("lblBTUH").caption(), caption);
     }
+}
+
+// Both entries emptied, the output reads as the screen starts, as a file with neither entry opens it: a job
+// whose airflow was typed and taken back again reopens as it was saved.
+TEST(VeskHeatingOutput, BothEntriesEmptiedReadAsTheScreenStarts) {
+    test::TestProgram t;
+    t.show(0);
+    t.click("frmMain", "cmdVesk");
+    t.show(72);
+    Form& f = t.p().form("frmVeskEngineering");
+    t.p().userAction([&] { f.textBox("txtCFM").userType("12"); });
+    EXPECT_EQ(f.label("lblBTUH").caption(), " ");
+    t.p().userAction([&] { test::PutIntoBox(t.p(), f.textBox("txtCFM"), "", true); });
+    EXPECT_EQ(f.label("lblBTUH").caption(), "00000");
+    const std::string saved = test::Saved(t);
+    test::TestProgram other;
+    other.show(0);
+    EXPECT_EQ(test::Open(other, "MADE.TLV", saved), std::vector<std::string>{});
+    EXPECT_EQ(test::Saved(other), saved);
 }
 
 TEST_F(VeskEngineering, AnOutputWiderThanTheColumnIsReset) {
@@ -192,11 +212,13 @@ TEST_F(VeskEngineering, TheVariableFrequencyDriveNeedsAMakeUpAirCabinet) {
     click("optVFD");
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(opt("optVFD"));
-    // A cabinet changed later keeps the drive; the program setting it again raises nothing.
-    click("optFR");
+    // A cabinet chosen later refuses the drive as its click would; the program setting the drive again
+    // raises nothing while it stands.
     act([&] { f().option("optVFD").setValue(true); });
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(opt("optVFD"));
+    click("optFR");
+    EXPECT_EQ(messages(), Strings{VFDRefused});
+    EXPECT_TRUE(opt("optNoMotorKitAdds"));
 }
 
 TEST_F(VeskEngineering, DesignConditionsSelectTheirTextOnFocus) {
@@ -344,8 +366,9 @@ TEST_F(VeskEngineering, EveryArrangementInTurnEndsWithTheDefaults) {
         EXPECT_EQ(box(name).text(), "") << name;
 }
 
-// The conversion sets the premium ODP motor as the user would: at 575/3/60 that motor is refused.
-TEST_F(VeskEngineering, AConversionRunsTheMotorRuleOfTheVoltage) {
+// The conversion sets the motor a fan starts with at the voltage chosen: at 575/3/60 the standard ODP motor,
+// the only one made for it, without the refusal's message, since the user chose no motor.
+TEST_F(VeskEngineering, AConversionSetsAMotorTheVoltageAllows) {
     t.show(0);
     t.click("frmMain", "cmdVesk");
     t.click("frmVeskConfiguration", "optBurnerOnly");
@@ -355,7 +378,7 @@ TEST_F(VeskEngineering, AConversionRunsTheMotorRuleOfTheVoltage) {
     t.show(71);
     t.click("frmVeskConfiguration", "optFanBurner");
     t.press("frmVeskConfiguration", 2);
-    EXPECT_EQ(messages(), Strings{ODPRefused});
+    EXPECT_EQ(messages(), Strings{});
     EXPECT_EQ(setMotors(), Strings{"optMtrODPStd"});
 }
 

@@ -279,11 +279,13 @@ TEST_P(VeskHousingRule, RefusesWhatTheOtherScreensDoNotTake) {
 INSTANTIATE_TEST_SUITE_P(Cases, VeskHousingRule,
                          ::testing::Combine(::testing::ValuesIn(RuleCases), ::testing::Bool(), ::testing::Bool()));
 
-TEST_F(VeskHousing, AChoiceMadeStaysWhenTheConfigurationChangesLater) {
+TEST_F(VeskHousing, AChoiceTheConfigurationRefusesGoesWhenTheConfigurationChangesLater) {
     use("optEpoxy");
+    use("opt48Leg");
     t.click("frmVeskEngineering", "optFR");
-    EXPECT_TRUE(opt("optEpoxy"));
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), (Strings{"Paint is not available with FR Configuration!"}));
+    EXPECT_TRUE(opt("optPaintStd"));
+    EXPECT_TRUE(opt("opt48Leg")) << "the legs FR takes stay";
 }
 
 // --- evaporative reset ---
@@ -312,8 +314,11 @@ TEST_F(VeskHousing, NoEvaporativeSectionResetsTheEvaporativeControls) {
     fill();
     use("optEvap750");
     EXPECT_TRUE(controls.option("optCP3").value());
-    // Refused with FR: the refusal sets no section, and so resets.
+    // Refused with FR, chosen after the section or before it: the refusal sets no section, and so resets.
     t.click("frmVeskEngineering", "optFR");
+    EXPECT_EQ(messages(), Strings{EvapMessage});
+    reset();
+    fill();
     use("optEvap550");
     EXPECT_EQ(messages(), Strings{EvapMessage});
     reset();

@@ -267,7 +267,8 @@ TEST(VeskSections, TheFilesSectionsAreAppliedAndShowingEngineeringChangesNothing
         Form& f = j.p.form(Eng);
         EXPECT_EQ(f.control("txtInletGas").enabled(), c.burner) << c.option;
         EXPECT_EQ(f.control("optCM248").enabled(), c.burner) << c.option;
-        EXPECT_EQ(f.control("optMtrODPHigh").enabled(), c.fan) << c.option;
+        // The voltage opens its motor types on every section, as its click does on the burner alone.
+        EXPECT_TRUE(f.control("optMtrODPHigh").enabled()) << c.option;
         EXPECT_EQ(f.control("optSoftStart").enabled(), c.fan) << c.option;
         const auto opened = j.screens();
         j.t.show(72);

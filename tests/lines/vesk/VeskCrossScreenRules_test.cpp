@@ -1,0 +1,371 @@
+// The rules between the Vesk screens hold whichever side changes: a job made on the screens from a new Vesk
+// job (the main menu's Vesk button), a choice made and then the cabinet configuration, the orientation or the
+// sections changed on another screen, shows the choice's own refusal at the change, loses that choice alone,
+// and saves a file that opens over another line's job without a word and saves the same bytes. The sections
+// act as the arrangement screen stands once it is left or the job is saved from it.
+#include "lines/vesk/VeskState.h"
+#include "lines/vesk/VeskWindows.h"
+#include "platform/Forms.h"
+#include "program/Program.h"
+#include "support/OpeningGoldens.h"
+#include "support/SelectionRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+namespace {
+
+using namespace vesk;
+using test::Open;
+using test::Saved;
+using Strings = std::vector<std::string>;
+
+const test::Golden& Harbor = test::Goldens[7];
+
+// One user action on the screens, by control name: a screen shown through the navigator, a tab opened, a
+// button clicked (an option set, a check box toggled), a text typed over a box.
+struct Act {
+    enum Kind { Show, Tab, Click, Type } kind;
+    const char* window = nullptr;
+    const char* control = nullptr;
+    const char* text = nullptr;
+    int number = 0;
+};
+
+Act Screen(int number) {
+    return {Act::Show, nullptr, nullptr, nullptr, number};
+}
+Act TabOf(const char* window, const char* strip, int number) {
+    return {Act::Tab, window, strip, nullptr, number};
+}
+Act On(const char* window, const char* control) {
+    return {Act::Click, window, control};
+}
+Act Typed(const char* window, const char* box, const char* text) {
+    return {Act::Type, window, box, text};
+}
+
+// The screens' numbers, as the toolbar reaches them.
+constexpr int ArrangementScreen = 71, EngineeringScreen = 72, AirflowScreen = 73, HousingScreen = 75;
+
+// A new Vesk job, started from the main menu as the user starts one.
+struct NewVeskJob {
+    test::TestProgram t;
+    NewVeskJob() {
+        t.show(0);
+        t.click("frmMain", "cmdVesk");
+    }
+    void run(const Act& a) {
+        Program& p = t.p();
+        switch (a.kind) {
+        case Act::Show:
+            t.show(a.number);
+            break;
+        case Act::Tab:
+            p.userAction([&] { p.form(a.window).tabStrip(a.control).userSelectTab(a.number); });
+            break;
+        case Act::Click:
+            t.click(a.window, a.control);
+            break;
+        case Act::Type:
+            p.userAction([&] { test::PutIntoBox(p, p.form(a.window).textBox(a.control), a.text, true); });
+            break;
+        }
+    }
+    void run(const std::vector<Act>& acts) {
+        for (const Act& a : acts)
+            run(a);
+    }
+    bool set(const char* window, const char* control) {
+        Form& f = t.p().form(window);
+        return f.control(control).kind() == ControlKind::CheckBox ? f.check(control).value() == 1
+                                                                  : f.option(control).value();
+    }
+};
+
+// The job as a file holds it opens over another line's job without a word and saves the same bytes.
+void ExpectReopensAsSaved(const std::string& saved, const std::string& rule) {
+    test::JobOfTheOtherLine job(Harbor);
+    EXPECT_EQ(Open(job.t, "MADE.TLV", saved), Strings{}) << rule;
+    EXPECT_EQ(job.t.p().UnitType, "Vesk") << rule;
+    EXPECT_EQ(Saved(job.t), saved) << rule;
+}
+
+// A rule between two screens: the choice made, the change on the other screen, the message that change
+// shows (the choice's own refusal; none for the sections, which give none), and the choice it clears with
+// the choice set in its place (nullptr: a check box, left unchecked) and one it leaves standing.
+struct CrossRule {
+    const char* rule;
+    std::vector<Act> made;
+    std::vector<Act> change;
+    const char* message;
+    const char* window;
+    const char* cleared;
+    const char* neutral;
+};
+
+void PrintTo(const CrossRule& r, std::ostream* os) {
+    *os << r.rule;
+}
+
+const Act ToAirflow = Screen(AirflowScreen);
+const Act ToHousing = Screen(HousingScreen);
+const Act ToEngineering = Screen(EngineeringScreen);
+const Act ToArrangement = Screen(ArrangementScreen);
+const Act AirflowTab2 = TabOf(Airflow, "tsAirflow", 2);
+const Act HousingTab2 = TabOf(Housing, "tsHousing", 2);
+Act Cabinet(const char* option) {
+    return On(Engineering, option);
+}
+
+const char* const NoHood = "optHoodNo";
+const char* const FRRefusesPainted = "Painted Hood is not available with FR Configuration!";
+const char* const Paint = "Paint is not available with FR Configuration!";
+const char* const Evap = "Evaporative Cooling is not available with FR Configuration!";
+const char* const Exhaust = "Exhaust Mode is only available with AM Cabinet Configuration!";
+const char* const MixBox = "Mix Box is not available with MUA or VAV Configuration!";
+const char* const Vibration =
+    "Vibration Isolation is only available on Horizontal Configuration. You have selected an Upright Configuration.";
+
+// clang-format off
+const CrossRule CrossRules[] = {
+    {"FR refuses the unpainted hood", {ToAirflow, On(Airflow, "optHoodUnpainted")}, {ToEngineering, Cabinet("optFR")},
+     "Unpainted Hood is not available with FR Configuration!", Airflow, "optHoodUnpainted", NoHood},
+    {"FR refuses the unpainted hood with aluminum filters", {ToAirflow, On(Airflow, "optHoodUnPaintAlum")},
+     {ToEngineering, Cabinet("optFR")}, "Unpainted Hood with Aluminum Filters is not available with FR Configuration!",
+     Airflow, "optHoodUnPaintAlum", NoHood},
+    {"FR refuses the unpainted hood with moisture limiters", {ToAirflow, On(Airflow, "optHoodUnpaintML")},
+     {ToEngineering, Cabinet("optFR")}, "Unpainted Hood with Moisture Limiters is not available with FR Configuration!",
+     Airflow, "optHoodUnpaintML", NoHood},
+    {"FR refuses the painted hood", {ToAirflow, On(Airflow, "optHoodPainted")}, {ToEngineering, Cabinet("optFR")},
+     FRRefusesPainted, Airflow, "optHoodPainted", NoHood},
+    {"FR refuses the painted hood with moisture limiters", {ToAirflow, On(Airflow, "optHoodPaintML")},
+     {ToEngineering, Cabinet("optFR")}, "Painted Hood with Moisture Limiters is not available with FR Configuration!",
+     Airflow, "optHoodPaintML", NoHood},
+    {"MUA refuses the OA louver", {ToEngineering, Cabinet("optFR"), ToAirflow, On(Airflow, "optLouver")},
+     {ToEngineering, Cabinet("optMUA")}, "OA Louver is ONLY available with FR Configuration!", Airflow, "optLouver",
+     NoHood},
+    {"MUA refuses the OA sleeve", {ToEngineering, Cabinet("optFR"), ToAirflow, On(Airflow, "chkOASleeve")},
+     {ToEngineering, Cabinet("optMUA")}, "OA Sleeve is ONLY available with FR Configuration!", Airflow, "chkOASleeve",
+     nullptr},
+    {"VAV refuses the motorized inlet damper", {ToAirflow, AirflowTab2, On(Airflow, "optDamperMot")},
+     {ToEngineering, Cabinet("optVAV")}, "Motorized Inlet Damper is not available with VAV or AM Configuration!",
+     Airflow, "optDamperMot", "optDamperNo"},
+    {"AM refuses the motorized inlet damper", {ToAirflow, AirflowTab2, On(Airflow, "optDamperMot")},
+     {ToEngineering, Cabinet("optAM")}, "Motorized Inlet Damper is not available with VAV or AM Configuration!",
+     Airflow, "optDamperMot", "optDamperNo"},
+    {"MUA refuses a mix box", {ToEngineering, Cabinet("optAM"), ToAirflow, On(Airflow, "optMixboxPleat")},
+     {ToEngineering, Cabinet("optMUA")}, MixBox, Airflow, "optMixboxPleat", "optFiltNo"},
+    {"VAV refuses a side mix box", {ToEngineering, Cabinet("optFR"), ToAirflow, On(Airflow, "optMixBoxSide")},
+     {ToEngineering, Cabinet("optVAV")}, MixBox, Airflow, "optMixBoxSide", "optFiltNo"},
+    {"FR refuses the variable frequency drive", {ToEngineering, Cabinet("optVFD")}, {Cabinet("optFR")},
+     "Variable Frequency Drive Motor Kit add is only available on MUA Cabinet Configurations.", Engineering, "optVFD",
+     "optNoMotorKitAdds"},
+    {"FR refuses the enamel paint", {ToHousing, HousingTab2, On(Housing, "optEnamel")}, {ToEngineering, Cabinet("optFR")},
+     Paint, Housing, "optEnamel", "optPaintStd"},
+    {"FR refuses the epoxy paint", {ToHousing, HousingTab2, On(Housing, "optEpoxy")}, {ToEngineering, Cabinet("optFR")},
+     Paint, Housing, "optEpoxy", "optPaintStd"},
+    {"FR refuses the 550 fpm evaporative section", {ToHousing, HousingTab2, On(Housing, "optEvap550")},
+     {ToEngineering, Cabinet("optFR")}, Evap, Housing, "optEvap550", "optEvapNo"},
+    {"FR refuses the 750 fpm evaporative section", {ToHousing, HousingTab2, On(Housing, "optEvap750")},
+     {ToEngineering, Cabinet("optFR")}, Evap, Housing, "optEvap750", "optEvapNo"},
+    {"MUA refuses the exhaust mode with hood", {ToEngineering, Cabinet("optAM"), ToHousing, On(Housing, "optExhHood")},
+     {ToEngineering, Cabinet("optMUA")}, Exhaust, Housing, "optExhHood", "optExhNo"},
+    {"VAV refuses the exhaust mode without hood",
+     {ToEngineering, Cabinet("optAM"), ToHousing, On(Housing, "optExhHoodNo")}, {ToEngineering, Cabinet("optVAV")},
+     Exhaust, Housing, "optExhHoodNo", "optExhNo"},
+    {"Upright refuses the platform vibration isolation", {ToHousing, On(Housing, "optVibePlatform")},
+     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibePlatform", "optVibeNo"},
+    {"Upright refuses the curb vibration isolation", {ToHousing, On(Housing, "optVibeCurb")},
+     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibeCurb", "optVibeNo"},
+    {"Upright refuses the suspended vibration isolation", {ToHousing, On(Housing, "optVibeSuspend")},
+     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibeSuspend", "optVibeNo"},
+    // The sections take their fields out of use as the arrangement screen is left.
+    {"Fan only takes no rise, typed without an airflow",
+     {ToEngineering, Typed(Engineering, "txtTempRise", "65")},
+     {ToArrangement, On(Configuration, "optFanOnly"), ToEngineering}, nullptr, Engineering, "optFuelNat", nullptr},
+    {"Fan only takes no burner fields",
+     {ToEngineering, On(Engineering, "optFuelLP"), On(Engineering, "optInletPSI"), On(Engineering, "optGasTrainFM"),
+      On(Engineering, "optCM248"), Typed(Engineering, "txtCFM", "12000"), Typed(Engineering, "txtTempRise", "70"),
+      Typed(Engineering, "txtInletGas", "5")},
+     {ToArrangement, On(Configuration, "optFanOnly"), ToAirflow}, nullptr, Engineering, "optFuelLP", nullptr},
+    {"Burner only takes no motor kit", {ToEngineering, On(Engineering, "optSoftStart")},
+     {ToArrangement, On(Configuration, "optBurnerOnly"), ToHousing}, nullptr, Engineering, "optSoftStart", nullptr},
+};
+// clang-format on
+
+class VeskCrossScreenRule : public ::testing::TestWithParam<CrossRule> {};
+
+TEST_P(VeskCrossScreenRule, TheChangeClearsTheChoiceWithItsMessageAndTheJobReopensAsSaved) {
+    const CrossRule& r = GetParam();
+    NewVeskJob job;
+    job.run(r.made);
+    ASSERT_EQ(job.t.takeMessages(), Strings{}) << r.rule;
+    ASSERT_TRUE(job.set(r.window, r.cleared)) << r.rule << ": the choice is made";
+    job.run(r.change);
+    EXPECT_EQ(job.t.takeMessages(), r.message ? Strings{r.message} : Strings{}) << r.rule;
+    EXPECT_FALSE(job.set(r.window, r.cleared)) << r.rule;
+    if (r.neutral) {
+        EXPECT_TRUE(job.set(r.window, r.neutral)) << r.rule;
+    }
+    ExpectReopensAsSaved(Saved(job.t), r.rule);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vesk, VeskCrossScreenRule, ::testing::ValuesIn(CrossRules));
+
+// Every other choice stands: the configuration that refuses one choice leaves the others the screens
+// took beside it.
+TEST(VeskCrossScreenRules, AChangeClearsOnlyTheChoicesItRefuses) {
+    NewVeskJob job;
+    job.run({ToAirflow, On(Airflow, "optHoodPaintAlum"), On(Airflow, "chkDischargeSleeve"), AirflowTab2,
+             On(Airflow, "optDamperMot"), ToHousing, HousingTab2, On(Housing, "optEpoxy"), On(Housing, "optEvap750"),
+             ToEngineering, Cabinet("optAM")});
+    EXPECT_EQ(job.t.takeMessages(), (Strings{"Motorized Inlet Damper is not available with VAV or AM Configuration!"}));
+    job.run({ToHousing, TabOf(Housing, "tsHousing", 1), On(Housing, "optExhHood"), ToEngineering, Cabinet("optFR")});
+    EXPECT_EQ(job.t.takeMessages(), (Strings{Exhaust, Evap, Paint}));
+    for (const char* kept : {"optHoodPaintAlum", "chkDischargeSleeve", "optDamperNo"})
+        EXPECT_TRUE(job.set(Airflow, kept)) << kept;
+    for (const char* neutral : {"optExhNo", "optEvapNo", "optPaintStd"})
+        EXPECT_TRUE(job.set(Housing, neutral)) << neutral;
+    ExpectReopensAsSaved(Saved(job.t), "AM then FR");
+}
+
+// --- the sections as the arrangement screen stands ---
+
+// A job of both sections with every burner and fan field chosen away from where the screens start.
+const std::vector<Act> FullEngineering = {
+    On(Configuration, "optFanBurner"),
+    ToEngineering,
+    Typed(Engineering, "txtCFM", "12000"),
+    Typed(Engineering, "txtTempRise", "70"),
+    Typed(Engineering, "txtESP", "0.5"),
+    Typed(Engineering, "txtInletGas", "5"),
+    On(Engineering, "optFuelLP"),
+    On(Engineering, "optInletPSI"),
+    On(Engineering, "optInletHighRegOther"),
+    On(Engineering, "optGasTrainFM"),
+    On(Engineering, "optCM248"),
+    On(Engineering, "optMtrTEFCHigh"),
+    On(Engineering, "optSoftStart"),
+};
+
+// A slip on the arrangement screen, undone before it is left or the job saved, changes nothing the other
+// screens hold.
+TEST(VeskSectionsOnLeaving, ASlipUndoneBeforeLeavingChangesNothing) {
+    for (const char* slip : {"optFanOnly", "optBurnerOnly"}) {
+        NewVeskJob job;
+        job.run(FullEngineering);
+        const std::string before = Saved(job.t);
+        job.run({ToArrangement, On(Configuration, slip), On(Configuration, "optFanBurner"), ToEngineering});
+        EXPECT_EQ(job.t.takeMessages(), Strings{}) << slip;
+        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << slip;
+        EXPECT_TRUE(Saved(job.t) == before) << slip;
+    }
+}
+
+// A choice of sections takes effect as the arrangement screen is left by any way, and when the job is saved
+// from it: each file opens as it was saved.
+TEST(VeskSectionsOnLeaving, TheSectionsTakeEffectWhenTheArrangementScreenIsLeftOrSaved) {
+    struct Leaving {
+        const char* way;
+        std::function<void(NewVeskJob&)> leave;
+    };
+    const Leaving ways[] = {
+        {"the toolbar to Airflow", [](NewVeskJob& j) { j.t.press(Configuration, 5); }},
+        {"Forward", [](NewVeskJob& j) { j.t.press(Configuration, 2); }},
+        {"Back to the main menu and on again",
+         [](NewVeskJob& j) {
+             j.run({Screen(70), ToArrangement});
+         }},
+        {"saved from the arrangement screen", [](NewVeskJob&) {}},
+    };
+    for (const Leaving& w : ways) {
+        NewVeskJob job;
+        job.run(FullEngineering);
+        job.run({ToArrangement, On(Configuration, "optFanOnly")});
+        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << w.way << ": not yet left";
+        EXPECT_EQ(job.t.p().form(Engineering).textBox("txtTempRise").text(), "70") << w.way;
+        w.leave(job);
+        const std::string saved = Saved(job.t);
+        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "FAN") << w.way;
+        EXPECT_EQ(job.t.p().form(Engineering).textBox("txtTempRise").text(), "") << w.way;
+        EXPECT_FALSE(job.set(Engineering, "optFuelLP")) << w.way;
+        ExpectReopensAsSaved(saved, w.way);
+    }
+}
+
+// The main menu's Vesk button over a job keeps the sections its arrangement screen shows; going back to
+// both sections then opens the burner fields with their first values, or the fan's with its motor.
+TEST(VeskSectionsOnLeaving, TheVeskButtonOverAJobKeepsItsSections) {
+    struct Case {
+        const char* first;
+        const char* sections;
+        const char* field; // a field both sections take again
+    };
+    for (const Case& c : {Case{"optFanOnly", "FAN", "optFuelNat"}, Case{"optBurnerOnly", "BURNER", "optMtrODPHigh"}}) {
+        NewVeskJob job;
+        job.run({On(Configuration, "optHor"), On(Configuration, "optRHControls"), On(Configuration, c.first),
+                 On(Configuration, "optDischBottom"), ToEngineering});
+        job.run({Screen(70)});
+        job.t.click("frmMain", "cmdVesk");
+        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, c.sections) << c.first;
+        job.run({On(Configuration, "optFanBurner"), ToEngineering});
+        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << c.first;
+        Form& engineering = job.t.p().form(Engineering);
+        EXPECT_TRUE(engineering.option(c.field).value()) << c.first;
+        for (const char* box : {"txtTempRise", "txtInletGas", "txtESP"})
+            EXPECT_TRUE(engineering.control(box).enabled()) << c.first << " " << box;
+        EXPECT_EQ(job.t.takeMessages(), Strings{}) << c.first;
+        ExpectReopensAsSaved(Saved(job.t), c.first);
+    }
+}
+
+// At 575/3/60 a fan coming back starts with the one motor made for that voltage, without a word.
+TEST(VeskSectionsOnLeaving, AFanBackAt575HasTheMotorItsVoltageAllows) {
+    for (const char* fan : {"optFanOnly", "optFanBurner"}) {
+        NewVeskJob job;
+        job.run({ToEngineering, On(Engineering, "optVol5753")});
+        job.t.takeMessages();
+        job.run({ToArrangement, On(Configuration, "optBurnerOnly"), ToEngineering, ToArrangement,
+                 On(Configuration, fan), ToEngineering});
+        EXPECT_EQ(job.t.takeMessages(), Strings{}) << fan;
+        EXPECT_TRUE(job.set(Engineering, "optMtrODPStd")) << fan;
+        const std::string saved = Saved(job.t);
+        EXPECT_NE(saved.find("\"ODP/STD\""), std::string::npos) << fan;
+        test::JobOfTheOtherLine other(Harbor);
+        for (const std::string& shown : Open(other.t, "MADE.TLV", saved))
+            EXPECT_EQ(shown.find("cannot be read"), std::string::npos) << fan << ": " << shown;
+        EXPECT_EQ(Saved(other.t), saved) << fan;
+    }
+}
+
+// A burner-only unit's voltage opens the motor types it allows, as on the other sections: the job reopens
+// with the motor buttons the screens showed and the motor chosen among them.
+TEST(VeskSectionsOnLeaving, ABurnerOnlyJobReopensWithTheMotorTypesItsVoltageOpened) {
+    NewVeskJob job;
+    job.run({ToArrangement, On(Configuration, "optBurnerOnly"), ToEngineering, On(Engineering, "optVol2083"),
+             On(Engineering, "optMtrTEFCHigh")});
+    const char* const motors[] = {"optMtrODPHigh", "optMtrTEFCHigh", "optMtrODPStd", "optMtrTEFCStd"};
+    const auto shownMotors = [&motors](Program& p) {
+        Strings shown;
+        for (const char* motor : motors)
+            shown.push_back(std::string(motor) + (p.form(Engineering).control(motor).enabled() ? " on" : " off") +
+                            (p.form(Engineering).option(motor).value() ? ", set" : ""));
+        return shown;
+    };
+    const Strings made = shownMotors(job.t.p());
+    EXPECT_EQ(made, (Strings{"optMtrODPHigh on", "optMtrTEFCHigh on, set", "optMtrODPStd off", "optMtrTEFCStd off"}));
+    const std::string saved = Saved(job.t);
+    test::JobOfTheOtherLine other(Harbor);
+    EXPECT_EQ(Open(other.t, "MADE.TLV", saved), Strings{});
+    EXPECT_EQ(shownMotors(other.t.p()), made);
+    EXPECT_EQ(Saved(other.t), saved);
+}
+
+} // namespace
+} // namespace tolvern
