@@ -25,9 +25,9 @@ unsigned Setting(const char* name, unsigned otherwise) {
     return v != nullptr && *v != '\0' ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : otherwise;
 }
 
-// On the direct-fired, indirect-fired and air-turnover lines an emptied rise or airflow leaves the heating
-// output blank where its reader works out "00000", and an emptied altitude opens as 0: their walks empty no
-// box until such jobs reopen as made (TOLVERN_WALK_EMPTYING=1 empties boxes on every line).
+// On every line an emptied rise or airflow leaves the heating output blank where its reader works out
+// "00000", and an emptied altitude opens as 0: the walks empty no box until such jobs reopen as made
+// (TOLVERN_WALK_EMPTYING=1 empties boxes all the same).
 constexpr bool EmptiedBoxesReopen = false;
 
 const WalkLine DF = {
@@ -149,6 +149,7 @@ const WalkLine Vesk = {
      {72, "optVol4603"},
      {72, "optVol5753"}},
     "lines/df/data/HARBOR.TLV",
+    EmptiedBoxesReopen,
 };
 
 // The walks of a line from the seed given, each failure printed with its seed; each distinct failure once

@@ -108,6 +108,7 @@ WalkVerdict Differs(const std::string& where, const std::string& saved, const st
     const std::string line = "line " + std::to_string(i + 1);
     return {where + ": saved again, " + line + " holds " + text(b, i) + " where the walk's save wrote " + text(a, i),
             where + ": saved again, " + line + " differs",
+            {},
             {}};
 }
 
@@ -122,7 +123,7 @@ WalkVerdict Shown(const std::string& where, const std::vector<std::string>& show
         const auto end = shown.front().find(' ', line + 7);
         signature = where + ": refused at " + shown.front().substr(line + 2, end - line - 2);
     }
-    return {where + ": " + all, signature, {}};
+    return {where + ": " + all, signature, {}, {}};
 }
 
 class Walker {
@@ -181,7 +182,7 @@ private:
         }
     }
 
-    // The line's option screens: from its first up to its Supplemental Items.
+    // The line's option screens, which its first five jumps show (arrangement to housing).
     bool isOptionScreen(int n) const {
         for (int k = 0; k < 5; ++k)
             if (unit_.jumps[static_cast<std::size_t>(k)].screen == n && n != 0) return true;
@@ -324,19 +325,27 @@ WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
     for (const bool over : {false, true}) {
         const std::string where = over ? "opened over another line's job" : "opened on a fresh start";
         Session s(folder);
+        std::vector<std::string> opening = Start;
+        const auto open = [&](const std::string& name) {
+            const auto steps = FileSteps(s.p(), "lblMenuOpen", name);
+            opening.insert(opening.end(), steps.begin(), steps.end());
+            return s.play(steps);
+        };
+        const auto failed = [&](WalkVerdict v) {
+            v.reopening = opening;
+            return verdict(std::move(v));
+        };
         s.play(Start);
-        if (over) {
-            const auto shown = s.play(FileSteps(s.p(), "lblMenuOpen", OtherFile));
-            if (!shown.empty()) return verdict(Shown("the other line's job", shown));
-        }
-        const auto shown = s.play(FileSteps(s.p(), "lblMenuOpen", file.filename().string()));
-        if (!shown.empty()) return verdict(Shown(where, shown));
+        if (over)
+            if (const auto shown = open(OtherFile); !shown.empty()) return failed(Shown("the other line's job", shown));
+        if (const auto shown = open(file.filename().string()); !shown.empty()) return failed(Shown(where, shown));
         if (s.p().UnitType != line.unitType)
-            return verdict({where + ": the job opened is of the line " + s.p().UnitType, where + ": another line", {}});
+            return failed(
+                {where + ": the job opened is of the line " + s.p().UnitType, where + ": another line", {}, {}});
         const std::string name = over ? "OVER" : "AGAIN";
         saveAs(s, name);
         const std::string again = Bytes(jobs / (name + ".TLV"));
-        if (again != saved) return verdict(Differs(where, saved, again));
+        if (again != saved) return failed(Differs(where, saved, again));
     }
     return verdict({});
 }
@@ -386,11 +395,9 @@ std::string Walks::replay(const Walk& w) const {
         text += l + "\n";
     for (const std::string& l : w.verdict.saving)
         text += l + "\n";
-    text += "# Then, on a fresh start:\n";
-    for (const std::string& l : Start)
+    if (!w.verdict.reopening.empty()) text += "# Then, on a fresh start:\n";
+    for (const std::string& l : w.verdict.reopening)
         text += l + "\n";
-    text += "click frmMain.cmdM(0)\nclick frmMain.lblMenuOpen\ntype DialogSave.txtFileName " + std::string(WalkFile) +
-            ".TLV\nclick DialogSave.OKButton\n";
     return text;
 }
 

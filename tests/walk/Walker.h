@@ -49,8 +49,9 @@ struct WalkScript {
 // the opening over another line's job) and what (the message shown, the first line saved differently).
 struct WalkVerdict {
     std::string failure;
-    std::string signature;           // the failure without its values: the same fault, the same text
-    std::vector<std::string> saving; // the steps that saved the walk's job
+    std::string signature;              // the failure without its values: the same fault, the same text
+    std::vector<std::string> saving;    // the steps that saved the walk's job
+    std::vector<std::string> reopening; // the steps of the failing opening, on a fresh start
 };
 
 struct Walk {
@@ -68,7 +69,7 @@ public:
     WalkVerdict replayed(const WalkScript& script);
     // The script with every step left out that the failure does not need: it fails with the same signature.
     WalkScript shrink(const WalkScript& script, const std::string& signature);
-    // The walk as tolvern-drive scripts: the job made and saved, then opened on a fresh start and saved again.
+    // The failing walk as tolvern-drive scripts: the job made and saved, then its failing opening.
     std::string replay(const Walk& w) const;
 
 private:
