@@ -175,7 +175,7 @@ private:
                 : kind < 48 ? turnTab()
                 : kind < 64 ? typeNumber()
                 : kind < 67 ? emptyBox()
-                : kind < 86 ? useToolbar()
+                : kind < 91 ? useToolbar()
                 : kind < 98 ? pivot()
                             : newSelection())
                 return;
