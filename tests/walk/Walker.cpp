@@ -173,7 +173,7 @@ private:
             const std::size_t kind = pick(100);
             if (kind < 40   ? clickChoice()
                 : kind < 48 ? turnTab()
-                : kind < 64 ? typeNumber()
+                : kind < 64 ? enterValue()
                 : kind < 67 ? emptyBox()
                 : kind < 91 ? useToolbar()
                 : kind < 98 ? pivot()
@@ -231,7 +231,7 @@ private:
     }
 
     // A number typed into a box, or an entry chosen from a list.
-    bool typeNumber() {
+    bool enterValue() {
         auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });
         for (Control* list : reachableOf([](const Control& c) {
                  return (c.kind() == ControlKind::ComboBox || c.kind() == ControlKind::ListBox) &&
@@ -249,6 +249,7 @@ private:
         return true;
     }
 
+    // A box emptied as a user deletes what it holds, and left.
     bool emptyBox() {
         if (!line_.emptiesBoxes) return false;
         const auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });

@@ -36,7 +36,7 @@ struct WalkLine {
     // A hand-written selection file of another line (relative to tests/): the job the walk's file is also
     // opened over.
     const char* otherJob;
-    // Whether the walk empties boxes it has typed into, as a user deletes what he typed.
+    // Whether the walk also empties the boxes, as a user deletes what a box holds.
     bool emptiesBoxes = true;
 };
 
