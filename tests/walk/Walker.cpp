@@ -1,0 +1,405 @@
+#include "walk/Walker.h"
+
+#include "platform/Form.h"
+#include "platform/Reach.h"
+#include "program/Program.h"
+#include "support/OpeningGoldens.h"
+#include "support/TestProgram.h"
+#include "tools/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace tolvern::test {
+
+namespace {
+
+constexpr const char* WalkFile = "WALK";
+constexpr const char* OtherFile = "OTHER.TLV";
+
+// A run of the program under the driver, one script line at a time.
+class Session {
+public:
+    explicit Session(const fs::path& folder) : driver_(folder, out_) {}
+    Program& p() { return driver_.program(); }
+    // Plays one line; the messages it showed. A line that names nothing known is the walk's own fault.
+    std::vector<std::string> play(const std::string& line) {
+        out_.str("");
+        out_.clear();
+        std::istringstream in(line);
+        if (driver_.run(in) != 0) throw std::logic_error("the walk played a line that names nothing: " + out_.str());
+        std::vector<std::string> shown;
+        std::istringstream printed(out_.str());
+        for (std::string l; std::getline(printed, l);)
+            if (l.starts_with("MSGBOX ")) shown.push_back(l.substr(l.find("\": ") + 3));
+        return shown;
+    }
+    std::vector<std::string> play(const std::vector<std::string>& lines) {
+        std::vector<std::string> shown;
+        for (const std::string& l : lines)
+            for (std::string& m : play(l))
+                shown.push_back(std::move(m));
+        return shown;
+    }
+
+private:
+    std::ostringstream out_; // before the driver, which prints to it
+    Driver driver_;
+};
+
+const std::vector<std::string> Start = {"start", "click frmSplash.cmdStart"};
+
+// The menu panel's SAVE or OPEN of the window shown, and the name given in the dialog.
+std::vector<std::string> FileSteps(Program& p, const char* item, const std::string& name) {
+    const std::string window = ShownWindow(p);
+    return {"click " + window + ".cmdM(0)", "click " + window + "." + item, "type DialogSave.txtFileName " + name,
+            "click DialogSave.OKButton"};
+}
+
+std::string Ref(const Control& c) {
+    return c.form().name() + "." + (c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")");
+}
+
+std::string NumberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    std::string s = text;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// A text as a script line gives it: in double quotes, with its escapes, where it holds a line break or a
+// double quote, or begins or ends with a blank.
+std::string Quoted(const std::string& text) {
+    if (text.find_first_of("\n\"\\") == std::string::npos && !text.empty() && text.front() != ' ' && text.back() != ' ')
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '\n' ? std::string("\\n") : c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The lines of a file's bytes, without their CR LF.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(bytes.substr(from, at - from));
+    if (from < bytes.size()) lines.push_back(bytes.substr(from));
+    return lines;
+}
+
+// The first line where `again` differs from `saved`, as a failure of `where`.
+WalkVerdict Differs(const std::string& where, const std::string& saved, const std::string& again) {
+    const std::vector<std::string> a = SplitLines(saved), b = SplitLines(again);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const auto text = [](const std::vector<std::string>& l, std::size_t i) {
+        return i < l.size() ? "\"" + l[i] + "\"" : std::string("no line");
+    };
+    const std::string line = "line " + std::to_string(i + 1);
+    return {where + ": saved again, " + line + " holds " + text(b, i) + " where the walk's save wrote " + text(a, i),
+            where + ": saved again, " + line + " differs",
+            {},
+            {}};
+}
+
+// A message as a failure of `where`: the same fault names the same line, whatever the values.
+WalkVerdict Shown(const std::string& where, const std::vector<std::string>& shown) {
+    std::string all;
+    for (const std::string& m : shown)
+        all += (all.empty() ? "" : " | ") + m;
+    std::string signature = where + ": " + shown.front();
+    const auto line = shown.front().find(": line ");
+    if (line != std::string::npos) {
+        const auto end = shown.front().find(' ', line + 7);
+        signature = where + ": refused at " + shown.front().substr(line + 2, end - line - 2);
+    }
+    return {where + ": " + all, signature, {}, {}};
+}
+
+class Walker {
+public:
+    Walker(Session& s, const WalkLine& line, unsigned seed)
+        : s_(s), p_(s.p()), line_(line), unit_(*p_.line(line.unitType)), random_(seed) {}
+
+    void walk(WalkScript& script) {
+        script_ = &script;
+        play(Start);
+        toLine();
+        const int steps = 10 + static_cast<int>(random_() % 70);
+        for (int i = 0; i < steps; ++i)
+            step();
+        if (onMainMenu()) toLine();
+    }
+
+private:
+    void play(const std::vector<std::string>& lines) {
+        for (const std::string& l : lines) {
+            script_->lines.push_back(l);
+            s_.play(l);
+        }
+    }
+    void play(const std::string& line) { play(std::vector<std::string>{line}); }
+
+    std::size_t pick(std::size_t n) { return random_() % n; }
+
+    bool onMainMenu() const { return ShownWindow(p_) == "frmMain"; }
+    void toLine() { play("click frmMain." + unit_.menuButton.button); }
+
+    bool reachable(const Control* c) const { return c != nullptr && !Unreachable(*c); }
+
+    Form& shown() { return p_.form(ShownWindow(p_)); }
+
+    // One user action, of a kind chosen by its weight; a kind with nothing to act on gives way to another.
+    void step() {
+        if (onMainMenu()) {
+            toLine();
+            return;
+        }
+        if (!isOptionScreen(p_.ScreenNo)) {
+            play("click " + shown().name() + ".cmdM(1)");
+            return;
+        }
+        for (;;) {
+            const std::size_t kind = pick(100);
+            if (kind < 40   ? clickChoice()
+                : kind < 48 ? turnTab()
+                : kind < 64 ? enterValue()
+                : kind < 67 ? emptyBox()
+                : kind < 91 ? useToolbar()
+                : kind < 98 ? pivot()
+                            : newSelection())
+                return;
+        }
+    }
+
+    // The line's option screens, which its first five jumps show (arrangement to housing).
+    bool isOptionScreen(int n) const {
+        for (int k = 0; k < 5; ++k)
+            if (unit_.jumps[static_cast<std::size_t>(k)].screen == n && n != 0) return true;
+        return false;
+    }
+
+    template <class Keep> std::vector<Control*> reachableOf(Keep keep) {
+        std::vector<Control*> found;
+        for (const auto& c : shown().controls())
+            if (keep(*c) && reachable(c.get())) found.push_back(c.get());
+        return found;
+    }
+
+    bool clickChoice() {
+        const auto found = reachableOf([](const Control& c) {
+            return c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
+        });
+        if (found.empty()) return false;
+        play("click " + Ref(*found[pick(found.size())]));
+        return true;
+    }
+
+    bool turnTab() {
+        const auto found = reachableOf([](const Control& c) { return c.kind() == ControlKind::TabStrip; });
+        if (found.empty()) return false;
+        const auto& strip = static_cast<const TabStrip&>(*found[pick(found.size())]);
+        play("tab " + Ref(strip) + " " + std::to_string(1 + pick(strip.tabs().size())));
+        return true;
+    }
+
+    const WalkBox* boxOf(const Control& c) const {
+        if (c.kind() != ControlKind::TextBox) return nullptr;
+        for (const WalkBox& b : line_.boxes)
+            if (c.name() == b.name) return &b;
+        return nullptr;
+    }
+
+    std::string value(const WalkBox& b) {
+        if (!b.texts.empty()) return b.texts[pick(b.texts.size())];
+        const auto steps = static_cast<std::size_t>(std::llround((b.high - b.low) / b.step));
+        const double v = b.low + b.step * static_cast<double>(pick(steps + 1));
+        std::string text = NumberText(v);
+        // Now and then a large number is typed with its thousands separator, as users type them.
+        if (v >= 1000 && pick(4) == 0) text.insert(text.size() - 3, ",");
+        return text;
+    }
+
+    // A number typed into a box, or an entry chosen from a list.
+    bool enterValue() {
+        auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });
+        for (Control* list : reachableOf([](const Control& c) {
+                 return (c.kind() == ControlKind::ComboBox || c.kind() == ControlKind::ListBox) &&
+                        static_cast<const ListControl&>(c).listCount() > 0;
+             }))
+            found.push_back(list);
+        if (found.empty()) return false;
+        const Control& box = *found[pick(found.size())];
+        if (const auto* list = dynamic_cast<const ListControl*>(&box)) {
+            play("choose " + Ref(box) + " " + Quoted(list->listItem(static_cast<int>(pick(list->listCount())))));
+            return true;
+        }
+        play("type " + Ref(box) + " " + Quoted(value(*boxOf(box))));
+        if (pick(2) == 0) play("leave " + Ref(box));
+        return true;
+    }
+
+    // A box emptied as a user deletes what it holds, and left.
+    bool emptyBox() {
+        if (!line_.emptiesBoxes) return false;
+        const auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });
+        if (found.empty()) return false;
+        const std::string box = Ref(*found[pick(found.size())]);
+        play({"type " + box + " 1", "key " + box + " {BACKSPACE}", "leave " + box});
+        return true;
+    }
+
+    // Back, Forward (not past the last option screen) and the jumps to the option screens.
+    bool useToolbar() {
+        std::vector<int> buttons;
+        for (int i = 1; i <= 7; ++i) {
+            if (i == 2 && p_.ScreenNo == unit_.jumps[4].screen) continue;
+            if (reachable(shown().find("cmdM", i))) buttons.push_back(i);
+        }
+        if (buttons.empty()) return false;
+        play("click " + shown().name() + ".cmdM(" + std::to_string(buttons[pick(buttons.size())]) + ")");
+        return true;
+    }
+
+    // A choice of the arrangement or the configuration made again: its screen shown through the toolbar, then
+    // the click, when the user can reach it there.
+    bool pivot() {
+        if (line_.pivots.empty()) return false;
+        const WalkPivot& to = line_.pivots[pick(line_.pivots.size())];
+        const LineScreen* screen = FindScreen(p_, to.screen);
+        if (p_.ScreenNo != to.screen) {
+            const Control* jump = shown().find("cmdM", screen->marker);
+            if (!reachable(jump)) return false;
+            play("click " + Ref(*jump));
+        }
+        const Control* c = p_.form(screen->window).find(to.control, -1);
+        if (c == nullptr) throw std::logic_error(screen->window + " has no control " + to.control);
+        if (!reachable(c)) return true;
+        play("click " + Ref(*c));
+        return true;
+    }
+
+    bool newSelection() {
+        const std::string window = shown().name();
+        play({"click " + window + ".cmdM(0)", "click " + window + ".lblMenuNewSelection"});
+        return true;
+    }
+
+    Session& s_;
+    Program& p_;
+    const WalkLine& line_;
+    const UnitLine& unit_;
+    std::mt19937 random_;
+    WalkScript* script_ = nullptr;
+};
+
+// The walk's job saved from the screen it ends on, then opened on a fresh start and over the job of another
+// line: each must open with no message and save the same bytes.
+WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
+    const fs::path jobs = folder / "jobs";
+    const auto saveAs = [&](Session& s, const std::string& name) {
+        fs::remove(jobs / (name + ".TLV"));
+        const auto steps = FileSteps(s.p(), "lblMenuSave", name);
+        return std::pair(s.play(steps), steps);
+    };
+    auto [said, saving] = saveAs(made, WalkFile);
+    const auto verdict = [&saving](WalkVerdict v) {
+        v.saving = saving;
+        return v;
+    };
+    const fs::path file = jobs / (std::string(WalkFile) + ".TLV");
+    if (!fs::exists(file)) {
+        said.insert(said.begin(), "no file written");
+        return verdict(Shown("the save", said));
+    }
+    const std::string saved = Bytes(file);
+    for (const bool over : {false, true}) {
+        const std::string where = over ? "opened over another line's job" : "opened on a fresh start";
+        Session s(folder);
+        std::vector<std::string> opening = Start;
+        const auto open = [&](const std::string& name) {
+            const auto steps = FileSteps(s.p(), "lblMenuOpen", name);
+            opening.insert(opening.end(), steps.begin(), steps.end());
+            return s.play(steps);
+        };
+        const auto failed = [&](WalkVerdict v) {
+            v.reopening = opening;
+            return verdict(std::move(v));
+        };
+        s.play(Start);
+        if (over)
+            if (const auto shown = open(OtherFile); !shown.empty()) return failed(Shown("the other line's job", shown));
+        if (const auto shown = open(file.filename().string()); !shown.empty()) return failed(Shown(where, shown));
+        if (s.p().UnitType != line.unitType)
+            return failed(
+                {where + ": the job opened is of the line " + s.p().UnitType, where + ": another line", {}, {}});
+        const std::string name = over ? "OVER" : "AGAIN";
+        saveAs(s, name);
+        const std::string again = Bytes(jobs / (name + ".TLV"));
+        if (again != saved) return failed(Differs(where, saved, again));
+    }
+    return verdict({});
+}
+
+} // namespace
+
+Walks::Walks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
+    fs::create_directories(folder / "jobs");
+    WriteBytes(folder / "Tolvern.txt", "jobs\r\n");
+    fs::copy_file(line.otherJob, folder / "jobs" / OtherFile, fs::copy_options::overwrite_existing);
+}
+
+Walk Walks::walk(unsigned seed) {
+    Walk w;
+    Session s(folder_);
+    Walker(s, line_, seed).walk(w.script);
+    w.verdict = Judge(folder_, line_, s);
+    return w;
+}
+
+WalkVerdict Walks::replayed(const WalkScript& script) {
+    Session s(folder_);
+    s.play(script.lines);
+    return Judge(folder_, line_, s);
+}
+
+WalkScript Walks::shrink(const WalkScript& script, const std::string& signature) {
+    WalkScript shortest = script;
+    // The start stays; each later step goes when the failure stands without it, until none can go.
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (std::size_t i = shortest.lines.size(); i-- > Start.size();) {
+            WalkScript tried = shortest;
+            tried.lines.erase(tried.lines.begin() + static_cast<std::ptrdiff_t>(i));
+            if (replayed(tried).signature != signature) continue;
+            shortest = std::move(tried);
+            shorter = true;
+        }
+    }
+    return shortest;
+}
+
+std::string Walks::replay(const Walk& w) const {
+    std::string text = "# Over a program folder whose Tolvern.txt names its folder jobs/, holding " +
+                       std::string(OtherFile) + " (a copy of tests/" + line_.otherJob + ").\n";
+    for (const std::string& l : w.script.lines)
+        text += l + "\n";
+    for (const std::string& l : w.verdict.saving)
+        text += l + "\n";
+    if (!w.verdict.reopening.empty()) text += "# Then, on a fresh start:\n";
+    for (const std::string& l : w.verdict.reopening)
+        text += l + "\n";
+    return text;
+}
+
+} // namespace tolvern::test
