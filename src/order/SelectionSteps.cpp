@@ -214,7 +214,10 @@ SelectionRow NightSetbackRow(const char* window) {
 RowStep EmptyReadsZero(const char* window, const char* box) {
     return {.write =
                 [window, box](Program& p, SelectionFileWriter& w) {
-                    w.WriteText(p.form(window).text(box), BoxName(p.form(window), box));
+                    // An empty box counts as 0 wherever it is read and comes back from the file as "0": written
+                    // so, a job whose box the user emptied reopens as it was saved.
+                    const std::string& text = p.form(window).text(box);
+                    w.WriteText(text.empty() ? "0" : text, BoxName(p.form(window), box));
                 },
             .read =
                 [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {

@@ -40,7 +40,7 @@ SelectionRow VoltageRow(const char* window);
 
 // The night setback of the controls screen `window`: one of four choices.
 SelectionRow NightSetbackRow(const char* window);
-// A box written as it stands whose empty text comes back as "0".
+// A box written as it stands, or as "0" when empty, as its empty text comes back.
 RowStep EmptyReadsZero(const char* window, const char* box);
 
 // The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or `noneText` for none,

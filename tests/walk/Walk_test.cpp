@@ -25,11 +25,6 @@ unsigned Setting(const char* name, unsigned otherwise) {
     return v != nullptr && *v != '\0' ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : otherwise;
 }
 
-// On every line an emptied rise or airflow leaves the heating output blank where its reader works out
-// "00000", and an emptied altitude opens as 0: the walks empty no box until such jobs reopen as made
-// (TOLVERN_WALK_EMPTYING=1 empties boxes all the same).
-constexpr bool EmptiedBoxesReopen = false;
-
 const WalkLine DF = {
     "DF",
     {{"txtCFM", 1000, 30000, 500},
@@ -56,7 +51,6 @@ const WalkLine DF = {
      {2, "optVol4603"},
      {2, "optVol5753"}},
     "lines/id/data/MILLRACE.TLV",
-    EmptiedBoxesReopen,
 };
 
 const WalkLine ID = {
@@ -84,7 +78,6 @@ const WalkLine ID = {
      {31, "optVol4603"},
      {31, "optVol5753"}},
     "lines/at/data/PIKE.TLV",
-    EmptiedBoxesReopen,
 };
 
 const WalkLine AT = {
@@ -105,7 +98,6 @@ const WalkLine AT = {
      {50, "optVol5753"},
      {50, "optVolOther"}},
     "lines/vesk/data/HARBOR.TLV",
-    EmptiedBoxesReopen,
 };
 
 const WalkLine Vesk = {
@@ -149,14 +141,12 @@ const WalkLine Vesk = {
      {72, "optVol4603"},
      {72, "optVol5753"}},
     "lines/df/data/HARBOR.TLV",
-    EmptiedBoxesReopen,
+    {"Please Consult Factory for pricing for 575/3/60 Voltage."},
 };
 
 // The walks of a line from the seed given, each failure printed with its seed; each distinct failure once
 // more as the shortest script that fails as it does.
-void WalkTheLine(WalkLine line, unsigned firstSeed) {
-    if (const char* emptying = std::getenv("TOLVERN_WALK_EMPTYING"); emptying != nullptr && *emptying != '\0')
-        line.emptiesBoxes = std::string(emptying) != "0";
+void WalkTheLine(const WalkLine& line, unsigned firstSeed) {
     TempFolder folder;
     fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
     fs::remove(folder.path() / "data" / "TolvernCustomers.db");
@@ -195,11 +185,6 @@ TEST(Walks, AirTurnover) {
 }
 
 TEST(Walks, Vesk) {
-    // The long run walks it still, to show what is left.
-    if (std::getenv("TOLVERN_WALKS") == nullptr)
-        GTEST_SKIP() << "Vesk jobs made on the screens are refused on opening today (a choice another screen's "
-                        "later configuration, orientation or section change leaves behind), and a 575/3/60 job "
-                        "opens with its voltage message";
     WalkTheLine(Vesk, 4000);
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestProgram.h"
 #include "tools/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -251,7 +252,6 @@ private:
 
     // A box emptied as a user deletes what it holds, and left.
     bool emptyBox() {
-        if (!line_.emptiesBoxes) return false;
         const auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });
         if (found.empty()) return false;
         const std::string box = Ref(*found[pick(found.size())]);
@@ -339,7 +339,11 @@ WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
         s.play(Start);
         if (over)
             if (const auto shown = open(OtherFile); !shown.empty()) return failed(Shown("the other line's job", shown));
-        if (const auto shown = open(file.filename().string()); !shown.empty()) return failed(Shown(where, shown));
+        std::vector<std::string> shown = open(file.filename().string());
+        std::erase_if(shown, [&line](const std::string& m) {
+            return std::find(line.openingNotices.begin(), line.openingNotices.end(), m) != line.openingNotices.end();
+        });
+        if (!shown.empty()) return failed(Shown(where, shown));
         if (s.p().UnitType != line.unitType)
             return failed(
                 {where + ": the job opened is of the line " + s.p().UnitType, where + ": another line", {}, {}});

@@ -36,8 +36,9 @@ struct WalkLine {
     // A hand-written selection file of another line (relative to tests/): the job the walk's file is also
     // opened over.
     const char* otherJob;
-    // Whether the walk also empties the boxes, as a user deletes what a box holds.
-    bool emptiesBoxes = true;
+    // The messages an opening shows of its own, as the screen shows them when the choice the file holds is
+    // clicked (the Vesk 575/3/60 pricing notice): they tell the user of the job, they do not refuse it.
+    std::vector<std::string> openingNotices = {};
 };
 
 // The driver's script of a walk: the start and the steps.
