@@ -263,6 +263,33 @@ void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector
     }
 }
 
+// Whether one of the option buttons among a step's controls is set.
+bool AnySet(Program& p, const RowStep& step) {
+    return std::ranges::any_of(step.controls, [&](const auto& c) {
+        Form& f = p.form(c.first);
+        return f.control(c.second).kind() == ControlKind::OptionButton && f.option(c.second).value();
+    });
+}
+
+// A group the screens always hold one of, left empty by the file: the job opened writes the file's line
+// back, but no screen makes it, and it would be priced without the choice.
+void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
+    for (const WrittenRow& row : marks) {
+        if (row.row->kind != RowKind::Step) continue;
+        const RowStep& step = *row.row->step;
+        const HeldChoice& held = step.held;
+        if (held.what == nullptr || (held.when != nullptr && !held.when(p)) || AnySet(p, step)) continue;
+        const std::string holds = "holds \"" + ValueShown(r.Line(row.first + 1)) + "\"";
+        if (held.with == nullptr) r.Fail(holds + " where " + held.what + " belongs.", row.first + 1);
+        const auto other =
+            std::ranges::find_if(marks, [&](const WrittenRow& m) { return RowHolds(*m.row, held.with); });
+        if (other == marks.end() || other->row->kind != RowKind::Step || AnySet(p, *other->row->step)) continue;
+        r.Fail(holds + ", and line " + std::to_string(other->first + 1) + " holds \"" +
+                   ValueShown(r.Line(other->first + 1)) + "\": one of them must name " + held.what + ".",
+               row.first + 1);
+    }
+}
+
 // The job opened, written as the writer of the file's layout would write it.
 std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
     SelectionFileWriter w(r.file());
@@ -299,6 +326,8 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
         RefuseLine(p, r, row, i + 1, file, own);
     }
+    // The file is the job's own, line for line, by now.
+    CheckHeldChoices(p, r, marks);
     return written;
 }
 

@@ -64,6 +64,19 @@ struct RenewedText {
     const char* control = nullptr;
 };
 
+// A choice group the screens always hold one of: a new job starts with one set and no click empties it. A
+// file that leaves it empty opens to a job no screen makes, priced without the choice, and is refused
+// naming its line.
+struct HeldChoice {
+    // What belongs there, as the refusal says it ("a motor type"); nullptr: the group may be empty.
+    const char* what = nullptr;
+    // The jobs it is held on, where a choice elsewhere empties it (a section the unit lacks); nullptr: every job.
+    bool (*when)(Program&) = nullptr;
+    // A button of an earlier line whose group holds the choice with this one (one package across two groups):
+    // the job is held to a button of either, and the refusal names both lines.
+    const char* with = nullptr;
+};
+
 // A step that is not a plain value, with the controls it reads and sets (a round trip compares them).
 struct RowStep {
     std::function<void(Program&, SelectionFileWriter&)> write;
@@ -81,6 +94,8 @@ struct RowStep {
     bool largerMotor = false;
     // Its first line is the heating output the screen works out of the airflow and the rise.
     bool heatingOutput = false;
+    // The option buttons among its controls are a group the screens always hold one of.
+    HeldChoice held = {};
 };
 
 struct SelectionRow {
