@@ -4,7 +4,7 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
-#include "program/UnitLine.h"
+#include "program/Program.h"
 #include "shell/NumberBoxes.h"
 
 #include <filesystem>
@@ -256,8 +256,10 @@ inline SelectionRow Group(SelectionRows run) {
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
-// Rows that do not begin with the unit type are refused (std::invalid_argument), as the line registers.
-void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType);
+// Rows that do not begin with the unit type are refused (std::invalid_argument) as the line registers, named
+// by the place of the call, as a refused registration is.
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
+                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

@@ -1,6 +1,6 @@
 // What the selection-row files share: a value as a refusal shows it, a value held to what a box holds, an
 // older program's doubled quotes and the count of supplemental items a row holds.
-#include "order/SelectionRowParts.h"
+#include "order/SelectionValues.h"
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
 
