@@ -292,11 +292,50 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
 }
 
 // The job opened, written as the writer of the file's layout would write it.
-std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
+                                  std::vector<WrittenRow>& marks) {
     SelectionFileWriter w(r.file());
-    std::vector<WrittenRow> marks;
     WriteInLayout(p, w, rows, older, marks);
     return w.Lines();
+}
+
+// The choices a row's line writes: its option buttons and check boxes.
+std::vector<const Control*> ChoicesOf(Program& p, const SelectionRow& row) {
+    std::vector<std::pair<const char*, const char*>> controls;
+    if (row.kind == RowKind::Choice) {
+        for (const RowOption& o : row.options)
+            controls.emplace_back(row.window, o.control);
+        if (row.control != nullptr) controls.emplace_back(row.window, row.control);
+    } else if (row.kind == RowKind::Step) {
+        controls = row.step->controls;
+    }
+    std::vector<const Control*> choices;
+    for (const auto& [window, name] : controls) {
+        const Control& c = p.form(window).control(name);
+        const bool choice = c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
+        if (choice && std::ranges::find(choices, &c) == choices.end()) choices.push_back(&c);
+    }
+    return choices;
+}
+
+bool IsChosen(const Control& c) {
+    return c.form().chosen(c.name());
+}
+
+// What the screen shows of a choice row's line, as the user knows it: the caption of the button chosen, the
+// one box checked or not, or none of its choices chosen; empty for a line of no choices (a box's text).
+std::string OnScreen(Program& p, const SelectionRow& row) {
+    const std::vector<const Control*> choices = ChoicesOf(p, row);
+    if (choices.empty()) return "";
+    const auto chosen = std::ranges::find_if(choices, [](const Control* c) { return IsChosen(*c); });
+    if (choices.size() == 1) {
+        const Control& c = *choices.front();
+        if (c.kind() == ControlKind::CheckBox)
+            return ", with the " + CaptionName(c) + " box " + (IsChosen(c) ? "checked" : "unchecked");
+        return ", with \"" + CaptionName(c) + "\" " + (IsChosen(c) ? "chosen" : "not chosen");
+    }
+    if (chosen == choices.end()) return ", with none of its choices chosen";
+    return ", with \"" + CaptionName(**chosen) + "\" chosen";
 }
 
 } // namespace
@@ -337,16 +376,20 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
     const UnitLine* line = p.line(unitType);
     if (line == nullptr || !line->screenRules) return;
     line->screenRules(p);
-    const std::vector<std::string> ruled = JobLines(p, r, rows, older);
+    std::vector<WrittenRow> marks;
+    const std::vector<std::string> ruled = JobLines(p, r, rows, older, marks);
     for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {
         const std::string none;
         const std::string& was = i < opened.size() ? opened[i] : none;
         const std::string& now = i < ruled.size() ? ruled[i] : none;
         if (was == now) continue;
         const int line = static_cast<int>(i) + 1;
+        // A choice's line is told as the screen would show it too: its text in the file says little.
+        const auto mark = std::ranges::find_if(
+            marks, [&](const WrittenRow& m) { return m.first <= static_cast<int>(i) && static_cast<int>(i) < m.end; });
         r.Fail("holds \"" + ValueShown(line <= r.lineCount() ? r.Line(line) : was) +
                    "\", which the screens do not keep beside the file's other choices: it would open as \"" +
-                   ValueShown(now) + "\".",
+                   ValueShown(now) + "\"" + (mark == marks.end() ? "" : OnScreen(p, *mark->row)) + ".",
                line);
     }
 }

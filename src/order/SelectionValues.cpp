@@ -15,7 +15,7 @@ constexpr std::size_t ShownLength = 60;
 } // namespace
 
 std::string Shown(const std::string& value) {
-    return value.size() <= ShownLength ? value : value.substr(0, ShownLength) + "...";
+    return value.size() <= ShownLength ? Visible(value) : Visible(value.substr(0, ShownLength)) + "...";
 }
 
 const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line) {

@@ -14,7 +14,7 @@ namespace tolvern {
 
 class Control;
 
-// A value as a message shows it: a long one cut short.
+// A value as a message shows it: a long one cut short, its control characters visible.
 std::string Shown(const std::string& value);
 
 // A value no longer than a box holds, counted in the file's characters; `line` names a text of several

@@ -70,7 +70,7 @@ std::string RefusedAt(int line) {
 
 std::string RuleRefusal(int line, const std::string& held, const std::string& opensAs) {
     return RefusedAt(line) + "holds \"" + held +
-           "\", which the screens do not keep beside the file's other choices: it would open as \"" + opensAs + "\".";
+           "\", which the screens do not keep beside the file's other choices: it would open as \"" + opensAs + "\"";
 }
 
 JobOfTheOtherLine::JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {
