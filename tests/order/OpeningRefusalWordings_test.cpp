@@ -4,6 +4,8 @@
 // choice a rule would change as the screen would show it; a heating output the airflow and the rise
 // disagree with blames the line that could have been changed; a larger motor the checked column's list does
 // not offer is named with the list.
+#include "platform/Form.h"
+#include "program/Program.h"
 #include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 
@@ -11,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -64,6 +67,16 @@ const Wording Wordings[] = {
      {{189, "\"3\""}},
      189,
      "holds \"3\", which is not a larger motor column 1 offers: it offers \"5\"."},
+    {"a larger motor below those the second column offers",
+     8,
+     {{221, "\"3\""}},
+     221,
+     "holds \"3\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a larger motor above those the second column offers",
+     8,
+     {{221, "\"20\""}},
+     221,
+     "holds \"20\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
     {"a curb detail beside no curb",
      7,
      {{262, "\"No Curb\""}},
@@ -102,6 +115,21 @@ TEST_P(RefusalWording, SaysWhatIsWrongPlainly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenFiles, RefusalWording, ::testing::ValuesIn(Wordings));
+
+// The job made on the screens with its second column checked and a larger motor opens over another line's job
+// to that column with its motor, and so does each motor the column offers; each saves the same bytes.
+TEST(SecondColumnsMotor, OpensToTheColumnWithTheMotor) {
+    for (const char* motor : {"10", "7.5", "15"}) {
+        // The column's motor horsepower (line 18) is the motor it is priced with.
+        const std::string bytes =
+            test::Joined(test::Edited(Goldens[8].file, {{18, motor}, {221, "\"" + std::string(motor) + "\""}}));
+        test::JobOfTheOtherLine job(Goldens[8]);
+        EXPECT_EQ(test::Open(job.t, "MOTOR.TLV", bytes), std::vector<std::string>{}) << motor;
+        EXPECT_EQ(job.t.p().SavedModelSlot, 2) << motor;
+        EXPECT_EQ(job.t.p().form("frmMain").text("cboLargerHP"), motor);
+        EXPECT_EQ(test::Saved(job.t), bytes) << motor;
+    }
+}
 
 } // namespace
 } // namespace tolvern

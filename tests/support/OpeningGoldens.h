@@ -21,7 +21,7 @@ struct Golden {
     SelectionRows (*rows)();
 };
 
-extern const Golden Goldens[8];
+extern const Golden Goldens[9];
 
 // The job each line's files are opened over: one of the next line's.
 const Golden& JobOfAnotherLine(const Golden& g);
