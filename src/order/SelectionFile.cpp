@@ -181,7 +181,7 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
                                  (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 std::string(text.substr(0, end)) +
+                                 Visible(text.substr(0, end)) +
                                  "\" goes on over a second line, which a box of one line cannot keep in a "
                                  "selection file. Please remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
@@ -231,7 +231,7 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                  " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                 std::string(lost->typed) + "\" of " + std::string(field) +
+                                 Visible(lost->typed) + "\" of " + std::string(field) +
                                  (lost->endsText ? " would end that text early when the file is opened. Please change "
                                                    "that line."
                                                  : " would lose a double quote at its start or end when the file is "
