@@ -5,14 +5,12 @@
 #include "order/SelectionOpenStages.h"
 #include "order/SelectionValues.h"
 #include "platform/Variant.h"
-#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
