@@ -4,7 +4,6 @@
 #include "ApplyVeskSections.h"
 #include "CheckVeskInputs.h"
 #include "VeskFilterSections.h"
-#include "VeskState.h"
 #include "VeskWindows.h"
 #include "modVeskPricingItems.h"
 #include "order/SelectionFile.h"
@@ -75,13 +74,13 @@ const RowStep CurbChosen{
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 
-// The sections of the unit as the screens stand: a fan-only unit has no burner fields, a burner-only one no
-// motor type.
+// The sections of the unit as the file's arrangement line chose them: a fan-only unit has no burner fields, a
+// burner-only one no motor type (a unit of no cabinet choice has both, as the screens keep it).
 bool BurnerSection(Program& p) {
-    return p.lineState<VeskState>().VeskSections != "FAN";
+    return !p.form(Configuration).chosen("optFanOnly");
 }
 bool FanSection(Program& p) {
-    return p.lineState<VeskState>().VeskSections != "BURNER";
+    return !p.form(Configuration).chosen("optBurnerOnly");
 }
 
 // The rows of the file, built once: a line's step is kept beside the row that points at it.
