@@ -2,6 +2,7 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
+#include "order/SelectionValues.h"
 #include "platform/PlainFile.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -72,11 +73,6 @@ std::optional<std::string> FramingFault(const fs::path& file) {
         return "ends its lines with a carriage return alone, where a selection file ends them with a carriage "
                "return and a line feed";
     return std::nullopt;
-}
-
-// A header value as a message shows it: a long one cut short.
-std::string Shown(const std::string& value) {
-    return value.size() <= 60 ? value : value.substr(0, 60) + "...";
 }
 
 // What is wrong with lines 1 and 2 for this program; nothing when they name a line it opens and a layout

@@ -2,16 +2,15 @@
 // file line by line (but for the lines its reader renews on purpose), and to the rules the screens run
 // beside a choice; a line that differs is refused, named as the user knows its box.
 #include "order/SelectionFile.h"
-#include "order/SelectionRowParts.h"
+#include "order/SelectionOpenStages.h"
+#include "order/SelectionValues.h"
 #include "platform/Variant.h"
-#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -263,12 +262,78 @@ void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector
     }
 }
 
+// Whether one of the option buttons among a step's controls is set.
+bool AnySet(Program& p, const RowStep& step) {
+    return std::ranges::any_of(step.controls, [&](const auto& c) {
+        Form& f = p.form(c.first);
+        return f.control(c.second).kind() == ControlKind::OptionButton && f.option(c.second).value();
+    });
+}
+
+// A group the screens always hold one of, left empty by the file: the job opened writes the file's line
+// back, but no screen makes it, and it would be priced without the choice.
+void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
+    for (const WrittenRow& row : marks) {
+        if (row.row->kind != RowKind::Step) continue;
+        const RowStep& step = *row.row->step;
+        const HeldChoice& held = step.held;
+        if (held.what == nullptr || (held.when != nullptr && !held.when(p)) || AnySet(p, step)) continue;
+        const std::string holds = "holds \"" + ValueShown(r.Line(row.first + 1)) + "\"";
+        if (held.with == nullptr) r.Fail(holds + " where " + held.what + " belongs.", row.first + 1);
+        const auto other =
+            std::ranges::find_if(marks, [&](const WrittenRow& m) { return RowHolds(*m.row, held.with); });
+        if (other == marks.end() || other->row->kind != RowKind::Step || AnySet(p, *other->row->step)) continue;
+        r.Fail(holds + ", and line " + std::to_string(other->first + 1) + " holds \"" +
+                   ValueShown(r.Line(other->first + 1)) + "\": one of them must name " + held.what + ".",
+               row.first + 1);
+    }
+}
+
 // The job opened, written as the writer of the file's layout would write it.
-std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older) {
+std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
+                                  std::vector<WrittenRow>& marks) {
     SelectionFileWriter w(r.file());
-    std::vector<WrittenRow> marks;
     WriteInLayout(p, w, rows, older, marks);
     return w.Lines();
+}
+
+// The choices a row's line writes: its option buttons and check boxes.
+std::vector<const Control*> ChoicesOf(Program& p, const SelectionRow& row) {
+    std::vector<std::pair<const char*, const char*>> controls;
+    if (row.kind == RowKind::Choice) {
+        for (const RowOption& o : row.options)
+            controls.emplace_back(row.window, o.control);
+        if (row.control != nullptr) controls.emplace_back(row.window, row.control);
+    } else if (row.kind == RowKind::Step) {
+        controls = row.step->controls;
+    }
+    std::vector<const Control*> choices;
+    for (const auto& [window, name] : controls) {
+        const Control& c = p.form(window).control(name);
+        const bool choice = c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
+        if (choice && std::ranges::find(choices, &c) == choices.end()) choices.push_back(&c);
+    }
+    return choices;
+}
+
+bool IsChosen(const Control& c) {
+    return c.form().chosen(c.name());
+}
+
+// What the screen shows of a choice row's line, as the user knows it: the caption of the button chosen, the
+// one box checked or not, or none of its choices chosen; empty for a line of no choices (a box's text).
+std::string OnScreen(Program& p, const SelectionRow& row) {
+    const std::vector<const Control*> choices = ChoicesOf(p, row);
+    if (choices.empty()) return "";
+    const auto chosen = std::ranges::find_if(choices, [](const Control* c) { return IsChosen(*c); });
+    if (choices.size() == 1) {
+        const Control& c = *choices.front();
+        if (c.kind() == ControlKind::CheckBox)
+            return ", with the " + CaptionName(c) + " box " + (IsChosen(c) ? "checked" : "unchecked");
+        return ", with \"" + CaptionName(c) + "\" " + (IsChosen(c) ? "chosen" : "not chosen");
+    }
+    if (chosen == choices.end()) return ", with none of its choices chosen";
+    return ", with \"" + CaptionName(**chosen) + "\" chosen";
 }
 
 } // namespace
@@ -299,6 +364,8 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
         RefuseLine(p, r, row, i + 1, file, own);
     }
+    // The file is the job's own, line for line, by now.
+    CheckHeldChoices(p, r, marks);
     return written;
 }
 
@@ -307,83 +374,22 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
     const UnitLine* line = p.line(unitType);
     if (line == nullptr || !line->screenRules) return;
     line->screenRules(p);
-    const std::vector<std::string> ruled = JobLines(p, r, rows, older);
+    std::vector<WrittenRow> marks;
+    const std::vector<std::string> ruled = JobLines(p, r, rows, older, marks);
     for (std::size_t i = 0; i < std::max(opened.size(), ruled.size()); ++i) {
         const std::string none;
         const std::string& was = i < opened.size() ? opened[i] : none;
         const std::string& now = i < ruled.size() ? ruled[i] : none;
         if (was == now) continue;
         const int line = static_cast<int>(i) + 1;
+        // A choice's line is told as the screen would show it too: its text in the file says little.
+        const auto mark = std::ranges::find_if(
+            marks, [&](const WrittenRow& m) { return m.first <= static_cast<int>(i) && static_cast<int>(i) < m.end; });
         r.Fail("holds \"" + ValueShown(line <= r.lineCount() ? r.Line(line) : was) +
                    "\", which the screens do not keep beside the file's other choices: it would open as \"" +
-                   ValueShown(now) + "\".",
+                   ValueShown(now) + "\"" + (mark == marks.end() ? "" : OnScreen(p, *mark->row)) + ".",
                line);
     }
-}
-
-namespace {
-
-// Whether the line's check passes on the job as it stands; what it would tell the user is not told here: the
-// screen it leads to tells it.
-bool CheckPasses(Program& p, const std::function<bool()>& check) {
-    struct Held {
-        Program& p;
-        ~Held() { p.releaseMessages(); }
-    } held{p};
-    p.holdMessages();
-    return check();
-}
-
-// The motors the box can show for column `column`: the one the column is priced with, as the list leaves it
-// shown, and those of its list. The list is left as it was.
-std::vector<std::string> OfferedMotors(Program& p, const UnitLine* line, int column) {
-    if (line == nullptr || !line->fillLargerMotors) return {};
-    ComboBox& list = p.form("frmMain").combo("cboLargerHP");
-    const std::string text = list.text();
-    struct Restored {
-        ComboBox& list;
-        const std::string& text;
-        ~Restored() {
-            list.clear();
-            list.setText(text);
-        }
-    } restored{list, text};
-    list.clear();
-    list.setText("");
-    line->fillLargerMotors(p, column);
-    std::vector<std::string> motors = list.list();
-    if (!list.text().empty() &&
-        !std::ranges::any_of(motors, [&](const std::string& m) { return Val(m) == Val(list.text()); }))
-        motors.insert(motors.begin(), list.text());
-    return motors;
-}
-
-} // namespace
-
-void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType) {
-    if (line == 0) return;
-    const std::string motor = r.Value(r.Line(line));
-    if (motor.empty()) return;
-    const int column = p.SavedModelSlot;
-    const std::string holds = "holds \"" + Shown(motor) + "\"";
-    if (column == 0)
-        r.Fail(holds + " where \"\" belongs: the file checks no column, so it holds no larger motor.", line);
-    const std::optional<double> hp = ReadWholeNumber(motor);
-    if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
-    // A column the selection no longer reaches is not checked again, and its motor goes to no column.
-    if (!IsGood(p.ModelData.at(static_cast<std::size_t>(column))[StatusItem])) return;
-    // A job its line's check refuses shows its entries, not the column: the motor waits for the entries made
-    // good, and goes to the column only where its list then offers it.
-    const UnitLine* unitLine = p.line(unitType);
-    if (unitLine != nullptr && unitLine->check && !CheckPasses(p, unitLine->check)) return;
-    const std::vector<std::string> offered = OfferedMotors(p, unitLine, column);
-    if (hp && std::ranges::any_of(offered, [&](const std::string& m) { return Val(m) == *hp; })) return;
-    std::string list;
-    for (const std::string& m : offered)
-        list += (list.empty() ? "\"" : ", \"") + m + "\"";
-    r.Fail(holds + ", which is not a larger motor column " + std::to_string(column) +
-               " offers: " + (list.empty() ? "it offers none." : "it offers " + list + "."),
-           line);
 }
 
 } // namespace tolvern

@@ -31,6 +31,38 @@ std::size_t CharacterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
+std::string Visible(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\0':
+            shown += "\\0";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        default: {
+            constexpr const char* Digits = "0123456789abcdef";
+            shown += "\\x";
+            shown += Digits[byte >> 4];
+            shown += Digits[byte & 0xf];
+        }
+        }
+    }
+    return shown;
+}
+
 namespace {
 
 // The line without its first and last character, whatever they are, as the older program took a line: an
@@ -97,7 +129,18 @@ constexpr const char* CannotKeep =
 // The start of a long text, for a message.
 std::string Beginning(std::string_view text) {
     constexpr std::size_t Shown = 60;
-    return text.size() <= Shown ? std::string(text) : std::string(text.substr(0, Shown)) + "...";
+    return text.size() <= Shown ? Visible(text) : Visible(text.substr(0, Shown)) + "...";
+}
+
+// A line that lacks the double quotes around a value, as it stands and with the quotes it lacks named: a
+// bare value is shown bare, since its quotes are what is wrong.
+std::string WithoutQuotes(const std::string& l) {
+    const bool opening = !l.empty() && l.front() == '"';
+    const bool closing = l.size() >= 2 && l.back() == '"';
+    if (l.empty()) return "a bare empty line";
+    if (opening && !closing) return Beginning(l) + ", with no closing double quote,";
+    if (closing) return Beginning(l) + ", with no opening double quote,";
+    return Beginning(l) + ", with no double quotes,";
 }
 
 std::string Quoted(const fs::path& path) {
@@ -138,7 +181,7 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
                                  (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 std::string(text.substr(0, end)) +
+                                 Visible(text.substr(0, end)) +
                                  "\" goes on over a second line, which a box of one line cannot keep in a "
                                  "selection file. Please remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
@@ -188,7 +231,7 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                  " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                 std::string(lost->typed) + "\" of " + std::string(field) +
+                                 Visible(lost->typed) + "\" of " + std::string(field) +
                                  (lost->endsText ? " would end that text early when the file is opened. Please change "
                                                    "that line."
                                                  : " would lose a double quote at its start or end when the file is "
@@ -260,7 +303,7 @@ std::string SelectionFileReader::Value(const std::string& l) const {
     // (a number, or the first or last line of a text of several lines), and taking it would move every
     // later value one box off.
     if (l.size() < 2 || l.front() != '"' || l.back() != '"')
-        Fail("holds \"" + Beginning(l) + "\" where a text between double quotes belongs.");
+        Fail("holds " + WithoutQuotes(l) + " where a text between double quotes belongs.");
     const std::string_view inner = std::string_view(l).substr(1, l.size() - 2);
     // The writer ends a value at the line's end: a line break inside it would shift every later value.
     if (inner.find_first_of("\r\n") != std::string_view::npos)
@@ -280,7 +323,7 @@ double SelectionFileReader::ReadNumber() {
         auto [stop, error] = std::from_chars(begin, end, value);
         if (error == std::errc() && stop == end) return value;
     }
-    Fail("holds \"" + l + "\" where a number belongs.");
+    Fail("holds \"" + Beginning(l) + "\" where a number belongs.");
 }
 
 bool SelectionFileReader::ReadCheck() {

@@ -2,7 +2,7 @@
 // held to its writer and to the screens' rules, then selected and priced afresh; and the save and open
 // entries a line registers.
 #include "order/SelectionFile.h"
-#include "order/SelectionRowParts.h"
+#include "order/SelectionOpenStages.h"
 #include "program/Program.h"
 #include "program/SetAsideJob.h"
 #include "shell/NewSelection.h"
@@ -10,6 +10,7 @@
 #include "shell/frmElimination.h"
 #include "shell/modCompact.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,6 +32,17 @@ void StartCleanJob(Program& p, std::pair<int, int> place) {
 
 } // namespace
 
+std::vector<Message> HeldMessagesOf(Program& p, const std::function<void()>& act) {
+    p.holdMessages();
+    try {
+        act();
+    } catch (...) {
+        p.releaseMessages();
+        throw;
+    }
+    return p.releaseMessages();
+}
+
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     SelectionFileReader r(path);
     const ReadFile read = ReadWholeFile(p, r, rows);
@@ -39,40 +51,39 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
     const std::pair<int, int> place = PlaceOfVisibleScreen(p);
     SetAsideJob before(p, JobScreens(p));
     StartCleanJob(p, place);
-    {
-        // What the reading tells the user (a motor no longer sold) is told only of a file that opens.
-        struct Held {
-            Program& p;
-            ~Held() { p.releaseMessages(); }
-        } held{p};
-        p.holdMessages();
+    // What the reading, the selection and the pricing tell the user (a motor no longer sold, a voltage priced
+    // by the factory) is told only of a file that opens, once its last check has passed: a refused file tells
+    // its refusal alone.
+    std::vector<std::string> opened;
+    std::vector<Message> told = HeldMessagesOf(p, [&] {
         ApplySettings(read.staged);
-        const std::vector<std::string> opened = CompareWithFile(p, r, rows, read.older);
-        // The rules run again tell nothing: what they would say, the reading's clicks have said already.
-        const std::vector<Message> told = p.releaseMessages();
-        p.holdMessages();
-        HoldScreenRules(p, r, rows, read.older, unitType, opened);
-        for (const Message& m : told)
-            p.messages.show(m);
-    }
-    StartEliminations(p);
-    const UnitLine* line = p.line(unitType);
-    if (line != nullptr) {
+        opened = CompareWithFile(p, r, rows, read.older);
+    });
+    // The rules run again tell nothing: what they would say, the reading's clicks have said already.
+    HeldMessagesOf(p, [&] { HoldScreenRules(p, r, rows, read.older, unitType, opened); });
+    const std::vector<Message> priced = HeldMessagesOf(p, [&] {
+        StartEliminations(p);
+        const UnitLine* line = p.line(unitType);
+        if (line == nullptr) return;
         if (line->select) line->select();
         CompactModelData(p);
         if (line->price) line->price();
         if (line->total) line->total();
-    }
+    });
     HoldLargerMotor(p, r, read.largerMotorLine, unitType);
     before.drop();
+    told.insert(told.end(), priced.begin(), priced.end());
+    for (const Message& m : told)
+        p.messages.show(m);
 }
 
-void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType) {
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
+                             SourcePlace where) {
     // The dialog picks the line by the file's first line: a file that began with anything but the job's unit
     // type would open as another line's job, or as none.
     if (rows.empty() || rows.front().kind != RowKind::UnitType)
-        throw std::invalid_argument("The unit line " + unitType +
-                                    " cannot be registered: its selection file does not begin with its unit type.");
+        throw std::invalid_argument("The unit line " + unitType + " (registered at " + RegisteredAt(where) +
+                                    ") cannot be registered: its selection file does not begin with its unit type.");
     e.save = [&p, rows](const std::filesystem::path& path) { SaveSelection(p, path, rows); };
     e.open = [&p, rows, unitType](const std::filesystem::path& path) { OpenSelection(p, path, rows, unitType); };
 }

@@ -55,7 +55,8 @@ RowStep ChoiceStep(ChoiceLine line) {
                     s.push_back([&p, line] { SetNeutral(p.form(line.window), line); });
                 },
             .controls = std::move(controls),
-            .choices = line.options};
+            .choices = line.options,
+            .held = line.held};
 }
 
 RowStep FlagStep(const char* window, const char* box, const char* checked, const char* unchecked) {

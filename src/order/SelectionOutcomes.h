@@ -20,6 +20,8 @@ struct ChoiceLine {
     // one the group is cleared. nullptr: the group always holds a button, "" is written and no text clears.
     const char* noneText = nullptr;
     const char* neutral = nullptr;
+    // Where the group always holds a button (its none-text then leaves the job as no screen leaves it).
+    HeldChoice held = {};
 };
 // Any text but the options' and the none-text is refused, naming the line: a text one box off, or damaged
 // ("wc" for "WC"), is never read as the group's neutral choice.

@@ -1,7 +1,8 @@
 // The reader loop of the selection-file rows: what each kind of row reads, held to what its box keeps, and
 // staged to be set once the whole file has been read.
 #include "order/SelectionFile.h"
-#include "order/SelectionRowParts.h"
+#include "order/SelectionOpenStages.h"
+#include "order/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"

@@ -4,7 +4,7 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
-#include "program/UnitLine.h"
+#include "program/Program.h"
 #include "shell/NumberBoxes.h"
 
 #include <filesystem>
@@ -64,6 +64,19 @@ struct RenewedText {
     const char* control = nullptr;
 };
 
+// A choice group the screens always hold one of: a new job starts with one set and no click empties it. A
+// file that leaves it empty opens to a job no screen makes, priced without the choice, and is refused
+// naming its line.
+struct HeldChoice {
+    // What belongs there, as the refusal says it ("a motor type"); nullptr: the group may be empty.
+    const char* what = nullptr;
+    // The jobs it is held on, where a choice elsewhere empties it (a section the unit lacks); nullptr: every job.
+    bool (*when)(Program&) = nullptr;
+    // A button of an earlier line whose group holds the choice with this one (one package across two groups):
+    // the job is held to a button of either, and the refusal names both lines.
+    const char* with = nullptr;
+};
+
 // A step that is not a plain value, with the controls it reads and sets (a round trip compares them).
 struct RowStep {
     std::function<void(Program&, SelectionFileWriter&)> write;
@@ -81,6 +94,8 @@ struct RowStep {
     bool largerMotor = false;
     // Its first line is the heating output the screen works out of the airflow and the rise.
     bool heatingOutput = false;
+    // The option buttons among its controls are a group the screens always hold one of.
+    HeldChoice held = {};
 };
 
 struct SelectionRow {
@@ -241,8 +256,10 @@ inline SelectionRow Group(SelectionRows run) {
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
 // The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
-// Rows that do not begin with the unit type are refused (std::invalid_argument), as the line registers.
-void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType);
+// Rows that do not begin with the unit type are refused (std::invalid_argument) as the line registers, named
+// by the place of the call, as a refused registration is.
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
+                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
 // The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
 // the first value that does not fit its row; the screens are untouched until ApplySettings.

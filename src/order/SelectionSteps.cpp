@@ -338,7 +338,7 @@ void SetAsSaved(OptionButton& motor) {
 
 } // namespace
 
-RowStep StandardMotor(const char* window, const char* noneText) {
+RowStep StandardMotor(const char* window, const char* noneText, bool (*heldWhen)(Program&)) {
     static const char* const Motors[] = {"ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH"};
     static const char* const Buttons[] = {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"};
     return {.write =
@@ -373,7 +373,8 @@ RowStep StandardMotor(const char* window, const char* noneText) {
                 },
             .controls = {{window, Buttons[0]}, {window, Buttons[1]}, {window, Buttons[2]}, {window, Buttons[3]}},
             // The standard-efficiency motors no longer sold come back as the premium motor of the same enclosure.
-            .renewed = {{"ODP/STD", "ODP/HIGH"}, {"TEFC/STD", "TEFC/HIGH"}}};
+            .renewed = {{"ODP/STD", "ODP/HIGH"}, {"TEFC/STD", "TEFC/HIGH"}},
+            .held = {.what = "a motor type", .when = heldWhen}};
 }
 
 } // namespace tolvern

@@ -46,8 +46,9 @@ RowStep EmptyReadsZero(const char* window, const char* box);
 // The motor of an engineering screen ("ODP/STD", "ODP/HIGH", "TEFC/STD", "TEFC/HIGH", or `noneText` for none,
 // which reads back as no motor chosen; any other text is refused): a standard-efficiency motor on three
 // phase comes back as the premium motor of the same enclosure, and the user is told. The voltage is set by
-// then.
-RowStep StandardMotor(const char* window, const char* noneText = "");
+// then. The screens always keep a motor type (on the jobs `heldWhen` gives, where set): a job opened with
+// none is refused.
+RowStep StandardMotor(const char* window, const char* noneText = "", bool (*heldWhen)(Program&) = nullptr);
 
 // How a file holds a number beside a text: as a number in a text (" 945000") or bare (945000).
 enum class NumberForm { Text, Bare };

@@ -47,16 +47,14 @@ constexpr GlobalRow Globals[] = {
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 
-// Where a line registers, from the top of the source tree ("src/lines/xy/RegisterXY.cpp:102"): a copied
-// line keeps its original's names until they are changed, so its unit type alone may not tell which it is.
+} // namespace
+
 std::string RegisteredAt(const SourcePlace& where) {
     const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     std::filesystem::path file = std::filesystem::path(where.file).lexically_relative(tree);
     if (file.empty() || *file.begin() == "..") file = where.file;
     return file.generic_string() + ":" + std::to_string(where.line);
 }
-
-} // namespace
 
 Program::Program(std::filesystem::path folder, MessageBoxes& messages, Desktop& desktop)
     : messages(messages), desktop(desktop), settings(Settings::Read(folder)), folder_(std::move(folder)) {}

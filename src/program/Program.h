@@ -44,6 +44,9 @@ struct SourcePlace {
     const char* file;
     unsigned line;
 };
+// Where a line registers, from the top of the source tree ("src/lines/xy/RegisterXY.cpp:102"): a copied
+// line keeps its original's names until they are changed, so its unit type alone may not tell which it is.
+std::string RegisteredAt(const SourcePlace& where);
 
 class Program {
 public:

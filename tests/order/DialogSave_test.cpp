@@ -445,14 +445,14 @@ TEST_F(Dialog, ALoopOfLinksIsRefusedOnSaveAsOnOpen) {
     EXPECT_EQ(fs::read_symlink(jobs / "round.TLV"), "loop.TLV");
 }
 
-// A value holding NUL is quoted whole in the refusal: the message goes on past it.
+// A value holding NUL is quoted whole in the refusal, the NUL shown visibly: the message goes on past it.
 TEST_F(Dialog, ARefusalQuotingAValueWithNulIsWhole) {
     p.UnitType = "DF";
     tag = std::string("RTU\0-1\r\nsecond", 14);
     save("nul");
     EXPECT_EQ(t.takeMessages(),
               std::vector<std::string>{"The selection could not be saved as \"" + (jobs / "nul.TLV").string() +
-                                       "\": the unit tag \"" + std::string("RTU\0-1", 6) +
+                                       "\": the unit tag \"RTU\\0-1" +
                                        "\" goes on over a second line, which a box of one line cannot keep in a "
                                        "selection file. Please remove the line break."});
 }

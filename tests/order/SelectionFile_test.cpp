@@ -293,7 +293,8 @@ TEST_F(SelectionFileTest, ReadingFailuresNameTheFileAndTheLine) {
         r.ReadValue();
         FAIL() << "a one-character line read as a value";
     } catch (const SelectionFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("line 2 holds \"x\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("line 2 holds x, with no double quotes, where"), std::string::npos)
+            << e.what();
     }
     try {
         r.ReadLine();
@@ -302,6 +303,32 @@ TEST_F(SelectionFileTest, ReadingFailuresNameTheFileAndTheLine) {
         EXPECT_NE(std::string(e.what()).find(file.string() + "\" cannot be read: line 3 is missing"), std::string::npos)
             << e.what();
     }
+}
+
+// A value that lacks its quotes is shown as the line stands, the quotes it lacks named; a control character
+// in it is shown visibly, so that the value does not look right nor break the message's line.
+TEST_F(SelectionFileTest, AValueWithoutItsQuotesIsShownAsItStands) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"2", "holds 2, with no double quotes, where a text between double quotes belongs."},
+        {"", "holds a bare empty line where a text between double quotes belongs."},
+        {"\"Ship Via PPA", "holds \"Ship Via PPA, with no closing double quote, where"},
+        {"Ship Via PPA\"", "holds Ship Via PPA\", with no opening double quote, where"},
+        {"\"", "holds \", with no closing double quote, where"},
+        {"Ship Via PPA\0"s, "holds Ship Via PPA\\0, with no double quotes, where"},
+        {"\"PPA\x1b\tx", "holds \"PPA\\x1b\\tx, with no closing double quote, where"},
+    };
+    for (const auto& [line, says] : cases) {
+        WriteBytes(file, line + "\r\n");
+        SelectionFileReader r(file);
+        try {
+            r.ReadValue();
+            ADD_FAILURE() << line << " read as a value";
+        } catch (const SelectionFileError& e) {
+            EXPECT_NE(e.text().find("cannot be read: line 1 " + says), std::string::npos) << e.text();
+        }
+    }
+    EXPECT_EQ(Visible("a\0b\r\nc\x7f"s), "a\\0b\\r\\nc\\x7f");
 }
 
 TEST_F(SelectionFileTest, ATextWithoutItsTerminatorStopsAtTheEndOfTheFile) {

@@ -502,9 +502,10 @@ TEST(SelectionFileOfALine, RowsThatDoNotBeginWithTheUnitTypeAreRefused) {
             SetSelectionFileEntries(t.p(), e, rows, "XA");
             ADD_FAILURE() << rows.size() << " rows were not refused";
         } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(
-                error.what(),
-                "The unit line XA cannot be registered: its selection file does not begin with its unit type.");
+            EXPECT_EQ(error.what(), "The unit line XA (registered at tests/shell/RegisteredLine_test.cpp:" +
+                                        std::to_string(__LINE__ - 4) +
+                                        ") cannot be registered: its selection file does not begin with its unit "
+                                        "type.");
         }
         EXPECT_FALSE(e.save) << rows.size();
     }

@@ -14,7 +14,7 @@
 
 namespace tolvern::test {
 
-const Golden Goldens[8] = {
+const Golden Goldens[9] = {
     {"DF", "lines/df/data/HARBOR.TLV", df::DFSelectionRows},
     {"DF", "lines/df/data/LAKESIDE.TLV", df::DFSelectionRows},
     {"ID", "lines/id/data/MILLRACE.TLV", id::IDSelectionRows},
@@ -23,6 +23,8 @@ const Golden Goldens[8] = {
     {"AT", "lines/at/data/PIKE.TLV", at::ATSelectionRows},
     {"AT", "lines/at/data/QUARRY.TLV", at::ATSelectionRows},
     {"Vesk", "lines/vesk/data/HARBOR.TLV", vesk::VeskSelectionRows},
+    // Made on the screens: the second column checked, with a larger motor than the one it is priced with.
+    {"ID", "lines/id/data/RIVERBEND.TLV", id::IDSelectionRows},
 };
 
 const Golden& JobOfAnotherLine(const Golden& g) {
@@ -70,7 +72,7 @@ std::string RefusedAt(int line) {
 
 std::string RuleRefusal(int line, const std::string& held, const std::string& opensAs) {
     return RefusedAt(line) + "holds \"" + held +
-           "\", which the screens do not keep beside the file's other choices: it would open as \"" + opensAs + "\".";
+           "\", which the screens do not keep beside the file's other choices: it would open as \"" + opensAs + "\"";
 }
 
 JobOfTheOtherLine::JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {

@@ -21,7 +21,7 @@ struct Golden {
     SelectionRows (*rows)();
 };
 
-extern const Golden Goldens[8];
+extern const Golden Goldens[9];
 
 // The job each line's files are opened over: one of the next line's.
 const Golden& JobOfAnotherLine(const Golden& g);
@@ -45,7 +45,8 @@ std::string RefusalOfCopy(const Golden& g, const Edits& edits);
 // How that refusal begins where it names `line`: "COPY.TLV" cannot be read: line 12 ".
 std::string RefusedAt(int line);
 
-// The refusal of a line that holds `held` where the screens' rules beside a choice would leave `opensAs`.
+// The refusal of a line that holds `held` where the screens' rules beside a choice would leave `opensAs`, up to
+// what the screen would then show of a choice.
 std::string RuleRefusal(int line, const std::string& held, const std::string& opensAs);
 
 // A program showing the job of another line opened from its file, with what it saves.

@@ -94,13 +94,6 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& s
     return differences;
 }
 
-void UnsetEvery(LineJob& j, const char* window, std::initializer_list<const char*> options) {
-    j.p.userAction([&] {
-        for (const char* o : options)
-            j.p.form(window).option(o).setValue(false);
-    });
-}
-
 void CheckEveryBox(LineJob& j) {
     for (const auto& [name, state] : j.screens()) {
         const auto dot = name.find('.');

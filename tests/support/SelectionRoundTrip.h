@@ -8,7 +8,6 @@
 #include "support/TestProgram.h"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,8 +64,6 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& s
                                      const std::map<std::string, std::string>& expected);
 // Checks every check box the line's file holds, as screens left by another job may show them.
 void CheckEveryBox(LineJob& j);
-// Unsets every option button of a group, as screens that never had one of them set show it.
-void UnsetEvery(LineJob& j, const char* window, std::initializer_list<const char*> options);
 
 // A job as a round trip takes it: what the user sets, and the column then checked (0: none).
 struct JobConfiguration {

@@ -60,7 +60,8 @@ const RowStep FilterChoice{.write =
                            .read =
                                [](Program& p, SelectionFileReader& r, StagedSettings& s) {
                                    const std::string text = ReadRowValue(r);
-                                   // The empty line of a job saved with no filter section chosen: none is chosen.
+                                   // The empty line of a job saved with no filter section chosen: none is chosen,
+                                   // and the job opened is refused as none the screens make.
                                    if (text.empty())
                                        return s.push_back([&p] {
                                            for (const FilterText& filter : Filters)
@@ -85,7 +86,9 @@ const RowStep FilterChoice{.write =
                                         {Airflow, "optFilterBag90"},
                                         {Airflow, "optFilterCartridge"},
                                         {Airflow, "optFiltNo"}},
-                           .renewed = {{"Filters Throwaway", "Filters Permanent"}}};
+                           .renewed = {{"Filters Throwaway", "Filters Permanent"}},
+                           // A new job has "No Filters", and no click leaves the group without a button.
+                           .held = {.what = "a filter section choice"}};
 
 // The older curb lines: each names its choice while it is set, or is empty ("(Curb Info)", the later detail
 // lines' none, reads alike); the 16-inch curb is the factory curb. A detail is set only where the curb chosen

@@ -74,6 +74,15 @@ const RowStep CurbChosen{
 
 const RowStep Altitude = EmptyReadsZero(Engineering, "txtAltitude");
 
+// The sections of the unit as the file's arrangement line chose them: a fan-only unit has no burner fields, a
+// burner-only one no motor type (a unit of no cabinet choice has both, as the screens keep it).
+bool BurnerSection(Program& p) {
+    return !p.form(Configuration).chosen("optFanOnly");
+}
+bool FanSection(Program& p) {
+    return !p.form(Configuration).chosen("optBurnerOnly");
+}
+
 // The rows of the file, built once: a line's step is kept beside the row that points at it.
 class Table {
 public:
@@ -97,6 +106,8 @@ public:
     }
     // The texts the last step renews on purpose.
     void renew(std::vector<RenewedText> texts) { steps_.back().renewed = std::move(texts); }
+    // The last step's group always holds a button (where `held` says).
+    void hold(HeldChoice held) { steps_.back().held = held; }
     // A curb detail: its text sets its button, "(Curb Info)" leaves the pair as the curb's choice set it.
     void detail(const char* option, const char* text) { row(Check(Housing, option, text, "(Curb Info)")); }
     SelectionRows rows() const { return rows_; }
@@ -156,19 +167,25 @@ void EngineeringLines(Table& t) {
     t.row(NumberItem(RPMItem));
     t.row(NumberItem(BHPItem));
     t.row(Item(MotorHPItem));
+    // A new job has 460/3/60, natural gas, the ANSI gas train, no regulator and the ODP premium motor; only a
+    // section the unit lacks empties a group, and no click empties the voltage.
     t.keep(w, VoltageOptions(true), "No Voltage Selected");
+    t.hold({.what = "a voltage"});
     t.keep(w, {{"Gas LP", "optFuelLP"}, {"Gas Natural", "optFuelNat"}}, "NA");
+    t.hold({.what = "a fuel type", .when = BurnerSection});
     t.keep(w,
            {{"FM Gas Train", "optGasTrainFM"},
             {"ANSI (Std) Gas Train", "optGasTrainStd"},
             {"IRI Gas Train", "optGasTrainIRI"}},
            "NA");
+    t.hold({.what = "a gas train", .when = BurnerSection});
     t.keep(w,
            {{"High Gas Pressure Regulator", "optInletHighReg"},
             {"High Gas Pressure Regulator by Others", "optInletHighRegOther"},
             {"No High Gas Pressure Regulator", "optInletHighRegNo"}},
            "NA");
-    t.step(StandardMotor(w, "NA"));
+    t.hold({.what = "a high pressure regulator choice", .when = BurnerSection});
+    t.step(StandardMotor(w, "NA", FanSection));
     t.keep(w, {{"Indoor", "optLocateIn"}}, "Outdoor", "optLocateOut");
     t.keep(w, {{"MUA", "optMUA"}, {"FR", "optFR"}, {"AM", "optAM"}, {"VAV", "optVAV"}}, nullptr);
     t.keep(w, {{"Capacitor", "optCapacitor"}, {"Soft Start", "optSoftStart"}, {"VFD", "optVFD"}}, "NA",
@@ -240,6 +257,7 @@ void AirflowLines(Table& t) {
 
 void ControlsLines(Table& t) {
     const char* w = Controls;
+    // One control package across the DDC and the other remotes: a new job has VEQ II, and each click sets one.
     t.keep(w, {{"VEQ II", "optVEQII"}, {"VEQ IV", "optVEQIV"}, {"DDC Ready", "optDDCReady"}}, "No DDC Control Package");
     t.flag(w, "chkLONWorks", "LONWorks", "No LONWorks");
     t.flag(w, "chkHardware", "Hardware", "No Hardware");
@@ -258,6 +276,7 @@ void ControlsLines(Table& t) {
             {"Standard Room Control Remote", "optSRC"},
             {"Deluxe Discharge Control Remote", "optDRC"}},
            "No non-DDC Remote");
+    t.hold({.what = "a control package", .with = "optVEQII"});
     t.flag(w, "chkPressureControl", "Pressure Control", "No Pressure Control");
     t.flag(w, "chkManualDamperControl", "Manual Damper Control", "No Manual Damper Control");
     t.flag(w, "chkOAStat", "OA Stat", "No OA Stat");

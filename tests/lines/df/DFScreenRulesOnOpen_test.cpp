@@ -61,14 +61,14 @@ struct Rule {
 const Rule Rules[] = {
     {"a premium motor at a single-phase voltage", Goldens[0], {}, {{48, "\"TEFC/HIGH\""}}, 48,
      "line 48 holds \"TEFC/HIGH\", which the screens do not keep beside the file's other choices: it would open "
-     "as \"TEFC/STD\"."},
+     "as \"TEFC/STD\", with \"TEFC - Standard Efficiency\" chosen."},
     {"the premium ODP motor at a single-phase voltage", Goldens[0], {}, {{48, "\"ODP/HIGH\""}}, 48},
     {"a premium motor at the 208/1/60 only a file holds", Goldens[0], {{16, "\"Voltage 208/1/60\""}},
      {{48, "\"TEFC/HIGH\""}}, 48},
     {"a basic remote beside the BMS-ready package's voltage and signal", Goldens[0], BmsReady,
      {{55, "\"Basic Remote\""}}, 207,
      "line 207 holds \"BMS 24VDC\", which the screens do not keep beside the file's other choices: it would open "
-     "as \"BMS 120V\"."},
+     "as \"BMS 120V\", with \"120 V\" chosen."},
     {"a standard remote beside the BMS-ready package's signal", Goldens[0], BmsReady,
      {{55, "\"Standard Remote\""}, {207, "\"BMS 120V\""}}, 208},
     {"a DRAVEX remote beside the BMS-ready package's voltage", Goldens[0], BmsReady,

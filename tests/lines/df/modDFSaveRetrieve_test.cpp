@@ -156,12 +156,6 @@ const JobConfiguration Configurations[] = {
     {"Defaults", [](LineJob&) {}, 0},
     {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
-    // No motor chosen (screens left so): the motor line is empty and reads back as none.
-    {"NoMotor",
-     [](LineJob& j) {
-         test::UnsetEvery(j, Eng, {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"});
-     },
-     0},
     {"BMSReadyWithExhaustDrive",
      [](LineJob& j) {
          j.click(Ctl, "optBMSReady");

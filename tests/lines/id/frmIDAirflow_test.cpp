@@ -126,6 +126,20 @@ TEST_F(IDAirflow, AnExtraSetSetAfterItsFilterStays) {
     EXPECT_EQ(chk("chkFilterExtraPleated"), 0);
 }
 
+// A click on the filter already chosen is a filter choice too: its extra set is unchecked, and stays open.
+TEST_F(IDAirflow, ClickingTheChosenFilterAgainUnchecksItsExtraSet) {
+    for (const auto& [filter, extraSet] :
+         {std::pair{"optFiltPerm", "chkFilterExtraPerm"}, std::pair{"optFiltPleat", "chkFilterExtraPleated"},
+          std::pair{"optFiltPoly", "chkFilterExtraPoly"}}) {
+        click(filter);
+        click(extraSet);
+        ASSERT_EQ(chk(extraSet), 1) << filter;
+        click(filter);
+        EXPECT_EQ(chk(extraSet), 0) << filter;
+        EXPECT_TRUE(on(extraSet)) << filter;
+    }
+}
+
 // --- lifetime ---
 
 TEST_F(IDAirflow, ANewSelectionBringsTheScreenBackAsDesigned) {

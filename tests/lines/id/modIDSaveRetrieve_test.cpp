@@ -176,15 +176,6 @@ const JobConfiguration Configurations[] = {
     {"Defaults", [](LineJob&) {}, 0},
     {"DefaultsWithAColumn", [](LineJob&) {}, 1},
     {"EveryGroupElsewhere", EveryGroupElsewhere, 0},
-    // No filter section and no motor chosen (screens left so): their lines are empty and read back as none.
-    {"NoFilterNorMotor",
-     [](LineJob& j) {
-         test::UnsetEvery(j, Air,
-                          {"optFiltPerm", "optFiltPleat", "optFiltPoly", "optFilterBag60", "optFilterBag90",
-                           "optFilterCartridge", "optFiltNo"});
-         test::UnsetEvery(j, Eng, {"optMtrODPStd", "optMtrODPHigh", "optMtrTEFCStd", "optMtrTEFCHigh"});
-     },
-     0},
     {"CurbByOthersWithOilAndBags", CurbByOthersWithOilAndBags, 2},
     {"TextsOfSeveralLines", SeveralLines, 1},
     {"SupplementalItems", Supplemental, 1},

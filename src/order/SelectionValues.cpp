@@ -1,6 +1,6 @@
 // What the selection-row files share: a value as a refusal shows it, a value held to what a box holds, an
 // older program's doubled quotes and the count of supplemental items a row holds.
-#include "order/SelectionRowParts.h"
+#include "order/SelectionValues.h"
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
 
@@ -15,7 +15,7 @@ constexpr std::size_t ShownLength = 60;
 } // namespace
 
 std::string Shown(const std::string& value) {
-    return value.size() <= ShownLength ? value : value.substr(0, ShownLength) + "...";
+    return value.size() <= ShownLength ? Visible(value) : Visible(value.substr(0, ShownLength)) + "...";
 }
 
 const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line) {

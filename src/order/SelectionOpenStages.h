@@ -1,51 +1,17 @@
-// What the writer, the reader and the comparison of the selection-file rows share: a value as a refusal
-// shows it, the texts that end a text of several lines, an older program's doubled quotes, a caption as a
-// name, and the steps of an open that the opening runs in turn.
+// The stages of opening a selection file, which the opening runs in turn: the whole file read and staged,
+// the job opened held to the file's writer and to the screens' rules, and once selected and priced, its
+// larger motor to the checked column's list.
 #pragma once
 
 #include "order/SelectionRows.h"
+#include "platform/MessageBoxes.h"
 
-#include <initializer_list>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvern {
-
-class Control;
-
-// A value as a message shows it: a long one cut short.
-std::string Shown(const std::string& value);
-
-// A value no longer than a box holds, counted in the file's characters; `line` names a text of several
-// lines by its own last line, not by the terminator read after it (0: the line read last).
-const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line = 0);
-
-// Runs `use` with the texts that may end a text ended by the next value: the options of its own row.
-template <class Use> auto WithTerminators(const SelectionRow& row, Use use) {
-    const auto& o = row.options;
-    switch (o.size()) {
-    case 1:
-        return use({o[0].text});
-    case 2:
-        return use({o[0].text, o[1].text});
-    case 3:
-        return use({o[0].text, o[1].text, o[2].text});
-    case 5:
-        return use({o[0].text, o[1].text, o[2].text, o[3].text, o[4].text});
-    default:
-        throw std::logic_error("a text ended by the next value takes one, two, three or five ending texts");
-    }
-}
-
-// The older program wrote a description's double quotes as typed and read two side by side back as one.
-std::string ReduceQuotePairs(std::string_view text);
-
-// How many supplemental items a row holds.
-int ItemCount(const SelectionRow& row);
-
-// A caption as a name: without its access-key marks and line breaks, blanks around it and its colon.
-std::string CaptionName(const Control& c);
 
 // What reading a whole file staged, and whether its layout tag named the older layout. A line left over
 // after the last row is refused.
@@ -71,5 +37,8 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
 // reaches, or of a job its line's check refuses, is not checked when the file opens: its motor need only read
 // as a horsepower.
 void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType);
+
+// Runs `act` with the messages it gives waiting, and hands them back; a failure drops them.
+std::vector<Message> HeldMessagesOf(Program& p, const std::function<void()>& act);
 
 } // namespace tolvern

@@ -1,0 +1,145 @@
+// What a refusal of a damaged file says, whole: the hand-written file of a line with the lines changed,
+// opened through the dialog over another line's job, is refused with the sentence each row gives (the job
+// before stays whole and saves the same bytes). A bare value is shown bare, a control character visibly, a
+// choice a rule would change as the screen would show it; a heating output the airflow and the rise
+// disagree with blames the line that could have been changed; a larger motor the checked column's list does
+// not offer is named with the list.
+#include "platform/Form.h"
+#include "program/Program.h"
+#include "support/OpeningGoldens.h"
+#include "support/SelectionRoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace tolvern {
+namespace {
+
+using test::Edits;
+using test::Goldens;
+
+struct Wording {
+    const char* what;
+    int golden;
+    Edits lines;
+    int named;
+    std::string says;
+};
+
+const Wording Wordings[] = {
+    {"a bare value", 0, {{4, "2"}}, 4, "holds 2, with no double quotes, where a text between double quotes belongs."},
+    {"a bare empty line", 0, {{4, ""}}, 4, "holds a bare empty line where a text between double quotes belongs."},
+    {"a NUL in a choice",
+     0,
+     {{5, "\"VTR\0\""s}},
+     5,
+     "holds \"VTR\\0\", which is not one of the choices that belong there."},
+    {"a NUL after a way of shipping",
+     0,
+     {{175, "\"Ship Via PPA\0\""s}},
+     175,
+     "holds \"Ship Via PPA\\0\", which is not one of the choices that belong there."},
+    {"a control character in a bare value",
+     0,
+     {{175, "Ship Via PPA\x1b"}},
+     175,
+     "holds Ship Via PPA\\x1b, with no double quotes, where a text between double quotes belongs."},
+    {"a rise the box keeps, beside another output",
+     0,
+     {{7, "\"85x\""}, {11, "\"918,001\""}},
+     7,
+     "holds \"85x\", which does not give the heating output \"918,001\" of line 11."},
+    {"an output a rise at its largest gives",
+     7,
+     {{16, "\"1,425,600\""}},
+     11,
+     "holds \"12,000\", and line 12 holds \"80\": one of them does not give the heating output \"1,425,600\" of line "
+     "16."},
+    {"an output a rise in tenths gives",
+     7,
+     {{16, "\"1,043,280\""}},
+     11,
+     "holds \"12,000\", and line 12 holds \"80\": one of them does not give the heating output \"1,043,280\" of line "
+     "16."},
+    {"an airflow below 1",
+     7,
+     {{11, "\"0.5\""}, {12, "\"1\""}, {16, "\"54\""}},
+     11,
+     "holds \"0.5\", which does not give the heating output \"54\" of line 16."},
+    {"a larger motor of 0", 6, {{189, "\"0\""}}, 189, "holds \"0\" where a motor's horsepower belongs."},
+    {"a larger motor below the one offered",
+     6,
+     {{189, "\"3\""}},
+     189,
+     "holds \"3\", which is not a larger motor column 1 offers: it offers \"5\"."},
+    {"a larger motor below those the second column offers",
+     8,
+     {{221, "\"3\""}},
+     221,
+     "holds \"3\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a larger motor above those the second column offers",
+     8,
+     {{221, "\"20\""}},
+     221,
+     "holds \"20\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a curb detail beside no curb",
+     7,
+     {{262, "\"No Curb\""}},
+     264,
+     "holds \"Curb By Others Full Perimeter\", which the screens do not keep beside the file's other choices: it "
+     "would open as \"(Curb Info)\", with \"Full Perimeter\" not chosen."},
+    {"a factory curb's form beside a curb by others",
+     7,
+     {{265, "\"Factory Supplied Curb Burner/Blower\""}},
+     265,
+     "holds \"Factory Supplied Curb Burner/Blower\", which the screens do not keep beside the file's other choices: "
+     "it would open as \"(Curb Info)\", with \"Burner/Blower Only\" not chosen."},
+    {"a fuel beside a fan-only unit",
+     7,
+     {{8, "\"Fan Section Only (Cabinet)\""},
+      {12, "\"\""},
+      {16, "\" \""},
+      {17, "\" 0\""},
+      {19, "\"\""},
+      {20, "\"PSI\""}},
+     25,
+     "holds \"Gas Natural\", which the screens do not keep beside the file's other choices: it would open as \"NA\", "
+     "with none of its choices chosen."},
+};
+
+void PrintTo(const Wording& w, std::ostream* os) {
+    *os << w.what;
+}
+
+class RefusalWording : public ::testing::TestWithParam<Wording> {};
+
+TEST_P(RefusalWording, SaysWhatIsWrongPlainly) {
+    const Wording& w = GetParam();
+    const std::string shown = test::RefusalOfCopy(Goldens[w.golden], w.lines);
+    EXPECT_TRUE(shown.ends_with(test::RefusedAt(w.named) + w.says)) << w.what << ": " << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, RefusalWording, ::testing::ValuesIn(Wordings));
+
+// The job made on the screens with its second column checked and a larger motor opens over another line's job
+// to that column with its motor, and so does each motor the column offers; each saves the same bytes.
+TEST(SecondColumnsMotor, OpensToTheColumnWithTheMotor) {
+    for (const char* motor : {"10", "7.5", "15"}) {
+        // The column's motor horsepower (line 18) is the motor it is priced with.
+        const std::string bytes =
+            test::Joined(test::Edited(Goldens[8].file, {{18, motor}, {221, "\"" + std::string(motor) + "\""}}));
+        test::JobOfTheOtherLine job(Goldens[8]);
+        EXPECT_EQ(test::Open(job.t, "MOTOR.TLV", bytes), std::vector<std::string>{}) << motor;
+        EXPECT_EQ(job.t.p().SavedModelSlot, 2) << motor;
+        EXPECT_EQ(job.t.p().form("frmMain").text("cboLargerHP"), motor);
+        EXPECT_EQ(test::Saved(job.t), bytes) << motor;
+    }
+}
+
+} // namespace
+} // namespace tolvern
