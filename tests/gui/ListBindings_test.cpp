@@ -1,8 +1,10 @@
 // Lists and combo boxes: the model's entries, the user's pick as the model's, typing into a combo.
 #include "ViewFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,7 +43,6 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
     ASSERT_TRUE(kind->isEditable());
     QLineEdit* edit = kind->lineEdit();
     EXPECT_FALSE(edit->acceptDrops());
-    EXPECT_EQ(edit->contextMenuPolicy(), Qt::NoContextMenu);
     tp.p().userAction([&] { form().combo("cboKind").setText("AB"); });
     view->flush();
     log.clear();
@@ -60,6 +61,18 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
     view->flush();
     EXPECT_EQ(form().combo("cboKind").text(), "1AxyB");
     EXPECT_EQ(edit->text(), QString("1AxyB"));
+}
+
+// A right-click on a combo, its edit part or its arrow, opens no menu of Qt's own editing, as on a text box.
+TEST_F(ViewTest, ARightClickOnAComboOpensNoMenu) {
+    auto* kind = widget<QComboBox>("cboKind");
+    ASSERT_TRUE(kind->isEditable());
+    for (QWidget* clicked : {static_cast<QWidget*>(kind->lineEdit()), static_cast<QWidget*>(kind)}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, clicked->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(clicked, &click);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << clicked->metaObject()->className();
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    }
 }
 
 TEST_F(ViewTest, ARowPickedInAListBoxIsTheModelsChoice) {
