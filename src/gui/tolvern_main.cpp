@@ -108,7 +108,7 @@ class XServerProbe {
 public:
     XServerProbe(bool asked, const std::optional<std::string>& display)
         : connection_(asked && (display || Named("DISPLAY"))
-                          ? xcb_connect(display ? display->c_str() : nullptr, nullptr)
+                          ? xcb_connect(display ? display->c_str() : nullptr, &screen_)
                           : nullptr) {}
     ~XServerProbe() {
         if (connection_ != nullptr) xcb_disconnect(connection_);
@@ -116,8 +116,15 @@ public:
     XServerProbe(const XServerProbe&) = delete;
     XServerProbe& operator=(const XServerProbe&) = delete;
     bool answers() const { return connection_ != nullptr && xcb_connection_has_error(connection_) == 0; }
+    // The server answers, but the display names a screen it does not have (":0.7" on a server of one
+    // screen), on which Qt would give up.
+    bool lacksScreen() const {
+        return connection_ != nullptr && xcb_connection_has_error(connection_) == XCB_CONN_CLOSED_INVALID_SCREEN;
+    }
+    int screen() const { return screen_; }
 
 private:
+    int screen_ = 0;
     xcb_connection_t* connection_;
 };
 
@@ -157,9 +164,13 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
     std::vector<std::string> variables;
     if (asked.x) variables.emplace_back("DISPLAY");
     if (asked.wayland) variables.emplace_back(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY");
-    std::string tried, unset;
-    if (asked.x && asked.display) {
-        tried = "-display " + *asked.display;
+    std::string tried, unset, screenless;
+    if (asked.x && (asked.display || x.lacksScreen())) {
+        const std::string xSetting = asked.display ? "-display " + *asked.display : Setting("DISPLAY");
+        if (x.lacksScreen())
+            screenless = "the display at " + xSetting + " has no screen " + std::to_string(x.screen());
+        else
+            tried = xSetting;
         variables.erase(variables.begin());
     }
     for (const std::string& variable : variables) {
@@ -170,7 +181,9 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
     }
     std::string why = !tried.empty()          ? "no display answers at " + tried
                       : variables.size() == 1 ? unset + " is not set"
+                      : variables.empty()     ? ""
                                               : "neither " + unset + " is set";
+    if (!screenless.empty()) why = screenless + (why.empty() ? "" : ", and " + why);
     if (!asked.namedBy.empty()) why += ", which " + asked.namedBy + " asks for";
     return why;
 }

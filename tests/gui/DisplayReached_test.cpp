@@ -96,6 +96,26 @@ TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
 }
 
+// An X server that answers, named with a screen it lacks: the one line names the setting and the screen,
+// never Qt's words of a plugin that reinstalling might mend.
+TEST(DisplayReached, AScreenTheXServerLacksIsOneLineNamingTheSetting) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::pair<std::string, std::string> starts[] = {
+        {"DISPLAY=" + x.name + ".7", "(the display at DISPLAY=" + x.name +
+                                         ".7 has no screen 7, and WAYLAND_DISPLAY "
+                                         "is not set)"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + ".7",
+         "(the display at DISPLAY=" + x.name + ".7 has no screen 7, which QT_QPA_PLATFORM=xcb asks for)"},
+    };
+    for (const auto& [environment, why] : starts) {
+        const Started run = Start(environment, "", 10);
+        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        EXPECT_NE(run.out.find("needs a desktop session " + why), std::string::npos) << run.out;
+    }
+}
+
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with
 // its Wayland plugin, or, without one, fails on the X display it then tries, and the program ends with one
 // line giving Qt's words, never Qt's abort.
