@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -56,23 +57,33 @@ std::optional<std::string> QtOption(int argc, char** argv, std::string_view opti
 // ';', each name before its ':' options and in small letters.
 struct NamedPlatforms {
     std::vector<std::string> names;
-    std::string namedBy; // as the user gave it, for the message
+    std::vector<std::string> entries; // each as given, its options with it
+    std::string namedBy;              // as the user gave it, for the message
+    bool byOption = false;            // "-platform", not QT_QPA_PLATFORM
 };
 
+// Set for a start that went on down the list past a platform that gave up: how the user named the list,
+// which the messages name.
+constexpr const char* ListNamedAs = "TOLVERN_PLATFORMS_NAMED";
+
 std::optional<NamedPlatforms> PlatformsNamed(int argc, char** argv) {
-    std::string list, namedBy;
+    std::string list;
+    NamedPlatforms named;
     if (const std::optional<std::string> option = QtOption(argc, argv, "-platform")) {
         list = *option;
-        namedBy = "-platform " + *option;
+        named.namedBy = "-platform " + *option;
+        named.byOption = true;
     } else if (Named("QT_QPA_PLATFORM")) {
         list = std::getenv("QT_QPA_PLATFORM");
-        namedBy = Setting("QT_QPA_PLATFORM");
+        named.namedBy = Setting("QT_QPA_PLATFORM");
     } else {
         return std::nullopt;
     }
-    NamedPlatforms named{{}, namedBy};
-    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts))
+    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts)) {
         named.names.push_back(entry.section(u':', 0, 0).toLower().toStdString());
+        named.entries.push_back(entry.toLocal8Bit().toStdString());
+    }
+    if (Named(ListNamedAs)) named.namedBy = std::getenv(ListNamedAs);
     return named;
 }
 
@@ -233,6 +244,37 @@ std::string WhatRunsWithout(const char* argv0) {
 struct PlatformStart {
     static inline std::string named, instead; // the setting that named the platform; what runs without one
     static inline std::vector<std::pair<QtMsgType, QString>> held;
+    static inline std::optional<NamedPlatforms> list; // the platforms named on purpose, in Qt's order
+    static inline std::vector<std::string> arguments; // the command line as given, before Qt takes its part
+
+    // Qt goes down a list of platforms past one it cannot open, but a platform that gives up later in its
+    // start (eglfs without a DRM device, linuxfb without a screen) ends the start there. The list goes on:
+    // the program starts again with the platforms named after the one that gave up, when there are any.
+    static void GoOnPast(const QString& failed) {
+        if (!list) return;
+        const auto at = std::find(list->names.begin(), list->names.end(), failed.toLower().toStdString());
+        if (at == list->names.end() || at + 1 == list->names.end()) return;
+        std::string rest;
+        for (auto entry = list->entries.begin() + (at - list->names.begin()) + 1; entry != list->entries.end(); ++entry)
+            rest += (rest.empty() ? "" : ";") + *entry;
+        std::vector<std::string> again = arguments;
+        if (list->byOption) {
+            for (std::size_t i = again.size(); i-- > 1;)
+                if (again[i - 1] == "-platform" || again[i - 1] == "--platform") {
+                    again[i] = rest;
+                    break;
+                }
+        } else {
+            setenv("QT_QPA_PLATFORM", rest.c_str(), 1);
+        }
+        setenv(ListNamedAs, list->namedBy.c_str(), 1);
+        std::vector<char*> argv;
+        for (std::string& argument : again)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::fflush(stderr);
+        execv("/proc/self/exe", argv.data());
+    }
 
     static std::string Line(const std::string& why) {
         const std::string platform = named.empty() ? "Qt's platform" : "the platform " + named + " names";
@@ -243,6 +285,7 @@ struct PlatformStart {
             held.emplace_back(type, text);
             return;
         }
+        GoOnPast(QGuiApplication::platformName());
         // The first line of what Qt would end with: the process ends here, before Qt's abort.
         const QString said = text.trimmed().section(u'\n', 0, 0);
         std::fputs(Line("cannot start here (" + said.toStdString() + ")").c_str(), stderr);
@@ -271,11 +314,15 @@ int main(int argc, char** argv) {
     }
     PlatformStart::named = std::get<Asked>(asked).namedBy;
     PlatformStart::instead = WhatRunsWithout(argc > 0 ? argv[0] : nullptr);
+    PlatformStart::list = PlatformsNamed(argc, argv);
+    PlatformStart::arguments.assign(argv, argv + argc);
+    unsetenv(ListNamedAs); // the program's own, for no program it starts
     const QtMessageHandler before = qInstallMessageHandler(PlatformStart::Hold);
     QApplication app(argc, argv);
     qInstallMessageHandler(before);
     x.reset();
     if (QGuiApplication::screens().isEmpty()) {
+        PlatformStart::GoOnPast(QGuiApplication::platformName());
         std::cerr << PlatformStart::Line("finds no screen to show the program on");
         return 1;
     }

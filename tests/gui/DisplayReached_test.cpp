@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -94,6 +95,35 @@ TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     const Started run = Start("", "-display " + x.name, 3);
     EXPECT_EQ(run.code, 124) << run.out;
     EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
+}
+
+// What Qt says while its platform starts is held until the start is sure, then said as Qt says it: a start
+// without a runtime folder keeps Qt's word of it.
+TEST(DisplayReached, QtsWordsOnTheWayAreSaidOnceTheProgramStarts) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const Started run = Start("-u XDG_RUNTIME_DIR DISPLAY=" + x.name, "", 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_NE(run.out.find("XDG_RUNTIME_DIR not set"), std::string::npos) << run.out;
+}
+
+// A list of platforms goes on past one that gives up at its start for want of a device, to the X server
+// named after it, however the list is named.
+TEST(DisplayReached, AListGoesOnPastAPlatformThatCannotStart) {
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/fb0"))
+        GTEST_SKIP() << "this machine has a display device";
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::pair<std::string, std::string> starts[] = {
+        {"'QT_QPA_PLATFORM=eglfs;xcb' DISPLAY=" + x.name, ""},
+        {"'QT_QPA_PLATFORM=linuxfb;eglfs;xcb' DISPLAY=" + x.name, ""},
+        {"DISPLAY=" + x.name, "-platform 'eglfs;xcb'"},
+    };
+    for (const auto& [environment, arguments] : starts) {
+        const Started run = Start(environment, arguments, 3);
+        EXPECT_EQ(run.code, 124) << environment << arguments << ": " << run.out;
+        EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
+    }
 }
 
 // An X server that answers, named with a screen it lacks: the one line names the setting and the screen,

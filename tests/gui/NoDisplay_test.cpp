@@ -106,6 +106,19 @@ TEST(NoDisplay, APlatformWhoseDeviceIsMissingIsOneLine) {
     }
 }
 
+// A list that goes on past a platform that cannot start, to a display that does not answer: the one line
+// names the list as the user named it.
+TEST(NoDisplay, AListGoneOnPastAPlatformIsNamedAsGiven) {
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/fb0"))
+        GTEST_SKIP() << "this machine has a display device";
+    const std::string x = UnservedDisplay();
+    ExpectTheOneLine(Start("'QT_QPA_PLATFORM=eglfs;xcb' DISPLAY=" + x, ""),
+                     "(no display answers at DISPLAY=" + x + ", which QT_QPA_PLATFORM=eglfs;xcb asks for)",
+                     "eglfs;xcb");
+    ExpectTheOneLine(Start("", "-platform 'eglfs;xcb'"), "(DISPLAY is not set, which -platform eglfs;xcb asks for)",
+                     "-platform eglfs;xcb");
+}
+
 // A platform Qt does not have: one line naming it, how it was named and the platforms Qt has, whatever
 // display is set beside it.
 TEST(NoDisplay, APlatformQtDoesNotHaveIsOneLine) {
