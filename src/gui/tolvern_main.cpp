@@ -112,6 +112,11 @@ std::vector<std::string> OfferedPlatforms(int argc, char** argv) {
     return offered;
 }
 
+bool HasWayland(const std::vector<std::string>& platforms) {
+    return std::any_of(platforms.begin(), platforms.end(),
+                       [](const std::string& name) { return name.starts_with("wayland"); });
+}
+
 // A connection to the X server Qt would open (the one "-display" names, else DISPLAY's), held until Qt has
 // its own, so that the server does not start afresh between the two as an X server does when its last
 // client leaves (Xvfb, a bare X server).
@@ -308,6 +313,15 @@ int main(int argc, char** argv) {
         x.emplace(std::get<Asked>(asked).x, std::get<Asked>(asked).display);
         if (const std::optional<std::string> why = NoDesktopSession(std::get<Asked>(asked), *x)) {
             std::cerr << "tolvern: the program needs a desktop session (" << *why << "); without one, "
+                      << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
+            return 1;
+        }
+        // Only a Wayland compositor answers, and Qt has no platform for it: Qt would try X and give up in words
+        // of a plugin that reinstalling might mend.
+        if (std::get<Asked>(asked).namedBy.empty() && !x->answers() && !HasWayland(OfferedPlatforms(argc, argv))) {
+            std::cerr << "tolvern: Qt has no Wayland platform for the display at "
+                      << Setting(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY")
+                      << " (Debian's qt6-wayland), and no X display answers; without either, "
                       << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
             return 1;
         }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,6 +58,84 @@ public:
 private:
     pid_t pid_ = 0;
 };
+
+// A Wayland compositor of the test's own, with no screen but its memory (weston's headless back end), on a
+// socket in a runtime folder of its own.
+class Compositor {
+public:
+    Compositor() {
+        std::string program = "weston", backend = "--backend=headless-backend.so", socket = "--socket=wayland-test",
+                    noConfig = "--no-config";
+        char* argv[] = {program.data(), backend.data(), socket.data(), noConfig.data(), nullptr};
+        std::vector<std::string> variables{"XDG_RUNTIME_DIR=" + runtime.path().string()};
+        for (char** v = environ; *v != nullptr; ++v)
+            if (!std::string_view(*v).starts_with("XDG_RUNTIME_DIR=") &&
+                !std::string_view(*v).starts_with("WAYLAND_") && !std::string_view(*v).starts_with("DISPLAY="))
+                variables.emplace_back(*v);
+        std::vector<char*> env;
+        for (std::string& v : variables)
+            env.push_back(v.data());
+        env.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const bool spawned = posix_spawnp(&pid_, "weston", &actions, nullptr, argv, env.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        // Serving once its socket is there; a compositor that ended is none.
+        for (int i = 0; spawned && i < 200 && !serving; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = 0;
+                break;
+            }
+            serving = std::filesystem::exists(runtime.path() / "wayland-test");
+            if (!serving) usleep(50'000);
+        }
+    }
+    ~Compositor() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+    std::string environment() const {
+        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
+    }
+    TempFolder runtime;
+    bool serving = false;
+
+private:
+    pid_t pid_ = 0;
+};
+
+// Under a real compositor with no X server, the program opens its windows on Wayland and waits for the user
+// until stopped; played to the main menu on Qt's Wayland platform, the view shows it there. Where Qt has no
+// Wayland platform, the start is one line saying so.
+TEST(DisplayReached, AWaylandCompositorShowsTheProgramToItsMainMenu) {
+    const Compositor wayland;
+    ASSERT_TRUE(wayland.serving) << "weston did not start";
+    const Started run = Start(wayland.environment(), "", 5);
+    if (run.code == 1) {
+        EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform"), std::string::npos) << run.out;
+        return;
+    }
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
+
+    const TempFolder shots;
+    const std::filesystem::path script = shots.path() / "menu.drive";
+    std::ofstream(script) << "start\nclick frmSplash.cmdStart\nshow ScreenNo\n";
+    const Started menu =
+        Start(wayland.environment() + " QT_QPA_PLATFORM=wayland",
+              "'" + (shots.path() / "shown").string() + "' '" + script.string() + "'", 30, "tolvern-shots");
+    EXPECT_EQ(menu.code, 0) << menu.out;
+    EXPECT_NE(menu.out.find("ScreenNo = 0"), std::string::npos) << menu.out;
+    const QImage shown(QString::fromStdString((shots.path() / "shown" / "frmMain.png").string()));
+    EXPECT_GT(shown.width(), 400) << "the main menu shown on the compositor";
+    EXPECT_FALSE(std::filesystem::exists(shots.path() / "shown" / "frmSplash.png"))
+        << "the conditions, accepted, are gone";
+}
 
 // A Wayland compositor's socket as a client finds it: a socket that takes connections, in the runtime folder.
 class WaylandSocket {
@@ -147,8 +230,7 @@ TEST(DisplayReached, AScreenTheXServerLacksIsOneLineNamingTheSetting) {
 }
 
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with
-// its Wayland plugin, or, without one, fails on the X display it then tries, and the program ends with one
-// line giving Qt's words, never Qt's abort.
+// its Wayland plugin, or, without one, the program ends with one line saying so, never Qt's abort.
 TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
     const WaylandSocket wayland;
     ASSERT_TRUE(wayland.listening);
@@ -158,7 +240,9 @@ TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
         if (run.code != 124) {
             EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
             EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-            EXPECT_NE(run.out.find("tolvern: Qt's platform cannot start here ("), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform for the display at WAYLAND_DISPLAY="),
+                      std::string::npos)
+                << run.out;
         }
         EXPECT_EQ(run.out.find("needs a desktop session"), std::string::npos) << run.out;
     }
