@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -344,6 +345,12 @@ int main(int argc, char** argv) {
     for (const auto& [type, text] : PlatformStart::held)
         before(type, QMessageLogContext(), text);
     PlatformStart::held.clear();
+    // Without a font the windows draw every letter as a box, and nothing on them can say why.
+    if (const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem); fonts == nullptr || fonts->nfont == 0)
+        std::cerr << "tolvern: fontconfig finds no font"
+                  << (Named("FONTCONFIG_FILE") ? " (" + Setting("FONTCONFIG_FILE") + ")" : std::string())
+                  << ", so the windows show every letter as a box; the documents print in Liberation Sans "
+                     "(Debian's fonts-liberation2)\n";
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
     // as its files and database hold them, whatever the desktop's language.
@@ -369,6 +376,6 @@ int main(int argc, char** argv) {
     }
     tolvern::View view(program);
     view.act([&program] { tolvern::StartProgram(program); });
-    if (program.ended() || program.forms.loaded().empty()) return 0;
+    if (program.ended() || program.forms.loaded().empty()) return program.exitCode();
     return QApplication::exec();
 }

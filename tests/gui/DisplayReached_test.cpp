@@ -190,6 +190,26 @@ TEST(DisplayReached, QtsWordsOnTheWayAreSaidOnceTheProgramStarts) {
     EXPECT_NE(run.out.find("XDG_RUNTIME_DIR not set"), std::string::npos) << run.out;
 }
 
+// With no font to draw with, the windows show every letter as a box: the start says so on the terminal, in
+// one line naming the setting, and goes on.
+TEST(DisplayReached, AStartWithoutFontsSaysSoInOneLine) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const TempFolder fonts; // the runtime folder too, as Qt wants it: the user's alone
+    std::filesystem::permissions(fonts.path(), std::filesystem::perms::owner_all);
+    const std::filesystem::path config = fonts.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (fonts.path() / "cache").string()
+                          << "</cachedir></fontconfig>\n";
+    const Started run = Start("XDG_RUNTIME_DIR='" + fonts.path().string() + "' FONTCONFIG_FILE='" + config.string() +
+                                  "' DISPLAY=" + x.name,
+                              "", 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: fontconfig finds no font (FONTCONFIG_FILE=" + config.string() +
+                                    "), so the windows show every letter as a box"))
+        << run.out;
+}
+
 // A list of platforms goes on past one that gives up at its start for want of a device, to the X server
 // named after it, however the list is named.
 TEST(DisplayReached, AListGoesOnPastAPlatformThatCannotStart) {

@@ -63,6 +63,56 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
     EXPECT_EQ(edit->text(), QString("1AxyB"));
 }
 
+// What no key types stays out of a combo's paste: a paragraph separator ends the line as a line feed does,
+// and DEL is left out as the other control characters are.
+TEST_F(ViewTest, APasteIntoAComboStopsAtAParagraphSeparatorAndLeavesOutDel) {
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u007Fb") + QChar(0x2029) + QStringLiteral("second"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "ab");
+    EXPECT_EQ(edit->text(), QString("ab"));
+}
+
+// Ctrl+V over a selection replaces it, and after an emoji put beside another the caret stands after the one
+// put in, never inside a character.
+TEST_F(ViewTest, AComboPasteReplacesTheSelectionAndLeavesTheCaretAfterIt) {
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    tp.p().userAction([&] { form().combo("cboKind").setText("ABCD"); });
+    view->flush();
+    edit->setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "AxD");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    tp.p().userAction([&] { form().combo("cboKind").setText(grin.toStdString()); });
+    view->flush();
+    edit->setCursorPosition(2);
+    edit->insert(grin);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), (grin + grin).toStdString());
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+// A disabled combo takes nothing Qt would put into its edit part, and shows the model's text again.
+TEST_F(ViewTest, ADisabledComboTakesNoEdit) {
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    tp.p().userAction([&] {
+        form().combo("cboKind").setText("KEPT");
+        form().combo("cboKind").setEnabled(false);
+    });
+    view->flush();
+    log.clear();
+    edit->insert(QStringLiteral("x"));
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "KEPT");
+    EXPECT_EQ(edit->text(), QString("KEPT"));
+    EXPECT_EQ(log, Log{});
+}
+
 // A right-click on a combo, its edit part or its arrow, opens no menu of Qt's own editing, as on a text box.
 TEST_F(ViewTest, ARightClickOnAComboOpensNoMenu) {
     auto* kind = widget<QComboBox>("cboKind");

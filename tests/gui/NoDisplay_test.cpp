@@ -149,5 +149,14 @@ TEST(NoDisplay, APlatformWithoutADisplayIsLeftToQt) {
     }
 }
 
+// A unit line refused as it registers stops the start: the refusal in one line, exit code 1, on a platform
+// that shows no message box.
+TEST(NoDisplay, ARefusedRegistrationEndsTheStartWithItsMessage) {
+    const Started run = Start("QT_QPA_PLATFORM=offscreen", "", 10, TOLVERN_REFUSED);
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: The unit line DF (registered at src/lines/df/")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(") cannot be registered: the unit type DF is registered already.\n")) << run.out;
+}
+
 } // namespace
 } // namespace tolvern::test
