@@ -24,6 +24,27 @@ extern char** environ;
 namespace tolvern::test {
 namespace {
 
+// A server the test started, stopped when the test ends.
+struct Server {
+    Server() = default;
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = 0;
+};
+
+// A Wayland runtime folder of the test's own, whose socket "wayland-test" a client looks for.
+struct WaylandRuntime {
+    std::string environment() const {
+        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
+    }
+    TempFolder runtime;
+};
+
 // An X server of the test's own on a display number free: Xvfb picks it and writes it once it serves.
 class VirtualDisplay {
 public:
@@ -37,7 +58,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const bool spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+        const bool spawned = posix_spawnp(&server_.pid, "Xvfb", &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         std::string number;
@@ -46,22 +67,15 @@ public:
         close(ready[0]);
         if (!number.empty()) name = ":" + number;
     }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     std::string name; // empty when the server did not start
 
 private:
-    pid_t pid_ = 0;
+    Server server_;
 };
 
 // A Wayland compositor of the test's own, with no screen but its memory (weston's headless back end), on a
 // socket in a runtime folder of its own.
-class Compositor {
+class Compositor : public WaylandRuntime {
 public:
     Compositor() {
         std::string program = "weston", backend = "--backend=headless-backend.so", socket = "--socket=wayland-test",
@@ -80,33 +94,22 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const bool spawned = posix_spawnp(&pid_, "weston", &actions, nullptr, argv, env.data()) == 0;
+        const bool spawned = posix_spawnp(&server_.pid, "weston", &actions, nullptr, argv, env.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
         // Serving once its socket is there; a compositor that ended is none.
         for (int i = 0; spawned && i < 200 && !serving; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
+            if (waitpid(server_.pid, nullptr, WNOHANG) == server_.pid) {
+                server_.pid = 0;
                 break;
             }
             serving = std::filesystem::exists(runtime.path() / "wayland-test");
             if (!serving) usleep(50'000);
         }
     }
-    ~Compositor() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    Compositor(const Compositor&) = delete;
-    Compositor& operator=(const Compositor&) = delete;
-    std::string environment() const {
-        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
-    }
-    TempFolder runtime;
     bool serving = false;
 
 private:
-    pid_t pid_ = 0;
+    Server server_;
 };
 
 // Under a real compositor with no X server, the program opens its windows on Wayland and waits for the user
@@ -138,7 +141,7 @@ TEST(DisplayReached, AWaylandCompositorShowsTheProgramToItsMainMenu) {
 }
 
 // A Wayland compositor's socket as a client finds it: a socket that takes connections, in the runtime folder.
-class WaylandSocket {
+class WaylandSocket : public WaylandRuntime {
 public:
     WaylandSocket() : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
         sockaddr_un address{};
@@ -150,10 +153,6 @@ public:
     ~WaylandSocket() { close(fd_); }
     WaylandSocket(const WaylandSocket&) = delete;
     WaylandSocket& operator=(const WaylandSocket&) = delete;
-    std::string environment() const {
-        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
-    }
-    TempFolder runtime;
     bool listening = false;
 
 private:
