@@ -1,6 +1,8 @@
 // Lists and combo boxes: the model's entries, the user's pick as the model's, typing into a combo.
 #include "ViewFixture.h"
 
+#include "platform/Reach.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace tolvern::test {
 namespace {
@@ -97,20 +100,31 @@ TEST_F(ViewTest, AComboPasteReplacesTheSelectionAndLeavesTheCaretAfterIt) {
     EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
-// A disabled combo takes nothing Qt would put into its edit part, and shows the model's text again.
-TEST_F(ViewTest, ADisabledComboTakesNoEdit) {
+// A combo the user cannot reach (disabled, or lying where the window does not show it, as under the open menu
+// panel) takes nothing Qt would put into its edit part, and shows the model's text again.
+TEST_F(ViewTest, AComboTheUserCannotReachTakesNoEdit) {
+    const std::pair<const char*, std::function<void(ComboBox&)>> closings[] = {
+        {"disabled", [](ComboBox& c) { c.setEnabled(false); }},
+        {"outside the window", [](ComboBox& c) { c.move(c.form().width() + 150, c.top(), c.width(), c.height()); }},
+    };
     QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
-    tp.p().userAction([&] {
-        form().combo("cboKind").setText("KEPT");
-        form().combo("cboKind").setEnabled(false);
-    });
-    view->flush();
-    log.clear();
-    edit->insert(QStringLiteral("x"));
-    view->flush();
-    EXPECT_EQ(form().combo("cboKind").text(), "KEPT");
-    EXPECT_EQ(edit->text(), QString("KEPT"));
-    EXPECT_EQ(log, Log{});
+    for (const auto& [how, close] : closings) {
+        tp.p().userAction([&] {
+            ComboBox& kind = form().combo("cboKind");
+            kind.setEnabled(true);
+            kind.move(4050, 1350, 1500, 315);
+            kind.setText("KEPT");
+            close(kind);
+        });
+        view->flush();
+        ASSERT_TRUE(Unreachable(form().combo("cboKind"))) << how;
+        log.clear();
+        edit->insert(QStringLiteral("x"));
+        view->flush();
+        EXPECT_EQ(form().combo("cboKind").text(), "KEPT") << how;
+        EXPECT_EQ(edit->text(), QString("KEPT")) << how;
+        EXPECT_EQ(log, Log{}) << how;
+    }
 }
 
 // A right-click on a combo, its edit part or its arrow, opens no menu of Qt's own editing, as on a text box.
