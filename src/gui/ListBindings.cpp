@@ -77,10 +77,13 @@ public:
         if (widget_->isEditable() != editable) {
             widget_->setEditable(editable);
             if (editable) {
-                // As in a text box: nothing dropped in past the program, no menu of Qt's own editing.
+                // As in a text box: nothing dropped in past the program, no menu of Qt's own editing. The
+                // combo would hand a right-click on its edit part back to that part with Qt's menu turned on
+                // again, so neither part lets the click through.
                 QLineEdit* edit = widget_->lineEdit();
                 edit->setAcceptDrops(false);
-                edit->setContextMenuPolicy(Qt::NoContextMenu);
+                edit->setContextMenuPolicy(Qt::PreventContextMenu);
+                widget_->setContextMenuPolicy(Qt::PreventContextMenu);
                 watchPart(edit);
                 connect(edit, &QLineEdit::textEdited, this,
                         [this, combo, edit](const QString& now) { userEdited(*combo, *edit, now); });

@@ -50,7 +50,7 @@ void View::act(const std::function<void()>& action) {
     flush();
     // Only a running event loop is left: before it starts, the caller sees the end for itself.
     if ((program_.ended() || program_.forms.loaded().empty()) && QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(program_.exitCode());
 }
 
 void View::flush() {

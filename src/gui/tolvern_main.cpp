@@ -26,7 +26,9 @@
 #include <variant>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -56,23 +58,33 @@ std::optional<std::string> QtOption(int argc, char** argv, std::string_view opti
 // ';', each name before its ':' options and in small letters.
 struct NamedPlatforms {
     std::vector<std::string> names;
-    std::string namedBy; // as the user gave it, for the message
+    std::vector<std::string> entries; // each as given, its options with it
+    std::string namedBy;              // as the user gave it, for the message
+    bool byOption = false;            // "-platform", not QT_QPA_PLATFORM
 };
 
+// Set for a start that went on down the list past a platform that gave up: how the user named the list,
+// which the messages name.
+constexpr const char* ListNamedAs = "TOLVERN_PLATFORMS_NAMED";
+
 std::optional<NamedPlatforms> PlatformsNamed(int argc, char** argv) {
-    std::string list, namedBy;
+    std::string list;
+    NamedPlatforms named;
     if (const std::optional<std::string> option = QtOption(argc, argv, "-platform")) {
         list = *option;
-        namedBy = "-platform " + *option;
+        named.namedBy = "-platform " + *option;
+        named.byOption = true;
     } else if (Named("QT_QPA_PLATFORM")) {
         list = std::getenv("QT_QPA_PLATFORM");
-        namedBy = Setting("QT_QPA_PLATFORM");
+        named.namedBy = Setting("QT_QPA_PLATFORM");
     } else {
         return std::nullopt;
     }
-    NamedPlatforms named{{}, namedBy};
-    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts))
+    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts)) {
         named.names.push_back(entry.section(u':', 0, 0).toLower().toStdString());
+        named.entries.push_back(entry.toLocal8Bit().toStdString());
+    }
+    if (Named(ListNamedAs)) named.namedBy = std::getenv(ListNamedAs);
     return named;
 }
 
@@ -101,6 +113,11 @@ std::vector<std::string> OfferedPlatforms(int argc, char** argv) {
     return offered;
 }
 
+bool HasWayland(const std::vector<std::string>& platforms) {
+    return std::any_of(platforms.begin(), platforms.end(),
+                       [](const std::string& name) { return name.starts_with("wayland"); });
+}
+
 // A connection to the X server Qt would open (the one "-display" names, else DISPLAY's), held until Qt has
 // its own, so that the server does not start afresh between the two as an X server does when its last
 // client leaves (Xvfb, a bare X server).
@@ -108,7 +125,7 @@ class XServerProbe {
 public:
     XServerProbe(bool asked, const std::optional<std::string>& display)
         : connection_(asked && (display || Named("DISPLAY"))
-                          ? xcb_connect(display ? display->c_str() : nullptr, nullptr)
+                          ? xcb_connect(display ? display->c_str() : nullptr, &screen_)
                           : nullptr) {}
     ~XServerProbe() {
         if (connection_ != nullptr) xcb_disconnect(connection_);
@@ -116,8 +133,15 @@ public:
     XServerProbe(const XServerProbe&) = delete;
     XServerProbe& operator=(const XServerProbe&) = delete;
     bool answers() const { return connection_ != nullptr && xcb_connection_has_error(connection_) == 0; }
+    // The server answers, but the display names a screen it does not have (":0.7" on a server of one
+    // screen), on which Qt would give up.
+    bool lacksScreen() const {
+        return connection_ != nullptr && xcb_connection_has_error(connection_) == XCB_CONN_CLOSED_INVALID_SCREEN;
+    }
+    int screen() const { return screen_; }
 
 private:
+    int screen_ = 0;
     xcb_connection_t* connection_;
 };
 
@@ -157,9 +181,13 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
     std::vector<std::string> variables;
     if (asked.x) variables.emplace_back("DISPLAY");
     if (asked.wayland) variables.emplace_back(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY");
-    std::string tried, unset;
-    if (asked.x && asked.display) {
-        tried = "-display " + *asked.display;
+    std::string tried, unset, screenless;
+    if (asked.x && (asked.display || x.lacksScreen())) {
+        const std::string xSetting = asked.display ? "-display " + *asked.display : Setting("DISPLAY");
+        if (x.lacksScreen())
+            screenless = "the display at " + xSetting + " has no screen " + std::to_string(x.screen());
+        else
+            tried = xSetting;
         variables.erase(variables.begin());
     }
     for (const std::string& variable : variables) {
@@ -170,7 +198,9 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
     }
     std::string why = !tried.empty()          ? "no display answers at " + tried
                       : variables.size() == 1 ? unset + " is not set"
+                      : variables.empty()     ? ""
                                               : "neither " + unset + " is set";
+    if (!screenless.empty()) why = screenless + (why.empty() ? "" : ", and " + why);
     if (!asked.namedBy.empty()) why += ", which " + asked.namedBy + " asks for";
     return why;
 }
@@ -220,6 +250,37 @@ std::string WhatRunsWithout(const char* argv0) {
 struct PlatformStart {
     static inline std::string named, instead; // the setting that named the platform; what runs without one
     static inline std::vector<std::pair<QtMsgType, QString>> held;
+    static inline std::optional<NamedPlatforms> list; // the platforms named on purpose, in Qt's order
+    static inline std::vector<std::string> arguments; // the command line as given, before Qt takes its part
+
+    // Qt goes down a list of platforms past one it cannot open, but a platform that gives up later in its
+    // start (eglfs without a DRM device, linuxfb without a screen) ends the start there. The list goes on:
+    // the program starts again with the platforms named after the one that gave up, when there are any.
+    static void GoOnPast(const QString& failed) {
+        if (!list) return;
+        const auto at = std::find(list->names.begin(), list->names.end(), failed.toLower().toStdString());
+        if (at == list->names.end() || at + 1 == list->names.end()) return;
+        std::string rest;
+        for (auto entry = list->entries.begin() + (at - list->names.begin()) + 1; entry != list->entries.end(); ++entry)
+            rest += (rest.empty() ? "" : ";") + *entry;
+        std::vector<std::string> again = arguments;
+        if (list->byOption) {
+            for (std::size_t i = again.size(); i-- > 1;)
+                if (again[i - 1] == "-platform" || again[i - 1] == "--platform") {
+                    again[i] = rest;
+                    break;
+                }
+        } else {
+            setenv("QT_QPA_PLATFORM", rest.c_str(), 1);
+        }
+        setenv(ListNamedAs, list->namedBy.c_str(), 1);
+        std::vector<char*> argv;
+        for (std::string& argument : again)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::fflush(stderr);
+        execv("/proc/self/exe", argv.data());
+    }
 
     static std::string Line(const std::string& why) {
         const std::string platform = named.empty() ? "Qt's platform" : "the platform " + named + " names";
@@ -230,6 +291,7 @@ struct PlatformStart {
             held.emplace_back(type, text);
             return;
         }
+        GoOnPast(QGuiApplication::platformName());
         // The first line of what Qt would end with: the process ends here, before Qt's abort.
         const QString said = text.trimmed().section(u'\n', 0, 0);
         std::fputs(Line("cannot start here (" + said.toStdString() + ")").c_str(), stderr);
@@ -255,14 +317,27 @@ int main(int argc, char** argv) {
                       << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
             return 1;
         }
+        // Only a Wayland compositor answers, and Qt has no platform for it: Qt would try X and give up in words
+        // of a plugin that reinstalling might mend.
+        if (std::get<Asked>(asked).namedBy.empty() && !x->answers() && !HasWayland(OfferedPlatforms(argc, argv))) {
+            std::cerr << "tolvern: Qt has no Wayland platform for the display at "
+                      << Setting(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY")
+                      << " (Debian's qt6-wayland), and no X display answers; without either, "
+                      << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
+            return 1;
+        }
     }
     PlatformStart::named = std::get<Asked>(asked).namedBy;
     PlatformStart::instead = WhatRunsWithout(argc > 0 ? argv[0] : nullptr);
+    PlatformStart::list = PlatformsNamed(argc, argv);
+    PlatformStart::arguments.assign(argv, argv + argc);
+    unsetenv(ListNamedAs); // the program's own, for no program it starts
     const QtMessageHandler before = qInstallMessageHandler(PlatformStart::Hold);
     QApplication app(argc, argv);
     qInstallMessageHandler(before);
     x.reset();
     if (QGuiApplication::screens().isEmpty()) {
+        PlatformStart::GoOnPast(QGuiApplication::platformName());
         std::cerr << PlatformStart::Line("finds no screen to show the program on");
         return 1;
     }
@@ -270,6 +345,12 @@ int main(int argc, char** argv) {
     for (const auto& [type, text] : PlatformStart::held)
         before(type, QMessageLogContext(), text);
     PlatformStart::held.clear();
+    // Without a font the windows draw every letter as a box, and nothing on them can say why.
+    if (const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem); fonts == nullptr || fonts->nfont == 0)
+        std::cerr << "tolvern: fontconfig finds no font"
+                  << (Named("FONTCONFIG_FILE") ? " (" + Setting("FONTCONFIG_FILE") + ")" : std::string())
+                  << ", so the windows show every letter as a box; the documents print in Liberation Sans "
+                     "(Debian's fonts-liberation2)\n";
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
     // as its files and database hold them, whatever the desktop's language.
@@ -295,6 +376,6 @@ int main(int argc, char** argv) {
     }
     tolvern::View view(program);
     view.act([&program] { tolvern::StartProgram(program); });
-    if (program.ended() || program.forms.loaded().empty()) return 0;
+    if (program.ended() || program.forms.loaded().empty()) return program.exitCode();
     return QApplication::exec();
 }

@@ -31,6 +31,11 @@ bool HoldsFolder(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos || fs::path(name).has_root_name();
 }
 
+// A name of dots alone ("..") would be saved as a hidden file ("...TLV") that the file list never shows.
+bool DotsAlone(const std::string& name) {
+    return name.find_first_not_of('.') == std::string::npos;
+}
+
 struct Header {
     std::string unitType, tag;
     int withoutValue = 0; // the first of lines 1 and 2 that holds no value between double quotes, 0: none
@@ -198,6 +203,10 @@ void DialogSave::saveSelection() {
     }
     if (HoldsFolder(name)) {
         refuseName(FolderInNameMessage);
+        return;
+    }
+    if (DotsAlone(name)) {
+        refuseName(DotsNameMessage);
         return;
     }
     // Characters, not bytes: a name with accented letters counts each letter once.

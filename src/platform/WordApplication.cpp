@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace tolvern {
@@ -169,13 +170,32 @@ std::string CannotWrite(const fs::path& path, const std::string& cause) {
     return "The letter cannot be written to " + path.string() + ": " + cause;
 }
 
+// The user's temporary folder, looked for where the system looks (the first of TMPDIR, TMP, TEMP and TEMPDIR
+// that is set, else /tmp); one that is no folder is named with where it came from.
+fs::path TemporaryFolder() {
+    std::string from = "no TMPDIR is set";
+    fs::path folder = "/tmp";
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* named = std::getenv(variable); named != nullptr && *named != '\0') {
+            folder = named;
+            from = "named by " + std::string(variable);
+            break;
+        }
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::is_directory(status)) return folder;
+    const std::string cause = error                                       ? error.message()
+                              : status.type() == fs::file_type::not_found ? std::strerror(ENOENT)
+                                                                          : std::strerror(ENOTDIR);
+    throw WordError("The temporary folder " + folder.string() + " (" + from + ") cannot be found: " + cause);
+}
+
 } // namespace
 
 void WordApplication::write(WordDocument& document) {
     const std::string bytes = document.PackageBytes();
+    const fs::path folder = folder_.empty() ? TemporaryFolder() : folder_;
     std::error_code error;
-    const fs::path folder = folder_.empty() ? fs::temp_directory_path(error) : folder_;
-    if (error) throw WordError("The temporary folder cannot be found: " + error.message());
     // The lowest free number: the file is created only when no file has that name, so nothing is overwritten.
     for (int n = 1; n <= 9999; ++n) {
         char name[32];

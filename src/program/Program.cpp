@@ -47,6 +47,12 @@ constexpr GlobalRow Globals[] = {
     {"QuoteLetterMade", [](const Program& p) { return Variant(p.QuoteLetterMade); }},
 };
 
+// The driver's "show NAME" takes a name up to the first blank, and one with a dot as a window's control:
+// a value whose name holds either could never be shown.
+bool ShowableName(const std::string& name) {
+    return name.find_first_of(". \t") == std::string::npos;
+}
+
 } // namespace
 
 std::string RegisteredAt(const SourcePlace& where) {
@@ -84,6 +90,10 @@ bool Program::global(std::string_view name, Variant& out) const {
 }
 
 void Program::registerGlobal(const std::string& name, std::function<Variant()> read) {
+    if (!ShowableName(name))
+        throw std::invalid_argument(
+            "The program value \"" + name +
+            "\" cannot be registered: it holds a dot or a blank, so the driver cannot show it.");
     Variant shown;
     if (global(name, shown))
         throw std::invalid_argument("The program value " + name + " cannot be registered: the driver shows a value " +
@@ -109,9 +119,13 @@ void Program::registerLine(UnitLine line, SourcePlace where) {
             throw std::invalid_argument(refused + "the unit line " + l.unitType + " holds its " + taken + ".");
     // A value of the program's own would hide the line's from the driver (the other lines' values are taken
     // above).
-    for (const auto& [name, read] : line.driverValues)
+    for (const auto& [name, read] : line.driverValues) {
+        if (!ShowableName(name))
+            throw std::invalid_argument(refused + "its driver value \"" + name +
+                                        "\" holds a dot or a blank, so the driver cannot show it.");
         if (Variant shown; global(name, shown))
             throw std::invalid_argument(refused + "the program itself holds its driver value " + name + ".");
+    }
     // Nor is one whose Back from its first screen would leave that screen showing under a number of none.
     if (const std::string nowhere = BackLandsNowhere(*this, line); !nowhere.empty())
         throw std::invalid_argument(refused + nowhere);
@@ -159,20 +173,15 @@ std::vector<Message> Program::releaseMessages() {
     return held;
 }
 
-void Program::MsgBoxOncePerAction(const std::string& fault, const std::string& text) {
-    if (std::ranges::find(faultsShownInAction_, fault) != faultsShownInAction_.end()) return;
-    if (actionDepth_ > 0) faultsShownInAction_.push_back(fault);
-    MsgBox(text);
-}
-
 void Program::MsgBoxOncePerRun(const std::string& fault, const std::string& text) {
     if (std::ranges::find(faultsShownInRun_, fault) != faultsShownInRun_.end()) return;
     faultsShownInRun_.push_back(fault);
     MsgBox(text);
 }
 
-void Program::End() {
+void Program::End(int code) {
     ended_ = true;
+    exitCode_ = code;
     throw ProgramEnded();
 }
 
@@ -190,7 +199,6 @@ void Program::userAction(const std::function<void()>& action) {
     }
     bool failed = false;
     std::string cause;
-    faultsShownInAction_.clear();
     actionDepth_ = 1;
     try {
         action();

@@ -145,9 +145,6 @@ public:
     MsgAnswer MsgBox(const std::string& text, MsgIcon icon = MsgIcon::Critical, MsgButtons buttons = MsgButtons::OK,
                      const std::string& title = "Tolvern Message", int defaultButton = 1);
 
-    // A message about a fault that lasts (a damaged database that one action reads at every step): shown the
-    // first time the running action meets `fault`, not again within that action, whatever the text around it.
-    void MsgBoxOncePerAction(const std::string& fault, const std::string& text);
     // A message about a file of the program folder that cannot be read, which stays so until the folder is
     // mended: shown the first time the run meets `fault`, not at every later action that reads the file.
     void MsgBoxOncePerRun(const std::string& fault, const std::string& text);
@@ -158,9 +155,11 @@ public:
     void holdMessages() { held_.emplace(); }
     std::vector<Message> releaseMessages();
 
-    // Ends the program at once: throws ProgramEnded, which the action boundary catches.
-    [[noreturn]] void End();
+    // Ends the program at once: throws ProgramEnded, which the action boundary catches. The program's exit
+    // code is `code`: 1 for a start that cannot go on, as a start without a display ends.
+    [[noreturn]] void End(int code = 0);
     bool ended() const { return ended_; }
+    int exitCode() const { return exitCode_; }
     // Runs one user action (or the start): catches the end of the program and any failure inside it
     // (one "Tolvern Message" naming the cause; the program keeps running), then frees unloaded forms.
     void userAction(const std::function<void()>& action);
@@ -168,8 +167,9 @@ public:
 private:
     std::filesystem::path folder_;
     bool ended_ = false;
+    int exitCode_ = 0;
     int actionDepth_ = 0;
-    std::vector<std::string> faultsShownInAction_, faultsShownInRun_;
+    std::vector<std::string> faultsShownInRun_;
     std::optional<std::vector<Message>> held_;
     std::deque<UnitLine> lines_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;

@@ -24,10 +24,10 @@ const char* const EndOfText = "END OF TEXT";
 constexpr int ConditionsLines = 100; // nothing past this line is ever read
 const char* const StartPicture = "pictures/TolvernStart.png";
 
-// One message naming what is missing and where, then the end of the program.
+// One message naming what is missing and where, then the end of the program, which failed to start.
 [[noreturn]] void Refuse(Program& p, const std::string& problem) {
     p.MsgBox(problem + " The program will now end.");
-    p.End();
+    p.End(1);
 }
 
 // The product database's failure in the words the user can act on.

@@ -5,6 +5,7 @@
 #include "app/Tolvern.h"
 #include "platform/NoCase.h"
 #include "platform/Reach.h"
+#include "platform/WordApplication.h"
 #include "shell/frmSplash.h"
 
 #include <algorithm>
@@ -552,8 +553,10 @@ Driver::Driver(const std::filesystem::path& folder, std::ostream& out)
     // Letters go to the run's own temporary folder: a script leaves nothing in the user's, and the letter's
     // number does not depend on what earlier runs left there.
     program_->NewWordApplication = [this, temp = folder / "temp"] {
-        std::error_code unused; // a folder that cannot be made shows as the letter's own write error
-        std::filesystem::create_directories(temp, unused);
+        // A folder that cannot be made stops the letter with the cause, which a write into it would hide.
+        std::error_code error;
+        std::filesystem::create_directories(temp, error);
+        if (error) throw WordError("The letter cannot be written to " + temp.string() + ": " + error.message());
         return std::make_unique<WordApplication>(*opener_, temp);
     };
 }
@@ -577,7 +580,7 @@ int Driver::run(std::istream& script) {
         }
         if (program_->ended()) {
             out_ << "END\n";
-            return 0;
+            return program_->exitCode();
         }
     }
     return 0;

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,6 +23,27 @@ extern char** environ;
 
 namespace tolvern::test {
 namespace {
+
+// A server the test started, stopped when the test ends.
+struct Server {
+    Server() = default;
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = 0;
+};
+
+// A Wayland runtime folder of the test's own, whose socket "wayland-test" a client looks for.
+struct WaylandRuntime {
+    std::string environment() const {
+        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
+    }
+    TempFolder runtime;
+};
 
 // An X server of the test's own on a display number free: Xvfb picks it and writes it once it serves.
 class VirtualDisplay {
@@ -31,7 +58,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const bool spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+        const bool spawned = posix_spawnp(&server_.pid, "Xvfb", &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         std::string number;
@@ -40,21 +67,81 @@ public:
         close(ready[0]);
         if (!number.empty()) name = ":" + number;
     }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     std::string name; // empty when the server did not start
 
 private:
-    pid_t pid_ = 0;
+    Server server_;
 };
 
+// A Wayland compositor of the test's own, with no screen but its memory (weston's headless back end), on a
+// socket in a runtime folder of its own.
+class Compositor : public WaylandRuntime {
+public:
+    Compositor() {
+        std::string program = "weston", backend = "--backend=headless-backend.so", socket = "--socket=wayland-test",
+                    noConfig = "--no-config";
+        char* argv[] = {program.data(), backend.data(), socket.data(), noConfig.data(), nullptr};
+        std::vector<std::string> variables{"XDG_RUNTIME_DIR=" + runtime.path().string()};
+        for (char** v = environ; *v != nullptr; ++v)
+            if (!std::string_view(*v).starts_with("XDG_RUNTIME_DIR=") &&
+                !std::string_view(*v).starts_with("WAYLAND_") && !std::string_view(*v).starts_with("DISPLAY="))
+                variables.emplace_back(*v);
+        std::vector<char*> env;
+        for (std::string& v : variables)
+            env.push_back(v.data());
+        env.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const bool spawned = posix_spawnp(&server_.pid, "weston", &actions, nullptr, argv, env.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        // Serving once its socket is there; a compositor that ended is none.
+        for (int i = 0; spawned && i < 200 && !serving; ++i) {
+            if (waitpid(server_.pid, nullptr, WNOHANG) == server_.pid) {
+                server_.pid = 0;
+                break;
+            }
+            serving = std::filesystem::exists(runtime.path() / "wayland-test");
+            if (!serving) usleep(50'000);
+        }
+    }
+    bool serving = false;
+
+private:
+    Server server_;
+};
+
+// Under a real compositor with no X server, the program opens its windows on Wayland and waits for the user
+// until stopped; played to the main menu on Qt's Wayland platform, the view shows it there. Where Qt has no
+// Wayland platform, the start is one line saying so.
+TEST(DisplayReached, AWaylandCompositorShowsTheProgramToItsMainMenu) {
+    const Compositor wayland;
+    ASSERT_TRUE(wayland.serving) << "weston did not start";
+    const Started run = Start(wayland.environment(), "", 5);
+    if (run.code == 1) {
+        EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform"), std::string::npos) << run.out;
+        return;
+    }
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
+
+    const TempFolder shots;
+    const std::filesystem::path script = shots.path() / "menu.drive";
+    std::ofstream(script) << "start\nclick frmSplash.cmdStart\nshow ScreenNo\n";
+    const Started menu =
+        Start(wayland.environment() + " QT_QPA_PLATFORM=wayland",
+              "'" + (shots.path() / "shown").string() + "' '" + script.string() + "'", 30, "tolvern-shots");
+    EXPECT_EQ(menu.code, 0) << menu.out;
+    EXPECT_NE(menu.out.find("ScreenNo = 0"), std::string::npos) << menu.out;
+    const QImage shown(QString::fromStdString((shots.path() / "shown" / "frmMain.png").string()));
+    EXPECT_GT(shown.width(), 400) << "the main menu shown on the compositor";
+    EXPECT_FALSE(std::filesystem::exists(shots.path() / "shown" / "frmSplash.png"))
+        << "the conditions, accepted, are gone";
+}
+
 // A Wayland compositor's socket as a client finds it: a socket that takes connections, in the runtime folder.
-class WaylandSocket {
+class WaylandSocket : public WaylandRuntime {
 public:
     WaylandSocket() : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
         sockaddr_un address{};
@@ -66,10 +153,6 @@ public:
     ~WaylandSocket() { close(fd_); }
     WaylandSocket(const WaylandSocket&) = delete;
     WaylandSocket& operator=(const WaylandSocket&) = delete;
-    std::string environment() const {
-        return "XDG_RUNTIME_DIR='" + runtime.path().string() + "' WAYLAND_DISPLAY=wayland-test";
-    }
-    TempFolder runtime;
     bool listening = false;
 
 private:
@@ -96,9 +179,77 @@ TEST(DisplayReached, AnXServerThatAnswersOpensTheProgram) {
     EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
 }
 
+// What Qt says while its platform starts is held until the start is sure, then said as Qt says it: a start
+// without a runtime folder keeps Qt's word of it.
+TEST(DisplayReached, QtsWordsOnTheWayAreSaidOnceTheProgramStarts) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const Started run = Start("-u XDG_RUNTIME_DIR DISPLAY=" + x.name, "", 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_NE(run.out.find("XDG_RUNTIME_DIR not set"), std::string::npos) << run.out;
+}
+
+// With no font to draw with, the windows show every letter as a box: the start says so on the terminal, in
+// one line naming the setting, and goes on.
+TEST(DisplayReached, AStartWithoutFontsSaysSoInOneLine) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const TempFolder fonts; // the runtime folder too, as Qt wants it: the user's alone
+    std::filesystem::permissions(fonts.path(), std::filesystem::perms::owner_all);
+    const std::filesystem::path config = fonts.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (fonts.path() / "cache").string()
+                          << "</cachedir></fontconfig>\n";
+    const Started run = Start("XDG_RUNTIME_DIR='" + fonts.path().string() + "' FONTCONFIG_FILE='" + config.string() +
+                                  "' DISPLAY=" + x.name,
+                              "", 3);
+    EXPECT_EQ(run.code, 124) << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: fontconfig finds no font (FONTCONFIG_FILE=" + config.string() +
+                                    "), so the windows show every letter as a box"))
+        << run.out;
+}
+
+// A list of platforms goes on past one that gives up at its start for want of a device, to the X server
+// named after it, however the list is named.
+TEST(DisplayReached, AListGoesOnPastAPlatformThatCannotStart) {
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/fb0"))
+        GTEST_SKIP() << "this machine has a display device";
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::pair<std::string, std::string> starts[] = {
+        {"'QT_QPA_PLATFORM=eglfs;xcb' DISPLAY=" + x.name, ""},
+        {"'QT_QPA_PLATFORM=linuxfb;eglfs;xcb' DISPLAY=" + x.name, ""},
+        {"DISPLAY=" + x.name, "-platform 'eglfs;xcb'"},
+    };
+    for (const auto& [environment, arguments] : starts) {
+        const Started run = Start(environment, arguments, 3);
+        EXPECT_EQ(run.code, 124) << environment << arguments << ": " << run.out;
+        EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
+    }
+}
+
+// An X server that answers, named with a screen it lacks: the one line names the setting and the screen,
+// never Qt's words of a plugin that reinstalling might mend.
+TEST(DisplayReached, AScreenTheXServerLacksIsOneLineNamingTheSetting) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::pair<std::string, std::string> starts[] = {
+        {"DISPLAY=" + x.name + ".7", "(the display at DISPLAY=" + x.name +
+                                         ".7 has no screen 7, and WAYLAND_DISPLAY "
+                                         "is not set)"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + ".7",
+         "(the display at DISPLAY=" + x.name + ".7 has no screen 7, which QT_QPA_PLATFORM=xcb asks for)"},
+    };
+    for (const auto& [environment, why] : starts) {
+        const Started run = Start(environment, "", 10);
+        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        EXPECT_NE(run.out.find("needs a desktop session " + why), std::string::npos) << run.out;
+    }
+}
+
 // A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with
-// its Wayland plugin, or, without one, fails on the X display it then tries, and the program ends with one
-// line giving Qt's words, never Qt's abort.
+// its Wayland plugin, or, without one, the program ends with one line saying so, never Qt's abort.
 TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
     const WaylandSocket wayland;
     ASSERT_TRUE(wayland.listening);
@@ -108,7 +259,9 @@ TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
         if (run.code != 124) {
             EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
             EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-            EXPECT_NE(run.out.find("tolvern: Qt's platform cannot start here ("), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform for the display at WAYLAND_DISPLAY="),
+                      std::string::npos)
+                << run.out;
         }
         EXPECT_EQ(run.out.find("needs a desktop session"), std::string::npos) << run.out;
     }

@@ -1,8 +1,12 @@
 // Lists and combo boxes: the model's entries, the user's pick as the model's, typing into a combo.
 #include "ViewFixture.h"
 
+#include "platform/Reach.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace tolvern::test {
 namespace {
@@ -41,7 +46,6 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
     ASSERT_TRUE(kind->isEditable());
     QLineEdit* edit = kind->lineEdit();
     EXPECT_FALSE(edit->acceptDrops());
-    EXPECT_EQ(edit->contextMenuPolicy(), Qt::NoContextMenu);
     tp.p().userAction([&] { form().combo("cboKind").setText("AB"); });
     view->flush();
     log.clear();
@@ -60,6 +64,79 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
     view->flush();
     EXPECT_EQ(form().combo("cboKind").text(), "1AxyB");
     EXPECT_EQ(edit->text(), QString("1AxyB"));
+}
+
+// What no key types stays out of a combo's paste: a paragraph separator ends the line as a line feed does,
+// and DEL is left out as the other control characters are.
+TEST_F(ViewTest, APasteIntoAComboStopsAtAParagraphSeparatorAndLeavesOutDel) {
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u007Fb") + QChar(0x2029) + QStringLiteral("second"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "ab");
+    EXPECT_EQ(edit->text(), QString("ab"));
+}
+
+// Ctrl+V over a selection replaces it, and after an emoji put beside another the caret stands after the one
+// put in, never inside a character.
+TEST_F(ViewTest, AComboPasteReplacesTheSelectionAndLeavesTheCaretAfterIt) {
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    tp.p().userAction([&] { form().combo("cboKind").setText("ABCD"); });
+    view->flush();
+    edit->setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "AxD");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    tp.p().userAction([&] { form().combo("cboKind").setText(grin.toStdString()); });
+    view->flush();
+    edit->setCursorPosition(2);
+    edit->insert(grin);
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), (grin + grin).toStdString());
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+// A combo the user cannot reach (disabled, or lying where the window does not show it, as under the open menu
+// panel) takes nothing Qt would put into its edit part, and shows the model's text again.
+TEST_F(ViewTest, AComboTheUserCannotReachTakesNoEdit) {
+    const std::pair<const char*, std::function<void(ComboBox&)>> closings[] = {
+        {"disabled", [](ComboBox& c) { c.setEnabled(false); }},
+        {"outside the window", [](ComboBox& c) { c.move(c.form().width() + 150, c.top(), c.width(), c.height()); }},
+    };
+    QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
+    for (const auto& [how, close] : closings) {
+        tp.p().userAction([&] {
+            ComboBox& kind = form().combo("cboKind");
+            kind.setEnabled(true);
+            kind.move(4050, 1350, 1500, 315);
+            kind.setText("KEPT");
+            close(kind);
+        });
+        view->flush();
+        ASSERT_TRUE(Unreachable(form().combo("cboKind"))) << how;
+        log.clear();
+        edit->insert(QStringLiteral("x"));
+        view->flush();
+        EXPECT_EQ(form().combo("cboKind").text(), "KEPT") << how;
+        EXPECT_EQ(edit->text(), QString("KEPT")) << how;
+        EXPECT_EQ(log, Log{}) << how;
+    }
+}
+
+// A right-click on a combo, its edit part or its arrow, opens no menu of Qt's own editing, as on a text box.
+TEST_F(ViewTest, ARightClickOnAComboOpensNoMenu) {
+    auto* kind = widget<QComboBox>("cboKind");
+    ASSERT_TRUE(kind->isEditable());
+    for (QWidget* clicked : {static_cast<QWidget*>(kind->lineEdit()), static_cast<QWidget*>(kind)}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, clicked->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(clicked, &click);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << clicked->metaObject()->className();
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    }
 }
 
 TEST_F(ViewTest, ARowPickedInAListBoxIsTheModelsChoice) {

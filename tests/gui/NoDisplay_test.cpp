@@ -106,6 +106,19 @@ TEST(NoDisplay, APlatformWhoseDeviceIsMissingIsOneLine) {
     }
 }
 
+// A list that goes on past a platform that cannot start, to a display that does not answer: the one line
+// names the list as the user named it.
+TEST(NoDisplay, AListGoneOnPastAPlatformIsNamedAsGiven) {
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/fb0"))
+        GTEST_SKIP() << "this machine has a display device";
+    const std::string x = UnservedDisplay();
+    ExpectTheOneLine(Start("'QT_QPA_PLATFORM=eglfs;xcb' DISPLAY=" + x, ""),
+                     "(no display answers at DISPLAY=" + x + ", which QT_QPA_PLATFORM=eglfs;xcb asks for)",
+                     "eglfs;xcb");
+    ExpectTheOneLine(Start("", "-platform 'eglfs;xcb'"), "(DISPLAY is not set, which -platform eglfs;xcb asks for)",
+                     "-platform eglfs;xcb");
+}
+
 // A platform Qt does not have: one line naming it, how it was named and the platforms Qt has, whatever
 // display is set beside it.
 TEST(NoDisplay, APlatformQtDoesNotHaveIsOneLine) {
@@ -134,6 +147,15 @@ TEST(NoDisplay, APlatformWithoutADisplayIsLeftToQt) {
         EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
         EXPECT_EQ(run.out.find("desktop session"), std::string::npos) << run.out;
     }
+}
+
+// A unit line refused as it registers stops the start: the refusal in one line, exit code 1, on a platform
+// that shows no message box.
+TEST(NoDisplay, ARefusedRegistrationEndsTheStartWithItsMessage) {
+    const Started run = Start("QT_QPA_PLATFORM=offscreen", "", 10, TOLVERN_REFUSED);
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: The unit line DF (registered at src/lines/df/")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(") cannot be registered: the unit type DF is registered already.\n")) << run.out;
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 // shows only what the program holds.
 #include "ViewFixture.h"
 
+#include "gui/FormWindow.h"
+
 #include "lines/df/DFEntries.h"
 #include "platform/Reach.h"
 #include "support/SelectionRoundTrip.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -238,6 +242,30 @@ TEST_F(MiddleClickOnScreens, ABoxThePanelCoversKeepsItsText) {
     view->flush();
     EXPECT_EQ(entries.p.form("frmShipping").textBox("txtProject").text(), "PLANT");
     EXPECT_EQ(project->text(), QString("PLANT"));
+}
+
+// A right-click on any combo box of the screens, on its edit part or its arrow, opens no menu of Qt's own
+// editing: the Airflow horsepower lists, Select Larger HP Motor, the customer and ship-to lists.
+TEST_F(MiddleClickOnScreens, ARightClickOnEveryComboOpensNoMenu) {
+    int combos = 0;
+    for (const int screen : {3, 7, 8}) {
+        entries.t.show(screen);
+        view->flush();
+        for (FormWindow* window : view->windows()) {
+            if (window->isHidden()) continue;
+            for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+                if (!combo->isEditable()) continue;
+                ++combos;
+                for (QWidget* clicked : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo)}) {
+                    QContextMenuEvent click(QContextMenuEvent::Mouse, {2, 2}, clicked->mapToGlobal(QPoint(2, 2)));
+                    QApplication::sendEvent(clicked, &click);
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << screen;
+                    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+                }
+            }
+        }
+    }
+    EXPECT_GE(combos, 8) << "four on Airflow, one on Choice of Units, three on Complete Order";
 }
 
 // A name list of Complete Order takes a paste of two lines as its first line: the save is not refused over

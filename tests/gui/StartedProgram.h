@@ -17,10 +17,11 @@ struct Started {
     int code = -1;   // the exit code, -1 when the program did not exit by itself
 };
 
-// The program with no display in the environment but `environment` ("NAME=value ..."), stopped after
-// `seconds` if it still runs (timeout's code 124).
-inline Started Start(const std::string& environment, const std::string& arguments, int seconds = 60) {
-    const std::string program = (BuiltProgramFolder() / "tolvern").string();
+// The program (or another of the program folder's) with no display in the environment but `environment`
+// ("NAME=value ..."), stopped after `seconds` if it still runs (timeout's code 124).
+inline Started Start(const std::string& environment, const std::string& arguments, int seconds = 60,
+                     const std::string& name = "tolvern") {
+    const std::string program = (BuiltProgramFolder() / name).string();
     // No core file of a program Qt ends, and a guard against one that would wait for a user.
     const std::string command = "ulimit -c 0; env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM " +
                                 environment + " timeout " + std::to_string(seconds) + " '" + program + "' " +

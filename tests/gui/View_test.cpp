@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace tolvern::test {
 namespace {
@@ -220,6 +221,13 @@ TEST_F(ViewTest, AFormLoadedBeforeTheViewGetsItsWindow) {
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(widget<QAbstractButton>("cmdGo")->text(), QString("Go"));
+}
+
+// The program ending inside an action of the running event loop (a start that cannot go on once the
+// conditions are accepted) ends the loop with the program's exit code.
+TEST_F(ViewTest, AnEndInTheEventLoopEndsItWithTheProgramsCode) {
+    QTimer::singleShot(0, [this] { view->act([this] { tp.p().End(1); }); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
 }
 
 } // namespace

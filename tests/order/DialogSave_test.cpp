@@ -223,6 +223,18 @@ TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
     EXPECT_TRUE(saved.empty());
 }
 
+// A name of dots alone would be a hidden file the file list never shows.
+TEST_F(Dialog, ANameOfDotsAloneIsRefused) {
+    p.UnitType = "DF";
+    for (const char* typed : {".", "..", "...."}) {
+        save(typed);
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{DotsNameMessage}) << typed;
+        EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus()) << typed;
+    }
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(fs::is_empty(jobs));
+}
+
 TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     p.UnitType = "DF";
     column = 1;

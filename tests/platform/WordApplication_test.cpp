@@ -207,6 +207,31 @@ TEST_F(WordFixture, RefusedCallsAndFailedWritesSayWhy) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
+// A letter over the user's temporary folder, which TMPDIR names and which is not there: the message names the
+// folder and where it came from.
+TEST_F(WordFixture, AMissingTemporaryFolderIsNamedWithItsSetting) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before != nullptr ? before : "";
+    const fs::path missing = folder.path() / "gone";
+    setenv("TMPDIR", missing.c_str(), 1);
+    WordApplication word(desktop, {});
+    word.setVisible(true);
+    word.Documents().Add();
+    std::string said;
+    try {
+        word.ShowDocuments();
+    } catch (const WordError& e) {
+        said = e.what();
+    }
+    if (before != nullptr)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(said, "The temporary folder " + missing.string() +
+                        " (named by TMPDIR) cannot be found: No such file or directory");
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
 // A letter-like document opens in a real word processor: LibreOffice converts it to a PDF with its text.
 TEST_F(WordFixture, LibreOfficeOpensTheLetter) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";

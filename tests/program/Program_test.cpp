@@ -83,7 +83,8 @@ TEST(Program, AGlobalOfANameShownAlreadyIsRefused) {
     test::TestProgram t(false);
     Program& p = t.p();
     p.registerGlobal("ItemLineCount", [] { return Variant(1); });
-    for (const char* name : {"screenno", "ITEMLINECOUNT"})
+    // A name the driver's show could never name (a dot, a blank) is refused too.
+    for (const char* name : {"screenno", "ITEMLINECOUNT", "Item.Lines", "Item Lines"})
         EXPECT_THROW(p.registerGlobal(name, [] { return Variant(2); }), std::invalid_argument) << name;
     Variant v;
     ASSERT_TRUE(p.global("ItemLineCount", v));

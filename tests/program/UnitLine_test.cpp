@@ -98,6 +98,15 @@ std::vector<Mismatch> Mismatches(int base) {
          [](UnitLine& l, int) {
              l.driverValues = {{"selcfm", [] { return Variant(0); }}};
          }},
+        // The driver's show takes a name to its first blank, and a dot as a window's control.
+        {"its driver value \"Wisk.Sections\" holds a dot or a blank, so the driver cannot show it.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"Wisk.Sections", [] { return Variant(2); }}};
+         }},
+        {"its driver value \"Wisk Sections\" holds a dot or a blank, so the driver cannot show it.",
+         [](UnitLine& l, int) {
+             l.driverValues = {{"Wisk Sections", [] { return Variant(2); }}};
+         }},
     };
 }
 
@@ -148,6 +157,23 @@ TEST(LineRegistration, ARefusalNamesWhereTheLineRegisters) {
         EXPECT_EQ(std::string(e.what()),
                   "The unit line DF (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
                       ") cannot be registered: the unit type DF is registered already.");
+    }
+}
+
+// A line registered from a source file outside the tree is named by that file's path as the compiler gives it.
+TEST(LineRegistration, ARefusalFromOutsideTheTreeNamesTheFileAsGiven) {
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const char* file : {"/elsewhere/lines/RegisterXY.cpp", "../lines/RegisterXY.cpp"}) {
+        UnitLine copy = DFCopy(p, FreeRoom(p));
+        copy.unitType = "DF";
+        try {
+            p.registerLine(std::move(copy), {file, 12});
+            ADD_FAILURE() << "not refused";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), "The unit line DF (registered at " + std::string(file) +
+                                                 ":12) cannot be registered: the unit type DF is registered already.");
+        }
     }
 }
 
