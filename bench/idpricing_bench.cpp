@@ -45,9 +45,9 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
                                   "Oskel-300", "Oskel-350", "Oskel-400", "Oskel-450"};
     for (int s = 1; s <= 8; ++s) {
         auto& slot = p.ModelData[static_cast<std::size_t>(s)];
-        slot[id::ModelItem] = models[s - 1];
-        slot[id::StatusItem] = "GOOD";
-        slot[id::MotorHPItem] = 25.0;
+        slot[ModelItem] = models[s - 1];
+        slot[StatusItem] = "GOOD";
+        slot[MotorHPItem] = 25.0;
     }
     messages.shown.clear();
 
@@ -56,7 +56,7 @@ void PriceAndTotalEightCandidates(benchmark::State& state) {
             id::PriceIDUnits(p);
             id::TotalIDPrices(p);
         });
-        if (p.ModelData[8][id::ListPriceItem].toDouble() <= 0 || !messages.shown.empty()) {
+        if (p.ModelData[8][ListPriceItem].toDouble() <= 0 || !messages.shown.empty()) {
             state.SkipWithError("the candidates were not priced");
             break;
         }

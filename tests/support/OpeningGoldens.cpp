@@ -75,6 +75,14 @@ std::string RuleRefusal(int line, const std::string& held, const std::string& op
            "\", which the screens do not keep beside the file's other choices: it would open as \"" + opensAs + "\"";
 }
 
+void ExpectRefusedByRule(const BrokenRule& c) {
+    const std::string shown = RefusalOfCopy(c.golden, c.lines);
+    EXPECT_NE(shown.find(RefusedAt(c.named)), std::string::npos) << shown;
+    if (c.opensAs == nullptr) return;
+    const std::string held = Edited(c.golden.file, c.lines)[static_cast<std::size_t>(c.named - 1)];
+    EXPECT_NE(shown.find(RuleRefusal(c.named, held.substr(1, held.size() - 2), c.opensAs)), std::string::npos) << shown;
+}
+
 JobOfTheOtherLine::JobOfTheOtherLine(const Golden& g) : over(JobOfAnotherLine(g)) {
     reopen();
     saved = Saved(t);

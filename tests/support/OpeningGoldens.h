@@ -49,6 +49,20 @@ std::string RefusedAt(int line);
 // what the screen would then show of a choice.
 std::string RuleRefusal(int line, const std::string& held, const std::string& opensAs);
 
+// A golden file altered into a job no screen makes: the lines changed, the line the refusal names and, where
+// a rule the screens hold beside a choice refuses it, what that line would open as.
+struct BrokenRule {
+    const char* name;
+    const Golden& golden;
+    Edits lines;
+    int named;
+    const char* opensAs = nullptr;
+};
+
+// Opens the broken copy over another line's job (checked to stay as it was) and expects its refusal at the
+// line named, in the rule's own wording where the row gives what the line would open as.
+void ExpectRefusedByRule(const BrokenRule& c);
+
 // A program showing the job of another line opened from its file, with what it saves.
 struct JobOfTheOtherLine {
     explicit JobOfTheOtherLine(const Golden& g);

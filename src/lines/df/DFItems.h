@@ -6,17 +6,7 @@
 
 namespace tolvern::df {
 
-// Items every line shares.
-using tolvern::BasePriceItem;
-using tolvern::EspOrBaseHPItem;
-using tolvern::GasTrainSizeItem;
-using tolvern::ISPItem;
-using tolvern::ListPriceItem;
-using tolvern::ModelItem;
-using tolvern::MotorHPItem;
-using tolvern::StatusItem;
-using tolvern::TotalWeightItem;
-using tolvern::TSPItem;
+// The items every line shares stand in program/ModelItems.h; these are the direct-fired line's own.
 
 // Unit, motor, drive and finish.
 constexpr int TopDischargeItem = 11;

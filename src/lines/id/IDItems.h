@@ -10,47 +10,14 @@
 
 namespace tolvern::id {
 
-// Items every line shares.
-using tolvern::BHPItem;
-using tolvern::EspOrBaseHPItem;
-using tolvern::GasTrainSizeItem;
-using tolvern::ISPItem;
-using tolvern::ListPriceItem;
-using tolvern::ModelItem;
-using tolvern::MotorHPItem;
-using tolvern::RPMItem;
-using tolvern::StatusItem;
-using tolvern::TotalWeightItem;
-using tolvern::TSPItem;
-
-// Burner and gas train, priced as the air-turnover line prices them.
-using tolvern::BurnerItem;
-using tolvern::ComboOilManifoldItem;
-using tolvern::HighPressureRegulatorItem;
-using tolvern::ManifoldItem;
+// The items every line shares stand in program/ModelItems.h and the shared pricing headers; these are
+// the indirect-fired line's own.
 
 // Base unit, motor, drives and disconnect.
 constexpr int HeatExchangerItem = 72;
 constexpr int BlowerItem = 73;
-using tolvern::AdjustableDrivesItem;
-using tolvern::BlowerMotorItem;
-using tolvern::DisconnectItem;
 
 // Control options.
-using tolvern::AlarmItem;
-using tolvern::CO2DetectorItem;
-using tolvern::CODetectorItem;
-using tolvern::ExhaustInterlockItem;
-using tolvern::NightSetbackItem;
-using tolvern::PostPurgeItem;
-using tolvern::PrePurgeItem;
-using tolvern::ReceptacleBOItem;
-using tolvern::ReceptacleWUItem;
-using tolvern::RemotePanelItem;
-using tolvern::RoomThermostatItem;
-using tolvern::SmokeDetectorItem;
-using tolvern::ULLabelItem;
-using tolvern::UnitToggleItem;
 constexpr int BurnerThermostatItem = 25;
 constexpr int LowLimitItem = 28;
 constexpr int CloggedFilterItem = 31;

@@ -21,8 +21,6 @@ constexpr int MotorKitItem = 344;   // capacitor, soft start or variable frequen
 constexpr int CodeOptionItem = 346; // CM 248, Minnesota or Canadian burner code option
 constexpr int WiringItem = 368;     // NFPA79 wiring
 constexpr int GasTrainItem = ManifoldItem;
-using tolvern::BurnerItem;
-using tolvern::HighPressureRegulatorItem;
 
 // Airflow options.
 constexpr int ExtraFiltersItem = 17;
@@ -58,9 +56,6 @@ constexpr int ViewPortItem = 319;
 constexpr int MarineLightItem = 320;
 constexpr int HumidistatItem = 321;
 constexpr int RoomStatItem = 322;
-using tolvern::AlarmItem;
-using tolvern::CO2DetectorItem;
-using tolvern::PrePurgeItem;
 constexpr int AccessDoorInterlockItem = 294;
 constexpr int CircuitLightsItem = 295;
 constexpr int CODetectionFlushItem = 336;

@@ -34,21 +34,11 @@ const Golden& Older = Goldens[4];
 const Golden& Pike = Goldens[5];
 const Golden& Quarry = Goldens[6];
 
-// A golden file with lines changed (line from 1, its new text), the line the refusal names and, where the
-// rule itself refuses, what that line would open as.
-struct BrokenRule {
-    const char* name;
-    const Golden& golden;
-    std::vector<std::pair<int, std::string>> lines;
-    int named;
-    const char* opensAs = nullptr;
-};
-
 // PIKE: 575/3/60 on line 17, Oil on 42, the burner on 44, no regulator ("NA") on 45, TEFC premium on 46, the
 // interlocks on 51 and 52. QUARRY (a notes text of two lines): 208/1/60 on 17, the LP gas and oil
 // combination on 43, Full Modulating on 45, TEFC standard on 47. The older layout OLDLEDGE: 460/3 on 17,
 // natural gas on 42, High/Low/Off on 44, no regulator on 45, the ODP standard motor it upgrades on 46.
-const BrokenRule BrokenRules[] = {
+const test::BrokenRule BrokenRules[] = {
     {"PremiumODPOnSinglePhase", Pike, {{17, "\"Voltage 230/1/60\""}, {46, "\"ODP/HIGH\""}}, 46, "ODP/STD"},
     {"PremiumTEFCOnSinglePhase", Pike, {{17, "\"Voltage 208/1/60\""}}, 46, "TEFC/STD"},
     {"PremiumTEFCOnSinglePhaseBesideACombination", Quarry, {{47, "\"TEFC/HIGH\""}}, 47, "TEFC/STD"},
@@ -69,18 +59,10 @@ const BrokenRule BrokenRules[] = {
     {"BothInterlocks", Pike, {{51, "\" (1.A) Exhaust Fan Interlock (Exhaust Fan Starts Unit) \""}}, 51},
 };
 
-class ATScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
+class ATScreenRuleOnOpen : public ::testing::TestWithParam<test::BrokenRule> {};
 
 TEST_P(ATScreenRuleOnOpen, IsRefusedNamingTheLineItWouldChangeAndLeavesTheJobBefore) {
-    const BrokenRule& c = GetParam();
-    const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
-    EXPECT_NE(shown.find(test::RefusedAt(c.named)), std::string::npos) << shown;
-    if (c.opensAs != nullptr) {
-        const std::vector<std::string> lines = test::Edited(c.golden.file, c.lines);
-        const std::string& held = lines[static_cast<std::size_t>(c.named - 1)];
-        EXPECT_NE(shown.find(test::RuleRefusal(c.named, held.substr(1, held.size() - 2), c.opensAs)), std::string::npos)
-            << shown;
-    }
+    test::ExpectRefusedByRule(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AT, ATScreenRuleOnOpen, ::testing::ValuesIn(BrokenRules),

@@ -111,10 +111,10 @@ protected:
     // A candidate as the selection leaves it: its external static pressure, model and motor.
     void candidate(int slot, const char* model, double esp = 0.25, const Variant& hp = Variant()) {
         auto& s = p.ModelData[static_cast<std::size_t>(slot)];
-        s[df::EspOrBaseHPItem] = esp;
-        s[df::ModelItem] = model;
-        s[df::StatusItem] = "GOOD";
-        s[df::MotorHPItem] = hp;
+        s[EspOrBaseHPItem] = esp;
+        s[ModelItem] = model;
+        s[StatusItem] = "GOOD";
+        s[MotorHPItem] = hp;
     }
     void price() {
         p.userAction([&] { df::PriceDFUnits(p); });

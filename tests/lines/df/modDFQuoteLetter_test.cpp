@@ -26,9 +26,9 @@ struct DFQuoteLetterTest : QuoteLetterFixture {
     }
     void unit(const std::string& model, const Variant& tsp, const Variant& motorHP) {
         ModelSlot& slot = p.ModelData[1];
-        slot[df::ModelItem] = model;
-        slot[df::TSPItem] = tsp;
-        slot[df::MotorHPItem] = motorHP;
+        slot[ModelItem] = model;
+        slot[TSPItem] = tsp;
+        slot[MotorHPItem] = motorHP;
     }
     void customer(const std::string& address2, const std::string& city) {
         setText("frmShipping", "txtCustContact", "Pat Quill");

@@ -30,49 +30,33 @@ const Golden& Millrace = Goldens[2];
 const Golden& Oldmill = Goldens[3];
 
 // A golden file with the lines of a job no screen makes, and the line the refusal names. Where the line's
-// screen rules refuse it, the value the file holds there and the one the rule would leave, for the wording;
-// none where the reader, setting each choice as a click, already leaves a job the file does not hold.
-struct BrokenRule {
-    const char* name;
-    const Golden& golden;
-    std::vector<std::pair<int, std::string>> lines;
-    int named;
-    const char* held = nullptr;
-    const char* opensAs = nullptr;
-};
-
+// screen rules refuse it, what the rule would leave there, for the wording; none where the reader, setting
+// each choice as a click, already leaves a job the file does not hold.
 // clang-format off
-const BrokenRule BrokenRules[] = {
+const test::BrokenRule BrokenRules[] = {
     // Oil closes the turndown burners, which fire gas only, and moves a set one to Full Modulating.
     {"OilWithTheGasOnlyTurndownBurner", Millrace,
-     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {48, "\"NA\""}}, 47,
-     "Burner Type Full Mod 8:1", "Burner Type Full Mod"},
+     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {48, "\"NA\""}}, 47, "Burner Type Full Mod"},
     {"OilWithTheTurndownBurnerAndTheRegulator", Millrace,
-     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}}, 47, "Burner Type Full Mod 8:1", "Burner Type Full Mod"},
+     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}}, 47, "Burner Type Full Mod"},
     // Oil has no gas inlet: its regulator is unset.
     {"OilWithTheHighPressureRegulator", Millrace,
-     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}}, 48,
-     "High Gas Pressure Regulator", "NA"},
+     {{14, "\"\""}, {15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}}, 48, "NA"},
     // Oil empties the inlet pressure and unsets its unit: the reader sets the fuel after them.
     {"OilWithAnInletPressure", Millrace,
      {{15, "\"PSI\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}, {48, "\"NA\""}}, 14},
     {"OilWithInchesOfWater", Millrace,
      {{14, "\"\""}, {45, "\"Oil\""}, {47, "\"Burner Type Full Mod\""}, {48, "\"NA\""}}, 15},
     // A gas closes the plain Full Modulating burner, which fires oil, and moves it to On/Off.
-    {"NaturalGasWithTheOilOnlyBurner", Millrace, {{47, "\"Burner Type Full Mod\""}}, 47,
-     "Burner Type Full Mod", "Burner Type On/Off"},
-    {"ComboFuelWithTheGasOnlyTurndownBurner", Oldmill, {{46, "\"Burner Type Full Mod 10:1\""}}, 46,
-     "Burner Type Full Mod 10:1", "Burner Type Full Mod"},
+    {"NaturalGasWithTheOilOnlyBurner", Millrace, {{47, "\"Burner Type Full Mod\""}}, 47, "Burner Type On/Off"},
+    {"ComboFuelWithTheGasOnlyTurndownBurner", Oldmill, {{46, "\"Burner Type Full Mod 10:1\""}}, 46, "Burner Type Full Mod"},
     // A gas inlet always has a regulator choice: the file holds one.
     {"GasWithoutARegulatorChoice", Millrace, {{48, "\"NA\""}}, 48},
     // Single phase takes standard efficiency motors only, three phase premium ones, 575/3/60 TEFC premium.
-    {"SinglePhaseWithAPremiumTEFCMotor", Millrace, {{19, "\"Voltage 230/1/60\""}}, 49, "TEFC/HIGH", "TEFC/STD"},
-    {"SinglePhaseWithAPremiumODPMotor", Millrace, {{19, "\"Voltage 230/1/60\""}, {49, "\"ODP/HIGH\""}}, 49,
-     "ODP/HIGH", "ODP/STD"},
-    {"OlderSinglePhaseWithAPremiumMotor", Oldmill, {{19, "\"Voltage 208/1\""}, {48, "\"ODP/HIGH\""}}, 48,
-     "ODP/HIGH", "ODP/STD"},
-    {"At575WithThePremiumODPMotor", Millrace, {{19, "\"Voltage 575/3/60\""}, {49, "\"ODP/HIGH\""}}, 49,
-     "ODP/HIGH", "TEFC/HIGH"},
+    {"SinglePhaseWithAPremiumTEFCMotor", Millrace, {{19, "\"Voltage 230/1/60\""}}, 49, "TEFC/STD"},
+    {"SinglePhaseWithAPremiumODPMotor", Millrace, {{19, "\"Voltage 230/1/60\""}, {49, "\"ODP/HIGH\""}}, 49, "ODP/STD"},
+    {"OlderSinglePhaseWithAPremiumMotor", Oldmill, {{19, "\"Voltage 208/1\""}, {48, "\"ODP/HIGH\""}}, 48, "ODP/STD"},
+    {"At575WithThePremiumODPMotor", Millrace, {{19, "\"Voltage 575/3/60\""}, {49, "\"ODP/HIGH\""}}, 49, "TEFC/HIGH"},
     // The two exhaust-fan interlocks are never both Yes: the later one set lets the other go.
     {"BothExhaustFanInterlocks", Millrace, {{63, "\"(1.B) Exhaust Fan Interlock (Unit Starts Exhaust)\""}}, 62},
     // A curb opens its own details with their first choices and clears the others'.
@@ -83,15 +67,10 @@ const BrokenRule BrokenRules[] = {
 };
 // clang-format on
 
-class IDScreenRuleOnOpen : public ::testing::TestWithParam<BrokenRule> {};
+class IDScreenRuleOnOpen : public ::testing::TestWithParam<test::BrokenRule> {};
 
 TEST_P(IDScreenRuleOnOpen, IsRefusedNamingTheLineTheRuleWouldChange) {
-    const BrokenRule& c = GetParam();
-    const std::string shown = test::RefusalOfCopy(c.golden, c.lines);
-    EXPECT_NE(shown.find(test::RefusedAt(c.named)), std::string::npos) << shown;
-    if (c.held != nullptr) {
-        EXPECT_NE(shown.find(test::RuleRefusal(c.named, c.held, c.opensAs)), std::string::npos) << shown;
-    }
+    test::ExpectRefusedByRule(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(ID, IDScreenRuleOnOpen, ::testing::ValuesIn(BrokenRules),

@@ -151,9 +151,9 @@ protected:
     // A candidate as the selection leaves it: its model and motor.
     void candidate(int slot, const char* model, const Variant& hp = 7.5) {
         auto& s = p.ModelData[static_cast<std::size_t>(slot)];
-        s[id::ModelItem] = model;
-        s[id::StatusItem] = "GOOD";
-        s[id::MotorHPItem] = hp;
+        s[ModelItem] = model;
+        s[StatusItem] = "GOOD";
+        s[MotorHPItem] = hp;
     }
     void price() {
         p.userAction([&] { id::PriceIDUnits(p); });
