@@ -2,7 +2,6 @@
 
 #include "order/DialogFrame.h"
 #include "order/SelectionFile.h"
-#include "order/SelectionValues.h"
 #include "platform/PlainFile.h"
 #include "program/Program.h"
 #include "shell/Palette.h"

@@ -63,6 +63,11 @@ std::string Visible(std::string_view text) {
     return shown;
 }
 
+std::string Shown(std::string_view value) {
+    constexpr std::size_t Length = 60;
+    return value.size() <= Length ? Visible(value) : Visible(value.substr(0, Length)) + "...";
+}
+
 namespace {
 
 // The line without its first and last character, whatever they are, as the older program took a line: an
@@ -126,21 +131,15 @@ std::optional<LostLine> FirstLostLine(std::string_view text, std::initializer_li
 constexpr const char* CannotKeep =
     "a line of a text of several lines that begins or ends with a double quote this program cannot keep.";
 
-// The start of a long text, for a message.
-std::string Beginning(std::string_view text) {
-    constexpr std::size_t Shown = 60;
-    return text.size() <= Shown ? Visible(text) : Visible(text.substr(0, Shown)) + "...";
-}
-
 // A line that lacks the double quotes around a value, as it stands and with the quotes it lacks named: a
 // bare value is shown bare, since its quotes are what is wrong.
 std::string WithoutQuotes(const std::string& l) {
     const bool opening = !l.empty() && l.front() == '"';
     const bool closing = l.size() >= 2 && l.back() == '"';
     if (l.empty()) return "a bare empty line";
-    if (opening && !closing) return Beginning(l) + ", with no closing double quote,";
-    if (closing) return Beginning(l) + ", with no opening double quote,";
-    return Beginning(l) + ", with no double quotes,";
+    if (opening && !closing) return Shown(l) + ", with no closing double quote,";
+    if (closing) return Shown(l) + ", with no opening double quote,";
+    return Shown(l) + ", with no double quotes,";
 }
 
 std::string Quoted(const fs::path& path) {
@@ -186,8 +185,7 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
                                  "selection file. Please remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 Beginning(text) +
+                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" + Shown(text) +
                                  "\" is longer than a selection file gives back to a box. Please "
                                  "shorten it.");
     line("\"" + std::string(text) + "\"", field);
@@ -323,7 +321,7 @@ double SelectionFileReader::ReadNumber() {
         auto [stop, error] = std::from_chars(begin, end, value);
         if (error == std::errc() && stop == end) return value;
     }
-    Fail("holds \"" + Beginning(l) + "\" where a number belongs.");
+    Fail("holds \"" + Shown(l) + "\" where a number belongs.");
 }
 
 bool SelectionFileReader::ReadCheck() {
@@ -345,29 +343,29 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // taken into it, nor a line of it into the value before or after.
     const std::string& opening = next();
     if (opening.empty() || opening.front() != '"' || IsTerminator(opening, terminators))
-        Fail("holds \"" + Beginning(opening) + "\" where a text between double quotes begins.");
+        Fail("holds \"" + Shown(opening) + "\" where a text between double quotes begins.");
     std::string text = LineAdds(opening);
     for (bool closed = opening.size() >= 2 && opening.back() == '"'; !closed;) {
         const std::string& l = next();
         if (IsTerminator(l, terminators))
-            Fail("holds \"" + Beginning(l) + "\", which ends" + from + " before its closing double quote.");
+            Fail("holds \"" + Shown(l) + "\", which ends" + from + " before its closing double quote.");
         // Only the opening line begins with a quote, but for the closing quote alone of a text whose last
         // line is empty: the writer refuses a typed line that does.
-        if (l.starts_with('"') && l != "\"") Fail("holds \"" + Beginning(l) + "\", " + CannotKeep);
+        if (l.starts_with('"') && l != "\"") Fail("holds \"" + Shown(l) + "\", " + CannotKeep);
         closed = !l.empty() && l.back() == '"';
         text += LineAdds(l);
     }
     const std::string& end = next();
-    if (!IsTerminator(end, terminators)) Fail("holds \"" + Beginning(end) + "\" where the end of" + from + " belongs.");
+    if (!IsTerminator(end, terminators)) Fail("holds \"" + Shown(end) + "\" where the end of" + from + " belongs.");
     // Every line added a line break, the last one too; that one is the writer's, not the text's, so a
     // text does not grow a line each time it is saved and opened again.
     if (text.ends_with(CrLf)) text.resize(text.size() - CrLf.size());
     // A text that could not be saved as it reads (a line that another program wrote with doubled quotes
     // at its ends) is refused here, where the file and its line can be named.
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
-        Fail(lost->endsText ? "holds \"" + Beginning(lost->typed) +
+        Fail(lost->endsText ? "holds \"" + Shown(lost->typed) +
                                   "\" inside a text of several lines, where a saved file would end that text."
-                            : "holds \"" + Beginning(lost->typed) + "\", " + CannotKeep,
+                            : "holds \"" + Shown(lost->typed) + "\", " + CannotKeep,
              first + static_cast<int>(lost->index));
     return text;
 }

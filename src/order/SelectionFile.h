@@ -126,5 +126,8 @@ std::size_t CharacterCount(std::string_view text);
 // A text as a message shows it: a control character, which would draw as nothing or break the message's
 // line, written visibly ("\0", "\r", "\n", "\t", else "\x1b" and the like).
 std::string Visible(std::string_view text);
+// A value as a message shows it: a long one cut short to its first 60 bytes and "...", its control characters
+// visible.
+std::string Shown(std::string_view value);
 
 } // namespace tolvern

@@ -2,7 +2,6 @@
 // the check selects the column's motors as Choice of Units offers them, and runs the line's own input check.
 #include "order/SelectionFile.h"
 #include "order/SelectionOpenStages.h"
-#include "order/SelectionValues.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

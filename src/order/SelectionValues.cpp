@@ -1,5 +1,5 @@
-// What the selection-row files share: a value as a refusal shows it, a value held to what a box holds, an
-// older program's doubled quotes and the count of supplemental items a row holds.
+// What the selection-row files share: a value held to what a box holds, an older program's doubled quotes
+// and the count of supplemental items a row holds.
 #include "order/SelectionValues.h"
 #include "order/SelectionFile.h"
 #include "order/SupplementalItems.h"
@@ -7,16 +7,6 @@
 #include <string>
 
 namespace tolvern {
-
-namespace {
-
-constexpr std::size_t ShownLength = 60;
-
-} // namespace
-
-std::string Shown(const std::string& value) {
-    return value.size() <= ShownLength ? Visible(value) : Visible(value.substr(0, ShownLength)) + "...";
-}
 
 const std::string& Fits(const SelectionFileReader& r, const std::string& text, int line) {
     if (const std::size_t n = CharacterCount(text); n > LongestValue)

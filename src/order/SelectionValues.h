@@ -1,6 +1,6 @@
 // The small helpers that the writer, the reader and the comparison of the selection-file rows share: a value
-// as a refusal shows it, the texts that end a text of several lines, an older program's doubled quotes, the
-// count of supplemental items and a caption as a name.
+// held to what a box holds, the texts that end a text of several lines, an older program's doubled quotes,
+// the count of supplemental items and a caption as a name.
 #pragma once
 
 #include "order/SelectionRows.h"
@@ -13,9 +13,6 @@
 namespace tolvern {
 
 class Control;
-
-// A value as a message shows it: a long one cut short, its control characters visible.
-std::string Shown(const std::string& value);
 
 // A value no longer than a box holds, counted in the file's characters; `line` names a text of several
 // lines by its own last line, not by the terminator read after it (0: the line read last).

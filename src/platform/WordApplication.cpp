@@ -164,11 +164,11 @@ void WordApplication::ShowDocuments() {
     }
 }
 
-namespace {
-
-std::string CannotWrite(const fs::path& path, const std::string& cause) {
-    return "The letter cannot be written to " + path.string() + ": " + cause;
+WordError CannotWriteLetter(const fs::path& path, const std::string& cause) {
+    return WordError("The letter cannot be written to " + path.string() + ": " + cause);
 }
+
+namespace {
 
 // The user's temporary folder, looked for where the system looks (the first of TMPDIR, TMP, TEMP and TEMPDIR
 // that is set, else /tmp); one that is no folder is named with where it came from.
@@ -203,19 +203,19 @@ void WordApplication::write(WordDocument& document) {
         const fs::path file = folder / name;
         std::FILE* out = std::fopen(file.c_str(), "wbx");
         if (!out && errno == EEXIST) continue;
-        if (!out) throw WordError(CannotWrite(file, std::strerror(errno)));
+        if (!out) throw CannotWriteLetter(file, std::strerror(errno));
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         const int cause = errno;
         if (std::fclose(out) != 0 || !written) {
             const int reported = written ? errno : cause;
             fs::remove(file, error);
-            throw WordError(CannotWrite(file, std::strerror(reported)));
+            throw CannotWriteLetter(file, std::strerror(reported));
         }
         document.path_ = file;
         return;
     }
-    throw WordError(
-        CannotWrite(folder, "every name from \"Tolvern Quote 0001.docx\" to \"Tolvern Quote 9999.docx\" is taken"));
+    throw CannotWriteLetter(folder,
+                            "every name from \"Tolvern Quote 0001.docx\" to \"Tolvern Quote 9999.docx\" is taken");
 }
 
 } // namespace tolvern

@@ -20,6 +20,9 @@ struct WordError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The error of a letter that cannot be written into `path` (its file, or the folder it goes in) for `cause`.
+WordError CannotWriteLetter(const std::filesystem::path& path, const std::string& cause);
+
 // The character formatting of a run, and of a paragraph mark: font name and size in points.
 struct WordCharacterFormat {
     std::string fontName;

@@ -24,8 +24,8 @@ inline double HeatingOutputOf(double cfm, double rise) {
 
 // Output = HeatingOutputOf(airflow, rise), grouped by thousands, whenever the text of txtCFM or txtTempRise
 // changes (typed or set by code); one blank while either box reads as 0, so no earlier output outlives the
-// entries it came from, and NoEntriesOutput, the label's first caption, once both boxes are empty. The airflow is read
-// without its thousands separators, as every other reading of it.
+// entries it came from, and NoEntriesOutput, the label's first caption, once both boxes are empty. The
+// airflow is read without its thousands separators, as every other reading of it.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
 
 // The heating values a BTUH caption stands for: the output it shows, its thousands commas dropped, as a

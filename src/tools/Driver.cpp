@@ -556,7 +556,7 @@ Driver::Driver(const std::filesystem::path& folder, std::ostream& out)
         // A folder that cannot be made stops the letter with the cause, which a write into it would hide.
         std::error_code error;
         std::filesystem::create_directories(temp, error);
-        if (error) throw WordError("The letter cannot be written to " + temp.string() + ": " + error.message());
+        if (error) throw CannotWriteLetter(temp, error.message());
         return std::make_unique<WordApplication>(*opener_, temp);
     };
 }

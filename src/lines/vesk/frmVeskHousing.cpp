@@ -1,9 +1,9 @@
 // The Vesk Housing screen. A curb opens its own sub-options with their first choices and closes and clears
 // the others; a ladder empties the other ladder's height, and a height above the ladder's size is capped
 // when its box is left. Paint and evaporative cooling are not made for FR, exhaust mode only for AM, and
-// vibration isolation only for a horizontal unit, whichever screen changes last. No evaporative section leaves no
-// evaporative package on the Vesk Controls screen. The rules run alike whether the user or the selection-file reader
-// chooses.
+// vibration isolation only for a horizontal unit, whichever screen changes last. No evaporative section
+// leaves no evaporative package on the Vesk Controls screen. The rules run alike whether the user or the
+// selection-file reader chooses.
 #include "frmVeskHousing.h"
 
 #include "VeskOptionRules.h"
