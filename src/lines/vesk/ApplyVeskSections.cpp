@@ -24,7 +24,6 @@ const char* const BurnerCodes[] = {"optCM248", "optMN1", "optMN2", "optCanadian"
 const char* const PremiumMotors[] = {"optMtrODPHigh", "optMtrTEFCHigh"};
 const char* const StandardMotors[] = {"optMtrODPStd", "optMtrTEFCStd"};
 const char* const MotorKits[] = {"optCapacitor", "optSoftStart", "optVFD", "optNoMotorKitAdds"};
-const char* const OtherMotorKits[] = {"optCapacitor", "optSoftStart", "optVFD"};
 // clang-format on
 constexpr Color InUse = palette::Blue;
 constexpr Color OutOfUse = RGB(224, 224, 224);
@@ -101,13 +100,10 @@ void ApplyVeskSections(Program& p) {
         SetOptions(f, PremiumMotors, false);
         SetOptions(f, StandardMotors, false);
         ClearFieldsOutOfUse(f, to);
-    } else if (to == "FAN" && from == "BURNER") {
+    } else if (to == "BOTH" || from == "BURNER") {
+        // A fan coming back starts as in a new job, with its motor and no motor kit: its group is never empty.
         SetVeskStartingMotor(f);
         f.option("optNoMotorKitAdds").setValue(true);
-        SetOptions(f, OtherMotorKits, false);
-    } else if (to == "BOTH") {
-        SetVeskStartingMotor(f);
-        if (from == "FAN") f.option("optNoMotorKitAdds").setValue(true);
     }
     // A fan's motor types are those its voltage allows, 575/3/60's standard ones included.
     if (fan) ApplyVeskVoltageRule(f);

@@ -144,7 +144,8 @@ TEST(ApplyVeskSections, BothSectionsTurnEverythingOn) {
         EXPECT_TRUE(v.f().control("txtESP").enabled());
         EXPECT_EQ(v.enabledOf(FanFields), (Strings{"optMtrODPHigh", "optMtrTEFCHigh", "optCapacitor", "optSoftStart",
                                                    "optVFD", "optNoMotorKitAdds", "txtESP"}));
-        EXPECT_EQ(v.setOf(FanFields), Strings{"optMtrODPHigh"}); // no motor kit chosen for the user
+        // The fan starts as in a new job: its motor group and its motor-kit group each hold a choice.
+        EXPECT_EQ(v.setOf(FanFields), (Strings{"optMtrODPHigh", "optNoMotorKitAdds"}));
     }
 }
 

@@ -325,22 +325,35 @@ TEST(VeskSectionsOnLeaving, TheVeskButtonOverAJobKeepsItsSections) {
     }
 }
 
-// At 575/3/60 a fan coming back starts with the one motor made for that voltage, without a word.
-TEST(VeskSectionsOnLeaving, AFanBackAt575HasTheMotorItsVoltageAllows) {
-    for (const char* fan : {"optFanOnly", "optFanBurner"}) {
-        NewVeskJob job;
-        job.run({ToEngineering, On(Engineering, "optVol5753")});
-        job.t.takeMessages();
-        job.run({ToArrangement, On(Configuration, "optBurnerOnly"), ToEngineering, ToArrangement,
-                 On(Configuration, fan), ToEngineering});
-        EXPECT_EQ(job.t.takeMessages(), Strings{}) << fan;
-        EXPECT_TRUE(job.set(Engineering, "optMtrODPStd")) << fan;
-        const std::string saved = Saved(job.t);
-        EXPECT_NE(saved.find("\"ODP/STD\""), std::string::npos) << fan;
-        test::JobOfTheOtherLine other(Harbor);
-        for (const std::string& shown : Open(other.t, "MADE.TLV", saved))
-            EXPECT_EQ(shown.find("cannot be read"), std::string::npos) << fan << ": " << shown;
-        EXPECT_EQ(Saved(other.t), saved) << fan;
+// A fan coming back from the burner alone starts as a new job does: with its motor (at 575/3/60 the one made
+// for that voltage, enabled to be chosen) and "None Required" for its motor kit, without a word; the job
+// reopens with the same buttons set.
+TEST(VeskSectionsOnLeaving, AFanBackFromTheBurnerAloneStartsWithItsMotorAndNoMotorKit) {
+    struct Case {
+        const char* voltage;
+        const char* motor;
+    };
+    for (const Case c : {Case{"optVol4603", "optMtrODPHigh"}, Case{"optVol5753", "optMtrODPStd"}}) {
+        for (const char* fan : {"optFanOnly", "optFanBurner"}) {
+            const std::string what = std::string(c.voltage) + ", " + fan;
+            NewVeskJob job;
+            job.run({ToEngineering, On(Engineering, c.voltage), On(Engineering, "optSoftStart")});
+            job.t.takeMessages();
+            job.run({ToArrangement, On(Configuration, "optBurnerOnly"), ToEngineering, ToArrangement,
+                     On(Configuration, fan), ToEngineering});
+            EXPECT_EQ(job.t.takeMessages(), Strings{}) << what;
+            EXPECT_TRUE(job.set(Engineering, c.motor)) << what;
+            EXPECT_TRUE(job.t.p().form(Engineering).control(c.motor).enabled()) << what;
+            EXPECT_TRUE(job.set(Engineering, "optNoMotorKitAdds")) << what;
+            const std::string saved = Saved(job.t);
+            test::JobOfTheOtherLine other(Harbor);
+            for (const std::string& shown : Open(other.t, "MADE.TLV", saved))
+                EXPECT_EQ(shown.find("cannot be read"), std::string::npos) << what << ": " << shown;
+            Form& reopened = other.t.p().form(Engineering);
+            EXPECT_TRUE(reopened.option(c.motor).value()) << what;
+            EXPECT_TRUE(reopened.option("optNoMotorKitAdds").value()) << what;
+            EXPECT_EQ(Saved(other.t), saved) << what;
+        }
     }
 }
 

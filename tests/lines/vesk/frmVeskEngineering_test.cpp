@@ -281,8 +281,8 @@ const SectionCase SectionCases[] = {
     {"optBurnerOnly", "optFanOnly", "FAN", false, true, true, OutOfUse, InUse,
      {"optMtrODPHigh", "optNoMotorKitAdds"}, "", "", ""},
     {"optBurnerOnly", "optFanBurner", "BOTH", true, true, true, InUse, InUse,
-     {"optFuelLP", "optInletPSI", "optInletHighReg", "optGasTrainFM", "optCM248", "optMtrODPHigh", "optVFD"},
-     "7", "60", ""},
+     {"optFuelLP", "optInletPSI", "optInletHighReg", "optGasTrainFM", "optCM248", "optMtrODPHigh",
+      "optNoMotorKitAdds"}, "7", "60", ""},
 };
 // clang-format on
 
@@ -350,8 +350,8 @@ TEST_P(VeskSectionArrangement, ConvertsTheScreenOnceForTheSectionsChosen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VeskSectionArrangement, ::testing::ValuesIn(SectionCases));
 
-// Fan only, burner only, then both sections: the burner's defaults, the premium ODP motor, no motor kit and
-// empty boxes.
+// Fan only, burner only, then both sections: the burner's defaults, the premium ODP motor, "None Required" for
+// the motor kit and empty boxes.
 TEST_F(VeskEngineering, EveryArrangementInTurnEndsWithTheDefaults) {
     t.show(0);
     t.click("frmMain", "cmdVesk");
@@ -361,7 +361,7 @@ TEST_F(VeskEngineering, EveryArrangementInTurnEndsWithTheDefaults) {
         t.press("frmVeskConfiguration", 2);
     }
     EXPECT_EQ(setButtons(), (Strings{"optFuelNat", "optInletWC", "optInletHighRegNo", "optGasTrainStd", "optBurnerNo",
-                                     "optMtrODPHigh"}));
+                                     "optMtrODPHigh", "optNoMotorKitAdds"}));
     for (const char* name : {"txtTempRise", "txtESP", "txtInletGas"})
         EXPECT_EQ(box(name).text(), "") << name;
 }
