@@ -2,6 +2,7 @@
 
 #include "ApplyVeskSections.h"
 #include "CheckVeskInputs.h"
+#include "VeskOptionRules.h"
 #include "VeskScreenRules.h"
 #include "VeskState.h"
 #include "VeskWindows.h"
@@ -42,15 +43,21 @@ bool LadderHeightMissing(Program& p) {
     return true;
 }
 
+// The arrangement screen's choices take effect as it is left, by whatever way, and as the job is saved from
+// it: the sections first, then the orientation clears what it refuses.
+void ApplyVeskArrangement(Program& p) {
+    ApplyVeskSections(p);
+    ApplyVeskOptionRules(p, Configuration);
+}
+
 UnitLine VeskLine() {
     UnitLine l;
     l.unitType = LineUnitType;
     l.captionPrefix = " Series Vesk";
     // clang-format off
     l.screens = {
-        // The sections chosen take effect as the arrangement screen is left, by whatever way.
         {.number = 71, .window = Configuration, .caption = " Series Vesk Arrangement", .marker = 3,
-         .front = "fraMainUnit", .left = ApplyVeskSections},
+         .front = "fraMainUnit", .left = ApplyVeskArrangement},
         {.number = 72, .window = Engineering, .caption = " Series Vesk Engineering", .marker = 4,
          .front = "fraMainMotor", .focus = "txtCFM", .shown = ApplyVeskSections},
         {73, Airflow, " Series Vesk Airflow", 5},
@@ -112,9 +119,9 @@ UnitLineEntries VeskEntries(Program& p) {
     e.printSubmittal = [&p](int slot) { PrintVeskSubmittal(p, slot); };
     e.writeQuote = [&p](int slot) { WriteVeskQuoteLetter(p, slot); };
     SetSelectionFileEntries(p, e, VeskSelectionRows(), LineUnitType);
-    // Saved from the arrangement screen, the job is saved with the sections that screen shows.
+    // Saved from the arrangement screen, the job is saved with the sections and the orientation it shows.
     e.save = [&p, save = e.save](const std::filesystem::path& file) {
-        ApplyVeskSections(p);
+        ApplyVeskArrangement(p);
         save(file);
     };
     return e;

@@ -66,15 +66,8 @@ const std::vector<VeskOptionRule>& Rules() {
     return rules;
 }
 
-// The buttons of each deciding group: setting any of them may refuse a choice another set.
-struct DecidingGroup {
-    const char* screen;
-    std::initializer_list<const char*> buttons;
-};
-const DecidingGroup DecidingGroups[] = {
-    {Engineering, {"optMUA", "optFR", "optAM", "optVAV"}},
-    {Configuration, {"optHor", "optVert"}},
-};
+// The cabinet configuration's buttons: setting any of them may refuse a choice another screen holds.
+const char* const CabinetConfigurations[] = {"optMUA", "optFR", "optAM", "optVAV"};
 
 bool Holds(Form& f, const VeskOptionRule& rule) {
     return rule.neutral ? f.option(rule.name).value() : f.check(rule.name).value() == 1;
@@ -113,12 +106,9 @@ void WireVeskOptionRules(Program& p, Form& f) {
     }
 }
 
-void WireVeskDecidingButtons(Program& p, Form& f) {
-    for (const DecidingGroup& group : DecidingGroups) {
-        if (f.name() != group.screen) continue;
-        for (const char* button : group.buttons)
-            f.option(button).Click = [&p, screen = group.screen] { ApplyVeskOptionRules(p, screen); };
-    }
+void WireVeskCabinetConfiguration(Program& p, Form& engineering) {
+    for (const char* button : CabinetConfigurations)
+        engineering.option(button).Click = [&p] { ApplyVeskOptionRules(p, Engineering); };
 }
 
 void ApplyVeskOptionRules(Program& p, const char* screen) {

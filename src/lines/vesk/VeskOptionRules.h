@@ -1,8 +1,9 @@
 // The rules between the Vesk screens: a choice that the cabinet configuration (Engineering) or the unit
 // orientation (Arrangement) does not take is refused with its message, and its group's neutral option is set
 // in its place (a check box is unchecked). Each rule holds whichever side changes: the choice's click refuses
-// it, a later change of the configuration or the orientation clears it with the same message, and an opened
-// job is held to it, so no job the screens make carries a choice its configuration refuses.
+// it, a later change of the configuration (as it is clicked) or of the orientation (as the arrangement screen
+// is left) clears it with the same message, and an opened job is held to it, so no job the screens make
+// carries a choice its configuration refuses.
 #pragma once
 
 #include <initializer_list>
@@ -30,9 +31,9 @@ struct VeskOptionRule {
 // click (wired before) only when the choice stands.
 void WireVeskOptionRules(Program& p, Form& f);
 
-// The deciding buttons of `f` (the cabinet configuration, the unit orientation): each one set clears the
-// choices of the other screens that it refuses.
-void WireVeskDecidingButtons(Program& p, Form& f);
+// The cabinet configuration's buttons of the engineering screen: each one set clears the choices of the other
+// screens that it refuses.
+void WireVeskCabinetConfiguration(Program& p, Form& engineering);
 
 // Clears, with its message, every choice the options of `screen` refuse, on the screens already made (a
 // screen not made yet shows its first choices, which every rule takes).

@@ -1,11 +1,10 @@
 // The Vesk Arrangement screen. Only "No Return" is set at first: the input check refuses a selection that
-// leaves a group unchosen. The cabinet sections chosen here take effect on the other screens when this
-// screen is left or the job is saved from it (the line's registration), so a slip undone before then
-// changes nothing; an upright unit clears the vibration isolation the Housing screen holds. NEW SELECTION
-// on it comes back to the Vesk line's main menu, with the toolbar left on.
+// leaves a group unchosen. The cabinet sections and the orientation chosen here take effect on the other
+// screens when this screen is left or the job is saved from it (the line's registration), so a slip undone
+// before then changes nothing and says nothing; an upright unit then clears the vibration isolation the
+// Housing screen holds. NEW SELECTION on it comes back to the Vesk line's main menu, with the toolbar left on.
 #include "frmVeskConfiguration.h"
 
-#include "VeskOptionRules.h"
 #include "VeskWindows.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
@@ -83,7 +82,6 @@ frmVeskConfiguration::frmVeskConfiguration(Program& p) : Form(Configuration), p_
     picture.move(180, 300, 5310, 3180);
     picture.setBackColor(Grey);
     picture.setPicture("pictures/UnitLineVesk.png");
-    WireVeskDecidingButtons(p, *this);
 
     AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
 }

@@ -200,7 +200,7 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     for (const MotorRefusal& r : Refusals575)
         option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
     WireVeskOptionRules(p, *this);
-    WireVeskDecidingButtons(p, *this);
+    WireVeskCabinetConfiguration(p, *this);
 
     AddScreenFrame(p, *this, {.newSelectionScreen = MainMenuScreenOf(p, name())});
     // The screen places its own menu panel at the window's corner.

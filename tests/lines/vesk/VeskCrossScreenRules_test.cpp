@@ -2,7 +2,7 @@
 // job (the main menu's Vesk button), a choice made and then the cabinet configuration, the orientation or the
 // sections changed on another screen, shows the choice's own refusal at the change, loses that choice alone,
 // and saves a file that opens over another line's job without a word and saves the same bytes. The sections
-// act as the arrangement screen stands once it is left or the job is saved from it.
+// and the orientation act as the arrangement screen stands once it is left or the job is saved from it.
 #include "lines/vesk/VeskState.h"
 #include "lines/vesk/VeskWindows.h"
 #include "platform/Forms.h"
@@ -180,12 +180,12 @@ const CrossRule CrossRules[] = {
      {ToEngineering, Cabinet("optAM"), ToHousing, On(Housing, "optExhHoodNo")}, {ToEngineering, Cabinet("optVAV")},
      Exhaust, Housing, "optExhHoodNo", "optExhNo"},
     {"Upright refuses the platform vibration isolation", {ToHousing, On(Housing, "optVibePlatform")},
-     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibePlatform", "optVibeNo"},
+     {ToArrangement, On(Configuration, "optVert"), ToHousing}, Vibration, Housing, "optVibePlatform", "optVibeNo"},
     {"Upright refuses the curb vibration isolation", {ToHousing, On(Housing, "optVibeCurb")},
-     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibeCurb", "optVibeNo"},
+     {ToArrangement, On(Configuration, "optVert"), ToHousing}, Vibration, Housing, "optVibeCurb", "optVibeNo"},
     {"Upright refuses the suspended vibration isolation", {ToHousing, On(Housing, "optVibeSuspend")},
-     {ToArrangement, On(Configuration, "optVert")}, Vibration, Housing, "optVibeSuspend", "optVibeNo"},
-    // The sections take their fields out of use as the arrangement screen is left.
+     {ToArrangement, On(Configuration, "optVert"), ToHousing}, Vibration, Housing, "optVibeSuspend", "optVibeNo"},
+    // The orientation and the sections act as the arrangement screen is left.
     {"Fan only takes no rise, typed without an airflow",
      {ToEngineering, Typed(Engineering, "txtTempRise", "65")},
      {ToArrangement, On(Configuration, "optFanOnly"), ToEngineering}, nullptr, Engineering, "optFuelNat", nullptr},
@@ -254,23 +254,45 @@ const std::vector<Act> FullEngineering = {
     On(Engineering, "optSoftStart"),
 };
 
+// That job on a horizontal unit with a vibration isolator, which an upright one refuses.
+std::vector<Act> HorizontalJobIsolated() {
+    std::vector<Act> acts = {On(Configuration, "optHor")};
+    acts.insert(acts.end(), FullEngineering.begin(), FullEngineering.end());
+    acts.insert(acts.end(), {ToHousing, On(Housing, "optVibeCurb")});
+    return acts;
+}
+
+// The toolbar's Arrangement button, which on the arrangement screen shows it again.
+constexpr int ArrangementButton = 3;
+
 // A slip on the arrangement screen, undone before it is left or the job saved, changes nothing the other
-// screens hold.
+// screens hold and says nothing, also where the screen was shown again between the slip and its undoing.
 TEST(VeskSectionsOnLeaving, ASlipUndoneBeforeLeavingChangesNothing) {
-    for (const char* slip : {"optFanOnly", "optBurnerOnly"}) {
-        NewVeskJob job;
-        job.run(FullEngineering);
-        const std::string before = Saved(job.t);
-        job.run({ToArrangement, On(Configuration, slip), On(Configuration, "optFanBurner"), ToEngineering});
-        EXPECT_EQ(job.t.takeMessages(), Strings{}) << slip;
-        EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << slip;
-        EXPECT_TRUE(Saved(job.t) == before) << slip;
+    struct Slip {
+        const char* made;
+        const char* undone;
+    };
+    for (const Slip slip :
+         {Slip{"optFanOnly", "optFanBurner"}, Slip{"optBurnerOnly", "optFanBurner"}, Slip{"optVert", "optHor"}}) {
+        for (const bool shownAgain : {false, true}) {
+            const std::string what = std::string(slip.made) + (shownAgain ? ", shown again" : "");
+            NewVeskJob job;
+            job.run(HorizontalJobIsolated());
+            const std::string before = Saved(job.t);
+            job.run({ToArrangement, On(Configuration, slip.made)});
+            if (shownAgain) job.t.press(Configuration, ArrangementButton);
+            job.run({On(Configuration, slip.undone), ToEngineering});
+            EXPECT_EQ(job.t.takeMessages(), Strings{}) << what;
+            EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << what;
+            EXPECT_TRUE(job.set(Housing, "optVibeCurb")) << what;
+            EXPECT_TRUE(Saved(job.t) == before) << what;
+        }
     }
 }
 
-// A choice of sections takes effect as the arrangement screen is left by any way, and when the job is saved
-// from it: each file opens as it was saved.
-TEST(VeskSectionsOnLeaving, TheSectionsTakeEffectWhenTheArrangementScreenIsLeftOrSaved) {
+// A choice of sections and of the orientation takes effect as the arrangement screen is left by any way, and
+// when the job is saved from it, the orientation's refusal shown then: each file opens as it was saved.
+TEST(VeskSectionsOnLeaving, TheSectionsAndOrientationTakeEffectWhenTheArrangementScreenIsLeftOrSaved) {
     struct Leaving {
         const char* way;
         std::function<void(NewVeskJob&)> leave;
@@ -282,19 +304,23 @@ TEST(VeskSectionsOnLeaving, TheSectionsTakeEffectWhenTheArrangementScreenIsLeftO
          [](NewVeskJob& j) {
              j.run({Screen(70), ToArrangement});
          }},
-        {"saved from the arrangement screen", [](NewVeskJob&) {}},
+        {"saved from the arrangement screen", [](NewVeskJob& j) { test::SaveJob(j.t, Configuration, "LEFT"); }},
     };
     for (const Leaving& w : ways) {
         NewVeskJob job;
-        job.run(FullEngineering);
-        job.run({ToArrangement, On(Configuration, "optFanOnly")});
+        job.run(HorizontalJobIsolated());
+        job.run({ToArrangement, On(Configuration, "optFanOnly"), On(Configuration, "optVert")});
+        EXPECT_EQ(job.t.takeMessages(), Strings{}) << w.way << ": not yet left";
         EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "BOTH") << w.way << ": not yet left";
         EXPECT_EQ(job.t.p().form(Engineering).textBox("txtTempRise").text(), "70") << w.way;
+        EXPECT_TRUE(job.set(Housing, "optVibeCurb")) << w.way;
         w.leave(job);
+        EXPECT_EQ(job.t.takeMessages(), Strings{Vibration}) << w.way;
         const std::string saved = Saved(job.t);
         EXPECT_EQ(job.t.p().lineState<VeskState>().VeskSections, "FAN") << w.way;
         EXPECT_EQ(job.t.p().form(Engineering).textBox("txtTempRise").text(), "") << w.way;
         EXPECT_FALSE(job.set(Engineering, "optFuelLP")) << w.way;
+        EXPECT_TRUE(job.set(Housing, "optVibeNo")) << w.way;
         ExpectReopensAsSaved(saved, w.way);
     }
 }
