@@ -101,7 +101,7 @@ void ApplyVeskSections(Program& p) {
         SetOptions(f, StandardMotors, false);
         ClearFieldsOutOfUse(f, to);
     } else if (to == "BOTH" || from == "BURNER") {
-        // A fan coming back starts as in a new job, with its motor and no motor kit: its group is never empty.
+        // A fan coming back starts as in a new job: its motor, and "None Required" for its motor kit.
         SetVeskStartingMotor(f);
         f.option("optNoMotorKitAdds").setValue(true);
     }
