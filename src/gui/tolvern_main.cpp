@@ -14,18 +14,23 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,50 +123,134 @@ bool HasWayland(const std::vector<std::string>& platforms) {
                        [](const std::string& name) { return name.starts_with("wayland"); });
 }
 
+// How long a display that took the connection is waited for: a stopped server, or a listener that never
+// answers, would hold the start for good, saying nothing.
+constexpr int AnswerWaitSeconds = 5;
+
+// What `probe` found, or nothing when it found nothing within the wait. A probe that has not returned cannot
+// be called off: it is left waiting, and the start ends without it.
+template <class Found> std::optional<Found> WithinTheWait(std::function<Found()> probe) {
+    auto promise = std::make_shared<std::promise<Found>>();
+    std::future<Found> found = promise->get_future();
+    std::thread([promise, probe = std::move(probe)] { promise->set_value(probe()); }).detach();
+    if (found.wait_for(std::chrono::seconds(AnswerWaitSeconds)) != std::future_status::ready) return std::nullopt;
+    return found.get();
+}
+
+// What a display did with the connection: answered it, was not there to take it, took it and said nothing
+// within the wait, refused it (a server that does not authorise the user), or answered without the screen
+// it was named with.
+enum class Reply { Answers, None, Silent, Refused, NoScreen };
+
+// The screen an X display names, as written: "7" of ":0.7", "0" when it names none.
+std::string WrittenScreen(const std::string& display) {
+    const std::size_t colon = display.rfind(':');
+    const std::size_t dot = colon == std::string::npos ? colon : display.find('.', colon);
+    return dot == std::string::npos ? "0" : display.substr(dot + 1);
+}
+
+// What the X library writes on the terminal while it connects (a refusing server's reason), kept off it: the
+// start says the refusal in its own line. Whether anything was written tells a refusal from no server.
+class HeldStandardError {
+public:
+    HeldStandardError() {
+        if (pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) != 0) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(pipe_[1], STDERR_FILENO);
+        close(pipe_[1]);
+    }
+    ~HeldStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(pipe_[0]);
+    }
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+    // Whether anything was written so far.
+    bool written() const {
+        char c = 0;
+        return saved_ >= 0 && read(pipe_[0], &c, 1) == 1;
+    }
+
+private:
+    int pipe_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
 // A connection to the X server Qt would open (the one "-display" names, else DISPLAY's), held until Qt has
 // its own, so that the server does not start afresh between the two as an X server does when its last
 // client leaves (Xvfb, a bare X server).
 class XServerProbe {
 public:
-    XServerProbe(bool asked, const std::optional<std::string>& display)
-        : connection_(asked && (display || Named("DISPLAY"))
-                          ? xcb_connect(display ? display->c_str() : nullptr, &screen_)
-                          : nullptr) {}
+    XServerProbe(bool asked, const std::optional<std::string>& display) {
+        if (!asked || (!display && !Named("DISPLAY"))) return;
+        const std::string name = display ? *display : std::getenv("DISPLAY");
+        screen_ = WrittenScreen(name);
+        const HeldStandardError said;
+        const std::optional<std::pair<xcb_connection_t*, int>> opened =
+            WithinTheWait<std::pair<xcb_connection_t*, int>>([name] {
+                int screen = 0;
+                xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
+                return std::pair(connection, screen);
+            });
+        if (!opened) {
+            reply_ = Reply::Silent;
+            return;
+        }
+        connection_ = opened->first;
+        const int error = xcb_connection_has_error(connection_);
+        // The X library reads the screen into an int without a word: ":0.-1" is screen -1 to it, which Qt
+        // cannot take, and ":0.4294967296" screen 0, which is not the screen named.
+        const bool taken = opened->second >= 0 && std::strtoull(screen_.c_str(), nullptr, 10) ==
+                                                      static_cast<unsigned long long>(opened->second);
+        if (error == 0)
+            reply_ = taken ? Reply::Answers : Reply::NoScreen;
+        else if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
+            reply_ = Reply::NoScreen;
+        else
+            reply_ = said.written() ? Reply::Refused : Reply::None;
+    }
     ~XServerProbe() {
         if (connection_ != nullptr) xcb_disconnect(connection_);
     }
     XServerProbe(const XServerProbe&) = delete;
     XServerProbe& operator=(const XServerProbe&) = delete;
-    bool answers() const { return connection_ != nullptr && xcb_connection_has_error(connection_) == 0; }
-    // The server answers, but the display names a screen it does not have (":0.7" on a server of one
-    // screen), on which Qt would give up.
-    bool lacksScreen() const {
-        return connection_ != nullptr && xcb_connection_has_error(connection_) == XCB_CONN_CLOSED_INVALID_SCREEN;
-    }
-    int screen() const { return screen_; }
+    Reply reply() const { return reply_; }
+    bool answers() const { return reply_ == Reply::Answers; }
+    const std::string& screen() const { return screen_; }
 
 private:
-    int screen_ = 0;
-    xcb_connection_t* connection_;
+    Reply reply_ = Reply::None;
+    std::string screen_;
+    xcb_connection_t* connection_ = nullptr;
 };
 
-bool WaylandCompositorAnswers() {
+Reply WaylandCompositorReply() {
     // A socket handed over by the compositor that started the program comes before any named one. It is
     // looked at, not connected to: a client takes such a socket over, and Qt is to have it.
     if (Named("WAYLAND_SOCKET")) {
         const std::string value = std::getenv("WAYLAND_SOCKET");
         const std::size_t digits = value.find_first_not_of("0123456789");
-        if (digits != std::string::npos || value.size() > 9) return false;
+        if (digits != std::string::npos || value.size() > 9) return Reply::None;
         struct stat file {};
-        return fstat(std::stoi(value), &file) == 0 && S_ISSOCK(file.st_mode);
+        return fstat(std::stoi(value), &file) == 0 && S_ISSOCK(file.st_mode) ? Reply::Answers : Reply::None;
     }
     // A socket named without a folder is looked for in the runtime folder only; without one libwayland
     // would write its own complaint beside the program's line.
     const char* name = std::getenv("WAYLAND_DISPLAY");
-    if (name == nullptr || *name == '\0' || (name[0] != '/' && !Named("XDG_RUNTIME_DIR"))) return false;
-    wl_display* display = wl_display_connect(nullptr);
-    if (display != nullptr) wl_display_disconnect(display);
-    return display != nullptr;
+    if (name == nullptr || *name == '\0' || (name[0] != '/' && !Named("XDG_RUNTIME_DIR"))) return Reply::None;
+    // Answering is answering a round trip, as Qt's first one: a socket that takes the connection and says
+    // nothing would hold Qt there.
+    const std::optional<bool> answered = WithinTheWait<bool>([] {
+        wl_display* display = wl_display_connect(nullptr);
+        if (display == nullptr) return false;
+        const bool roundTrip = wl_display_roundtrip(display) >= 0;
+        wl_display_disconnect(display);
+        return roundTrip;
+    });
+    return !answered ? Reply::Silent : *answered ? Reply::Answers : Reply::None;
 }
 
 // The displays the platforms to be tried ask for: an X server for "xcb", a Wayland compositor for "wayland"
@@ -172,23 +261,45 @@ struct Asked {
     std::optional<std::string> display; // the X display named by "-display", before DISPLAY
 };
 
-// Why there is no desktop session to open, or nothing when there is one. Qt ends the process with a
-// plugin message of its own when it finds no display, or only one that does not answer (a DISPLAY left
-// from a session that has ended, ssh without forwarding); the user is told instead what the program needs
-// and what runs without one.
-std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerProbe& x) {
-    if ((asked.x && x.answers()) || (asked.wayland && WaylandCompositorAnswers())) return std::nullopt;
+// What a display that took the connection said, named by its setting.
+std::string Told(Reply reply, const std::string& setting, const std::string& screen) {
+    const std::string display = "the display at " + setting;
+    switch (reply) {
+    case Reply::Silent:
+        return display + " took the connection and gave no answer in " + std::to_string(AnswerWaitSeconds) + " seconds";
+    case Reply::Refused:
+        return display + " refused the connection (not authorised; see XAUTHORITY)";
+    case Reply::NoScreen:
+        return display + " has no screen " + screen;
+    default:
+        return "";
+    }
+}
+
+// The line that says there is no desktop session to open, or nothing when there is one. Qt ends the process
+// with a plugin message of its own when it finds no display, or only one that does not answer (a DISPLAY
+// left from a session that has ended, ssh without forwarding), and waits for good on one that takes the
+// connection and never answers; the user is told instead what the program needs and what runs without one.
+// A display that refuses the user is no want of a desktop session: the line says what to look at instead.
+std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerProbe& x, const std::string& instead) {
+    if (asked.x && x.answers()) return std::nullopt;
+    const Reply wayland = asked.wayland ? WaylandCompositorReply() : Reply::None;
+    if (wayland == Reply::Answers) return std::nullopt;
     std::vector<std::string> variables;
     if (asked.x) variables.emplace_back("DISPLAY");
     if (asked.wayland) variables.emplace_back(Named("WAYLAND_SOCKET") ? "WAYLAND_SOCKET" : "WAYLAND_DISPLAY");
-    std::string tried, unset, screenless;
-    if (asked.x && (asked.display || x.lacksScreen())) {
+    std::string tried, unset, told;
+    if (asked.x && (asked.display || x.reply() != Reply::None)) {
         const std::string xSetting = asked.display ? "-display " + *asked.display : Setting("DISPLAY");
-        if (x.lacksScreen())
-            screenless = "the display at " + xSetting + " has no screen " + std::to_string(x.screen());
-        else
+        if (x.reply() == Reply::None)
             tried = xSetting;
+        else
+            told = Told(x.reply(), xSetting, x.screen());
         variables.erase(variables.begin());
+    }
+    if (wayland == Reply::Silent) {
+        told += (told.empty() ? "" : ", and ") + Told(wayland, Setting(variables.back().c_str()), "");
+        variables.pop_back();
     }
     for (const std::string& variable : variables) {
         if (Named(variable.c_str()))
@@ -200,9 +311,10 @@ std::optional<std::string> NoDesktopSession(const Asked& asked, const XServerPro
                       : variables.size() == 1 ? unset + " is not set"
                       : variables.empty()     ? ""
                                               : "neither " + unset + " is set";
-    if (!screenless.empty()) why = screenless + (why.empty() ? "" : ", and " + why);
+    if (!told.empty()) why = told + (why.empty() ? "" : ", and " + why);
     if (!asked.namedBy.empty()) why += ", which " + asked.namedBy + " asks for";
-    return why;
+    if (asked.x && x.reply() == Reply::Refused) return "tolvern: " + why;
+    return "tolvern: the program needs a desktop session (" + why + "); without one, " + instead;
 }
 
 // What the platforms named on purpose ask of the desktop; a platform that needs no display (offscreen,
@@ -312,9 +424,9 @@ int main(int argc, char** argv) {
     std::optional<XServerProbe> x;
     if (std::get<Asked>(asked).x || std::get<Asked>(asked).wayland) {
         x.emplace(std::get<Asked>(asked).x, std::get<Asked>(asked).display);
-        if (const std::optional<std::string> why = NoDesktopSession(std::get<Asked>(asked), *x)) {
-            std::cerr << "tolvern: the program needs a desktop session (" << *why << "); without one, "
-                      << WhatRunsWithout(argc > 0 ? argv[0] : nullptr) << "\n";
+        if (const std::optional<std::string> line =
+                NoDesktopSession(std::get<Asked>(asked), *x, WhatRunsWithout(argc > 0 ? argv[0] : nullptr))) {
+            std::cerr << *line << "\n";
             return 1;
         }
         // Only a Wayland compositor answers, and Qt has no platform for it: Qt would try X and give up in words
@@ -349,8 +461,8 @@ int main(int argc, char** argv) {
     if (const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem); fonts == nullptr || fonts->nfont == 0)
         std::cerr << "tolvern: fontconfig finds no font"
                   << (Named("FONTCONFIG_FILE") ? " (" + Setting("FONTCONFIG_FILE") + ")" : std::string())
-                  << ", so the windows show every letter as a box; the documents print in Liberation Sans "
-                     "(Debian's fonts-liberation2)\n";
+                  << ", so the windows show every letter as a box, and no worksheet or submittal can be printed "
+                     "until fontconfig finds Liberation Sans (Debian's fonts-liberation2)\n";
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
     // as its files and database hold them, whatever the desktop's language.
