@@ -20,6 +20,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -358,6 +359,73 @@ TEST(DisplayReached, AnXServerThatRefusesTheUserSaysSoInOneLine) {
         EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
         EXPECT_EQ(run.out, "tolvern: " + line + "\n");
     }
+}
+
+// The top-level window an X server shows with the title `title`, looked for until it is shown or the program
+// that would show it has had long enough: XCB_NONE when none is.
+xcb_window_t ShownWindow(xcb_connection_t* x, const std::string& title) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    for (int tries = 0; tries < 600; ++tries, usleep(50'000)) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+        if (tree == nullptr) return XCB_NONE;
+        xcb_window_t found = XCB_NONE;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_NONE; ++i) {
+            xcb_get_window_attributes_reply_t* shown =
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr);
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+            if (shown != nullptr && shown->map_state == XCB_MAP_STATE_VIEWABLE && name != nullptr &&
+                std::string(static_cast<const char*>(xcb_get_property_value(name)),
+                            xcb_get_property_value_length(name)) == title)
+                found = children[i];
+            free(shown);
+            free(name);
+        }
+        free(tree);
+        if (found != XCB_NONE) return found;
+    }
+    return XCB_NONE;
+}
+
+// Closes a window as a window manager's close button does: the window is asked to delete itself.
+void CloseWindow(xcb_connection_t* x, xcb_window_t window) {
+    const auto atom = [x](const std::string& name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : XCB_NONE;
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = window;
+    close.type = atom("WM_PROTOCOLS");
+    close.data.data32[0] = atom("WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+    xcb_flush(x);
+}
+
+// A unit line refused as it registers stops the start: on a desktop the refusal is shown in a message box
+// as well as said on the terminal, and the start ends with exit code 1 once the user closes the box.
+TEST(DisplayReached, ARefusedRegistrationIsShownInAMessageBox) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const TempFolder runtime; // the user's alone, as Qt wants it
+    std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+    FILE* program =
+        Launch("XDG_RUNTIME_DIR='" + runtime.path().string() + "' DISPLAY=" + x.name, "", 60, TOLVERN_REFUSED);
+    xcb_connection_t* desktop = xcb_connect(x.name.c_str(), nullptr);
+    const xcb_window_t box = ShownWindow(desktop, "Tolvern Message");
+    EXPECT_NE(box, XCB_NONE) << "the refusal shown in a message box";
+    if (box != XCB_NONE) CloseWindow(desktop, box);
+    const Started run = Finish(program);
+    xcb_disconnect(desktop);
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: The unit line DF (registered at src/lines/df/")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(") cannot be registered: the unit type DF is registered already.\n")) << run.out;
 }
 
 } // namespace
