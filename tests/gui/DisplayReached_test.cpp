@@ -1,5 +1,6 @@
 // The program started with a display that answers, X or Wayland, and no platform named goes on to Qt
-// instead of saying it needs a desktop session.
+// instead of saying it needs a desktop session; one that takes the connection and never answers, or refuses
+// the user, is one line.
 #include "gui/StartedProgram.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -32,6 +35,7 @@ struct Server {
     ~Server() {
         if (pid <= 0) return;
         kill(pid, SIGTERM);
+        kill(pid, SIGCONT); // a server the test stopped ends only once it runs again
         waitpid(pid, nullptr, 0);
     }
     pid_t pid = 0;
@@ -46,19 +50,23 @@ struct WaylandRuntime {
 };
 
 // An X server of the test's own on a display number free: Xvfb picks it and writes it once it serves.
+// Given a file of keys (`-auth`), it serves only the clients that show one.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const std::filesystem::path& keys = {}) {
         int ready[2];
         if (pipe(ready) != 0) return;
-        std::string fd = std::to_string(ready[1]);
-        std::string program = "Xvfb", displayFd = "-displayfd", noTcp = "-nolisten", tcp = "tcp";
-        char* argv[] = {program.data(), displayFd.data(), fd.data(), noTcp.data(), tcp.data(), nullptr};
+        std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"};
+        if (!keys.empty()) arguments.insert(arguments.end(), {"-auth", keys.string()});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const bool spawned = posix_spawnp(&server_.pid, "Xvfb", &actions, nullptr, argv, environ) == 0;
+        const bool spawned = posix_spawnp(&server_.pid, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         std::string number;
@@ -67,6 +75,8 @@ public:
         close(ready[0]);
         if (!number.empty()) name = ":" + number;
     }
+    // Stopped as a server stops when it hangs: it still takes connections, and answers none.
+    void stop() const { kill(server_.pid, SIGSTOP); }
     std::string name; // empty when the server did not start
 
 private:
@@ -112,19 +122,25 @@ private:
     Server server_;
 };
 
-// Under a real compositor with no X server, the program opens its windows on Wayland and waits for the user
-// until stopped; played to the main menu on Qt's Wayland platform, the view shows it there. Where Qt has no
-// Wayland platform, the start is one line saying so.
+// Under a real compositor with no X server, whatever X display is set beside it, the program opens its
+// windows on Wayland and waits for the user until stopped; played to the main menu on Qt's Wayland platform,
+// the view shows it there. Where Qt has no Wayland platform, the start is one line saying so.
 TEST(DisplayReached, AWaylandCompositorShowsTheProgramToItsMainMenu) {
     const Compositor wayland;
     ASSERT_TRUE(wayland.serving) << "weston did not start";
-    const Started run = Start(wayland.environment(), "", 5);
-    if (run.code == 1) {
-        EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform"), std::string::npos) << run.out;
-        return;
+    for (const std::string& environment :
+         {wayland.environment(), "DISPLAY=" + UnservedDisplay() + " " + wayland.environment()}) {
+        const Started run = Start(environment, "", 5);
+        if (run.code == 1) {
+            EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+            EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform for the display at WAYLAND_DISPLAY="),
+                      std::string::npos)
+                << run.out;
+            return;
+        }
+        EXPECT_EQ(run.code, 124) << environment << ": " << run.out;
+        EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
     }
-    EXPECT_EQ(run.code, 124) << run.out;
-    EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
 
     const TempFolder shots;
     const std::filesystem::path script = shots.path() / "menu.drive";
@@ -189,8 +205,8 @@ TEST(DisplayReached, QtsWordsOnTheWayAreSaidOnceTheProgramStarts) {
     EXPECT_NE(run.out.find("XDG_RUNTIME_DIR not set"), std::string::npos) << run.out;
 }
 
-// With no font to draw with, the windows show every letter as a box: the start says so on the terminal, in
-// one line naming the setting, and goes on.
+// With no font to draw with, the windows show every letter as a box and no document can be printed: the
+// start says so on the terminal, in one line naming the setting, and goes on.
 TEST(DisplayReached, AStartWithoutFontsSaysSoInOneLine) {
     const VirtualDisplay x;
     ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
@@ -204,9 +220,9 @@ TEST(DisplayReached, AStartWithoutFontsSaysSoInOneLine) {
                               "", 3);
     EXPECT_EQ(run.code, 124) << run.out;
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-    EXPECT_TRUE(run.out.starts_with("tolvern: fontconfig finds no font (FONTCONFIG_FILE=" + config.string() +
-                                    "), so the windows show every letter as a box"))
-        << run.out;
+    EXPECT_EQ(run.out, "tolvern: fontconfig finds no font (FONTCONFIG_FILE=" + config.string() +
+                           "), so the windows show every letter as a box, and no worksheet or submittal can be "
+                           "printed until fontconfig finds Liberation Sans (Debian's fonts-liberation2)\n");
 }
 
 // A list of platforms goes on past one that gives up at its start for want of a device, to the X server
@@ -228,43 +244,188 @@ TEST(DisplayReached, AListGoesOnPastAPlatformThatCannotStart) {
     }
 }
 
-// An X server that answers, named with a screen it lacks: the one line names the setting and the screen,
-// never Qt's words of a plugin that reinstalling might mend.
+// An X server that answers, named with a screen it lacks, or with a number the X library cannot take as
+// written (it reads ":0.-1" as screen -1, on which Qt crashes, and ":0.4294967296" as screen 0): the one line
+// names the setting and the screen as written, never Qt's words of a plugin that reinstalling might mend.
 TEST(DisplayReached, AScreenTheXServerLacksIsOneLineNamingTheSetting) {
     const VirtualDisplay x;
     ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
-    const std::pair<std::string, std::string> starts[] = {
-        {"DISPLAY=" + x.name + ".7", "(the display at DISPLAY=" + x.name +
-                                         ".7 has no screen 7, and WAYLAND_DISPLAY "
-                                         "is not set)"},
-        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + ".7",
-         "(the display at DISPLAY=" + x.name + ".7 has no screen 7, which QT_QPA_PLATFORM=xcb asks for)"},
+    struct Screen {
+        std::string environment, arguments, why;
     };
-    for (const auto& [environment, why] : starts) {
-        const Started run = Start(environment, "", 10);
-        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+    std::vector<Screen> starts = {
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x.name + ".7", "",
+         "(the display at DISPLAY=" + x.name + ".7 has no screen 7, which QT_QPA_PLATFORM=xcb asks for)"},
+        {"", "-display " + x.name + ".-1", "(the display at -display " + x.name + ".-1 has no screen -1, and "},
+    };
+    for (const std::string screen : {"7", "-1", "4294967295", "2147483648", "99999999999", "4294967296"})
+        starts.push_back({"DISPLAY=" + x.name + "." + screen, "",
+                          "(the display at DISPLAY=" + x.name + "." + screen + " has no screen " + screen +
+                              ", and WAYLAND_DISPLAY is not set)"});
+    for (const auto& [environment, arguments, why] : starts) {
+        const Started run = Start(environment, arguments, 10);
+        EXPECT_EQ(run.code, 1) << environment << arguments << ": " << run.out;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
         EXPECT_NE(run.out.find("needs a desktop session " + why), std::string::npos) << run.out;
     }
 }
 
-// A Wayland socket that answers is left to Qt, whatever X display is set beside it: Qt opens it with
-// its Wayland plugin, or, without one, the program ends with one line saying so, never Qt's abort.
-TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
+// A TCP port of an X display that takes connections and never answers: the port of the first display number
+// free from 5900 on, far from the unserved displays of the tests beside it, which the X library looks for on
+// TCP too when they have no socket.
+class SilentListener {
+public:
+    SilentListener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        for (int number = 5900; number < 6000 && display.empty(); ++number) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+            if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 8) == 0)
+                display = "127.0.0.1:" + std::to_string(number);
+        }
+    }
+    ~SilentListener() { close(fd_); }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    std::string display; // empty when no port was free
+
+private:
+    int fd_;
+};
+
+// A display that takes the connection and never answers (a stopped X server, a TCP port that says nothing, a
+// Wayland socket that takes connections and answers none) is waited for a few seconds only: one line naming
+// the setting, exit code 1, never a start that waits for good.
+TEST(DisplayReached, ADisplayThatNeverAnswersIsOneLineAfterAFewSeconds) {
+    const VirtualDisplay stopped;
+    ASSERT_FALSE(stopped.name.empty()) << "Xvfb did not start";
+    stopped.stop();
+    const SilentListener tcp;
+    ASSERT_FALSE(tcp.display.empty()) << "no TCP port free";
     const WaylandSocket wayland;
     ASSERT_TRUE(wayland.listening);
-    for (const std::string& environment :
-         {wayland.environment(), "DISPLAY=" + UnservedDisplay() + " " + wayland.environment()}) {
-        const Started run = Start(environment, "", 10);
-        if (run.code != 124) {
-            EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
-            EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
-            EXPECT_NE(run.out.find("tolvern: Qt has no Wayland platform for the display at WAYLAND_DISPLAY="),
-                      std::string::npos)
-                << run.out;
-        }
-        EXPECT_EQ(run.out.find("needs a desktop session"), std::string::npos) << run.out;
+    const std::string unserved = UnservedDisplay();
+    const std::pair<std::string, std::string> starts[] = {
+        {"DISPLAY=" + stopped.name,
+         "(the display at DISPLAY=" + stopped.name + " took the connection and gave no answer"},
+        {"DISPLAY=" + tcp.display,
+         "(the display at DISPLAY=" + tcp.display + " took the connection and gave no answer"},
+        {wayland.environment(), "(the display at WAYLAND_DISPLAY=wayland-test took the connection and gave no answer"},
+        // Whatever X display is set beside it.
+        {"DISPLAY=" + unserved + " " + wayland.environment(),
+         "(the display at WAYLAND_DISPLAY=wayland-test took the connection and gave no answer in 5 seconds, and no "
+         "display answers at DISPLAY=" +
+             unserved + ")"},
+    };
+    for (const auto& [environment, why] : starts) {
+        const Started run = Start(environment, "", 60);
+        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        EXPECT_NE(run.out.find("tolvern: the program needs a desktop session " + why), std::string::npos) << run.out;
     }
+}
+
+// A file of X keys with one key, as xauth writes it: the server that reads it takes only clients that show it.
+void WriteKeys(const std::filesystem::path& file) {
+    const auto field = [](const std::string& text) {
+        return std::string{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)} + text;
+    };
+    std::ofstream(file, std::ios::binary) << std::string{'\x01', '\x00'} << field("tolvern") << field("0")
+                                          << field("MIT-MAGIC-COOKIE-1") << field("0123456789abcdef");
+}
+
+// An X server that does not authorise the user (no key for it, as after su or sudo from a desktop) refuses
+// the connection: one line saying so and where to look, without the advice of a virtual display, and never
+// the X library's own words beside it.
+TEST(DisplayReached, AnXServerThatRefusesTheUserSaysSoInOneLine) {
+    const TempFolder keys;
+    WriteKeys(keys.path() / "keys");
+    const VirtualDisplay x(keys.path() / "keys");
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::string refused = " refused the connection (not authorised; see XAUTHORITY)";
+    struct Refused {
+        std::string environment, arguments, line;
+    };
+    const Refused starts[] = {
+        {"DISPLAY=" + x.name, "", "the display at DISPLAY=" + x.name + refused + ", and WAYLAND_DISPLAY is not set"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=" + x.name, "",
+         "the display at DISPLAY=" + x.name + refused + ", which QT_QPA_PLATFORM=xcb asks for"},
+        {"QT_QPA_PLATFORM=xcb", "-display " + x.name,
+         "the display at -display " + x.name + refused + ", which QT_QPA_PLATFORM=xcb asks for"},
+    };
+    for (const auto& [environment, arguments, line] : starts) {
+        const Started run = Start("XAUTHORITY=/nonexistent " + environment, arguments, 10);
+        EXPECT_EQ(run.code, 1) << environment << ": " << run.out;
+        EXPECT_EQ(run.out, "tolvern: " + line + "\n");
+    }
+}
+
+// The top-level window an X server shows with the title `title`, looked for until it is shown or the program
+// that would show it has had long enough: XCB_NONE when none is.
+xcb_window_t ShownWindow(xcb_connection_t* x, const std::string& title) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    for (int tries = 0; tries < 600; ++tries, usleep(50'000)) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+        if (tree == nullptr) return XCB_NONE;
+        xcb_window_t found = XCB_NONE;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_NONE; ++i) {
+            xcb_get_window_attributes_reply_t* shown =
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr);
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+            if (shown != nullptr && shown->map_state == XCB_MAP_STATE_VIEWABLE && name != nullptr &&
+                std::string(static_cast<const char*>(xcb_get_property_value(name)),
+                            xcb_get_property_value_length(name)) == title)
+                found = children[i];
+            free(shown);
+            free(name);
+        }
+        free(tree);
+        if (found != XCB_NONE) return found;
+    }
+    return XCB_NONE;
+}
+
+// Closes a window as a window manager's close button does: the window is asked to delete itself.
+void CloseWindow(xcb_connection_t* x, xcb_window_t window) {
+    const auto atom = [x](const std::string& name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : XCB_NONE;
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = window;
+    close.type = atom("WM_PROTOCOLS");
+    close.data.data32[0] = atom("WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+    xcb_flush(x);
+}
+
+// A unit line refused as it registers stops the start: on a desktop the refusal is shown in a message box
+// as well as said on the terminal, and the start ends with exit code 1 once the user closes the box.
+TEST(DisplayReached, ARefusedRegistrationIsShownInAMessageBox) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const TempFolder runtime; // the user's alone, as Qt wants it
+    std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+    FILE* program =
+        Launch("XDG_RUNTIME_DIR='" + runtime.path().string() + "' DISPLAY=" + x.name, "", 60, TOLVERN_REFUSED);
+    xcb_connection_t* desktop = xcb_connect(x.name.c_str(), nullptr);
+    const xcb_window_t box = ShownWindow(desktop, "Tolvern Message");
+    EXPECT_NE(box, XCB_NONE) << "the refusal shown in a message box";
+    if (box != XCB_NONE) CloseWindow(desktop, box);
+    const Started run = Finish(program);
+    xcb_disconnect(desktop);
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("tolvern: The unit line DF (registered at src/lines/df/")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(") cannot be registered: the unit type DF is registered already.\n")) << run.out;
 }
 
 } // namespace
