@@ -6,11 +6,16 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,6 +23,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -265,6 +271,89 @@ TEST(DisplayReached, AWaylandSocketThatAnswersIsLeftToQt) {
         }
         EXPECT_EQ(run.out.find("needs a desktop session"), std::string::npos) << run.out;
     }
+}
+
+// The X server's view of the windows a program shows there: their titles, and a window closed as the
+// desktop's close box closes it.
+class XWindows {
+public:
+    explicit XWindows(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {}
+    ~XWindows() { xcb_disconnect(connection_); }
+    XWindows(const XWindows&) = delete;
+    XWindows& operator=(const XWindows&) = delete;
+
+    // The shown top-level window whose title begins with `title`; 0 when there is none.
+    xcb_window_t shown(const std::string& title) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr), &std::free);
+        if (!tree) return 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, children[i]),
+                                                nullptr),
+                &std::free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                text(children[i], atom("_NET_WM_NAME")).starts_with(title))
+                return children[i];
+        }
+        return 0;
+    }
+    // Asks the window to close, as its close box does.
+    void close(xcb_window_t window) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_atom_t atom(const std::string& name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection_,
+                                  xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()),
+                                  nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    std::string text(xcb_window_t window, xcb_atom_t property) {
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                nullptr),
+            &std::free);
+        if (!reply) return {};
+        return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+                static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+    }
+
+    xcb_connection_t* connection_;
+};
+
+// A unit line refused as it registers, on a platform that shows windows: the refusal on the terminal and in a
+// message box; once the box is closed, the start ends with exit code 1 and shows no other window.
+TEST(DisplayReached, ARefusedRegistrationShowsItsMessageInABox) {
+    const VirtualDisplay x;
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    std::future<Started> run =
+        std::async(std::launch::async, [&x] { return Start("DISPLAY=" + x.name, "", 30, TOLVERN_REFUSED); });
+    XWindows windows(x.name);
+    xcb_window_t box = 0;
+    while (box == 0 && run.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout)
+        box = windows.shown("Tolvern Message");
+    ASSERT_NE(box, 0u) << "no message box before the start ended: " << run.get().out;
+    EXPECT_EQ(windows.shown("Tolvern"), box) << "the box is the one window shown";
+    windows.close(box);
+    const Started ended = run.get();
+    EXPECT_EQ(ended.code, 1) << ended.out;
+    EXPECT_TRUE(ended.out.starts_with("tolvern: The unit line DF (registered at src/lines/df/")) << ended.out;
+    EXPECT_TRUE(ended.out.ends_with(") cannot be registered: the unit type DF is registered already.\n")) << ended.out;
 }
 
 } // namespace
