@@ -181,12 +181,10 @@ fs::path TemporaryFolder() {
             from = "named by " + std::string(variable);
             break;
         }
+    // A folder that is not there is the system's error; one that is there but no folder is none.
     std::error_code error;
-    const fs::file_status status = fs::status(folder, error);
-    if (fs::is_directory(status)) return folder;
-    const std::string cause = error                                       ? error.message()
-                              : status.type() == fs::file_type::not_found ? std::strerror(ENOENT)
-                                                                          : std::strerror(ENOTDIR);
+    if (fs::is_directory(fs::status(folder, error))) return folder;
+    const std::string cause = error ? error.message() : std::strerror(ENOTDIR);
     throw WordError("The temporary folder " + folder.string() + " (" + from + ") cannot be found: " + cause);
 }
 

@@ -101,9 +101,16 @@ void Program::registerGlobal(const std::string& name, std::function<Variant()> r
     extraGlobals_.emplace_back(name, std::move(read));
 }
 
+namespace {
+
+std::string Refused(const std::string& unitType, const std::string& place) {
+    return "The unit line " + unitType + " (registered at " + place + ") cannot be registered: ";
+}
+
+} // namespace
+
 void Program::registerLine(UnitLine line, SourcePlace where) {
-    const std::string refused =
-        "The unit line " + line.unitType + " (registered at " + RegisteredAt(where) + ") cannot be registered: ";
+    const std::string refused = Refused(line.unitType, RegisteredAt(where));
     // The shared screens find a line by its type, its numbers, its caption and its windows, and the driver
     // its values by their names: a line that took another's would be served as that line without a word (a
     // second line of one type would put the first out of the main menu), so it is refused as it registers;
@@ -142,6 +149,15 @@ void Program::registerLine(const std::string& unitType, const UnitLineEntries& e
     static_cast<UnitLineEntries&>(line) = entries;
     line.unitType = unitType;
     registerLine(std::move(line), where);
+    withoutDescriptor_.emplace_back(unitType, RegisteredAt(where));
+}
+
+void Program::refuseLinesWithoutDescriptor() const {
+    if (withoutDescriptor_.empty()) return;
+    const auto& [unitType, place] = withoutDescriptor_.front();
+    throw std::invalid_argument(Refused(unitType, place) +
+                                "its procedures are registered without its descriptor, so it has no screen and no "
+                                "menu button.");
 }
 
 const UnitLine* Program::line(std::string_view unitType) const {

@@ -110,6 +110,10 @@ public:
     // as a descriptor would be).
     void registerLine(const std::string& unitType, const UnitLineEntries& entries,
                       SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
+    // Once every line has registered: a line whose procedures registered with no descriptor before them has no
+    // screen and no menu button, so the program would start without it and open its files to no screen; the
+    // first such line is refused (std::invalid_argument), naming where its procedures registered.
+    void refuseLinesWithoutDescriptor() const;
     // The line of that unit type, nullptr when none is registered.
     const UnitLine* line(std::string_view unitType) const;
     // Every registered line, in the order of registration.
@@ -172,6 +176,8 @@ private:
     std::vector<std::string> faultsShownInRun_;
     std::optional<std::vector<Message>> held_;
     std::deque<UnitLine> lines_;
+    // The lines whose procedures registered before any descriptor of their type, with the text of the place.
+    std::vector<std::pair<std::string, std::string>> withoutDescriptor_;
     std::unordered_map<std::type_index, std::unique_ptr<LineState>> lineStates_;
     std::vector<std::pair<std::string, std::function<Variant()>>> extraGlobals_;
     std::unique_ptr<Database> productDatabase_;

@@ -58,6 +58,8 @@ std::string TakenFrom(const UnitLine& line, const UnitLine& other) {
     const std::string &series = line.repRows.series, &theirSeries = other.repRows.series;
     if (!series.empty() && !theirSeries.empty() && (series.starts_with(theirSeries) || theirSeries.starts_with(series)))
         return "rep-row series \"" + theirSeries + "\"";
+    // Only the first line registered would ever serve a designation no series begins.
+    if (line.repRows.otherwise && other.repRows.otherwise) return "rep rows of any other designation";
     for (const auto& [a, b] : {std::pair{&line, &other}, std::pair{&other, &line}})
         for (const int n : ShownNumbers(*a))
             if (HoldsNumber(*b, n)) return "screen number " + std::to_string(n);

@@ -58,7 +58,8 @@ struct LineJump {
 };
 
 // The grid rows of the rep price and the final rep price, chosen by the series that slot 1's model
-// designation begins with; the line marked `otherwise` serves any other designation.
+// designation begins with; the line marked `otherwise` serves any other designation, and one line at most
+// may be so marked.
 struct RepRows {
     std::string series;
     int repPrice = 0;
@@ -193,8 +194,9 @@ const UnitLine* LineOfCaption(const Program& p, const std::string& caption);
 // to; 0, the main menu, when the line has none.
 int MainMenuScreenOf(const Program& p, const std::string& window);
 // What `other` holds that `line` would take too (a screen number, its caption prefix or one beginning it, its
-// rep-row series or one beginning it, a window of its own, the name of a driver value, its menu button or its
-// place on the menu), as the words of a refusal; empty when the two lines stand apart.
+// rep-row series or one beginning it, the rep rows of any other designation, a window of its own, the name of
+// a driver value, its menu button or its place on the menu), as the words of a refusal; empty when the two
+// lines stand apart.
 std::string TakenFrom(const UnitLine& line, const UnitLine& other);
 // Where Back from the lowest of `line`'s screens lands when no screen, clamp or main menu is there, as the
 // words of a refusal; empty when it lands on one. The registered lines' screens and clamps count, and so do

@@ -544,6 +544,17 @@ void Player::perform(std::string_view line) {
     throw ScriptError{"there is no action " + std::string(verb)};
 }
 
+// Why the letters' folder could not be made. A link of its name to a folder that is not there makes the
+// system answer "File exists", which says nothing the user can mend: the link and where it leads are named.
+std::string WhyNotMade(const std::filesystem::path& folder, const std::error_code& error) {
+    std::error_code looked;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(folder, looked))) return error.message();
+    if (std::filesystem::status(folder, looked).type() != std::filesystem::file_type::not_found) return error.message();
+    const std::filesystem::path target = std::filesystem::read_symlink(folder, looked);
+    return "it is a link to " + (folder.parent_path() / target).lexically_normal().string() +
+           ", a folder that is not there";
+}
+
 } // namespace
 
 Driver::Driver(const std::filesystem::path& folder, std::ostream& out)
@@ -556,7 +567,7 @@ Driver::Driver(const std::filesystem::path& folder, std::ostream& out)
         // A folder that cannot be made stops the letter with the cause, which a write into it would hide.
         std::error_code error;
         std::filesystem::create_directories(temp, error);
-        if (error) throw CannotWriteLetter(temp, error.message());
+        if (error) throw CannotWriteLetter(temp, WhyNotMade(temp, error));
         return std::make_unique<WordApplication>(*opener_, temp);
     };
 }

@@ -37,6 +37,12 @@ TEST_F(ViewTest, TypingIntoAComboSetsItsText) {
     emit kind->lineEdit()->textEdited("10");
     EXPECT_EQ(form().combo("cboKind").text(), "10");
     EXPECT_EQ(log, Log{"cboKind.Change"});
+    // Keys as the user presses them, through every filter the edit part has: a Change a key.
+    log.clear();
+    QTest::keyClicks(kind->lineEdit(), "5x");
+    view->flush();
+    EXPECT_EQ(form().combo("cboKind").text(), "105x");
+    EXPECT_EQ(log, (Log{"cboKind.Change", "cboKind.Change"}));
 }
 
 // A paste into a combo's edit part is a one-line box's paste: its first line, in place of the selection, the
@@ -101,7 +107,8 @@ TEST_F(ViewTest, AComboPasteReplacesTheSelectionAndLeavesTheCaretAfterIt) {
 }
 
 // A combo the user cannot reach (disabled, or lying where the window does not show it, as under the open menu
-// panel) takes nothing Qt would put into its edit part, and shows the model's text again.
+// panel) takes nothing Qt would put into its edit part, and shows the model's text again; a click on its edit
+// part leaves the focus where the model has it, and keys pressed there change nothing.
 TEST_F(ViewTest, AComboTheUserCannotReachTakesNoEdit) {
     const std::pair<const char*, std::function<void(ComboBox&)>> closings[] = {
         {"disabled", [](ComboBox& c) { c.setEnabled(false); }},
@@ -115,12 +122,22 @@ TEST_F(ViewTest, AComboTheUserCannotReachTakesNoEdit) {
             kind.move(4050, 1350, 1500, 315);
             kind.setText("KEPT");
             close(kind);
+            form().textBox("txtNotes").setFocus();
         });
         view->flush();
         ASSERT_TRUE(Unreachable(form().combo("cboKind"))) << how;
         log.clear();
         edit->insert(QStringLiteral("x"));
         view->flush();
+        EXPECT_EQ(form().combo("cboKind").text(), "KEPT") << how;
+        EXPECT_EQ(edit->text(), QString("KEPT")) << how;
+        // The user's own mouse and keys, as Qt hands them to the edit part.
+        // Only the event loop runs after them, as for the user.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window()->focusWidget(), widget("txtNotes")) << how;
+        QTest::keyClicks(edit, "yz");
+        QCoreApplication::processEvents();
         EXPECT_EQ(form().combo("cboKind").text(), "KEPT") << how;
         EXPECT_EQ(edit->text(), QString("KEPT")) << how;
         EXPECT_EQ(log, Log{}) << how;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 
@@ -207,29 +208,82 @@ TEST_F(WordFixture, RefusedCallsAndFailedWritesSayWhy) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-// A letter over the user's temporary folder, which TMPDIR names and which is not there: the message names the
-// folder and where it came from.
-TEST_F(WordFixture, AMissingTemporaryFolderIsNamedWithItsSetting) {
-    const char* before = std::getenv("TMPDIR");
-    const std::string kept = before != nullptr ? before : "";
-    const fs::path missing = folder.path() / "gone";
-    setenv("TMPDIR", missing.c_str(), 1);
-    WordApplication word(desktop, {});
-    word.setVisible(true);
-    word.Documents().Add();
-    std::string said;
-    try {
-        word.ShowDocuments();
-    } catch (const WordError& e) {
-        said = e.what();
+// The four settings that name the user's temporary folder, as the test found them and put back after it.
+class TemporarySettings {
+public:
+    static constexpr const char* Names[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
+    TemporarySettings() {
+        for (const char* name : Names)
+            if (const char* value = std::getenv(name)) kept_.emplace(name, value);
     }
-    if (before != nullptr)
-        setenv("TMPDIR", kept.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    EXPECT_EQ(said, "The temporary folder " + missing.string() +
-                        " (named by TMPDIR) cannot be found: No such file or directory");
-    EXPECT_TRUE(desktop.opened.empty());
+    ~TemporarySettings() {
+        for (const char* name : Names)
+            if (const auto found = kept_.find(name); found != kept_.end())
+                setenv(name, found->second.c_str(), 1);
+            else
+                unsetenv(name);
+    }
+    TemporarySettings(const TemporarySettings&) = delete;
+    TemporarySettings& operator=(const TemporarySettings&) = delete;
+
+private:
+    std::map<std::string, std::string> kept_;
+};
+
+// A letter over the user's temporary folder goes to the first of TMPDIR, TMP, TEMP and TEMPDIR that is set
+// and not empty, else to /tmp; one that names no folder is named in the message with the setting it came
+// from and the cause: a folder that is not there, or a file where the folder should be.
+TEST_F(WordFixture, TheTemporaryFolderIsTheFirstSettingThatNamesOne) {
+    // Each setting's value: unset (nullptr), set empty (""), or a folder, a missing one or a plain file.
+    struct Case {
+        std::array<const char*, 4> values;
+        const char* written; // the folder the letter lands in, or nullptr
+        std::string said;    // the message, after the folder's path, when none
+    };
+    const Case cases[] = {
+        {{"gone"}, nullptr, " (named by TMPDIR) cannot be found: No such file or directory"},
+        {{"file"}, nullptr, " (named by TMPDIR) cannot be found: Not a directory"},
+        {{"", "folder"}, "folder", ""},
+        {{"", "", "gone", "folder"}, nullptr, " (named by TEMP) cannot be found: No such file or directory"},
+        {{"", "", "", "folder"}, "folder", ""},
+        {{"", "", "", ""}, "/tmp", ""},
+    };
+    test::WriteBytes(folder.path() / "file", "x");
+    fs::create_directory(folder.path() / "folder");
+    const TemporarySettings kept;
+    for (const Case& c : cases) {
+        std::string named;
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            if (c.values[i] == nullptr) {
+                unsetenv(TemporarySettings::Names[i]);
+                continue;
+            }
+            const std::string value = *c.values[i] == '\0' ? "" : (folder.path() / c.values[i]).string();
+            setenv(TemporarySettings::Names[i], value.c_str(), 1);
+            if (named.empty() && !value.empty()) named = value;
+        }
+        const std::string setting = named.empty() ? "all empty" : named;
+        desktop.opened.clear();
+        WordApplication word(desktop, {});
+        word.setVisible(true);
+        word.Documents().Add();
+        std::string said;
+        try {
+            word.ShowDocuments();
+        } catch (const WordError& e) {
+            said = e.what();
+        }
+        if (c.written == nullptr) {
+            EXPECT_EQ(said, "The temporary folder " + named + c.said) << setting;
+            EXPECT_TRUE(desktop.opened.empty()) << setting;
+            continue;
+        }
+        EXPECT_EQ(said, "") << setting;
+        ASSERT_EQ(desktop.opened.size(), 1u) << setting;
+        const fs::path letter = desktop.opened.front();
+        EXPECT_EQ(letter.parent_path(), *c.written == '/' ? fs::path(c.written) : folder.path() / c.written) << setting;
+        if (*c.written == '/') fs::remove(letter);
+    }
 }
 
 // A letter-like document opens in a real word processor: LibreOffice converts it to a PDF with its text.

@@ -78,6 +78,9 @@ std::vector<Mismatch> Mismatches(int base) {
         {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo"; }},
         {"the unit line DF holds its rep-row series \"Lumo\".", [](UnitLine& l, int) { l.repRows.series = "Lumo2"; }},
         {"the unit line Vesk holds its rep-row series \"Vesk\".", [](UnitLine& l, int) { l.repRows.series = "Ves"; }},
+        // Only the first line that claims them would ever price a designation no series begins.
+        {"the unit line ID holds its rep rows of any other designation.",
+         [](UnitLine& l, int) { l.repRows.otherwise = true; }},
         // A copy that kept its original's unit type would put the original out of the main menu.
         {"the unit type DF is registered already.", [](UnitLine& l, int) { l.unitType = "DF"; }},
         // The driver would show a copy's value kept under the original's name from the original's state.
@@ -157,6 +160,28 @@ TEST(LineRegistration, ARefusalNamesWhereTheLineRegisters) {
         EXPECT_EQ(std::string(e.what()),
                   "The unit line DF (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
                       ") cannot be registered: the unit type DF is registered already.");
+    }
+}
+
+// Procedures registered under a unit type no descriptor has make a line with no screen and no menu button:
+// once the lines are registered it is refused, named by where its procedures registered, as a copied
+// registration that lost its descriptor's call would be.
+TEST(LineRegistration, ProceduresWithoutADescriptorAreRefused) {
+    test::TestProgram t;
+    Program& p = t.p();
+    EXPECT_NO_THROW(p.refuseLinesWithoutDescriptor()) << "the program's own lines";
+    p.registerLine("DF", UnitLineEntries{}); // a line with its descriptor: its procedures replaced
+    EXPECT_NO_THROW(p.refuseLinesWithoutDescriptor());
+    const int line = __LINE__ + 1;
+    p.registerLine("XY", UnitLineEntries{});
+    try {
+        p.refuseLinesWithoutDescriptor();
+        ADD_FAILURE() << "not refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The unit line XY (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
+                      ") cannot be registered: its procedures are registered without its descriptor, so it has no "
+                      "screen and no menu button.");
     }
 }
 

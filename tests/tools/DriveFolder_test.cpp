@@ -35,25 +35,45 @@ TEST(DriveFolder, AStartThatCannotGoOnEndsWithExitCode1) {
     EXPECT_TRUE(ended.ends_with("END\nexit 0\n")) << ended;
 }
 
-// A letter in a program folder where temp/ cannot be made (the name taken by a link to nothing) names the
-// folder and the cause of its making, not the write that would follow into no folder.
+// A letter in a program folder where temp/ cannot be made names the folder and the cause of its making, not
+// the write that would follow into no folder; a link of that name to a folder that is not there is named as
+// such, with where it leads (a relative link from the program folder), not as the "File exists" the system
+// answers.
 TEST(DriveFolder, ALetterWhoseFolderCannotBeMadeSaysWhy) {
-    TempFolder folder;
-    std::filesystem::copy(BuiltProgramFolder() / "data", folder.path() / "data",
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::create_symlink(folder.path() / "gone" / "temp", folder.path() / "temp");
-    const std::filesystem::path script = folder.path() / "letter.drive";
+    namespace fs = std::filesystem;
+    struct Taken {
+        void (*make)(const fs::path& folder);
+        std::string (*cause)(const fs::path& folder);
+    };
+    const Taken takings[] = {
+        {[](const fs::path& f) { fs::create_symlink(f / "gone" / "temp", f / "temp"); },
+         [](const fs::path& f) {
+             return "it is a link to " + (f / "gone" / "temp").string() + ", a folder that is not there";
+         }},
+        {[](const fs::path& f) { fs::create_symlink("gone/temp", f / "temp"); },
+         [](const fs::path& f) {
+             return "it is a link to " + (f / "gone" / "temp").string() + ", a folder that is not there";
+         }},
+        {[](const fs::path& f) { WriteBytes(f / "temp", "x"); },
+         [](const fs::path&) { return std::string("Not a directory"); }},
+    };
     // The direct-fired job of the worksheet script, its letter asked for.
     std::string lines = Bytes("e2e/df-worksheet.drive");
     lines = lines.substr(0, lines.find("click frmMain.cmdM(0)")) +
             "click frmMain.optSelect(2)\nclick frmMain.cmdM(0)\n" + "click frmMain.lblMenuQuote\n";
-    WriteBytes(script, lines);
-    const std::string out = Output(Quoted(BuiltProgramFolder() / "tolvern-drive") + " --folder " +
-                                   Quoted(folder.path()) + " " + Quoted(script) + " 2>&1");
-    EXPECT_NE(out.find("The letter cannot be written to " + (folder.path() / "temp").string() + ": File exists"),
-              std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("OPEN"), std::string::npos) << out;
+    for (const Taken& taken : takings) {
+        TempFolder folder;
+        fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
+        taken.make(folder.path());
+        const fs::path script = folder.path() / "letter.drive";
+        WriteBytes(script, lines);
+        const std::string out = Output(Quoted(BuiltProgramFolder() / "tolvern-drive") + " --folder " +
+                                       Quoted(folder.path()) + " " + Quoted(script) + " 2>&1");
+        const std::string said =
+            "The letter cannot be written to " + (folder.path() / "temp").string() + ": " + taken.cause(folder.path());
+        EXPECT_NE(out.find(said), std::string::npos) << said << " in " << out;
+        EXPECT_EQ(out.find("OPEN"), std::string::npos) << out;
+    }
 }
 
 } // namespace
