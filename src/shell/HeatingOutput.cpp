@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace tolvern {
 
@@ -50,6 +52,30 @@ void ShowHeatingOutput(Form& f) {
     f.label("lblBTUH").setCaption(OutputCaption(f.textBox("txtCFM").text(), f.textBox("txtTempRise").text()));
 }
 
+// A key or a paste that would show an output no file holds goes nowhere. A deletion (the Delete key, a cut)
+// passes no key rule: the box's change takes it back, where the output shown before it was held. Either way
+// the box says why. `caption` is the output the box's text would show, `refusal` the box's message.
+void HoldDesignBox(Program& p, TextBox& box, const Label& btuh, std::function<std::string(const std::string&)> caption,
+                   std::function<std::string(const std::string&)> refusal) {
+    box.KeyPress = [&p, &box, caption, refusal](int& key) {
+        const std::string typed = TextAfterKey(box, key);
+        if (HeatingOutputHeld(caption(typed))) return;
+        key = 0;
+        p.MsgBox(refusal(typed));
+    };
+    auto held = std::make_shared<std::string>(box.text());
+    box.Change = [&p, &box, &btuh, caption, refusal, held, show = std::move(box.Change)] {
+        if (box.hasFocus() && HeatingOutputHeld(btuh.caption()) && !HeatingOutputHeld(caption(box.text()))) {
+            const std::string deleted = box.text();
+            box.setText(*held);
+            p.MsgBox(refusal(deleted));
+            return;
+        }
+        *held = box.text();
+        if (show) show();
+    };
+}
+
 // The label has sized itself to its caption; an output too wide for the left column is replaced.
 void WidthRule(Label& btuh, int maxWidth) {
     if (btuh.width() > maxWidth) btuh.setCaption(BTUHReset);
@@ -75,18 +101,13 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
 void HoldHeatingOutputToFile(Program& p, Form& f) {
     TextBox& cfm = f.textBox("txtCFM");
     TextBox& rise = f.textBox("txtTempRise");
-    cfm.KeyPress = [&p, &cfm, &rise](int& key) {
-        const std::string typed = TextAfterKey(cfm, key);
-        if (HeatingOutputHeld(OutputCaption(typed, rise.text()))) return;
-        key = 0;
-        p.MsgBox(CFMRefusal(typed, rise.text()));
-    };
-    rise.KeyPress = [&p, &cfm, &rise](int& key) {
-        const std::string typed = TextAfterKey(rise, key);
-        if (HeatingOutputHeld(OutputCaption(cfm.text(), typed))) return;
-        key = 0;
-        p.MsgBox(RiseRefusal(typed, cfm.text()));
-    };
+    const Label& btuh = f.label("lblBTUH");
+    HoldDesignBox(
+        p, cfm, btuh, [&rise](const std::string& text) { return OutputCaption(text, rise.text()); },
+        [&rise](const std::string& text) { return CFMRefusal(text, rise.text()); });
+    HoldDesignBox(
+        p, rise, btuh, [&cfm](const std::string& text) { return OutputCaption(cfm.text(), text); },
+        [&cfm](const std::string& text) { return RiseRefusal(text, cfm.text()); });
 }
 
 bool HeatingOutputHeld(const std::string& caption) {

@@ -30,8 +30,9 @@ inline double HeatingOutputOf(double cfm, double rise) {
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
 
 // For a label that keeps any width, where no reset stands in for an output too wide: txtCFM and
-// txtTempRise take no key or paste that would make the label show an output a selection file cannot hold
-// (HeatingOutputHeld); the box's message says why, and the box keeps what it held.
+// txtTempRise take no key, paste or deletion of the user's that would make the label show an output a
+// selection file cannot hold (HeatingOutputHeld); the box's message says why, and the box keeps what it
+// held.
 void HoldHeatingOutputToFile(Program& p, Form& f);
 
 // Whether a selection file holds the caption as the output of its job: a caption of blanks or none, the

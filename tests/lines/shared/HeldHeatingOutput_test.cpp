@@ -76,5 +76,26 @@ TEST(HeldHeatingOutput, TheDesignBoxesTakeOnlyOutputsTheFileHolds) {
         }
 }
 
+// The Delete key passes no key rule: a deletion that would show such an output is taken back.
+TEST(HeldHeatingOutput, ADeletionThatWouldShowAnOutputNoFileHoldsIsTakenBack) {
+    for (const Line& line : Lines) {
+        SCOPED_TRACE(line.window);
+        test::LineEntries e(line.button);
+        e.t.show(line.screen);
+        e.type(line.window, "txtCFM", "999999");
+        e.type(line.window, "txtTempRise", "1590.5");
+        TextBox& rise = e.p.form(line.window).textBox("txtTempRise");
+        e.p.userAction([&] {
+            rise.setFocus();
+            rise.setSelStart(4);
+            rise.setSelLength(0);
+            rise.userDelete();
+        });
+        EXPECT_EQ(rise.text(), "1590.5");
+        EXPECT_EQ(e.p.form(line.window).label("lblBTUH").caption(), "1,717,738,282");
+        EXPECT_EQ(e.messages(), std::vector{RiseRefusal("15905", "999999")});
+    }
+}
+
 } // namespace
 } // namespace tolvern
