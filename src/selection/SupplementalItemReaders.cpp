@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
+#include "selection/DecimalSum.h"
 
 #include <cstdio>
 
@@ -24,13 +25,17 @@ std::string Text(Program& p, const std::string& box) {
 
 // One loop for the three sums, so that they skip the same items. The sums run once a candidate: only a
 // described item's box for the sum is read.
-double Sum(Program& p, std::string (*box)(int), double (*value)(std::string_view)) {
-    double sum = 0;
+template <class Add> void ForDescribed(Program& p, std::string (*box)(int), Add add) {
     for (int n = 1; n <= SupplementalItemCount; ++n) {
         SupplementalItem item;
         item.description = Text(p, DescriptionBox(n));
-        if (item.described()) sum += value(Text(p, box(n)));
+        if (item.described()) add(Text(p, box(n)));
     }
+}
+
+double Sum(Program& p, std::string (*box)(int), double (*value)(std::string_view)) {
+    double sum = 0;
+    ForDescribed(p, box, [&](const std::string& text) { sum += value(text); });
     return sum;
 }
 
@@ -66,7 +71,9 @@ double SupplementalListPrice(Program& p) {
 }
 
 double SupplementalWeight(Program& p) {
-    return Sum(p, WeightBox, ValNoCommas);
+    DecimalSum sum;
+    ForDescribed(p, WeightBox, [&](const std::string& text) { sum.add(text); });
+    return sum.total();
 }
 
 } // namespace tolvern

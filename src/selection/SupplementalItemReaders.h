@@ -32,8 +32,9 @@ std::string SupplementalPriceText(const SupplementalItem& item);
 SupplementalItem ReadSupplementalItem(Program& p, int n);
 // Sum of the described items' static pressures, by their leading numbers.
 double SupplementalStaticPressure(Program& p);
-// Sums of the described items' list prices and weights, without their thousands commas. A price is what
-// the user typed: -9 is a credit of $9, never the price book's consult-factory marker.
+// Sums of the described items' list prices and weights, without their thousands commas; the weights' the
+// exact decimal sum of the weights typed. A price is what the user typed: -9 is a credit of $9, never the
+// price book's consult-factory marker.
 double SupplementalListPrice(Program& p);
 double SupplementalWeight(Program& p);
 

@@ -2,11 +2,15 @@
 
 #include "platform/Form.h"
 #include "platform/Variant.h"
+#include "program/Program.h"
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace tolvern {
 
@@ -17,25 +21,59 @@ namespace {
 
 constexpr double BurnerEfficiency = 0.8;
 
+// The largest output whose burner input (the output / 0.8, rounded) fits the heating values' 32 bits.
+const char* const LargestHeldOutput = "1,717,986,917";
+
+// What each design box says of an entry that would make an output past it, quoting both entries as typed.
+std::string CFMRefusal(const std::string& cfm, const std::string& rise) {
+    return "Your CFM is " + cfm + ", which with your temperature rise of " + rise +
+           " degrees gives more than the largest capacity this program can save, " + LargestHeldOutput +
+           " BTUH.  Please re-enter your CFM.";
+}
+std::string RiseRefusal(const std::string& rise, const std::string& cfm) {
+    return "Your temperature rise is " + rise + " degrees, which with your CFM of " + cfm +
+           " gives more than the largest capacity this program can save, " + LargestHeldOutput +
+           " BTUH.  Please re-enter your temperature rise.";
+}
+
 // A product past the range of numbers (exponents typed into both boxes) has no digits to show: it is
 // wider than any output, so it reads as the reset an output too wide gets.
-void ShowHeatingOutput(Form& f) {
-    const std::string& cfmText = f.textBox("txtCFM").text();
-    const std::string& riseText = f.textBox("txtTempRise").text();
-    Label& btuh = f.label("lblBTUH");
+std::string OutputCaption(const std::string& cfmText, const std::string& riseText) {
     // Both boxes emptied, the label reads as the screen starts, as a file with neither entry opens it.
-    if (cfmText.empty() && riseText.empty()) {
-        btuh.setCaption(NoEntriesOutput);
-        return;
-    }
+    if (cfmText.empty() && riseText.empty()) return NoEntriesOutput;
     const double cfm = ValNoCommas(cfmText);
     const double rise = Val(riseText);
-    if (cfm == 0 || rise == 0) {
-        btuh.setCaption(" ");
-        return;
-    }
+    if (cfm == 0 || rise == 0) return " ";
     const double output = HeatingOutputOf(cfm, rise);
-    btuh.setCaption(std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset);
+    return std::isfinite(output) ? Format(output, "###,###,###") : BTUHReset;
+}
+
+void ShowHeatingOutput(Form& f) {
+    f.label("lblBTUH").setCaption(OutputCaption(f.textBox("txtCFM").text(), f.textBox("txtTempRise").text()));
+}
+
+// A key or a paste that would show an output no file holds goes nowhere. A deletion (the Delete key, a cut)
+// passes no key rule: the box's change takes it back, where the output shown before it was held. Either way
+// the box says why. `caption` is the output the box's text would show, `refusal` the box's message.
+void HoldDesignBox(Program& p, TextBox& box, const Label& btuh, std::function<std::string(const std::string&)> caption,
+                   std::function<std::string(const std::string&)> refusal) {
+    box.KeyPress = [&p, &box, caption, refusal](int& key) {
+        const std::string typed = TextAfterKey(box, key);
+        if (HeatingOutputHeld(caption(typed))) return;
+        key = 0;
+        p.MsgBox(refusal(typed));
+    };
+    auto held = std::make_shared<std::string>(box.text());
+    box.Change = [&p, &box, &btuh, caption, refusal, held, show = std::move(box.Change)] {
+        if (box.hasFocus() && HeatingOutputHeld(btuh.caption()) && !HeatingOutputHeld(caption(box.text()))) {
+            const std::string deleted = box.text();
+            box.setText(*held);
+            p.MsgBox(refusal(deleted));
+            return;
+        }
+        *held = box.text();
+        if (show) show();
+    };
 }
 
 // The label has sized itself to its caption; an output too wide for the left column is replaced.
@@ -58,6 +96,25 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
         Label& btuh = f.label("lblBTUH");
         btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
     }
+}
+
+void HoldHeatingOutputToFile(Program& p, Form& f) {
+    TextBox& cfm = f.textBox("txtCFM");
+    TextBox& rise = f.textBox("txtTempRise");
+    const Label& btuh = f.label("lblBTUH");
+    HoldDesignBox(
+        p, cfm, btuh, [&rise](const std::string& text) { return OutputCaption(text, rise.text()); },
+        [&rise](const std::string& text) { return CFMRefusal(text, rise.text()); });
+    HoldDesignBox(
+        p, rise, btuh, [&cfm](const std::string& text) { return OutputCaption(cfm.text(), text); },
+        [&cfm](const std::string& text) { return RiseRefusal(text, cfm.text()); });
+}
+
+bool HeatingOutputHeld(const std::string& caption) {
+    // No digits (an output nearer 0 than 1 shows none) stand for no heating values, as the blank does.
+    if (caption.find_first_not_of(' ') == std::string::npos || caption == BTUHReset) return true;
+    const HeatingValueSet values = HeatingValues(caption);
+    return values.readable && FitsHeatingValue(values.input);
 }
 
 HeatingValueSet HeatingValues(const std::string& caption) {

@@ -9,6 +9,7 @@
 namespace tolvern {
 
 class Form;
+class Program;
 
 // What differs between the lines' heating-output labels.
 struct HeatingOutputRule {
@@ -27,6 +28,16 @@ inline double HeatingOutputOf(double cfm, double rise) {
 // entries it came from, and NoEntriesOutput, the label's first caption, once both boxes are empty. The
 // airflow is read without its thousands separators, as every other reading of it.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
+
+// For a label that keeps any width, where no reset stands in for an output too wide: txtCFM and
+// txtTempRise take no key, paste or deletion of the user's that would make the label show an output a
+// selection file cannot hold (HeatingOutputHeld); the box's message says why, and the box keeps what it
+// held.
+void HoldHeatingOutputToFile(Program& p, Form& f);
+
+// Whether a selection file holds the caption as the output of its job: a caption of blanks or none, the
+// reset, or an output whose burner input fits the heating values (FitsHeatingValue), "00000" among them.
+bool HeatingOutputHeld(const std::string& caption);
 
 // The heating values a BTUH caption stands for: the output it shows, its thousands commas dropped, as a
 // whole number of BTU/h, and the input a burner of 80 % efficiency takes for it (rounded half to even),

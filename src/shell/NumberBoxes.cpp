@@ -3,10 +3,11 @@
 
 #include "platform/Control.h"
 #include "platform/Variant.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace tolvern {
 
@@ -31,27 +32,53 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-// The box's text once the key has gone in where the caret stands (a paste: the whole text it offers, as
-// MaxLength has not cut it yet), or none for a key no number holds. A control key other than Backspace
-// types nothing into a one-line box.
-std::optional<std::string> TextAfterKey(const TextBox& box, int key) {
-    std::string text = box.text();
-    auto start = static_cast<std::size_t>(std::clamp(box.selStart(), 0, static_cast<int>(text.size())));
-    auto length = std::min(static_cast<std::size_t>(std::max(box.selLength(), 0)), text.size() - start);
-    if (key == KeyPaste) return text.replace(start, length, box.pasted());
-    if (key == KeyBackspace) {
-        if (length == 0 && start > 0) {
-            --start;
-            length = 1;
-        }
-        return text.erase(start, length);
-    }
-    if (key >= 0 && key < 32) return text;
-    if (key > 126) return std::nullopt;
-    return text.replace(start, length, 1, static_cast<char>(key));
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return !IsContinuation(c); }));
+}
+
+// Where the caret stands, and how long the selection there is, kept within the text.
+std::pair<std::size_t, std::size_t> Selection(const TextBox& box) {
+    const int size = static_cast<int>(box.text().size());
+    const int start = std::clamp(box.selStart(), 0, size);
+    return {static_cast<std::size_t>(start), static_cast<std::size_t>(std::clamp(box.selLength(), 0, size - start))};
 }
 
 } // namespace
+
+std::string TextAfterKey(const TextBox& box, int key) {
+    std::string text = box.text();
+    auto [start, length] = Selection(box);
+    if (key == KeyBackspace) {
+        if (length == 0 && start > 0) {
+            do {
+                --start;
+                ++length;
+            } while (start > 0 && IsContinuation(text[start]));
+        }
+        return text.erase(start, length);
+    }
+    if (key >= 0 && key < 32 && key != KeyPaste) return text;
+    std::string typed;
+    if (key == KeyPaste)
+        typed = box.pasted();
+    else
+        AppendUtf8(typed, static_cast<char32_t>(key));
+    // The box keeps as much of a paste as fits, whole characters only; a key that does not fit goes nowhere.
+    const std::size_t kept = Characters(text) - Characters(std::string_view(text).substr(start, length));
+    if (box.maxLength > 0 && kept + Characters(typed) > static_cast<std::size_t>(box.maxLength)) {
+        if (key != KeyPaste) return text;
+        std::size_t room = static_cast<std::size_t>(box.maxLength) - std::min(kept, std::size_t(box.maxLength));
+        std::size_t end = 0;
+        for (; end < typed.size(); ++end)
+            if (!IsContinuation(typed[end]) && room-- == 0) break;
+        typed.resize(end);
+    }
+    return text.replace(start, length, typed);
+}
 
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     if (kind == NumberKind::Count) return AllDigits(text);
@@ -78,13 +105,17 @@ std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_vi
     auto typing = std::make_shared<bool>(false);
     box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        const std::optional<std::string> after = TextAfterKey(box, key);
+        // A number is plain ASCII: a key past it holds none, and the bytes of a number count its characters.
         // A paste longer than the box is refused, not cut to its length: the cut text would be another
-        // number than the one pasted ("100001" is not 1000). A number is plain ASCII, so its bytes count
-        // its characters.
-        if (!after || (box.maxLength > 0 && after->size() > static_cast<std::size_t>(box.maxLength)) ||
-            !takes(*after, *typing))
+        // number than the one pasted ("100001" is not 1000).
+        if (key > 126) {
             key = 0;
+            return;
+        }
+        const std::string after = TextAfterKey(box, key);
+        const bool cut =
+            key == KeyPaste && after.size() != box.text().size() - Selection(box).second + box.pasted().size();
+        if (cut || !takes(after, *typing)) key = 0;
     };
     return typing;
 }

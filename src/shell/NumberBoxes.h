@@ -29,6 +29,11 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 // text for an amount that rounds to 0.
 std::string WholeDollars(std::string_view amount);
 
+// The box's text once the key has gone in where the caret stands: a character, Backspace (the character
+// before the caret, or the selection), a paste (what it offers, cut to MaxLength as the box cuts it); a
+// control key other than Backspace types nothing into a one-line box.
+std::string TextAfterKey(const TextBox& box, int key);
+
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
 // would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused

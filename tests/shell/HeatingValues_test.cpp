@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace tolvern {
 namespace {
@@ -54,6 +55,24 @@ TEST(HeatingValues, ValuesFitThe32BitRangeUpToItsEnds) {
     EXPECT_TRUE(FitsHeatingValue(0));
     EXPECT_FALSE(FitsHeatingValue(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1));
     EXPECT_FALSE(FitsHeatingValue(std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1));
+}
+
+// What a selection file holds as a job's output, which is what the design boxes of a label of any width take:
+// the blanks and the reset stand for no heating values; a number up to the largest whose input fits.
+TEST(HeatingValues, AFileHoldsTheOutputsWhoseInputFits) {
+    const std::pair<const char*, bool> cases[] = {
+        {" ", true},
+        {"", true},
+        {"00000", true},
+        {"- - reset - -", true},
+        {"1", true},
+        {"1,717,986,917", true},
+        {"1,717,986,918", false},
+        {"2,160,000,000", false},
+        {"12 abc", false},
+    };
+    for (const auto& [caption, held] : cases)
+        EXPECT_EQ(HeatingOutputHeld(caption), held) << '"' << caption << '"';
 }
 
 } // namespace

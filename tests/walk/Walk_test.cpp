@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,13 +26,22 @@ unsigned Setting(const char* name, unsigned otherwise) {
     return v != nullptr && *v != '\0' ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : otherwise;
 }
 
+// The airflow up to its six characters, with and without its comma.
+const std::vector<const char*> AirflowEdges = {"999999", "99,999", "100000"};
+// The rises at and past the largest the line's check takes, then those whose output at the widest airflow or
+// at 20,000 CFM is the largest a selection file holds, those just past it, and one past any output.
+std::vector<const char*> RiseEdges(std::vector<const char*> checked) {
+    checked.insert(checked.end(), {"1590", "1591", "79536.4313", "79536.4314", "99999999", "1E300"});
+    return checked;
+}
+
 const WalkLine DF = {
     "DF",
-    {{"txtCFM", 1000, 30000, 500},
-     {"txtTempRise", 10, 100, 5},
+    {{"txtCFM", 1000, 30000, 500, {}, AirflowEdges},
+     {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101"})},
      {"txtESP", 0, 2.5, 0.05},
      {"txtAltitude", 0, 8000, 250},
-     {"txtInletDFGas", 7, 14, 1},
+     {"txtInletDFGas", 7, 14, 1, {}, {"6", "7", "14", "15", "140", "141", "275", "276", "1", "5", "10", "11"}},
      {"txtAuxiliaryRelay", 1, 4, 1}},
     {{1, "optUnitHHL"},
      {1, "OptUnitHBL"},
@@ -55,11 +65,11 @@ const WalkLine DF = {
 
 const WalkLine ID = {
     "ID",
-    {{"txtCFM", 1000, 20000, 500},
-     {"txtTempRise", 10, 90, 5},
+    {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
+     {"txtTempRise", 10, 90, 5, {}, RiseEdges({"90", "91"})},
      {"txtESP", 0.1, 2, 0.05},
      {"txtAltitude", 0, 8000, 250},
-     {"txtInletGas", 7, 14, 1},
+     {"txtInletGas", 7, 14, 1, {}, {"10", "11", "28", "29", "1", "2"}},
      {"txtSOOText", 0, 0, 1, {"Start on a call", "Run on the timer\nstop at night"}}},
     {{30, "optUnitHHL"},
      {30, "optUnitVB"},
@@ -82,9 +92,9 @@ const WalkLine ID = {
 
 const WalkLine AT = {
     "AT",
-    {{"txtCFM", 2000, 40000, 1000},
-     {"txtTempRise", 10, 50, 5},
-     {"txtInletGas", 7, 14, 1},
+    {{"txtCFM", 2000, 40000, 1000, {}, AirflowEdges},
+     {"txtTempRise", 10, 50, 5, {}, RiseEdges({"50", "51"})},
+     {"txtInletGas", 7, 14, 1, {}, {"6", "7", "28", "29", "1", "2"}},
      {"txtVolOther", 0, 0, 1, {"380/3/50", "600/3/60"}},
      {"txtVolOtherPrice", 0, 2500, 50},
      {"txtFieldQty", 1, 4, 1}},
@@ -102,11 +112,11 @@ const WalkLine AT = {
 
 const WalkLine Vesk = {
     "Vesk",
-    {{"txtCFM", 1000, 20000, 500},
-     {"txtTempRise", 10, 100, 5},
+    {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
+     {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101", "110", "111"})},
      {"txtESP", 0, 2, 0.05},
      {"txtAltitude", 0, 5000, 250},
-     {"txtInletGas", 7, 14, 1},
+     {"txtInletGas", 7, 14, 1, {}, {"6", "7", "700", "701", "0.5", "2.5", "5", "6.5"}},
      {"txtExtraFilters", 1, 4, 1},
      {"txtContactClosure", 1, 4, 1},
      {"txtControlModule", 1, 4, 1},

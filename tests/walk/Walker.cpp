@@ -222,6 +222,7 @@ private:
     }
 
     std::string value(const WalkBox& b) {
+        if (!b.edges.empty() && pick(3) == 0) return b.edges[pick(b.edges.size())];
         if (!b.texts.empty()) return b.texts[pick(b.texts.size())];
         const auto steps = static_cast<std::size_t>(std::llround((b.high - b.low) / b.step));
         const double v = b.low + b.step * static_cast<double>(pick(steps + 1));

@@ -1,9 +1,10 @@
 // Seeded random walks over a unit line's screens, as a user wanders: from the main menu, clicks on the option
 // buttons, check boxes and tabs the user can reach, numbers typed into the boxes in the ranges the line's
-// check takes, boxes emptied, the toolbar back and forth between the line's screens, the arrangement and
-// configuration changed after later choices, now and then NEW SELECTION; then the job saved through the
-// menu panel's SAVE and opened on a fresh start and over another line's job, where it must open with no
-// message and save the same bytes again.
+// check takes and now and then up to and past each box's bound and the check's limits, boxes emptied, the
+// toolbar back and forth between the line's screens, the arrangement and configuration changed after later
+// choices, now and then NEW SELECTION; then the job saved through the menu panel's SAVE and opened on a
+// fresh start and over another line's job, where it must open with no message and save the same bytes
+// again.
 //
 // Every step is a line of tolvern-drive's script language played by the driver, which acts only on what the
 // user can reach; so a failing walk is its script, replayed as it was made.
@@ -16,11 +17,13 @@
 namespace tolvern::test {
 
 // A box the walk types into, and the numbers it takes: low + k * step up to high, or one of `texts` when
-// these are given.
+// these are given; now and then one of `edges`, the entries at and past the box's bound and the limits its
+// line's check asks about, which the box or the check may refuse.
 struct WalkBox {
     const char* name;
     double low = 0, high = 0, step = 1;
     std::vector<const char*> texts = {};
+    std::vector<const char*> edges = {};
 };
 
 // A choice the walk comes back to after later ones: the screen that holds it and the control.

@@ -219,7 +219,9 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     setTabIndex(control("txtCFM"), 0);
     setTabIndex(control("txtTempRise"), 1);
 
+    // The label keeps any width, so the boxes hold the outputs a selection file holds.
     WireHeatingOutput(*this, HeatingOutputRule{});
+    HoldHeatingOutputToFile(p, *this);
     WireATScreenRules(*this);
     TextBox& otherPrice = textBox("txtVolOtherPrice");
     otherPrice.Change = [&otherPrice] {

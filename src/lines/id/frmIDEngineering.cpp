@@ -25,7 +25,8 @@ const MotorRule& At575 = TEFCPremiumMotorOnly;
 constexpr FuelControls Fuel{};
 
 // The output is one blank while either box reads 0: the caption is data the input check reads, and an
-// output left from entries since cleared would be selected and priced as if they still stood.
+// output left from entries since cleared would be selected and priced as if they still stood. The label
+// keeps any width, so the boxes hold the outputs a selection file holds.
 constexpr HeatingOutputRule HeatingOutput{};
 
 const Font EntryFont = Tahoma(12);
@@ -170,6 +171,7 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form(Engineering), p_(p) {
     label("lblpage").setVisible(false);
 
     WireHeatingOutput(*this, HeatingOutput);
+    HoldHeatingOutputToFile(p, *this);
     SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, At575);
     WireFuelRule(*this, Fuel);

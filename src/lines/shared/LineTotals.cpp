@@ -3,6 +3,7 @@
 
 #include "program/ModelItems.h"
 #include "program/Program.h"
+#include "selection/DecimalSum.h"
 #include "selection/SupplementalItemReaders.h"
 
 #include <optional>
@@ -47,11 +48,12 @@ void TotalLineSlots(Program& p, const TotalItems& items, int lastSlot) {
         if (!IsGood(slot[StatusItem])) continue;
         if (!supplemental) supplemental = Supplemental{SupplementalListPrice(p), SupplementalWeight(p)};
         slot[ListPriceItem] = ListPrice(slot, items, supplemental->price);
-        double weight = 0;
+        DecimalSum weight;
         for (const ItemRange& range : items.weights)
             for (int item = range.first; item <= range.last; ++item)
-                weight += slot[static_cast<std::size_t>(item)].toDouble();
-        slot[TotalWeightItem] = weight + supplemental->weight;
+                weight.add(slot[static_cast<std::size_t>(item)].toDouble());
+        weight.add(supplemental->weight);
+        slot[TotalWeightItem] = weight.total();
     }
 }
 

@@ -1,7 +1,7 @@
 // The list price and the unit weight of every candidate of a line, from the items its pricing run left and
-// the supplemental items. A consult-factory item counts in no total (it shows "C/F" on its own), and a unit
-// whose base has no price has no list price either: a sum without the unit itself would understate the
-// quote.
+// the supplemental items; the weight is the exact decimal sum of the weights listed. A consult-factory item
+// counts in no total (it shows "C/F" on its own), and a unit whose base has no price has no list price
+// either: a sum without the unit itself would understate the quote.
 #pragma once
 
 #include "lines/shared/PricingRun.h"

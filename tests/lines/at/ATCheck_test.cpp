@@ -254,12 +254,16 @@ TEST(CheckATInputs, NoOutputIsNoHeatingValue) {
 
 // An output that rounds to no digits, or one past the whole numbers the heating values are kept in, is
 // refused with a message and carries nothing into the selection; so is an output of 1,728,000,000 whose
-// input, a quarter more, is past them.
+// input, a quarter more, is past them. The entries are set as a file's reader sets them: the screen takes no
+// typing that would show such an output.
 TEST(CheckATInputs, AnOutputItCannotHoldIsRefused) {
     for (const auto& [cfm, rise] :
          {std::pair{"0.1", "1"}, std::pair{"100000", "20000"}, std::pair{"100000", "16000"}}) {
         Check c;
-        c.output(cfm, rise);
+        c.p.userAction([&] {
+            c.p.form("frmAT").textBox("txtCFM").setText(cfm);
+            c.p.form("frmAT").textBox("txtTempRise").setText(rise);
+        });
         c.messages();
         EXPECT_EQ(c.run(), 1) << cfm;
         const Strings messages = c.messages();

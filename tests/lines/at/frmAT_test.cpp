@@ -141,10 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ATHeatingOutput,
                                                               OutputCase{"0.1", "1", ""}),
                                             ::testing::Bool()));
 
+// Set as a file's reader sets them; typed, the rise is refused, as no file holds such an output.
 TEST_F(ATScreen, AnOutputPastTheRangeOfNumbersShowsTheReset) {
-    typeInto("txtCFM", "1E300");
-    typeInto("txtTempRise", "1E300");
+    act([&] { f().textBox("txtCFM").setText("1E300"); });
+    act([&] { f().textBox("txtTempRise").setText("1E300"); });
     EXPECT_EQ(btuh(), "- - reset - -");
+    typeInto("txtTempRise", "2");
+    EXPECT_EQ(f().textBox("txtTempRise").text(), "1E300");
 }
 
 // --- voltage and motor ---

@@ -287,10 +287,14 @@ TEST(CheckIDInputs, AClearedRiseLeavesNoOutput) {
                   "You have selected an oil burner and your GPH is  0.  GPH must be between 2.5 and 36."}));
 }
 
+// The entries are set as a file's reader sets them: the screen takes no typing that would show such an
+// output.
 TEST(CheckIDInputs, AnOutputPastTheProgramsNumbersIsRefused) {
     Check c;
-    c.eng("txtCFM", "1E300");
-    c.eng("txtTempRise", "1E10");
+    c.p.userAction([&] {
+        c.p.form("frmIDEngineering").textBox("txtCFM").setText("1E300");
+        c.p.form("frmIDEngineering").textBox("txtTempRise").setText("1E10");
+    });
     c.messages();
     EXPECT_EQ(c.run(), 1);
     const auto shown = c.messages();

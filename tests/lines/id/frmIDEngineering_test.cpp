@@ -71,8 +71,8 @@ TEST_F(IDEngineering, LengthLimitsApplyToTyping) {
     EXPECT_EQ(box("txtCFM").text(), "123456");
     box("txtInletGas").userType("1234");
     EXPECT_EQ(box("txtInletGas").text(), "123");
-    box("txtTempRise").userType("123456789");
-    EXPECT_EQ(box("txtTempRise").text(), "123456789");
+    box("txtTempRise").userType("1.234567891");
+    EXPECT_EQ(box("txtTempRise").text(), "1.234567891");
 }
 
 TEST_F(IDEngineering, DesignConditionsSelectTheirTextOnFocus) {
@@ -144,10 +144,13 @@ TEST_F(IDEngineering, AClearedEntryLeavesNoOutput) {
     EXPECT_EQ(btuh(), "324");
 }
 
+// Set as a file's reader sets them; typed, the rise is refused, as no file holds such an output.
 TEST_F(IDEngineering, AnOutputPastTheRangeOfNumbersShowsTheReset) {
-    box("txtCFM").userType("1E300");
-    box("txtTempRise").userType("1E300");
+    act([&] { box("txtCFM").setText("1E300"); });
+    act([&] { box("txtTempRise").setText("1E300"); });
     EXPECT_EQ(btuh(), "- - reset - -");
+    box("txtTempRise").userType("2");
+    EXPECT_EQ(box("txtTempRise").text(), "1E300");
 }
 
 // --- motor rule ---

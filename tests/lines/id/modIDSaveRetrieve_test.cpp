@@ -11,6 +11,7 @@
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"
+#include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
@@ -259,6 +260,27 @@ TEST(IDSelectionWriter, TheCheckedColumnGivesTheModelValuesAndItsNumber) {
         EXPECT_EQ(lines[91], std::to_string(column)) << "after the housing";
         EXPECT_EQ(lines[219], std::to_string(column)) << "before the larger motor";
         EXPECT_EQ(lines[221], "\"NO OPPOSITE HAND\"");
+    }
+}
+
+// A box the user empties is written as the job reopens: the altitude as the 0 it reads back as, and the
+// airflow and the rise both emptied leave the output the screen starts with.
+TEST(IDSelectionWriter, EmptiedBoxesAreWrittenAsTheyReopen) {
+    struct Case {
+        std::vector<const char*> emptied;
+        std::size_t line;
+        const char* written;
+    };
+    for (const Case& c : {Case{{"txtAltitude"}, 9, "\"0\""}, Case{{"txtCFM", "txtTempRise"}, 11, "\"00000\""}}) {
+        Job j;
+        for (const char* box : c.emptied)
+            test::PutIntoBox(j.p, j.p.form(Eng).textBox(box), "", true);
+        EXPECT_EQ(SavedLines(j)[c.line - 1], c.written) << c.emptied.front();
+        const std::string saved = test::Saved(j.t);
+        test::TestProgram other;
+        other.show(0);
+        EXPECT_EQ(test::Open(other, "MADE.TLV", saved), std::vector<std::string>{}) << c.emptied.front();
+        EXPECT_EQ(test::Saved(other), saved) << c.emptied.front();
     }
 }
 

@@ -2,9 +2,13 @@
 // totalled, the others zeroed, and nothing past the last candidate slot touched.
 #include "lines/shared/LineTotals.h"
 
+#include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "support/TestProgram.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,32 @@ TEST_F(LineTotals, LeavesTheSlotsPastTheLastAsTheyAre) {
     EXPECT_EQ(listPrice(10), 1000);
     EXPECT_EQ(listPrice(11), 77);
     EXPECT_EQ(weight(11), 0);
+}
+
+// The weight printed is the decimal sum of the weights listed, the price book's and the typed ones alike:
+// no binary remainder shows as a long tail of digits.
+TEST_F(LineTotals, TheWeightIsTheDecimalSumOfTheWeightsListed) {
+    struct Case {
+        double base, second;
+        std::vector<const char*> typed;
+        const char* weight;
+    };
+    const Case cases[] = {
+        {620, 0, {"0.1", "9,999.99", "-9,999.98"}, "620.11"},
+        {1100.5, 0, {"12.25", "-0.05"}, "1112.7"},
+        {745, 11, {"1,200"}, "1956"},
+    };
+    for (const Case& c : cases) {
+        candidate(1, 1000, 0, c.base);
+        p.ModelData[1][151] = c.second;
+        for (int n = 1; n <= SupplementalItemCount; ++n)
+            SetSupplementalItem(p, n, {});
+        int n = 0;
+        for (const char* typed : c.typed)
+            SetSupplementalItem(p, ++n, {"Item", "", "", typed});
+        TotalLineSlots(p, items, 10);
+        EXPECT_EQ(p.ModelData[1][TotalWeightItem].toText(), c.weight) << c.weight;
+    }
 }
 
 } // namespace
