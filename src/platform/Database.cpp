@@ -536,13 +536,6 @@ void Recordset::MovePrevious() {
     if (rows_.empty()) pos_ = 0;
 }
 
-void Recordset::setAbsolutePosition(long long pos) {
-    savePending();
-    if (pos < 0 || pos >= RecordCount())
-        throw DatabaseError("The table " + Quoted(table_) + " has no row " + std::to_string(pos + 1) + ".");
-    pos_ = pos;
-}
-
 Variant Recordset::Field(std::string_view column) const {
     const std::size_t index = columnIndex(column);
     for (const auto& [name, value] : pending_)

@@ -108,9 +108,8 @@ public:
     void MoveNext();
     void MovePrevious();
     long long RecordCount() const { return static_cast<long long>(rows_.size()); }
-    // 0-based position of the current row, -1 when there is none; setting it past the rows throws.
+    // 0-based position of the current row, -1 when there is none.
     long long AbsolutePosition() const { return AtEOF() || BOF() ? -1 : pos_; }
-    void setAbsolutePosition(long long pos);
 
     // The current row's field (a pending change shows as set); a NULL is Variant::Null(). Column names
     // ignore letter case. Throws DatabaseError for an unknown column or when there is no current row.
