@@ -40,9 +40,6 @@ public:
     // waited for. A read-only database refuses every write with a DatabaseError.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
                                           std::string_view connect = {});
-    // Opens the file for reading and writing, creating it from the schema text when it does not exist yet
-    // (a schema that fails leaves no file behind).
-    static std::unique_ptr<Database> OpenOrCreate(const std::filesystem::path& file, std::string_view schemaSql);
     // The bytes of a new database file made from the schema text, whole, for the caller to write as a save
     // is written: a making cut short then leaves no database without its tables. Throws DatabaseError when
     // the schema fails, with SQLite's cause as its text ("near \"CREAT\": syntax error").
