@@ -25,7 +25,10 @@ INSERT INTO secrets VALUES ('Lumo-20', 999999);
 
 Database& Shared() {
     static test::TempFolder* folder = new test::TempFolder;
-    static std::unique_ptr<Database> db = Database::OpenOrCreate(folder->path() / "book.db", Schema);
+    static std::unique_ptr<Database> db = [] {
+        test::MakeDatabase(folder->path() / "book.db", Schema);
+        return Database::Open(folder->path() / "book.db", false);
+    }();
     return *db;
 }
 

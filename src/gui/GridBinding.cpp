@@ -1,6 +1,6 @@
 // The flex grid as a table: fixed rows and columns drawn as cells of their own colours (no header views),
-// column widths and row heights from the model, per-cell colours and bold, column alignment, the selected
-// range in the grid's selection colours, and the grid's background past its last row and column.
+// column widths and row heights from the model, column alignment, the selected range in the grid's
+// selection colours, and the grid's background past its last row and column.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
@@ -100,7 +100,6 @@ public:
         const QFont font = ToQFont(grid_.font());
         for (int r = 0; r < grid_.rows(); ++r)
             for (int c = 0; c < grid_.cols(); ++c) {
-                const FlexGrid::Cell& cell = grid_.cell(r, c);
                 const bool fixed = r < grid_.fixedRows() || c < grid_.fixedCols();
                 const bool selected = range && !fixed && r >= r0 && r <= r1 && c >= c0 && c <= c1;
                 QTableWidgetItem* item = widget_->item(r, c);
@@ -108,25 +107,17 @@ public:
                     item = new QTableWidgetItem;
                     widget_->setItem(r, c, item);
                 }
-                item->setText(QString::fromStdString(cell.text));
+                item->setText(QString::fromStdString(grid_.textMatrix(r, c)));
                 item->setTextAlignment(CellAlignment(grid_.colAlignment(c)));
-                const Color back = selected       ? grid_.backColorSel()
-                                   : cell.hasBack ? cell.back
-                                   : fixed        ? grid_.backColorFixed()
-                                                  : grid_.backColor();
-                const Color fore = selected       ? grid_.foreColorSel()
-                                   : cell.hasFore ? cell.fore
-                                   : fixed        ? grid_.foreColorFixed()
-                                                  : grid_.foreColor();
+                const Color back = selected ? grid_.backColorSel() : fixed ? grid_.backColorFixed() : grid_.backColor();
+                const Color fore = selected ? grid_.foreColorSel() : fixed ? grid_.foreColorFixed() : grid_.foreColor();
                 item->setBackground(ToQColor(back));
                 item->setForeground(ToQColor(fore));
-                QFont cellFont = font;
-                cellFont.setBold(font.bold() || cell.bold);
-                item->setFont(cellFont);
+                item->setFont(font);
                 // A text wider than its column is cut at the cell's edge, as in the toolkit; the cell then
                 // offers the whole text when the pointer rests on it.
                 const int room = widget_->columnWidth(c) - 2 * CellPadding;
-                const bool cut = QFontMetrics(cellFont).horizontalAdvance(item->text()) > room;
+                const bool cut = QFontMetrics(font).horizontalAdvance(item->text()) > room;
                 item->setToolTip(cut ? item->text() : QString());
             }
     }

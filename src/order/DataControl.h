@@ -41,7 +41,6 @@ public:
     // Lets the record set go with what is pending, unstored.
     void CloseWithoutStoring();
 
-    bool isOpen() const { return rows_ != nullptr; }
     // The last connection failed: the control has no record set.
     bool connectFailed() const { return !connectError_.empty(); }
     // 1 for the first row; the data component's codes where there is no current row: -1 no rows (or no

@@ -237,7 +237,6 @@ public:
     bool sorted = false;
     // Adds at `index`; without one, at the end (or in its order, in a sorted list).
     void addItem(const std::string& item, int index = -1);
-    void removeItem(int index);
     void clear();
     int listIndex() const { return listIndex_; }
     // Selects entry i (-1 none) and fires Click when it changes.
@@ -342,11 +341,6 @@ public:
 class FlexGrid : public Control {
 public:
     FlexGrid(Form& f, std::string name, int index, Control* container);
-    struct Cell {
-        std::string text;
-        Color back = 0, fore = 0;
-        bool hasBack = false, hasFore = false, bold = false;
-    };
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     void setRows(int n);
@@ -370,7 +364,6 @@ public:
     // Cells outside the grid are a programming error (std::out_of_range naming the grid).
     const std::string& textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
-    const Cell& cell(int row, int col) const;
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     Alignment colAlignment(int col) const;
@@ -379,8 +372,7 @@ public:
     void setRowHeight(int row, int twips);
     // The current cell and the selected range, which runs from the current cell to (rowSel, colSel).
     // Setting row or col from code makes the current cell the whole range again, as the toolkit does, so
-    // a range is set by row and col first, then rowSel and colSel. The Cell* setters apply to the current
-    // cell.
+    // a range is set by row and col first, then rowSel and colSel.
     int row() const { return row_; }
     int col() const { return col_; }
     int rowSel() const { return rowSel_; }
@@ -391,10 +383,7 @@ public:
     void setColSel(int c);
     const std::string& text() const { return textMatrix(row_, col_); }
     void setText(const std::string& t) { setTextMatrix(row_, col_, t); }
-    void setCellBackColor(Color c);
-    void setCellForeColor(Color c);
-    void setCellFontBold(bool b);
-    void clear(); // every cell's text and formatting; the counts and sizes stay
+    void clear(); // every cell's text; the counts and sizes stay
     // The scroll bars the grid offers where its cells do not fit, numbered as the toolkit numbers them.
     enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
     ScrollBars scrollBars = ScrollBars::Both;
@@ -402,14 +391,13 @@ public:
 private:
     void checkRow(int r) const; // a row or column outside the grid throws std::out_of_range
     void checkCol(int c) const;
-    Cell& at(int row, int col);
     void setColor(Color& property, Color c);
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
     Color backColorFixed_ = RGB(212, 208, 200), foreColorFixed_ = RGB(0, 0, 0);
     Color backColorSel_ = RGB(10, 36, 106), foreColorSel_ = RGB(255, 255, 255);
     Color backColorBkg_ = RGB(128, 128, 128);
-    std::vector<std::vector<Cell>> cells_; // [row][col]
+    std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<int> colWidths_, rowHeights_;
     std::vector<Alignment> colAlignments_;
 };

@@ -322,24 +322,6 @@ std::unique_ptr<Database> Database::Open(const fs::path& file, bool readOnly, st
     return std::unique_ptr<Database>(new Database(db, file, readOnly));
 }
 
-std::unique_ptr<Database> Database::OpenOrCreate(const fs::path& file, std::string_view schemaSql) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) return Open(file, false);
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(PathText(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::string script = "BEGIN;\n" + std::string(schemaSql) + "\n;COMMIT;";
-    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, LockWaitMs);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string why = Why(db, rc);
-        sqlite3_close(db);
-        fs::remove(file, ec);
-        throw DatabaseError("The database file " + Quoted(PathText(file)) + " cannot be created: " + why + ".",
-                            FailureOf(rc));
-    }
-    return std::unique_ptr<Database>(new Database(db, file, false));
-}
-
 std::string Database::NewFile(std::string_view schemaSql) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
@@ -534,13 +516,6 @@ void Recordset::MovePrevious() {
     savePending();
     if (pos_ >= 0) --pos_;
     if (rows_.empty()) pos_ = 0;
-}
-
-void Recordset::setAbsolutePosition(long long pos) {
-    savePending();
-    if (pos < 0 || pos >= RecordCount())
-        throw DatabaseError("The table " + Quoted(table_) + " has no row " + std::to_string(pos + 1) + ".");
-    pos_ = pos;
 }
 
 Variant Recordset::Field(std::string_view column) const {

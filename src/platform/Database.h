@@ -40,9 +40,6 @@ public:
     // waited for. A read-only database refuses every write with a DatabaseError.
     static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
                                           std::string_view connect = {});
-    // Opens the file for reading and writing, creating it from the schema text when it does not exist yet
-    // (a schema that fails leaves no file behind).
-    static std::unique_ptr<Database> OpenOrCreate(const std::filesystem::path& file, std::string_view schemaSql);
     // The bytes of a new database file made from the schema text, whole, for the caller to write as a save
     // is written: a making cut short then leaves no database without its tables. Throws DatabaseError when
     // the schema fails, with SQLite's cause as its text ("near \"CREAT\": syntax error").
@@ -108,9 +105,8 @@ public:
     void MoveNext();
     void MovePrevious();
     long long RecordCount() const { return static_cast<long long>(rows_.size()); }
-    // 0-based position of the current row, -1 when there is none; setting it past the rows throws.
+    // 0-based position of the current row, -1 when there is none.
     long long AbsolutePosition() const { return AtEOF() || BOF() ? -1 : pos_; }
-    void setAbsolutePosition(long long pos);
 
     // The current row's field (a pending change shows as set); a NULL is Variant::Null(). Column names
     // ignore letter case. Throws DatabaseError for an unknown column or when there is no current row.

@@ -1,5 +1,5 @@
-// The flex grid: a table of cells with fixed rows and columns, the grid's colours, per-cell colours and
-// boldness, column widths and alignments, row heights, the current cell and the selected range.
+// The flex grid: a table of cells with fixed rows and columns, the grid's colours, column widths and
+// alignments, row heights, the current cell and the selected range.
 #include "platform/Control.h"
 
 #include "platform/Form.h"
@@ -19,7 +19,7 @@ constexpr int DefaultRowHeight = 240;
 FlexGrid::FlexGrid(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::FlexGrid, std::move(name), index, container) {
     setBackColor(RGB(255, 255, 255));
-    cells_.assign(static_cast<std::size_t>(rows_), std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    cells_.assign(static_cast<std::size_t>(rows_), std::vector<std::string>(static_cast<std::size_t>(cols_)));
     colWidths_.assign(static_cast<std::size_t>(cols_), DefaultColWidth);
     colAlignments_.assign(static_cast<std::size_t>(cols_), Alignment::Left);
     rowHeights_.assign(static_cast<std::size_t>(rows_), DefaultRowHeight);
@@ -29,7 +29,7 @@ void FlexGrid::setRows(int n) {
     if (n < 0) throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " rows");
     if (n == rows_) return;
     rows_ = n;
-    cells_.resize(static_cast<std::size_t>(n), std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    cells_.resize(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(cols_)));
     rowHeights_.resize(static_cast<std::size_t>(n), DefaultRowHeight);
     row_ = std::min(row_, std::max(n - 1, 0));
     rowSel_ = std::min(rowSel_, std::max(n - 1, 0));
@@ -40,7 +40,7 @@ void FlexGrid::setCols(int n) {
     if (n < 0) throw std::out_of_range(form().name() + "." + name() + " cannot have " + std::to_string(n) + " cols");
     if (n == cols_) return;
     cols_ = n;
-    for (std::vector<Cell>& r : cells_)
+    for (std::vector<std::string>& r : cells_)
         r.resize(static_cast<std::size_t>(n));
     colWidths_.resize(static_cast<std::size_t>(n), DefaultColWidth);
     colAlignments_.resize(static_cast<std::size_t>(n), Alignment::Left);
@@ -120,24 +120,16 @@ void FlexGrid::checkCol(int c) const {
         throw std::out_of_range(form().name() + "." + name() + " has no column " + std::to_string(c));
 }
 
-const FlexGrid::Cell& FlexGrid::cell(int r, int c) const {
+const std::string& FlexGrid::textMatrix(int r, int c) const {
     checkRow(r);
     checkCol(c);
     return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-FlexGrid::Cell& FlexGrid::at(int r, int c) {
-    return const_cast<Cell&>(cell(r, c));
-}
-
-const std::string& FlexGrid::textMatrix(int r, int c) const {
-    return cell(r, c).text;
-}
-
 void FlexGrid::setTextMatrix(int r, int c, const std::string& text) {
-    Cell& target = at(r, c);
-    if (target.text == text) return;
-    target.text = text;
+    auto& target = const_cast<std::string&>(textMatrix(r, c));
+    if (target == text) return;
+    target = text;
     changed();
 }
 
@@ -174,29 +166,10 @@ void FlexGrid::setRowHeight(int r, int twips) {
     changed();
 }
 
-void FlexGrid::setCellBackColor(Color c) {
-    Cell& target = at(row_, col_);
-    target.back = c;
-    target.hasBack = true;
-    changed();
-}
-
-void FlexGrid::setCellForeColor(Color c) {
-    Cell& target = at(row_, col_);
-    target.fore = c;
-    target.hasFore = true;
-    changed();
-}
-
-void FlexGrid::setCellFontBold(bool b) {
-    at(row_, col_).bold = b;
-    changed();
-}
-
 void FlexGrid::clear() {
-    for (std::vector<Cell>& r : cells_)
-        for (Cell& c : r)
-            c = Cell{};
+    for (std::vector<std::string>& r : cells_)
+        for (std::string& c : r)
+            c.clear();
     changed();
 }
 

@@ -183,16 +183,13 @@ std::string Form::firstSetText(ChoiceTexts choices) const {
 }
 TextBox& Form::textBox(std::string_view n, int i) const { return Typed<TextBox>(*this, n, i, ControlKind::TextBox); }
 ComboBox& Form::combo(std::string_view n, int i) const { return Typed<ComboBox>(*this, n, i, ControlKind::ComboBox); }
-ListBox& Form::listBox(std::string_view n, int i) const { return Typed<ListBox>(*this, n, i, ControlKind::ListBox); }
 Label& Form::label(std::string_view n, int i) const { return Typed<Label>(*this, n, i, ControlKind::Label); }
 Frame& Form::frame(std::string_view n, int i) const { return Typed<Frame>(*this, n, i, ControlKind::Frame); }
-PictureBox& Form::pictureBox(std::string_view n, int i) const { return Typed<PictureBox>(*this, n, i, ControlKind::PictureBox); }
 Image& Form::image(std::string_view n, int i) const { return Typed<Image>(*this, n, i, ControlKind::Image); }
 Line& Form::line(std::string_view n, int i) const { return Typed<Line>(*this, n, i, ControlKind::Line); }
 Shape& Form::shape(std::string_view n, int i) const { return Typed<Shape>(*this, n, i, ControlKind::Shape); }
 FlexGrid& Form::grid(std::string_view n, int i) const { return Typed<FlexGrid>(*this, n, i, ControlKind::FlexGrid); }
 TabStrip& Form::tabStrip(std::string_view n, int i) const { return Typed<TabStrip>(*this, n, i, ControlKind::TabStrip); }
-DriveList& Form::driveList(std::string_view n, int i) const { return Typed<DriveList>(*this, n, i, ControlKind::DriveList); }
 DirList& Form::dirList(std::string_view n, int i) const { return Typed<DirList>(*this, n, i, ControlKind::DirList); }
 FileList& Form::fileList(std::string_view n, int i) const { return Typed<FileList>(*this, n, i, ControlKind::FileList); }
 // clang-format on

@@ -72,16 +72,13 @@ public:
     CheckBox& check(std::string_view name, int index = -1) const;
     TextBox& textBox(std::string_view name, int index = -1) const;
     ComboBox& combo(std::string_view name, int index = -1) const;
-    ListBox& listBox(std::string_view name, int index = -1) const;
     Label& label(std::string_view name, int index = -1) const;
     Frame& frame(std::string_view name, int index = -1) const;
-    PictureBox& pictureBox(std::string_view name, int index = -1) const;
     Image& image(std::string_view name, int index = -1) const;
     Line& line(std::string_view name, int index = -1) const;
     Shape& shape(std::string_view name, int index = -1) const;
     FlexGrid& grid(std::string_view name, int index = -1) const;
     TabStrip& tabStrip(std::string_view name, int index = -1) const;
-    DriveList& driveList(std::string_view name, int index = -1) const;
     DirList& dirList(std::string_view name, int index = -1) const;
     FileList& fileList(std::string_view name, int index = -1) const;
 

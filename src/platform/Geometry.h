@@ -11,7 +11,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void setLeft(int v) { move(v, top_, width_, height_); }
-    void setTop(int v) { move(left_, v, width_, height_); }
     void setWidth(int v) { move(left_, top_, v, height_); }
     void setHeight(int v) { move(left_, top_, width_, v); }
     void move(int left, int top) { move(left, top, width_, height_); }

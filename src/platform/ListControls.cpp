@@ -79,18 +79,6 @@ void ListControl::addItem(const std::string& item, int index) {
     changed();
 }
 
-void ListControl::removeItem(int index) {
-    listItem(index);
-    items_.erase(items_.begin() + index);
-    if (listIndex_ == index) {
-        listIndex_ = -1;
-        indexChanged();
-    } else if (listIndex_ > index) {
-        --listIndex_;
-    }
-    changed();
-}
-
 void ListControl::clear() {
     items_.clear();
     listIndex_ = -1;

@@ -159,9 +159,10 @@ TEST_F(ViewTest, ARightClickOnAComboOpensNoMenu) {
 TEST_F(ViewTest, ARowPickedInAListBoxIsTheModelsChoice) {
     auto* items = widget<QListWidget>("lstItems");
     items->setCurrentRow(1);
-    EXPECT_EQ(form().listBox("lstItems").text(), "Pear");
+    auto& list = dynamic_cast<ListBox&>(form().control("lstItems"));
+    EXPECT_EQ(list.text(), "Pear");
     EXPECT_EQ(log, Log{"lstItems.Click"});
-    tp.p().userAction([&] { form().listBox("lstItems").setListIndex(0); });
+    tp.p().userAction([&] { list.setListIndex(0); });
     view->flush();
     EXPECT_EQ(items->currentRow(), 0);
 }

@@ -100,7 +100,7 @@ TEST_F(ViewTest, ModelChangesReachTheWidgets) {
         control("cmdGo").setCaption("Went");
         form().check("chkOne").setValue(2);
         form().textBox("txtName").setText("ABC");
-        form().listBox("lstItems").addItem("Plum");
+        dynamic_cast<ListBox&>(form().control("lstItems")).addItem("Plum");
         form().combo("cboPick").setListIndex(1);
         form().label("lblInfo").setForeColor(RGB(32, 83, 148));
         form().grid("grdData").setTextMatrix(1, 2, "Lumo");

@@ -96,7 +96,7 @@ void MakeInPlaceCutShort(const fs::path& file, const std::string& schema) {
         const rlimit small{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &small);
         try {
-            Database::OpenOrCreate(file, schema);
+            test::MakeDatabase(file, schema);
         } catch (...) {
         }
         ::_exit(0);
@@ -117,7 +117,7 @@ TEST_F(Customers, ADatabaseThatHoldsNoTableIsMadeAgain) {
     } traces[] = {
         {"a file of no bytes", [](const fs::path& file) { test::WriteBytes(file, ""); }},
         {"a database with no table",
-         [](const fs::path& file) { Database::OpenOrCreate(file, "PRAGMA user_version = 7;"); }},
+         [](const fs::path& file) { test::MakeDatabase(file, "PRAGMA user_version = 7;"); }},
         {"a making cut short", [&](const fs::path& file) { MakeInPlaceCutShort(file, schema); }},
     };
     for (const auto& trace : traces) {
@@ -220,7 +220,7 @@ TEST(CustomerDatabaseStart, AWritePastAFileSizeLimitGivesAMessageNotTheEndOfTheP
 }
 
 TEST_F(Customers, ATableOtherThanCustomersIsNoCustomerDatabase) {
-    { auto db = Database::OpenOrCreate(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);"); }
+    test::MakeDatabase(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);");
     EXPECT_THROW(OpenCustomers(p), DatabaseError);
 }
 

@@ -71,7 +71,7 @@ TEST_F(Customers, AnUnreadableDatabaseGivesOneMessageAndEmptyLists) {
 // twice, as OPEN does (the Complete Order screen fills them as it loads, the file's customer then again),
 // and not again in the next action: the damage lasts until someone mends the database.
 TEST_F(Customers, ADamagedSchemaIsNamedOnceInTheRun) {
-    { auto db = Database::OpenOrCreate(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);"); }
+    test::MakeDatabase(CustomerDatabasePath(p), "CREATE TABLE Clients (Name TEXT);");
     ASSERT_FALSE(p.forms.isLoaded("frmShipping"));
     for (int action = 1; action <= 2; ++action) {
         SCOPED_TRACE(action);

@@ -32,7 +32,7 @@ struct DataControlTest : ::testing::Test {
     fs::path file = folder.path() / "people.db";
     Window w;
     void SetUp() override {
-        Database::OpenOrCreate(file, Schema);
+        test::MakeDatabase(file, Schema);
         connect(false);
     }
     void connect(bool readOnly) {

@@ -491,7 +491,7 @@ TEST_F(Dialog, TheListsFollowEachOther) {
     WriteBytes(jobs / "plant" / "north" / "north.TLV", "");
     menuItem("lblMenuOpen");
     Form& d = dialog();
-    EXPECT_EQ(d.driveList("Drive1").list(), std::vector<std::string>{"/"});
+    EXPECT_EQ(dynamic_cast<DriveList&>(d.control("Drive1")).list(), std::vector<std::string>{"/"});
     p.userAction([&] { d.dirList("Dir1").userOpen((jobs / "plant" / "north").string()); });
     EXPECT_EQ(d.fileList("File1").path(), (jobs / "plant" / "north").string());
     EXPECT_EQ(d.fileList("File1").list(), std::vector<std::string>{"north.TLV"});

@@ -28,7 +28,7 @@ INSERT INTO Customers VALUES ('Cobalt', 'Provo', '33333');
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    DatabaseTest() { Database::OpenOrCreate(file, UnitsSchema); }
+    DatabaseTest() { test::MakeDatabase(file, UnitsSchema); }
     std::unique_ptr<Database> open(bool readOnly = false) { return Database::Open(file, readOnly, ";pwd=tarnish"); }
     std::vector<std::string> column(Recordset& rs, const std::string& name) {
         std::vector<std::string> texts;
@@ -152,9 +152,6 @@ TEST_F(DatabaseTest, MovesStopAtBothEnds) {
     EXPECT_FALSE(rs->AtEOF());
     rs->MoveNext();
     EXPECT_EQ(rs->AbsolutePosition(), 0);
-    rs->setAbsolutePosition(2);
-    EXPECT_EQ(rs->Field("Model"), Variant("df-20"));
-    EXPECT_THROW(rs->setAbsolutePosition(4), DatabaseError);
 
     auto empty = db->OpenRecordset("Empty");
     EXPECT_EQ(empty->RecordCount(), 0);
@@ -199,14 +196,6 @@ TEST_F(DatabaseTest, MissingFilesAndTablesAreNamed) {
     } catch (const DatabaseError& e) {
         EXPECT_NE(std::string(e.what()).find("DFOptions"), std::string::npos) << e.what();
     }
-}
-
-TEST_F(DatabaseTest, OpenOrCreateBuildsOnlyWhenMissing) {
-    // The file exists now: its rows are not added a second time.
-    EXPECT_EQ(Database::OpenOrCreate(file, UnitsSchema)->OpenRecordset("Units")->RecordCount(), 4);
-    const fs::path broken = folder.path() / "broken.db";
-    EXPECT_THROW(Database::OpenOrCreate(broken, "CREATE TABLE A (x); INSERT INTO Nowhere VALUES (1);"), DatabaseError);
-    EXPECT_FALSE(fs::exists(broken));
 }
 
 TEST_F(DatabaseTest, EditsReachTheFile) {

@@ -1,4 +1,4 @@
-// The flex grid: counts that keep the cells, cell texts and formats, sizes, alignments, the grid's colours,
+// The flex grid: counts that keep the cells, cell texts, sizes, alignments, the grid's colours,
 // and the current cell with its selected range.
 #include "platform/Form.h"
 
@@ -48,35 +48,22 @@ TEST_F(FlexGridTest, ResizingKeepsTheCellsThatRemain) {
     EXPECT_THROW(grd.setTextMatrix(20, 0, "x"), std::out_of_range);
 }
 
-TEST_F(FlexGridTest, CellFormatsApplyToTheCurrentCell) {
+TEST_F(FlexGridTest, TheTextIsTheCurrentCells) {
     grd.setRows(4);
     grd.setRow(2);
     grd.setCol(1);
     grd.setText("C/F");
-    grd.setCellBackColor(RGB(255, 255, 0));
-    grd.setCellForeColor(RGB(255, 0, 0));
-    grd.setCellFontBold(true);
-    const FlexGrid::Cell& c = grd.cell(2, 1);
-    EXPECT_EQ(c.text, "C/F");
-    EXPECT_TRUE(c.hasBack);
-    EXPECT_EQ(c.back, RGB(255, 255, 0));
-    EXPECT_TRUE(c.hasFore);
-    EXPECT_EQ(c.fore, RGB(255, 0, 0));
-    EXPECT_TRUE(c.bold);
-    EXPECT_FALSE(grd.cell(2, 0).hasBack);
+    EXPECT_EQ(grd.textMatrix(2, 1), "C/F");
+    EXPECT_EQ(grd.textMatrix(2, 0), "");
     EXPECT_EQ(grd.text(), "C/F");
 }
 
 TEST_F(FlexGridTest, ClearEmptiesEveryCellButKeepsTheShape) {
     grd.setRows(3);
     grd.setTextMatrix(1, 1, "x");
-    grd.setRow(1);
-    grd.setCol(1);
-    grd.setCellFontBold(true);
     grd.setRowHeight(1, 300);
     grd.clear();
     EXPECT_EQ(grd.textMatrix(1, 1), "");
-    EXPECT_FALSE(grd.cell(1, 1).bold);
     EXPECT_EQ(grd.rows(), 3);
     EXPECT_EQ(grd.rowHeight(1), 300);
 }

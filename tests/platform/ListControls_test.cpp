@@ -23,7 +23,7 @@ struct ListTest : ::testing::Test {
     }
 };
 
-TEST_F(ListTest, EntriesAreAddedInsertedAndRemovedKeepingTheChosenOne) {
+TEST_F(ListTest, EntriesAreAddedAndInsertedKeepingTheChosenOne) {
     ListBox& lst = form.add<ListBox>("lstModels");
     lst.addItem("DF-10");
     lst.addItem("DF-30");
@@ -32,14 +32,9 @@ TEST_F(ListTest, EntriesAreAddedInsertedAndRemovedKeepingTheChosenOne) {
     EXPECT_EQ(lst.list(), (std::vector<std::string>{"DF-10", "DF-20", "DF-30"}));
     EXPECT_EQ(lst.listIndex(), 2);
     EXPECT_EQ(lst.text(), "DF-30");
-    lst.removeItem(0);
-    EXPECT_EQ(lst.listIndex(), 1);
-    lst.removeItem(1);
-    EXPECT_EQ(lst.listIndex(), -1);
-    EXPECT_EQ(lst.text(), "");
-    EXPECT_EQ(lst.listCount(), 1);
-    EXPECT_EQ(lst.listItem(0), "DF-20");
-    EXPECT_THROW(lst.listItem(1), std::out_of_range);
+    EXPECT_EQ(lst.listCount(), 3);
+    EXPECT_EQ(lst.listItem(1), "DF-20");
+    EXPECT_THROW(lst.listItem(3), std::out_of_range);
     EXPECT_THROW(lst.setListIndex(5), std::out_of_range);
     lst.clear();
     EXPECT_EQ(lst.listCount(), 0);

@@ -137,9 +137,10 @@ TEST_F(Splash, HasTheControlsOfTheStartUpWindow) {
         EXPECT_EQ(c.caption(), r.caption);
     }
     EXPECT_EQ(f.control("a").backColor(), RGB(255, 255, 255));
-    EXPECT_EQ(f.pictureBox("Picture2").borderStyle, 0);
-    EXPECT_EQ(f.pictureBox("Picture2").backColor(), RGB(255, 255, 255));
-    EXPECT_TRUE(fs::exists(data() / f.pictureBox("Picture2").picture()));
+    const auto& picture = dynamic_cast<const PictureBox&>(f.control("Picture2"));
+    EXPECT_EQ(picture.borderStyle, 0);
+    EXPECT_EQ(picture.backColor(), RGB(255, 255, 255));
+    EXPECT_TRUE(fs::exists(data() / picture.picture()));
 
     TextBox& text = f.textBox("txtAgreement");
     EXPECT_TRUE(text.multiLine);

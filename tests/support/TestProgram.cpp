@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,16 @@ std::string Bytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void MakeDatabase(const fs::path& file, std::string_view sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string script = "BEGIN;\n" + std::string(sql) + "\n;COMMIT;";
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
+    const std::string why = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error("The database " + file.string() + " cannot be made: " + why);
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {
@@ -154,7 +165,7 @@ void TestProgram::item(const std::string& window, const std::string& label) {
 void TestProgram::usePriceBook(const char* sql) {
     const auto book = p().dataFolder() / "Tolvern.db";
     std::filesystem::remove(book);
-    Database::OpenOrCreate(book, sql);
+    MakeDatabase(book, sql);
     p().CanMult = 1;
 }
 

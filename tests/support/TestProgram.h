@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <sys/resource.h>
 
@@ -29,6 +30,9 @@ std::string Bytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // The names in a folder.
 std::set<std::string> NamesIn(const std::filesystem::path& folder);
+// A new database file made by SQLite from the SQL text in one transaction, written in place as SQLite
+// writes (a making cut short leaves what SQLite had written). Throws std::runtime_error when the SQL fails.
+void MakeDatabase(const std::filesystem::path& file, std::string_view sql);
 
 // The user puts `text` into the box: typed key by key, or pasted over all it holds.
 void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste);

@@ -10,7 +10,6 @@ namespace tolvern::at {
 
 namespace {
 
-// At 575/3/60 only the TEFC premium motor.
 const MotorRule& At575 = TEFCPremiumMotorOnly;
 
 const FuelControls FuelNames{.regulator = "optinletHighReg"};

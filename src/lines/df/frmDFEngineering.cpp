@@ -22,7 +22,6 @@ namespace {
 // wider one would run into the option frames.
 constexpr HeatingOutputRule HeatingOutput{1470};
 
-// At 575/3/60 the three-phase motors.
 const MotorRule& At575 = ThreePhaseMotors;
 
 // The controls in screen order, each frame inside the one named before it (the content panel in the
