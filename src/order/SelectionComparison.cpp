@@ -4,9 +4,11 @@
 #include "order/SelectionFile.h"
 #include "order/SelectionOpenStages.h"
 #include "order/SelectionValues.h"
+#include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
+#include "shell/frmMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,6 +291,48 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
     }
 }
 
+// An amount the file holds with cents where its box keeps whole dollars, and the whole dollars it opens with.
+struct RoundedAmount {
+    int line;
+    std::string box, read, held;
+};
+
+bool HoldsItems(const SelectionRow& row) {
+    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
+}
+
+// What the line `i` of a row opens as from the file's `value`, where its box keeps an amount in whole dollars
+// (an amount price field, a supplemental item's list price): none on any other line, or for an amount no such
+// box keeps.
+std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::string& value) {
+    const SelectionRow& r = *row.row;
+    if (r.kind == RowKind::Text && r.wholeDollars) return AmountFieldOpens(r.control, value);
+    if (HoldsItems(r) && (i - row.first) % 4 == 1) return ListPriceOpens(value);
+    return std::nullopt;
+}
+
+// The box of such a line, as the user knows it.
+std::string AmountBox(Program& p, const WrittenRow& row, int i) {
+    const SelectionRow& r = *row.row;
+    if (HoldsItems(r)) return "the list price of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    return BoxName(p.form(r.window), r.control);
+}
+
+// One message for the file: every amount it holds with cents, with the whole dollars its box now holds.
+std::string RoundedMessage(const SelectionFileReader& r, const std::vector<RoundedAmount>& rounded) {
+    const bool one = rounded.size() == 1;
+    std::string text =
+        "The selection file \"" + r.file().string() + "\" holds " +
+        (one ? "an amount with cents where its box keeps" : "amounts with cents where their boxes keep") +
+        " whole dollars, rounded half to even: ";
+    for (std::size_t k = 0; k < rounded.size(); ++k) {
+        const RoundedAmount& a = rounded[k];
+        text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" + Shown(a.read) +
+                "\" and opens " + (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
+    }
+    return text + ".";
+}
+
 // The job opened, written as the writer of the file's layout would write it.
 std::vector<std::string> JobLines(Program& p, const SelectionFileReader& r, SelectionRows rows, bool older,
                                   std::vector<WrittenRow>& marks) {
@@ -352,6 +396,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
                                 r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
                             older && tag != marks.end() ? tag->row : nullptr};
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
+    std::vector<RoundedAmount> rounded;
     std::size_t mark = 0;
     for (int i = 0; i < lines; ++i) {
         while (mark < marks.size() && marks[mark].end <= i)
@@ -361,11 +406,21 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
         const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
         if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
+        // An amount with cents opens as its box holds it once it is left; cents of none ("1,500.00") go unsaid.
+        if (row != nullptr && Quoted(file) && Quoted(own)) {
+            const std::string read = LineValue(file), held = LineValue(own);
+            if (AmountOpens(*row, i, read) == held) {
+                if (ValNoCommas(read) != ValNoCommas(held))
+                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held});
+                continue;
+            }
+        }
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
         RefuseLine(p, r, row, i + 1, file, own);
     }
     // The file is the job's own, line for line, by now.
     CheckHeldChoices(p, r, marks);
+    if (!rounded.empty()) p.MsgBox(RoundedMessage(r, rounded));
     return written;
 }
 

@@ -28,6 +28,9 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 // every rounding of the program, grouped by thousands ("1250.50" is "1,250", "-2.5" is "-2"); the empty
 // text for an amount that rounds to 0.
 std::string WholeDollars(std::string_view amount);
+// An amount as a box of whole dollars holds it once it is finished: one written in whole dollars as it stands
+// ("1500", "1,500"), one with a point as WholeDollars gives it ("1,500.00" is "1,500", "2.5" is "2").
+std::string FinishedDollars(std::string_view amount);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
