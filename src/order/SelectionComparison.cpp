@@ -153,8 +153,29 @@ std::string LineTold(const std::string& line) {
     return value.empty() ? "a bare empty line" : "a bare " + value;
 }
 
+// What the writer writes on a line, as a refusal names what belongs there.
+std::string Written(const std::string& line) {
+    if (!LineValue(line).empty()) return "\"" + ValueShown(line) + "\"";
+    return Quoted(line) ? "an empty text" : "a bare empty line";
+}
+
+// What a line of the checked column's items holds in a file that names a model: its item as the writer writes
+// it.
+std::string ItemKind(const SelectionRow& row) {
+    switch (row.kind) {
+    case RowKind::ChosenItem:
+        return row.number ? "a bare number or a bare empty line"
+                          : "a text between double quotes, a bare number or a bare empty line";
+    case RowKind::ChosenItemAsText:
+        return "a text between double quotes, a number with a blank or a minus before it or no number";
+    default:
+        return "a text between double quotes";
+    }
+}
+
+// `model`: the file names the checked column's model.
 [[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
-                             const std::string& file, const std::string& written) {
+                             const std::string& file, const std::string& written, bool model) {
     const std::string holds = "holds \"" + ValueShown(file) + "\"";
     // A check box is named by its own caption.
     if (row != nullptr && row->row->kind == RowKind::CheckState)
@@ -168,10 +189,17 @@ std::string LineTold(const std::string& line) {
     // A text of the row's own choices is one the writer writes beside other values: it is told what belongs.
     if (row != nullptr && row->row->kind == RowKind::Choice && !IsChoiceText(*row->row, LineValue(file)))
         r.Fail(holds + ", which is not one of the choices that belong there.", line);
+    // The job opened has no column yet, so its items are written as for none: what belongs is said instead.
+    if (row != nullptr && FromColumn(*row->row)) {
+        if (model) r.Fail("holds " + LineShown(file) + " where " + ItemKind(*row->row) + " belongs.", line);
+        r.Fail("holds " + LineShown(file) + " where " + Written(written) +
+                   " belongs: the file names no model, so it holds none of its items.",
+               line);
+    }
     // Where the values read alike, the lines differ in their quotes alone.
     if (LineValue(file) == LineValue(written))
         r.Fail("holds " + LineTold(file) + " where " + LineTold(written) + " belongs.", line);
-    r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
+    r.Fail(holds + " where " + Written(written) + " belongs.", line);
 }
 
 // The row of the box whose row carries `flag`.
@@ -229,7 +257,7 @@ std::int64_t OutputOf(double airflow, double rise) {
                        Shown(riseText) + "\": one of them does not give " + gives,
                    airflow->first + 1);
     }
-    RefuseLine(p, r, &output, output.first + 1, shown, own);
+    RefuseLine(p, r, &output, output.first + 1, shown, own, false);
 }
 
 // The box a row of one line writes, when it is a text box: its own, or the one box of a step.
@@ -416,7 +444,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
             }
         }
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
-        RefuseLine(p, r, row, i + 1, file, own);
+        RefuseLine(p, r, row, i + 1, file, own, traits.model);
     }
     // The file is the job's own, line for line, by now.
     CheckHeldChoices(p, r, marks);

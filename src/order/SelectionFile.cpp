@@ -93,7 +93,10 @@ std::string Shown(std::string_view value) {
 }
 
 std::string LineShown(std::string_view line) {
-    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+    const bool opening = line.starts_with('"'), closing = line.size() >= 2 && line.ends_with('"');
+    if (opening != closing)
+        return Shown(line) + (opening ? " (with no closing double quote)" : " (with no opening double quote)");
+    if (opening)
         return line.size() == 2 ? "an empty quoted text"
                                 : "\"" + Shown(line.substr(1, line.size() - 2)) + "\" between double quotes";
     return "\"" + Shown(line) + "\"";

@@ -131,7 +131,8 @@ std::string Visible(std::string_view text);
 // characters visible.
 std::string Shown(std::string_view value);
 // A whole line of a file as a message shows it: a line between double quotes as its value, said to be between
-// them (the quotes the message puts around a value are then never its own); any other line as a value.
+// them, and one with a double quote at one end alone as it stands, the quote it lacks named (the quotes a
+// message puts around a value are then never taken for the line's); any other line as a value.
 std::string LineShown(std::string_view line);
 
 } // namespace tolvern

@@ -215,6 +215,11 @@ const DamagedLines Damaged[] = {
        .text = "\"19\x81"
                "00\"",
        .says = "holds \"19\\x8100\" where an amount of dollars up to 100,000 belongs."},
+      {.line = 10,
+       .text = "\"0\"",
+       .says = "holds \"0\" between double quotes where a bare empty line belongs: the file names no model, so it "
+               "holds none of its items."},
+      {.line = 152, .text = "\"x\"", .says = "holds \"x\" where an empty text belongs."},
       {56, "\"999\""},
       {18, "\"0\""},
       {47, "\"\""},
@@ -285,7 +290,7 @@ const DamagedLines Damaged[] = {
       {7, "\"10000\""},
       {7, "\"0.5\""},
       {.line = 225, .text = "3", .says = "holds \"3\", which is not the column \"0\" of line 93."},
-      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where \"\" belongs: the file checks no column"},
+      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where an empty text belongs: the file checks no column"},
       {.line = 226, .text = "\"NA\""},
       {.line = 226, .text = "\"7.5\""},
       {.line = 226, .text = "\"" + std::string(300, 'X') + "\""}}},
@@ -321,7 +326,10 @@ const DamagedLines Damaged[] = {
       {18, "\"1\""},
       {18, "\"1.5\""}}},
     {Goldens[5],
-     {{.line = 11, .text = "\"\"", .says = "holds an empty quoted text where a bare empty line belongs."},
+     {{.line = 11,
+       .text = "\"\"",
+       .says = "holds an empty quoted text where a bare empty line belongs: the file names no model, so it holds "
+               "none of its items."},
       {.line = 7, .text = "", .says = "holds a bare empty line where an empty quoted text belongs."}}},
     {Goldens[6],
      {{13, "\"wc\""},
@@ -390,7 +398,17 @@ const DamagedLines Damaged[] = {
        .text = "\"Mix Box without Filters\"",
        .named = 38,
        .says = "holds \"2\", which the Qty - Extra Set(s) of Filters box does not keep: it would open as \"\"."},
-      {.line = 260, .text = "\"7.5\"", .says = "holds \"7.5\" where \"\" belongs: the file checks no column"}}},
+      {.line = 260,
+       .text = "\"7.5\"",
+       .says = "holds \"7.5\" where an empty text belongs: the file checks no column"}}},
+    {Goldens[8],
+     {{.line = 10,
+       .text = "\"0\"",
+       .says = "holds \"0\" between double quotes where a bare number or a bare empty line belongs."},
+      {.line = 13,
+       .text = "\"5\"",
+       .says = "holds \"5\" between double quotes where a text between double quotes, a number with a blank or a "
+               "minus before it or no number belongs."}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};

@@ -19,9 +19,10 @@ using test::Goldens;
 // its message to the reading: the refusal is the one message shown.
 TEST(LateRefusal, TellsTheRefusalAlone) {
     const std::string shown = test::RefusalOfCopy(Goldens[7], {{24, "\"Voltage 575/3/60\""}, {260, "\"5\""}});
-    EXPECT_TRUE(shown.ends_with(test::RefusedAt(260) +
-                                "holds \"5\" where \"\" belongs: the file checks no column, so it holds no larger "
-                                "motor."))
+    EXPECT_TRUE(
+        shown.ends_with(test::RefusedAt(260) +
+                        "holds \"5\" where an empty text belongs: the file checks no column, so it holds no larger "
+                        "motor."))
         << shown;
 }
 

@@ -359,9 +359,9 @@ TEST_F(SelectionFileTest, AValueIsShownWholeUpToSixtyCharacters) {
 }
 
 // A whole line between double quotes, where a bare value or the end of a text belongs, is shown with its
-// quotes once, said to be between them.
+// quotes once, said to be between them; a line with a quote at one end alone, as it stands.
 TEST_F(SelectionFileTest, AQuotedLineIsShownWithItsQuotesOnce) {
-    WriteBytes(file, "\"5\"\r\n\"notes\"\r\n\"NA\"\r\n\"\"\r\n");
+    WriteBytes(file, "\"5\"\r\n\"notes\"\r\n\"NA\"\r\n\"\"\r\n\"a\r\n\"b\r\nc\"\r\n\";;;\"\r\n");
     SelectionFileReader r(file);
     const auto refusal = [&](const std::function<void()>& read) {
         try {
@@ -375,6 +375,9 @@ TEST_F(SelectionFileTest, AQuotedLineIsShownWithItsQuotesOnce) {
     EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
               "line 3 holds \"NA\" between double quotes where the end of the text that begins at line 2 belongs.");
     EXPECT_EQ(refusal([&] { r.ReadNumber(); }), "line 4 holds an empty quoted text where a number belongs.");
+    EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
+              "line 6 holds \"b (with no closing double quote), a line of a text of several lines that begins or ends "
+              "with a double quote this program cannot keep.");
 }
 
 TEST_F(SelectionFileTest, ATextWithoutItsTerminatorStopsAtTheEndOfTheFile) {
