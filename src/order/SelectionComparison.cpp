@@ -4,9 +4,11 @@
 #include "order/SelectionFile.h"
 #include "order/SelectionOpenStages.h"
 #include "order/SelectionValues.h"
+#include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
+#include "shell/frmMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,8 +153,29 @@ std::string LineTold(const std::string& line) {
     return value.empty() ? "a bare empty line" : "a bare " + value;
 }
 
+// What the writer writes on a line, as a refusal names what belongs there.
+std::string Written(const std::string& line) {
+    if (!LineValue(line).empty()) return "\"" + ValueShown(line) + "\"";
+    return Quoted(line) ? "an empty text" : "a bare empty line";
+}
+
+// What a line of the checked column's items holds in a file that names a model: its item as the writer writes
+// it.
+std::string ItemKind(const SelectionRow& row) {
+    switch (row.kind) {
+    case RowKind::ChosenItem:
+        return row.number ? "a bare number or a bare empty line"
+                          : "a text between double quotes, a bare number or a bare empty line";
+    case RowKind::ChosenItemAsText:
+        return "a text between double quotes, a number with a blank or a minus before it or no number";
+    default:
+        return "a text between double quotes";
+    }
+}
+
+// `model`: the file names the checked column's model.
 [[noreturn]] void RefuseLine(Program& p, const SelectionFileReader& r, const WrittenRow* row, int line,
-                             const std::string& file, const std::string& written) {
+                             const std::string& file, const std::string& written, bool model) {
     const std::string holds = "holds \"" + ValueShown(file) + "\"";
     // A check box is named by its own caption.
     if (row != nullptr && row->row->kind == RowKind::CheckState)
@@ -166,10 +189,17 @@ std::string LineTold(const std::string& line) {
     // A text of the row's own choices is one the writer writes beside other values: it is told what belongs.
     if (row != nullptr && row->row->kind == RowKind::Choice && !IsChoiceText(*row->row, LineValue(file)))
         r.Fail(holds + ", which is not one of the choices that belong there.", line);
+    // The job opened has no column yet, so its items are written as for none: what belongs is said instead.
+    if (row != nullptr && FromColumn(*row->row)) {
+        if (model) r.Fail("holds " + LineShown(file) + " where " + ItemKind(*row->row) + " belongs.", line);
+        r.Fail("holds " + LineShown(file) + " where " + Written(written) +
+                   " belongs: the file names no model, so it holds none of its items.",
+               line);
+    }
     // Where the values read alike, the lines differ in their quotes alone.
     if (LineValue(file) == LineValue(written))
         r.Fail("holds " + LineTold(file) + " where " + LineTold(written) + " belongs.", line);
-    r.Fail(holds + " where \"" + ValueShown(written) + "\" belongs.", line);
+    r.Fail(holds + " where " + Written(written) + " belongs.", line);
 }
 
 // The row of the box whose row carries `flag`.
@@ -227,7 +257,7 @@ std::int64_t OutputOf(double airflow, double rise) {
                        Shown(riseText) + "\": one of them does not give " + gives,
                    airflow->first + 1);
     }
-    RefuseLine(p, r, &output, output.first + 1, shown, own);
+    RefuseLine(p, r, &output, output.first + 1, shown, own, false);
 }
 
 // The box a row of one line writes, when it is a text box: its own, or the one box of a step.
@@ -287,6 +317,48 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
                    ValueShown(r.Line(other->first + 1)) + "\": one of them must name " + held.what + ".",
                row.first + 1);
     }
+}
+
+// An amount the file holds with cents where its box keeps whole dollars, and the whole dollars it opens with.
+struct RoundedAmount {
+    int line;
+    std::string box, read, held;
+};
+
+bool HoldsItems(const SelectionRow& row) {
+    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
+}
+
+// What the line `i` of a row opens as from the file's `value`, where its box keeps an amount in whole dollars
+// (an amount price field, a supplemental item's list price): none on any other line, or for an amount no such
+// box keeps.
+std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::string& value) {
+    const SelectionRow& r = *row.row;
+    if (r.kind == RowKind::Text && r.wholeDollars) return AmountFieldOpens(r.control, value);
+    if (HoldsItems(r) && (i - row.first) % 4 == 1) return ListPriceOpens(value);
+    return std::nullopt;
+}
+
+// The box of such a line, as the user knows it.
+std::string AmountBox(Program& p, const WrittenRow& row, int i) {
+    const SelectionRow& r = *row.row;
+    if (HoldsItems(r)) return "the list price of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    return BoxName(p.form(r.window), r.control);
+}
+
+// One message for the file: every amount it holds with cents, with the whole dollars its box now holds.
+std::string RoundedMessage(const SelectionFileReader& r, const std::vector<RoundedAmount>& rounded) {
+    const bool one = rounded.size() == 1;
+    std::string text =
+        "The selection file \"" + r.file().string() + "\" holds " +
+        (one ? "an amount with cents where its box keeps" : "amounts with cents where their boxes keep") +
+        " whole dollars, rounded half to even: ";
+    for (std::size_t k = 0; k < rounded.size(); ++k) {
+        const RoundedAmount& a = rounded[k];
+        text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" + Shown(a.read) +
+                "\" and opens " + (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
+    }
+    return text + ".";
 }
 
 // The job opened, written as the writer of the file's layout would write it.
@@ -352,6 +424,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
                                 r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
                             older && tag != marks.end() ? tag->row : nullptr};
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
+    std::vector<RoundedAmount> rounded;
     std::size_t mark = 0;
     for (int i = 0; i < lines; ++i) {
         while (mark < marks.size() && marks[mark].end <= i)
@@ -361,11 +434,21 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
         const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
         if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
+        // An amount with cents opens as its box holds it once it is left; cents of none ("1,500.00") go unsaid.
+        if (row != nullptr && Quoted(file) && Quoted(own)) {
+            const std::string read = LineValue(file), held = LineValue(own);
+            if (AmountOpens(*row, i, read) == held) {
+                if (ValNoCommas(read) != ValNoCommas(held))
+                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held});
+                continue;
+            }
+        }
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);
-        RefuseLine(p, r, row, i + 1, file, own);
+        RefuseLine(p, r, row, i + 1, file, own, traits.model);
     }
     // The file is the job's own, line for line, by now.
     CheckHeldChoices(p, r, marks);
+    if (!rounded.empty()) p.MsgBox(RoundedMessage(r, rounded));
     return written;
 }
 

@@ -31,10 +31,34 @@ std::size_t CharacterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
+namespace {
+
+void AppendHex(std::string& shown, unsigned char byte) {
+    constexpr const char* Digits = "0123456789abcdef";
+    shown += "\\x";
+    shown += Digits[byte >> 4];
+    shown += Digits[byte & 0xf];
+}
+
+// A control character of the second set (U+0080 to U+009F) as it stands in a text here: its two bytes.
+bool IsSecondControl(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) < 0xA0 && IsContinuationByte(text[i + 1]);
+}
+
+} // namespace
+
 std::string Visible(std::string_view text) {
     std::string shown;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
+        // A byte 0x80 to 0x9F that Windows-1252 leaves free reads as that control character, which draws as
+        // nothing: it is shown by its byte in the file, as the controls below 0x20 are.
+        if (IsSecondControl(text, i)) {
+            AppendHex(shown, static_cast<unsigned char>(text[++i]));
+            continue;
+        }
         if (byte >= 0x20 && byte != 0x7f) {
             shown += c;
             continue;
@@ -52,20 +76,30 @@ std::string Visible(std::string_view text) {
         case '\t':
             shown += "\\t";
             break;
-        default: {
-            constexpr const char* Digits = "0123456789abcdef";
-            shown += "\\x";
-            shown += Digits[byte >> 4];
-            shown += Digits[byte & 0xf];
-        }
+        default:
+            AppendHex(shown, byte);
         }
     }
     return shown;
 }
 
 std::string Shown(std::string_view value) {
+    // Counted in characters, as the file holds them, and never cut inside one.
     constexpr std::size_t Length = 60;
-    return value.size() <= Length ? Visible(value) : Visible(value.substr(0, Length)) + "...";
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < value.size(); ++end)
+        if (!IsContinuationByte(value[end]) && count++ == Length) break;
+    return end == value.size() ? Visible(value) : Visible(value.substr(0, end)) + "...";
+}
+
+std::string LineShown(std::string_view line) {
+    const bool opening = line.starts_with('"'), closing = line.size() >= 2 && line.ends_with('"');
+    if (opening != closing)
+        return Shown(line) + (opening ? " (with no closing double quote)" : " (with no opening double quote)");
+    if (opening)
+        return line.size() == 2 ? "an empty quoted text"
+                                : "\"" + Shown(line.substr(1, line.size() - 2)) + "\" between double quotes";
+    return "\"" + Shown(line) + "\"";
 }
 
 namespace {
@@ -321,7 +355,7 @@ double SelectionFileReader::ReadNumber() {
         auto [stop, error] = std::from_chars(begin, end, value);
         if (error == std::errc() && stop == end) return value;
     }
-    Fail("holds \"" + Shown(l) + "\" where a number belongs.");
+    Fail("holds " + LineShown(l) + " where a number belongs.");
 }
 
 bool SelectionFileReader::ReadCheck() {
@@ -343,20 +377,20 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // taken into it, nor a line of it into the value before or after.
     const std::string& opening = next();
     if (opening.empty() || opening.front() != '"' || IsTerminator(opening, terminators))
-        Fail("holds \"" + Shown(opening) + "\" where a text between double quotes begins.");
+        Fail("holds " + LineShown(opening) + " where a text between double quotes begins.");
     std::string text = LineAdds(opening);
     for (bool closed = opening.size() >= 2 && opening.back() == '"'; !closed;) {
         const std::string& l = next();
         if (IsTerminator(l, terminators))
-            Fail("holds \"" + Shown(l) + "\", which ends" + from + " before its closing double quote.");
+            Fail("holds " + LineShown(l) + ", which ends" + from + " before its closing double quote.");
         // Only the opening line begins with a quote, but for the closing quote alone of a text whose last
         // line is empty: the writer refuses a typed line that does.
-        if (l.starts_with('"') && l != "\"") Fail("holds \"" + Shown(l) + "\", " + CannotKeep);
+        if (l.starts_with('"') && l != "\"") Fail("holds " + LineShown(l) + ", " + CannotKeep);
         closed = !l.empty() && l.back() == '"';
         text += LineAdds(l);
     }
     const std::string& end = next();
-    if (!IsTerminator(end, terminators)) Fail("holds \"" + Shown(end) + "\" where the end of" + from + " belongs.");
+    if (!IsTerminator(end, terminators)) Fail("holds " + LineShown(end) + " where the end of" + from + " belongs.");
     // Every line added a line break, the last one too; that one is the writer's, not the text's, so a
     // text does not grow a line each time it is saved and opened again.
     if (text.ends_with(CrLf)) text.resize(text.size() - CrLf.size());

@@ -124,10 +124,15 @@ private:
 std::size_t CharacterCount(std::string_view text);
 
 // A text as a message shows it: a control character, which would draw as nothing or break the message's
-// line, written visibly ("\0", "\r", "\n", "\t", else "\x1b" and the like).
+// line, written visibly ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81" for a byte of the file
+// that reads as a control character).
 std::string Visible(std::string_view text);
-// A value as a message shows it: a long one cut short to its first 60 bytes and "...", its control characters
-// visible.
+// A value as a message shows it: a long one cut short to its first 60 characters and "...", its control
+// characters visible.
 std::string Shown(std::string_view value);
+// A whole line of a file as a message shows it: a line between double quotes as its value, said to be between
+// them, and one with a double quote at one end alone as it stands, the quote it lacks named (the quotes a
+// message puts around a value are then never taken for the line's); any other line as a value.
+std::string LineShown(std::string_view line);
 
 } // namespace tolvern

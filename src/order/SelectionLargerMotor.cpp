@@ -57,7 +57,7 @@ void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::st
     const int column = p.SavedModelSlot;
     const std::string holds = "holds \"" + Shown(motor) + "\"";
     if (column == 0)
-        r.Fail(holds + " where \"\" belongs: the file checks no column, so it holds no larger motor.", line);
+        r.Fail(holds + " where an empty text belongs: the file checks no column, so it holds no larger motor.", line);
     const std::optional<double> hp = ReadWholeNumber(motor);
     if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
     // A column the selection no longer reaches is not checked again, and its motor goes to no column.

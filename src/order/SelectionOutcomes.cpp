@@ -145,15 +145,12 @@ RowStep SupplementalItemsAsWritten() {
                     for (int n = 1; n <= SupplementalItemCount; ++n) {
                         SupplementalItem item;
                         item.description = ReadRowValue(r);
-                        item.listPrice = ReadRowValue(r);
-                        CheckNumber(r, item.listPrice, NumberKind::Amount);
-                        item.staticPressure = ReadRowValue(r);
-                        item.weight = ReadRowValue(r);
-                        CheckNumber(r, item.weight, NumberKind::Amount);
+                        ReadSupplementalValues(r, item);
                         s.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
                     }
                 },
-            .controls = std::move(controls)};
+            .controls = std::move(controls),
+            .supplementalItems = true};
 }
 
 } // namespace tolvern

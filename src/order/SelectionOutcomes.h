@@ -36,7 +36,7 @@ RowStep SequenceOfOperationsStep(const char* window, const char* textBox, const 
 
 // The twenty supplemental items, four texts each (description, list price, static pressure, weight); an
 // item without a description is four empty texts. Read back as written: two double quotes side by side
-// stay two; a list price, static pressure or weight that is neither a number nor empty is refused.
+// stay two; the list price and the weight are held to what their boxes keep, as every line's items are.
 RowStep SupplementalItemsAsWritten();
 
 } // namespace tolvern

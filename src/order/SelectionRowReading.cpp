@@ -25,7 +25,7 @@ const std::string& ReadFittingLine(SelectionFileReader& r) {
 double ReadNumberLine(SelectionFileReader& r) {
     const std::string& line = ReadFittingLine(r);
     const std::optional<double> n = ReadWholeNumber(line);
-    if (!n) FailValue(r, line, "a number");
+    if (!n) FailLine(r, line, "a number");
     return *n;
 }
 
@@ -82,12 +82,14 @@ void StageChoice(Program& p, const SelectionFileReader& r, const SelectionRow& r
     });
 }
 
-// A column of the grid as the writer writes it: 0 for none, or 1 to 10 in plain digits. Anything else
-// ("15", "1,5", "-1", "1.5") names no column the job can come back to.
-int CheckColumn(const SelectionFileReader& r, const std::string& text) {
+// A column of the grid as the writer writes it: 0 for none, or 1 to 10 in plain digits, quoted or, where
+// `bare`, as the whole line. Anything else ("15", "1,5", "-1", "1.5") names no column the job can come back to.
+int CheckColumn(const SelectionFileReader& r, const std::string& text, bool bare) {
     for (int column = 0; column <= GridColumns; ++column)
         if (text == std::to_string(column)) return column;
-    FailValue(r, text, "a column number from 0 to " + std::to_string(GridColumns));
+    const std::string belongs = "a column number from 0 to " + std::to_string(GridColumns);
+    if (bare) FailLine(r, text, belongs);
+    FailValue(r, text, belongs);
 }
 
 void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, int count) {
@@ -97,11 +99,7 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
         if (item.description.find("\"\"") != std::string::npos)
             rr.r.Fail("holds a description that reads back as \"" + Shown(item.description) +
                       "\", with two double quotes side by side, which this program cannot save again.");
-        item.listPrice = rr.value();
-        CheckNumber(rr.r, item.listPrice, NumberKind::Amount);
-        item.staticPressure = rr.value();
-        item.weight = rr.value();
-        CheckNumber(rr.r, item.weight, NumberKind::Amount);
+        ReadSupplementalValues(rr.r, item);
         staged.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
     }
 }
@@ -133,6 +131,9 @@ void ReadText(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings
     if (row.priceField && !PriceFieldKeeps(row.control, text))
         rr.r.Fail("holds \"" + Shown(text) + "\" where " + PriceFieldContent(row.control) + " belongs.");
     if (row.multiplier) CheckMultiplier(p, rr.r, row, text);
+    // The box keeps whole dollars once it is left: the file's cents go as they would from the user's typing.
+    if (row.wholeDollars)
+        if (const std::optional<std::string> opened = AmountFieldOpens(row.control, text)) text = *opened;
     StageText(p, row, std::move(text), staged);
 }
 
@@ -158,7 +159,8 @@ void ReadCheckState(Program& p, SelectionFileReader& r, const SelectionRow& row,
 // A column line, held to the column of the first: the writer writes each from the one checked column, so
 // lines that disagree are no file it wrote, and either could be the damaged one.
 int ReadColumnLine(RowReader& rr, const SelectionRow& row) {
-    const int column = CheckColumn(rr.r, row.kind == RowKind::ChosenColumn ? rr.value() : ReadFittingLine(rr.r));
+    const bool bare = row.kind == RowKind::ChosenColumnNumber;
+    const int column = CheckColumn(rr.r, bare ? ReadFittingLine(rr.r) : rr.value(), bare);
     if (rr.columnLine == 0) {
         rr.columnLine = rr.r.lineNumber();
         rr.column = column;
@@ -230,7 +232,7 @@ void ReadOne(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings&
 void ExpectEnd(SelectionFileReader& r) {
     if (r.lineNumber() >= r.lineCount()) return;
     r.ReadLine();
-    r.Fail("holds \"" + Shown(r.FileLine()) + "\" after the last value of this kind of file.");
+    r.Fail("holds " + LineShown(r.FileLine()) + " after the last value of this kind of file.");
 }
 
 } // namespace
@@ -247,12 +249,48 @@ void FailValue(const SelectionFileReader& r, const std::string& value, std::stri
     r.Fail("holds \"" + Shown(value) + "\" where " + std::string(belongs) + " belongs.");
 }
 
+void FailLine(const SelectionFileReader& r, const std::string& line, std::string_view belongs) {
+    r.Fail("holds " + LineShown(line) + " where " + std::string(belongs) + " belongs.");
+}
+
 void ReadSpacer(SelectionFileReader& r) {
     if (const std::string value = ReadRowValue(r); !value.empty()) FailValue(r, value, "an empty text");
 }
 
 void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind) {
     if (!HoldsNumber(value, kind)) FailValue(r, value, kind == NumberKind::Count ? "a whole number" : "an amount");
+}
+
+namespace {
+
+std::string Grouped(double n) {
+    return Format(n, "###,###,###");
+}
+
+// A value beside an empty description, where the writer writes an empty text: `what` names it.
+void CheckUndescribed(const SelectionFileReader& r, const std::string& value, const char* what) {
+    if (!value.empty())
+        r.Fail("holds \"" + Shown(value) + "\" where an empty " + what + " belongs: the item has no description.");
+}
+
+// A list price or a weight the box keeps, or none.
+void CheckItemAmount(const SelectionFileReader& r, const std::string& value, const char* what, double bound) {
+    if (value.empty() || SupplementalValueKept(value, bound)) return;
+    FailValue(r, value, std::string(what) + " other than 0 from -" + Grouped(bound) + " to " + Grouped(bound));
+}
+
+} // namespace
+
+void ReadSupplementalValues(SelectionFileReader& r, SupplementalItem& item) {
+    const bool described = item.described();
+    item.listPrice = ReadRowValue(r);
+    if (!described) CheckUndescribed(r, item.listPrice, "list price");
+    CheckItemAmount(r, item.listPrice, "an amount", ListPriceBound);
+    item.staticPressure = ReadRowValue(r);
+    if (!described) CheckUndescribed(r, item.staticPressure, "static pressure");
+    item.weight = ReadRowValue(r);
+    if (!described) CheckUndescribed(r, item.weight, "weight");
+    CheckItemAmount(r, item.weight, "a weight", WeightBound);
 }
 
 void SetControlText(Form& f, const char* control, const std::string& text) {

@@ -22,6 +22,7 @@ class Form;
 class Program;
 class SelectionFileReader;
 class SelectionFileWriter;
+struct SupplementalItem;
 
 // What a reading will do to the screens, in the file's order, once the whole file has been read.
 using StagedSettings = std::vector<std::function<void()>>;
@@ -96,6 +97,8 @@ struct RowStep {
     bool heatingOutput = false;
     // The option buttons among its controls are a group the screens always hold one of.
     HeldChoice held = {};
+    // Its lines are the supplemental items, four to an item, as a SupplementalItems row has them.
+    bool supplementalItems = false;
 };
 
 struct SelectionRow {
@@ -125,6 +128,8 @@ struct SelectionRow {
     bool closable = false;
     // Text: the multiplier price field, held to the range its box keeps.
     bool multiplier = false;
+    // Text: an amount price field, which keeps whole dollars once it is left; a file's cents open rounded.
+    bool wholeDollars = false;
     // Text: the airflow and the rise that the heating output is worked from.
     bool airflow = false;
     bool rise = false;
@@ -156,9 +161,10 @@ inline SelectionRow Number(const char* window, const char* control, NumberKind k
 inline SelectionRow ClosableNumber(const char* window, const char* control, NumberKind kind) {
     return {.kind = RowKind::Text, .window = window, .control = control, .number = kind, .closable = true};
 }
-// A price field of the Choice of Units screen, refused where its box would not keep the text.
+// An amount price field of the Choice of Units screen, refused where its box would not keep the text, and
+// opened as the box holds it once it is left.
 inline SelectionRow PriceField(const char* control) {
-    return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true};
+    return {.kind = RowKind::Text, .window = "frmMain", .control = control, .priceField = true, .wholeDollars = true};
 }
 // The multiplier price field, held also to the range its box keeps.
 inline SelectionRow MultiplierField(const char* control) {
@@ -277,11 +283,16 @@ void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, Staged
 std::string ReadRowValue(SelectionFileReader& r);
 [[noreturn]] void FailChoice(const SelectionFileReader& r, const std::string& value);
 [[noreturn]] void FailValue(const SelectionFileReader& r, const std::string& value, std::string_view belongs);
+// The same for a whole line, where the writer puts a bare value (a number, a column).
+[[noreturn]] void FailLine(const SelectionFileReader& r, const std::string& line, std::string_view belongs);
 // The empty text the writer puts after some choices (a way of shipping, the standard sequence of
 // operations): any other line there is refused, so no value of the next line is passed over unread.
 void ReadSpacer(SelectionFileReader& r);
 // Refuses a value that does not read whole as the `kind` of number its box takes.
 void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind);
+// The list price, static pressure and weight that follow an item's description, as its boxes keep them: all
+// empty beside an empty description, else a list price and a weight each empty or an amount within its bound.
+void ReadSupplementalValues(SelectionFileReader& r, SupplementalItem& item);
 
 // Sets a text box's or combo box's text, or a label's caption, from code (its handler runs); Form::text
 // reads it back.

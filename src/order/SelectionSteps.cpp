@@ -265,7 +265,9 @@ void ReadHeatingInput(SelectionFileReader& r, NumberForm form) {
     const std::optional<double> n = ReadWholeNumber(text);
     const bool whole =
         n && std::fabs(*n) < Past32Bits && std::trunc(*n) == *n && FitsHeatingValue(static_cast<std::int64_t>(*n));
-    if (!whole || text != InputText(static_cast<std::int64_t>(*n), form)) FailValue(r, text, "a burner input");
+    if (whole && text == InputText(static_cast<std::int64_t>(*n), form)) return;
+    if (form == NumberForm::Bare) FailLine(r, text, "a burner input");
+    FailValue(r, text, "a burner input");
 }
 
 RowStep HeatingOutputLine(const char* window) {

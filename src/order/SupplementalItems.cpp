@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace tolvern {
 
@@ -51,7 +53,7 @@ constexpr Color White = palette::White;
 // An amount that rounds to 0 is no price.
 std::string Finished(const std::string& text, double bound, bool wholeDollars) {
     if (!SupplementalValueKept(text, bound)) return "";
-    return wholeDollars && text.find('.') != std::string::npos ? WholeDollars(text) : text;
+    return wholeDollars ? FinishedDollars(text) : text;
 }
 
 // A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
@@ -105,6 +107,11 @@ bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
     if (typing) return HoldsNumber(text, NumberKind::Amount, true);
     const double value = ValNoCommas(text);
     return HoldsNumber(text, NumberKind::Amount) && value != 0 && std::abs(value) <= bound;
+}
+
+std::optional<std::string> ListPriceOpens(const std::string& text) {
+    if (!SupplementalValueKept(text, ListPriceBound)) return std::nullopt;
+    return Finished(text, ListPriceBound, true);
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -101,6 +101,10 @@ std::string WholeDollars(std::string_view amount) {
     return Format(RoundHalfEven(ValNoCommas(amount)), "###,###");
 }
 
+std::string FinishedDollars(std::string_view amount) {
+    return amount.find('.') == std::string_view::npos ? std::string(amount) : WholeDollars(amount);
+}
+
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
     auto typing = std::make_shared<bool>(false);
     box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {

@@ -28,6 +28,9 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 // every rounding of the program, grouped by thousands ("1250.50" is "1,250", "-2.5" is "-2"); the empty
 // text for an amount that rounds to 0.
 std::string WholeDollars(std::string_view amount);
+// An amount as a box of whole dollars holds it once it is finished: one written in whole dollars as it stands
+// ("1500", "1,500"), one with a point as WholeDollars gives it ("1,500.00" is "1,500", "2.5" is "2").
+std::string FinishedDollars(std::string_view amount);
 
 // The box's text once the key has gone in where the caret stands: a character, Backspace (the character
 // before the caret, or the selection), a paste (what it offers, cut to MaxLength as the box cuts it); a

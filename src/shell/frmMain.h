@@ -37,6 +37,11 @@ RepPriceTexts ColumnRepPriceTexts(Program& p, int slot);
 // selection files judge by this one rule. What the field holds, as a refusal names it.
 bool PriceFieldKeeps(std::string_view box, std::string_view text);
 std::string PriceFieldContent(std::string_view box);
+// What the amount field `box` ("txtGrossComm", "txtFreight", "txtStartup") holds once a selection file has set
+// `text` in it and the box has been left: a whole amount as written, a fraction rounded to whole dollars as
+// the box rounds it (nothing where they are 0); none where the box keeps no such amount (no amount of
+// dollars, 0 or less, above its limit).
+std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text);
 
 class frmMain : public Form {
 public:

@@ -173,6 +173,12 @@ std::string PriceFieldContent(std::string_view box) {
     return PriceBoxNamed(box).content;
 }
 
+std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text) {
+    const PriceBox& b = PriceBoxNamed(box);
+    if (b.holds != IsAmount || !Keeps(b, text, false) || ValNoCommas(text) <= 0) return std::nullopt;
+    return FinishedDollars(text);
+}
+
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
     const double startup = Amount(main, "txtStartup");
     const double qty = ValNoCommas(main.textBox("txtQty").text());

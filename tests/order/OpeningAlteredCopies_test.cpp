@@ -10,6 +10,7 @@
 #include "lines/vesk/modVeskSaveRetrieve.h"
 #include "platform/Forms.h"
 #include "program/Program.h"
+#include "shell/frmMain.h"
 #include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
@@ -178,6 +179,11 @@ struct Damage {
     std::string says = {}; // what the refusal says of the line, after its number, where a row holds it
 };
 
+// The refusal of a supplemental price that no box keeps.
+std::string ItemPrice(const std::string& held) {
+    return "holds \"" + held + "\" where an amount other than 0 from -1,000,000 to 1,000,000 belongs.";
+}
+
 struct DamagedLines {
     Golden golden;
     std::vector<Damage> lines;
@@ -192,12 +198,28 @@ const DamagedLines Damaged[] = {
       {.line = 4, .text = "\"04\"", .says = "holds \"04\", which the Qty box does not keep: it would open as \"1\"."},
       {4, "\"\""},
       {4, "\"1001\""},
-      {73, "\"0\""},
+      {.line = 73, .text = "\"0\"", .says = ItemPrice("0")},
       {75, "\"0\""},
-      {73, "\"1,000,001\""},
-      {73, "\"-1,000,001\""},
+      {.line = 73, .text = "\"1,000,001\"", .says = ItemPrice("1,000,001")},
+      {.line = 73, .text = "\"-1,000,001\"", .says = ItemPrice("-1,000,001")},
+      {.line = 73, .text = "\"1,5\"", .says = ItemPrice("1,5")},
       {75, "\"-10,001\""},
-      {75, "\"10,001\""},
+      {.line = 75,
+       .text = "\"10,001\"",
+       .says = "holds \"10,001\" where a weight other than 0 from -10,000 to 10,000 belongs."},
+      {.line = 81,
+       .text = "\"2.5\"",
+       .says = "holds \"2.5\" where an empty list price belongs: the item has no description."},
+      {.line = 83, .text = "\"8\"", .says = "holds \"8\" where an empty weight belongs: the item has no description."},
+      {.line = 19,
+       .text = "\"19\x81"
+               "00\"",
+       .says = "holds \"19\\x8100\" where an amount of dollars up to 100,000 belongs."},
+      {.line = 10,
+       .text = "\"0\"",
+       .says = "holds \"0\" between double quotes where a bare empty line belongs: the file names no model, so it "
+               "holds none of its items."},
+      {.line = 152, .text = "\"x\"", .says = "holds \"x\" where an empty text belongs."},
       {56, "\"999\""},
       {18, "\"0\""},
       {47, "\"\""},
@@ -224,6 +246,13 @@ const DamagedLines Damaged[] = {
       {181, ".01"},
       {.line = 195, .text = "1", .says = "holds \"1\", which is not the column \"0\" of line 71."},
       {.line = 71, .text = "\"2\"", .named = 195, .says = "holds \"0\", which is not the column \"2\" of line 71."}}},
+    {Goldens[1],
+     {{.line = 42,
+       .text = "\"NA\"",
+       .says = "holds \"NA\" between double quotes where the end of the text that begins at line 40 belongs."},
+      {.line = 190,
+       .text = "\"2\"",
+       .says = "holds \"2\" between double quotes where a column number from 0 to 10 belongs."}}},
     {Goldens[2],
      {{15, "\"wc\""},
       {11, "\"756,000;1\""},
@@ -261,7 +290,7 @@ const DamagedLines Damaged[] = {
       {7, "\"10000\""},
       {7, "\"0.5\""},
       {.line = 225, .text = "3", .says = "holds \"3\", which is not the column \"0\" of line 93."},
-      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where \"\" belongs: the file checks no column"},
+      {.line = 226, .text = "\"abc\"", .says = "holds \"abc\" where an empty text belongs: the file checks no column"},
       {.line = 226, .text = "\"NA\""},
       {.line = 226, .text = "\"7.5\""},
       {.line = 226, .text = "\"" + std::string(300, 'X') + "\""}}},
@@ -297,7 +326,10 @@ const DamagedLines Damaged[] = {
       {18, "\"1\""},
       {18, "\"1.5\""}}},
     {Goldens[5],
-     {{.line = 11, .text = "\"\"", .says = "holds an empty quoted text where a bare empty line belongs."},
+     {{.line = 11,
+       .text = "\"\"",
+       .says = "holds an empty quoted text where a bare empty line belongs: the file names no model, so it holds "
+               "none of its items."},
       {.line = 7, .text = "", .says = "holds a bare empty line where an empty quoted text belongs."}}},
     {Goldens[6],
      {{13, "\"wc\""},
@@ -366,7 +398,17 @@ const DamagedLines Damaged[] = {
        .text = "\"Mix Box without Filters\"",
        .named = 38,
        .says = "holds \"2\", which the Qty - Extra Set(s) of Filters box does not keep: it would open as \"\"."},
-      {.line = 260, .text = "\"7.5\"", .says = "holds \"7.5\" where \"\" belongs: the file checks no column"}}},
+      {.line = 260,
+       .text = "\"7.5\"",
+       .says = "holds \"7.5\" where an empty text belongs: the file checks no column"}}},
+    {Goldens[8],
+     {{.line = 10,
+       .text = "\"0\"",
+       .says = "holds \"0\" between double quotes where a bare number or a bare empty line belongs."},
+      {.line = 13,
+       .text = "\"5\"",
+       .says = "holds \"5\" between double quotes where a text between double quotes, a number with a blank or a "
+               "minus before it or no number belongs."}}},
 };
 
 class DamagedLine : public ::testing::TestWithParam<DamagedLines> {};
@@ -489,6 +531,65 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
         EXPECT_EQ(job.state(), before) << value;
     }
     EXPECT_EQ(Saved(job.t), job.saved);
+}
+
+// The price fields from the multiplier on, in the order of their lines.
+const char* const PriceBoxes[] = {"txtMultiplier", "txtGrossComm", "txtFreight", "txtStartup"};
+
+// An amount with cents opens as its box holds it once it is left: whole dollars as they are, without a word; a
+// fraction rounded half to even, told in one message that names each such line, what it held and what it now
+// holds. The job opened is the one its whole dollars make: it prices and saves as the file that holds them.
+TEST_P(PriceFieldLines, WithCentsOpenAsTheirBoxesHoldThem) {
+    const PriceLines& c = GetParam();
+    struct Amount {
+        int field; // 1 gross commission, 2 freight, 3 start-up
+        const char* read;
+        const char* held;
+    };
+    struct Case {
+        std::vector<Amount> amounts;
+        std::string told; // the message after the file's name, "" for none
+    };
+    const auto line = [&](int field) { return std::to_string(c.multiplier + field); };
+    const Case cases[] = {
+        {{{1, "1,500.00", "1,500"}, {3, "250.0", "250"}}, ""},
+        {{{2, "2.5", "2"}},
+         " holds an amount with cents where its box keeps whole dollars, rounded half to even: line " + line(2) +
+             ", the Freight box, holds \"2.5\" and opens as \"2\"."},
+        {{{2, "0.49", ""}, {3, "1,250.5", "1,250"}, {1, "3.5", "4"}},
+         " holds amounts with cents where their boxes keep whole dollars, rounded half to even: line " + line(1) +
+             ", the Gross Comm box, holds \"3.5\" and opens as \"4\"; line " + line(2) +
+             ", the Freight box, holds \"0.49\" and opens empty; line " + line(3) +
+             ", the Startup box, holds \"1,250.5\" and opens as \"1,250\"."},
+    };
+    const std::vector<std::string> lines = LinesOf(c.golden.file);
+    for (const Case& k : cases) {
+        std::vector<std::string> read = lines, held = lines;
+        for (const Amount& a : k.amounts) {
+            read[static_cast<std::size_t>(c.multiplier + a.field - 1)] = "\"" + std::string(a.read) + "\"";
+            held[static_cast<std::size_t>(c.multiplier + a.field - 1)] = "\"" + std::string(a.held) + "\"";
+        }
+        JobOfTheOtherLine whole(c.golden);
+        EXPECT_EQ(Open(whole.t, "WHOLE.TLV", Joined(held)), std::vector<std::string>{});
+        JobOfTheOtherLine job(c.golden);
+        const std::vector<std::string> shown = Open(job.t, "CENTS.TLV", Joined(read));
+        ASSERT_EQ(job.t.p().UnitType, c.golden.unitType) << ::testing::PrintToString(shown);
+        if (k.told.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+            EXPECT_TRUE(shown[0].starts_with("The selection file \"")) << shown[0];
+            EXPECT_TRUE(shown[0].ends_with("CENTS.TLV\"" + k.told)) << shown[0];
+        }
+        const Form& main = job.t.p().form("frmMain");
+        for (const Amount& a : k.amounts)
+            EXPECT_EQ(main.textBox(PriceBoxes[a.field]).text(), a.held) << a.read;
+        const std::optional<RepPrices> prices = ColumnRepPrices(job.t.p(), main, 1);
+        const std::optional<RepPrices> wholePrices = ColumnRepPrices(whole.t.p(), whole.t.p().form("frmMain"), 1);
+        ASSERT_TRUE(prices && wholePrices);
+        EXPECT_EQ(prices->finalRepPrice, wholePrices->finalRepPrice);
+        EXPECT_EQ(Saved(job.t), Saved(whole.t));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PriceFieldLines, ::testing::ValuesIn(Prices),

@@ -3,13 +3,16 @@
 // before stays whole and saves the same bytes). A bare value is shown bare, a control character visibly, a
 // choice a rule would change as the screen would show it; a heating output the airflow and the rise
 // disagree with blames the line that could have been changed; a larger motor the checked column's list does
-// not offer is named with the list.
+// not offer is named with the list, while the motor the column's box shows, and any motor of a job its line's
+// check refuses, opens.
+#include "platform/Database.h"
 #include "platform/Form.h"
 #include "program/Program.h"
 #include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 #include <string>
@@ -139,6 +142,41 @@ TEST(SecondColumnsMotor, OpensToTheColumnWithTheMotor) {
         EXPECT_EQ(job.t.p().form("frmMain").text("cboLargerHP"), motor);
         EXPECT_EQ(test::Saved(job.t), bytes) << motor;
     }
+}
+
+// With a filter section the air-turnover pricing takes its motor from the price book, and the box shows that
+// motor beside a list of the next size up: a file that holds the motor shown, one its list does not hold, opens
+// to the column with it.
+TEST(FilterSectionsMotor, OpensAsTheBoxShowsIt) {
+    test::TestProgram t;
+    {
+        auto db = Database::Open(t.p().dataFolder() / "Tolvern.db", false);
+        ASSERT_EQ(sqlite3_exec(db->handle(), "UPDATE ATBaseUnit SET LargerHP = 7.5", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    t.show(0);
+    const std::string bytes = test::Joined(test::Edited(Goldens[6].file, {{189, "\"7.5\""}}));
+    EXPECT_EQ(test::Open(t, "SHOWN.TLV", bytes), std::vector<std::string>{});
+    EXPECT_EQ(t.p().UnitType, Goldens[6].unitType);
+    EXPECT_EQ(t.p().SavedModelSlot, 1);
+    EXPECT_EQ(t.p().SavedLargerHP, "7.5");
+    const ComboBox& motors = t.p().form("frmMain").combo("cboLargerHP");
+    EXPECT_EQ(motors.text(), "7.5");
+    EXPECT_EQ(motors.list(), std::vector<std::string>{"5"});
+}
+
+// A job its line's check refuses shows its entries, not its column: its larger motor, even one the column's
+// list does not offer, waits with the job for the entries made good, and the file opens with the check's message.
+TEST(SecondColumnsMotor, OfAJobTheCheckRefusesWaitsForItsEntries) {
+    const std::string bytes = test::Joined(test::Edited(Goldens[8].file, {{14, "\"10\""}, {221, "\"20\""}}));
+    test::JobOfTheOtherLine job(Goldens[8]);
+    EXPECT_EQ(test::Open(job.t, "CHECKED.TLV", bytes),
+              std::vector<std::string>{"Your Gas Pressure is too low. Minimum Gas Pressue is 11\" WC. Please re-enter "
+                                       "your Gas Pressure before making a selection."});
+    Program& p = job.t.p();
+    EXPECT_EQ(p.UnitType, Goldens[8].unitType);
+    EXPECT_EQ(p.SavedModelSlot, 2);
+    EXPECT_EQ(p.SavedLargerHP, "20");
 }
 
 } // namespace

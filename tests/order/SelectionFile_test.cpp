@@ -24,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -329,6 +330,54 @@ TEST_F(SelectionFileTest, AValueWithoutItsQuotesIsShownAsItStands) {
         }
     }
     EXPECT_EQ(Visible("a\0b\r\nc\x7f"s), "a\\0b\\r\\nc\\x7f");
+}
+
+// A byte of the file that reads as a control character of the second set (0x81, 0x8D, 0x8F, 0x90, 0x9D) is
+// shown by its byte, as a control below 0x20 is; the characters Windows-1252 gives the other bytes stand as
+// they are.
+TEST_F(SelectionFileTest, AControlCharacterOfTheSecondSetIsShownVisibly) {
+    WriteBytes(file, "19\x81"
+                     "00\r\n\"\x9d\x80\xe9\"\r\n");
+    SelectionFileReader r(file);
+    try {
+        r.ReadNumber();
+        ADD_FAILURE() << "a number read";
+    } catch (const SelectionFileError& e) {
+        EXPECT_NE(e.text().find("line 1 holds \"19\\x8100\" where a number belongs."), std::string::npos) << e.text();
+    }
+    EXPECT_EQ(Visible(r.ReadValue()), "\\x9d\u20ac\u00e9");
+}
+
+// A value is cut short after its 60th character, however many bytes each takes, and never inside one.
+TEST_F(SelectionFileTest, AValueIsShownWholeUpToSixtyCharacters) {
+    std::string sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty += i % 2 == 0 ? "\u00e9" : "x";
+    EXPECT_EQ(Shown(sixty), sixty);
+    EXPECT_EQ(Shown(sixty + "\u20ac"), sixty + "...");
+    EXPECT_EQ(Shown(std::string(61, 'x')), std::string(60, 'x') + "...");
+}
+
+// A whole line between double quotes, where a bare value or the end of a text belongs, is shown with its
+// quotes once, said to be between them; a line with a quote at one end alone, as it stands.
+TEST_F(SelectionFileTest, AQuotedLineIsShownWithItsQuotesOnce) {
+    WriteBytes(file, "\"5\"\r\n\"notes\"\r\n\"NA\"\r\n\"\"\r\n\"a\r\n\"b\r\nc\"\r\n\";;;\"\r\n");
+    SelectionFileReader r(file);
+    const auto refusal = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const SelectionFileError& e) {
+            return e.text().substr(e.text().find(" line ") + 1);
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(refusal([&] { r.ReadNumber(); }), "line 1 holds \"5\" between double quotes where a number belongs.");
+    EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
+              "line 3 holds \"NA\" between double quotes where the end of the text that begins at line 2 belongs.");
+    EXPECT_EQ(refusal([&] { r.ReadNumber(); }), "line 4 holds an empty quoted text where a number belongs.");
+    EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
+              "line 6 holds \"b (with no closing double quote), a line of a text of several lines that begins or ends "
+              "with a double quote this program cannot keep.");
 }
 
 TEST_F(SelectionFileTest, ATextWithoutItsTerminatorStopsAtTheEndOfTheFile) {

@@ -215,12 +215,14 @@ INSTANTIATE_TEST_SUITE_P(Amounts, SupplementalItemsPrinted,
                                             ::testing::Range(0, static_cast<int>(std::size(Amounts)))),
                          CaseName);
 
-// What a stored file's supplemental price opens to on each line: a "-9" is the credit it was typed as and
-// counts; a price with cents is no amount the box keeps, and the file is refused at its line, naming the
-// whole dollars that belong there, so that a file never opens to a quote other than it printed.
+// What a stored file's supplemental price opens to on each line: the amount its box holds once it is left,
+// which the grid prints and the list price counts. A "-9" is the credit it was typed as; whole dollars with
+// cents open as those dollars without a word; a fraction opens rounded half to even, told in one message
+// naming its line, the amount read and the amount held. An amount no box keeps is refused at its line,
+// saying what belongs there, and the job stays as it was.
 class StoredSupplementalPrice : public SupplementalJob, public ::testing::WithParamInterface<int> {};
 
-TEST_P(StoredSupplementalPrice, OpensAsACreditOrIsRefusedAtItsLine) {
+TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
     const LineRoute& route = Routes[GetParam()];
     SCOPED_TRACE(route.unitType);
     ASSERT_NO_FATAL_FAILURE(typeTheItemAndGoOn(route, "250"));
@@ -233,27 +235,63 @@ TEST_P(StoredSupplementalPrice, OpensAsACreditOrIsRefusedAtItsLine) {
     ASSERT_NE(described, lines.end());
     const int priceLine = static_cast<int>(described - lines.begin()) + 2;
     ASSERT_EQ(lines[static_cast<std::size_t>(priceLine - 1)], "\"250\"");
-
-    for (const auto& [cents, belongs] :
-         {std::pair{"2.5", "2"}, {"-9.00", "-9"}, {"1,250.50", "1,250"}, {"-0.5", ""}, {"999,999.5", "1,000,000"}}) {
-        SCOPED_TRACE(cents);
-        test::WriteBytes(test::JobsFolder(t) / "ALTERED.TLV",
-                         test::Replaced(stored, priceLine, std::string("\"") + cents + "\""));
+    const auto altered = [&](const std::string& price) {
+        test::WriteBytes(test::JobsFolder(t) / "ALTERED.TLV", test::Replaced(stored, priceLine, "\"" + price + "\""));
         test::OpenJob(t, "frmMain", "ALTERED.TLV");
-        const Strings shown = t.takeMessages();
+        return t.takeMessages();
+    };
+
+    for (const char* refused : {"0", "1,000,001", "-1,000,001", "1,5", "abc"}) {
+        SCOPED_TRACE(refused);
+        const Strings shown = altered(refused);
         test::ExpectReadingMessage(shown, "ALTERED.TLV", priceLine);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0].find(std::string("where \"") + belongs + "\" belongs"), std::string::npos) << shown[0];
+        EXPECT_TRUE(shown[0].ends_with(" holds \"" + std::string(refused) +
+                                       "\" where an amount other than 0 from -1,000,000 to 1,000,000 belongs."))
+            << shown[0];
         EXPECT_EQ(priceBox().text(), "250") << "the job stays as it was";
     }
 
-    test::WriteBytes(test::JobsFolder(t) / "CREDIT.TLV", test::Replaced(stored, priceLine, "\"-9\""));
-    test::OpenJob(t, "frmMain", "CREDIT.TLV");
-    EXPECT_EQ(t.takeMessages(), Strings{});
-    EXPECT_EQ(p.ScreenNo, route.choiceOfUnits);
-    EXPECT_EQ(priceBox().text(), "-9");
-    EXPECT_EQ(gridCell(IsItem, 1), "-$9");
-    EXPECT_EQ(gridCell(IsListPrice, 1), Format(listPrice - 250 - 9, "$###,###"));
+    struct Stored {
+        const char* read;
+        const char* held;
+        const char* printed;
+        bool told;
+    };
+    const Stored amounts[] = {
+        {"-9", "-9", "-$9", false},
+        {"-9.00", "-9", "-$9", false},
+        {"1,500.00", "1,500", "$1,500", false},
+        {"2.5", "2", "$2", true},
+        {"1,250.50", "1,250", "$1,250", true},
+        {"-0.5", "", "", true},
+        {"999,999.5", "1,000,000", "$1,000,000", true},
+    };
+    for (const Stored& a : amounts) {
+        SCOPED_TRACE(a.read);
+        const Strings shown = altered(a.read);
+        if (a.told) {
+            ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+            const std::string held = *a.held == '\0' ? "empty" : std::string("as \"") + a.held + "\"";
+            EXPECT_TRUE(shown[0].ends_with(
+                "ALTERED.TLV\" holds an amount with cents where its box keeps whole dollars, rounded half to even: "
+                "line " +
+                std::to_string(priceLine) + ", the list price of supplemental item " + std::to_string(ItemNumber) +
+                ", holds \"" + a.read + "\" and opens " + held + "."))
+                << shown[0];
+        } else {
+            EXPECT_EQ(shown, Strings{});
+        }
+        EXPECT_EQ(p.ScreenNo, route.choiceOfUnits);
+        EXPECT_EQ(priceBox().text(), a.held);
+        EXPECT_EQ(gridCell(IsItem, 1), a.printed);
+        EXPECT_EQ(gridCell(IsListPrice, 1), Format(listPrice - 250 + ValNoCommas(a.held), "$###,###"));
+        // Saved again, the file holds what the box holds.
+        test::SaveJob(t, "frmMain", "AGAIN");
+        EXPECT_EQ(test::LinesOf(test::JobsFolder(t) / "AGAIN.TLV")[static_cast<std::size_t>(priceLine - 1)],
+                  std::string("\"") + a.held + "\"");
+        EXPECT_EQ(t.takeMessages(), Strings{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StoredSupplementalPrice, ::testing::Range(0, 4),

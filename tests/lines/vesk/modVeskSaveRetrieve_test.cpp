@@ -638,8 +638,8 @@ TEST_F(VeskOpening, TheChosenColumnsNumberLinesOpenOnlyBare) {
     test::SaveJob(j.t, Main, "CHOSEN");
     const fs::path chosen = j.jobs() / "CHOSEN.TLV";
     const std::pair<int, std::string> quoted[] = {
-        {21, "line 21 holds an empty quoted text where a bare empty line belongs."},
-        {22, "line 22 holds \"9.88\" where "},
+        {21, "line 21 holds an empty quoted text where a bare number or a bare empty line belongs."},
+        {22, "line 22 holds \"9.88\" between double quotes where a bare number or a bare empty line belongs."},
     };
     for (const auto& [line, says] : quoted) {
         const std::string bare = LinesOf(chosen)[static_cast<std::size_t>(line - 1)];
