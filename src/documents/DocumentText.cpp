@@ -1,6 +1,7 @@
 #include "documents/DocumentText.h"
 
 #include "platform/Variant.h"
+#include "platform/Windows1252.h"
 
 #include <ctime>
 
@@ -21,6 +22,21 @@ std::string CountText(std::string_view box) {
     const std::size_t first = box.find_first_not_of('0');
     if (first == std::string_view::npos) return box.empty() ? "" : "0";
     return std::string(box.substr(first));
+}
+
+std::string ListedNames(const std::vector<std::string>& names) {
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return listed;
+}
+
+std::string BoxAndText(std::string_view box, std::string_view text) {
+    return std::string(box) + " \"" + Shortened(text) + "\"";
+}
+
+std::string CharactersNotHeld(const std::vector<std::string>& boxesAndTexts, std::string_view holder) {
+    return "the characters of " + ListedNames(boxesAndTexts) + " that " + std::string(holder) + " cannot hold";
 }
 
 } // namespace tolvern

@@ -1,5 +1,6 @@
 #include "documents/PdfFrame.h"
 
+#include "documents/DocumentText.h"
 #include "order/DialogSave.h"
 #include "order/SelectionRows.h"
 #include "platform/Windows1252.h"
@@ -42,27 +43,26 @@ bool FolderTakesFiles(const fs::path& folder) {
 }
 
 std::string MissingPartsMessage(const Document& d) {
-    std::string names, causes;
-    std::vector<std::string> said;
-    for (std::size_t i = 0; i < d.partsMissing.size(); ++i) {
-        const auto& [part, why] = d.partsMissing[i];
-        names += (i == 0 ? "" : i + 1 == d.partsMissing.size() ? " and " : ", ") + part;
+    std::string causes;
+    std::vector<std::string> parts, said;
+    for (const auto& [part, why] : d.partsMissing) {
+        parts.push_back(part);
         // Parts left out for one cause (two texts too long for their lines) share its line.
         if (std::find(said.begin(), said.end(), why) != said.end()) continue;
         said.push_back(why);
         causes += "\r\n" + why;
     }
-    return "The document was made without " + names + "." + "\r\n" + causes;
+    return "The document was made without " + ListedNames(parts) + "." + "\r\n" + causes;
 }
 
 // The texts printed without a character no installed font can draw, as one part of the message.
 void NoteTextsLeftOut(Document& d) {
     const auto& texts = d.pdf.TextsLeftOut();
     if (texts.empty()) return;
-    std::string names;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + ("\"" + texts[i] + "\"");
-    NoteMissingPart(d, "the characters of " + names + " that no installed font can draw",
+    std::vector<std::string> quoted;
+    for (const std::string& text : texts)
+        quoted.push_back("\"" + text + "\"");
+    NoteMissingPart(d, "the characters of " + ListedNames(quoted) + " that no installed font can draw",
                     "They are left out of the printed text.");
 }
 
@@ -149,8 +149,8 @@ void SaveAndOpenPdf(Document& d, const std::string& fileName) {
                                   (project.empty() ? "" : " for " + project),
                               ProgramTitle))
         NoteMissingPart(d,
-                        "the characters of " + BoxName(p.form("frmShipping"), "txtProject") + " \"" +
-                            Shortened(project) + "\" that a document's title cannot hold",
+                        CharactersNotHeld({BoxAndText(BoxName(p.form("frmShipping"), "txtProject"), project)},
+                                          "a document's title"),
                         "They are left out of the document's title.");
     fs::path file = p.folder() / fileName;
     try {

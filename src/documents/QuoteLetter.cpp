@@ -4,6 +4,7 @@
 
 #include "documents/DocumentText.h"
 #include "documents/ImportantNotes.h"
+#include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"
@@ -12,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,29 @@ constexpr short NewDocumentType = 1;
 
 constexpr int NotesWrapColumn = 90;
 constexpr int DateLineBlanks = 90;
+
+// A box's text as the letter types it. Typing leaves out the characters no document can hold: a text
+// holding one is noted, named as `box` says (naming a box reads its screen), for the message after the letter
+// is shown. Bytes that are no character at all are typed as the replacement character, not left out.
+std::string NotedText(Letter& letter, const std::string& text, const std::function<std::string()>& box) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCharacter(text, i);
+        // Line ends end the paragraph as they are typed; they are no characters left out.
+        if (c != BrokenCharacter && c != '\r' && c != '\n' && !WordDocumentHolds(c)) {
+            std::vector<std::string>& noted = letter.textsLeftOut;
+            // A text the letter types twice (the contact's name) is named once.
+            if (std::string named = BoxAndText(box(), text); std::ranges::find(noted, named) == noted.end())
+                noted.push_back(std::move(named));
+            break;
+        }
+    }
+    return text;
+}
+
+// A text of a box of `f`, noted as NotedText notes it.
+std::string BoxText(Letter& letter, const Form& f, const char* box) {
+    return NotedText(letter, f.text(box), [&] { return BoxName(f, box); });
+}
 
 bool OneOf(std::string_view version, const auto& versions) {
     return std::find(std::begin(versions), std::end(versions), version) != std::end(versions);
@@ -113,12 +138,13 @@ void TypePriceSummary(Program& p, WordSelection& s, int slot) {
 
 } // namespace
 
-void TypeQuoteLetterAddress(Program& p, WordSelection& s, int cityLineEnds) {
-    const Form& shipping = p.form("frmShipping");
-    const auto text = [&](const char* box) { return shipping.textBox(box).text(); };
+void TypeQuoteLetterAddress(Letter& letter, int cityLineEnds) {
+    const Form& shipping = letter.p.form("frmShipping");
+    WordSelection& s = letter.selection;
+    const auto text = [&](const char* box) { return BoxText(letter, shipping, box); };
     s.TypeText("To: ");
     TypeListLine(s, text("txtCustContact"));
-    TypeListLine(s, shipping.combo("cboCustName").text());
+    TypeListLine(s, text("cboCustName"));
     TypeListLine(s, text("txtCustAddress1"));
     if (!text("txtCustAddress2").empty()) TypeListLine(s, text("txtCustAddress2"));
     s.TypeText("\t" + CityLine(text("txtCustCity"), text("txtCustState"), text("txtCustZip")));
@@ -148,7 +174,7 @@ std::optional<Letter> StartQuoteLetter(Program& p, int slot) {
                  "Install New Version");
         return std::nullopt;
     }
-    const Letter letter{p, slot, *document, word.Selection()};
+    const Letter letter{p, slot, *document, word.Selection(), {}};
     letter.document.Activate();
     letter.selection.ParagraphFormat().setSpaceBefore(0);
     letter.selection.ParagraphFormat().setSpaceAfter(0);
@@ -167,17 +193,19 @@ void TypeQuoteLetterHead(const Letter& letter) {
     TypeParagraphs(s, 2);
 }
 
-void WriteQuoteLetterClosing(const Letter& letter) {
+void WriteQuoteLetterClosing(Letter& letter) {
     Program& p = letter.p;
     WordSelection& s = letter.selection;
     // Only the descriptions: their prices are part of the unit's list price.
     for (int n = 1; n <= SupplementalItemCount; ++n) {
         const SupplementalItem item = ReadSupplementalItem(p, n);
-        if (item.described()) TypeListLine(s, item.description);
+        if (item.described())
+            TypeListLine(s, NotedText(letter, item.description,
+                                      [n] { return "the description of supplemental item " + std::to_string(n); }));
     }
 
     const Form& shipping = p.form("frmShipping");
-    const std::string& notes = shipping.textBox("txtNotes").text();
+    const std::string notes = BoxText(letter, shipping, "txtNotes");
     if (!notes.empty()) {
         s.TypeParagraph();
         s.TypeText("Notes:");
@@ -192,9 +220,9 @@ void WriteQuoteLetterClosing(const Letter& letter) {
     TypeParagraphs(s, 2);
     s.TypeText("Sincerely, ");
     TypeParagraphs(s, 4);
-    s.TypeText(shipping.textBox("txtRepContact").text());
+    s.TypeText(BoxText(letter, shipping, "txtRepContact"));
     s.TypeParagraph();
-    s.TypeText(shipping.textBox("txtRepName").text());
+    s.TypeText(BoxText(letter, shipping, "txtRepName"));
     TypeParagraphs(s, 3);
 
     s.TypeText("Important Notes:");
@@ -215,7 +243,7 @@ void WriteQuoteLetterClosing(const Letter& letter) {
     }
 }
 
-void TypeQuoteLetter(const Letter& letter, const std::function<void(WordSelection&)>& body) {
+void TypeQuoteLetter(Letter& letter, const std::function<void(WordSelection&)>& body) {
     WordApplication& word = *letter.p.WordApps.back();
     try {
         TypeQuoteLetterHead(letter);
@@ -230,12 +258,15 @@ void TypeQuoteLetter(const Letter& letter, const std::function<void(WordSelectio
         throw;
     }
     word.ShowDocuments();
+    if (!letter.textsLeftOut.empty())
+        letter.p.MsgBox("The letter was made without " + CharactersNotHeld(letter.textsLeftOut, "a letter") +
+                        ".\r\n\r\nThey are left out of the letter.");
 }
 
 void WriteQuoteLetter(Program& p, int slot, const std::function<void(WordSelection&, const ModelSlot&)>& body,
                       const QuoteLetterStyle& style) {
     if (style.countsAsMade) p.QuoteLetterMade = true;
-    const std::optional<Letter> letter = StartQuoteLetter(p, slot);
+    std::optional<Letter> letter = StartQuoteLetter(p, slot);
     if (!letter) return;
     if (style.fontName) {
         letter->selection.ParagraphFormat().setAlignment(0);
@@ -243,7 +274,7 @@ void WriteQuoteLetter(Program& p, int slot, const std::function<void(WordSelecti
         letter->selection.Font().setSize(style.fontSize);
     }
     TypeQuoteLetter(*letter, [&](WordSelection& s) {
-        TypeQuoteLetterAddress(p, s, style.cityLineEnds);
+        TypeQuoteLetterAddress(*letter, style.cityLineEnds);
         body(s, p.ModelData.at(slot));
     });
 }

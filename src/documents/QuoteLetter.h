@@ -24,17 +24,19 @@ void TypeQuoteLetterHead(const Letter& letter);
 
 // The customer's address block from the Complete Order screen, its city line ended `cityLineEnds` times,
 // the subject with the project, the greeting and the opening sentence.
-void TypeQuoteLetterAddress(Program& p, WordSelection& s, int cityLineEnds = 4);
+void TypeQuoteLetterAddress(Letter& letter, int cityLineEnds = 4);
 
 // The closing, typed at the insertion point in the font in force: the supplemental items, the notes
 // wrapped at 90 characters, the price summary of the letter's column, the thanks and signature, and the
 // important notes (when their file cannot be read, the letter is made without them and a message says so).
-void WriteQuoteLetterClosing(const Letter& letter);
+void WriteQuoteLetterClosing(Letter& letter);
 
 // Types a started letter from the head to the closing, with `body` typing the line's own part between
 // them, and then hands the document to the user: also when typing stopped on a failure, which then goes
-// on to the user action, so the user sees what was typed and one message with the cause.
-void TypeQuoteLetter(const Letter& letter, const std::function<void(WordSelection&)>& body);
+// on to the user action, so the user sees what was typed and one message with the cause. A box's text
+// that held characters no document can hold is typed without them, and once the letter is shown one
+// message names each such box with its text.
+void TypeQuoteLetter(Letter& letter, const std::function<void(WordSelection&)>& body);
 
 // How a line's letter departs from the common one: the Vesk letter is typed left-aligned in its own font
 // from the head on, leaves more lines after the customer's city line, and does not count as a letter made

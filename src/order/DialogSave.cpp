@@ -30,9 +30,10 @@ bool HoldsFolder(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) != std::string::npos || fs::path(name).has_root_name();
 }
 
-// A name of dots alone ("..") would be saved as a hidden file ("...TLV") that the file list never shows.
-bool DotsAlone(const std::string& name) {
-    return name.find_first_not_of('.') == std::string::npos;
+// A name that begins with a dot (".x", "..") would be saved as a hidden file (".x.TLV", "...TLV") that the file
+// list never shows, so the user would find no trace of the save.
+bool BeginsWithDot(const std::string& name) {
+    return name.starts_with('.');
 }
 
 struct Header {
@@ -204,8 +205,8 @@ void DialogSave::saveSelection() {
         refuseName(FolderInNameMessage);
         return;
     }
-    if (DotsAlone(name)) {
-        refuseName(DotsNameMessage);
+    if (BeginsWithDot(name)) {
+        refuseName(LeadingDotMessage);
         return;
     }
     // Characters, not bytes: a name with accented letters counts each letter once.

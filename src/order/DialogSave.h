@@ -37,7 +37,8 @@ inline const std::string CannotSaveLineMessage = "The selection was not saved: t
 inline constexpr const char* InvalidFileMessage = "Save file is invalid. Please select a valid .TLV file.";
 inline constexpr const char* FolderInNameMessage =
     "A file name cannot hold a folder. Please choose the folder in the folder list and type the name alone.";
-inline constexpr const char* DotsNameMessage =
-    "A file name cannot be dots alone. Please type a name with a letter or a digit in it.";
+inline constexpr const char* LeadingDotMessage =
+    "A file name cannot begin with a dot: the file list never shows such a file. Please type a name without a dot "
+    "at its start.";
 
 } // namespace tolvern

@@ -107,16 +107,10 @@ void WordParagraphFormat::setAlignment(int alignment) {
 
 // --- typing -------------------------------------------------------------------------------------------
 
-namespace {
-
-// Whether a document can hold the character: the other control characters and the code points that are
-// no characters have no place in a document's text.
-bool Storable(char32_t c) {
+bool WordDocumentHolds(char32_t c) {
     if (c < 0x20) return c == '\t' || c == '\v';
     return c < 0xD800 || (c > 0xDFFF && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
 }
-
-} // namespace
 
 void WordSelection::TypeText(std::string_view text) {
     WordDocument& document = application_.active();
@@ -140,7 +134,7 @@ void WordSelection::TypeText(std::string_view text) {
         const char32_t c = NextCharacter(text, i);
         if (c == BrokenCharacter)
             AppendUtf8(pending, 0xFFFD);
-        else if (Storable(c))
+        else if (WordDocumentHolds(c))
             AppendUtf8(pending, c);
     }
     flush();

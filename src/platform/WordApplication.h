@@ -47,6 +47,11 @@ struct WordParagraph {
     std::string text() const; // the runs' texts joined
 };
 
+// Whether a document can hold the character: the control characters but the tab and the manual line break,
+// and the code points that are no characters of a document's text (U+FFFE, U+FFFF), have no place in it.
+// Typing leaves them out.
+bool WordDocumentHolds(char32_t c);
+
 // A new document has the Normal style of the Word versions the letters were written for.
 inline const WordCharacterFormat WordDefaultFormat{"Times New Roman", 12};
 

@@ -1,6 +1,7 @@
 #include "documents/QuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
+#include "order/SelectionRows.h"
 #include "shell/modCompact.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct QuoteLetterTest : QuoteLetterFixture {
     // A letter of the frame alone, as PRINT QUOTE runs one for the checked column: `body` types the line's part.
     void writeLetter(const std::function<void(WordSelection&)>& body = [](WordSelection&) {}) {
         p.userAction([&] {
-            if (const auto letter = StartQuoteLetter(p, CheckedSlot(p))) TypeQuoteLetter(*letter, body);
+            if (auto letter = StartQuoteLetter(p, CheckedSlot(p))) TypeQuoteLetter(*letter, body);
         });
     }
     // The five rows of the price summary.
@@ -113,7 +114,71 @@ TEST_F(QuoteLetterTest, HeadClosingAndPriceSummaryReadBackWithTheirFontsAndSpaci
     EXPECT_EQ(read[2].runs[1].text, "Version 14A");
     EXPECT_EQ(read[2].runs[1].format, (WordCharacterFormat{"Times New Roman", 8}));
     EXPECT_EQ(read[2].markFormat, body);
-    EXPECT_TRUE(t.takeMessages().empty());
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+}
+
+// A text holding a character no document can hold (U+FFFE, U+FFFF) is typed without it, and once the letter is
+// shown one message names each box that held one, with its text, as a worksheet names what it left out; the
+// other noncharacters are kept, and a text the letter types twice is named once.
+TEST_F(QuoteLetterTest, TextsTheLetterCannotHoldWholeAreTypedWithoutTheirCharactersAndNamedByTheirBoxes) {
+    struct Typed {
+        const char* window;
+        const char* box;
+        std::string text;
+    };
+    const auto Message = [](const std::string& named) {
+        return std::vector<std::string>{"The letter was made without the characters of " + named +
+                                        " that a letter cannot hold.\r\n\r\nThey are left out of the letter."};
+    };
+    const struct {
+        const char* name;
+        std::vector<Typed> typed;
+        std::vector<std::string> lines; // lines the letter prints, in their order
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"the project",
+         {{"frmShipping", "txtProject", "Room \uFFFF 12"}},
+         {"Re:  Quotation for Project Room  12"},
+         Message("the Project Name box \"Room \uFFFF 12\"")},
+        {"the customer",
+         {{"frmShipping", "cboCustName", "Harbor\uFFFE Foods"}},
+         {"\tHarbor Foods"},
+         Message("the Customer/Invoice To box \"Harbor\uFFFE Foods\"")},
+        {"the contact, typed twice",
+         {{"frmShipping", "txtCustContact", "Dana \uFFFFLee"}},
+         {"To: \tDana Lee", "Dear Dana Lee,"},
+         Message("the Contact box \"Dana \uFFFFLee\"")},
+        {"a supplemental item",
+         {{"frmSpecials", "txtAdd03", "Spare\uFFFE filters"}},
+         {"\tSpare filters"},
+         Message("the description of supplemental item 3 \"Spare\uFFFE filters\"")},
+        {"the notes and the project, in the letter's order",
+         {{"frmShipping", "txtNotes", "Ask\uFFFE\r\nabout"}, {"frmShipping", "txtProject", "Wing\uFFFF B"}},
+         {"Re:  Quotation for Project Wing B", "Notes:", "Ask", "about"},
+         Message("the Project Name box \"Wing\uFFFF B\" and the Notes box \"Ask\uFFFE\r\nabout\"")},
+        {"the noncharacters a document holds",
+         {{"frmShipping", "txtProject", "Room \uFDD0\U0001FFFE 12"}},
+         {"Re:  Quotation for Project Room \uFDD0\U0001FFFE 12"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Typed& typed : c.typed)
+            p.userAction([&] { SetControlText(p.form(typed.window), typed.box, typed.text); });
+        // The whole letter of a line, its address block with it.
+        p.userAction([&] { WriteQuoteLetter(p, CheckedSlot(p), [](WordSelection&, const ModelSlot&) {}); });
+        const std::vector<std::string> all = texts();
+        auto at = all.begin();
+        for (const std::string& line : c.lines) {
+            at = std::find(at, all.end(), line);
+            ASSERT_NE(at, all.end()) << line;
+        }
+        EXPECT_EQ(t.takeMessages(), c.messages);
+        EXPECT_EQ(t.desktop.opened.size(), 1u);
+        for (const Typed& typed : c.typed)
+            p.userAction([&] { SetControlText(p.form(typed.window), typed.box, ""); });
+        t.desktop.opened.clear();
+    }
 }
 
 TEST_F(QuoteLetterTest, PriceSummaryOfEachLayout) {

@@ -236,7 +236,7 @@ TEST_P(RefusalInTheDialog, GivesTheKeyboardBackToTheDialogsNameBox) {
 INSTANTIATE_TEST_SUITE_P(Names, RefusalInTheDialog,
                          ::testing::Values(Refusal{"Empty", "lblMenuSave", "", NoSaveNameMessage},
                                            Refusal{"Folder", "lblMenuSave", "jobs/", FolderInNameMessage},
-                                           Refusal{"Dots", "lblMenuSave", "..", DotsNameMessage},
+                                           Refusal{"Dots", "lblMenuSave", "..", LeadingDotMessage},
                                            Refusal{"Missing", "lblMenuOpen", "NOTHING.TLV",
                                                    "\" cannot be opened: No such file or directory."}),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -139,7 +139,7 @@ TEST_F(Dialog, SavingAppendsTheExtensionByTheNameRules) {
     const Case cases[] = {
         {"job", "job.TLV"},         {"ab", "ab.TLV"},           {"abcd", "abcd.TLV"},
         {"plant.tlv", "plant.tlv"}, {"plant.TLV", "plant.TLV"}, {"plant.Tlv", "plant.Tlv.TLV"},
-        {".TLV", ".TLV.TLV"},       {"Café", "Café.TLV"},       {"a.TLV", "a.TLV"},
+        {"job.v2", "job.v2.TLV"},   {"Café", "Café.TLV"},       {"a.TLV", "a.TLV"},
         {"a.tlv", "a.tlv"},         {"abcde", "abcde.TLV"},
     };
     p.UnitType = "DF";
@@ -223,12 +223,13 @@ TEST_F(Dialog, ANameHoldingAFolderIsRefused) {
     EXPECT_TRUE(saved.empty());
 }
 
-// A name of dots alone would be a hidden file the file list never shows.
-TEST_F(Dialog, ANameOfDotsAloneIsRefused) {
+// A name that begins with a dot would be a hidden file the file list never shows, with its extension or
+// without, of dots alone or not.
+TEST_F(Dialog, ANameThatBeginsWithADotIsRefused) {
     p.UnitType = "DF";
-    for (const char* typed : {".", "..", "...."}) {
+    for (const char* typed : {".", "..", "....", ".x", ".TLV", ".tlv", "..TLV", ". .", ".job.TLV"}) {
         save(typed);
-        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{DotsNameMessage}) << typed;
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{LeadingDotMessage}) << typed;
         EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus()) << typed;
     }
     EXPECT_TRUE(saved.empty());

@@ -207,6 +207,8 @@ bool ATOtherVoltageWithoutPrice(Program& p) {
 frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     borderStyle = 1;
     maxButton = false;
+    // The three screen frames end above the window's foot, which shows the window's own colour.
+    setBackColor(Grey);
     Build(*this, EngineeringPanel, EngineeringGroups);
     Build(*this, EngineeringElements);
     Build(*this, ControlsPanel, ControlGroups);

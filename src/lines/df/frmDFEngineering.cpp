@@ -117,6 +117,8 @@ const Element Elements[] = {
 } // namespace
 
 frmDFEngineering::frmDFEngineering(Program& p) : Form(Engineering), p_(p) {
+    // The screen's frame starts a pixel below the toolbar, where the window's own colour shows.
+    setBackColor(Grey);
     Build(*this, Elements);
     // 208/1/60 comes only from a selection file that records it.
     option("optVol2081").setVisible(false);

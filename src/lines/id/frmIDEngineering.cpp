@@ -167,6 +167,8 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption("Brandmoor Indirect Fired Solutions");
+    // The screen's frame ends above the window's foot, which shows the window's own colour.
+    setBackColor(Grey);
     Build(*this, Elements);
     label("lblpage").setVisible(false);
 

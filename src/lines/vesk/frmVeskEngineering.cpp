@@ -184,6 +184,8 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     borderStyle = 1;
     maxButton = false;
     setCaption(" Series Vesk Engineering");
+    // The screen's frame leaves the window's left edge showing the window's own colour.
+    setBackColor(Grey);
     Build(*this, Elements);
     // The single-phase voltages are kept for the selection files but not offered.
     option("optVol2301").setVisible(false);
