@@ -275,16 +275,23 @@ private:
     // A choice of the arrangement or the configuration made again: its screen shown through the toolbar, then
     // the click, when the user can reach it there.
     bool pivot() {
-        if (line_.pivots.empty()) return false;
-        const WalkPivot& to = line_.pivots[pick(line_.pivots.size())];
-        const LineScreen* screen = FindScreen(p_, to.screen);
-        if (p_.ScreenNo != to.screen) {
+        const auto& arrangement = line_.pivots.arrangement;
+        const std::size_t count = arrangement.size() + line_.pivots.engineering.size();
+        if (count == 0) return false;
+        const std::size_t k = pick(count);
+        const bool onArrangement = k < arrangement.size();
+        const char* control = onArrangement ? arrangement[k] : line_.pivots.engineering[k - arrangement.size()];
+        const int number = onArrangement ? unit_.jumps[0].screen : unit_.engineering;
+        const LineScreen* screen = FindScreen(p_, number);
+        if (screen == nullptr)
+            throw std::logic_error(std::string("the line registers no screen that holds ") + control);
+        if (p_.ScreenNo != number) {
             const Control* jump = shown().find("cmdM", screen->marker);
             if (!reachable(jump)) return false;
             play("click " + Ref(*jump));
         }
-        const Control* c = p_.form(screen->window).find(to.control, -1);
-        if (c == nullptr) throw std::logic_error(screen->window + " has no control " + to.control);
+        const Control* c = p_.form(screen->window).find(control, -1);
+        if (c == nullptr) throw std::logic_error(screen->window + " has no control " + control);
         if (!reachable(c)) return true;
         play("click " + Ref(*c));
         return true;

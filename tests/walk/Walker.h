@@ -26,16 +26,18 @@ struct WalkBox {
     std::vector<const char*> edges = {};
 };
 
-// A choice the walk comes back to after later ones: the screen that holds it and the control.
-struct WalkPivot {
-    int screen;
-    const char* control;
+// The choices the walk comes back to after later ones, by the screen that holds them: the line's arrangement
+// (its toolbar's Arrangement jump) and its Engineering screen, whose numbers the walk reads from the line's
+// registration, so a line renumbered walks the screens it registers.
+struct WalkPivots {
+    std::vector<const char*> arrangement;
+    std::vector<const char*> engineering;
 };
 
 struct WalkLine {
     const char* unitType;
     std::vector<WalkBox> boxes;
-    std::vector<WalkPivot> pivots;
+    WalkPivots pivots;
     // A hand-written selection file of another line (relative to tests/): the job the walk's file is also
     // opened over.
     const char* otherJob;
