@@ -365,13 +365,13 @@ WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
 
 } // namespace
 
-Walks::Walks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
+LineWalks::LineWalks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
     fs::create_directories(folder / "jobs");
     WriteBytes(folder / "Tolvern.txt", "jobs\r\n");
     fs::copy_file(line.otherJob, folder / "jobs" / OtherFile, fs::copy_options::overwrite_existing);
 }
 
-Walk Walks::walk(unsigned seed) {
+Walk LineWalks::walk(unsigned seed) {
     Walk w;
     Session s(folder_);
     Walker(s, line_, seed).walk(w.script);
@@ -379,13 +379,13 @@ Walk Walks::walk(unsigned seed) {
     return w;
 }
 
-WalkVerdict Walks::replayed(const WalkScript& script) {
+WalkVerdict LineWalks::replayed(const WalkScript& script) {
     Session s(folder_);
     s.play(script.lines);
     return Judge(folder_, line_, s);
 }
 
-WalkScript Walks::shrink(const WalkScript& script, const std::string& signature) {
+WalkScript LineWalks::shrink(const WalkScript& script, const std::string& signature) {
     WalkScript shortest = script;
     // The start stays; each later step goes when the failure stands without it, until none can go.
     for (bool shorter = true; shorter;) {
@@ -401,7 +401,7 @@ WalkScript Walks::shrink(const WalkScript& script, const std::string& signature)
     return shortest;
 }
 
-std::string Walks::replay(const Walk& w) const {
+std::string LineWalks::replay(const Walk& w) const {
     std::string text = "# Over a program folder whose Tolvern.txt names its folder jobs/, holding " +
                        std::string(OtherFile) + " (a copy of tests/" + line_.otherJob + ").\n";
     for (const std::string& l : w.script.lines)

@@ -36,6 +36,8 @@ struct WalkPivots {
 
 struct WalkLine {
     const char* unitType;
+    // The seed of the line's first walk: each line walks seeds of its own.
+    unsigned firstSeed;
     std::vector<WalkBox> boxes;
     WalkPivots pivots;
     // A hand-written selection file of another line (relative to tests/): the job the walk's file is also
@@ -66,9 +68,9 @@ struct Walk {
 };
 
 // The walks of one line over one program folder that holds data/ (its jobs/ folder made here).
-class Walks {
+class LineWalks {
 public:
-    Walks(const std::filesystem::path& folder, const WalkLine& line);
+    LineWalks(const std::filesystem::path& folder, const WalkLine& line);
     // The walk of `seed`, made on a fresh start of the program, and its job judged.
     Walk walk(unsigned seed);
     // The job of a script played again, judged.
