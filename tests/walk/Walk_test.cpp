@@ -35,134 +35,89 @@ std::vector<const char*> RiseEdges(std::vector<const char*> checked) {
     return checked;
 }
 
-const WalkLine DF = {
-    "DF",
-    {{"txtCFM", 1000, 30000, 500, {}, AirflowEdges},
-     {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101"})},
-     {"txtESP", 0, 2.5, 0.05},
-     {"txtAltitude", 0, 8000, 250},
-     {"txtInletDFGas", 7, 14, 1, {}, {"6", "7", "14", "15", "140", "141", "275", "276", "1", "5", "10", "11"}},
-     {"txtAuxiliaryRelay", 1, 4, 1}},
-    {{1, "optUnitHHL"},
-     {1, "OptUnitHBL"},
-     {1, "OptUnitHTL"},
-     {1, "optUnitVT"},
-     {1, "optUnitVTL"},
-     {1, "optUnitVTR"},
-     {2, "optMUA"},
-     {2, "optFR"},
-     {2, "optAM"},
-     {2, "optVAV"},
-     {2, "optLocateIn"},
-     {2, "optLocateOut"},
-     {2, "optFuelNat"},
-     {2, "optFuelPropane"},
-     {2, "optVol2081"},
-     {2, "optVol4603"},
-     {2, "optVol5753"}},
-    "lines/id/data/MILLRACE.TLV",
-};
-
-const WalkLine ID = {
-    "ID",
-    {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
-     {"txtTempRise", 10, 90, 5, {}, RiseEdges({"90", "91"})},
-     {"txtESP", 0.1, 2, 0.05},
-     {"txtAltitude", 0, 8000, 250},
-     {"txtInletGas", 7, 14, 1, {}, {"10", "11", "28", "29", "1", "2"}},
-     {"txtSOOText", 0, 0, 1, {"Start on a call", "Run on the timer\nstop at night"}}},
-    {{30, "optUnitHHL"},
-     {30, "optUnitVB"},
-     {30, "optUnitVBL"},
-     {30, "optUnitVBR"},
-     {30, "optUnitVT"},
-     {30, "optUnitVTL"},
-     {30, "optUnitVTR"},
-     {31, "optLocateIn"},
-     {31, "optLocateOut"},
-     {31, "optGasNat"},
-     {31, "optGasLP"},
-     {31, "optGasOil"},
-     {31, "optGasNatOil"},
-     {31, "optVol2081"},
-     {31, "optVol4603"},
-     {31, "optVol5753"}},
-    "lines/at/data/PIKE.TLV",
-};
-
-const WalkLine AT = {
-    "AT",
-    {{"txtCFM", 2000, 40000, 1000, {}, AirflowEdges},
-     {"txtTempRise", 10, 50, 5, {}, RiseEdges({"50", "51"})},
-     {"txtInletGas", 7, 14, 1, {}, {"6", "7", "28", "29", "1", "2"}},
-     {"txtVolOther", 0, 0, 1, {"380/3/50", "600/3/60"}},
-     {"txtVolOtherPrice", 0, 2500, 50},
-     {"txtFieldQty", 1, 4, 1}},
-    {{50, "optGasNat"},
-     {50, "optGasLP"},
-     {50, "optGasOil"},
-     {50, "optGasNatOil"},
-     {50, "optVol2081"},
-     {50, "optVol2301"},
-     {50, "optVol4603"},
-     {50, "optVol5753"},
-     {50, "optVolOther"}},
-    "lines/vesk/data/HARBOR.TLV",
-};
-
-const WalkLine Vesk = {
-    "Vesk",
-    {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
-     {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101", "110", "111"})},
-     {"txtESP", 0, 2, 0.05},
-     {"txtAltitude", 0, 5000, 250},
-     {"txtInletGas", 7, 14, 1, {}, {"6", "7", "700", "701", "0.5", "2.5", "5", "6.5"}},
-     {"txtExtraFilters", 1, 4, 1},
-     {"txtContactClosure", 1, 4, 1},
-     {"txtControlModule", 1, 4, 1},
-     {"txtControlRelay", 1, 4, 1},
-     {"txtInterlockMod", 1, 4, 1},
-     {"txtInterlockRelay", 1, 4, 1},
-     {"txtLight", 1, 4, 1},
-     {"txtSmokeFact", 1, 4, 1},
-     {"txtSmokeSL", 1, 4, 1},
-     {"txtServiceManual", 1, 4, 1},
-     {"txtServiceManualExp", 1, 4, 1},
-     {"txtSOOText", 0, 0, 1, {"Start on a call", "Run on the timer\nstop at night"}},
-     {"txtBasicLadder", 8, 30, 1},
-     {"txtLadderwCage", 8, 30, 1}},
-    {{71, "optFanOnly"},
-     {71, "optBurnerOnly"},
-     {71, "optFanBurner"},
-     {71, "optHor"},
-     {71, "optVert"},
-     {71, "chkExtFanMotor"},
-     {71, "chkTOA"},
-     {72, "optMUA"},
-     {72, "optFR"},
-     {72, "optAM"},
-     {72, "optVAV"},
-     {72, "optVFD"},
-     {72, "optFuelNat"},
-     {72, "optFuelLP"},
-     {72, "optLocateIn"},
-     {72, "optLocateOut"},
-     {72, "optVol2301"},
-     {72, "optVol4603"},
-     {72, "optVol5753"}},
-    "lines/df/data/HARBOR.TLV",
-    {"Please Consult Factory for pricing for 575/3/60 Voltage."},
+// The walk table: a row per line, all the suite needs to walk it, from the row's first seed on.
+const std::vector<WalkLine> WalkTable = {
+    {
+        "DF",
+        1000,
+        {{"txtCFM", 1000, 30000, 500, {}, AirflowEdges},
+         {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101"})},
+         {"txtESP", 0, 2.5, 0.05},
+         {"txtAltitude", 0, 8000, 250},
+         {"txtInletDFGas", 7, 14, 1, {}, {"6", "7", "14", "15", "140", "141", "275", "276", "1", "5", "10", "11"}},
+         {"txtAuxiliaryRelay", 1, 4, 1}},
+        {{"optUnitHHL", "OptUnitHBL", "OptUnitHTL", "optUnitVT", "optUnitVTL", "optUnitVTR"},
+         {"optMUA", "optFR", "optAM", "optVAV", "optLocateIn", "optLocateOut", "optFuelNat", "optFuelPropane",
+          "optVol2081", "optVol4603", "optVol5753"}},
+        "lines/id/data/MILLRACE.TLV",
+    },
+    {
+        "ID",
+        2000,
+        {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
+         {"txtTempRise", 10, 90, 5, {}, RiseEdges({"90", "91"})},
+         {"txtESP", 0.1, 2, 0.05},
+         {"txtAltitude", 0, 8000, 250},
+         {"txtInletGas", 7, 14, 1, {}, {"10", "11", "28", "29", "1", "2"}},
+         {"txtSOOText", 0, 0, 1, {"Start on a call", "Run on the timer\nstop at night"}}},
+        {{"optUnitHHL", "optUnitVB", "optUnitVBL", "optUnitVBR", "optUnitVT", "optUnitVTL", "optUnitVTR"},
+         {"optLocateIn", "optLocateOut", "optGasNat", "optGasLP", "optGasOil", "optGasNatOil", "optVol2081",
+          "optVol4603", "optVol5753"}},
+        "lines/at/data/PIKE.TLV",
+    },
+    {
+        "AT",
+        3000,
+        {{"txtCFM", 2000, 40000, 1000, {}, AirflowEdges},
+         {"txtTempRise", 10, 50, 5, {}, RiseEdges({"50", "51"})},
+         {"txtInletGas", 7, 14, 1, {}, {"6", "7", "28", "29", "1", "2"}},
+         {"txtVolOther", 0, 0, 1, {"380/3/50", "600/3/60"}},
+         {"txtVolOtherPrice", 0, 2500, 50},
+         {"txtFieldQty", 1, 4, 1}},
+        {{},
+         {"optGasNat", "optGasLP", "optGasOil", "optGasNatOil", "optVol2081", "optVol2301", "optVol4603", "optVol5753",
+          "optVolOther"}},
+        "lines/vesk/data/HARBOR.TLV",
+    },
+    {
+        "Vesk",
+        4000,
+        {{"txtCFM", 1000, 20000, 500, {}, AirflowEdges},
+         {"txtTempRise", 10, 100, 5, {}, RiseEdges({"100", "101", "110", "111"})},
+         {"txtESP", 0, 2, 0.05},
+         {"txtAltitude", 0, 5000, 250},
+         {"txtInletGas", 7, 14, 1, {}, {"6", "7", "700", "701", "0.5", "2.5", "5", "6.5"}},
+         {"txtExtraFilters", 1, 4, 1},
+         {"txtContactClosure", 1, 4, 1},
+         {"txtControlModule", 1, 4, 1},
+         {"txtControlRelay", 1, 4, 1},
+         {"txtInterlockMod", 1, 4, 1},
+         {"txtInterlockRelay", 1, 4, 1},
+         {"txtLight", 1, 4, 1},
+         {"txtSmokeFact", 1, 4, 1},
+         {"txtSmokeSL", 1, 4, 1},
+         {"txtServiceManual", 1, 4, 1},
+         {"txtServiceManualExp", 1, 4, 1},
+         {"txtSOOText", 0, 0, 1, {"Start on a call", "Run on the timer\nstop at night"}},
+         {"txtBasicLadder", 8, 30, 1},
+         {"txtLadderwCage", 8, 30, 1}},
+        {{"optFanOnly", "optBurnerOnly", "optFanBurner", "optHor", "optVert", "chkExtFanMotor", "chkTOA"},
+         {"optMUA", "optFR", "optAM", "optVAV", "optVFD", "optFuelNat", "optFuelLP", "optLocateIn", "optLocateOut",
+          "optVol2301", "optVol4603", "optVol5753"}},
+        "lines/df/data/HARBOR.TLV",
+        {"Please Consult Factory for pricing for 575/3/60 Voltage."},
+    },
 };
 
 // The walks of a line from the seed given, each failure printed with its seed; each distinct failure once
 // more as the shortest script that fails as it does.
-void WalkTheLine(const WalkLine& line, unsigned firstSeed) {
+void WalkTheLine(const WalkLine& line) {
     TempFolder folder;
     fs::copy(BuiltProgramFolder() / "data", folder.path() / "data", fs::copy_options::recursive);
     fs::remove(folder.path() / "data" / "TolvernCustomers.db");
-    Walks walks(folder.path(), line);
+    LineWalks walks(folder.path(), line);
     const unsigned count = Setting("TOLVERN_WALKS", SuiteWalks);
-    const unsigned from = Setting("TOLVERN_WALK_SEED", firstSeed);
+    const unsigned from = Setting("TOLVERN_WALK_SEED", line.firstSeed);
     std::map<std::string, std::pair<unsigned, int>> faults; // signature: first seed, walks failing so
     for (unsigned seed = from; seed < from + count; ++seed) {
         Walk w = walks.walk(seed);
@@ -182,21 +137,15 @@ void WalkTheLine(const WalkLine& line, unsigned firstSeed) {
                   << fault.first << "): " << signature << "\n";
 }
 
-TEST(Walks, DirectFired) {
-    WalkTheLine(DF, 1000);
+class Walks : public ::testing::TestWithParam<WalkLine> {};
+
+TEST_P(Walks, ReopenAsMade) {
+    WalkTheLine(GetParam());
 }
 
-TEST(Walks, IndirectFired) {
-    WalkTheLine(ID, 2000);
-}
-
-TEST(Walks, AirTurnover) {
-    WalkTheLine(AT, 3000);
-}
-
-TEST(Walks, Vesk) {
-    WalkTheLine(Vesk, 4000);
-}
+INSTANTIATE_TEST_SUITE_P(, Walks, ::testing::ValuesIn(WalkTable), [](const ::testing::TestParamInfo<WalkLine>& info) {
+    return std::string(info.param.unitType);
+});
 
 } // namespace
 } // namespace tolvern::test

@@ -275,16 +275,23 @@ private:
     // A choice of the arrangement or the configuration made again: its screen shown through the toolbar, then
     // the click, when the user can reach it there.
     bool pivot() {
-        if (line_.pivots.empty()) return false;
-        const WalkPivot& to = line_.pivots[pick(line_.pivots.size())];
-        const LineScreen* screen = FindScreen(p_, to.screen);
-        if (p_.ScreenNo != to.screen) {
+        const auto& arrangement = line_.pivots.arrangement;
+        const std::size_t count = arrangement.size() + line_.pivots.engineering.size();
+        if (count == 0) return false;
+        const std::size_t k = pick(count);
+        const bool onArrangement = k < arrangement.size();
+        const char* control = onArrangement ? arrangement[k] : line_.pivots.engineering[k - arrangement.size()];
+        const int number = onArrangement ? unit_.jumps[0].screen : unit_.engineering;
+        const LineScreen* screen = FindScreen(p_, number);
+        if (screen == nullptr)
+            throw std::logic_error(std::string("the line registers no screen that holds ") + control);
+        if (p_.ScreenNo != number) {
             const Control* jump = shown().find("cmdM", screen->marker);
             if (!reachable(jump)) return false;
             play("click " + Ref(*jump));
         }
-        const Control* c = p_.form(screen->window).find(to.control, -1);
-        if (c == nullptr) throw std::logic_error(screen->window + " has no control " + to.control);
+        const Control* c = p_.form(screen->window).find(control, -1);
+        if (c == nullptr) throw std::logic_error(screen->window + " has no control " + control);
         if (!reachable(c)) return true;
         play("click " + Ref(*c));
         return true;
@@ -358,13 +365,13 @@ WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
 
 } // namespace
 
-Walks::Walks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
+LineWalks::LineWalks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
     fs::create_directories(folder / "jobs");
     WriteBytes(folder / "Tolvern.txt", "jobs\r\n");
     fs::copy_file(line.otherJob, folder / "jobs" / OtherFile, fs::copy_options::overwrite_existing);
 }
 
-Walk Walks::walk(unsigned seed) {
+Walk LineWalks::walk(unsigned seed) {
     Walk w;
     Session s(folder_);
     Walker(s, line_, seed).walk(w.script);
@@ -372,13 +379,13 @@ Walk Walks::walk(unsigned seed) {
     return w;
 }
 
-WalkVerdict Walks::replayed(const WalkScript& script) {
+WalkVerdict LineWalks::replayed(const WalkScript& script) {
     Session s(folder_);
     s.play(script.lines);
     return Judge(folder_, line_, s);
 }
 
-WalkScript Walks::shrink(const WalkScript& script, const std::string& signature) {
+WalkScript LineWalks::shrink(const WalkScript& script, const std::string& signature) {
     WalkScript shortest = script;
     // The start stays; each later step goes when the failure stands without it, until none can go.
     for (bool shorter = true; shorter;) {
@@ -394,7 +401,7 @@ WalkScript Walks::shrink(const WalkScript& script, const std::string& signature)
     return shortest;
 }
 
-std::string Walks::replay(const Walk& w) const {
+std::string LineWalks::replay(const Walk& w) const {
     std::string text = "# Over a program folder whose Tolvern.txt names its folder jobs/, holding " +
                        std::string(OtherFile) + " (a copy of tests/" + line_.otherJob + ").\n";
     for (const std::string& l : w.script.lines)

@@ -26,16 +26,20 @@ struct WalkBox {
     std::vector<const char*> edges = {};
 };
 
-// A choice the walk comes back to after later ones: the screen that holds it and the control.
-struct WalkPivot {
-    int screen;
-    const char* control;
+// The choices the walk comes back to after later ones, by the screen that holds them: the line's arrangement
+// (its toolbar's Arrangement jump) and its Engineering screen, whose numbers the walk reads from the line's
+// registration, so a line renumbered walks the screens it registers.
+struct WalkPivots {
+    std::vector<const char*> arrangement;
+    std::vector<const char*> engineering;
 };
 
 struct WalkLine {
     const char* unitType;
+    // The seed of the line's first walk: each line walks seeds of its own.
+    unsigned firstSeed;
     std::vector<WalkBox> boxes;
-    std::vector<WalkPivot> pivots;
+    WalkPivots pivots;
     // A hand-written selection file of another line (relative to tests/): the job the walk's file is also
     // opened over.
     const char* otherJob;
@@ -64,9 +68,9 @@ struct Walk {
 };
 
 // The walks of one line over one program folder that holds data/ (its jobs/ folder made here).
-class Walks {
+class LineWalks {
 public:
-    Walks(const std::filesystem::path& folder, const WalkLine& line);
+    LineWalks(const std::filesystem::path& folder, const WalkLine& line);
     // The walk of `seed`, made on a fresh start of the program, and its job judged.
     Walk walk(unsigned seed);
     // The job of a script played again, judged.
