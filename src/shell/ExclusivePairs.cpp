@@ -19,7 +19,7 @@ void LetGo(Form& f, const ExclusivePair& pair) {
 
 void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
     for (const ExclusivePair& pair : pairs)
-        f.control(pair.taken).Click = [&f, pair] { LetGo(f, pair); };
+        f.control(pair.taken).Click += [&f, pair] { LetGo(f, pair); };
 }
 
 void HoldExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {

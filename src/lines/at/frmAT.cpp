@@ -234,10 +234,12 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     // Menu only opens the panel, and a held button does nothing.
     for (int i = 1; i <= 12; ++i) {
         Control& b = control("cmdM", i);
-        b.Click = [this, &p, frameClick = b.Click] {
-            const bool held = OtherVoltageHeld(*this);
-            frameClick();
-            if (held || !p.forms.isRegistered("frmShipping")) return;
+        b.Click.guard([this] {
+            pressHeld_ = OtherVoltageHeld(*this);
+            return true;
+        });
+        b.Click += [this, &p] {
+            if (pressHeld_ || !p.forms.isRegistered("frmShipping")) return;
             Form& shipping = p.form("frmShipping");
             shipping.button("cmdM", ArrangementButton).setEnabled(false);
             shipping.button("cmdM", AirflowButton).setEnabled(false);

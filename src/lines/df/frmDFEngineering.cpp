@@ -125,8 +125,8 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form(Engineering), p_(p) {
     WireHeatingOutput(*this, HeatingOutput);
     SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, At575);
-    option("optFuelNat").Click = [this] { FuelToGasTrain(); };
-    option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
+    option("optFuelNat").Click += [this] { FuelToGasTrain(); };
+    option("optFuelPropane").Click += [this] { FuelToGasTrain(); };
 
     AddScreenFrame(p, *this);
 }

@@ -128,8 +128,8 @@ frmHousing::frmHousing(Program& p) : Form(Housing), p_(p) {
 
     Build(*this, Panel, Groups);
 
-    option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
-    option("optInsulation").Click = [this] { optInsulation_Click(); };
+    option("optDoubleWall").Click += [this] { optDoubleWall_Click(); };
+    option("optInsulation").Click += [this] { optInsulation_Click(); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }

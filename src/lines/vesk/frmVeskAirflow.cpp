@@ -119,11 +119,11 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, ExtraFilters);
     Build(*this, Panels[1], SecondTab);
 
-    strip.Click = [this] { tsAirflow_Click(); };
-    option("optFiltNo").Click = [this] { FilterSection_Click(false, false); };
+    strip.Click += [this] { tsAirflow_Click(); };
+    option("optFiltNo").Click += [this] { FilterSection_Click(false, false); };
     for (const VeskFilterSection& section : VeskFilterSections)
-        option(section.button).Click = [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
-    // A mix box the configuration refuses gives way before its own click sets the section flags.
+        option(section.button).Click +=
+            [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
     WireVeskOptionRules(p, *this);
     AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 
