@@ -22,7 +22,7 @@ void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
         f.control(pair.taken).Click += [&f, pair] { LetGo(f, pair); };
 }
 
-void HoldExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
+void ApplyExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
     for (const ExclusivePair& pair : pairs)
         LetGo(f, pair);
 }

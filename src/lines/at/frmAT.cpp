@@ -221,7 +221,7 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
 
     // The label keeps any width, so the boxes hold the outputs a selection file holds.
     WireHeatingOutput(*this, HeatingOutputRule{});
-    HoldHeatingOutputToFile(p, *this);
+    WireHeatingOutputToFile(p, *this);
     WireATScreenRules(*this);
     TextBox& otherPrice = textBox("txtVolOtherPrice");
     otherPrice.Change = [&otherPrice] {

@@ -175,7 +175,7 @@ void frmAirflow::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmAirflow::HoldRules() {
+void frmAirflow::ApplyRules() {
     for (const HorsepowerBox& b : HorsepowerBoxes)
         HorsepowerBoxRule(b.box, b.list, b.partner);
 }

@@ -278,13 +278,13 @@ void frmControls::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmControls::HoldRules() {
+void frmControls::ApplyRules() {
     for (const DFRemote& r : DFRemotes)
         if (option(r.button).value()) {
             Remote_Click(r.button);
             break;
         }
-    HoldExclusivePairs(*this, ExclusivePairs);
+    ApplyExclusivePairs(*this, ExclusivePairs);
 }
 
 bool frmControls::DigitalRemoteChosen() const {

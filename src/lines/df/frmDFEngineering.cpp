@@ -139,7 +139,7 @@ void frmDFEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmDFEngineering::HoldRules() {
+void frmDFEngineering::ApplyRules() {
     ApplySetVoltageMotorRule(*this, At575);
 }
 

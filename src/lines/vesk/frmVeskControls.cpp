@@ -194,7 +194,7 @@ void SetFramesVeskControls(Form& frmVeskControls) {
     ApplyLayout(frmVeskControls, Layout);
 }
 void ApplyVeskExclusivePairs(Form& frmVeskControls) {
-    HoldExclusivePairs(frmVeskControls, Pairs);
+    ApplyExclusivePairs(frmVeskControls, Pairs);
 }
 
 frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
