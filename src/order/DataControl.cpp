@@ -33,7 +33,7 @@ DataControl::DataControl(Form& form, const std::string& name, int left, int top,
         const int offset = (b.slot + 1) * MoveButtonWidth;
         button.move(b.atLeft ? left + offset - MoveButtonWidth : left + width - offset, top, MoveButtonWidth, height);
         button.setCaption(b.caption);
-        button.Click = [this, move = b.move] { own([this, move] { (this->*move)(); }); };
+        button.Click += [this, move = b.move] { own([this, move] { (this->*move)(); }); };
     }
 }
 

@@ -170,8 +170,8 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
         key = 0;
         ok.setFocus();
     };
-    ok.Click = [this] { OKButton_Click(); };
-    cancel.Click = [this] { p_.forms.unload(Form::name()); };
+    ok.Click += [this] { OKButton_Click(); };
+    cancel.Click += [this] { p_.forms.unload(Form::name()); };
 
     dir.setPath(DocumentsFolder().string());
 }

@@ -32,12 +32,11 @@ void AddOrderScreenFrame(Program& p, Form& f, const ScreenFrameOptions& options)
     AddScreenFrame(p, f, options);
     for (int i = 0; i <= 12; ++i) {
         CommandButton& b = f.button("cmdM", i);
-        b.Click = [&p, &f, i, frameClick = b.Click] {
+        b.Click.guard([&p, &f, i] {
             f.control("fraMenu").move(0, 75);
             f.control("fraMisc").move(15, 0);
-            if (i >= FirstJump && i <= LastJump && !HasJumpTarget(p, f, i)) return;
-            frameClick();
-        };
+            return i < FirstJump || i > LastJump || HasJumpTarget(p, f, i);
+        });
     }
 }
 

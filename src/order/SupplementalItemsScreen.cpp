@@ -28,7 +28,7 @@ frmSpecials::frmSpecials(Program& p) : Form("frmSpecials"), p_(p) {
     tabs.move(15, 870, 8025, 6270);
     tabs.setFont(palette::Tahoma(8.25));
     tabs.setBackColor(Grey);
-    tabs.Click = [this] { tsSpecials_Click(); };
+    tabs.Click += [this] { tsSpecials_Click(); };
     AddSupplementalItemBoxes(*this, add<Frame>(Pages[0]), add<Frame>(Pages[1]));
 
     AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption});

@@ -103,14 +103,14 @@ frmCustomers::frmCustomers(Program& p)
         button.setCaption(b.caption);
         left += 1155;
     }
-    button("cmdAdd").Click = [this] { run(&DataControl::AddNew); };
+    button("cmdAdd").Click += [this] { run(&DataControl::AddNew); };
     // The lists of the Complete Order screen follow only what was stored.
-    button("cmdUpdate").Click = [this] {
+    button("cmdUpdate").Click += [this] {
         if (run(&DataControl::Update)) LoadCustomerLists(p_);
     };
-    button("cmdDelete").Click = [this] { run(&DataControl::Delete); };
-    button("cmdRefresh").Click = [this] { run(&DataControl::Refresh); };
-    button("cmdClose").Click = [this] { p_.forms.unload(name()); };
+    button("cmdDelete").Click += [this] { run(&DataControl::Delete); };
+    button("cmdRefresh").Click += [this] { run(&DataControl::Refresh); };
+    button("cmdClose").Click += [this] { p_.forms.unload(name()); };
 }
 
 void frmCustomers::Load() {

@@ -41,15 +41,19 @@ frmShipping::frmShipping(Program& p) : Form("frmShipping"), p_(p) {
     tabs.move(15, 870, 8025, 6270);
     tabs.setFont(palette::Tahoma(8.25));
     tabs.setBackColor(Grey);
-    tabs.Click = [this] { tsShipping_Click(); };
+    tabs.Click += [this] { tsShipping_Click(); };
     AddPages();
-    check("chkCurbShipSame").Click = [this] { chkCurbShipSame_Click(); };
-    combo("cboCustName").Click = [this] { FillCustomerFields(p_); };
-    combo("cboShipTo").Click = [this] { FillShipToFields(p_); };
+    check("chkCurbShipSame").Click += [this] { chkCurbShipSame_Click(); };
+    combo("cboCustName").Click += [this] { FillCustomerFields(p_); };
+    combo("cboShipTo").Click += [this] { FillShipToFields(p_); };
 
     AddOrderScreenFrame(p, *this, {.line = FrameLine::FromCaption, .quoteMessages = true});
     Label& quote = label("lblMenuQuote");
-    quote.Click = [this, frameClick = quote.Click] { lblMenuQuote_Click(frameClick); };
+    quote.Click.guard([this] {
+        quoteColumnChosen_ = CheckedSlot(p_) != 0;
+        return true;
+    });
+    quote.Click += [this] { lblMenuQuote_Click(); };
 }
 
 void frmShipping::Load() {
@@ -81,13 +85,11 @@ void frmShipping::chkCurbShipSame_Click() {
         textBox(to).setText(textBox(from).text());
 }
 
-// The frame's PRINT QUOTE (the refusals and the letter of the line), then the quotation document once a
+// After the frame's PRINT QUOTE (the refusals and the letter of the line), the quotation document once a
 // letter has been made in this run, on any line. A failure of the letter ends the command at the
 // program's action boundary, which reports it.
-void frmShipping::lblMenuQuote_Click(const std::function<void()>& frameClick) {
-    const bool columnChosen = CheckedSlot(p_) != 0;
-    frameClick();
-    if (columnChosen && p_.QuoteLetterMade) OpenQuoteDocument();
+void frmShipping::lblMenuQuote_Click() {
+    if (quoteColumnChosen_ && p_.QuoteLetterMade) OpenQuoteDocument();
 }
 
 // The document belongs to the installation, beside the program; it is handed to the desktop's word

@@ -5,8 +5,6 @@
 
 #include "platform/Form.h"
 
-#include <functional>
-
 namespace tolvern {
 
 class Program;
@@ -25,9 +23,11 @@ private:
     void AddPages();
     void tsShipping_Click();
     void chkCurbShipSame_Click();
-    void lblMenuQuote_Click(const std::function<void()>& frameClick);
+    void lblMenuQuote_Click();
     void OpenQuoteDocument();
     Program& p_;
+    // Whether a column was checked as the press of PRINT QUOTE began, before the frame's click ran.
+    bool quoteColumnChosen_ = false;
 };
 
 } // namespace tolvern

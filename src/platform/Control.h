@@ -2,6 +2,7 @@
 // captions and values, and the events the toolkit fires on a user's action and on code setting a value.
 #pragma once
 
+#include "platform/ClickHandlers.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
@@ -111,8 +112,8 @@ public:
     // cannot).
     bool takesFocus() const;
 
-    // Events; a screen sets the handlers it has, the others stay empty.
-    std::function<void()> Click;
+    // Events; a screen sets the handlers it has, the others stay empty. Every rule on a click adds to it.
+    ClickHandlers Click;
     std::function<void()> DblClick;
     std::function<void()> Change;
     std::function<void()> GotFocus;
@@ -134,6 +135,7 @@ protected:
     static void fire(const std::function<void()>& handler) {
         if (handler) handler();
     }
+    static void fire(const ClickHandlers& click) { click(); }
 
 private:
     Form& form_;

@@ -29,9 +29,9 @@ void ApplySetCurbRule(Form& f, const CurbSubOptions& curb) {
 }
 
 void WireCurbRule(Form& f, const CurbSubOptions& curb) {
-    f.option("optCurbByOthers").Click = [&f, curb] { ChooseCurb(f, curb, curb.byOthersStart); };
-    f.option("optUnitCurb").Click = [&f, curb] { ChooseCurb(f, curb, curb.factoryStart); };
-    f.option("optCurbNo").Click = [&f, curb] { ChooseCurb(f, curb, {}); };
+    f.option("optCurbByOthers").Click += [&f, curb] { ChooseCurb(f, curb, curb.byOthersStart); };
+    f.option("optUnitCurb").Click += [&f, curb] { ChooseCurb(f, curb, curb.factoryStart); };
+    f.option("optCurbNo").Click += [&f, curb] { ChooseCurb(f, curb, {}); };
 }
 
 } // namespace tolvern

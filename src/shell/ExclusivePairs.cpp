@@ -19,10 +19,10 @@ void LetGo(Form& f, const ExclusivePair& pair) {
 
 void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
     for (const ExclusivePair& pair : pairs)
-        f.control(pair.taken).Click = [&f, pair] { LetGo(f, pair); };
+        f.control(pair.taken).Click += [&f, pair] { LetGo(f, pair); };
 }
 
-void HoldExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
+void ApplyExclusivePairs(Form& f, std::span<const ExclusivePair> pairs) {
     for (const ExclusivePair& pair : pairs)
         LetGo(f, pair);
 }

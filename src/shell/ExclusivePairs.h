@@ -25,6 +25,6 @@ inline constexpr ExclusivePair ExhaustFanInterlocks[] = {
 void WireExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
 
 // Each pair's rule on the options as they stand, as taking them would run it.
-void HoldExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
+void ApplyExclusivePairs(Form& f, std::span<const ExclusivePair> pairs);
 
 } // namespace tolvern

@@ -43,7 +43,7 @@ void ApplyFuelRule(Form& f, const Fuel& fuel, const FuelControls& c) {
 
 void WireFuelRule(Form& f, const FuelControls& controls) {
     for (const Fuel& fuel : Fuels)
-        f.option(fuel.button).Click = [&f, fuel, controls] { ApplyFuelRule(f, fuel, controls); };
+        f.option(fuel.button).Click += [&f, fuel, controls] { ApplyFuelRule(f, fuel, controls); };
 }
 
 void ApplySetFuelRule(Form& f, const FuelControls& controls) {

@@ -98,7 +98,7 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
     }
 }
 
-void HoldHeatingOutputToFile(Program& p, Form& f) {
+void WireHeatingOutputToFile(Program& p, Form& f) {
     TextBox& cfm = f.textBox("txtCFM");
     TextBox& rise = f.textBox("txtTempRise");
     const Label& btuh = f.label("lblBTUH");

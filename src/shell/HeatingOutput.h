@@ -33,7 +33,7 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
 // txtTempRise take no key, paste or deletion of the user's that would make the label show an output a
 // selection file cannot hold (HeatingOutputHeld); the box's message says why, and the box keeps what it
 // held.
-void HoldHeatingOutputToFile(Program& p, Form& f);
+void WireHeatingOutputToFile(Program& p, Form& f);
 
 // Whether a selection file holds the caption as the output of its job: a caption of blanks or none, the
 // reset, or an output whose burner input fits the heating values (FitsHeatingValue), "00000" among them.

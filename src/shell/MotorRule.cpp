@@ -34,7 +34,7 @@ const MotorRule& VoltageMotorRule(const Voltage& v, const MotorRule& at575) {
 
 void WireVoltageMotorRule(Form& f, const MotorRule& at575) {
     for (const Voltage& v : Voltages)
-        f.option(v.button).Click = [&f, &rule = VoltageMotorRule(v, at575)] { ApplyMotorRule(f, rule); };
+        f.option(v.button).Click += [&f, &rule = VoltageMotorRule(v, at575)] { ApplyMotorRule(f, rule); };
 }
 
 void ApplySetVoltageMotorRule(Form& f, const MotorRule& at575) {

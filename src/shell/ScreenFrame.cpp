@@ -384,18 +384,18 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
     auto copy = std::make_shared<FrameCopy>(p, form, options);
     for (int i = 0; i < Buttons; ++i) {
         Control& b = form.control("cmdM", i);
-        b.Click = [copy, i] { copy->toolbarClick(i); };
+        b.Click += [copy, i] { copy->toolbarClick(i); };
         if (copy->hoverResetsMenu()) b.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
     }
     for (int k = 0; k < static_cast<int>(std::size(Menu)); ++k) {
         Control& item = form.control(Menu[k].name);
-        item.Click = [copy, k] { copy->itemClick(static_cast<Item>(k)); };
+        item.Click += [copy, k] { copy->itemClick(static_cast<Item>(k)); };
         item.MouseMove = [copy, k](int, int, int, int) { copy->highlight(k); };
         // The item the keyboard is on shows as the hovered one does.
         item.GotFocus = [copy, k] { copy->highlight(k); };
     }
     Control& picture = form.control("Image4");
-    picture.Click = [copy] { copy->hideMenu(); };
+    picture.Click += [copy] { copy->hideMenu(); };
     picture.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
 }
 

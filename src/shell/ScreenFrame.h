@@ -41,7 +41,8 @@ struct ScreenFrameOptions {
 };
 
 // Adds the frame's controls to the form and wires their handlers with the rule every copy follows.
-// A screen changes what its own copy does afterwards by replacing a control's handler.
+// A screen changes what its own copy does afterwards by adding to a control's click: a guard runs ahead of the
+// frame's handler and may hold the press, a handler added runs after it.
 void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options = {});
 
 // The frame's close rule, for the Unload of every screen that carries the frame: closing the window ends

@@ -6,11 +6,11 @@ namespace tolvern {
 
 void WireSequenceOfOperations(Form& f) {
     TextBox& text = f.textBox("txtSOOText");
-    f.option("optSOOStandard").Click = [&text] {
+    f.option("optSOOStandard").Click += [&text] {
         text.setText("");
         text.setEnabled(false);
     };
-    f.option("optSOOOther").Click = [&text] { text.setEnabled(true); };
+    f.option("optSOOOther").Click += [&text] { text.setEnabled(true); };
 }
 
 } // namespace tolvern

@@ -46,7 +46,7 @@ frmElimination::frmElimination() : Form("frmElimination") {
     close.setCaption("Close");
     close.setFont({"Arial", 9.75, true});
     // Closing only hides the window, so the same list shows again until the next selection.
-    close.Click = [this] { hide(); };
+    close.Click += [this] { hide(); };
 }
 
 void StartEliminations(Program& p) {

@@ -95,7 +95,7 @@ void frmMain::AddMainMenu() {
             .move(m.seriesLeft, m.seriesTop, 3600, 495);
         AddLabel(*this, menu, "lblHeader2", m.programIndex, "Selection Program", palette::Tahoma(11.25), Grey)
             .move(m.programLeft, m.programTop, 2700, 300);
-        b.Click = [this, unitType = line.unitType] { StartLine(unitType); };
+        b.Click += [this, unitType = line.unitType] { StartLine(unitType); };
     }
 
     auto& version = AddLabel(*this, menu, "lblVersionNumber", -1, "", palette::Tahoma(9, false), Blue);
@@ -124,7 +124,7 @@ void frmMain::AddChoiceOfUnits() {
         o.setVisible(false);
     }
     for (int i = 0; i <= GridColumns; ++i)
-        option("optSelect", i).Click = [this] { optSelect_Click(); };
+        option("optSelect", i).Click += [this] { optSelect_Click(); };
 
     auto& info = add<FlexGrid>("grdStaticInfo", -1, &select);
     info.setFixedRows(0);
@@ -145,13 +145,13 @@ void frmMain::AddChoiceOfUnits() {
     larger.move(15, 4830, 1200, 435);
     auto& list = add<ComboBox>("cboLargerHP", -1, &select);
     list.move(1260, 4890, 960, 315);
-    list.Click = [this] { cboLargerHP_Click(); };
+    list.Click += [this] { cboLargerHP_Click(); };
     list.LostFocus = [this] { cboLargerHP_LostFocus(); };
 
     auto& eliminated = add<CommandButton>("cmdEliminatedModels", -1, &select);
     eliminated.setCaption("View Eliminated Models");
     eliminated.move(285, 5265, 1770, 450);
-    eliminated.Click = [this] { ShowEliminations(p_); };
+    eliminated.Click += [this] { ShowEliminations(p_); };
 
     AddLine(*this, select, "Line6", -1, Grey, 2, 135, 5775, 8040, 5775);
     AddPriceBoxes(select);

@@ -111,13 +111,13 @@ frmSplash::frmSplash(Program& p) : Form("frmSplash"), p_(p) {
     exit.setFont(bold);
     exit.move(270, 4755, 3300, 375);
     exit.setCaption("I do not accept these conditions");
-    exit.Click = [this] { p_.End(); };
+    exit.Click += [this] { p_.End(); };
 
     auto& start = add<CommandButton>("cmdStart", -1, &a);
     start.setFont(bold);
     start.move(3735, 4755, 3300, 375);
     start.setCaption("I accept these conditions");
-    start.Click = [this] { cmdStart_Click(); };
+    start.Click += [this] { cmdStart_Click(); };
 }
 
 void frmSplash::Load() {

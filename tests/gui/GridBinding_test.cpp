@@ -125,7 +125,7 @@ TEST_F(ViewTest, ATextCutAtItsColumnsEdgeIsOfferedWhole) {
 }
 
 TEST_F(ViewTest, AClickOnTheGridIsItsClick) {
-    tp.p().userAction([&] { form().grid("grdData").Click = [this] { log.push_back("grdData.Click"); }; });
+    tp.p().userAction([&] { form().grid("grdData").Click += [this] { log.push_back("grdData.Click"); }; });
     emit widget<QTableWidget>("grdData")->cellClicked(1, 1);
     EXPECT_EQ(log, Log{"grdData.Click"});
 }

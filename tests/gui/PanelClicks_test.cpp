@@ -167,10 +167,10 @@ TEST_P(PanelClicks, AClickThroughTheWindowOnWhatThePanelCoversLeavesTheFocusWher
     std::vector<std::string> heard;
     for (const auto& [c, at] : covered) {
         Control& control = screen().control(c->name(), c->index());
-        control.Click = [&heard, name = Name(c), own = control.Click] {
+        control.Click.guard([&heard, name = Name(c)] {
             heard.push_back(name);
-            if (own) own();
-        };
+            return true;
+        });
     }
     for (const auto& [c, at] : covered) {
         // Only the event loop runs after the click, as for the user: no catching up of the view that the

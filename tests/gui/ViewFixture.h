@@ -60,7 +60,7 @@ public:
         auto& go = add<CommandButton>("cmdGo");
         go.move(150, 300, 1200, 450);
         go.setCaption("Go");
-        go.Click = note("cmdGo.Click");
+        go.Click += note("cmdGo.Click");
 
         auto& group = add<Frame>("fraGroup");
         group.move(1500, 300, 2400, 1500);
@@ -69,7 +69,7 @@ public:
             auto& option = add<OptionButton>("optPick", i, &group);
             option.move(150, 300 + 450 * i, 1800, 300);
             option.setCaption(i == 0 ? "First" : "Second");
-            option.Click = note("optPick(" + std::to_string(i) + ").Click");
+            option.Click += note("optPick(" + std::to_string(i) + ").Click");
         }
         auto& pressed = add<OptionButton>("optPressed");
         pressed.graphical = true;
@@ -78,7 +78,7 @@ public:
         auto& check = add<CheckBox>("chkOne");
         check.move(150, 900, 1200, 300);
         check.setCaption("One");
-        check.Click = note("chkOne.Click");
+        check.Click += note("chkOne.Click");
 
         // Digits are refused and letters typed in upper case, as the screens' key rules do.
         auto& name = add<TextBox>("txtName");
@@ -102,7 +102,7 @@ public:
         pick.move(4050, 900, 1500, 315);
         pick.addItem("One");
         pick.addItem("Two");
-        pick.Click = note("cboPick.Click");
+        pick.Click += note("cboPick.Click");
 
         auto& kind = add<ComboBox>("cboKind");
         kind.move(4050, 1350, 1500, 315);
@@ -113,12 +113,12 @@ public:
         items.move(5700, 300, 1500, 900);
         items.addItem("Apple");
         items.addItem("Pear");
-        items.Click = note("lstItems.Click");
+        items.Click += note("lstItems.Click");
 
         auto& info = add<Label>("lblInfo");
         info.move(5700, 1350, 1500, 300);
         info.setCaption("Info");
-        info.Click = note("lblInfo.Click");
+        info.Click += note("lblInfo.Click");
         info.MouseMove = [&log](int, int, int x, int y) {
             log.push_back("lblInfo.MouseMove " + std::to_string(x) + " " + std::to_string(y));
         };
@@ -148,7 +148,7 @@ public:
         auto& tabs = add<TabStrip>("tsPages");
         tabs.move(150, 4800, 3000, 1200);
         tabs.setTabs({"First", "Second"});
-        tabs.Click = note("tsPages.Click");
+        tabs.Click += note("tsPages.Click");
 
         add<DriveList>("drvList").move(3600, 4800, 1500, 315);
         add<DirList>("dirList").move(3600, 5250, 1500, 900);

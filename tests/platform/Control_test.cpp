@@ -1,5 +1,5 @@
 // The toolkit's events: what a user's click does per kind, what code setting a value fires, option
-// groups per container, nesting of handlers, and controls a user cannot reach.
+// groups per container, nesting of handlers, the rules wired to one click, and controls a user cannot reach.
 #include "platform/Form.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ struct ControlTest : ::testing::Test {
     Form form{"frmTest"};
     std::vector<std::string> heard;
     void record(Control& c) {
-        c.Click = [this, &c] { heard.push_back(c.name() + " click"); };
+        c.Click += [this, &c] { heard.push_back(c.name() + " click"); };
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(OptionGroups, AGroupCanHaveNoneSet) {
 TEST_F(OptionGroups, TheOthersAreClearedBeforeTheClickRuns) {
     optNat.setValue(true);
     bool natWhileClick = true;
-    optPropane.Click = [&] { natWhileClick = optNat.value(); };
+    optPropane.Click += [&] { natWhileClick = optNat.value(); };
     optPropane.setValue(true);
     EXPECT_FALSE(natWhileClick);
 }
@@ -90,15 +90,66 @@ TEST_F(ControlTest, HandlersNestInsideTheSetterThatFiresThem) {
     CheckBox& chkA = form.add<CheckBox>("chkA");
     CheckBox& chkB = form.add<CheckBox>("chkB");
     TextBox& txtOut = form.add<TextBox>("txtOut");
-    chkA.Click = [&] {
+    chkA.Click += [&] {
         heard.push_back("A begins");
         chkB.setValue(chkA.value());
         heard.push_back("A ends, out " + txtOut.text());
     };
-    chkB.Click = [&] { txtOut.setText(chkB.value() == 1 ? "on" : "off"); };
+    chkB.Click += [&] { txtOut.setText(chkB.value() == 1 ? "on" : "off"); };
     txtOut.Change = [&] { heard.push_back("out " + txtOut.text()); };
     chkA.userClick();
     EXPECT_EQ(heard, (std::vector<std::string>{"A begins", "out on", "A ends, out on"}));
+}
+
+// Every rule wired to a click runs: the handlers in the order they were added, a guard added after them
+// still ahead of them all; a guard that refuses (here, a choice that its group's neutral option replaces)
+// ends the click, and the click the neutral option's setting fires runs that option's own rules.
+TEST_F(ControlTest, AClickRunsItsGuardsThenEveryHandlerInTheOrderAdded) {
+    OptionButton& optMixBox = form.add<OptionButton>("optMixBox");
+    OptionButton& optFiltNo = form.add<OptionButton>("optFiltNo");
+    CheckBox& chkRefuse = form.add<CheckBox>("chkRefuse");
+    optMixBox.Click += [&] { heard.push_back("mix box flags"); };
+    optMixBox.Click += [&] { heard.push_back("mix box price"); };
+    optMixBox.Click.guard([&] {
+        heard.push_back("configuration rule");
+        if (chkRefuse.value() == 0) return true;
+        optFiltNo.setValue(true);
+        return false;
+    });
+    optMixBox.Click.guard([&] {
+        heard.push_back("second guard");
+        return true;
+    });
+    record(optFiltNo);
+    optMixBox.userClick();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"configuration rule", "second guard", "mix box flags", "mix box price"}));
+    heard.clear();
+    chkRefuse.setValue(1);
+    optFiltNo.setValue(false);
+    optMixBox.setValue(false);
+    optMixBox.userClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"configuration rule", "optFiltNo click"}));
+    EXPECT_TRUE(optFiltNo.value());
+    EXPECT_FALSE(optMixBox.value());
+}
+
+// Code sets a control without its rules while the click is muted; a handler wired while the click runs
+// waits for the next click.
+TEST_F(ControlTest, AMutedClickRunsNothingAndOneWiredWhileItRunsWaits) {
+    OptionButton& optMtrODPStd = form.add<OptionButton>("optMtrODPStd");
+    record(optMtrODPStd);
+    {
+        const ClickHandlers::Muted muted(optMtrODPStd.Click);
+        optMtrODPStd.setValue(true);
+    }
+    EXPECT_TRUE(optMtrODPStd.value());
+    EXPECT_TRUE(heard.empty());
+    optMtrODPStd.Click += [&] { optMtrODPStd.Click += [&] { heard.push_back("wired while running"); }; };
+    optMtrODPStd.userClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"optMtrODPStd click"}));
+    optMtrODPStd.userClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"optMtrODPStd click", "optMtrODPStd click", "wired while running"}));
 }
 
 // Where the user cannot reach a control, a click does nothing at all.

@@ -140,8 +140,8 @@ TEST_F(FormTest, ALostFocusHandlerCanKeepTheFocus) {
 TEST_F(FormTest, AClickMovesTheFocusBeforeTheClickRuns) {
     std::vector<std::string> heard;
     txtCFM.LostFocus = [&] { heard.push_back("txtCFM lost"); };
-    cmdM1.Click = [&] { heard.push_back("cmdM1 click"); };
-    lblNote.Click = [&] { heard.push_back("lblNote click"); };
+    cmdM1.Click += [&] { heard.push_back("cmdM1 click"); };
+    lblNote.Click += [&] { heard.push_back("lblNote click"); };
     txtCFM.setFocus();
     lblNote.userClick(); // a label takes no focus
     cmdM1.userClick();

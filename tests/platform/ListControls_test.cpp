@@ -18,7 +18,7 @@ struct ListTest : ::testing::Test {
     Form form{"frmTest"};
     std::vector<std::string> heard;
     void record(Control& c) {
-        c.Click = [this, &c] { heard.push_back(c.name() + " click"); };
+        c.Click += [this, &c] { heard.push_back(c.name() + " click"); };
         c.Change = [this, &c] { heard.push_back(c.name() + " change"); };
     }
 };

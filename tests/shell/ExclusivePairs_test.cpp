@@ -59,9 +59,8 @@ void Take(Form& f, const char* name) {
 // Takes the option without the rule its click runs, as no user can.
 void TakeWithoutItsRule(Form& f, const char* name) {
     Control& c = f.control(name);
-    auto click = std::exchange(c.Click, nullptr);
+    const ClickHandlers::Muted muted(c.Click);
     Take(f, name);
-    c.Click = std::move(click);
 }
 
 class LineRules : public ::testing::TestWithParam<PairCase> {

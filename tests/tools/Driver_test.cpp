@@ -24,14 +24,14 @@ public:
         auto& seen = add<Label>("lblSeen");
         seen.setForeColor(RGB(32, 83, 148));
         seen.DblClick = [this] { label("lblSeen").setCaption("double"); };
-        add<CommandButton>("cmdAsk").Click = [this, &p] {
+        add<CommandButton>("cmdAsk").Click += [this, &p] {
             const MsgAnswer first = p.MsgBox("Save\tfirst?", MsgIcon::Question, MsgButtons::YesNo, "Probe", 2);
             const MsgAnswer second = p.MsgBox("Sure?", MsgIcon::Question, MsgButtons::YesNo, "Probe", 2);
             label("lblSeen").setCaption(std::string(AnswerName(first)) + " " + AnswerName(second));
         };
-        add<CommandButton>("cmdOpen").Click = [&p] { p.desktop.open("C:\\Tolvern\\TolvernOutput.pdf"); };
-        add<CommandButton>("cmdEnd").Click = [&p] { p.End(); };
-        add<CommandButton>("cmdFail").Click = [] { throw std::runtime_error("disk full"); };
+        add<CommandButton>("cmdOpen").Click += [&p] { p.desktop.open("C:\\Tolvern\\TolvernOutput.pdf"); };
+        add<CommandButton>("cmdEnd").Click += [&p] { p.End(); };
+        add<CommandButton>("cmdFail").Click += [] { throw std::runtime_error("disk full"); };
         add<OptionButton>("optX", 0);
         add<OptionButton>("optX", 1).setEnabled(false);
         add<CheckBox>("chkY").setCaption("Y");
@@ -50,7 +50,7 @@ public:
         add<Label>("lblActive");
         auto& tabs = add<TabStrip>("tabT");
         tabs.setTabs({"Gas", "Oil"});
-        tabs.Click = [this] { label("lblSeen").setCaption("tab " + std::to_string(tabStrip("tabT").selectedTab())); };
+        tabs.Click += [this] { label("lblSeen").setCaption("tab " + std::to_string(tabStrip("tabT").selectedTab())); };
     }
 
 protected:

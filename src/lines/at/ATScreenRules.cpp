@@ -26,7 +26,7 @@ void ATScreenRules(Program& p) {
     Form& at = p.form(AT);
     ApplySetVoltageMotorRule(at, At575);
     ApplySetFuelRule(at, FuelNames);
-    HoldExclusivePairs(at, ExhaustFanInterlocks);
+    ApplyExclusivePairs(at, ExhaustFanInterlocks);
 }
 
 } // namespace tolvern::at

@@ -223,7 +223,7 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
 
     // The label keeps any width, so the boxes hold the outputs a selection file holds.
     WireHeatingOutput(*this, HeatingOutputRule{});
-    HoldHeatingOutputToFile(p, *this);
+    WireHeatingOutputToFile(p, *this);
     WireATScreenRules(*this);
     TextBox& otherPrice = textBox("txtVolOtherPrice");
     otherPrice.Change = [&otherPrice] {
@@ -236,10 +236,12 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     // Menu only opens the panel, and a held button does nothing.
     for (int i = 1; i <= 12; ++i) {
         Control& b = control("cmdM", i);
-        b.Click = [this, &p, frameClick = b.Click] {
-            const bool held = OtherVoltageHeld(*this);
-            frameClick();
-            if (held || !p.forms.isRegistered("frmShipping")) return;
+        b.Click.guard([this] {
+            pressHeld_ = OtherVoltageHeld(*this);
+            return true;
+        });
+        b.Click += [this, &p] {
+            if (pressHeld_ || !p.forms.isRegistered("frmShipping")) return;
             Form& shipping = p.form("frmShipping");
             shipping.button("cmdM", ArrangementButton).setEnabled(false);
             shipping.button("cmdM", AirflowButton).setEnabled(false);

@@ -23,6 +23,8 @@ protected:
 
 private:
     Program& p_;
+    // Whether the toolbar press running was held as it began, by the frame's own click.
+    bool pressHeld_ = false;
 };
 
 void SetFramesAT(Form& frmAT);

@@ -10,10 +10,10 @@
 namespace tolvern::df {
 
 void DFScreenRules(Program& p) {
-    p.form<frmDFEngineering>(Engineering).HoldRules();
-    p.form<frmAirflow>(Airflow).HoldRules();
-    p.form<frmControls>(Controls).HoldRules();
-    p.form<frmHousing>(Housing).HoldRules();
+    p.form<frmDFEngineering>(Engineering).ApplyRules();
+    p.form<frmAirflow>(Airflow).ApplyRules();
+    p.form<frmControls>(Controls).ApplyRules();
+    p.form<frmHousing>(Housing).ApplyRules();
 }
 
 } // namespace tolvern::df

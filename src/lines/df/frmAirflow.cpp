@@ -154,7 +154,7 @@ frmAirflow::frmAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, Drives);
 
     for (const HorsepowerBox& b : HorsepowerBoxes)
-        check(b.box).Click = [this, b] { HorsepowerBox_Click(b.box, b.list, b.partner); };
+        check(b.box).Click += [this, b] { HorsepowerBox_Click(b.box, b.list, b.partner); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
@@ -175,7 +175,7 @@ void frmAirflow::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmAirflow::HoldRules() {
+void frmAirflow::ApplyRules() {
     for (const HorsepowerBox& b : HorsepowerBoxes)
         HorsepowerBoxRule(b.box, b.list, b.partner);
 }

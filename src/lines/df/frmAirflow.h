@@ -18,7 +18,7 @@ public:
     explicit frmAirflow(Program& p);
     // The screen's rules beside a choice, on the boxes as they stand: each horsepower list open only while
     // its box is checked, and one box of each pair.
-    void HoldRules();
+    void ApplyRules();
 
 protected:
     void Load() override;

@@ -45,7 +45,7 @@ frmConfiguration::frmConfiguration(Program& p) : Form(Configuration), p_(p) {
     AddScreenFrame(p, *this);
     for (int i = 0; i <= 12; ++i) {
         auto& b = button("cmdM", i);
-        b.Click = [this, frameClick = b.Click] { cmdM_Click(frameClick); };
+        b.Click.guard([this] { return cmdM_Click(); });
     }
 }
 
@@ -57,11 +57,11 @@ void frmConfiguration::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-// This copy of the toolbar puts the menu panel back in its place on every press.
-void frmConfiguration::cmdM_Click(const std::function<void()>& frameClick) {
+// This copy of the toolbar puts the menu panel back in its place on every press, before the frame's click.
+bool frmConfiguration::cmdM_Click() {
     control("fraMenu").move(0, 75);
     control("fraMisc").move(15, 0);
-    frameClick();
+    return true;
 }
 
 } // namespace tolvern::df

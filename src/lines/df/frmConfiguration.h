@@ -5,8 +5,6 @@
 
 #include "platform/Form.h"
 
-#include <functional>
-
 namespace tolvern {
 
 class Program;
@@ -24,7 +22,7 @@ protected:
     void Unload(bool& cancel) override;
 
 private:
-    void cmdM_Click(const std::function<void()>& frameClick);
+    bool cmdM_Click();
     Program& p_;
 };
 

@@ -248,11 +248,11 @@ frmControls::frmControls(Program& p) : Form(Controls), p_(p) {
     option("optBasicRemote").setValue(true);
 
     for (const DFRemote& r : DFRemotes)
-        option(r.button).Click = [this, name = r.button] { Remote_Click(name); };
+        option(r.button).Click += [this, name = r.button] { Remote_Click(name); };
     for (const RemoteLight& l : RemoteLights)
-        check(l.name).Click = [this, l] { RemoteLight_Click(l.name, l.refusal); };
+        check(l.name).Click += [this, l] { RemoteLight_Click(l.name, l.refusal); };
     WireExclusivePairs(*this, ExclusivePairs);
-    strip.Click = [this] { tsControls_Click(); };
+    strip.Click += [this] { tsControls_Click(); };
     AddNumberCheck(textBox("txtAuxiliaryRelay"), NumberKind::Count);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
@@ -278,13 +278,13 @@ void frmControls::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmControls::HoldRules() {
+void frmControls::ApplyRules() {
     for (const DFRemote& r : DFRemotes)
         if (option(r.button).value()) {
             Remote_Click(r.button);
             break;
         }
-    HoldExclusivePairs(*this, ExclusivePairs);
+    ApplyExclusivePairs(*this, ExclusivePairs);
 }
 
 bool frmControls::DigitalRemoteChosen() const {

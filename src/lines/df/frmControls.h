@@ -19,7 +19,7 @@ public:
     explicit frmControls(Program& p);
     // The screen's rules beside a choice, on the controls as they stand: the chosen remote's rule (the
     // other remotes, the lights, the BMS pairs) and one box of each exclusive pair.
-    void HoldRules();
+    void ApplyRules();
 
 protected:
     void Load() override;

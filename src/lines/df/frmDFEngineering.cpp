@@ -126,8 +126,8 @@ frmDFEngineering::frmDFEngineering(Program& p) : Form(Engineering), p_(p) {
     WireHeatingOutput(*this, HeatingOutput);
     SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, At575);
-    option("optFuelNat").Click = [this] { FuelToGasTrain(); };
-    option("optFuelPropane").Click = [this] { FuelToGasTrain(); };
+    option("optFuelNat").Click += [this] { FuelToGasTrain(); };
+    option("optFuelPropane").Click += [this] { FuelToGasTrain(); };
 
     AddScreenFrame(p, *this);
 }
@@ -140,7 +140,7 @@ void frmDFEngineering::Unload(bool&) {
     ScreenClosed(p_, *this);
 }
 
-void frmDFEngineering::HoldRules() {
+void frmDFEngineering::ApplyRules() {
     ApplySetVoltageMotorRule(*this, At575);
 }
 

@@ -18,7 +18,7 @@ class frmDFEngineering : public Form {
 public:
     explicit frmDFEngineering(Program& p);
     // The screen's rule beside a choice, on the buttons as they stand: the voltage's motors.
-    void HoldRules();
+    void ApplyRules();
 
 protected:
     void Load() override;

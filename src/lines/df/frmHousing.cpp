@@ -128,8 +128,8 @@ frmHousing::frmHousing(Program& p) : Form(Housing), p_(p) {
 
     Build(*this, Panel, Groups);
 
-    option("optDoubleWall").Click = [this] { optDoubleWall_Click(); };
-    option("optInsulation").Click = [this] { optInsulation_Click(); };
+    option("optDoubleWall").Click += [this] { optDoubleWall_Click(); };
+    option("optInsulation").Click += [this] { optInsulation_Click(); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .bottomMarkerHeight = 195});
 }
@@ -151,16 +151,16 @@ void frmHousing::GotFocus() {
 
 // Choosing the double wall quietly drops the separate insulation it includes.
 void frmHousing::optDoubleWall_Click() {
-    HoldRules();
+    ApplyRules();
 }
 
 // Insulation chosen over a double wall is refused with the reason.
 void frmHousing::optInsulation_Click() {
     if (option("optInsulation").value() && option("optDoubleWall").value()) p_.MsgBox(InsulationIncluded);
-    HoldRules();
+    ApplyRules();
 }
 
-void frmHousing::HoldRules() {
+void frmHousing::ApplyRules() {
     if (option("optInsulation").value() && option("optDoubleWall").value()) option("optInsulationNo").setValue(true);
 }
 

@@ -17,7 +17,7 @@ class frmHousing : public Form {
 public:
     explicit frmHousing(Program& p);
     // The screen's rule beside a choice, on the buttons as they stand: a double wall drops the insulation.
-    void HoldRules();
+    void ApplyRules();
 
 protected:
     void Load() override;

@@ -12,7 +12,7 @@ namespace tolvern::id {
 void IDScreenRules(Program& p) {
     ApplyIDEngineeringRules(p.form(Engineering));
     ApplyIDFilterRule(p.form(Airflow));
-    HoldExclusivePairs(p.form(Controls), ExhaustFanInterlocks);
+    ApplyExclusivePairs(p.form(Controls), ExhaustFanInterlocks);
     ApplyIDCurbRule(p.form(Housing));
 }
 

@@ -145,7 +145,7 @@ frmIDAirflow::frmIDAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, Filters);
 
     for (const FilterSpec& filter : FilterButtons)
-        option(filter.name).Click = [this, extraSet = filter.extraSet] { FilterToExtraSets(*this, extraSet); };
+        option(filter.name).Click += [this, extraSet = filter.extraSet] { FilterToExtraSets(*this, extraSet); };
 
     AddScreenFrame(p, *this, {.printItemsPrint = false});
 }

@@ -167,7 +167,7 @@ frmIDControls::frmIDControls(Program& p) : Form(Controls), p_(p) {
     auto& strip = AddTabStrip(*this, "tsControls", StripLeft, StripTop, StripWidth, StripHeight, Tabs);
     Build(*this, Elements());
 
-    strip.Click = [this] { tsControls_Click(); };
+    strip.Click += [this] { tsControls_Click(); };
     WireExclusivePairs(*this, ExhaustFanInterlocks);
     WireSequenceOfOperations(*this);
 

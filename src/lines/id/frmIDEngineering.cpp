@@ -173,7 +173,7 @@ frmIDEngineering::frmIDEngineering(Program& p) : Form(Engineering), p_(p) {
     label("lblpage").setVisible(false);
 
     WireHeatingOutput(*this, HeatingOutput);
-    HoldHeatingOutputToFile(p, *this);
+    WireHeatingOutputToFile(p, *this);
     SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, At575);
     WireFuelRule(*this, Fuel);

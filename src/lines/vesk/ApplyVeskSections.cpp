@@ -55,7 +55,7 @@ std::string NewVeskSections(const Form& arrangement, const std::string& from) {
 } // namespace
 
 // A burner-only unit's motor types are not among them: a voltage's click opens them again.
-void ClearFieldsOutOfUse(Form& engineering, const std::string& sections) {
+void ApplyVeskFieldsOutOfUse(Form& engineering, const std::string& sections) {
     if (sections == "FAN") {
         SetOptions(engineering, BurnerButtons, false);
         Empty(engineering, BurnerBoxes);
@@ -88,7 +88,7 @@ void ApplyVeskSections(Program& p) {
 
     if (fan && from == "BURNER") f.textBox("txtESP").setText("");
     if (to == "FAN") {
-        ClearFieldsOutOfUse(f, to);
+        ApplyVeskFieldsOutOfUse(f, to);
     } else if (from == "FAN") {
         SetOptions(f, BurnerDefaults, true);
         f.textBox("txtInletGas").setText("");
@@ -99,7 +99,7 @@ void ApplyVeskSections(Program& p) {
         SetOptions(f, BurnerCodes, false);
         SetOptions(f, PremiumMotors, false);
         SetOptions(f, StandardMotors, false);
-        ClearFieldsOutOfUse(f, to);
+        ApplyVeskFieldsOutOfUse(f, to);
     } else if (to == "BOTH" || from == "BURNER") {
         // A fan coming back starts as in a new job: its motor, and "None Required" for its motor kit.
         SetVeskStartingMotor(f);

@@ -22,6 +22,6 @@ void ApplyVeskSections(Program& p);
 // Unsets and empties the fields of frmVeskEngineering that the sections `sections` ("BOTH", "BURNER" or
 // "FAN") take out of use and that no click can set again while they stand: the burner fields of a fan-only
 // unit, the motor kits of a burner-only unit.
-void ClearFieldsOutOfUse(Form& engineering, const std::string& sections);
+void ApplyVeskFieldsOutOfUse(Form& engineering, const std::string& sections);
 
 } // namespace tolvern::vesk

@@ -98,17 +98,14 @@ bool Refuse(Program& p, Form& f, const VeskOptionRule& rule) {
 void WireVeskOptionRules(Program& p, Form& f) {
     for (const VeskOptionRule& rule : Rules()) {
         if (f.name() != rule.window) continue;
-        auto& click = rule.neutral ? f.option(rule.name).Click : f.check(rule.name).Click;
-        click = [&p, &f, &rule, own = click] {
-            if (Refuse(p, f, rule) || !own) return;
-            own();
-        };
+        ClickHandlers& click = rule.neutral ? f.option(rule.name).Click : f.check(rule.name).Click;
+        click.guard([&p, &f, &rule] { return !Refuse(p, f, rule); });
     }
 }
 
 void WireVeskCabinetConfiguration(Program& p, Form& engineering) {
     for (const char* button : CabinetConfigurations)
-        engineering.option(button).Click = [&p] { ApplyVeskOptionRules(p, Engineering); };
+        engineering.option(button).Click += [&p] { ApplyVeskOptionRules(p, Engineering); };
 }
 
 void ApplyVeskOptionRules(Program& p, const char* screen) {

@@ -27,8 +27,8 @@ struct VeskOptionRule {
     const char* neutral; // set in its place; nullptr: the choice is a check box, unchecked
 };
 
-// The choices of `f` that a rule refuses: each click refuses its choice first, and runs the choice's own
-// click (wired before) only when the choice stands.
+// The choices of `f` that a rule refuses: each click refuses its choice ahead of the choice's own handlers,
+// which run only when the choice stands.
 void WireVeskOptionRules(Program& p, Form& f);
 
 // The cabinet configuration's buttons of the engineering screen: each one set clears the choices of the other

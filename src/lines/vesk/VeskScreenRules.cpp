@@ -16,11 +16,11 @@ namespace tolvern::vesk {
 // motor types it allows, as on the other sections.
 void VeskScreenRules(Program& p) {
     Form& engineering = p.form(Engineering);
-    ClearFieldsOutOfUse(engineering, p.lineState<VeskState>().VeskSections);
+    ApplyVeskFieldsOutOfUse(engineering, p.lineState<VeskState>().VeskSections);
     ApplyVeskVoltageRule(engineering);
     ApplyVeskOptionRules(p, Engineering);
     ApplyVeskOptionRules(p, Configuration);
-    ApplyExtraFilterRule(p.form(Airflow));
+    ApplyVeskExtraFilterRule(p.form(Airflow));
     ApplyVeskExclusivePairs(p.form(Controls));
     ApplyVeskCurbRule(p.form(Housing));
 }

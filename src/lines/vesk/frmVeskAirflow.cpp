@@ -119,11 +119,11 @@ frmVeskAirflow::frmVeskAirflow(Program& p) : Form(Airflow), p_(p) {
     Build(*this, ExtraFilters);
     Build(*this, Panels[1], SecondTab);
 
-    strip.Click = [this] { tsAirflow_Click(); };
-    option("optFiltNo").Click = [this] { FilterSection_Click(false, false); };
+    strip.Click += [this] { tsAirflow_Click(); };
+    option("optFiltNo").Click += [this] { FilterSection_Click(false, false); };
     for (const VeskFilterSection& section : VeskFilterSections)
-        option(section.button).Click = [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
-    // A mix box the configuration refuses gives way before its own click sets the section flags.
+        option(section.button).Click +=
+            [this, &section] { FilterSection_Click(!IsMixBox(section), IsMixBox(section)); };
     WireVeskOptionRules(p, *this);
     AddNumberCheck(textBox("txtExtraFilters"), NumberKind::Count);
 
@@ -139,7 +139,7 @@ void frmVeskAirflow::Load() {
     const TabStrip& strip = tabStrip("tsAirflow");
     FitPages(*this, strip, Pages);
     tsAirflow_Click();
-    ApplyExtraFilterRule(*this);
+    ApplyVeskExtraFilterRule(*this);
     VeskState& vesk = p_.lineState<VeskState>();
     vesk.VeskFilterSection = false;
     vesk.VeskMixBox = false;
@@ -153,7 +153,7 @@ void frmVeskAirflow::tsAirflow_Click() {
     ShowSelectedPage(*this, tabStrip("tsAirflow"), Pages);
 }
 
-void ApplyExtraFilterRule(Form& frmVeskAirflow) {
+void ApplyVeskExtraFilterRule(Form& frmVeskAirflow) {
     const VeskFilterSection* section = ChosenFilterSection(frmVeskAirflow);
     const bool filters = section != nullptr && HoldsFilters(*section);
     TextBox& extra = frmVeskAirflow.textBox("txtExtraFilters");
@@ -165,7 +165,7 @@ void ApplyExtraFilterRule(Form& frmVeskAirflow) {
 // A section the configuration takes: the extra-filter rule and the section flags follow it.
 void frmVeskAirflow::FilterSection_Click(bool filterSection, bool mixBox) {
     VeskState& vesk = p_.lineState<VeskState>();
-    ApplyExtraFilterRule(*this);
+    ApplyVeskExtraFilterRule(*this);
     vesk.VeskFilterSection = filterSection;
     vesk.VeskMixBox = mixBox;
 }

@@ -33,6 +33,6 @@ void SetFramesVeskAirflow(Form& frmVeskAirflow);
 
 // The extra-filter rule of the filter section set on frmVeskAirflow: extra sets of filters go only with a
 // section that holds filters; without one the box is emptied and closed.
-void ApplyExtraFilterRule(Form& frmVeskAirflow);
+void ApplyVeskExtraFilterRule(Form& frmVeskAirflow);
 
 } // namespace tolvern::vesk

@@ -194,7 +194,7 @@ void SetFramesVeskControls(Form& frmVeskControls) {
     ApplyLayout(frmVeskControls, Layout);
 }
 void ApplyVeskExclusivePairs(Form& frmVeskControls) {
-    HoldExclusivePairs(frmVeskControls, Pairs);
+    ApplyExclusivePairs(frmVeskControls, Pairs);
 }
 
 frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
@@ -229,16 +229,16 @@ frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
     }
     control("fraOptA", 4).setHeight(QuantityTop + static_cast<int>(std::size(Quantities)) * QuantityRow);
 
-    strip.Click = [this] { tsControls_Click(); };
-    option("optVEQII").Click = [this] { Package_Click(true, VEQIIRefuses, false); };
-    option("optVEQIV").Click = [this] { Package_Click(true, VEQIVRefuses, false); };
-    option("optDDCReady").Click = [this] { Package_Click(true, DDCReadyRefuses, true); };
+    strip.Click += [this] { tsControls_Click(); };
+    option("optVEQII").Click += [this] { Package_Click(true, VEQIIRefuses, false); };
+    option("optVEQIV").Click += [this] { Package_Click(true, VEQIVRefuses, false); };
+    option("optDDCReady").Click += [this] { Package_Click(true, DDCReadyRefuses, true); };
     for (const char* name : NonDDCPackages)
-        option(name).Click = [this] { Package_Click(false, AllDDCOptions, true); };
+        option(name).Click += [this] { Package_Click(false, AllDDCOptions, true); };
     for (const DDCOption& o : DDCOptions)
-        check(o.name).Click = [this, &o] { DDCOption_Click(o.name, o.needs, o.message, o.partner); };
+        check(o.name).Click += [this, &o] { DDCOption_Click(o.name, o.needs, o.message, o.partner); };
     for (const char* name : NonDDCOptions)
-        check(name).Click = [this, name] { NonDDCOption_Click(name); };
+        check(name).Click += [this, name] { NonDDCOption_Click(name); };
     // A count of closures, like the quantities beside it, before the package and range rules judge it.
     TextBox& closures = textBox("txtContactClosure");
     AddNumberCheck(closures, NumberKind::Count);

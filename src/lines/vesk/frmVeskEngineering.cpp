@@ -194,13 +194,10 @@ frmVeskEngineering::frmVeskEngineering(Program& p) : Form(Engineering), p_(p) {
     WireHeatingOutput(*this, HeatingOutput);
     SelectDesignConditionsOnFocus(*this);
     WireVoltageMotorRule(*this, AnyMotor);
-    // The factory prices 575/3/60 itself: its motor rule is followed by the consult-factory message.
-    option("optVol5753").Click = [this, motorRule = option("optVol5753").Click] {
-        motorRule();
-        p_.MsgBox(Message575);
-    };
+    // The factory prices 575/3/60 itself: after its motor rule, the consult-factory message.
+    option("optVol5753").Click += [this] { p_.MsgBox(Message575); };
     for (const MotorRefusal& r : Refusals575)
-        option(r.name).Click = [this, message = r.message] { MotorUnder575_Click(message); };
+        option(r.name).Click += [this, message = r.message] { MotorUnder575_Click(message); };
     WireVeskOptionRules(p, *this);
     WireVeskCabinetConfiguration(p, *this);
 

@@ -180,10 +180,10 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
     Build(*this, Ladder);
     Build(*this, {K::Page, "fraMainHousing2", nullptr, 0, 0, 0, 0}, SecondTab);
 
-    strip.Click = [this] { tsHousing_Click(); };
+    strip.Click += [this] { tsHousing_Click(); };
     WireCurbRule(*this, CurbOptions);
-    option("optBasicLadder").Click = [this] { textBox("txtLadderwCage").setText(""); };
-    option("optCageLadder").Click = [this] { textBox("txtBasicLadder").setText(""); };
+    option("optBasicLadder").Click += [this] { textBox("txtLadderwCage").setText(""); };
+    option("optCageLadder").Click += [this] { textBox("txtBasicLadder").setText(""); };
     for (const LadderHeight& l : Ladders) {
         // A height in feet, a fraction of a foot included: the extra height is priced per foot as typed.
         AddNumberCheck(textBox(l.box), NumberKind::Feet);
@@ -194,7 +194,7 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
             textBox(l.box).setText(l.capText);
         };
     }
-    option("optEvapNo").Click = [this] { EvapNo_Click(); };
+    option("optEvapNo").Click += [this] { EvapNo_Click(); };
     WireVeskOptionRules(p, *this);
 
     AddScreenFrame(p, *this, {.printItemsPrint = false, .newSelectionScreen = MainMenuScreenOf(p, name())});
