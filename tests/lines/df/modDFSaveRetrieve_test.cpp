@@ -4,7 +4,7 @@
 // read them; damaged files are refused whole, naming the file and the line.
 #include "lines/df/modDFSaveRetrieve.h"
 
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"

@@ -5,9 +5,9 @@
 // file and the line.
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionSteps.h"
 #include "lines/vesk/VeskState.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"

@@ -1,6 +1,6 @@
 // Selection files on the disk: Windows-1252 text with CR LF line ends, so the files of the older program
 // open here and ours open there; written through a temporary file so a failed save destroys nothing.
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 
 #include "platform/PlainFile.h"
 #include "platform/SafeSave.h"

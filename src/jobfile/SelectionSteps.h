@@ -5,7 +5,7 @@
 // to the blower, and the heating values worked out of what a file set.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // The framing of selection files: values and their lines, Windows-1252 and CR LF on the disk, texts of
 // several lines written and rebuilt, the reading failures that name the file and the line, and saves that
 // fail without harming the file saved before.
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 
+#include "jobfile/SelectionRows.h"
 #include "lines/df/modDFSaveRetrieve.h"
-#include "order/SelectionRows.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

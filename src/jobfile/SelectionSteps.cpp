@@ -1,8 +1,8 @@
 // The selection-file steps that every line's file takes alike.
-#include "order/SelectionSteps.h"
+#include "jobfile/SelectionSteps.h"
 
+#include "jobfile/SelectionFile.h"
 #include "order/CustomerLists.h"
-#include "order/SelectionFile.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
