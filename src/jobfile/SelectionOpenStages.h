@@ -13,8 +13,8 @@
 
 namespace tolvern {
 
-// What reading a whole file staged, and whether its layout tag named the older layout. A line left over
-// after the last row is refused.
+// The reader loop over a whole file: what it staged, and whether its layout tag named the older layout. A
+// line left over after the last row is refused.
 struct StagedFile {
     StagedSettings staged;
     bool older = false;

@@ -312,14 +312,6 @@ void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, Staged
     ReadOne(p, rr, row, staged);
 }
 
-StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows) {
-    StagedSettings staged;
-    RowReader rr{r};
-    for (const SelectionRow& row : rows)
-        ReadOne(p, rr, row, staged);
-    return staged;
-}
-
 StagedFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows) {
     StagedFile read;
     RowReader rr{r};

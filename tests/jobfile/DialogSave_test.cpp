@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -68,8 +69,11 @@ struct Dialog : ::testing::Test {
         line.open = [this](const fs::path& path) {
             opened.push_back(path);
             SelectionFileReader r(path);
-            ApplySettings(ReadRows(p, r, Header));
-            p.SavedModelSlot = static_cast<int>(r.ReadNumber());
+            StagedSettings staged;
+            for (const SelectionRow& row : Header)
+                ReadRow(p, r, row, staged);
+            ApplySettings(staged);
+            p.SavedModelSlot = std::stoi(r.ReadLine());
         };
         p.registerLine("DF", line);
     }
