@@ -1,5 +1,6 @@
 #include "app/Tolvern.h"
 
+#include "jobfile/RegisterJobFile.h"
 #include "lines/at/RegisterAT.h"
 #include "lines/df/RegisterDF.h"
 #include "lines/id/RegisterID.h"
@@ -28,5 +29,6 @@ void RegisterTolvern(Program& p) {
     p.refuseLinesWithoutDescriptor();
     RegisterShell(p);
     RegisterOrder(p);
+    RegisterJobFile(p);
 }
 } // namespace tolvern

@@ -1,8 +1,8 @@
 #include "documents/PdfFrame.h"
 
 #include "documents/DocumentText.h"
-#include "order/DialogSave.h"
-#include "order/SelectionRows.h"
+#include "jobfile/DialogSave.h"
+#include "jobfile/SelectionRows.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 

@@ -4,7 +4,7 @@
 
 #include "documents/DocumentText.h"
 #include "documents/ImportantNotes.h"
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"

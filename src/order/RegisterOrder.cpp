@@ -1,7 +1,6 @@
 #include "order/RegisterOrder.h"
 
 #include "order/CustomerLists.h"
-#include "order/DialogSave.h"
 #include "order/SupplementalItemsScreen.h"
 #include "order/frmCustomers.h"
 #include "order/frmShipping.h"
@@ -14,7 +13,6 @@ void RegisterOrder(Program& p) {
     p.forms.registerForm("frmSpecials", [&p] { return std::make_unique<frmSpecials>(p); });
     p.forms.registerForm("frmShipping", [&p] { return std::make_unique<frmShipping>(p); });
     p.forms.registerForm("frmCustomers", [&p] { return std::make_unique<frmCustomers>(p); });
-    p.forms.registerForm("DialogSave", [&p] { return std::make_unique<DialogSave>(p); });
     p.LoadCustomerLists = [&p] { LoadCustomerLists(p); };
 }
 } // namespace tolvern

@@ -1,4 +1,4 @@
-// Registers the order windows (Supplemental Items, Complete Order, customers, selection-file dialog).
+// Registers the order windows (Supplemental Items, Complete Order, customers).
 #pragma once
 namespace tolvern {
 class Program;

@@ -1,7 +1,7 @@
 #include "documents/QuoteLetter.h"
 
 #include "documents/QuoteLetterFixture.h"
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "shell/modCompact.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "app/Tolvern.h"
 #include "gui/QtMessageBoxes.h"
-#include "order/DialogSave.h"
+#include "jobfile/DialogSave.h"
 #include "shell/frmSplash.h"
 #include "support/SelectionRoundTrip.h"
 

@@ -2,8 +2,8 @@
 // important notes) where something that is no plain file stands in a file's place: each is answered at
 // once, with a message naming it, as the start-up, OPEN, SAVE and PRINT QUOTE take it.
 #include "app/Tolvern.h"
+#include "jobfile/DialogSave.h"
 #include "order/CustomerDatabase.h"
-#include "order/DialogSave.h"
 #include "program/ModelItems.h"
 #include "shell/frmSplash.h"
 #include "support/TestProgram.h"

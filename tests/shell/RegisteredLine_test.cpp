@@ -3,7 +3,7 @@
 // motors, a failure anywhere in its Choice of Units chain leaves the screens as they were, and a job it saves
 // opens into it again.
 #include "NavigationFixture.h"
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "support/RegistrationRefusal.h"
 #include "support/SelectionRoundTrip.h"
 

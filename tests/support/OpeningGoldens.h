@@ -2,7 +2,7 @@
 // so that a file refused must leave another line's job as it was.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "support/TestProgram.h"
 
 #include <string>

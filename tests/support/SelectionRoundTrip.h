@@ -3,7 +3,7 @@
 // candidates and the checked column compared with what they were; then saved again, byte for byte.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "support/TestProgram.h"
 

@@ -9,8 +9,8 @@
 #include "ATItems.h"
 #include "documents/ItemList.h"
 #include "documents/OptionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "lines/shared/UnitGrid.h"
-#include "order/SelectionRows.h"
 #include "shell/ScreenKit.h"
 
 #include <string>

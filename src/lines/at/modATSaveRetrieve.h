@@ -2,7 +2,7 @@
 // "NEW"), the few steps that are not plain values, which SAVE writes and OPEN reads.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 namespace tolvern::at {
 

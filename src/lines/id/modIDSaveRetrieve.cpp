@@ -5,9 +5,9 @@
 #include "CheckIDInputs.h"
 #include "IDWindows.h"
 #include "IDYesNoOptions.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionOutcomes.h"
-#include "order/SelectionSteps.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionStepMakers.h"
+#include "jobfile/SelectionSteps.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 

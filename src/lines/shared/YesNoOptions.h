@@ -9,9 +9,9 @@
 
 #include "documents/ItemList.h"
 #include "documents/OptionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "lines/shared/ControlOptionPricing.h"
 #include "lines/shared/UnitGrid.h"
-#include "order/SelectionRows.h"
 #include "shell/ScreenKit.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // OPEN reads.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 namespace tolvern::vesk {
 

@@ -5,9 +5,9 @@
 // file and the line; notes the file cannot carry are refused when saving.
 #include "lines/at/modATSaveRetrieve.h"
 
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionSteps.h"
 #include "lines/at/ATItems.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"

@@ -4,7 +4,8 @@
 // read them; damaged files are refused whole, naming the file and the line.
 #include "lines/df/modDFSaveRetrieve.h"
 
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"
@@ -574,7 +575,7 @@ TEST_F(Opening, TheFilesColumnTakesNoMotorRememberedForAnEarlierJob) {
     // Reading the column drops it too, over whatever job the file's values are set.
     j.p.SavedLargerHP = "5";
     SelectionFileReader r(j.jobs() / "COLUMN.TLV");
-    const StagedSettings staged = ReadRows(j.p, r, DFSelectionRows());
+    const StagedSettings staged = ReadWholeFile(j.p, r, DFSelectionRows()).staged;
     j.p.userAction([&] { ApplySettings(staged); });
     EXPECT_EQ(j.p.SavedModelSlot, 2);
     EXPECT_EQ(j.p.SavedLargerHP, "");

@@ -3,8 +3,8 @@
 #include "lines/df/modDFSubmittal.h"
 
 #include "documents/SubmittalTest.h"
+#include "jobfile/SelectionRows.h"
 #include "lines/shared/ScreenSteps.h"
-#include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 

@@ -4,9 +4,9 @@
 #include "lines/df/modDFWorksheet.h"
 
 #include "documents/DocumentTest.h"
+#include "jobfile/SelectionRows.h"
 #include "lines/df/DFItems.h"
 #include "lines/df/modDFTotals.h"
-#include "order/SelectionRows.h"
 #include "order/SupplementalItems.h"
 
 #include <cmath>

@@ -4,10 +4,10 @@
 // read as the older program read them; damaged files are refused whole, naming the file and the line.
 #include "lines/id/modIDSaveRetrieve.h"
 
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionSteps.h"
 #include "lines/id/IDState.h"
 #include "lines/id/IDYesButtons.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"

@@ -5,9 +5,10 @@
 // file and the line.
 #include "lines/vesk/modVeskSaveRetrieve.h"
 
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
+#include "jobfile/SelectionSteps.h"
 #include "lines/vesk/VeskState.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionSteps.h"
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"
@@ -587,7 +588,7 @@ TEST(VeskHeatingValues, AreWorkedFromTheOutputOfTheAirflowAndRise) {
             lines[static_cast<std::size_t>(line - 1)] = text;
         WriteBytes(file, Joined(lines));
         SelectionFileReader r(file);
-        const StagedSettings staged = ReadRows(j.p, r, VeskSelectionRows());
+        const StagedSettings staged = ReadWholeFile(j.p, r, VeskSelectionRows()).staged;
         j.p.userAction([&] { ApplySettings(staged); });
         EXPECT_EQ(j.p.heating().OutputBTUH, c.output) << c.lines.size();
         EXPECT_EQ(j.p.heating().InputBTUH, c.input) << c.lines.size();

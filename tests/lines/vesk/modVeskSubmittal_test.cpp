@@ -2,8 +2,8 @@
 // options list in the factory's order and over a following page, read back from the written PDF.
 #include "lines/vesk/modVeskSubmittal.h"
 
+#include "jobfile/SelectionRows.h"
 #include "lines/vesk/VeskDocumentTest.h"
-#include "order/SelectionRows.h"
 
 #include <gtest/gtest.h>
 

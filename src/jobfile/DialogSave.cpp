@@ -1,7 +1,7 @@
-#include "order/DialogSave.h"
+#include "jobfile/DialogSave.h"
 
+#include "jobfile/SelectionFile.h"
 #include "order/DialogFrame.h"
-#include "order/SelectionFile.h"
 #include "platform/PlainFile.h"
 #include "program/Program.h"
 #include "shell/Palette.h"

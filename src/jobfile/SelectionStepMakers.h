@@ -1,10 +1,10 @@
-// Selection-file steps that the lines' own tables take: a choice whose none-text sets the group's neutral
-// button or clears the group; a check box of two texts; the sequence of operations as two lines or as a
-// text of several lines; and the supplemental items with their descriptions taken as written. Each takes
-// only the texts its writer writes and refuses any other, naming the line.
+// The makers of the selection-file steps that the lines' own tables take: a choice whose none-text sets the
+// group's neutral button or clears the group; a check box of two texts; the sequence of operations as two
+// lines or as a text of several lines; and the supplemental items with their descriptions taken as written.
+// Each step takes only the texts its writer writes and refuses any other, naming the line.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 #include <vector>
 

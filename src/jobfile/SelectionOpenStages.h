@@ -3,7 +3,7 @@
 // larger motor to the checked column's list.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 #include "platform/MessageBoxes.h"
 
 #include <functional>
@@ -13,14 +13,14 @@
 
 namespace tolvern {
 
-// What reading a whole file staged, and whether its layout tag named the older layout. A line left over
-// after the last row is refused.
-struct ReadFile {
+// The reader loop over a whole file: what it staged, and whether its layout tag named the older layout. A
+// line left over after the last row is refused.
+struct StagedFile {
     StagedSettings staged;
     bool older = false;
     int largerMotorLine = 0; // the line of the checked column's larger motor; 0 where the file holds none
 };
-ReadFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows);
+StagedFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows);
 
 // The job opened, written as the writer of the file's layout would write it, against the file line by line:
 // the file must be what that writer writes for the job it opens to, but for the lines renewed on purpose.

@@ -1,11 +1,11 @@
 // The selection-file dialog as the OPEN and SAVE items show it: the name rules, the path, the header check
 // with its messages, the hand-over to the line's writer or reader, the screen an opened file leads to,
 // failed saves and opens, the three lists and the start folder.
-#include "order/DialogSave.h"
+#include "jobfile/DialogSave.h"
 
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionRows.h"
 #include "order/DialogFrame.h"
-#include "order/SelectionFile.h"
-#include "order/SelectionRows.h"
 #include "program/ModelItems.h"
 #include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -68,8 +69,11 @@ struct Dialog : ::testing::Test {
         line.open = [this](const fs::path& path) {
             opened.push_back(path);
             SelectionFileReader r(path);
-            ApplySettings(ReadRows(p, r, Header));
-            p.SavedModelSlot = static_cast<int>(r.ReadNumber());
+            StagedSettings staged;
+            for (const SelectionRow& row : Header)
+                ReadRow(p, r, row, staged);
+            ApplySettings(staged);
+            p.SavedModelSlot = std::stoi(r.ReadLine());
         };
         p.registerLine("DF", line);
     }

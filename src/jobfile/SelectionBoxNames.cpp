@@ -1,5 +1,5 @@
 // A box as a refusal names it to the user: by the caption beside it or over it, as the screen shows it.
-#include "order/SelectionValues.h"
+#include "jobfile/SelectionValues.h"
 #include "platform/Form.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Selection files on the disk: Windows-1252 text with CR LF line ends, so the files of the older program
 // open here and ours open there; written through a temporary file so a failed save destroys nothing.
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 
 #include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
@@ -8,7 +8,6 @@
 #include "program/Program.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -341,25 +340,6 @@ std::string SelectionFileReader::Value(const std::string& l) const {
     if (inner.find_first_of("\r\n") != std::string_view::npos)
         Fail("holds a line break inside a value of one line, which no box of this program keeps.");
     return std::string(inner);
-}
-
-double SelectionFileReader::ReadNumber() {
-    const std::string& l = ReadLine();
-    const auto first = l.find_first_not_of(' ');
-    const auto last = l.find_last_not_of(' ');
-    double value = 0;
-    if (first != std::string::npos) {
-        const char* begin = l.data() + first;
-        const char* end = l.data() + last + 1;
-        if (*begin == '+') ++begin;
-        auto [stop, error] = std::from_chars(begin, end, value);
-        if (error == std::errc() && stop == end) return value;
-    }
-    Fail("holds " + LineShown(l) + " where a number belongs.");
-}
-
-bool SelectionFileReader::ReadCheck() {
-    return ReadLine() != "0";
 }
 
 std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::string_view> terminators) {

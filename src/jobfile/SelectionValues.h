@@ -3,7 +3,7 @@
 // the count of supplemental items and a caption as a name.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 #include <initializer_list>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The job an opened file sets, written again as the writer of the file's layout writes it and held to the
 // file line by line (but for the lines its reader renews on purpose), and to the rules the screens run
 // beside a choice; a line that differs is refused, named as the user knows its box.
-#include "order/SelectionFile.h"
-#include "order/SelectionOpenStages.h"
-#include "order/SelectionValues.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
+#include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/Program.h"

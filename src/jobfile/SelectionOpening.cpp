@@ -1,8 +1,8 @@
 // Opening a line's selection file: read whole, set on a clean job while the job on screen waits aside,
 // held to its writer and to the screens' rules, then selected and priced afresh; and the save and open
 // entries a line registers.
-#include "order/SelectionFile.h"
-#include "order/SelectionOpenStages.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
 #include "program/Program.h"
 #include "program/SetAsideJob.h"
 #include "shell/NewSelection.h"
@@ -45,7 +45,7 @@ std::vector<Message> HeldMessagesOf(Program& p, const std::function<void()>& act
 
 void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType) {
     SelectionFileReader r(path);
-    const ReadFile read = ReadWholeFile(p, r, rows);
+    const StagedFile read = ReadWholeFile(p, r, rows);
     // Until the file has opened whole, the job on screen waits aside, untouched: a refusal puts it back. The
     // place of its screen is taken first, while that screen is still the program's.
     const std::pair<int, int> place = PlaceOfVisibleScreen(p);

@@ -1,7 +1,7 @@
 // What the selection-row files share: a value held to what a box holds, an older program's doubled quotes
 // and the count of supplemental items a row holds.
-#include "order/SelectionValues.h"
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionValues.h"
+#include "jobfile/SelectionFile.h"
 #include "order/SupplementalItems.h"
 
 #include <string>

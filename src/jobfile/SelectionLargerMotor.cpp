@@ -1,7 +1,7 @@
 // The larger motor of an opened file, held to the checked column once the job has been selected and priced:
 // the check selects the column's motors as Choice of Units offers them, and runs the line's own input check.
-#include "order/SelectionFile.h"
-#include "order/SelectionOpenStages.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"

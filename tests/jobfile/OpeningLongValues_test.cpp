@@ -1,7 +1,7 @@
 // How long a value of a selection file may be, counted as the file holds it: one character each, whatever
 // the character, so a text of accented letters opens as long as its count is within what a box holds,
 // and a refusal reports that count and names the value's own last line.
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 #include "program/Program.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"

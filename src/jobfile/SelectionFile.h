@@ -95,10 +95,6 @@ public:
     std::string ReadValue();
     // The value of `line`, a line of this file, as ReadValue takes it.
     std::string Value(const std::string& line) const;
-    // The next line read wholly as a number (blanks around it allowed); anything else throws.
-    double ReadNumber();
-    // The next line as a check box's state: "0" unchecked, any other line checked.
-    bool ReadCheck();
     // Rebuilds a text of several lines from its opening double quote to its closing one; the next line's
     // value must be one of `terminators`: that line is not part of the text and stays FileLine for the
     // caller. The text comes back as it was written; a text not framed so throws, naming the line.

@@ -1,8 +1,8 @@
 // The selection-file steps that every line's file takes alike.
-#include "order/SelectionSteps.h"
+#include "jobfile/SelectionSteps.h"
 
+#include "jobfile/SelectionFile.h"
 #include "order/CustomerLists.h"
-#include "order/SelectionFile.h"
 #include "platform/Variant.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
@@ -240,11 +240,9 @@ RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
 
 std::string ReadHeatingOutput(SelectionFileReader& r) {
     std::string caption = ReadRowValue(r);
-    // The screen's blank output (no airflow or no rise) stands for no heating values, and its reset label
-    // for an output too wide to show: a job saved so opens as it was, and its check names the entries.
-    const bool blank = caption.find_first_not_of(' ') == std::string::npos || caption == BTUHReset;
-    const HeatingValueSet values = HeatingValues(caption);
-    if (!blank && (!values.readable || !FitsHeatingValue(values.input))) FailValue(r, caption, "a heating output");
+    // The screen's blank output (no airflow or no rise) and its reset label are held too: a job saved so
+    // opens as it was, and its check names the entries.
+    if (!HeatingOutputHeld(caption)) FailValue(r, caption, "a heating output");
     return caption;
 }
 

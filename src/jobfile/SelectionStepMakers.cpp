@@ -1,7 +1,7 @@
 // The selection-file steps of the lines' own tables, each taking its writer's texts only.
-#include "order/SelectionOutcomes.h"
+#include "jobfile/SelectionStepMakers.h"
 
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
 

@@ -5,7 +5,7 @@
 // to the blower, and the heating values worked out of what a file set.
 #pragma once
 
-#include "order/SelectionRows.h"
+#include "jobfile/SelectionRows.h"
 
 #include <string>
 #include <vector>
@@ -54,9 +54,9 @@ RowStep StandardMotor(const char* window, const char* noneText = "", bool (*held
 enum class NumberForm { Text, Bare };
 
 // The heating output line: the caption of lblBTUH as the engineering screen shows it. Read back, a caption
-// that is neither blank nor an output in BTU/h whose burner input the heating values hold (a stray byte, a
-// second number, the reset caption) is refused, naming the line: it would open as no output, and the check
-// would then blame the airflow and the rise. Returns the caption.
+// the file does not hold as an output (HeatingOutputHeld: a stray byte, a second number, an output whose
+// burner input the heating values do not hold) is refused, naming the line: it would open as no output, and
+// the check would then blame the airflow and the rise. Returns the caption.
 std::string ReadHeatingOutput(SelectionFileReader& r);
 // The burner input line after it: a whole number in `form` as the writer writes one; anything else is
 // refused, naming the line. Nothing is set from it.

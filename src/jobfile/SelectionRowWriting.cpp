@@ -1,6 +1,6 @@
 // The writer loop of the selection-file rows, and what each kind of row writes.
-#include "order/SelectionFile.h"
-#include "order/SelectionValues.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"

@@ -1,8 +1,8 @@
 // The reader loop of the selection-file rows: what each kind of row reads, held to what its box keeps, and
 // staged to be set once the whole file has been read.
-#include "order/SelectionFile.h"
-#include "order/SelectionOpenStages.h"
-#include "order/SelectionValues.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
+#include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
@@ -312,16 +312,8 @@ void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, Staged
     ReadOne(p, rr, row, staged);
 }
 
-StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows) {
-    StagedSettings staged;
-    RowReader rr{r};
-    for (const SelectionRow& row : rows)
-        ReadOne(p, rr, row, staged);
-    return staged;
-}
-
-ReadFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows) {
-    ReadFile read;
+StagedFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows) {
+    StagedFile read;
     RowReader rr{r};
     for (const SelectionRow& row : rows)
         ReadOne(p, rr, row, read.staged);

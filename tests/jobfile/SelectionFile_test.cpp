@@ -1,10 +1,11 @@
 // The framing of selection files: values and their lines, Windows-1252 and CR LF on the disk, texts of
 // several lines written and rebuilt, the reading failures that name the file and the line, and saves that
 // fail without harming the file saved before.
-#include "order/SelectionFile.h"
+#include "jobfile/SelectionFile.h"
+#include "jobfile/SelectionOpenStages.h"
 
+#include "jobfile/SelectionRows.h"
 #include "lines/df/modDFSaveRetrieve.h"
-#include "order/SelectionRows.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -269,23 +270,6 @@ TEST_F(SelectionFileTest, TheNotesTextIsCheckedAgainstTheFuelLineThatFollowsIt) 
     EXPECT_NO_THROW(w.WriteMultiLineText("a\r\n(Propane Fuel)\r\nb", "Notes", {";;;"}));
 }
 
-TEST_F(SelectionFileTest, ChecksAndNumbersAreReadFromTheWholeLine) {
-    WriteBytes(file, "0\r\n1\r\n2\r\n 12 \r\n-3.5\r\n12abc\r\n");
-    SelectionFileReader r(file);
-    EXPECT_FALSE(r.ReadCheck());
-    EXPECT_TRUE(r.ReadCheck());
-    EXPECT_TRUE(r.ReadCheck());
-    EXPECT_EQ(r.ReadNumber(), 12);
-    EXPECT_EQ(r.ReadNumber(), -3.5);
-    try {
-        r.ReadNumber();
-        FAIL() << "12abc read as a number";
-    } catch (const SelectionFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "The selection file \"" + file.string() +
-                                             "\" cannot be read: line 6 holds \"12abc\" where a number belongs.");
-    }
-}
-
 TEST_F(SelectionFileTest, ReadingFailuresNameTheFileAndTheLine) {
     WriteBytes(file, "\"DF\"\r\nx\r\n");
     SelectionFileReader r(file);
@@ -340,8 +324,7 @@ TEST_F(SelectionFileTest, AControlCharacterOfTheSecondSetIsShownVisibly) {
                      "00\r\n\"\x9d\x80\xe9\"\r\n");
     SelectionFileReader r(file);
     try {
-        r.ReadNumber();
-        ADD_FAILURE() << "a number read";
+        FailLine(r, r.ReadLine(), "a number");
     } catch (const SelectionFileError& e) {
         EXPECT_NE(e.text().find("line 1 holds \"19\\x8100\" where a number belongs."), std::string::npos) << e.text();
     }
@@ -371,10 +354,12 @@ TEST_F(SelectionFileTest, AQuotedLineIsShownWithItsQuotesOnce) {
         }
         return std::string("read");
     };
-    EXPECT_EQ(refusal([&] { r.ReadNumber(); }), "line 1 holds \"5\" between double quotes where a number belongs.");
+    EXPECT_EQ(refusal([&] { FailLine(r, r.ReadLine(), "a number"); }),
+              "line 1 holds \"5\" between double quotes where a number belongs.");
     EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
               "line 3 holds \"NA\" between double quotes where the end of the text that begins at line 2 belongs.");
-    EXPECT_EQ(refusal([&] { r.ReadNumber(); }), "line 4 holds an empty quoted text where a number belongs.");
+    EXPECT_EQ(refusal([&] { FailLine(r, r.ReadLine(), "a number"); }),
+              "line 4 holds an empty quoted text where a number belongs.");
     EXPECT_EQ(refusal([&] { r.ReadMultiLineValue(); }),
               "line 6 holds \"b (with no closing double quote), a line of a text of several lines that begins or ends "
               "with a double quote this program cannot keep.");
@@ -721,7 +706,7 @@ TEST(SelectionFileHeader, TheFourHeaderLinesGoOutAndComeBack) {
 
     p.form("frmMain").textBox("txtQty").setText("7");
     SelectionFileReader r(file);
-    ApplySettings(ReadRows(p, r, header));
+    ApplySettings(ReadWholeFile(p, r, header).staged);
     EXPECT_EQ(p.form("frmMain").textBox("txtQty").text(), "2");
     EXPECT_EQ(r.lineNumber(), 4);
 }

@@ -267,10 +267,10 @@ void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows 
 void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
                              SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
-// The writer loop and the reader loop. Reading throws SelectionFileError naming the file and the line at
-// the first value that does not fit its row; the screens are untouched until ApplySettings.
+// The writer loop, and the settings the reader loop (ReadWholeFile) staged set on the screens. Reading
+// throws SelectionFileError naming the file and the line at the first value that does not fit its row; the
+// screens are untouched until ApplySettings.
 void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows);
-StagedSettings ReadRows(Program& p, SelectionFileReader& r, SelectionRows rows);
 void ApplySettings(const StagedSettings& staged);
 
 // One row, for a line's step that writes or reads a plain row among its own values.
