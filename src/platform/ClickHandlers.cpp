@@ -3,7 +3,10 @@
 namespace tolvern {
 
 ClickHandlers& ClickHandlers::operator+=(std::function<void()> handler) {
-    handlers_.push_back(std::move(handler));
+    if (first_)
+        more_.push_back(std::move(handler));
+    else
+        first_ = std::move(handler);
     return *this;
 }
 
@@ -14,11 +17,13 @@ void ClickHandlers::guard(std::function<bool()> goOn) {
 // Those wired while the click runs wait for the next one.
 void ClickHandlers::operator()() const {
     if (muted_ > 0) return;
-    const std::size_t guards = guards_.size(), handlers = handlers_.size();
-    for (std::size_t i = 0; i < guards; ++i)
-        if (!guards_[i]()) return;
-    for (std::size_t i = 0; i < handlers; ++i)
-        handlers_[i]();
+    std::size_t guards = guards_.size(), more = more_.size();
+    const bool first = static_cast<bool>(first_);
+    for (auto guard = guards_.begin(); guards > 0; --guards, ++guard)
+        if (!(*guard)()) return;
+    if (first) first_();
+    for (auto handler = more_.begin(); more > 0; --more, ++handler)
+        (*handler)();
 }
 
 } // namespace tolvern

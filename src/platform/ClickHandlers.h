@@ -2,8 +2,8 @@
 // drops another.
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <list>
 
 namespace tolvern {
 
@@ -30,9 +30,12 @@ public:
     };
 
 private:
-    // A deque keeps a running handler in place while one more is added.
-    std::deque<std::function<bool()>> guards_;
-    std::deque<std::function<void()>> handlers_;
+    // A list keeps a running handler in place while one more is added, and an empty one takes no memory.
+    // Most controls are wired to one handler or none, and the screens are wired anew with every job: the
+    // first handler stands in place, so wiring it costs no more than the one slot it replaced.
+    std::list<std::function<bool()>> guards_;
+    std::function<void()> first_;
+    std::list<std::function<void()>> more_;
     int muted_ = 0;
 };
 
