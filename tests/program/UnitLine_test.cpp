@@ -173,13 +173,13 @@ TEST(LineRegistration, ProceduresWithoutADescriptorAreRefused) {
     p.registerLine("DF", UnitLineEntries{}); // a line with its descriptor: its procedures replaced
     EXPECT_NO_THROW(p.refuseLinesWithoutDescriptor());
     const int line = __LINE__ + 1;
-    p.registerLine("XY", UnitLineEntries{});
+    p.registerLine("LOST", UnitLineEntries{});
     try {
         p.refuseLinesWithoutDescriptor();
         ADD_FAILURE() << "not refused";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "The unit line XY (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
+                  "The unit line LOST (registered at tests/program/UnitLine_test.cpp:" + std::to_string(line) +
                       ") cannot be registered: its procedures are registered without its descriptor, so it has no "
                       "screen and no menu button.");
     }
