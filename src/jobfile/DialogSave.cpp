@@ -3,6 +3,7 @@
 #include "jobfile/SelectionFile.h"
 #include "order/DialogFrame.h"
 #include "platform/PlainFile.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"

@@ -6,6 +6,7 @@
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/frmMain.h"
@@ -148,8 +149,8 @@ std::string ValueShown(const std::string& line) {
 
 // A line as a refusal tells it from another of the same value: quoted or bare.
 std::string LineTold(const std::string& line) {
+    if (Quoted(line)) return LineShown(line);
     const std::string value = ValueShown(line);
-    if (Quoted(line)) return value.empty() ? "an empty quoted text" : "\"" + value + "\" between double quotes";
     return value.empty() ? "a bare empty line" : "a bare " + value;
 }
 

@@ -19,19 +19,6 @@ namespace {
 
 constexpr std::string_view CrLf = "\r\n";
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-} // namespace
-
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-namespace {
-
 void AppendHex(std::string& shown, unsigned char byte) {
     constexpr const char* Digits = "0123456789abcdef";
     shown += "\\x";
@@ -84,11 +71,7 @@ std::string Visible(std::string_view text) {
 
 std::string Shown(std::string_view value) {
     // Counted in characters, as the file holds them, and never cut inside one.
-    constexpr std::size_t Length = 60;
-    std::size_t end = 0;
-    for (std::size_t count = 0; end < value.size(); ++end)
-        if (!IsContinuationByte(value[end]) && count++ == Length) break;
-    return end == value.size() ? Visible(value) : Visible(value.substr(0, end)) + "...";
+    return Visible(Shortened(value));
 }
 
 std::string LineShown(std::string_view line) {

@@ -116,9 +116,6 @@ private:
     std::string fileLine_;
 };
 
-// The characters of a text as a selection file holds them (one byte each), not the bytes it takes here.
-std::size_t CharacterCount(std::string_view text);
-
 // A text as a message shows it: a control character, which would draw as nothing or break the message's
 // line, written visibly ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81" for a byte of the file
 // that reads as a control character).

@@ -3,6 +3,7 @@
 #include "jobfile/SelectionValues.h"
 #include "jobfile/SelectionFile.h"
 #include "order/SupplementalItems.h"
+#include "platform/Windows1252.h"
 
 #include <string>
 

@@ -7,41 +7,6 @@
 
 namespace tolvern {
 
-namespace {
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The code point of a key as UTF-8 bytes.
-std::string Utf8(int code) {
-    std::string s;
-    auto byte = [&](int b) { s += static_cast<char>(b); };
-    if (code < 0x80) {
-        byte(code);
-    } else if (code < 0x800) {
-        byte(0xC0 | code >> 6);
-        byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        byte(0xE0 | code >> 12);
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    } else {
-        byte(0xF0 | code >> 18);
-        byte(0x80 | (code >> 12 & 0x3F));
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    }
-    return s;
-}
-
-// Characters, not bytes: MaxLength counts what the user sees.
-int CharCount(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-} // namespace
-
 TextBox::TextBox(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::TextBox, std::move(name), index, container) {
     setBackColor(RGB(255, 255, 255));
@@ -92,7 +57,9 @@ void TextBox::userKey(int keyAscii) {
     } else if (keyAscii == KeyEnter) {
         if (multiLine) replaceSelection("\r\n");
     } else if (keyAscii >= 32) {
-        replaceSelection(Utf8(keyAscii));
+        std::string typed;
+        AppendUtf8(typed, static_cast<char32_t>(keyAscii));
+        replaceSelection(typed);
     }
 }
 
@@ -172,11 +139,9 @@ void TextBox::userPaste(const std::string& text) {
     if (maxLength > 0) {
         const auto selected =
             std::string_view(text_).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-        int room = std::max(0, maxLength - CharCount(text_) + CharCount(selected));
-        std::size_t end = 0;
-        for (; end < pasted.size(); ++end)
-            if (!IsContinuationByte(pasted[end]) && room-- == 0) break;
-        pasted.resize(end);
+        const std::size_t kept = CharacterCount(text_) - CharacterCount(selected);
+        const auto most = static_cast<std::size_t>(maxLength);
+        pasted.resize(LeadingCharacters(pasted, most - std::min(kept, most)));
     }
     replaceSelection(pasted);
 }
@@ -185,7 +150,8 @@ void TextBox::userPaste(const std::string& text) {
 void TextBox::replaceSelection(const std::string& typed) {
     const auto start = static_cast<std::size_t>(selStart_), length = static_cast<std::size_t>(selLength_);
     const std::string_view selected = std::string_view(text_).substr(start, length);
-    if (maxLength > 0 && !typed.empty() && CharCount(text_) - CharCount(selected) + CharCount(typed) > maxLength)
+    if (maxLength > 0 && !typed.empty() &&
+        CharacterCount(text_) - CharacterCount(selected) + CharacterCount(typed) > static_cast<std::size_t>(maxLength))
         return;
     const bool differs = selected != typed;
     text_.replace(start, length, typed);

@@ -75,6 +75,17 @@ char32_t NextCharacter(std::string_view s, std::size_t& i) {
     return c;
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return !IsContinuationByte(c); }));
+}
+
+std::size_t LeadingCharacters(std::string_view text, std::size_t n) {
+    std::size_t end = 0;
+    for (; end < text.size(); ++end)
+        if (!IsContinuationByte(text[end]) && n-- == 0) break;
+    return end;
+}
+
 std::string Shortened(std::string_view text) {
     constexpr std::size_t Most = 60;
     std::size_t end = 0;

@@ -32,14 +32,6 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return !IsContinuation(c); }));
-}
-
 // Where the caret stands, and how long the selection there is, kept within the text.
 std::pair<std::size_t, std::size_t> Selection(const TextBox& box) {
     const int size = static_cast<int>(box.text().size());
@@ -57,7 +49,7 @@ std::string TextAfterKey(const TextBox& box, int key) {
             do {
                 --start;
                 ++length;
-            } while (start > 0 && IsContinuation(text[start]));
+            } while (start > 0 && IsContinuationByte(text[start]));
         }
         return text.erase(start, length);
     }
@@ -68,14 +60,11 @@ std::string TextAfterKey(const TextBox& box, int key) {
     else
         AppendUtf8(typed, static_cast<char32_t>(key));
     // The box keeps as much of a paste as fits, whole characters only; a key that does not fit goes nowhere.
-    const std::size_t kept = Characters(text) - Characters(std::string_view(text).substr(start, length));
-    if (box.maxLength > 0 && kept + Characters(typed) > static_cast<std::size_t>(box.maxLength)) {
+    const std::size_t kept = CharacterCount(text) - CharacterCount(std::string_view(text).substr(start, length));
+    const auto most = static_cast<std::size_t>(box.maxLength);
+    if (box.maxLength > 0 && kept + CharacterCount(typed) > most) {
         if (key != KeyPaste) return text;
-        std::size_t room = static_cast<std::size_t>(box.maxLength) - std::min(kept, std::size_t(box.maxLength));
-        std::size_t end = 0;
-        for (; end < typed.size(); ++end)
-            if (!IsContinuation(typed[end]) && room-- == 0) break;
-        typed.resize(end);
+        typed.resize(LeadingCharacters(typed, most - std::min(kept, most)));
     }
     return text.replace(start, length, typed);
 }
