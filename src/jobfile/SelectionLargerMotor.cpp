@@ -53,21 +53,27 @@ std::vector<std::string> OfferedMotors(Program& p, const UnitLine* line, int col
 void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType) {
     if (line == 0) return;
     const std::string motor = r.Value(r.Line(line));
-    if (motor.empty()) return;
     const int column = p.SavedModelSlot;
+    if (motor.empty() && column == 0) return;
     const std::string holds = "holds \"" + Shown(motor) + "\"";
     if (column == 0)
         r.Fail(holds + " where an empty text belongs: the file checks no column, so it holds no larger motor.", line);
-    const std::optional<double> hp = ReadWholeNumber(motor);
-    if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
+    if (!motor.empty()) {
+        const std::optional<double> hp = ReadWholeNumber(motor);
+        if (!hp || *hp <= 0) r.Fail(holds + " where a motor's horsepower belongs.", line);
+    }
     // A column the selection no longer reaches is not checked again, and its motor goes to no column.
     if (!IsGood(p.ModelData.at(static_cast<std::size_t>(column))[StatusItem])) return;
     // A job its line's check refuses shows its entries, not the column: the motor waits for the entries made
     // good, and goes to the column only where its list then offers it.
     const UnitLine* unitLine = p.line(unitType);
     if (unitLine != nullptr && unitLine->check && !CheckPasses(p, unitLine->check)) return;
+    // Beside a checked column the box always shows a motor, as its list writes it: another spelling of one
+    // ("1." for "1") is no text the box keeps, and an empty line leaves unsaid which of the motors the
+    // column offers it was priced with. A column that offers one motor alone (or none, on a line without
+    // the list) can have no other, and opens with it.
     const std::vector<std::string> offered = OfferedMotors(p, unitLine, column);
-    if (hp && std::ranges::any_of(offered, [&](const std::string& m) { return Val(m) == *hp; })) return;
+    if (std::ranges::find(offered, motor) != offered.end() || (motor.empty() && offered.size() <= 1)) return;
     std::string list;
     for (const std::string& m : offered)
         list += (list.empty() ? "\"" : ", \"") + m + "\"";

@@ -33,9 +33,10 @@ void HoldScreenRules(Program& p, const SelectionFileReader& r, SelectionRows row
                      std::string_view unitType, const std::vector<std::string>& opened);
 
 // The larger motor of line `line` (0: none), once the job opened has been selected and priced: empty without
-// a checked column, and with one empty or a motor the column's list offers. A column the selection no longer
-// reaches, or of a job its line's check refuses, is not checked when the file opens: its motor need only read
-// as a horsepower.
+// a checked column, and with one a motor the column's list offers, written as the list writes it (empty only
+// where the column offers no more than one). A column the selection no longer reaches, or of a job its
+// line's check refuses, is not checked when the file opens: its motor need only read as a horsepower, or be
+// empty.
 void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::string_view unitType);
 
 // Runs `act` with the messages it gives waiting, and hands them back; a failure drops them.

@@ -223,13 +223,16 @@ void frmMain::optSelect_Click() {
     // text that names no motor (a file of another line, or one that kept none) would price the column with a motor of 0
     // HP, one the column's list does not offer would price a motor the unit cannot take, and one chosen for the model
     // the column held before the options changed was not chosen for this unit: the column then keeps the motor its list
-    // shows.
+    // shows. The motor taken back is shown as the list writes it ("1", not a file's "1."), so a save writes it so.
     const bool sameModel =
         p_.SavedLargerHPModel.empty() || p_.ModelData.at(k)[ModelItem].toText() == p_.SavedLargerHPModel;
-    if (line && k != 0 && k == p_.SavedModelSlot && !p_.SavedLargerHPApplied && sameModel &&
-        Val(p_.SavedLargerHP) > 0 && Offered(combo("cboLargerHP"), Val(p_.SavedLargerHP))) {
+    const std::string* saved =
+        line && k != 0 && k == p_.SavedModelSlot && !p_.SavedLargerHPApplied && sameModel && Val(p_.SavedLargerHP) > 0
+            ? Offered(combo("cboLargerHP"), Val(p_.SavedLargerHP))
+            : nullptr;
+    if (saved) {
         p_.SavedLargerHPApplied = true;
-        combo("cboLargerHP").setText(p_.SavedLargerHP);
+        combo("cboLargerHP").setText(*saved);
         cboLargerHP_Click();
     }
 }
@@ -269,7 +272,9 @@ void frmMain::cboLargerHP_LostFocus() {
         if (Val(list.text()) != priced) cboLargerHP_Click();
         return;
     }
-    std::string shown;
+    // The motor priced is shown as its entry, or as the list's filling showed it where the list holds no entry
+    // of it (the air-turnover motor a filter section takes from the price book).
+    std::string shown = p_.SelectedSlot == 0 ? "" : NumberText(priced);
     for (const std::string& item : list.list())
         if (p_.SelectedSlot != 0 && Val(item) == priced) shown = item;
     list.setText(shown);

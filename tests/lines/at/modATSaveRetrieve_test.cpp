@@ -157,6 +157,13 @@ TEST(ATFileLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
+// A file whose larger motor is left empty beside the checked column is refused: the job shown keeps the
+// motor and its price, where the file would have opened to the standard motor and a lower price.
+TEST(ATFileLargerMotor, LeftEmptyBesideItsColumnIsRefusedAndThePriceStays) {
+    Job j;
+    test::ExpectAnEmptiedLargerMotorRefused(j, 2);
+}
+
 // NEW SELECTION starts a new job: the column and larger motor of a job opened before go with that job, so a
 // new job at other conditions comes up with no column checked and every candidate on its own motor.
 TEST(ATFileLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {

@@ -215,6 +215,13 @@ TEST(IDLargerMotor, ComesBackToItsColumn) {
     EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{});
 }
 
+// A file whose larger motor is left empty beside the checked column is refused: the job shown keeps the
+// motor and its price, where the file would have opened to the standard motor and a lower price.
+TEST(IDLargerMotor, LeftEmptyBesideItsColumnIsRefusedAndThePriceStays) {
+    Job j;
+    test::ExpectAnEmptiedLargerMotorRefused(j, 2);
+}
+
 // NEW SELECTION starts a new job: the column and larger motor of a job opened before go with that job, so a
 // new job at other conditions comes up with no column checked and every candidate on its own motor.
 TEST(IDLargerMotor, ANewSelectionAfterOpeningAJobForgetsItsColumnAndMotor) {
@@ -622,11 +629,18 @@ INSTANTIATE_TEST_SUITE_P(ID, IDOlderLayoutText, ::testing::ValuesIn(OlderLayoutT
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The saved column is checked again on the Choice of Units screen when the grid shows it; a column the
-// candidates do not reach checks none.
+// candidates do not reach checks none. A column the grid shows holds the motor its list shows, its standard
+// one, as the writer writes it; one the candidates do not reach is none the file's motor goes to.
 TEST_F(IDOpening, TheSavedColumnIsCheckedWhenTheCandidatesReachIt) {
+    put("NONE.TLV", Bytes(Current));
+    open("NONE.TLV");
+    std::vector<std::string> motors;
+    for (const ModelSlot& slot : j.p.ModelData)
+        motors.push_back(IsGood(slot[StatusItem]) ? NumberText(slot[EspOrBaseHPItem].toDouble()) : "");
     auto openWithColumn = [&](int column) {
         std::vector<std::string> lines = LinesOf(Current);
         lines[92] = lines[224] = std::to_string(column);
+        lines[225] = "\"" + motors.at(static_cast<std::size_t>(column)) + "\"";
         put("COLUMN.TLV", Joined(lines));
         open("COLUMN.TLV");
         EXPECT_EQ(j.t.takeMessages(), std::vector<std::string>{}) << column;
