@@ -8,6 +8,7 @@
 #include "platform/Variant.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
+#include "selection/SupplementalItemReaders.h"
 #include "shell/HeatingOutput.h"
 #include "shell/frmMain.h"
 
@@ -261,35 +262,69 @@ std::int64_t OutputOf(double airflow, double rise) {
     RefuseLine(p, r, &output, output.first + 1, shown, own, false);
 }
 
-// The box a row of one line writes, when it is a text box: its own, or the one box of a step.
-const TextBox* BoxOfLine(Program& p, const WrittenRow& row) {
-    const SelectionRow& r = *row.row;
-    if (row.end != row.first + 1) return nullptr;
-    const char* window = r.window;
-    const char* control = r.control;
-    if (r.kind == RowKind::Step && r.step->controls.size() == 1) {
-        window = r.step->controls[0].first;
-        control = r.step->controls[0].second;
-    } else if (r.kind != RowKind::Text) {
-        return nullptr;
+bool HoldsItems(const SelectionRow& row) {
+    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
+}
+
+// The one text box of a row of one line: its own, or the one among a step's controls.
+const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
+    std::vector<std::pair<const char*, const char*>> controls;
+    if (row.kind == RowKind::Text) controls.emplace_back(row.window, row.control);
+    if (row.kind == RowKind::Step) controls = row.step->controls;
+    const TextBox* found = nullptr;
+    for (const auto& [window, control] : controls) {
+        if (window == nullptr || control == nullptr) continue;
+        Form& f = p.form(window);
+        if (f.control(control).kind() != ControlKind::TextBox) continue;
+        if (found != nullptr) return nullptr;
+        found = &f.textBox(control);
     }
-    if (window == nullptr || control == nullptr) return nullptr;
-    Form& f = p.form(window);
-    return f.control(control).kind() == ControlKind::TextBox ? &f.textBox(control) : nullptr;
+    return found;
+}
+
+// A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
+// description line, or the last line of a text of several lines (as a value too long for any box is named),
+// which names its box itself and is shown whole.
+struct LineBox {
+    int line;
+    const TextBox* box;
+    int item = 0;                // the supplemental item whose description it is
+    const char* block = nullptr; // the name of a text of several lines
+};
+
+std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
+    const SelectionRow& r = *row.row;
+    if (HoldsItems(r)) {
+        std::vector<LineBox> boxes;
+        for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
+            boxes.push_back({line, &p.form("frmSpecials").textBox(DescriptionBox(n)), n});
+        return boxes;
+    }
+    if (r.kind == RowKind::TextBlock) return {{row.end - 2, &p.form(r.window).textBox(r.control), 0, r.elseText}};
+    if (row.end != row.first + 1) return {};
+    const TextBox* box = OneTextBox(p, r);
+    if (box == nullptr) return {};
+    return {{row.first, box}};
+}
+
+std::string NameOf(const LineBox& b) {
+    if (b.item != 0) return "the description of supplemental item " + std::to_string(b.item);
+    if (b.block != nullptr) return b.block;
+    return BoxName(b.box->form(), b.box->name().c_str());
 }
 
 // A text longer than its box takes is none the user could have typed there: the box holds it, but no key
-// would have put it in.
+// would have put it in. The box counts characters, as the file holds them one a byte.
 void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
     for (const WrittenRow& row : marks) {
-        const TextBox* box = BoxOfLine(p, row);
-        if (box == nullptr || box->maxLength <= 0) continue;
-        const std::string& text = box->text();
-        if (CharacterCount(text) > static_cast<std::size_t>(box->maxLength))
-            r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
-                       BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
-                       std::to_string(box->maxLength) + " characters at most.",
-                   row.first + 1);
+        for (const LineBox& b : BoxesOfRow(p, row)) {
+            const TextBox& box = *b.box;
+            if (box.maxLength <= 0 || CharacterCount(box.text()) <= static_cast<std::size_t>(box.maxLength)) continue;
+            const std::string held = b.block != nullptr ? box.text() : LineValue(r.Line(b.line + 1));
+            r.Fail("holds \"" + Shown(held) + "\", which " + NameOf(b) + " does not keep: it takes " +
+                       std::to_string(box.maxLength) + " characters at most.",
+                   b.line + 1);
+        }
     }
 }
 
@@ -325,10 +360,6 @@ struct RoundedAmount {
     int line;
     std::string box, read, held;
 };
-
-bool HoldsItems(const SelectionRow& row) {
-    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
-}
 
 // What the line `i` of a row opens as from the file's `value`, where its box keeps an amount in whole dollars
 // (an amount price field, a supplemental item's list price): none on any other line, or for an amount no such

@@ -1,14 +1,18 @@
 // How long a value of a selection file may be, counted as the file holds it: one character each, whatever
 // the character, so a text of accented letters opens as long as its count is within what a box holds,
-// and a refusal reports that count and names the value's own last line.
+// and a refusal reports that count and names the value's own last line. A text as long as its box takes
+// (a supplemental description, the other terms, a freight bill-to address of two lines) opens and saves the
+// same bytes; one character more is refused (the wordings are with the other refusals).
 #include "jobfile/SelectionFile.h"
 #include "program/Program.h"
+#include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,38 @@ TEST(OpeningALongValue, CountsTheFilesCharacters) {
         EXPECT_NE(shown[0].find(c.message), std::string::npos) << c.name << ": " << shown[0];
     }
 }
+
+// A golden file with texts as long as their boxes take, in the file's Windows-1252.
+struct Fitting {
+    const char* what;
+    int golden;
+    test::Edits lines;
+};
+
+void PrintTo(const Fitting& f, std::ostream* os) {
+    *os << f.what;
+}
+
+const Fitting Fittings[] = {
+    {"a description of 35 letters", 0, {{72, "\"" + std::string(35, 'x') + "\""}}},
+    {"a description of 35 accented letters", 2, {{94, "\"" + Accented(35) + "\""}}},
+    {"a tenth description of 35 accented letters", 7, {{152, "\"" + Accented(35) + "\""}}},
+    {"other terms of 40 accented letters", 2, {{201, "\"" + Accented(40) + "\""}}},
+    {"a freight bill-to address of 40 characters, its line break two of them", 2, {{210, "Accounts Payable, Dk 4\""}}},
+};
+
+class FittingText : public ::testing::TestWithParam<Fitting> {};
+
+TEST_P(FittingText, OpensAndSavesTheSameBytes) {
+    const Fitting& f = GetParam();
+    const std::string bytes = test::Joined(test::Edited(test::Goldens[f.golden].file, f.lines));
+    test::JobOfTheOtherLine job(test::Goldens[f.golden]);
+    EXPECT_EQ(test::Open(job.t, "FITS.TLV", bytes), std::vector<std::string>{});
+    EXPECT_EQ(job.t.p().UnitType, test::Goldens[f.golden].unitType);
+    EXPECT_EQ(test::Saved(job.t), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, FittingText, ::testing::ValuesIn(Fittings));
 
 // Notes of the most characters a box gets back from a file, line breaks counted, save and open; one more
 // is refused on saving, naming the box.
