@@ -7,6 +7,7 @@
 // check refuses, opens.
 #include "platform/Database.h"
 #include "platform/Form.h"
+#include "program/ModelItems.h"
 #include "program/Program.h"
 #include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
@@ -25,6 +26,25 @@ namespace {
 
 using test::Edits;
 using test::Goldens;
+
+std::string Letters(std::size_t n) {
+    return std::string(n, 'x');
+}
+// `n` accented letters: in the file's Windows-1252, or as the box and a message hold them.
+std::string Accented(std::size_t n, bool shown = false) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += shown ? "\xC3\xA9" : "\xE9";
+    return text;
+}
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+// The refusal of supplemental item `item`'s description `held`.
+std::string TooLong(const std::string& held, int item) {
+    return "holds \"" + held + "\", which the description of supplemental item " + std::to_string(item) +
+           " does not keep: it takes 35 characters at most.";
+}
 
 struct Wording {
     const char* what;
@@ -90,6 +110,49 @@ const Wording Wordings[] = {
      {{221, "\"20\""}},
      221,
      "holds \"20\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a larger motor left empty beside the second column",
+     8,
+     {{221, "\"\""}},
+     221,
+     "holds \"\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a larger motor written otherwise than its list writes it",
+     8,
+     {{221, "\"10.\""}},
+     221,
+     "holds \"10.\", which is not a larger motor column 2 offers: it offers \"7.5\", \"10\", \"15\"."},
+    {"a description longer than its box", 0, {{72, Quoted(Letters(36))}}, 72, TooLong(Letters(36), 1)},
+    {"a description of accented letters longer than its box",
+     5,
+     {{68, Quoted(Accented(36))}},
+     68,
+     TooLong(Accented(36, true), 2)},
+    {"a tenth description longer than its box", 7, {{152, Quoted(Letters(36))}}, 152, TooLong(Letters(36), 10)},
+    {"a description with a double quote longer than its box",
+     2,
+     {{94, Quoted("\"\"" + Letters(35))}},
+     94,
+     TooLong("\"\"" + Letters(35), 1)},
+    {"other terms longer than their box",
+     2,
+     {{201, Quoted(Letters(41))}},
+     201,
+     "holds \"" + Letters(41) + "\", which the Other box does not keep: it takes 40 characters at most."},
+    {"a freight bill-to address longer than its box",
+     2,
+     {{210, "Accounts Payable, Dock 4\""}},
+     210,
+     "holds \"Millrace Brewing\\r\\nAccounts Payable, Dock 4\", which the Freight Bill To Address box does not "
+     "keep: it takes 40 characters at most."},
+    {"a heating output past the largest one a file holds, with the input it takes",
+     2,
+     {{11, "\"1,717,986,918\""}, {12, "\" 2147483648\""}},
+     11,
+     "holds \"1,717,986,918\" where a heating output belongs."},
+    {"a burner input with a plus sign",
+     2,
+     {{12, "\"+945000\""}},
+     12,
+     "holds \"+945000\" where a burner input belongs."},
     {"a curb detail beside no curb",
      7,
      {{262, "\"No Curb\""}},
@@ -147,15 +210,20 @@ TEST(SecondColumnsMotor, OpensToTheColumnWithTheMotor) {
 // With a filter section the air-turnover pricing takes its motor from the price book, and the box shows that
 // motor beside a list of the next size up: a file that holds the motor shown, one its list does not hold, opens
 // to the column with it.
-TEST(FilterSectionsMotor, OpensAsTheBoxShowsIt) {
-    test::TestProgram t;
-    {
-        auto db = Database::Open(t.p().dataFolder() / "Tolvern.db", false);
-        ASSERT_EQ(sqlite3_exec(db->handle(), "UPDATE ATBaseUnit SET LargerHP = 7.5", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+struct FilterSectionsMotor : ::testing::Test {
+    FilterSectionsMotor() {
+        {
+            auto db = Database::Open(t.p().dataFolder() / "Tolvern.db", false);
+            EXPECT_EQ(sqlite3_exec(db->handle(), "UPDATE ATBaseUnit SET LargerHP = 7.5", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        t.show(0);
     }
-    t.show(0);
+    test::TestProgram t;
     const std::string bytes = test::Joined(test::Edited(Goldens[6].file, {{189, "\"7.5\""}}));
+};
+
+TEST_F(FilterSectionsMotor, OpensAsTheBoxShowsIt) {
     EXPECT_EQ(test::Open(t, "SHOWN.TLV", bytes), std::vector<std::string>{});
     EXPECT_EQ(t.p().UnitType, Goldens[6].unitType);
     EXPECT_EQ(t.p().SavedModelSlot, 1);
@@ -163,6 +231,24 @@ TEST(FilterSectionsMotor, OpensAsTheBoxShowsIt) {
     const ComboBox& motors = t.p().form("frmMain").combo("cboLargerHP");
     EXPECT_EQ(motors.text(), "7.5");
     EXPECT_EQ(motors.list(), std::vector<std::string>{"5"});
+}
+
+// A text typed over the box and left goes back to the motor the column is priced with, as the list's filling
+// showed it, though the list holds no entry of it: the job saves that motor, never an empty one, and opens again.
+TEST_F(FilterSectionsMotor, TypedOverAndLeftShowsThePricedMotorAndOpensAgain) {
+    ASSERT_EQ(test::Open(t, "SHOWN.TLV", bytes), std::vector<std::string>{});
+    Form& main = t.p().form("frmMain");
+    ComboBox& motors = main.combo("cboLargerHP");
+    t.p().userAction([&] {
+        motors.setFocus();
+        motors.userType("x");
+        main.control("txtQty").setFocus();
+    });
+    EXPECT_EQ(motors.text(), "7.5");
+    const std::string saved = test::Saved(t);
+    EXPECT_EQ(test::LinesOf(test::JobsFolder(t) / "SAVED.TLV").at(188), "\"7.5\"");
+    EXPECT_EQ(test::Open(t, "AGAIN.TLV", saved), std::vector<std::string>{});
+    EXPECT_EQ(motors.text(), "7.5");
 }
 
 // A job its line's check refuses shows its entries, not its column: its larger motor, even one the column's
@@ -177,6 +263,21 @@ TEST(SecondColumnsMotor, OfAJobTheCheckRefusesWaitsForItsEntries) {
     EXPECT_EQ(p.UnitType, Goldens[8].unitType);
     EXPECT_EQ(p.SavedModelSlot, 2);
     EXPECT_EQ(p.SavedLargerHP, "20");
+}
+
+// A motor the check's refusal leaves unjudged goes to its column, once the entries are made good, as the
+// column's list writes it: the file's "10." comes back as "10", and the job saves the file it was made from.
+TEST(SecondColumnsMotor, OfAJobTheCheckRefusedComesBackAsItsListWritesIt) {
+    const std::string bytes = test::Joined(test::Edited(Goldens[8].file, {{14, "\"10\""}, {221, "\"10.\""}}));
+    test::JobOfTheOtherLine job(Goldens[8]);
+    EXPECT_EQ(test::Open(job.t, "CHECKED.TLV", bytes).size(), 1u);
+    Program& p = job.t.p();
+    ASSERT_EQ(p.SavedLargerHP, "10.");
+    p.userAction([&] { p.form("frmIDEngineering").textBox("txtInletGas").userType("14"); });
+    job.t.show(36);
+    EXPECT_EQ(p.form("frmMain").text("cboLargerHP"), "10");
+    EXPECT_EQ(p.ModelData[2][MotorHPItem].toDouble(), 10);
+    EXPECT_EQ(test::Saved(job.t), test::Bytes(Goldens[8].file));
 }
 
 } // namespace

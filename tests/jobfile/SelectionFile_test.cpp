@@ -207,12 +207,13 @@ TEST_F(SelectionFileTest, ATextNotFramedAsTheWriterFramesItIsRefusedNamingTheLin
         // its closing line lost: the end line comes before the closing quote
         {"\"one\r\ntwo\r\n\";;;\"\r\n\"next\"\r\n", 3,
          "ends the text that begins at line 1 before its closing double quote"},
-        {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", 2}, // a terminator before the closing quote
-        {"\";;;\"\r\n\"more\"\r\n", 1},                // the end line where the text begins
-        {"notes\"\r\n\";;;\"\r\n", 1},                 // no opening quote
-        {"\"abc\"\r\n\"more\"\r\n\";;;\"\r\n", 2},     // a value of one line, then no end line
-        {"\"a\r\n\"b\r\nc\"\r\n\";;;\"\r\n", 2},       // a middle line opening with a quote
-        {"\"a\r\nb\"\r\nc\"\r\n\";;;\"\r\n", 3},       // a line after the closing quote
+        {"\"one\r\nx;;;y\r\ntwo\"\r\n\";;;\"\r\n", 2},    // a terminator before the closing quote
+        {"\"one\r\n\xE9;;;x\r\ntwo\"\r\n\";;;\"\r\n", 2}, // one after a letter beyond ASCII ("é")
+        {"\";;;\"\r\n\"more\"\r\n", 1},                   // the end line where the text begins
+        {"notes\"\r\n\";;;\"\r\n", 1},                    // no opening quote
+        {"\"abc\"\r\n\"more\"\r\n\";;;\"\r\n", 2},        // a value of one line, then no end line
+        {"\"a\r\n\"b\r\nc\"\r\n\";;;\"\r\n", 2},          // a middle line opening with a quote
+        {"\"a\r\nb\"\r\nc\"\r\n\";;;\"\r\n", 3},          // a line after the closing quote
     };
     for (const Case& c : cases) {
         WriteBytes(file, c.file);
@@ -244,6 +245,7 @@ TEST_F(SelectionFileTest, ATextThatWouldNotReadBackIsRefusedNamingTheFieldAndLin
     };
     const Case cases[] = {
         {"first\r\nx;;;y\r\nlast", "x;;;y"},
+        {"first\r\n\xC3\xA9;;;x\r\nlast", "\xC3\xA9;;;x"},
         {";;;", ";;;"},
         {"first\r\n\"quoted middle\"\r\nlast", "\"quoted middle\""},
         {"first\r\n\"\r\nlast", "\""},
