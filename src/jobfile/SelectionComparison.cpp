@@ -361,13 +361,14 @@ struct RoundedAmount {
     std::string box, read, held;
 };
 
-// What the line `i` of a row opens as from the file's `value`, where its box keeps an amount in whole dollars
-// (an amount price field, a supplemental item's list price): none on any other line, or for an amount no such
+// What the line `i` of a row opens as from the file's `value`, where its box finishes an amount (an amount
+// price field, a supplemental item's list price or weight): none on any other line, or for an amount no such
 // box keeps.
 std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::string& value) {
     const SelectionRow& r = *row.row;
     if (r.kind == RowKind::Text && r.wholeDollars) return AmountFieldOpens(r.control, value);
     if (HoldsItems(r) && (i - row.first) % 4 == 1) return ListPriceOpens(value);
+    if (HoldsItems(r) && (i - row.first) % 4 == 3) return WeightOpens(value);
     return std::nullopt;
 }
 

@@ -48,19 +48,35 @@ constexpr Color BoxText = palette::DarkGrey;
 constexpr Color CaptionText = palette::Blue;
 constexpr Color White = palette::White;
 
-// What a finished text becomes in its box: itself, or nothing where the check does not keep it; a price's
-// cents rounded away to its whole dollars, so that every print of the item is the amount the totals add.
-// An amount that rounds to 0 is no price.
-std::string Finished(const std::string& text, double bound, bool wholeDollars) {
-    if (!SupplementalValueKept(text, bound)) return "";
-    return wholeDollars ? FinishedDollars(text) : text;
+bool WithinBound(std::string_view text, double bound) {
+    const double value = ValNoCommas(text);
+    return value != 0 && std::abs(value) <= bound;
+}
+
+// A weight as the box shows it finished: its decimals as they stand, a point with none after it gone and
+// commas out of their groups read out, so that the text prints the pounds the totals add ("1,5" is "15").
+std::string FinishedWeight(std::string text) {
+    if (text.ends_with('.')) text.pop_back();
+    if (!HoldsNumber(text, NumberKind::Amount)) std::erase(text, ',');
+    return text;
+}
+
+// What a text becomes in its box once finished: nothing where the box keeps no such amount; a price's cents
+// rounded away to its whole dollars, so that every print of the item is the amount the totals add. An amount
+// that rounds to 0 is no price. `left` is a text the user leaves the box holding, any amount on its way: its
+// commas are read out as the totals read them.
+std::string Finished(const std::string& text, double bound, bool wholeDollars, bool left = false) {
+    const bool kept = left ? HoldsNumber(text, NumberKind::Amount, true) && WithinBound(text, bound)
+                           : SupplementalValueKept(text, bound);
+    if (!kept) return "";
+    return wholeDollars ? FinishedDollars(text) : FinishedWeight(text);
 }
 
 // A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
-// way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left. A paste the check would not
-// keep (no amount, 0, beyond the bound) goes nowhere as a bad key does, so the box keeps what it held; a
-// text pasted or set by code is finished at once. Finishing changes the text once more, and the check of a
-// finished text then leaves it as it is.
+// way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left, and keeps the number the
+// totals read in it ("1,5" is 15). A paste the check would not keep (no amount, 0, beyond the bound) goes
+// nowhere as a bad key does, so the box keeps what it held; a text pasted or set by code is finished at
+// once. Finishing changes the text once more, and the check of a finished text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);
@@ -69,7 +85,7 @@ void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
         if (*typing && box.hasFocus() && SupplementalValueKept(box.text(), bound, true)) return;
         box.setText(Finished(box.text(), bound, wholeDollars));
     };
-    box.LostFocus = [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars)); };
+    box.LostFocus = [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars, true)); };
 }
 
 void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {
@@ -97,6 +113,11 @@ void AddItemRow(Form& f, Frame& frame, int n) {
     }
 }
 
+std::optional<std::string> Opens(const std::string& text, double bound, bool wholeDollars) {
+    if (!SupplementalValueKept(text, bound)) return std::nullopt;
+    return Finished(text, bound, wholeDollars);
+}
+
 TextBox& Box(Program& p, const std::string& name) {
     return p.form("frmSpecials").textBox(name);
 }
@@ -105,13 +126,15 @@ TextBox& Box(Program& p, const std::string& name) {
 
 bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
     if (typing) return HoldsNumber(text, NumberKind::Amount, true);
-    const double value = ValNoCommas(text);
-    return HoldsNumber(text, NumberKind::Amount) && value != 0 && std::abs(value) <= bound;
+    return HoldsNumber(text, NumberKind::Amount) && WithinBound(text, bound);
 }
 
 std::optional<std::string> ListPriceOpens(const std::string& text) {
-    if (!SupplementalValueKept(text, ListPriceBound)) return std::nullopt;
-    return Finished(text, ListPriceBound, true);
+    return Opens(text, ListPriceBound, true);
+}
+
+std::optional<std::string> WeightOpens(const std::string& text) {
+    return Opens(text, WeightBound, false);
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -18,15 +18,18 @@ constexpr double ListPriceBound = 1000000;
 constexpr double WeightBound = 10000;
 
 // The value check of a list price or a weight: a text stays when it reads whole as an amount (a sign,
-// grouped commas and decimals allowed) that is not 0 and lies within the bound either side of 0 (a credit
-// is held to the bound a charge is, so every amount prints whole); while the user types, any amount on its
-// way stays, and the check of the finished value waits until the box is left.
+// grouped commas, decimals and a point without any allowed) that is not 0 and lies within the bound either side of 0 (a
+// credit is held to the bound a charge is, so every amount prints whole); while the user types, any amount on its way
+// stays, and the check of the finished value waits until the box is left.
 bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // What a list-price box holds once a selection file has set `text` in it: a whole amount as written, a
 // fraction in its whole dollars (nothing where they are 0); none where the box keeps no such amount (no
 // amount, 0, beyond the bound).
 std::optional<std::string> ListPriceOpens(const std::string& text);
+// What a weight box holds once a selection file has set `text` in it: the weight as written, less a point
+// with no decimals after it ("12." is "12"); none where the box keeps no such weight.
+std::optional<std::string> WeightOpens(const std::string& text);
 
 // Builds the column captions and the boxes of items 01 to 10 into `first` and of 11 to 20 into `second`,
 // row by row, and gives every list-price and weight box its check. A list price keeps whole dollars: its

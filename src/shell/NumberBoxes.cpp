@@ -81,9 +81,9 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
     if (point == std::string_view::npos) return grouped ? HoldsWholePart(whole, typing) : AllDigits(whole);
     const std::string_view decimals = text.substr(point + 1);
     if (!AllDigits(decimals) || !(grouped ? HoldsWholePart(whole, false) : AllDigits(whole))) return false;
-    // While the user types, the point may come first (".5", "-.25"); once finished an amount needs a decimal
-    // after it. A height is read by its leading number: "12." is 12 feet, as typed.
-    return typing || !decimals.empty() || (kind == NumberKind::Feet && !whole.empty());
+    // While the user types, the point may come first (".5", "-.25"); once finished a number needs a digit
+    // beside it. The leading-number reader reads a point with no decimals after it: "12." is 12.
+    return typing || !decimals.empty() || !whole.empty();
 }
 
 std::string WholeDollars(std::string_view amount) {
@@ -91,7 +91,8 @@ std::string WholeDollars(std::string_view amount) {
 }
 
 std::string FinishedDollars(std::string_view amount) {
-    return amount.find('.') == std::string_view::npos ? std::string(amount) : WholeDollars(amount);
+    const bool whole = amount.find('.') == std::string_view::npos && HoldsNumber(amount, NumberKind::Amount);
+    return whole ? std::string(amount) : WholeDollars(amount);
 }
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {

@@ -21,7 +21,8 @@ enum class NumberKind {
 
 // Whether `text` reads whole as a number of `kind`; the empty text holds none and passes, as a box may be
 // empty. While the user types, a number may stop on its way: a sign alone, a last comma group still short
-// ("1," on the way to "1,500"), a point without decimals yet or one before any digit (".5").
+// ("1," on the way to "1,500"), a point before any digit (".5"). Finished, a point needs a digit beside it:
+// "12." is 12, "." is no number.
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 
 // An amount of dollars as its box keeps it once the box is left: whole dollars, rounded half to even as
@@ -29,7 +30,8 @@ bool HoldsNumber(std::string_view text, NumberKind kind, bool typing = false);
 // text for an amount that rounds to 0.
 std::string WholeDollars(std::string_view amount);
 // An amount as a box of whole dollars holds it once it is finished: one written in whole dollars as it stands
-// ("1500", "1,500"), one with a point as WholeDollars gives it ("1,500.00" is "1,500", "2.5" is "2").
+// ("1500", "1,500"), any other as WholeDollars gives it: with a point ("1,500.00" and "1,500." are "1,500",
+// "2.5" is "2"), or left on its way with its commas read out ("1,5" is "15", "12,34" is "1,234").
 std::string FinishedDollars(std::string_view amount);
 
 // The box's text once the key has gone in where the caret stands: a character, Backspace (the character

@@ -101,10 +101,10 @@ double Counted(const Variant& item) {
     return v == ConsultFactory ? 0 : v;
 }
 
-// An amount box's dollars; one the user is still typing ("1,5") counts nothing yet.
+// An amount box's dollars, its commas read out as the documents read them: one the user is still typing
+// ("1,5") counts the 15 it holds once left.
 double Amount(const Form& main, const char* box) {
-    const std::string& text = main.textBox(box).text();
-    return IsAmount(text, false) ? ValNoCommas(text) : 0;
+    return ValNoCommas(main.textBox(box).text());
 }
 
 std::string Money(double amount) {
@@ -160,8 +160,8 @@ void frmMain::AddPriceBoxes(Frame& select) {
     };
     for (const char* name : {"txtGrossComm", "txtFreight", "txtStartup"}) {
         TextBox& box = textBox(name);
-        // An amount left unfinished ("1,5") is no amount.
-        box.LostFocus = [&box] { box.setText(IsAmount(box.text(), false) ? WholeDollars(box.text()) : ""); };
+        // An amount left on its way keeps the number its commas read out: "1,5" is 15, "1,500." is 1,500.
+        box.LostFocus = [&box] { box.setText(WholeDollars(box.text())); };
     }
 }
 

@@ -283,6 +283,9 @@ const DamagedLines Damaged[] = {
       {20, "\"1\""},
       {20, "\"1.5\""},
       {.line = 23, .text = "\"0\"", .says = "holds \"0\", which the Startup box does not keep: it would open as \"\"."},
+      {.line = 21,
+       .text = "\"0.00\"",
+       .says = "holds \"0.00\", which the Gross Comm box does not keep: it would open as \"\"."},
       {.line = 7,
        .text = "\"700\"",
        .says = "holds \"700\", which does not give the heating output \"756,000\" of line 11."},
@@ -519,7 +522,7 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
     JobOfTheOtherLine job(c.golden);
     const std::string before = job.state();
     const std::pair<int, std::string> damages[] = {
-        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,"}, {2, "12."},
+        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,"}, {2, "1,5"}, {3, "."},
     };
     for (const auto& [field, value] : damages) {
         const int line = c.multiplier + field;
@@ -553,6 +556,9 @@ TEST_P(PriceFieldLines, WithCentsOpenAsTheirBoxesHoldThem) {
     const auto line = [&](int field) { return std::to_string(c.multiplier + field); };
     const Case cases[] = {
         {{{1, "1,500.00", "1,500"}, {3, "250.0", "250"}}, ""},
+        // A point with no cents after it is whole dollars too.
+        {{{1, "1,500.", "1,500"}, {2, "12.", "12"}, {3, "1500.", "1,500"}}, ""},
+        {{{3, "1.", "1"}}, ""},
         {{{2, "2.5", "2"}},
          " holds an amount with cents where its box keeps whole dollars, rounded half to even: line " + line(2) +
              ", the Freight box, holds \"2.5\" and opens as \"2\"."},
@@ -594,6 +600,36 @@ TEST_P(PriceFieldLines, WithCentsOpenAsTheirBoxesHoldThem) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, PriceFieldLines, ::testing::ValuesIn(Prices),
                          [](const auto& info) { return std::string(info.param.golden.unitType); });
+
+// ---- the supplemental items' amounts ----
+
+// A supplemental price or weight written with a point and no decimals after it opens as its box holds it once
+// it is left, without a word: the job is the one the file of those amounts makes, and saves as that file.
+TEST(SupplementalAmountLines, WithABarePointOpenAsTheirBoxesHoldThem) {
+    const Golden& g = Goldens[0]; // its first item's price on line 73, its weight on line 75
+    struct Case {
+        int line;
+        const char* read;
+        const char* held;
+    };
+    const Case cases[] = {
+        {73, "1.", "1"},   {73, "1,500.", "1,500"}, {73, "-250.", "-250"},
+        {75, "12.", "12"}, {75, "1,500.", "1,500"}, {75, "-2.", "-2"},
+    };
+    const std::vector<std::string> lines = LinesOf(g.file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.read) + " on line " + std::to_string(c.line));
+        std::vector<std::string> read = lines, held = lines;
+        read[static_cast<std::size_t>(c.line - 1)] = "\"" + std::string(c.read) + "\"";
+        held[static_cast<std::size_t>(c.line - 1)] = "\"" + std::string(c.held) + "\"";
+        JobOfTheOtherLine whole(g);
+        EXPECT_EQ(Open(whole.t, "WHOLE.TLV", Joined(held)), std::vector<std::string>{});
+        JobOfTheOtherLine job(g);
+        EXPECT_EQ(Open(job.t, "POINT.TLV", Joined(read)), std::vector<std::string>{});
+        EXPECT_EQ(job.t.p().form("frmSpecials").textBox(c.line == 73 ? "txtAddPr01" : "txtAddWt01").text(), c.held);
+        EXPECT_EQ(Saved(job.t), Saved(whole.t));
+    }
+}
 
 // ---- names that are no file ----
 

@@ -1,6 +1,7 @@
 // A supplemental amount as the user types it on each line, taken the user's way to Choice of Units and
 // printed: what the box keeps once it is left, what the grid, the worksheet, the submittal, the letter and
-// the file then show of it, and that the printed items add to the printed list price.
+// the file then show of it, and that the printed items add to the printed list price. The weight and the
+// Choice of Units screen's amounts, left on their way, the same way.
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetSums.h"
 #include "platform/Variant.h"
@@ -50,6 +51,16 @@ const Typed Amounts[] = {
     {"-999,999.5", "-1,000,000", "-$1,000,000"},
     {"999,999.99", "1,000,000", "$1,000,000"},
     {"-999,999.99", "-1,000,000", "-$1,000,000"},
+    // An amount left on its way keeps the number its commas read out.
+    {"1500.", "1,500", "$1,500"},
+    {"1,500.", "1,500", "$1,500"},
+    {"15.", "15", "$15"},
+    {"12.", "12", "$12"},
+    {"1.", "1", "$1"},
+    {"15,00", "1,500", "$1,500"},
+    {"150,0", "1,500", "$1,500"},
+    {"1,5", "15", "$15"},
+    {"12,34", "1,234", "$1,234"},
 };
 
 void TypeInto(test::TestProgram& t, const char* window, const char* box, const char* text) {
@@ -101,9 +112,9 @@ const char* const Description = "Supplement";
 class SupplementalJob : public test::WorksheetSumsTest {
 protected:
     TextBox& priceBox() { return form("frmSpecials").textBox(ListPriceBox(ItemNumber)); }
-    // The line's job up to its Supplemental Items screen, the item with `keys` typed into its price box,
-    // then Forward to Choice of Units.
-    void typeTheItemAndGoOn(const LineRoute& route, const char* keys) {
+    // The line's job up to its Supplemental Items screen, the item with `keys` typed into its price box (and
+    // `weight` into its weight box), then Forward to Choice of Units.
+    void typeTheItemAndGoOn(const LineRoute& route, const char* keys, const char* weight = nullptr) {
         t.show(0);
         route.entries(t);
         t.press(route.window, 8);
@@ -112,6 +123,7 @@ protected:
         typeIn("frmSpecials", DescriptionBox(ItemNumber).c_str(), Description);
         typeIn("frmSpecials", ListPriceBox(ItemNumber).c_str(), keys);
         EXPECT_EQ(priceBox().text(), keys) << "while it is typed";
+        if (weight != nullptr) typeIn("frmSpecials", WeightBox(ItemNumber).c_str(), weight);
         t.press("frmSpecials", 2);
         const Strings shown = t.takeMessages();
         ASSERT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
@@ -130,13 +142,18 @@ protected:
     }
     static bool IsItem(const std::string& label) { return label == Description; }
     static bool IsListPrice(const std::string& label) { return label.starts_with("List Price"); }
-};
-
-class SupplementalItemsPrinted : public SupplementalJob, public ::testing::WithParamInterface<std::tuple<int, int>> {
-protected:
-    const LineRoute& route() const { return Routes[std::get<0>(GetParam())]; }
-    const Typed& amount() const { return Amounts[std::get<1>(GetParam())]; }
-
+    // The job saved, thrown away with NEW SELECTION and opened again without a word: it saves the same bytes.
+    // The lines of the file first saved.
+    Strings expectReopensAsSaved(const std::string& name) {
+        test::SaveJob(t, "frmMain", name);
+        const std::filesystem::path saved = test::JobsFolder(t) / (name + ".TLV");
+        test::StartNewSelection(t, "frmMain");
+        test::OpenJob(t, "frmMain", name + ".TLV");
+        EXPECT_EQ(t.takeMessages(), Strings{});
+        test::SaveJob(t, "frmMain", "AGAIN");
+        EXPECT_EQ(test::Bytes(test::JobsFolder(t) / "AGAIN.TLV"), test::Bytes(saved));
+        return test::LinesOf(saved);
+    }
     // The texts that stand on the word's line right of it, within its column of the item list.
     static std::string RightOf(const std::vector<Word>& words, const Word& w) {
         std::string line;
@@ -145,6 +162,12 @@ protected:
                 line += (line.empty() ? "" : " ") + o.text;
         return line;
     }
+};
+
+class SupplementalItemsPrinted : public SupplementalJob, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    const LineRoute& route() const { return Routes[std::get<0>(GetParam())]; }
+    const Typed& amount() const { return Amounts[std::get<1>(GetParam())]; }
 };
 
 TEST_P(SupplementalItemsPrinted, OnTheGridTheDocumentsAndTheFileAsTheBoxKeepsIt) {
@@ -192,20 +215,19 @@ TEST_P(SupplementalItemsPrinted, OnTheGridTheDocumentsAndTheFileAsTheBoxKeepsIt)
     EXPECT_EQ(net->substr(net->find_last_of(" \t") + 1), Format(*repCost, "$###,###,###"));
     EXPECT_LE(std::abs(*repCost - *listPrice * 0.5), 0.5);
 
-    // The file holds the amount the box keeps.
-    test::SaveJob(t, "frmMain", "AMOUNT");
-    const Strings lines = test::LinesOf(test::JobsFolder(t) / "AMOUNT.TLV");
+    // The file holds the amount the box keeps, and opens as saved.
+    const Strings lines = expectReopensAsSaved("AMOUNT");
     const auto described = std::find(lines.begin(), lines.end(), std::string("\"") + Description + "\"");
     ASSERT_NE(described, lines.end());
     EXPECT_EQ(*(described + 1), std::string("\"") + typed.kept + "\"");
-    EXPECT_TRUE(t.takeMessages().empty());
+    EXPECT_EQ(priceBox().text(), typed.kept);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
     std::string keys = Amounts[std::get<1>(info.param)].keys;
     std::string name;
     for (char c : keys)
-        name += c == '-' ? "Minus" : c == '.' ? "Point" : c == ',' ? "" : std::string(1, c);
+        name += c == '-' ? "Minus" : c == '.' ? "Point" : c == ',' ? "Comma" : std::string(1, c);
     const char* const lines[] = {"DF", "ID", "AT", "Vesk"};
     return lines[std::get<0>(info.param)] + name;
 }
@@ -215,11 +237,95 @@ INSTANTIATE_TEST_SUITE_P(Amounts, SupplementalItemsPrinted,
                                             ::testing::Range(0, static_cast<int>(std::size(Amounts)))),
                          CaseName);
 
+// A price field of the Choice of Units screen or a supplemental weight, typed on its way and left: the box
+// keeps the number its commas read out, in whole dollars for a price field and with its decimals for a weight;
+// the grid and the worksheet count what it shows, and the file holds it and opens as saved.
+struct LeftAmount {
+    const char* box; // of frmMain; nullptr for the item's weight
+    const char* keys;
+    const char* kept;
+};
+const LeftAmount LeftAmounts[] = {
+    {"txtGrossComm", "1500.", "1,500"},
+    {"txtGrossComm", "1,500.", "1,500"},
+    {"txtFreight", "15.", "15"},
+    {"txtFreight", "12.", "12"},
+    {"txtStartup", "1.", "1"},
+    {"txtStartup", "15,00", "1,500"},
+    {"txtGrossComm", "150,0", "1,500"},
+    {"txtFreight", "1,5", "15"},
+    {"txtStartup", "12,34", "1,234"},
+    {nullptr, "1500.", "1500"},
+    {nullptr, "1,500.", "1,500"},
+    {nullptr, "15.", "15"},
+    {nullptr, "1.", "1"},
+    {nullptr, "15,00", "1500"},
+    {nullptr, "150,0", "1500"},
+    {nullptr, "1,5", "15"},
+    {nullptr, "12,34", "1234"},
+    {nullptr, "12.5", "12.5"},
+};
+
+class AmountLeftOnItsWay : public SupplementalJob, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(AmountLeftOnItsWay, KeepsItsNumberOnTheGridTheWorksheetAndTheFile) {
+    const LineRoute& route = Routes[std::get<0>(GetParam())];
+    const LeftAmount& a = LeftAmounts[std::get<1>(GetParam())];
+    SCOPED_TRACE(std::string(route.unitType) + " " + (a.box ? a.box : "weight") + " \"" + a.keys + "\"");
+    ASSERT_NO_FATAL_FAILURE(typeTheItemAndGoOn(route, "250", a.box ? nullptr : a.keys));
+    // NEW SELECTION makes the screens afresh: the box is looked up each time.
+    const auto shown = [&] {
+        return a.box ? form("frmMain").textBox(a.box).text()
+                     : form("frmSpecials").textBox(WeightBox(ItemNumber)).text();
+    };
+    t.click("frmMain", "optSelect", 1);
+    typeIn("frmMain", "txtMultiplier", "0.5");
+    if (a.box) {
+        typeIn("frmMain", a.box, a.keys);
+        EXPECT_EQ(shown(), a.keys) << "while it is typed";
+        p.userAction([&] { form("frmMain").control("cmdEliminatedModels").setFocus(); });
+    }
+    EXPECT_EQ(shown(), a.kept) << "once it is left";
+
+    // The worksheet lists the weight as the box shows it and adds it to the operating weight; it prints a
+    // price field's amount as the box shows it, and the invoice price the grid's final rep price shows.
+    expectWorksheetAddsUp(1);
+    const std::vector<Word> words = test::Words(pdf());
+    const std::vector<std::string> page1 = Page(words, 1);
+    if (a.box) {
+        const std::string field = a.box;
+        const char* label = field == "txtGrossComm" ? "Gross Commission:"
+                            : field == "txtFreight" ? "Estimated Freight:"
+                                                    : "Start Up:";
+        EXPECT_EQ(test::PrintedFigure(page1, label), ValNoCommas(a.kept));
+        const std::optional<double> invoice = test::PrintedFigure(page1, "Invoice Price:");
+        ASSERT_TRUE(invoice);
+        EXPECT_EQ(Format(*invoice, "$###,###,###"),
+                  gridCell([](const std::string& l) { return l.starts_with("Final Rep Price"); }, 1));
+    } else {
+        EXPECT_EQ(RightOf(words, test::Find(words, Description)), std::string(a.kept) + " $250");
+    }
+
+    const Strings lines = expectReopensAsSaved("LEFT");
+    EXPECT_EQ(shown(), a.kept) << "opened again";
+    if (!a.box) {
+        const auto described = std::find(lines.begin(), lines.end(), std::string("\"") + Description + "\"");
+        ASSERT_NE(described, lines.end());
+        EXPECT_EQ(*(described + 3), std::string("\"") + a.kept + "\"");
+    } else {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("\"") + a.kept + "\""), lines.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountLeftOnItsWay,
+                         ::testing::Combine(::testing::Range(0, 4),
+                                            ::testing::Range(0, static_cast<int>(std::size(LeftAmounts)))));
+
 // What a stored file's supplemental price opens to on each line: the amount its box holds once it is left,
 // which the grid prints and the list price counts. A "-9" is the credit it was typed as; whole dollars with
-// cents open as those dollars without a word; a fraction opens rounded half to even, told in one message
-// naming its line, the amount read and the amount held. An amount no box keeps is refused at its line,
-// saying what belongs there, and the job stays as it was.
+// cents, or with a point and none after it, open as those dollars without a word; a fraction opens rounded half to
+// even, told in one message naming its line, the amount read and the amount held. An amount no box keeps is refused at
+// its line, saying what belongs there, and the job stays as it was.
 class StoredSupplementalPrice : public SupplementalJob, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
@@ -262,6 +368,10 @@ TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
         {"-9", "-9", "-$9", false},
         {"-9.00", "-9", "-$9", false},
         {"1,500.00", "1,500", "$1,500", false},
+        {"1.", "1", "$1", false},
+        {"1,500.", "1,500", "$1,500", false},
+        {"1500.", "1,500", "$1,500", false},
+        {"-12.", "-12", "-$12", false},
         {"2.5", "2", "$2", true},
         {"1,250.50", "1,250", "$1,250", true},
         {"-0.5", "", "", true},

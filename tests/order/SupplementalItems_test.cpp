@@ -71,7 +71,9 @@ const PriceCase ListPriceCases[] = {
     {"1,501.50", "1,502"},
     {"-1,250", "-1,250"},
     {"+40", "+40"},
-    {"12.", ""},
+    {"12.", "12"},
+    {"1,500.", "1,500"},
+    {"-3.", "-3"},
     {"1,5,0", ""},
     {"1,000,000", "1,000,000"},
     {"-1,000,000", "-1,000,000"},
@@ -224,12 +226,12 @@ const KeyCase ListPriceKeys[] = {
     {"12 ft", "12", "12"},
     {"12.75", "12.75", "13"},
     {"12a", "12", "12"},
-    {"1,5,", "1,5", ""},
+    {"1,5,", "1,5", "15"},
     {"1.2.3", "1.23", "1"},
     {"-", "-", ""},
     {"0", "0", ""},
     {"-0.", "-0.", ""},
-    {"-1,", "-1,", ""},
+    {"-1,", "-1,", "-1"},
     {".25", ".25", ""},
     {"-.5", "-.5", ""},
     {"3.5", "3.5", "4"},
@@ -254,14 +256,41 @@ TEST_F(SupplementalItemsTest, TypingKeyByKey) {
     EXPECT_EQ(box(WeightBox(3)).text(), "");
 }
 
-// An amount left on its way ("1,5" before "1,500", "12." before "12.5") is no amount once the box is left.
-TEST_F(SupplementalItemsTest, AnAmountLeftUnfinishedIsCleared) {
-    for (const char* keys : {"1,5", "12."}) {
-        SCOPED_TRACE(keys);
+// A box left holding an amount on its way keeps the number its commas read out, as the totals count it: a
+// price in whole dollars, a weight with its decimals; only one that reads as 0 or as no number is emptied.
+TEST_F(SupplementalItemsTest, AnAmountLeftOnItsWayKeepsItsNumber) {
+    struct Case {
+        const char* keys;
+        const char* price; // the price box once it is left
+        const char* weight;
+    };
+    const Case cases[] = {
+        {"1500.", "1,500", "1500"},
+        {"1,500.", "1,500", "1,500"},
+        {"15.", "15", "15"},
+        {"12.", "12", "12"},
+        {"1.", "1", "1"},
+        {"15,00", "1,500", "1500"},
+        {"150,0", "1,500", "1500"},
+        {"1,5", "15", "15"},
+        {"12,34", "1,234", "1234"},
+        {"-1,", "-1", "-1"},
+        {"-12.", "-12", "-12"},
+        {"12.5", "12", "12.5"},
+        {"-", "", ""},
+        {".", "", ""},
+        {"0.", "", ""},
+    };
+    set(DescriptionBox(3), "Damper");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(typed(ListPriceBox(3), c.keys), c.keys);
+        EXPECT_EQ(typed(WeightBox(3), c.keys), c.keys);
+        EXPECT_EQ(box(ListPriceBox(3)).text(), c.price) << "left for the weight box";
         p.userAction([&] { box(ListPriceBox(3)).setFocus(); });
-        EXPECT_EQ(typed(ListPriceBox(3), keys), keys);
-        p.userAction([&] { box(WeightBox(3)).setFocus(); });
-        EXPECT_EQ(box(ListPriceBox(3)).text(), "");
+        EXPECT_EQ(box(WeightBox(3)).text(), c.weight);
+        EXPECT_EQ(SupplementalListPrice(p), ValNoCommas(c.price));
+        EXPECT_EQ(SupplementalWeight(p), ValNoCommas(c.weight));
     }
 }
 

@@ -156,7 +156,12 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
         {",500", false, false, false},
         {"-,500", false, false, false},
         {"-", false, false, false},
-        {"12.", false, false, false},
+        // Read by the leading-number reader, a point needs a digit beside it: "12." is 12, "." no number.
+        {"12.", false, true, true},
+        {"1,500.", false, true, true},
+        {"-12.", false, false, true},
+        {".", false, false, false},
+        {"-.", false, false, false},
         {" 75", false, false, false},
         {"15,00", false, false, false},
         {"1234,567", false, false, false},

@@ -358,9 +358,12 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtFreight", false, "1500", true, "1,500", "$6,500"},
         {"txtFreight", true, "12,345", false, "12,345", "$17,345"},
         {"txtFreight", false, "50000", true, "50,000", "$55,000"},
-        // An amount still being typed counts nothing yet, and one left unfinished is refused.
-        {"txtStartup", false, "1,5", false, "1,5", "$5,000"},
-        {"txtStartup", false, "1,5", true, "", "$5,000"},
+        // An amount on its way counts the number its commas read out, and keeps it once the box is left.
+        {"txtStartup", false, "1,5", false, "1,5", "$5,015"},
+        {"txtStartup", false, "1,5", true, "15", "$5,015"},
+        {"txtStartup", false, "1,500.", false, "1,500.", "$6,500"},
+        {"txtStartup", false, "1,500.", true, "1,500", "$6,500"},
+        {"txtGrossComm", true, "1500.", false, "1500.", "$6,500"},
         {"txtStartup", false, "1,5000", false, "1,500", "$6,500"},
         {"txtStartup", true, "1,000,000", false, "", "$5,000"},
         {"txtStartup", true, "1,5", false, "750", "$5,750", "750"},

@@ -1,5 +1,6 @@
 #include "walk/Walker.h"
 
+#include "order/SupplementalItems.h"
 #include "platform/Form.h"
 #include "platform/Reach.h"
 #include "program/Program.h"
@@ -54,6 +55,16 @@ private:
 };
 
 const std::vector<std::string> Start = {"start", "click frmSplash.cmdStart"};
+
+// The amounts typed into the order screens every line shares, as users type them: whole, grouped, with cents,
+// a credit, and left on their way, which the box keeps as the number its commas read out ("1,500." is 1,500,
+// "1,5" is 15, "12,34" is 1,234).
+const std::vector<const char*> Amounts = {"250", "1,500", "1250.50", "2.5",   "-250",  "1500.", "1,500.",
+                                          "15.", "12.",   "1.",      "15,00", "150,0", "1,5",   "12,34"};
+// The price fields of the Choice of Units screen that hold an amount.
+const char* const PriceFields[] = {"txtGrossComm", "txtFreight", "txtStartup"};
+// The toolbar's jumps to the line's Supplemental Items and Choice of Units screens.
+constexpr int SupplementalJump = 8, ChoiceOfUnitsJump = 9;
 
 // The menu panel's SAVE or OPEN of the window shown, and the name given in the dialog.
 std::vector<std::string> FileSteps(Program& p, const char* item, const std::string& name) {
@@ -140,6 +151,9 @@ public:
         for (int i = 0; i < steps; ++i)
             step();
         if (onMainMenu()) toLine();
+        // The line's check takes the job more often at the end than on the way: now and then the walk ends
+        // with an amount typed into a price field of Choice of Units.
+        if (pick(2) == 0 && isOptionScreen(p_.ScreenNo)) enterAmount(true);
     }
 
 private:
@@ -176,7 +190,8 @@ private:
                 : kind < 48 ? turnTab()
                 : kind < 64 ? enterValue()
                 : kind < 67 ? emptyBox()
-                : kind < 91 ? useToolbar()
+                : kind < 86 ? useToolbar()
+                : kind < 91 ? enterAmount()
                 : kind < 98 ? pivot()
                             : newSelection())
                 return;
@@ -221,8 +236,8 @@ private:
         return nullptr;
     }
 
-    std::string value(const WalkBox& b) {
-        if (!b.edges.empty() && pick(3) == 0) return b.edges[pick(b.edges.size())];
+    std::string value(const WalkBox& b, bool edges = true) {
+        if (edges && !b.edges.empty() && pick(3) == 0) return b.edges[pick(b.edges.size())];
         if (!b.texts.empty()) return b.texts[pick(b.texts.size())];
         const auto steps = static_cast<std::size_t>(std::llround((b.high - b.low) / b.step));
         const double v = b.low + b.step * static_cast<double>(pick(steps + 1));
@@ -258,6 +273,49 @@ private:
         const std::string box = Ref(*found[pick(found.size())]);
         play({"type " + box + " 1", "key " + box + " {BACKSPACE}", "leave " + box});
         return true;
+    }
+
+    // An amount typed on an order screen the toolbar jumps to, and left now and then: a supplemental item's
+    // price or weight, its description typed first so that the item counts and is saved, or a price field of
+    // Choice of Units where the line's check and selection show it. From there, and from a screen the check
+    // kept showing, Back: the walk goes on from the option screens.
+    bool enterAmount() { return enterAmount(pick(3) == 0); }
+    bool enterAmount(bool prices) {
+        if (prices) fillDesignConditions();
+        const std::string from = shown().name();
+        const Control* jump = shown().find("cmdM", prices ? ChoiceOfUnitsJump : SupplementalJump);
+        if (!reachable(jump)) return false;
+        play("click " + Ref(*jump));
+        const std::string amount = Amounts[pick(Amounts.size())];
+        std::string box;
+        if (!prices) {
+            const int n = 1 + static_cast<int>(pick(10));
+            play("type frmSpecials." + DescriptionBox(n) + " Item " + std::to_string(n));
+            box = "frmSpecials." + (pick(2) == 0 ? ListPriceBox(n) : WeightBox(n));
+        } else if (p_.form("frmMain").visible()) {
+            box = std::string("frmMain.") + PriceFields[pick(std::size(PriceFields))];
+        }
+        if (!box.empty()) {
+            play("type " + box + " " + amount);
+            if (pick(2) == 0) play("leave " + box);
+        }
+        if (prices) play("click " + (p_.form("frmMain").visible() ? std::string("frmMain") : from) + ".cmdM(1)");
+        return true;
+    }
+
+    // A user who wants a price fills the design conditions first: every box of the line's Engineering screen
+    // the walk types into gets a number within the line's ranges.
+    void fillDesignConditions() {
+        const LineScreen* screen = FindScreen(p_, unit_.engineering);
+        if (screen == nullptr) return;
+        if (p_.ScreenNo != unit_.engineering) {
+            const Control* jump = shown().find("cmdM", screen->marker);
+            if (!reachable(jump)) return;
+            play("click " + Ref(*jump));
+        }
+        for (const WalkBox& b : line_.boxes)
+            if (const Control* c = p_.form(screen->window).find(b.name, -1); reachable(c))
+                play("type " + Ref(*c) + " " + Quoted(value(b, false)));
     }
 
     // Back, Forward (not past the last option screen) and the jumps to the option screens.
