@@ -6,7 +6,6 @@
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
-#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "shell/HeatingOutput.h"
 #include "shell/frmMain.h"
@@ -240,10 +239,7 @@ std::int64_t OutputOf(double airflow, double rise) {
         };
         if (!number(cfmText)) blame(*airflow, cfmText);
         if (!number(riseText)) blame(*rise, riseText);
-        const auto airflowKept = [&](double a) {
-            return a >= 1 && (airflowBox.maxLength <= 0 ||
-                              NumberText(a).size() <= static_cast<std::size_t>(airflowBox.maxLength));
-        };
+        const auto airflowKept = [&](double a) { return a >= 1 && airflowBox.fitsLength(NumberText(a)); };
         const double largest = rise->row->largest;
         const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
         const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
@@ -279,17 +275,16 @@ const TextBox* BoxOfLine(Program& p, const WrittenRow& row) {
 }
 
 // A text longer than its box takes is none the user could have typed there: the box holds it, but no key
-// would have put it in.
+// would have put it in. A box that counts a number's length counts it as it does under the user's keys.
 void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
     for (const WrittenRow& row : marks) {
         const TextBox* box = BoxOfLine(p, row);
-        if (box == nullptr || box->maxLength <= 0) continue;
-        const std::string& text = box->text();
-        if (CharacterCount(text) > static_cast<std::size_t>(box->maxLength))
-            r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
-                       BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
-                       std::to_string(box->maxLength) + " characters at most.",
-                   row.first + 1);
+        if (box == nullptr || box->fitsLength(box->text())) continue;
+        r.Fail("holds \"" + Shown(LineValue(r.Line(row.first + 1))) + "\", which " +
+                   BoxName(box->form(), box->name().c_str()) + " does not keep: it takes " +
+                   std::to_string(box->maxLength) + " characters at most" +
+                   (box->lengthOf != nullptr ? ", besides the thousands commas of its number." : "."),
+               row.first + 1);
     }
 }
 

@@ -96,6 +96,7 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
         Label& btuh = f.label("lblBTUH");
         btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
     }
+    f.textBox("txtCFM").lengthOf = NumberLength;
 }
 
 void WireHeatingOutputToFile(Program& p, Form& f) {
