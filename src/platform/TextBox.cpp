@@ -148,8 +148,7 @@ std::optional<std::string_view> TextBox::keptOf(std::string_view typed, bool pas
     const auto most = static_cast<std::size_t>(maxLength);
     if (lengthOf != nullptr) {
         std::string after = text_;
-        after.replace(start, length, typed);
-        if (lengthOf(after) <= most) return typed;
+        if (fitsLength(after.replace(start, length, typed))) return typed;
         return std::nullopt;
     }
     const std::size_t kept = CharacterCount(text_) - CharacterCount(std::string_view(text_).substr(start, length));
