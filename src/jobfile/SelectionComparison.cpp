@@ -6,7 +6,6 @@
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
 #include "platform/Variant.h"
-#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "selection/SupplementalItemReaders.h"
 #include "shell/HeatingOutput.h"
@@ -241,10 +240,7 @@ std::int64_t OutputOf(double airflow, double rise) {
         };
         if (!number(cfmText)) blame(*airflow, cfmText);
         if (!number(riseText)) blame(*rise, riseText);
-        const auto airflowKept = [&](double a) {
-            return a >= 1 && (airflowBox.maxLength <= 0 ||
-                              NumberText(a).size() <= static_cast<std::size_t>(airflowBox.maxLength));
-        };
+        const auto airflowKept = [&](double a) { return a >= 1 && airflowBox.fitsLength(NumberText(a)); };
         const double largest = rise->row->largest;
         const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
         const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
@@ -314,15 +310,17 @@ std::string NameOf(const LineBox& b) {
 }
 
 // A text longer than its box takes is none the user could have typed there: the box holds it, but no key
-// would have put it in. The box counts characters, as the file holds them one a byte.
+// would have put it in. The box counts characters, as the file holds them one a byte, and a box that counts a
+// number's length counts it as it does under the user's keys.
 void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
     for (const WrittenRow& row : marks) {
         for (const LineBox& b : BoxesOfRow(p, row)) {
             const TextBox& box = *b.box;
-            if (box.maxLength <= 0 || CharacterCount(box.text()) <= static_cast<std::size_t>(box.maxLength)) continue;
+            if (box.fitsLength(box.text())) continue;
             const std::string held = b.block != nullptr ? box.text() : LineValue(r.Line(b.line + 1));
             r.Fail("holds \"" + Shown(held) + "\", which " + NameOf(b) + " does not keep: it takes " +
-                       std::to_string(box.maxLength) + " characters at most.",
+                       std::to_string(box.maxLength) + " characters at most" +
+                       (box.lengthOf != nullptr ? ", besides the thousands commas of its number." : "."),
                    b.line + 1);
         }
     }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvern {
@@ -197,6 +199,16 @@ public:
     // From code: fires Change when the text differs; the caret goes to position 0.
     void setText(const std::string& t);
     int maxLength = 0; // 0: no limit; limits what the user types only
+    // How MaxLength counts a text where not by its characters: a number's box counts what the number needs
+    // (nullptr: every character counts). Such a box takes a paste whole or not at all, since a paste cut to
+    // the limit would leave another number.
+    std::size_t (*lengthOf)(std::string_view text) = nullptr;
+    // What goes in place of the selection when the user types or pastes `typed`, as far as MaxLength lets the
+    // user: all of it; of a paste into a box that counts characters, as many whole characters as fit; or
+    // nothing (std::nullopt: a key past the limit, a paste into a box that counts a number).
+    std::optional<std::string_view> keptOf(std::string_view typed, bool paste) const;
+    // Whether a whole text lies within MaxLength, counted as the box counts it.
+    bool fitsLength(std::string_view text) const;
     bool multiLine = false;
     bool locked = false;
     int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
@@ -217,8 +229,8 @@ public:
     // Change, however long the text.
     void userPaste(const std::string& text);
     // While KeyPress runs for KeyPaste, the whole of what the paste offers in place of the selection: a box
-    // of one line takes the first line. MaxLength cuts it only afterwards, to what it leaves room for. Empty
-    // at any other time.
+    // of one line takes the first line. MaxLength cuts or refuses it only afterwards (keptOf). Empty at any
+    // other time.
     const std::string& pasted() const { return pasted_; }
 
 private:

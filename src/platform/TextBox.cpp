@@ -126,7 +126,7 @@ void TextBox::userPaste(const std::string& text) {
             pasted += c;
         }
     }
-    // The handler judges the paste whole, before MaxLength cuts it.
+    // The handler judges the paste whole, before MaxLength cuts or refuses it.
     int key = KeyPaste;
     pasted_ = pasted;
     if (KeyPress) KeyPress(key);
@@ -135,24 +135,38 @@ void TextBox::userPaste(const std::string& text) {
     // The handler may have moved the caret or set the text: the paste goes where the selection now is.
     selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
     selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
-    // MaxLength keeps as much of the paste as fits, whole characters only.
-    if (maxLength > 0) {
-        const auto selected =
-            std::string_view(text_).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-        const std::size_t kept = CharacterCount(text_) - CharacterCount(selected);
-        const auto most = static_cast<std::size_t>(maxLength);
-        pasted.resize(LeadingCharacters(pasted, most - std::min(kept, most)));
+    const std::optional<std::string_view> kept = keptOf(pasted, true);
+    if (!kept) return;
+    replaceSelection(std::string(*kept));
+}
+
+std::optional<std::string_view> TextBox::keptOf(std::string_view typed, bool paste) const {
+    if (maxLength <= 0 || typed.empty()) return typed;
+    const int size = static_cast<int>(text_.size());
+    const auto start = static_cast<std::size_t>(std::clamp(selStart_, 0, size));
+    const auto length = static_cast<std::size_t>(std::clamp(selLength_, 0, size - static_cast<int>(start)));
+    const auto most = static_cast<std::size_t>(maxLength);
+    if (lengthOf != nullptr) {
+        std::string after = text_;
+        if (fitsLength(after.replace(start, length, typed))) return typed;
+        return std::nullopt;
     }
-    replaceSelection(pasted);
+    const std::size_t kept = CharacterCount(text_) - CharacterCount(std::string_view(text_).substr(start, length));
+    if (kept + CharacterCount(typed) <= most) return typed;
+    if (!paste) return std::nullopt;
+    return typed.substr(0, LeadingCharacters(typed, most - std::min(kept, most)));
+}
+
+bool TextBox::fitsLength(std::string_view text) const {
+    if (maxLength <= 0) return true;
+    return (lengthOf != nullptr ? lengthOf(text) : CharacterCount(text)) <= static_cast<std::size_t>(maxLength);
 }
 
 // Changes the text in place, so a key costs what the key changes and not a copy of the whole text.
 void TextBox::replaceSelection(const std::string& typed) {
+    if (!keptOf(typed, false)) return;
     const auto start = static_cast<std::size_t>(selStart_), length = static_cast<std::size_t>(selLength_);
     const std::string_view selected = std::string_view(text_).substr(start, length);
-    if (maxLength > 0 && !typed.empty() &&
-        CharacterCount(text_) - CharacterCount(selected) + CharacterCount(typed) > static_cast<std::size_t>(maxLength))
-        return;
     const bool differs = selected != typed;
     text_.replace(start, length, typed);
     selStart_ += static_cast<int>(typed.size());

@@ -21,18 +21,20 @@ namespace {
 
 constexpr double BurnerEfficiency = 0.8;
 
-// The largest output whose burner input (the output / 0.8, rounded) fits the heating values' 32 bits.
-const char* const LargestHeldOutput = "1,717,986,917";
+// The outputs whose burner input (the output / 0.8, rounded half to even) fits the heating values' 32 bits:
+// the range is one wider below 0, as 32 bits are.
+const char* const HeldOutputs = "-1,717,986,918 to 1,717,986,917";
 
-// What each design box says of an entry that would make an output past it, quoting both entries as typed.
+// What each design box says of an entry that would make an output past them, of either sign, quoting both
+// entries as typed.
 std::string CFMRefusal(const std::string& cfm, const std::string& rise) {
     return "Your CFM is " + cfm + ", which with your temperature rise of " + rise +
-           " degrees gives more than the largest capacity this program can save, " + LargestHeldOutput +
+           " degrees gives a capacity outside those this program can save, " + HeldOutputs +
            " BTUH.  Please re-enter your CFM.";
 }
 std::string RiseRefusal(const std::string& rise, const std::string& cfm) {
     return "Your temperature rise is " + rise + " degrees, which with your CFM of " + cfm +
-           " gives more than the largest capacity this program can save, " + LargestHeldOutput +
+           " gives a capacity outside those this program can save, " + HeldOutputs +
            " BTUH.  Please re-enter your temperature rise.";
 }
 
@@ -96,6 +98,7 @@ void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
         Label& btuh = f.label("lblBTUH");
         btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
     }
+    f.textBox("txtCFM").lengthOf = NumberLength;
 }
 
 void WireHeatingOutputToFile(Program& p, Form& f) {

@@ -26,7 +26,9 @@ inline double HeatingOutputOf(double cfm, double rise) {
 // Output = HeatingOutputOf(airflow, rise), grouped by thousands, whenever the text of txtCFM or txtTempRise
 // changes (typed or set by code); one blank while either box reads as 0, so no earlier output outlives the
 // entries it came from, and NoEntriesOutput, the label's first caption, once both boxes are empty. The
-// airflow is read without its thousands separators, as every other reading of it.
+// airflow is read without its thousands separators, as every other reading of it, and its box's length
+// limit counts what the airflow needs (NumberLength): six digits take their comma, so no airflow a line sells
+// is cut to another.
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule);
 
 // For a label that keeps any width, where no reset stands in for an output too wide: txtCFM and

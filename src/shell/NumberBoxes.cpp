@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,14 +60,16 @@ std::string TextAfterKey(const TextBox& box, int key) {
         typed = box.pasted();
     else
         AppendUtf8(typed, static_cast<char32_t>(key));
-    // The box keeps as much of a paste as fits, whole characters only; a key that does not fit goes nowhere.
-    const std::size_t kept = CharacterCount(text) - CharacterCount(std::string_view(text).substr(start, length));
-    const auto most = static_cast<std::size_t>(box.maxLength);
-    if (box.maxLength > 0 && kept + CharacterCount(typed) > most) {
-        if (key != KeyPaste) return text;
-        typed.resize(LeadingCharacters(typed, most - std::min(kept, most)));
-    }
-    return text.replace(start, length, typed);
+    // What MaxLength lets in: a key that does not fit goes nowhere, a paste as the box cuts or refuses it.
+    const std::optional<std::string_view> kept = box.keptOf(typed, key == KeyPaste);
+    if (!kept) return text;
+    return text.replace(start, length, *kept);
+}
+
+std::size_t NumberLength(std::string_view text) {
+    const auto digits = std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    const auto commas = std::ranges::count(text, ',');
+    return CharacterCount(text) - static_cast<std::size_t>(std::min(commas, digits / 3));
 }
 
 bool HoldsNumber(std::string_view text, NumberKind kind, bool typing) {
@@ -99,17 +102,20 @@ std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_vi
     auto typing = std::make_shared<bool>(false);
     box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        // A number is plain ASCII: a key past it holds none, and the bytes of a number count its characters.
-        // A paste longer than the box is refused, not cut to its length: the cut text would be another
-        // number than the one pasted ("100001" is not 1000).
+        // A number is plain ASCII: a key past it holds none. A paste longer than the box is refused, not cut to its
+        // length: the cut text would be another number than the one pasted ("100001" is not 1000).
         if (key > 126) {
             key = 0;
             return;
         }
-        const std::string after = TextAfterKey(box, key);
-        const bool cut =
-            key == KeyPaste && after.size() != box.text().size() - Selection(box).second + box.pasted().size();
-        if (cut || !takes(after, *typing)) key = 0;
+        if (key == KeyPaste) {
+            const std::optional<std::string_view> kept = box.keptOf(box.pasted(), true);
+            if (!kept || kept->size() != box.pasted().size()) {
+                key = 0;
+                return;
+            }
+        }
+        if (!takes(TextAfterKey(box, key), *typing)) key = 0;
     };
     return typing;
 }

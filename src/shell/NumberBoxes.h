@@ -2,6 +2,7 @@
 // box never shows one number while the totals count another.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +36,15 @@ std::string WholeDollars(std::string_view amount);
 std::string FinishedDollars(std::string_view amount);
 
 // The box's text once the key has gone in where the caret stands: a character, Backspace (the character
-// before the caret, or the selection), a paste (what it offers, cut to MaxLength as the box cuts it); a
-// control key other than Backspace types nothing into a one-line box.
+// before the caret, or the selection), a paste (what it offers, as far as MaxLength lets it in, as the box
+// cuts or refuses it); a control key other than Backspace types nothing into a one-line box.
 std::string TextAfterKey(const TextBox& box, int key);
+
+// What a number needs of a box's MaxLength: its characters, less a thousands comma for every three digits.
+// "120,000" needs 6, as "120000" does, and so does "1,000,00" on its way to "1,000,000", whose seventh
+// digit does not fit six; a comma past those its digits group counts as any character. Deleting from a
+// text never makes it need more.
+std::size_t NumberLength(std::string_view text);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it

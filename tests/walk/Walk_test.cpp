@@ -26,8 +26,10 @@ unsigned Setting(const char* name, unsigned otherwise) {
     return v != nullptr && *v != '\0' ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : otherwise;
 }
 
-// The airflow up to its six characters, with and without its comma.
-const std::vector<const char*> AirflowEdges = {"999999", "99,999", "100000"};
+// The airflow up to its six digits, without and with their comma, and one of seven digits, whose seventh the
+// box refuses.
+const std::vector<const char*> AirflowEdges = {"999999",  "99,999",  "100000",   "120,000",
+                                               "999,999", "100,000", "1,000,000"};
 // The rises at and past the largest the line's check takes, then those whose output at the widest airflow or
 // at 20,000 CFM is the largest a selection file holds, those just past it, and one past any output.
 std::vector<const char*> RiseEdges(std::vector<const char*> checked) {

@@ -21,13 +21,13 @@ const Line Lines[] = {{"cmdIF", 31, "frmIDEngineering"}, {"cmdAT", 50, "frmAT"}}
 
 std::string CFMRefusal(const std::string& cfm, const std::string& rise) {
     return "Your CFM is " + cfm + ", which with your temperature rise of " + rise +
-           " degrees gives more than the largest capacity this program can save, 1,717,986,917 BTUH.  Please "
-           "re-enter your CFM.";
+           " degrees gives a capacity outside those this program can save, -1,717,986,918 to 1,717,986,917 BTUH.  "
+           "Please re-enter your CFM.";
 }
 std::string RiseRefusal(const std::string& rise, const std::string& cfm) {
     return "Your temperature rise is " + rise + " degrees, which with your CFM of " + cfm +
-           " gives more than the largest capacity this program can save, 1,717,986,917 BTUH.  Please re-enter "
-           "your temperature rise.";
+           " gives a capacity outside those this program can save, -1,717,986,918 to 1,717,986,917 BTUH.  Please "
+           "re-enter your temperature rise.";
 }
 
 // The first box's entry, then the second's typed key by key or pasted; what the second keeps, the output
@@ -51,6 +51,13 @@ const Case Cases[] = {
     {"txtCFM", "20,000", "txtTempRise", "100000", false, "10000", "216,000,000", RiseRefusal("100000", "20,000")},
     {"txtTempRise", "80000", "txtCFM", "20,000", false, "20,00", "172,800,000", CFMRefusal("20,000", "80000")},
     {"txtTempRise", "80000", "txtCFM", "20,000", true, "", " ", CFMRefusal("20,000", "80000")},
+    // Below 0 the outputs held reach one further, to -1,717,986,918 (its input is the least of 32 bits); an
+    // entry past it is refused in the same words, whichever box has the sign.
+    {"txtCFM", "20,000", "txtTempRise", "-79536.4314", false, "-79536.4314", "-1,717,986,918", ""},
+    {"txtCFM", "20,000", "txtTempRise", "-79536.4315", false, "-79536.431", "-1,717,986,910",
+     RiseRefusal("-79536.4315", "20,000")},
+    {"txtCFM", "20,000", "txtTempRise", "-100000", true, "", " ", RiseRefusal("-100000", "20,000")},
+    {"txtTempRise", "80000", "txtCFM", "-20,000", false, "-20,00", "-172,800,000", CFMRefusal("-20,000", "80000")},
     // An exponent gives an output of hundreds of digits, which no file holds.
     {"txtCFM", "1", "txtTempRise", "1E300", true, "", " ", RiseRefusal("1E300", "1")},
 };
