@@ -1,25 +1,89 @@
-# Run by the build of the line LINE (cmake -P): fails, naming the file and line, when a source in FOLDER
-# includes a header of another line that is not among DEPENDS (comma-separated); every line may include
-# lines/shared. Touches CHECKED when all its includes are declared.
+# Run before a library is archived (cmake -P, from check_line_includes in LineLibraries.cmake): reads the
+# dependency file the compiler wrote beside each of OBJECTS, names relative to the folder COMPILED_IN, and
+# fails when a source reached a header in a folder of LINES other than LINE, shared and DEPENDS, or, with no
+# LINE (a layer under the lines), a header of any line. Each fault is named from the file and line that
+# include the header, in the source or in a header it reached, where one names it by its file name.
 cmake_minimum_required(VERSION 3.25)
-string(REPLACE "," ";" declared "${DEPENDS}")
-list(APPEND declared ${LINE} shared)
-file(GLOB sources ${FOLDER}/*.cpp ${FOLDER}/*.h)
-foreach(source IN LISTS sources)
-  file(READ ${source} text)
-  string(REGEX MATCHALL "#include \"lines/[^/\"]+/" includes "${text}")
-  foreach(include IN LISTS includes)
-    string(REGEX REPLACE "^#include \"lines/([^/\"]+)/$" "\\1" other "${include}")
-    if(NOT other IN_LIST declared)
-      string(FIND "${text}" "${include}" at)
+cmake_path(GET LINES PARENT_PATH top)
+set(declared ${LINE} shared ${DEPENDS})
+
+# The file and line that include header (its file name in an include directive) among files, or the first of
+# files when none does.
+function(find_include header files out)
+  cmake_path(GET header FILENAME name)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" name "${name}")
+  foreach(file IN LISTS files)
+    file(READ ${file} text)
+    string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"\n]*/)?${name}[>\"]" directive "${text}")
+    if(directive)
+      string(FIND "${text}" "${directive}" at)
       string(SUBSTRING "${text}" 0 ${at} before)
       string(REGEX MATCHALL "\n" breaks "${before}")
       list(LENGTH breaks number)
+      if(directive MATCHES "^\n")
+        math(EXPR number "${number} + 1")
+      endif()
       math(EXPR number "${number} + 1")
-      message(FATAL_ERROR "${source}:${number}: the line ${LINE} includes a header of the line ${other}, "
-        "which it does not declare: add_tolvern_line(${LINE} DEPENDS ${other}) in ${FOLDER}/CMakeLists.txt "
-        "declares it.")
+      set(${out} "${file}:${number}" PARENT_SCOPE)
+      return()
     endif()
   endforeach()
+  list(GET files 0 first)
+  set(${out} "${first}" PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(object IN LISTS OBJECTS)
+  if(NOT EXISTS ${object}.d)
+    message(FATAL_ERROR "${object}.d: the compiler wrote no dependency file beside the object, and the "
+      "include check of the lines reads what it reports it opened (a Makefiles generator has it written).")
+  endif()
+  # A make rule: the object, a colon, the source and every header it reached, blanks in a name escaped.
+  file(READ ${object}.d rule)
+  string(REPLACE "\\ " "\t" rule "${rule}")
+  string(REGEX REPLACE "\\\\\n" " " rule "${rule}")
+  string(REGEX MATCHALL "[^ \n]+" names "${rule}")
+  list(FILTER names EXCLUDE REGEX ":$")
+  set(files "")
+  foreach(name IN LISTS names)
+    string(REPLACE "\t" " " name "${name}")
+    cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${COMPILED_IN}" NORMALIZE)
+    list(APPEND files ${name})
+  endforeach()
+  list(GET files 0 source)
+  foreach(header IN LISTS files)
+    cmake_path(IS_PREFIX LINES "${header}" NORMALIZE inside)
+    if(NOT inside)
+      continue()
+    endif()
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY "${LINES}" OUTPUT_VARIABLE inLines)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY "${top}" OUTPUT_VARIABLE shown)
+    string(REGEX MATCH "^[^/]+/" other "${inLines}")
+    string(REGEX REPLACE "/$" "" other "${other}")
+    if(other STREQUAL "" OR (LINE AND other IN_LIST declared))
+      continue()
+    endif()
+    find_include("${header}" "${files}" where)
+    if(LINE STREQUAL "shared")
+      string(CONCAT fault " ${where}: lines/shared includes ${shown}, a header of the line ${other}: what the "
+        "lines do alike may include no line.")
+    elseif(LINE)
+      list(JOIN DEPENDS " " depends)
+      string(STRIP "${depends} ${other}" depends)
+      string(CONCAT fault " ${where}: the line ${LINE} includes ${shown}, a header of the line ${other}, which it "
+        "does not declare: add_tolvern_line(${LINE} DEPENDS ${depends}) in ${LINES}/${LINE}/CMakeLists.txt "
+        "declares it.")
+    else()
+      cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${top}" OUTPUT_VARIABLE layer)
+      string(REGEX REPLACE "/.*" "" layer "${layer}")
+      string(CONCAT fault " ${where}: the layer ${layer} includes ${shown}, a header of the line ${other}: the "
+        "layers under the lines may not include a line.")
+    endif()
+    list(APPEND faults "${fault}")
+  endforeach()
 endforeach()
-file(TOUCH ${CHECKED})
+if(faults)
+  list(REMOVE_DUPLICATES faults)
+  list(JOIN faults "\n" faults)
+  message(FATAL_ERROR "${faults}")
+endif()
