@@ -7,13 +7,17 @@ cmake_minimum_required(VERSION 3.25)
 cmake_path(GET LINES PARENT_PATH top)
 set(declared ${LINE} shared ${DEPENDS})
 
-# The file and line that include header (its file name in an include directive) among files, or the first of
-# files when none does.
+# The file and line that include header (its file name in an include directive) among the files of the tree
+# in files, or the first of files when none does.
 function(find_include header files out)
   cmake_path(GET header FILENAME name)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" name "${name}")
   foreach(file IN LISTS files)
-    file(READ ${file} text)
+    cmake_path(IS_PREFIX top "${file}" inTree)
+    if(NOT inTree)
+      continue()
+    endif()
+    file(READ "${file}" text)
     string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"\n]*/)?${name}[>\"]" directive "${text}")
     if(directive)
       string(FIND "${text}" "${directive}" at)
@@ -34,12 +38,12 @@ endfunction()
 
 set(faults "")
 foreach(object IN LISTS OBJECTS)
-  if(NOT EXISTS ${object}.d)
-    message(FATAL_ERROR "${object}.d: the compiler wrote no dependency file beside the object, and the "
-      "include check of the lines reads what it reports it opened (a Makefiles generator has it written).")
+  if(NOT EXISTS "${object}.d")
+    message(FATAL_ERROR "${object}.d: the compiler wrote no dependency file beside the object, which the "
+      "include check of the lines reads (a Makefiles generator has it write one).")
   endif()
   # A make rule: the object, a colon, the source and every header it reached, blanks in a name escaped.
-  file(READ ${object}.d rule)
+  file(READ "${object}.d" rule)
   string(REPLACE "\\ " "\t" rule "${rule}")
   string(REGEX REPLACE "\\\\\n" " " rule "${rule}")
   string(REGEX MATCHALL "[^ \n]+" names "${rule}")

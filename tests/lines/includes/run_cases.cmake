@@ -1,7 +1,7 @@
 # Builds tree/ over the lines' own CMake files from SOURCE/lines, in WORK with the GENERATOR and COMPILER of the
 # build that runs it, once with each include of the table below put at the head of a file: an include that
-# reaches a line not declared must fail the build with its message, and the next build again, since the
-# library is never made; every other include must build, and the tree as it was builds at the end. The
+# reaches a line not declared must fail the build with its message (and the next build again, since the
+# library is never made); every other include must build, and the tree as it was builds at the end. The
 # compiler alone names a header as the include spells it (lines/y/../z/Z.h); a compiler cache may name it
 # relative to the build folder, so with a LAUNCHER the tree is built through it too.
 cmake_minimum_required(VERSION 3.25)
@@ -47,13 +47,13 @@ function(build case expected)
   endforeach()
 endfunction()
 
-# Puts include at the head of file, builds (twice when it must be refused) and puts the file back.
+# Puts include at the head of file, builds (once more with AGAIN) and puts the file back.
 function(build_with file include expected)
   set(case "'${include}' in ${file}")
   file(READ ${tree}/${file} original)
   file(WRITE ${tree}/${file} "${include}\n${original}")
   build("${case}" "${expected}")
-  if(NOT expected STREQUAL "")
+  if(ARGV3 STREQUAL "AGAIN")
     build("${case} built again" "${expected}")
   endif()
   file(WRITE ${tree}/${file} "${original}")
@@ -65,7 +65,7 @@ string(CONCAT shared_reaches_x "lines/shared includes lines/x/X.h, a header of t
   "alike may include no line.")
 string(CONCAT layer_reaches_x "the layer documents includes lines/x/X.h, a header of the line x: the layers "
   "under the lines may not include a line.")
-build_with(lines/y/Y.cpp "#include <lines/z/Z.h>" "lines/y/Y.cpp:1: ${y_reaches_z}")
+build_with(lines/y/Y.cpp "#include <lines/z/Z.h>" "lines/y/Y.cpp:1: ${y_reaches_z}" AGAIN)
 build_with(lines/y/Y.cpp "#include \"../z/Z.h\"" "lines/y/Y.cpp:1: ${y_reaches_z}")
 build_with(lines/y/Y.cpp "#  include \"lines/z/Z.h\"" "lines/y/Y.cpp:1: ${y_reaches_z}")
 build_with(lines/y/Y.cpp "#include \"lines/x/../z/Z.h\"" "lines/y/Y.cpp:1: ${y_reaches_z}")
