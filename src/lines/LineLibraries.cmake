@@ -25,6 +25,8 @@ function(check_line_includes target lines)
     COMMAND ${CMAKE_COMMAND} "-DOBJECTS=$<TARGET_OBJECTS:${target}>" -DCOMPILED_IN=${CMAKE_CURRENT_BINARY_DIR}
       -DLINES=${lines} -DLINE=${CHECK_LINE} "-DDEPENDS=${CHECK_DEPENDS}" -P ${CHECK_LINE_INCLUDES}
     COMMENT ${comment} VERBATIM)
+  # A change to the check checks again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CHECK_LINE_INCLUDES})
 endfunction()
 
 # add_tolvern_line(NAME [DEPENDS LINE...]), in a line's folder: the folder's sources as the library
