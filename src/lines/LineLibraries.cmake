@@ -1,6 +1,6 @@
 # The unit lines as libraries of their own, and the check that a line's sources reach only the lines it
-# declares and the layers under the lines reach none. Included by lines/CMakeLists.txt, and by the test that
-# builds a small tree of made-up lines with it.
+# declares and the layers under the lines reach none. Included by lines/CMakeLists.txt, which the check's
+# test copies with it into a small tree of made-up lines (tests/lines/includes/).
 #
 # The check judges what the compiler reports it opened, not the text of the includes: each object's
 # dependency file (the <object>.d the compiler writes beside it as it compiles, with -MD) lists every header
