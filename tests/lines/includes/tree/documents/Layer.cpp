@@ -1,0 +1,5 @@
+#include "Layer.h"
+
+int layer() {
+    return 1;
+}

@@ -1,0 +1,7 @@
+#include "Shared.h"
+
+#include "documents/Layer.h"
+
+int shared() {
+    return layer();
+}

@@ -1,0 +1,7 @@
+#include "X.h"
+
+#include "lines/shared/Shared.h"
+
+int x() {
+    return shared();
+}

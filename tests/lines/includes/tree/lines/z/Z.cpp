@@ -1,0 +1,7 @@
+#include "Z.h"
+
+#include "lines/shared/Shared.h"
+
+int z() {
+    return shared();
+}
