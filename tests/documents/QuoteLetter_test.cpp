@@ -147,7 +147,7 @@ TEST_F(QuoteLetterTest, TextsTheLetterCannotHoldWholeAreTypedWithoutTheirCharact
         {"the contact, typed twice",
          {{"frmShipping", "txtCustContact", "Dana \uFFFFLee"}},
          {"To: \tDana Lee", "Dear Dana Lee,"},
-         Message("the Contact box \"Dana \uFFFFLee\"")},
+         Message("the Customer/Invoice To Contact box \"Dana \uFFFFLee\"")},
         {"a supplemental item",
          {{"frmSpecials", "txtAdd03", "Spare\uFFFE filters"}},
          {"\tSpare filters"},
