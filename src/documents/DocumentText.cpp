@@ -32,7 +32,7 @@ std::string ListedNames(const std::vector<std::string>& names) {
 }
 
 std::string BoxAndText(std::string_view box, std::string_view text) {
-    return std::string(box) + " \"" + Shortened(text) + "\"";
+    return std::string(box) + " \"" + Shown(text) + "\"";
 }
 
 std::string CharactersNotHeld(const std::vector<std::string>& boxesAndTexts, std::string_view holder) {

@@ -48,7 +48,7 @@ void DrawNamedBlock(Document& d, const std::string& name, const std::string& tex
     if (rest.empty()) return;
     const std::size_t from = rest.find_first_not_of(CRLF); // the rest holds more than line breaks
     const std::string line = rest.substr(from, rest.find_first_of(CRLF, from) - from);
-    NoteMissingPart(d, "the lines of " + name + " from \"" + Shortened(line) + "\" on", why);
+    NoteMissingPart(d, "the lines of " + name + " from \"" + Shown(line) + "\" on", why);
 }
 
 // A block of the cover beside its heading.

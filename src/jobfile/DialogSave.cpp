@@ -102,6 +102,14 @@ std::string FailureText(const fs::path& file, const std::exception& e, const cha
 
 } // namespace
 
+std::string NameTooLongMessage(const std::string& name, std::size_t most) {
+    return "A file name cannot be longer than this folder holds: its names take at most " + std::to_string(most) +
+           " bytes, and this one takes " + std::to_string(name.size()) + " with its extension \"" +
+           name.substr(name.size() - 4) +
+           "\" (a letter from A to Z, a digit or a blank takes one byte, an accented letter two, most other "
+           "characters three or four). Please type a shorter name.";
+}
+
 fs::path DocumentsFolder() {
     std::error_code ec;
     for (const char* variable : {"HOME", "USERPROFILE"}) {
@@ -214,6 +222,12 @@ void DialogSave::saveSelection() {
     if (CharacterCount(name) < 5) name += ".TLV";
     const std::string extension = name.substr(name.size() - 4);
     if (extension != ".TLV" && extension != ".tlv") name += ".TLV";
+    // Judged while the dialog stands: a save that failed for the name's length would come after the dialog
+    // is gone, and the typed name with it. The file system counts the name's bytes, not its characters.
+    if (const auto most = LongestNameIn(dirList("Dir1").path()); most && name.size() > *most) {
+        refuseName(NameTooLongMessage(name, *most));
+        return;
+    }
     box.setText(name);
     const fs::path path = fullPath(name);
     hide();

@@ -40,5 +40,7 @@ inline constexpr const char* FolderInNameMessage =
 inline constexpr const char* LeadingDotMessage =
     "A file name cannot begin with a dot: the file list never shows such a file. Please type a name without a dot "
     "at its start.";
+// A name, with its extension, longer than the folder's names may be (`most` bytes).
+std::string NameTooLongMessage(const std::string& name, std::size_t most);
 
 } // namespace tolvern

@@ -2,7 +2,10 @@
 #include "jobfile/SelectionValues.h"
 #include "platform/Form.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tolvern {
 
@@ -49,12 +52,46 @@ Captions CaptionsOf(const Form& f, const Control& box) {
     return found;
 }
 
+// Whether another caption of the form reads as this one: "Contact:" beside the rep's contact, the customer's
+// and the call-ahead one. The caption alone then does not tell its boxes apart.
+bool SharedCaption(const Form& f, const Control& caption) {
+    const std::string name = CaptionName(caption);
+    return std::ranges::count_if(
+               f.controls(), [&](const auto& c) { return c->kind() == caption.kind() && CaptionName(*c) == name; }) > 1;
+}
+
+// The block a box stands in, as the screen heads it: the heading over it ("Rep Information"), else the caption
+// of its frame ("Call Ahead"); empty where it has neither.
+std::string BlockName(const Captions& own, const Control& box) {
+    if (own.heading) return CaptionName(*own.heading);
+    return box.container() != nullptr ? CaptionName(*box.container()) : std::string();
+}
+
+// The lines of an address under its heading (the customer's, the project's, a destination's) have no caption
+// of their own: each is named by the field it holds, in the words of the customer window's labels.
+const char* AddressPart(std::string_view control) {
+    constexpr std::pair<std::string_view, const char*> Parts[] = {
+        {"Address1", "Address 1"}, {"Address2", "Address 2"}, {"City", "City"},
+        {"State", "State"},        {"ZipCode", "Zip"},        {"Zip", "Zip"},
+    };
+    for (const auto& [ending, part] : Parts)
+        if (control.ends_with(ending)) return part;
+    return nullptr;
+}
+
 } // namespace
 
 std::string BoxName(const Form& f, const char* control) {
     const Control& box = f.control(control);
     const Captions own = CaptionsOf(f, box);
-    if (own.left || own.heading) return "the " + CaptionName(own.left ? *own.left : *own.heading) + " box";
+    if (own.left) {
+        const std::string block = SharedCaption(f, *own.left) ? BlockName(own, box) : std::string();
+        return "the " + (block.empty() ? "" : block + " ") + CaptionName(*own.left) + " box";
+    }
+    if (own.heading) {
+        const char* part = AddressPart(control);
+        return "the " + CaptionName(*own.heading) + (part != nullptr ? " " + std::string(part) : "") + " box";
+    }
     if (own.right) return "the " + CaptionName(*own.right) + " box";
     // A box alone in a frame of its own is named by the heading over the frame.
     for (const Control* k = box.container(); k != nullptr; k = k->container())

@@ -19,60 +19,7 @@ namespace {
 
 constexpr std::string_view CrLf = "\r\n";
 
-void AppendHex(std::string& shown, unsigned char byte) {
-    constexpr const char* Digits = "0123456789abcdef";
-    shown += "\\x";
-    shown += Digits[byte >> 4];
-    shown += Digits[byte & 0xf];
-}
-
-// A control character of the second set (U+0080 to U+009F) as it stands in a text here: its two bytes.
-bool IsSecondControl(std::string_view text, std::size_t i) {
-    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
-           static_cast<unsigned char>(text[i + 1]) < 0xA0 && IsContinuationByte(text[i + 1]);
-}
-
 } // namespace
-
-std::string Visible(std::string_view text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        // A byte 0x80 to 0x9F that Windows-1252 leaves free reads as that control character, which draws as
-        // nothing: it is shown by its byte in the file, as the controls below 0x20 are.
-        if (IsSecondControl(text, i)) {
-            AppendHex(shown, static_cast<unsigned char>(text[++i]));
-            continue;
-        }
-        if (byte >= 0x20 && byte != 0x7f) {
-            shown += c;
-            continue;
-        }
-        switch (c) {
-        case '\0':
-            shown += "\\0";
-            break;
-        case '\r':
-            shown += "\\r";
-            break;
-        case '\n':
-            shown += "\\n";
-            break;
-        case '\t':
-            shown += "\\t";
-            break;
-        default:
-            AppendHex(shown, byte);
-        }
-    }
-    return shown;
-}
-
-std::string Shown(std::string_view value) {
-    // Counted in characters, as the file holds them, and never cut inside one.
-    return Visible(Shortened(value));
-}
 
 std::string LineShown(std::string_view line) {
     const bool opening = line.starts_with('"'), closing = line.size() >= 2 && line.ends_with('"');
@@ -158,6 +105,12 @@ std::string WithoutQuotes(const std::string& l) {
     return Shown(l) + ", with no double quotes,";
 }
 
+// A character as a save refusal names it: between double quotes as typed, or by its code where the user
+// could not see it ("U+200B").
+std::string CharacterShown(char32_t c, std::string_view typed) {
+    return IsUnseen(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
+}
+
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
@@ -181,7 +134,7 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
                                      (field.empty() ? std::string("a text") : std::string(field)) + " holds " +
                                      (c == BrokenCharacter
                                           ? std::string("bytes that are no character")
-                                          : "the character \"" + std::string(text.substr(start, i - start)) + "\"") +
+                                          : "the character " + CharacterShown(c, text.substr(start, i - start))) +
                                      ", which a selection file cannot hold. Please change that text.");
         bytes += static_cast<char>(b);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Variant.h"
+#include "platform/Windows1252.h" // Shown and Visible, how the refusals quote a value
 
 #include <cstdint>
 #include <filesystem>
@@ -116,13 +117,6 @@ private:
     std::string fileLine_;
 };
 
-// A text as a message shows it: a control character, which would draw as nothing or break the message's
-// line, written visibly ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81" for a byte of the file
-// that reads as a control character).
-std::string Visible(std::string_view text);
-// A value as a message shows it: a long one cut short to its first 60 characters and "...", its control
-// characters visible.
-std::string Shown(std::string_view value);
 // A whole line of a file as a message shows it: a line between double quotes as its value, said to be between
 // them, and one with a double quote at one end alone as it stands, the quote it lacks named (the quotes a
 // message puts around a value are then never taken for the line's); any other line as a value.

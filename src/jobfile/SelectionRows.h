@@ -298,7 +298,10 @@ void ReadSupplementalValues(SelectionFileReader& r, SupplementalItem& item);
 // reads it back.
 void SetControlText(Form& f, const char* control, const std::string& text);
 // A box as a refusal names it to the user: by the caption of the label or choice just left of it on the
-// same line, else of the nearest label above it (the heading of a column of boxes), without its colon.
+// same line, else of the nearest label above it (the heading of a column of boxes), without its colon. A
+// caption the screen shows beside more than one box ("Contact:") is led by the heading or frame of its block
+// ("the Rep Information Contact box"), and an address line under a heading by the field it holds ("the
+// Customer/Invoice To City box").
 std::string BoxName(const Form& f, const char* control);
 
 } // namespace tolvern

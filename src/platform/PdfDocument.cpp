@@ -335,7 +335,7 @@ void PdfPage::AddRectangle(float x, float y, float width, float height, float bo
 namespace {
 
 // Lines of a laid-out text from `first` that fit the area, each aligned in it: gives how many it drew, and
-// sets `leftOut` when a character of one has no glyph in any installed face.
+// sets `leftOut` when a character of one has no glyph in any installed face, or is a control character.
 std::size_t DrawLines(std::vector<Mark>& marks, const std::vector<pdftext::Character>& chars,
                       const std::vector<pdftext::Line>& lines, std::size_t first, float x, float y, float width,
                       float height, PdfAlign align, PdfFont font, float size, bool& leftOut) {
@@ -346,6 +346,13 @@ std::size_t DrawLines(std::vector<Mark>& marks, const std::vector<pdftext::Chara
         const float top = static_cast<float>(drawn) * LineSpacing * size;
         if (top + size > height + pdftext::Tolerance) break;
         const pdftext::Line line = lines[first + drawn];
+        // A control character no face draws is left out as a character without a glyph is, up to the next
+        // line's start: a blank dropped where the line wraps is still a character of this one.
+        const std::size_t next = first + drawn + 1 < lines.size() ? lines[first + drawn + 1].begin : chars.size();
+        if (std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                        chars.begin() + static_cast<std::ptrdiff_t>(next),
+                        [](const pdftext::Character& c) { return !c.drawn; }))
+            leftOut = true;
         const float free = width - pdftext::Width(chars, line, size);
         const float dx = align == PdfAlign::Center ? free / 2 : align == PdfAlign::Right ? free : 0;
         const double left = PageX(x + dx), base = PageY(y + top) + baseline;
@@ -385,7 +392,7 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
     const std::size_t drawn =
         DrawLines(state.pages[index_], chars, lines, 0, x, y, width, height, align, font, size, leftOut);
     const auto whole = state.continued.find(std::string(text));
-    const std::string name = whole != state.continued.end() ? whole->second : Shortened(text);
+    const std::string name = whole != state.continued.end() ? whole->second : Shown(text);
     if (leftOut) NameLeftOut(state.textsLeftOut, name);
     const std::size_t rest = RestBegins(text, chars, lines, drawn);
     if (rest == std::string_view::npos) return {};
@@ -421,7 +428,7 @@ void PdfPage::AddTextFlow(PdfTextFlow& flow, float x, float y, float height) {
     bool leftOut = false;
     l.next += DrawLines(state.pages[index_], l.chars, l.lines, l.next, x, y, l.width, height, PdfAlign::Left, l.font,
                         l.size, leftOut);
-    if (leftOut) NameLeftOut(state.textsLeftOut, Shortened(l.text));
+    if (leftOut) NameLeftOut(state.textsLeftOut, Shown(l.text));
 }
 
 } // namespace tolvern

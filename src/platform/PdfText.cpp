@@ -479,12 +479,15 @@ std::vector<Character> Characters(std::string_view text, PdfFont font) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t offset = i;
         char32_t c = NextCharacter(text, i);
-        if (c == BrokenCharacter)
+        bool drawn = true;
+        if (c == BrokenCharacter) {
             c = 0xFFFD;
-        else if ((c < 0x20 && !IsBreak(c)) || (c >= 0x7F && c < 0xA0))
+        } else if (IsControlCharacter(c) && !IsBreak(c)) {
+            drawn = c == U'\t';
             c = U' ';
+        }
         const int b = TableByte(face, c);
-        chars.push_back({c, offset, b >= 0 ? face.width[static_cast<std::size_t>(b)] : 0});
+        chars.push_back({c, offset, b >= 0 ? face.width[static_cast<std::size_t>(b)] : 0, drawn});
     }
     // A line with a character Helvetica lacks is shaped whole: its neighbours decide how it joins.
     for (std::size_t i = 0; i < chars.size();) {

@@ -14,12 +14,13 @@
 namespace tolvern::pdftext {
 
 // One character of a text as it is laid out, where it starts in the UTF-8 text, and the width it takes in
-// thousandths of the font size. Line breaks stay CR and LF; other control characters are blanks; a broken
-// UTF-8 sequence is the replacement character.
+// thousandths of the font size. Line breaks stay CR and LF; other control characters are blanks, and but for a
+// tab, which a blank stands for, no face draws them; a broken UTF-8 sequence is the replacement character.
 struct Character {
     char32_t c;
     std::size_t offset;
     float width = 0;
+    bool drawn = true; // false: a control character laid out as a blank, which the text is printed without
 };
 
 // One line of a laid-out text: characters [begin, end).

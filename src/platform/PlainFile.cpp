@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,6 +28,12 @@ std::optional<std::string> KindOf(::mode_t mode) {
 }
 
 } // namespace
+
+std::optional<std::size_t> LongestNameIn(const fs::path& folder) {
+    const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (most <= 0) return std::nullopt;
+    return static_cast<std::size_t>(most);
+}
 
 std::optional<std::string> NoFileKind(const fs::path& path) {
     struct ::stat st {};

@@ -56,7 +56,7 @@ void TextBox::userKey(int keyAscii) {
         }
     } else if (keyAscii == KeyEnter) {
         if (multiLine) replaceSelection("\r\n");
-    } else if (keyAscii >= 32) {
+    } else if (keyAscii > 0 && !IsControlCharacter(static_cast<char32_t>(keyAscii))) {
         std::string typed;
         AppendUtf8(typed, static_cast<char32_t>(keyAscii));
         replaceSelection(typed);
@@ -114,16 +114,19 @@ void TextBox::userPaste(const std::string& text) {
     selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
     selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
     // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. A tab stays in
-    // a multi-line box, where the notes keep it; other control characters are no text to type.
+    // a multi-line box, where the notes keep it; other control characters are no text to type, pasted as
+    // typed.
     std::string pasted;
     pasted.reserve(text.size());
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(text, i);
         if (c == '\r') continue;
         if (c == '\n') {
             if (!multiLine) break;
             pasted += "\r\n";
-        } else if ((static_cast<unsigned char>(c) >= 32 && c != 127) || (c == '\t' && multiLine)) {
-            pasted += c;
+        } else if (!IsControlCharacter(c) || (c == '\t' && multiLine)) {
+            pasted.append(text, start, i - start);
         }
     }
     // The handler judges the paste whole, before MaxLength cuts or refuses it.

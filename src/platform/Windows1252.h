@@ -24,6 +24,28 @@ inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;
 char32_t NextCharacter(std::string_view text, std::size_t& i);
 // A text's first 60 characters, and "..." when it has more: short enough to stand in a message.
 std::string Shortened(std::string_view text);
+// A control character: U+0000 to U+001F, DEL and the second set, U+0080 to U+009F. None is a text to type or
+// print.
+constexpr bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+// A character a message would show as nothing, or as a box: the control characters; the format characters
+// that draw nothing or turn the text round (the soft hyphen U+00AD, U+034F, U+061C, U+180B to U+180F, U+200B
+// to U+200F, U+2028 to U+202E, U+2060 to U+206F, U+FEFF, U+FFF9 to U+FFFB, the tags U+E0000 to U+E007F and
+// the like); the fillers that stand blank (U+115F, U+1160, U+17B4, U+17B5, U+3164, U+FFA0); and Unicode's
+// noncharacters (U+FDD0 to U+FDEF, the last two of every plane). The variation selectors, which only choose
+// how the character before them looks (an emoji's colour), are not counted: the character shows them.
+bool IsUnseen(char32_t c);
+// A character by its code, as a message names one the user could not see: "U+200B".
+std::string CharacterCode(char32_t c);
+// A text as a message shows it: a control character, which would draw as nothing or break the message's line,
+// written as the escape a file's byte is shown by ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81"
+// for a control character of the second set); any other character the user could not see named by its code
+// between angle brackets ("Room<U+200B>12").
+std::string Visible(std::string_view text);
+// A value as a message quotes it: a long one cut short to its first 60 characters and "...", each character
+// the user could not see shown as Visible shows it.
+std::string Shown(std::string_view value);
 // The Windows-1252 byte of a character, -1 when that code page has none.
 int Windows1252Byte(char32_t c);
 // A text file's contents as text: kept when it is valid UTF-8 (plain ASCII included), else read as the

@@ -108,7 +108,7 @@ void WordParagraphFormat::setAlignment(int alignment) {
 // --- typing -------------------------------------------------------------------------------------------
 
 bool WordDocumentHolds(char32_t c) {
-    if (c < 0x20) return c == '\t' || c == '\v';
+    if (IsControlCharacter(c)) return c == '\t' || c == '\v';
     return c < 0xD800 || (c > 0xDFFF && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 

@@ -47,9 +47,9 @@ struct WordParagraph {
     std::string text() const; // the runs' texts joined
 };
 
-// Whether a document can hold the character: the control characters but the tab and the manual line break,
-// and the code points that are no characters of a document's text (U+FFFE, U+FFFF), have no place in it.
-// Typing leaves them out.
+// Whether a document can hold the character: the control characters (DEL and U+0080 to U+009F among them) but
+// the tab and the manual line break, and the code points that are no characters of a document's text (U+FFFE, U+FFFF),
+// have no place in it. Typing leaves them out.
 bool WordDocumentHolds(char32_t c);
 
 // A new document has the Normal style of the Word versions the letters were written for.

@@ -7,6 +7,8 @@
 #include "platform/Windows1252.h"
 #include "program/UnitLine.h"
 #include "shell/modCompact.h"
+#include "support/OpeningGoldens.h"
+#include "support/SelectionRoundTrip.h"
 
 #include <jpeglib.h>
 #include <sys/resource.h>
@@ -348,9 +350,9 @@ TEST_P(NoncharacterTitleTest, TheDocumentsAreMadeWithoutItAndTheBoxIsNamed) {
             print(1);
             const Strings messages = t.takeMessages();
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_TRUE(
-                messages[0].starts_with("The document was made without the characters of the Project Name box \"" +
-                                        project + "\" that a document's title cannot hold"))
+            EXPECT_TRUE(messages[0].starts_with(
+                "The document was made without the characters of the Project Name box \"Harbor <" + CharacterCode(c) +
+                ">Foods\" that a document's title cannot hold"))
                 << messages[0];
             EXPECT_NE(messages[0].find("\r\n\r\nThey are left out of the document's title."), std::string::npos)
                 << messages[0];
@@ -382,6 +384,61 @@ TEST_F(PdfFrameTest, TextsWithCharactersNoFontCanDrawAreNamedInOneMessageAfterTh
                       "\"Tag \U000F0042\" that no installed font can draw.\r\n\r\nThey are left out of "
                       "the printed text."});
     EXPECT_EQ(t.desktop.opened, Strings{pdf().string()});
+}
+
+// A control character no box lets the user type, which an older selection file or the customer database can
+// still bring (Windows-1252 reads bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D as such), prints as a blank and is
+// named as a character no font draws, by its byte; one where the text wraps as well. A tab prints as the blank
+// it stands for, and is no character left out.
+TEST_F(PdfFrameTest, AControlCharacterPrintsAsABlankAndItsTextIsNamed) {
+    const struct {
+        std::string text;
+        const char* printed; // what the page shows of it
+        const char* named;   // in the message; nullptr: no message
+        float width = 150;   // of the area it is drawn in
+    } cases[] = {
+        {"Cold\u0081Storage", "Cold Storage", "Cold\\x81Storage"},
+        {"Dock \u009D7", "Dock 7", "Dock \\x9d7"},
+        {"Yard\x7f", "Yard", "Yard\\x7f"},
+        {"Bay\x1b 3", "Bay 3", "Bay\\x1b 3"},
+        {"Storage\u0090Yard", "Storage", "Storage\\x90Yard", 50}, // wrapped where it stands
+        {"Qty\tTag", "Qty Tag", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        Document& d = newDocument();
+        draft(d);
+        DrawText(d, c.text, 10, 200, c.width, 30);
+        const Strings lines = Page(save(), 1);
+        EXPECT_TRUE(Has(lines, c.printed)) << ::testing::PrintToString(lines);
+        EXPECT_EQ(t.takeMessages(),
+                  c.named == nullptr
+                      ? Strings{}
+                      : Strings{"The document was made without the characters of \"" + std::string(c.named) +
+                                "\" that no installed font can draw.\r\n\r\nThey are left out "
+                                "of the printed text."});
+    }
+}
+
+// A selection file may hold a byte Windows-1252 leaves free, which reads as a control character no box lets the
+// user type: the file (a job with its column chosen) opens as written and saves back so, and its worksheet
+// names the text that prints the character as a blank.
+TEST(ControlCharacterOfAFile, TheFileOpensAndItsWorksheetNamesTheText) {
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+        test::TestProgram t;
+        const std::string file =
+            test::Joined(test::Edited(test::Goldens[8].file, {{35, std::string("\"Riverbend") + byte + " Bakery\""}}));
+        const std::string project = "Riverbend" + FromWindows1252(std::string(1, byte)) + " Bakery";
+        EXPECT_EQ(test::Open(t, "COPY.TLV", file), Strings{});
+        EXPECT_EQ(t.p().form("frmShipping").text("txtProject"), project);
+        EXPECT_EQ(test::Saved(t), file);
+        t.item("frmMain", "lblMenuPrwksht");
+        const Strings shown = t.takeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("\"" + Visible(project) + "\""), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find("that no installed font can draw"), std::string::npos) << shown[0];
+    }
 }
 
 TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLine) {

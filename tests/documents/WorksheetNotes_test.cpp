@@ -96,7 +96,7 @@ TEST_F(WorksheetNotesTest, ContinuedNotesAreNamedOnceByTheirStartForACharacterLe
         std::function<void(const std::function<std::string(int)>& line)> print;
     };
     const std::vector<Kind> kinds = {
-        {"the notes box", 5, 55, "Notes: Site note 1\r\nSite note 2\r\nSite note 3\r\nSite note 4\r\nS...",
+        {"the notes box", 5, 55, "Notes: Site note 1\\r\\nSite note 2\\r\\nSite note 3\\r\\nSite note 4\\r\\nS...",
          [&](const auto& line) {
              std::string notes;
              for (int i = 1; i <= 60; ++i)
@@ -105,7 +105,7 @@ TEST_F(WorksheetNotesTest, ContinuedNotesAreNamedOnceByTheirStartForACharacterLe
              StartItemsPage(newDocument());
              DrawNotesBox(*doc);
          }},
-        {"the important notes", 3, 45, "Important Notes:\r\n\r\nPrices are in U.S. dollars, F.O.B. Tolve...",
+        {"the important notes", 3, 45, "Important Notes:\\r\\n\\r\\nPrices are in U.S. dollars, F.O.B. Tolve...",
          [&](const auto& line) {
              std::string file;
              for (int i = 1; i <= 49; ++i)

@@ -50,13 +50,15 @@ struct WaylandRuntime {
 };
 
 // An X server of the test's own on a display number free: Xvfb picks it and writes it once it serves.
-// Given a file of keys (`-auth`), it serves only the clients that show one.
+// Given a file of keys (`-auth`), it serves only the clients that show one. Over `tcp` it serves a host's
+// name as well ("127.0.0.1:1"), else only its local socket.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(const std::filesystem::path& keys = {}) {
+    explicit VirtualDisplay(const std::filesystem::path& keys = {}, bool tcp = false) {
         int ready[2];
         if (pipe(ready) != 0) return;
-        std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"};
+        std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(ready[1]),
+                                           tcp ? "-listen" : "-nolisten", "tcp"};
         if (!keys.empty()) arguments.insert(arguments.end(), {"-auth", keys.string()});
         std::vector<char*> argv;
         for (std::string& argument : arguments)
@@ -267,6 +269,27 @@ TEST(DisplayReached, AScreenTheXServerLacksIsOneLineNamingTheSetting) {
         EXPECT_EQ(run.code, 1) << environment << arguments << ": " << run.out;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
         EXPECT_NE(run.out.find("needs a desktop session " + why), std::string::npos) << run.out;
+    }
+}
+
+// A display named by a host with dots in it: the screen is what follows the dot after the display number, not
+// the host's first dot, so "127.0.0.1:N.7" names screen 7, which the server lacks, and "127.0.0.1:N.0" its
+// one screen.
+TEST(DisplayReached, ADottedHostReadsTheScreenAfterItsDisplayNumber) {
+    const VirtualDisplay x({}, true);
+    ASSERT_FALSE(x.name.empty()) << "Xvfb did not start";
+    const std::string display = "127.0.0.1" + x.name;
+    const Started lacking = Start("DISPLAY=" + display + ".7", "", 10);
+    EXPECT_EQ(lacking.code, 1) << lacking.out;
+    EXPECT_EQ(lacking.out.find('\n'), lacking.out.size() - 1) << lacking.out;
+    EXPECT_NE(lacking.out.find("needs a desktop session (the display at DISPLAY=" + display +
+                               ".7 has no screen 7, and WAYLAND_DISPLAY is not set)"),
+              std::string::npos)
+        << lacking.out;
+    for (const std::string& shown : {display + ".0", display}) {
+        const Started run = Start("DISPLAY=" + shown, "", 3);
+        EXPECT_EQ(run.code, 124) << shown << ": " << run.out;
+        EXPECT_EQ(run.out.find("tolvern:"), std::string::npos) << run.out;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionRows.h"
 #include "order/DialogFrame.h"
+#include "platform/PlainFile.h"
 #include "program/ModelItems.h"
 #include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -284,6 +286,58 @@ TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
         EXPECT_EQ(p.UnitType, "DF");
         EXPECT_EQ(p.ScreenNo, 7);
         EXPECT_TRUE(t.takeMessages().empty());
+    }
+}
+
+// A name longer than the folder holds is judged with the dialog still shown: the message says how long a name
+// the folder holds and how long this one is, counted in bytes as the file system counts them, and the typed
+// name stays in its box with the keyboard, for the user to shorten it.
+TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
+    const auto times = [](const char* text, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += text;
+        return s;
+    };
+    struct Case {
+        std::string typed;
+        std::size_t bytes; // with the extension; 0: saved
+    };
+    const Case cases[] = {
+        {times("j", 247), 0},            // 251 bytes with ".TLV"
+        {times("j", 251), 0},            // 255
+        {times("j", 251) + ".tlv", 0},   // 255, its extension typed
+        {times("j", 252), 256},          // 256
+        {times("j", 252) + ".TLV", 256}, // 256, its extension typed
+        {times("\u00E9", 125) + "j", 0}, // 126 characters in 251 bytes, 255 with ".TLV"
+        {times("\u00E9", 126), 256},     // 126 characters in 252 bytes
+        {times("\u20AC", 84), 256},      // 84 characters of three bytes each
+        {times("\U0001F600", 63), 256},  // 63 characters of four bytes each
+    };
+    ASSERT_EQ(LongestNameIn(jobs), std::optional<std::size_t>(255));
+    p.UnitType = "DF";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        saved.clear();
+        save(c.typed);
+        if (c.bytes == 0) {
+            EXPECT_TRUE(t.takeMessages().empty());
+            EXPECT_FALSE(dialog().visible());
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_TRUE(fs::is_regular_file(saved[0]));
+            continue;
+        }
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{
+                                        "A file name cannot be longer than this folder holds: its names take at most "
+                                        "255 bytes, and this one takes " +
+                                        std::to_string(c.bytes) +
+                                        " with its extension \".TLV\" (a letter from A to Z, a digit or a blank "
+                                        "takes one byte, an accented letter two, most other characters three or "
+                                        "four). Please type a shorter name."});
+        EXPECT_TRUE(dialog().visible());
+        EXPECT_EQ(name().text(), c.typed);
+        EXPECT_TRUE(name().hasFocus());
+        EXPECT_TRUE(saved.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 // The text box: Change from code and from the user, KeyPress before each key, the caret and the
 // selection, MaxLength, Enter, Backspace and Delete.
 #include "platform/Form.h"
+#include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,32 @@ TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
     // A character beyond the surrogates is typed as any other.
     txt.userType("Fan 😀");
     EXPECT_EQ(txt.text(), "Fan 😀");
+}
+
+// A control character is no text, typed or pasted: below U+0020 as DEL and the second set U+0080 to U+009F,
+// which draw nothing on the screen or the page. The characters on either side of the second set go in.
+TEST_F(TextBoxTest, AControlCharacterIsRefusedTypedOrPastedAlike) {
+    struct Case {
+        char32_t c;
+        bool kept;
+    };
+    const Case cases[] = {{0x1B, false}, {0x7E, true},  {0x7F, false}, {0x80, false}, {0x81, false},
+                          {0x9B, false}, {0x9F, false}, {0xA0, true},  {0xA1, true},  {0x2122, true}};
+    for (const Case& c : cases) {
+        std::string ch;
+        AppendUtf8(ch, c.c);
+        const std::string kept = "Fan" + (c.kept ? ch : "") + "12";
+        SCOPED_TRACE(static_cast<unsigned>(c.c));
+        txt.userType("Fan" + ch + "12");
+        EXPECT_EQ(txt.text(), kept);
+        txt.setText("");
+        txt.userKey(static_cast<int>(c.c));
+        EXPECT_EQ(txt.text(), c.kept ? ch : "");
+        txt.setText("Fan");
+        txt.setSelStart(3);
+        txt.userPaste(ch + "12");
+        EXPECT_EQ(txt.text(), kept);
+    }
 }
 
 // A line break is one character to the user: Backspace after it and Delete before it remove CR LF whole.

@@ -700,7 +700,7 @@ const test::Refusal Refusals[] = {
     {"ASpecialShippingLineEndingInAQuote", [](LineJob& j) { j.set(Shp, "txtSpecialShipping", "say \"hi\"\r\nb"); },
      "the Split Commission Instructions box"},
     {"ALineBreakInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtCustAddress1", "12 Dock St.\r\nSuite 4"); },
-     "the Customer/Invoice To box \"12 Dock St.\""},
+     "the Customer/Invoice To Address 1 box \"12 Dock St.\""},
     {"NotesLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtNotes", std::string(70000, 'x')); },
      "the Notes box"},
     {"ATagLongerThanAFileGivesBack", [](LineJob& j) { j.set(Shp, "txtTag", std::string(65534, 'x')); }, "xxxxxxxx"},
@@ -714,6 +714,18 @@ const test::Refusal Refusals[] = {
     {"AnOmegaInTheAirflow", [](LineJob& j) { j.set(Eng, "txtCFM", "\u03a9"); }, "the CFM box"},
     {"AnOmegaInTheCustomerName", [](LineJob& j) { j.set(Shp, "cboCustName", "\u03a9 Corp"); },
      "the Customer/Invoice To box"},
+    // A character the user cannot see is named by its code, in the box the screen tells apart from its
+    // neighbours; one that can be seen is quoted.
+    {"AZeroWidthSpaceInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "Room\u200B12"); },
+     "the Project Name box holds the character U+200B, which a selection file cannot hold."},
+    {"ANoncharacterInTheCustomerContact", [](LineJob& j) { j.set(Shp, "txtCustContact", "Dana\uFFFE"); },
+     "the Customer/Invoice To Contact box holds the character U+FFFE, which"},
+    {"AControlOfTheSecondSetInTheRepContact", [](LineJob& j) { j.set(Shp, "txtRepContact", "Lee\u009B"); },
+     "the Rep Information Contact box holds the character U+009B, which"},
+    {"AnIsolateInTheCustomerCity", [](LineJob& j) { j.set(Shp, "txtCustCity", "\u2066Millbrook"); },
+     "the Customer/Invoice To City box holds the character U+2066, which"},
+    {"AnOmegaInTheCallAheadContact", [](LineJob& j) { j.set(Shp, "txtCallAheadContact", "\u03a9 Lee"); },
+     "the Call Ahead Contact box holds the character \"\u03a9\", which"},
     // Bytes that are no character at all, as a paste from a damaged file may leave.
     {"BytesOfNoCharacterInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "Bakery \xFF\xFE wing"); },
      "the Project Name box"},

@@ -72,6 +72,10 @@ TEST_F(LineTotals, TheWeightIsTheDecimalSumOfTheWeightsListed) {
         {620, 0, {"0.1", "9,999.99", "-9,999.98"}, "620.11"},
         {1100.5, 0, {"12.25", "-0.05"}, "1112.7"},
         {745, 11, {"1,200"}, "1956"},
+        // A weight so small that it prints with a power of ten ("5E-05") still counts its places.
+        {620, 0.00005, {}, "620.00005"},
+        {620, 0, {"0.00005"}, "620.00005"},
+        {620, 0.000015, {"0.000015"}, "620.00003"},
     };
     for (const Case& c : cases) {
         candidate(1, 1000, 0, c.base);
