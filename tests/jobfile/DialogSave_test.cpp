@@ -5,8 +5,8 @@
 
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionRows.h"
-#include "order/DialogFrame.h"
 #include "program/ModelItems.h"
+#include "shell/DialogFrame.h"
 #include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
 
