@@ -8,7 +8,6 @@
 #include "program/Program.h"
 #include "shell/NumberBoxes.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
