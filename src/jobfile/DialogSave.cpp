@@ -1,10 +1,10 @@
 #include "jobfile/DialogSave.h"
 
 #include "jobfile/SelectionFile.h"
-#include "order/DialogFrame.h"
 #include "platform/PlainFile.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
+#include "shell/DialogFrame.h"
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 

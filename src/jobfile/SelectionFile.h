@@ -1,14 +1,16 @@
 // The framing of every selection file (".TLV"): one value per line, CR LF line ends, Windows-1252 text,
-// the four header lines, how a reader takes a line back and how a text of several lines is rebuilt. The
-// order and meaning of the values after the header belong to each unit line's writer and reader.
+// the four header lines, how a reader takes a line back and how a text of several lines is rebuilt; and the
+// save and open of a line's file, whose values after the header its table of rows orders and means.
 #pragma once
 
 #include "platform/Variant.h"
 #include "platform/Windows1252.h" // Shown and Visible, how the refusals quote a value
+#include "program/Program.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +18,9 @@
 
 namespace tolvern {
 
-class Program;
+struct SelectionRow;
+// A line's file as its table of rows, each row one value (jobfile/SelectionRows.h).
+using SelectionRows = std::span<const SelectionRow>;
 
 // A selection file that cannot be written or read: the text is a whole sentence for the user, naming the
 // file (and, when reading, the line).
@@ -116,6 +120,19 @@ private:
     int next_ = 0;
     std::string fileLine_;
 };
+
+// A line's file: the rows written to `path` through a temporary file, in the current layout; and `path` read
+// whole before the screens change (a line left over after the last row is refused), then set on the screens
+// NEW SELECTION leaves and held to what the writer of the file's own layout writes for the job it opened to
+// (but for the lines renewed on purpose), then the line `unitType` selecting afresh (a fresh list of
+// eliminations), the compaction, the prices and the totals, through the procedures the line registered.
+void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
+void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
+// The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
+// Rows that do not begin with the unit type are refused (std::invalid_argument) as the line registers, named
+// by the place of the call, as a refused registration is.
+void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
+                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
 // A whole line of a file as a message shows it: a line between double quotes as its value, said to be between
 // them, and one with a double quote at one end alone as it stands, the quote it lacks named (the quotes a

@@ -4,10 +4,10 @@
 // changes the screens only once the whole file has been read, so a damaged file changes nothing.
 #pragma once
 
+#include "jobfile/SelectionFile.h"
 #include "program/Program.h"
 #include "shell/NumberBoxes.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -19,9 +19,6 @@
 namespace tolvern {
 
 class Form;
-class Program;
-class SelectionFileReader;
-class SelectionFileWriter;
 struct SupplementalItem;
 
 // What a reading will do to the screens, in the file's order, once the whole file has been read.
@@ -138,8 +135,6 @@ struct SelectionRow {
     double largest = 0;
 };
 
-using SelectionRows = std::span<const SelectionRow>;
-
 // The rows the lines' tables hold most, built alike.
 namespace rows {
 // A text box's or combo box's text, a label's caption.
@@ -253,19 +248,6 @@ inline SelectionRow Group(SelectionRows run) {
     return {.kind = RowKind::Group, .current = run};
 }
 } // namespace rows
-
-// A line's file: the rows written to `path` through a temporary file, in the current layout; and `path` read
-// whole before the screens change (a line left over after the last row is refused), then set on the screens
-// NEW SELECTION leaves and held to what the writer of the file's own layout writes for the job it opened to
-// (but for the lines renewed on purpose), then the line `unitType` selecting afresh (a fresh list of
-// eliminations), the compaction, the prices and the totals, through the procedures the line registered.
-void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows);
-void OpenSelection(Program& p, const std::filesystem::path& path, SelectionRows rows, std::string_view unitType);
-// The save and open entries of the line `unitType` whose file `rows` make: what the dialog hands a file to.
-// Rows that do not begin with the unit type are refused (std::invalid_argument) as the line registers, named
-// by the place of the call, as a refused registration is.
-void SetSelectionFileEntries(Program& p, UnitLineEntries& e, SelectionRows rows, const std::string& unitType,
-                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
 // The writer loop, and the settings the reader loop (ReadWholeFile) staged set on the screens. Reading
 // throws SelectionFileError naming the file and the line at the first value that does not fit its row; the

@@ -2,8 +2,8 @@
 
 #include "order/CustomerDatabase.h"
 #include "order/CustomerLists.h"
-#include "order/DialogFrame.h"
 #include "program/Program.h"
+#include "shell/DialogFrame.h"
 #include "shell/Palette.h"
 
 namespace tolvern {

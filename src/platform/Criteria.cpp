@@ -1,4 +1,4 @@
-// The criteria texts of finds and look-ups: read into terms, never pasted into SQL, and each term judged on
+// The criteria texts of the look-ups: read into terms, never pasted into SQL, and each term judged on
 // a field's value as the original engine judged it.
 #include "platform/Criteria.h"
 

@@ -1,4 +1,4 @@
-// The criteria texts of finds and look-ups ("Model = 'DF-10' AND CFM >= 5000"): read into terms of
+// The criteria texts of the look-ups ("Model = 'DF-10' AND CFM >= 5000"): read into terms of
 // column, comparison and value, and each term judged on a field's value as the original engine judged it.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The database stand-in on SQLite: a recordset reads its table's rows when it opens, finds rows by
-// evaluating parsed criteria on them (platform/Criteria), and writes each change in a transaction of its
-// own; a look-up turns the same criteria into SQL with bound values, so an index on the key columns finds
-// its row, each statement prepared once and each criteria text read once.
+// The database stand-in on SQLite: a look-up turns parsed criteria (platform/Criteria) into SQL with bound
+// values, so an index on the key columns finds its row, each statement prepared once and each criteria text
+// read once; a recordset reads its table's rows when it opens and writes each change in a transaction of its
+// own.
 #include "platform/Database.h"
 
 #include "platform/NoCase.h"
@@ -390,7 +390,7 @@ ReadCriteria Database::readCriteria(std::string_view table, std::string_view cri
         std::string sql = "SELECT " + SqlName(result.name) + " FROM " + SqlName(info.name) + " WHERE ";
         for (std::size_t i = 0; i < terms.size(); ++i)
             sql += (i ? " AND " : "") + ConditionSql(plans[i], terms[i].op);
-        // The table's order, as FindFirst walks it.
+        // The first match in the table's order.
         sql += " ORDER BY rowid LIMIT 1";
         prepared = l.statements.emplace(key, std::make_unique<Statement>(*this, sql)).first;
     }
@@ -467,34 +467,6 @@ std::size_t Recordset::columnIndex(std::string_view column) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (EqualsNoCase(columns_[i], column)) return i;
     throw DatabaseError("The table " + Quoted(table_) + " has no field " + Quoted(column) + ".");
-}
-
-long long Recordset::find(std::string_view criteria, long long from) const {
-    std::vector<std::pair<std::size_t, CriteriaTerm>> terms;
-    for (auto& term : ParseCriteria(criteria))
-        terms.emplace_back(columnIndex(term.column), std::move(term));
-    for (long long i = std::max(from, 0LL); i < RecordCount(); ++i) {
-        const auto& values = rows_[static_cast<std::size_t>(i)].values;
-        bool all = true;
-        for (const auto& [column, term] : terms)
-            all = all && Holds(values[column], term);
-        if (all) return i;
-    }
-    return -1;
-}
-
-void Recordset::FindFirst(std::string_view criteria) {
-    savePending();
-    const long long at = find(criteria, 0);
-    noMatch_ = at < 0;
-    pos_ = noMatch_ ? RecordCount() : at;
-}
-
-void Recordset::FindNext(std::string_view criteria) {
-    savePending();
-    const long long at = find(criteria, pos_ + 1);
-    noMatch_ = at < 0;
-    pos_ = noMatch_ ? RecordCount() : at;
 }
 
 void Recordset::MoveFirst() {

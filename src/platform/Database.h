@@ -1,5 +1,5 @@
-// The stand-in for the original's desktop database engine, on SQLite: open a database file, open a
-// table as a recordset, find rows with a criteria text, read and write fields as Variants.
+// The stand-in for the original's desktop database engine, on SQLite: open a database file, look up a row's
+// field by a criteria text, open a table as a recordset, read and write fields as Variants.
 #pragma once
 
 #include "platform/Criteria.h"
@@ -58,11 +58,12 @@ public:
     bool holdsNoTable();
     void Close();
 
-    // The field of the first row of the table, in its order, that matches the criteria, as FindFirst on a
-    // recordset of the table would find it; nothing when no row matches. Runs as SQL: the table and
-    // columns are checked against the schema, every value is bound, each distinct statement is prepared
-    // once and each criteria text read once, so a look-up reads only the rows an index on the key columns
-    // leads to. Throws
+    // The field of the first row of the table, in its order, that matches the criteria; nothing when no row
+    // matches, so a look-up that finds nothing can never give another row's values. Text values compare
+    // without regard to letter case, as the original engine did; a number compares as a number with a field
+    // that holds one (also as text). Runs as SQL: the table and columns are checked against the schema,
+    // every value is bound, never pasted in, each distinct statement is prepared once and each criteria text
+    // read once, so a look-up reads only the rows an index on the key columns leads to. Throws
     // DatabaseError for a missing table or field and for criteria that cannot be read.
     // On a read-only database the look-ups share one read, begun by the first, so hundreds of them cost one
     // lock and one check for changes; EndRead ends it, and another program can write again.
@@ -85,16 +86,6 @@ class Recordset {
 public:
     Recordset(Database& db, std::string table);
     ~Recordset();
-
-    // Positions on the first row that matches (FindNext: the first after the current row); NoMatch tells
-    // whether one did. A miss leaves no current row (EOF): reading a field then fails rather than giving
-    // the values of the row the recordset stood on, so a lookup that finds nothing can never read another
-    // row's values. Text values compare without regard to letter case, as the original engine did; a
-    // number compares as a number with a field that holds one (also as text). The criteria are evaluated
-    // on the rows read, never pasted into SQL.
-    void FindFirst(std::string_view criteria);
-    void FindNext(std::string_view criteria);
-    bool NoMatch() const { return noMatch_; }
 
     // Moves never fail: past either end the recordset stands at BOF or EOF (an empty one at both). A move
     // first stores the pending changes of the current or new row, so a move loses no typing.
@@ -130,7 +121,6 @@ private:
         long long rowid;
         std::vector<Variant> values;
     };
-    long long find(std::string_view criteria, long long from) const;
     std::size_t columnIndex(std::string_view column) const;
     void checkWritable() const;
     void savePending();
@@ -140,7 +130,6 @@ private:
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
     long long pos_ = 0;
-    bool noMatch_ = true;
     bool adding_ = false;
     std::vector<std::pair<std::string, Variant>> pending_;
 };

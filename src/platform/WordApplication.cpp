@@ -61,18 +61,10 @@ void WordDocument::setFormat(const WordCharacterFormat& format) {
 
 // --- formatting ---------------------------------------------------------------------------------------
 
-const std::string& WordFont::Name() const {
-    return application_.active().format_.fontName;
-}
-
 void WordFont::setName(const std::string& name) {
     if (name.empty()) throw WordError("Font name cannot be empty.");
     WordDocument& document = application_.active();
     document.setFormat({name, document.format_.fontSize});
-}
-
-float WordFont::Size() const {
-    return application_.active().format_.fontSize;
 }
 
 void WordFont::setSize(float points) {

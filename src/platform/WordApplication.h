@@ -89,9 +89,7 @@ private:
 class WordFont {
 public:
     explicit WordFont(WordApplication& application) : application_(application) {}
-    const std::string& Name() const;
     void setName(const std::string& name);
-    float Size() const;
     void setSize(float points); // 1 to 1638 points, kept to the half point as Word keeps it
 
 private:

@@ -43,7 +43,7 @@ struct LineScreen {
     // Runs once the screen shows, after the focus is given.
     std::function<void(Program&)> shown = {};
     // Runs when the navigator shows another screen while this one shows, before that screen is looked up.
-    std::function<void(Program&)> left = {};
+    std::function<void(Program&)> leaving = {};
 };
 
 // The toolbar buttons from this one on (Supplemental Items, Choice of Units, Complete Order) stand at the

@@ -225,8 +225,9 @@ void LeaveShownScreen(Program& p) {
     const LineScreen* to = FindScreen(p, p.ScreenNo);
     for (const UnitLine& line : p.lines())
         for (const LineScreen& s : line.screens)
-            if (s.left && p.forms.isLoaded(s.window) && p.form(s.window).visible() && (!to || to->window != s.window))
-                s.left(p);
+            if (s.leaving && p.forms.isLoaded(s.window) && p.form(s.window).visible() &&
+                (!to || to->window != s.window))
+                s.leaving(p);
 }
 
 } // namespace

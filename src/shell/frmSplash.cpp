@@ -1,6 +1,7 @@
 // The start-up window: loads the screens, shows the conditions text, and on acceptance reads the rep
 // office of this installation and hands over to the navigator. Without the conditions or a usable rep
-// office nothing can be priced, so the program says what is missing and ends.
+// office nothing can be priced, so the program says what is missing and ends; a main-menu button without
+// its picture is named, and the program goes on.
 #include "shell/frmSplash.h"
 
 #include "platform/Database.h"
@@ -11,6 +12,7 @@
 #include "shell/Palette.h"
 #include "shell/ShowScreen.h"
 
+#include <cstdint>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -23,6 +25,8 @@ const char* const ConditionsFile = "TOLVERN-QN-SPL.TXT";
 const char* const EndOfText = "END OF TEXT";
 constexpr int ConditionsLines = 100; // nothing past this line is ever read
 const char* const StartPicture = "pictures/TolvernStart.png";
+// Far beyond any button's picture, short of a stray file.
+constexpr std::uintmax_t LargestMenuPicture = std::uintmax_t{64} * 1024 * 1024;
 
 // One message naming what is missing and where, then the end of the program, which failed to start.
 [[noreturn]] void Refuse(Program& p, const std::string& problem) {
@@ -74,6 +78,26 @@ bool FindSelectedRep(Recordset& reps, RepOffice& rep) {
         return true;
     }
     return false;
+}
+
+// The main-menu buttons whose picture cannot be read, each with its file and why, as a document names a
+// header picture it is made without; "" when every button has its picture. Such a button shows blank, with
+// no word on it to tell the user which line it starts.
+std::string MissingMenuPictures(const Program& p) {
+    std::string told;
+    for (const UnitLine& line : p.lines()) {
+        const MenuButton& m = line.menuButton;
+        if (m.button.empty()) continue;
+        const fs::path picture = p.dataFolder() / m.picture;
+        try {
+            ReadPlainFile(picture, LargestMenuPicture, "a picture");
+        } catch (const FileNotRead& e) {
+            if (!told.empty()) told += "\r\n\r\n";
+            told += "The main menu was made without the picture of the " + m.series + " button.\r\n\r\nThe picture \"" +
+                    picture.string() + "\" could not be read: " + e.what() + ".";
+        }
+    }
+    return told;
 }
 
 } // namespace
@@ -142,6 +166,7 @@ void frmSplash::Load() {
         text += line.empty() ? "\r\n\r\n" : line;
     }
     textBox("txtAgreement").setText(TextFileText(text));
+    if (const std::string missing = MissingMenuPictures(p_); !missing.empty()) p_.MsgBox(missing);
 }
 
 void frmSplash::cmdStart_Click() {

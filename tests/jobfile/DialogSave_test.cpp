@@ -5,9 +5,9 @@
 
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionRows.h"
-#include "order/DialogFrame.h"
 #include "platform/PlainFile.h"
 #include "program/ModelItems.h"
+#include "shell/DialogFrame.h"
 #include "shell/ScreenFrame.h"
 #include "support/TestProgram.h"
 

@@ -5,7 +5,7 @@
 
 #include "CustomerFixture.h"
 #include "order/CustomerLists.h"
-#include "order/DialogFrame.h"
+#include "shell/DialogFrame.h"
 #include "shell/ShowScreen.h"
 
 #include <sqlite3.h>

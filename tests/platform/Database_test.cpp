@@ -1,18 +1,21 @@
 #include "platform/Database.h"
 
+#include "support/MatchingRows.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
+#include <optional>
 
 namespace tolvern {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A small price table: a lower-case model, a number kept as text (VOLT), a Null and an empty note.
+// A small price table: a lower-case model, a number kept as text (VOLT), a Null and an empty note. Each row has
+// a price of its own, so a look-up of the price tells the row it found.
 constexpr const char* UnitsSchema = R"(
 CREATE TABLE Units (Model TEXT, CFM NUMERIC, VOLT TEXT, PRICE REAL, Note TEXT);
 INSERT INTO Units VALUES ('DF-10', 4000, '460', 1200, NULL);
@@ -70,31 +73,31 @@ TEST_F(DatabaseTest, FindsEveryMatchingRowInTableOrder) {
         {"Model = 'DF'", {}},
         {"Model = 12", {}}, // a text that is no number never equals a number
     };
+    const double prices[] = {1200, 1300.5, 1500, -9}; // by row
     for (const auto& c : cases) {
         SCOPED_TRACE(c.criteria);
         std::vector<long long> found;
-        for (rs->FindFirst(c.criteria); !rs->NoMatch(); rs->FindNext(c.criteria))
-            found.push_back(rs->AbsolutePosition());
+        test::ForEachMatchingRow(*rs, c.criteria, [&] { found.push_back(rs->AbsolutePosition()); });
         EXPECT_EQ(found, c.rows);
+        // The look-up gives the first of them, as its SQL finds it.
+        const std::optional<Variant> first =
+            c.rows.empty() ? std::nullopt : std::optional(Variant(prices[c.rows.front()]));
+        EXPECT_EQ(db->Lookup("Units", c.criteria, "PRICE"), first);
     }
 }
 
 TEST_F(DatabaseTest, AQuoteInsideAValueNeverChangesTheSearch) {
     auto db = open();
-    auto rs = db->OpenRecordset("Units");
     // The value x' OR '1'='1 written as the original wrote a quote inside a text: found as that text.
     for (const char* criteria : {"Model = 'x'' OR ''1''=''1'", "Model = ''';DROP TABLE Units;--'",
                                  "Model = 'DF-10'' AND CFM = 4000 AND Model = ''DF-10'"}) {
         SCOPED_TRACE(criteria);
-        rs->FindFirst(criteria);
-        EXPECT_TRUE(rs->NoMatch());
+        EXPECT_EQ(db->Lookup("Units", criteria, "PRICE"), std::nullopt);
     }
-    rs->FindFirst("Model = " + CriteriaText("x' OR '1'='1"));
-    EXPECT_TRUE(rs->NoMatch());
-    rs->FindFirst("Note = " + CriteriaText("it's"));
-    EXPECT_EQ(rs->AbsolutePosition(), 2);
+    EXPECT_EQ(db->Lookup("Units", "Model = " + CriteriaText("x' OR '1'='1"), "PRICE"), std::nullopt);
+    EXPECT_EQ(db->Lookup("Units", "Note = " + CriteriaText("it's"), "PRICE"), Variant(1500));
     // Pasted in unescaped, the same value makes a text that is refused, not a wider search.
-    EXPECT_THROW(rs->FindFirst("Model = 'x' OR '1'='1'"), DatabaseError);
+    EXPECT_THROW(db->Lookup("Units", "Model = 'x' OR '1'='1'", "PRICE"), DatabaseError);
     EXPECT_THROW(db->OpenRecordset("Units; DROP TABLE Units"), DatabaseError);
     EXPECT_THROW(db->OpenRecordset("Units\" WHERE 1=1 --"), DatabaseError);
     EXPECT_EQ(db->OpenRecordset("Units")->RecordCount(), 4);
@@ -102,22 +105,22 @@ TEST_F(DatabaseTest, AQuoteInsideAValueNeverChangesTheSearch) {
 
 TEST_F(DatabaseTest, AMissNeverLetsAFieldOfAnotherRowBeRead) {
     auto db = open(true);
+    // A miss right after a hit of the same shape, on the statement the hit ran: nothing of the hit's row stays.
+    EXPECT_EQ(db->Lookup("Units", "Model = 'DF-20'", "PRICE"), Variant(1500));
+    EXPECT_EQ(db->Lookup("Units", "Model = 'none'", "PRICE"), std::nullopt);
+    EXPECT_EQ(db->Lookup("Units", "Model = 'DF-20' AND CFM = 5000", "PRICE"), Variant(1500));
+    EXPECT_EQ(db->Lookup("Units", "Model = 'DF-20' AND CFM = 6000", "PRICE"), std::nullopt);
+    EXPECT_EQ(db->Lookup("Units", "Model = 'DF-30'", "Note"), Variant(""));
+    EXPECT_EQ(db->Lookup("Units", "Model = 'none'", "Note"), std::nullopt);
+    EXPECT_THROW(db->Lookup("Units", "Nope = 1", "PRICE"), DatabaseError);
+    // A recordset past its last row has none whose field it could give.
     auto rs = db->OpenRecordset("Units");
     rs->MoveLast();
-    rs->FindFirst("Model = 'none'");
-    EXPECT_TRUE(rs->NoMatch());
+    rs->MoveNext();
     EXPECT_TRUE(rs->AtEOF());
-    EXPECT_EQ(rs->AbsolutePosition(), -1);
     EXPECT_THROW(rs->Field("Model"), DatabaseError);
-    // The same after a hit: FindNext past the last match leaves no row behind either.
-    rs->FindFirst("Model = 'DF-20'");
-    ASSERT_FALSE(rs->NoMatch());
-    rs->FindNext("Model = 'DF-20'");
-    EXPECT_TRUE(rs->NoMatch());
-    EXPECT_THROW(rs->Field("PRICE"), DatabaseError);
     rs->MoveFirst();
     EXPECT_EQ(rs->Field("Model"), Variant("DF-10"));
-    EXPECT_THROW(rs->FindFirst("Nope = 1"), DatabaseError);
 }
 
 TEST_F(DatabaseTest, FieldsComeAsNumbersTextsAndNull) {
@@ -159,8 +162,7 @@ TEST_F(DatabaseTest, MovesStopAtBothEnds) {
     empty->MoveLast();
     empty->MovePrevious();
     EXPECT_TRUE(empty->BOF() && empty->AtEOF());
-    empty->FindFirst("Model = 'a'");
-    EXPECT_TRUE(empty->NoMatch());
+    EXPECT_EQ(db->Lookup("Empty", "Model = 'a'", "Model"), std::nullopt);
 }
 
 TEST_F(DatabaseTest, AReadOnlyDatabaseRefusesEveryWrite) {

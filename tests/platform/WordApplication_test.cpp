@@ -191,7 +191,9 @@ TEST_F(WordFixture, RefusedCallsAndFailedWritesSayWhy) {
     EXPECT_THROW(s.Font().setSize(0), WordError);
     EXPECT_THROW(s.ParagraphFormat().setSpaceAfter(-1), WordError);
     EXPECT_THROW(s.ParagraphFormat().setAlignment(4), WordError);
-    EXPECT_EQ(s.Font().Size(), 12);
+    // The document goes on as it was: what is typed next takes the font and spacing in force before them.
+    s.TypeText("after");
+    ExpectParagraphs(shown(), {{{{"after", WordDefaultFormat}}, 0, 0, WordDefaultFormat}});
 
     const fs::path notAFolder = folder.path() / "plain file";
     test::WriteBytes(notAFolder, "x");
@@ -205,7 +207,7 @@ TEST_F(WordFixture, RefusedCallsAndFailedWritesSayWhy) {
         EXPECT_EQ(std::string(e.what()), "The letter cannot be written to " +
                                              (notAFolder / "Tolvern Quote 0001.docx").string() + ": Not a directory");
     }
-    EXPECT_TRUE(desktop.opened.empty());
+    EXPECT_EQ(desktop.opened.size(), 1u); // the first application's document alone
 }
 
 // The four settings that name the user's temporary folder, as the test found them and put back after it.

@@ -1,8 +1,9 @@
 // The product look-ups on a small price book: what a miss, a marker, a text where a number belongs and a
-// quote in a value give, and that the SQL finds the row the recordset's FindFirst finds.
+// quote in a value give, and that the SQL finds the row a search of the recordset row by row finds.
 #include "program/ProductLookup.h"
 
 #include "platform/Database.h"
+#include "support/MatchingRows.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,11 +45,13 @@ struct Lookup : ::testing::Test {
         EXPECT_EQ(rc, SQLITE_OK);
         p.CanMult = 1.25;
     }
-    // The row FindFirst stands on, by its Model and CFM; "" for a miss.
+    // The first row a search of the recordset row by row finds, by its Model and CFM; "" for a miss.
     std::string foundByRecordset(const std::string& criteria) {
         auto rs = p.ProductDatabase().OpenRecordset("Prices");
-        rs->FindFirst(criteria);
-        return rs->NoMatch() ? "" : rs->Field("Model").toText() + " " + rs->Field("CFM").toText();
+        std::vector<std::string> found;
+        test::ForEachMatchingRow(
+            *rs, criteria, [&] { found.push_back(rs->Field("Model").toText() + " " + rs->Field("CFM").toText()); });
+        return found.empty() ? "" : found.front();
     }
     std::string foundByLookup(const std::string& criteria) {
         const auto model = LookupField(p, "Prices", criteria, "Model");
@@ -55,7 +59,7 @@ struct Lookup : ::testing::Test {
     }
 };
 
-TEST_F(Lookup, FindsTheRowFindFirstFinds) {
+TEST_F(Lookup, FindsTheRowARowByRowSearchFinds) {
     const struct {
         const char* criteria;
         const char* row; // Model and CFM of the row found; "" for none

@@ -1,6 +1,7 @@
-// The texts the program reads from its own folder (the settings, the start folder, the conditions and the
-// important notes) where something that is no plain file stands in a file's place: each is answered at
-// once, with a message naming it, as the start-up, OPEN, SAVE and PRINT QUOTE take it.
+// The files the program reads from its own folder (the settings, the start folder, the conditions, the
+// important notes and the main menu's pictures) where something that is no plain file stands in a file's
+// place: each is answered at once, with a message naming it, as the start-up, OPEN, SAVE and PRINT QUOTE
+// take it.
 #include "app/Tolvern.h"
 #include "jobfile/DialogSave.h"
 #include "order/CustomerDatabase.h"
@@ -36,6 +37,12 @@ void StartAgain(test::TestProgram& t) {
     StartProgram(t.p());
 }
 
+// The start, and whether the program ended there.
+std::string Started(test::TestProgram& t) {
+    StartProgram(t.p());
+    return t.p().ended() ? "the end" : "no end";
+}
+
 std::string DialogFolder(test::TestProgram& t, const char* item) {
     t.show(0);
     t.item("frmMain", item);
@@ -62,12 +69,12 @@ const Reading Readings[] = {
      },
      "The settings file FILE could not be read: it is KIND. The program goes on with its built-in settings.",
      "the conditions, http://www.tolvern.com"},
-    {"Conditions", "data/TOLVERN-QN-SPL.TXT",
-     [](test::TestProgram& t) {
-         StartProgram(t.p());
-         return std::string(t.p().ended() ? "the end" : "no end");
-     },
+    {"Conditions", "data/TOLVERN-QN-SPL.TXT", Started,
      "The conditions file FILE could not be read: it is KIND. The program will now end.", "the end"},
+    {"MenuPicture", "data/pictures/UnitLineAT.png", Started,
+     "The main menu was made without the picture of the Tarvo-Series button.\r\n\r\nThe picture \"FILE\" could not "
+     "be read: it is KIND.",
+     "no end"},
     {"StartFolderOnOpen", "Tolvern.txt", [](test::TestProgram& t) { return DialogFolder(t, "lblMenuOpen"); },
      "The start-folder file FILE could not be read: it is KIND.", "the dialog in DOCUMENTS"},
     {"StartFolderOnSave", "Tolvern.txt", [](test::TestProgram& t) { return DialogFolder(t, "lblMenuSave"); },

@@ -222,6 +222,59 @@ TEST_F(Splash, EndsWithoutItsConditions) {
     }
 }
 
+// A unit line's menu picture that cannot be read leaves its button blank, without a word: the start names the
+// picture and why in one message, and goes on to the main menu, where the button still starts its line.
+TEST_F(Splash, NamesAMenuPictureItCannotReadAndGoesOn) {
+    const auto picture = [](const Start& s, const char* line) {
+        return s.data() / "pictures" / ("UnitLine" + std::string(line) + ".png");
+    };
+    const auto without = [&](const Start& s, const char* line) {
+        return "The main menu was made without the picture of the " + s.p.line(line)->menuButton.series +
+               " button.\r\n\r\nThe picture \"" + picture(s, line).string() + "\" could not be read: ";
+    };
+    const std::string missing = std::string(std::strerror(ENOENT)) + ".";
+    const struct {
+        const char* name;
+        std::function<void(const Start&)> damage;
+        std::function<std::string(const Start&)> message;
+    } cases[] = {
+        {"missing", [&](const Start& s) { fs::remove(picture(s, "DF")); },
+         [&](const Start& s) { return without(s, "DF") + missing; }},
+        {"a folder",
+         [&](const Start& s) {
+             fs::remove(picture(s, "DF"));
+             fs::create_directory(picture(s, "DF"));
+         },
+         [&](const Start& s) { return without(s, "DF") + "it is a folder."; }},
+        {"two missing",
+         [&](const Start& s) {
+             fs::remove(picture(s, "DF"));
+             fs::remove(picture(s, "Vesk"));
+         },
+         [&](const Start& s) { return without(s, "DF") + missing + "\r\n\r\n" + without(s, "Vesk") + missing; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start s;
+        c.damage(s);
+        StartProgram(s.p);
+        ASSERT_EQ(s.t.messages.shown.size(), 1u);
+        EXPECT_EQ(s.t.messages.shown[0].message.text, c.message(s));
+        EXPECT_EQ(s.t.messages.shown[0].message.title, "Tolvern Message");
+        EXPECT_FALSE(s.p.ended());
+        EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"frmSplash"});
+        EXPECT_NE(s.agreement(), "");
+
+        s.accept();
+        EXPECT_EQ(s.t.messages.shown.size(), 1u);
+        EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"frmMain"});
+        s.t.click("frmMain", "cmdDF");
+        EXPECT_EQ(s.p.UnitType, "DF");
+        EXPECT_EQ(s.p.ScreenNo, s.p.line("DF")->firstScreen);
+        EXPECT_EQ(s.t.messages.shown.size(), 1u);
+    }
+}
+
 TEST_F(Splash, RefusingEndsAtOnceWithoutReadingTheDatabase) {
     StartProgram(p);
     fs::remove(database());

@@ -57,7 +57,7 @@ UnitLine VeskLine() {
     // clang-format off
     l.screens = {
         {.number = 71, .window = Configuration, .caption = " Series Vesk Arrangement", .marker = 3,
-         .front = "fraMainUnit", .left = ApplyVeskArrangement},
+         .front = "fraMainUnit", .leaving = ApplyVeskArrangement},
         {.number = 72, .window = Engineering, .caption = " Series Vesk Engineering", .marker = 4,
          .front = "fraMainMotor", .focus = "txtCFM", .shown = ApplyVeskSections},
         {73, Airflow, " Series Vesk Airflow", 5},
