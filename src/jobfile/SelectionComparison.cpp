@@ -268,12 +268,19 @@ const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
     if (row.kind == RowKind::Text) controls.emplace_back(row.window, row.control);
     if (row.kind == RowKind::Step) controls = row.step->controls;
     const TextBox* found = nullptr;
+    const char* shownWindow = nullptr;
+    Form* f = nullptr;
     for (const auto& [window, control] : controls) {
         if (window == nullptr || control == nullptr) continue;
-        Form& f = p.form(window);
-        if (f.control(control).kind() != ControlKind::TextBox) continue;
+        // A step's controls mostly stand on one window: it is looked up once.
+        if (f == nullptr || std::string_view(window) != shownWindow) {
+            f = &p.form(window);
+            shownWindow = window;
+        }
+        Control& c = f->control(control);
+        if (c.kind() != ControlKind::TextBox) continue;
         if (found != nullptr) return nullptr;
-        found = &f.textBox(control);
+        found = static_cast<const TextBox*>(&c);
     }
     return found;
 }
@@ -292,8 +299,9 @@ std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r)) {
         std::vector<LineBox> boxes;
+        const Form& items = p.form("frmSpecials");
         for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
-            boxes.push_back({line, &p.form("frmSpecials").textBox(DescriptionBox(n)), n});
+            boxes.push_back({line, &items.textBox(DescriptionBox(n)), n});
         return boxes;
     }
     if (r.kind == RowKind::TextBlock) return {{row.end - 2, &p.form(r.window).textBox(r.control), 0, r.elseText}};

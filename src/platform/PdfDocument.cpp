@@ -391,10 +391,12 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
     bool leftOut = false;
     const std::size_t drawn =
         DrawLines(state.pages[index_], chars, lines, 0, x, y, width, height, align, font, size, leftOut);
+    const std::size_t rest = RestBegins(text, chars, lines, drawn);
+    // Most texts print whole: only a text left out or going on to another area needs its name.
+    if (!leftOut && rest == std::string_view::npos) return {};
     const auto whole = state.continued.find(std::string(text));
     const std::string name = whole != state.continued.end() ? whole->second : Shown(text);
     if (leftOut) NameLeftOut(state.textsLeftOut, name);
-    const std::size_t rest = RestBegins(text, chars, lines, drawn);
     if (rest == std::string_view::npos) return {};
     return state.continued.emplace(std::string(text.substr(rest)), name).first->first;
 }

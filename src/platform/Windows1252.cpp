@@ -114,6 +114,7 @@ bool IsUnseen(char32_t c) {
                                                                        {0x1D173, 0x1D17A},
                                                                        {0xE0000, 0xE007F},
                                                                        {0x10FFFE, 0x10FFFF}}};
+    if (c >= 0x20 && c < 0x7F) return false; // the letters, digits and signs of nearly every text
     if (IsControlCharacter(c) || (c & 0xFFFE) == 0xFFFE) return true;
     return std::ranges::any_of(Ranges, [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
