@@ -127,10 +127,10 @@ TEST_F(FormTest, FocusMovesWithLostFocusBeforeGotFocus) {
 
 TEST_F(FormTest, ALostFocusHandlerCanKeepTheFocus) {
     bool cmdGot = false;
-    txtCFM.LostFocus = [&] {
+    txtCFM.LostFocus += [&] {
         if (txtCFM.text().empty()) txtCFM.setFocus();
     };
-    cmdM0.GotFocus = [&] { cmdGot = true; };
+    cmdM0.GotFocus += [&] { cmdGot = true; };
     txtCFM.setFocus();
     cmdM0.userClick();
     EXPECT_TRUE(txtCFM.hasFocus());
@@ -139,7 +139,7 @@ TEST_F(FormTest, ALostFocusHandlerCanKeepTheFocus) {
 
 TEST_F(FormTest, AClickMovesTheFocusBeforeTheClickRuns) {
     std::vector<std::string> heard;
-    txtCFM.LostFocus = [&] { heard.push_back("txtCFM lost"); };
+    txtCFM.LostFocus += [&] { heard.push_back("txtCFM lost"); };
     cmdM1.Click += [&] { heard.push_back("cmdM1 click"); };
     lblNote.Click += [&] { heard.push_back("lblNote click"); };
     txtCFM.setFocus();
