@@ -109,14 +109,14 @@ TEST_F(FormTest, ZOrderBringsToTheFrontOrSendsToTheBack) {
     cmdM1.zOrder(1);
     EXPECT_EQ(form.children(nullptr), (std::vector<Control*>{&cmdM1, &txtCFM, &cmdM0, &fraOptions}));
     form.raise(txtCFM, true);
-    EXPECT_EQ(form.controls().back().get(), &txtCFM);
+    EXPECT_EQ(form.controls().back(), &txtCFM);
 }
 
 TEST_F(FormTest, FocusMovesWithLostFocusBeforeGotFocus) {
     std::vector<std::string> heard;
-    txtCFM.GotFocus = [&] { heard.push_back("txtCFM got"); };
-    txtCFM.LostFocus = [&] { heard.push_back("txtCFM lost"); };
-    cmdM0.GotFocus = [&] { heard.push_back("cmdM0 got"); };
+    txtCFM.GotFocus += [&] { heard.push_back("txtCFM got"); };
+    txtCFM.LostFocus += [&] { heard.push_back("txtCFM lost"); };
+    cmdM0.GotFocus += [&] { heard.push_back("cmdM0 got"); };
     txtCFM.setFocus();
     txtCFM.setFocus();
     form.setActiveControl(&cmdM0);
