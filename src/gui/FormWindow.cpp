@@ -51,7 +51,7 @@ FormWindow::FormWindow(View& view, Form& form) : view_(view), form_(&form), clie
         binding->sync();
     restack(nullptr);
     for (const auto& control : form.controls())
-        if (control->isContainer()) restack(control.get());
+        if (control->isContainer()) restack(control);
 }
 
 FormWindow::~FormWindow() = default;

@@ -162,7 +162,7 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     setTabIndex(cancel, 1);
 
     // Keeping the three lists in step: the drive moves the folder list, the folder list the file list.
-    drive.Change = [&drive, &dir, &files] {
+    drive.Change += [&drive, &dir, &files] {
         try {
             dir.setPath(drive.drive());
             files.setPath(dir.path());
@@ -171,10 +171,10 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
             drive.setDrive(fs::path(dir.path()).root_path().string());
         }
     };
-    dir.Change = [&dir, &files] { files.setPath(dir.path()); };
-    files.DblClick = [&files, &name] { name.setText(files.fileName()); };
+    dir.Change += [&dir, &files] { files.setPath(dir.path()); };
+    files.DblClick += [&files, &name] { name.setText(files.fileName()); };
     // Enter moves on to the OK button; it neither saves nor opens by itself.
-    name.KeyPress = [&ok](int& key) {
+    name.KeyPress += [&ok](int& key) {
         if (key != KeyEnter) return;
         key = 0;
         ok.setFocus();

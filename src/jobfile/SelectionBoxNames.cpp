@@ -40,14 +40,14 @@ Captions CaptionsOf(const Form& f, const Control& box) {
         const int right = c->left() + c->width(), bottom = c->top() + c->height();
         if (c->top() < box.top() + box.height() && bottom > box.top() && right <= box.left() + 60 &&
             right >= box.left() - 600 && (found.left == nullptr || right > found.left->left() + found.left->width()))
-            found.left = c.get();
+            found.left = c;
         if (label && c->left() < box.left() + box.width() && right > box.left() && bottom <= box.top() + 60 &&
             (found.heading == nullptr || bottom > found.heading->top() + found.heading->height()))
-            found.heading = c.get();
+            found.heading = c;
         if (label && c->top() < box.top() + box.height() && bottom > box.top() &&
             c->left() >= box.left() + box.width() - 60 && c->left() <= box.left() + box.width() + 300 &&
             (found.right == nullptr || c->left() < found.right->left()))
-            found.right = c.get();
+            found.right = c;
     }
     return found;
 }

@@ -331,7 +331,7 @@ namespace {
 // The motor comes back as it was saved, not chosen anew: a motor chosen before the voltage stays when the
 // voltage changes, though a click on it beside that voltage would refuse it (575/3/60 on some lines).
 void SetAsSaved(OptionButton& motor) {
-    const ClickHandlers::Muted muted(motor.Click);
+    const Muted muted(motor.Click);
     motor.setValue(true);
 }
 

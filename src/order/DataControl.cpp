@@ -45,7 +45,7 @@ void DataControl::setRecordSource(std::function<std::unique_ptr<Database>()> con
 void DataControl::bind(TextBox& box, std::string field) {
     bindings_.push_back({&box, field});
     box.setEnabled(false);
-    box.Change = [this, &box, field] {
+    box.Change += [this, &box, field] {
         if (showing_ || !rows_) return;
         if (!adding_ && (rows_->BOF() || rows_->AtEOF())) return;
         own([this, &box, &field] {

@@ -81,11 +81,11 @@ void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);
     });
-    box.Change = [&box, bound, wholeDollars, typing] {
+    box.Change += [&box, bound, wholeDollars, typing] {
         if (*typing && box.hasFocus() && SupplementalValueKept(box.text(), bound, true)) return;
         box.setText(Finished(box.text(), bound, wholeDollars));
     };
-    box.LostFocus = [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars, true)); };
+    box.LostFocus += [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars, true)); };
 }
 
 void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {

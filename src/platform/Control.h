@@ -2,11 +2,10 @@
 // captions and values, and the events the toolkit fires on a user's action and on code setting a value.
 #pragma once
 
-#include "platform/ClickHandlers.h"
+#include "platform/EventHandlers.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,14 +113,14 @@ public:
     // cannot).
     bool takesFocus() const;
 
-    // Events; a screen sets the handlers it has, the others stay empty. Every rule on a click adds to it.
-    ClickHandlers Click;
-    std::function<void()> DblClick;
-    std::function<void()> Change;
-    std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
-    std::function<void(int& keyAscii)> KeyPress;
-    std::function<void(int button, int shift, int x, int y)> MouseMove;
+    // Events; a screen adds the rules it has, the others stay empty. Every rule on an event adds to it.
+    EventHandlers<void()> Click;
+    EventHandlers<void()> DblClick;
+    EventHandlers<void()> Change;
+    EventHandlers<void()> GotFocus;
+    EventHandlers<void()> LostFocus;
+    EventHandlers<void(int& keyAscii)> KeyPress;
+    EventHandlers<void(int button, int shift, int x, int y)> MouseMove;
 
     // What a user's click does; each kind adds its own effect (an option button sets itself, a check box
     // toggles). Disabled or invisible controls ignore the user.
@@ -134,10 +133,7 @@ protected:
     virtual void captionChanged() {}
     void changed(); // tells the form's observer that something the view shows has changed
     void placed() override { changed(); }
-    static void fire(const std::function<void()>& handler) {
-        if (handler) handler();
-    }
-    static void fire(const ClickHandlers& click) { click(); }
+    static void fire(const EventHandlers<void()>& event) { event(); }
 
 private:
     Form& form_;

@@ -132,7 +132,7 @@ Control* Form::find(std::string_view name, int index) const {
     if (it == byName_.end()) return nullptr;
     if (it->second != nullptr) return it->second;
     for (const auto& c : controls_)
-        if (c->index() == index && EqualsNoCase(c->name(), name)) return c.get();
+        if (c->index() == index && EqualsNoCase(c->name(), name)) return c;
     return nullptr;
 }
 
@@ -197,16 +197,17 @@ FileList& Form::fileList(std::string_view n, int i) const { return Typed<FileLis
 std::vector<Control*> Form::children(const Control* container) const {
     std::vector<Control*> result;
     for (const auto& c : controls_)
-        if (c->container() == container) result.push_back(c.get());
+        if (c->container() == container) result.push_back(c);
     return result;
 }
 
 void Form::raise(Control& c, bool toFront) {
-    auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& p) { return p.get() == &c; });
+    auto it = std::find(controls_.begin(), controls_.end(), &c);
     if (it == controls_.end()) return;
-    std::unique_ptr<Control> moving = std::move(*it);
-    controls_.erase(it);
-    controls_.insert(toFront ? controls_.end() : controls_.begin(), std::move(moving));
+    if (toFront)
+        std::rotate(it, it + 1, controls_.end());
+    else
+        std::rotate(controls_.begin(), it, it + 1);
     controlChanged(c);
 }
 

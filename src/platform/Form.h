@@ -57,7 +57,8 @@ public:
     template <class T> T& add(std::string name, int index = -1, Control* container = nullptr) {
         auto c = std::make_unique<T>(*this, std::move(name), index, container);
         T& ref = *c;
-        controls_.push_back(std::move(c));
+        owned_.push_back(std::move(c));
+        controls_.push_back(&ref);
         tabOrder_.push_back(&ref);
         remember(ref);
         return ref;
@@ -97,7 +98,7 @@ public:
     }
 
     // Every control in stacking order, back to front.
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<Control*>& controls() const { return controls_; }
     // The controls whose container is `container` (nullptr: the form), back to front.
     std::vector<Control*> children(const Control* container) const;
     void raise(Control& c, bool toFront);
@@ -157,7 +158,10 @@ private:
     Color backColor_ = RGB(212, 208, 200);
     bool visible_ = false, enabled_ = true;
     bool loaded_ = false, unloading_ = false; // kept by Forms
-    std::vector<std::unique_ptr<Control>> controls_;
+    // The controls as they were added, and the same in stacking order: the screens restack their toolbars
+    // as they are made, and a pointer of the stack moves in one shift.
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     // The screens find their controls by name on every step; nullptr marks a name and index that several
     // controls share, which find looks up in stacking order as before.

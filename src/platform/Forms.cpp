@@ -170,14 +170,16 @@ void Forms::drop(TakenOut taken) {
 }
 
 Forms::Entry* Forms::entry(std::string_view name) {
-    for (Entry& e : entries_)
-        if (EqualsNoCase(e.name, name)) return &e;
-    return nullptr;
+    return const_cast<Entry*>(std::as_const(*this).entry(name));
 }
 
 const Forms::Entry* Forms::entry(std::string_view name) const {
-    for (const Entry& e : entries_)
-        if (EqualsNoCase(e.name, name)) return &e;
+    if (lastFound_ < entries_.size() && EqualsNoCase(entries_[lastFound_].name, name)) return &entries_[lastFound_];
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (EqualsNoCase(entries_[i].name, name)) {
+            lastFound_ = i;
+            return &entries_[i];
+        }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,6 +91,8 @@ private:
     void dropInstance(std::unique_ptr<Form> form);
     const Entry* entry(std::string_view name) const;
     std::vector<Entry> entries_;
+    // The entry found last, looked at first: a step reads one window's controls name by name.
+    mutable std::size_t lastFound_ = 0;
     std::vector<std::unique_ptr<Form>> dropped_;
     long long nextOrder_ = 0;
     FormObserver* observer_ = nullptr;

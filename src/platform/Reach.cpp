@@ -208,7 +208,7 @@ Control* NextTabStop(const Form& f, const Control* from, bool forward) {
 
 TabStrip* ShownTabStrip(const Form& f) {
     for (const auto& c : f.controls())
-        if (c->kind() == ControlKind::TabStrip && !Unreachable(*c)) return static_cast<TabStrip*>(c.get());
+        if (c->kind() == ControlKind::TabStrip && !Unreachable(*c)) return static_cast<TabStrip*>(c);
     return nullptr;
 }
 

@@ -55,27 +55,28 @@ void ShowHeatingOutput(Form& f) {
 }
 
 // A key or a paste that would show an output no file holds goes nowhere. A deletion (the Delete key, a cut)
-// passes no key rule: the box's change takes it back, where the output shown before it was held. Either way
-// the box says why. `caption` is the output the box's text would show, `refusal` the box's message.
+// passes no key rule: the box's change takes it back, where the output shown before it was held, judging
+// the text ahead of the output the label shows, whichever of the two is wired first. Either way the box
+// says why. `caption` is the output the box's text would show, `refusal` the box's message.
 void HoldDesignBox(Program& p, TextBox& box, const Label& btuh, std::function<std::string(const std::string&)> caption,
                    std::function<std::string(const std::string&)> refusal) {
-    box.KeyPress = [&p, &box, caption, refusal](int& key) {
+    box.KeyPress += [&p, &box, caption, refusal](int& key) {
         const std::string typed = TextAfterKey(box, key);
         if (HeatingOutputHeld(caption(typed))) return;
         key = 0;
         p.MsgBox(refusal(typed));
     };
     auto held = std::make_shared<std::string>(box.text());
-    box.Change = [&p, &box, &btuh, caption, refusal, held, show = std::move(box.Change)] {
+    box.Change.guard([&p, &box, &btuh, caption, refusal, held] {
         if (box.hasFocus() && HeatingOutputHeld(btuh.caption()) && !HeatingOutputHeld(caption(box.text()))) {
             const std::string deleted = box.text();
             box.setText(*held);
             p.MsgBox(refusal(deleted));
-            return;
+            return false;
         }
         *held = box.text();
-        if (show) show();
-    };
+        return true;
+    });
 }
 
 // The label has sized itself to its caption; an output too wide for the left column is replaced.
@@ -92,11 +93,11 @@ void WidthRule(Label& btuh, int maxWidth) {
 } // namespace
 
 void WireHeatingOutput(Form& f, const HeatingOutputRule& rule) {
-    f.textBox("txtCFM").Change = [&f] { ShowHeatingOutput(f); };
-    f.textBox("txtTempRise").Change = [&f] { ShowHeatingOutput(f); };
+    f.textBox("txtCFM").Change += [&f] { ShowHeatingOutput(f); };
+    f.textBox("txtTempRise").Change += [&f] { ShowHeatingOutput(f); };
     if (rule.maxWidth > 0) {
         Label& btuh = f.label("lblBTUH");
-        btuh.Change = [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
+        btuh.Change += [&btuh, max = rule.maxWidth] { WidthRule(btuh, max); };
     }
     f.textBox("txtCFM").lengthOf = NumberLength;
 }
@@ -140,7 +141,7 @@ bool FitsHeatingValue(std::int64_t value) {
 void SelectDesignConditionsOnFocus(Form& f) {
     for (const char* name : {"txtCFM", "txtTempRise", "txtESP"}) {
         TextBox& box = f.textBox(name);
-        box.GotFocus = [&box] {
+        box.GotFocus += [&box] {
             box.setSelStart(0);
             box.setSelLength(static_cast<int>(box.text().size()));
         };

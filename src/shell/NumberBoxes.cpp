@@ -100,7 +100,7 @@ std::string FinishedDollars(std::string_view amount) {
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
     auto typing = std::make_shared<bool>(false);
-    box.KeyPress = [&box, typing, takes = std::move(takes)](int& key) {
+    box.KeyPress += [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
         // A number is plain ASCII: a key past it holds none. A paste longer than the box is refused, not cut to its
         // length: the cut text would be another number than the one pasted ("100001" is not 1000).
@@ -126,11 +126,11 @@ void AddNumberCheck(TextBox& box, NumberKind kind) {
         return HoldsNumber(text, kind, typing) && (!count || text == "0" || !text.starts_with('0'));
     });
     // A file may hold any whole number; only the user's zero (the box has the focus) empties it.
-    box.Change = [&box, kind, count, typing] {
+    box.Change += [&box, kind, count, typing] {
         const bool user = box.hasFocus();
         if (!HoldsNumber(box.text(), kind, *typing && user) || (count && user && box.text() == "0")) box.setText("");
     };
-    box.LostFocus = [&box, kind] {
+    box.LostFocus += [&box, kind] {
         if (!HoldsNumber(box.text(), kind)) box.setText("");
     };
 }

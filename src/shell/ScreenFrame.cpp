@@ -385,18 +385,18 @@ void AddScreenFrame(Program& p, Form& form, const ScreenFrameOptions& options) {
     for (int i = 0; i < Buttons; ++i) {
         Control& b = form.control("cmdM", i);
         b.Click += [copy, i] { copy->toolbarClick(i); };
-        if (copy->hoverResetsMenu()) b.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
+        if (copy->hoverResetsMenu()) b.MouseMove += [copy](int, int, int, int) { copy->highlight(-1); };
     }
     for (int k = 0; k < static_cast<int>(std::size(Menu)); ++k) {
         Control& item = form.control(Menu[k].name);
         item.Click += [copy, k] { copy->itemClick(static_cast<Item>(k)); };
-        item.MouseMove = [copy, k](int, int, int, int) { copy->highlight(k); };
+        item.MouseMove += [copy, k](int, int, int, int) { copy->highlight(k); };
         // The item the keyboard is on shows as the hovered one does.
-        item.GotFocus = [copy, k] { copy->highlight(k); };
+        item.GotFocus += [copy, k] { copy->highlight(k); };
     }
     Control& picture = form.control("Image4");
     picture.Click += [copy] { copy->hideMenu(); };
-    picture.MouseMove = [copy](int, int, int, int) { copy->highlight(-1); };
+    picture.MouseMove += [copy](int, int, int, int) { copy->highlight(-1); };
 }
 
 void ScreenClosed(Program& p, const Form& form) {

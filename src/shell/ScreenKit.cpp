@@ -31,7 +31,7 @@ Control* Container(const Form& f, const char* name) {
     if (!name) return nullptr;
     const auto& all = f.controls();
     for (auto c = all.rbegin(); c != all.rend(); ++c)
-        if ((*c)->name() == std::string_view(name)) return c->get();
+        if ((*c)->name() == std::string_view(name)) return *c;
     return &f.control(name); // reports the missing name
 }
 

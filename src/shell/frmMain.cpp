@@ -146,7 +146,7 @@ void frmMain::AddChoiceOfUnits() {
     auto& list = add<ComboBox>("cboLargerHP", -1, &select);
     list.move(1260, 4890, 960, 315);
     list.Click += [this] { cboLargerHP_Click(); };
-    list.LostFocus = [this] { cboLargerHP_LostFocus(); };
+    list.LostFocus += [this] { cboLargerHP_LostFocus(); };
 
     auto& eliminated = add<CommandButton>("cmdEliminatedModels", -1, &select);
     eliminated.setCaption("View Eliminated Models");

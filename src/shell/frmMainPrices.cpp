@@ -139,7 +139,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
         // text set by code that is no number of the box, or an amount above its limit, typed or not. Only
         // the user's keys may leave an amount unfinished on the way, 0 included, until the box is left. The
         // text it falls back to stands selected, so the next key starts the number afresh.
-        box.Change = [this, &box, &b, typing] {
+        box.Change += [this, &box, &b, typing] {
             const std::string& text = box.text();
             const bool onTheWay = *typing && box.hasFocus();
             const bool none = b.limit > 0 && ValNoCommas(text) <= 0 && !onTheWay;
@@ -153,7 +153,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 
     TextBox& multiplier = textBox("txtMultiplier");
-    multiplier.LostFocus = [this, &multiplier] {
+    multiplier.LostFocus += [this, &multiplier] {
         const double m = ValNoCommas(multiplier.text());
         if (m <= 0 || m >= 1) multiplier.setText("0.5");
         UpdateRepPrices();
@@ -161,7 +161,7 @@ void frmMain::AddPriceBoxes(Frame& select) {
     for (const char* name : {"txtGrossComm", "txtFreight", "txtStartup"}) {
         TextBox& box = textBox(name);
         // An amount left on its way keeps the number its commas read out: "1,5" is 15, "1,500." is 1,500.
-        box.LostFocus = [&box] { box.setText(WholeDollars(box.text())); };
+        box.LostFocus += [&box] { box.setText(WholeDollars(box.text())); };
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(FocusTest, TheModelsFocusMovesTheWidgets) {
 TEST_F(FocusTest, AHandlerThatKeepsTheFocusKeepsIt) {
     tp.p().userAction([&] {
         control("txtName").setFocus();
-        control("txtName").LostFocus = [this] { control("txtName").setFocus(); };
+        control("txtName").LostFocus += [this] { control("txtName").setFocus(); };
     });
     view->flush();
     widget("chkOne")->setFocus(Qt::TabFocusReason);

@@ -117,7 +117,7 @@ protected:
             if (c->name() == "fraMenu" || c->container() == &screen().control("fraMenu") || !Unreachable(*c) ||
                 Unreachable(*c)->find("fraMenu") == std::string::npos)
                 continue;
-            if (const std::optional<QPoint> at = middleBesideThePanel(*c)) covered.emplace_back(c.get(), *at);
+            if (const std::optional<QPoint> at = middleBesideThePanel(*c)) covered.emplace_back(c, *at);
         }
         return covered;
     }
@@ -142,12 +142,12 @@ TEST_P(PanelClicks, AClickBesideThePanelOnWhatItCoversLeavesTheFocusOnThePanel) 
         clicked.push_back(c->name());
         QTest::mouseClick(widget(*c), Qt::LeftButton, {}, *at);
         view->flush();
-        EXPECT_EQ(Name(focused()), Name(item)) << "after a click on " << Name(c.get());
+        EXPECT_EQ(Name(focused()), Name(item)) << "after a click on " << Name(c);
         QTest::keyClicks(QApplication::focusWidget(), "7");
         view->flush();
-        EXPECT_EQ(Name(focused()), Name(item)) << "after a click on " << Name(c.get()) << " and a digit";
-        EXPECT_EQ(values(), before) << "after a click on " << Name(c.get()) << " and a digit";
-        EXPECT_TRUE(item->hasFocus()) << Name(c.get());
+        EXPECT_EQ(Name(focused()), Name(item)) << "after a click on " << Name(c) << " and a digit";
+        EXPECT_EQ(values(), before) << "after a click on " << Name(c) << " and a digit";
+        EXPECT_TRUE(item->hasFocus()) << Name(c);
     }
     EXPECT_NE(std::find(clicked.begin(), clicked.end(), GetParam().covered), clicked.end());
     EXPECT_TRUE(screen().control("fraMenu").visible());
@@ -197,7 +197,7 @@ TEST_P(PanelOverAnEdge, AReleaseOverThePanelAfterAPressBesideItIsQtsOwn) {
     std::optional<QPoint> at;
     for (const auto& c : screen().controls())
         if (c->kind() == ControlKind::CommandButton && !Unreachable(*c) && (at = besideThePanel(*c))) {
-            button = c.get();
+            button = c;
             break;
         }
     ASSERT_NE(button, nullptr) << "the panel lies on the edge of no button";

@@ -83,7 +83,7 @@ TEST_P(QtPastes, AreOnePasteOfTheModel) {
 
 // A paste the key rule refuses leaves the text as it was, in the box too; so does a locked box.
 TEST_P(QtPastes, ThatTheProgramRefusesLeaveTheBoxAsItWas) {
-    form().textBox("txtName").KeyPress = [](int& key) { key = 0; };
+    form().textBox("txtName").KeyPress += [](int& key) { key = 0; };
     tp.p().userAction([&] {
         form().textBox("txtName").setText("KEPT");
         form().textBox("txtNotes").locked = true;

@@ -15,7 +15,7 @@ inline Control* Focused(const View& view, const Program& p) {
     const FormWindow* w = active != nullptr ? view.window(*active) : nullptr;
     if (w == nullptr || w->focusWidget() == nullptr) return nullptr;
     for (const auto& c : active->controls())
-        if (view.widget(*c) == w->focusWidget()) return c.get();
+        if (view.widget(*c) == w->focusWidget()) return c;
     return nullptr;
 }
 

@@ -159,7 +159,7 @@ TEST_F(ViewTest, APasteIsOneChangeOfTheModel) {
 
     auto* notes = widget<QPlainTextEdit>("txtNotes");
     int changes = 0;
-    form().textBox("txtNotes").Change = [&changes] { ++changes; };
+    form().textBox("txtNotes").Change += [&changes] { ++changes; };
     std::string line(99, 'n');
     std::string pasted;
     while (pasted.size() < 1024 * 1024)

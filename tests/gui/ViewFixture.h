@@ -83,14 +83,14 @@ public:
         // Digits are refused and letters typed in upper case, as the screens' key rules do.
         auto& name = add<TextBox>("txtName");
         name.move(150, 1500, 1500, 315);
-        name.KeyPress = [&log](int& key) {
+        name.KeyPress += [&log](int& key) {
             log.push_back("txtName.KeyPress " + std::to_string(key));
             if (key >= '0' && key <= '9') key = 0;
             if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
         };
-        name.Change = note("txtName.Change");
-        name.GotFocus = note("txtName.GotFocus");
-        name.LostFocus = note("txtName.LostFocus");
+        name.Change += note("txtName.Change");
+        name.GotFocus += note("txtName.GotFocus");
+        name.LostFocus += note("txtName.LostFocus");
 
         auto& notes = add<TextBox>("txtNotes");
         notes.multiLine = true;
@@ -107,7 +107,7 @@ public:
         auto& kind = add<ComboBox>("cboKind");
         kind.move(4050, 1350, 1500, 315);
         kind.addItem("7.5");
-        kind.Change = note("cboKind.Change");
+        kind.Change += note("cboKind.Change");
 
         auto& items = add<ListBox>("lstItems");
         items.move(5700, 300, 1500, 900);
@@ -119,7 +119,7 @@ public:
         info.move(5700, 1350, 1500, 300);
         info.setCaption("Info");
         info.Click += note("lblInfo.Click");
-        info.MouseMove = [&log](int, int, int x, int y) {
+        info.MouseMove += [&log](int, int, int x, int y) {
             log.push_back("lblInfo.MouseMove " + std::to_string(x) + " " + std::to_string(y));
         };
 

@@ -110,10 +110,7 @@ TEST_F(ShippingTest, AMegabyteOfNotesPastesAsOneChange) {
     selectTab("frmShipping", "tsShipping", 4);
     TextBox& notes = shipping().textBox("txtNotes");
     int changes = 0;
-    notes.Change = [&changes, screen = notes.Change] {
-        ++changes;
-        if (screen) screen();
-    };
+    notes.Change += [&changes] { ++changes; };
     p.userAction([&] { notes.userPaste(pasted); });
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(notes.text() == kept);

@@ -96,7 +96,7 @@ TEST_F(ControlTest, HandlersNestInsideTheSetterThatFiresThem) {
         heard.push_back("A ends, out " + txtOut.text());
     };
     chkB.Click += [&] { txtOut.setText(chkB.value() == 1 ? "on" : "off"); };
-    txtOut.Change = [&] { heard.push_back("out " + txtOut.text()); };
+    txtOut.Change += [&] { heard.push_back("out " + txtOut.text()); };
     chkA.userClick();
     EXPECT_EQ(heard, (std::vector<std::string>{"A begins", "out on", "A ends, out on"}));
 }
@@ -140,7 +140,7 @@ TEST_F(ControlTest, AMutedClickRunsNothingAndOneWiredWhileItRunsWaits) {
     OptionButton& optMtrODPStd = form.add<OptionButton>("optMtrODPStd");
     record(optMtrODPStd);
     {
-        const ClickHandlers::Muted muted(optMtrODPStd.Click);
+        const Muted muted(optMtrODPStd.Click);
         optMtrODPStd.setValue(true);
     }
     EXPECT_TRUE(optMtrODPStd.value());
@@ -235,7 +235,7 @@ TEST_F(ControlTest, GeometryColoursFontsAndTextsAreKeptAsSet) {
 
 TEST_F(ControlTest, ALabelFiresChangeWhenItsCaptionChanges) {
     Label& lbl = form.add<Label>("lblBTUH");
-    lbl.Change = [&] { heard.push_back("change " + lbl.caption()); };
+    lbl.Change += [&] { heard.push_back("change " + lbl.caption()); };
     lbl.setCaption("2,700");
     lbl.setCaption("2,700");
     lbl.setCaption(" ");
@@ -250,7 +250,7 @@ TEST_F(ControlTest, AnAutoSizedLabelTakesTheWidthOfItsCaption) {
     lbl.borderStyle = 1;
     lbl.setFont(Font{"Tahoma", 12, true});
     std::vector<int> widths;
-    lbl.Change = [&] { widths.push_back(lbl.width()); };
+    lbl.Change += [&] { widths.push_back(lbl.width()); };
     lbl.setCaption("99,999,999");
     lbl.setCaption("100,000,000");
     lbl.setCaption("- - reset - -");

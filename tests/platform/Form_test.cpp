@@ -109,14 +109,14 @@ TEST_F(FormTest, ZOrderBringsToTheFrontOrSendsToTheBack) {
     cmdM1.zOrder(1);
     EXPECT_EQ(form.children(nullptr), (std::vector<Control*>{&cmdM1, &txtCFM, &cmdM0, &fraOptions}));
     form.raise(txtCFM, true);
-    EXPECT_EQ(form.controls().back().get(), &txtCFM);
+    EXPECT_EQ(form.controls().back(), &txtCFM);
 }
 
 TEST_F(FormTest, FocusMovesWithLostFocusBeforeGotFocus) {
     std::vector<std::string> heard;
-    txtCFM.GotFocus = [&] { heard.push_back("txtCFM got"); };
-    txtCFM.LostFocus = [&] { heard.push_back("txtCFM lost"); };
-    cmdM0.GotFocus = [&] { heard.push_back("cmdM0 got"); };
+    txtCFM.GotFocus += [&] { heard.push_back("txtCFM got"); };
+    txtCFM.LostFocus += [&] { heard.push_back("txtCFM lost"); };
+    cmdM0.GotFocus += [&] { heard.push_back("cmdM0 got"); };
     txtCFM.setFocus();
     txtCFM.setFocus();
     form.setActiveControl(&cmdM0);
@@ -127,10 +127,10 @@ TEST_F(FormTest, FocusMovesWithLostFocusBeforeGotFocus) {
 
 TEST_F(FormTest, ALostFocusHandlerCanKeepTheFocus) {
     bool cmdGot = false;
-    txtCFM.LostFocus = [&] {
+    txtCFM.LostFocus += [&] {
         if (txtCFM.text().empty()) txtCFM.setFocus();
     };
-    cmdM0.GotFocus = [&] { cmdGot = true; };
+    cmdM0.GotFocus += [&] { cmdGot = true; };
     txtCFM.setFocus();
     cmdM0.userClick();
     EXPECT_TRUE(txtCFM.hasFocus());
@@ -139,7 +139,7 @@ TEST_F(FormTest, ALostFocusHandlerCanKeepTheFocus) {
 
 TEST_F(FormTest, AClickMovesTheFocusBeforeTheClickRuns) {
     std::vector<std::string> heard;
-    txtCFM.LostFocus = [&] { heard.push_back("txtCFM lost"); };
+    txtCFM.LostFocus += [&] { heard.push_back("txtCFM lost"); };
     cmdM1.Click += [&] { heard.push_back("cmdM1 click"); };
     lblNote.Click += [&] { heard.push_back("lblNote click"); };
     txtCFM.setFocus();

@@ -103,7 +103,7 @@ TEST_F(FormsTest, UnloadingAFormThatIsNotLoadedDoesNotLoadIt) {
 TEST_F(FormsTest, AFormCanUnloadItselfFromItsOwnHandler) {
     frmSmall& f = small();
     TextBox& box = f.textBox("txtCFM");
-    box.Change = [&] {
+    box.Change += [&] {
         forms.unload("frmSmall");
         // The instance is still whole while its handler finishes.
         box.setCaption("still here");

@@ -19,7 +19,7 @@ struct ListTest : ::testing::Test {
     std::vector<std::string> heard;
     void record(Control& c) {
         c.Click += [this, &c] { heard.push_back(c.name() + " click"); };
-        c.Change = [this, &c] { heard.push_back(c.name() + " change"); };
+        c.Change += [this, &c] { heard.push_back(c.name() + " change"); };
     }
 };
 

@@ -17,7 +17,7 @@ struct TextBoxTest : ::testing::Test {
     TextBox& txt = form.add<TextBox>("txtCFM");
     std::vector<std::string> changes;
     TextBoxTest() {
-        txt.Change = [this] { changes.push_back(txt.text()); };
+        txt.Change += [this] { changes.push_back(txt.text()); };
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(TextBoxTest, EnterBreaksTheLineInAMultiLineBox) {
 
 TEST_F(TextBoxTest, DeleteRemovesAtTheCaretWithoutKeyPress) {
     bool keyPress = false;
-    txt.KeyPress = [&](int&) { keyPress = true; };
+    txt.KeyPress += [&](int&) { keyPress = true; };
     txt.setText("1234");
     txt.setSelStart(1);
     txt.userDelete();
@@ -96,7 +96,7 @@ TEST_F(TextBoxTest, DeleteRemovesAtTheCaretWithoutKeyPress) {
 
 TEST_F(TextBoxTest, KeyPressSeesEveryCharacterKeyAndCanChangeOrCancelIt) {
     std::vector<int> keys;
-    txt.KeyPress = [&](int& key) {
+    txt.KeyPress += [&](int& key) {
         keys.push_back(key);
         if (key == 'x') key = 0;                 // cancelled
         if (key >= 'a' && key <= 'z') key -= 32; // typed as upper case
@@ -110,7 +110,7 @@ TEST_F(TextBoxTest, KeyPressSeesEveryCharacterKeyAndCanChangeOrCancelIt) {
 }
 
 TEST_F(TextBoxTest, TheKeyAppliesToTheTextTheKeyPressHandlerLeft) {
-    txt.KeyPress = [&](int& key) {
+    txt.KeyPress += [&](int& key) {
         if (key == '.') txt.setText("0"); // caret back at 0
     };
     txt.userType("5.");
@@ -160,13 +160,13 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         box.setSelLength(1);
         std::vector<int> keys;
         std::string seen;
-        box.KeyPress = [&](int& key) {
+        box.KeyPress += [&](int& key) {
             keys.push_back(key);
             seen = box.pasted();
             if (c.refused) key = 0;
         };
         int changes = 0;
-        box.Change = [&changes] { ++changes; };
+        box.Change += [&changes] { ++changes; };
         box.userPaste(c.pasted);
         EXPECT_EQ(box.text(), c.text) << c.pasted;
         const std::string offered = c.offered != nullptr ? c.offered
@@ -245,7 +245,7 @@ TEST_F(TextBoxTest, BackspaceAndDeleteTakeALineBreakWhole) {
 
 TEST_F(TextBoxTest, ALockedBoxHearsKeysButKeepsItsText) {
     int keys = 0;
-    txt.KeyPress = [&](int&) { ++keys; };
+    txt.KeyPress += [&](int&) { ++keys; };
     txt.setText("7");
     txt.locked = true;
     txt.userType("8");
@@ -263,7 +263,7 @@ TEST_F(TextBoxTest, ADisabledBoxIgnoresTyping) {
 
 TEST_F(TextBoxTest, AMultiByteCharacterIsOneKey) {
     std::vector<int> keys;
-    txt.KeyPress = [&](int& key) { keys.push_back(key); };
+    txt.KeyPress += [&](int& key) { keys.push_back(key); };
     txt.maxLength = 3;
     txt.userType("5°Fx");
     EXPECT_EQ(txt.text(), "5°F");

@@ -59,7 +59,7 @@ void Take(Form& f, const char* name) {
 // Takes the option without the rule its click runs, as no user can.
 void TakeWithoutItsRule(Form& f, const char* name) {
     Control& c = f.control(name);
-    const ClickHandlers::Muted muted(c.Click);
+    const Muted muted(c.Click);
     Take(f, name);
 }
 

@@ -40,8 +40,7 @@ bool Inside(const Control& c, const Control& panel) {
 
 int StackIndex(const Form& f, const Control& c) {
     const auto& all = f.controls();
-    return static_cast<int>(std::find_if(all.begin(), all.end(), [&](const auto& k) { return k.get() == &c; }) -
-                            all.begin());
+    return static_cast<int>(std::find(all.begin(), all.end(), &c) - all.begin());
 }
 
 std::string Named(const Control& c) {

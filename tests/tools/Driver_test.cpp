@@ -20,10 +20,10 @@ public:
         setCaption("Probe");
         move(1440, 720, 6000, 4000);
         auto& text = add<TextBox>("txtA");
-        text.LostFocus = [this] { label("lblSeen").setCaption("left txtA"); };
+        text.LostFocus += [this] { label("lblSeen").setCaption("left txtA"); };
         auto& seen = add<Label>("lblSeen");
         seen.setForeColor(RGB(32, 83, 148));
-        seen.DblClick = [this] { label("lblSeen").setCaption("double"); };
+        seen.DblClick += [this] { label("lblSeen").setCaption("double"); };
         add<CommandButton>("cmdAsk").Click += [this, &p] {
             const MsgAnswer first = p.MsgBox("Save\tfirst?", MsgIcon::Question, MsgButtons::YesNo, "Probe", 2);
             const MsgAnswer second = p.MsgBox("Sure?", MsgIcon::Question, MsgButtons::YesNo, "Probe", 2);

@@ -208,7 +208,7 @@ private:
     template <class Keep> std::vector<Control*> reachableOf(Keep keep) {
         std::vector<Control*> found;
         for (const auto& c : shown().controls())
-            if (keep(*c) && reachable(c.get())) found.push_back(c.get());
+            if (keep(*c) && reachable(c)) found.push_back(c);
         return found;
     }
 

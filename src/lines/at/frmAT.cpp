@@ -226,7 +226,7 @@ frmAT::frmAT(Program& p) : Form(AT), p_(p) {
     WireHeatingOutputToFile(p, *this);
     WireATScreenRules(*this);
     TextBox& otherPrice = textBox("txtVolOtherPrice");
-    otherPrice.Change = [&otherPrice] {
+    otherPrice.Change += [&otherPrice] {
         const double price = Val(otherPrice.text());
         if (price == 0 || price > LargestOtherPrice) otherPrice.setText("");
     };

@@ -98,7 +98,7 @@ bool Refuse(Program& p, Form& f, const VeskOptionRule& rule) {
 void WireVeskOptionRules(Program& p, Form& f) {
     for (const VeskOptionRule& rule : Rules()) {
         if (f.name() != rule.window) continue;
-        ClickHandlers& click = rule.neutral ? f.option(rule.name).Click : f.check(rule.name).Click;
+        auto& click = rule.neutral ? f.option(rule.name).Click : f.check(rule.name).Click;
         click.guard([&p, &f, &rule] { return !Refuse(p, f, rule); });
     }
 }

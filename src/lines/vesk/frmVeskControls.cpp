@@ -242,10 +242,7 @@ frmVeskControls::frmVeskControls(Program& p) : Form(Controls), p_(p) {
     // A count of closures, like the quantities beside it, before the package and range rules judge it.
     TextBox& closures = textBox("txtContactClosure");
     AddNumberCheck(closures, NumberKind::Count);
-    closures.Change = [this, count = closures.Change] {
-        count();
-        ContactClosure_Change();
-    };
+    closures.Change += [this] { ContactClosure_Change(); };
     WireExclusivePairs(*this, Pairs);
     WireSequenceOfOperations(*this);
 
@@ -315,6 +312,8 @@ void frmVeskControls::NonDDCOption_Click(const char* name) {
 // Each step reads the text as it then stands; a text it sets runs this rule again first.
 void frmVeskControls::ContactClosure_Change() {
     TextBox& box = textBox("txtContactClosure");
+    // A text that is no count is the count check's to empty, whichever of the two runs first.
+    if (!HoldsNumber(box.text(), NumberKind::Count)) return;
     if (Val(box.text()) > 3) box.setText("3");
     if (Val(box.text()) <= 0) box.setText("");
     if (Val(box.text()) > 0 && !veq()) {

@@ -187,8 +187,7 @@ frmVeskHousing::frmVeskHousing(Program& p) : Form(Housing), p_(p) {
     for (const LadderHeight& l : Ladders) {
         // A height in feet, a fraction of a foot included: the extra height is priced per foot as typed.
         AddNumberCheck(textBox(l.box), NumberKind::Feet);
-        textBox(l.box).LostFocus = [this, &l, finish = textBox(l.box).LostFocus] {
-            finish();
+        textBox(l.box).LostFocus += [this, &l] {
             if (Val(textBox(l.box).text()) <= l.cap) return;
             p_.MsgBox(l.capMessage);
             textBox(l.box).setText(l.capText);

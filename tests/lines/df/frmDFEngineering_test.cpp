@@ -91,7 +91,7 @@ TEST_F(DFEngineering, ControlsFitTheirFramesWithoutOverlapping) {
         EXPECT_GE(c->left(), 0) << c->name();
         EXPECT_LE(c->left() + c->width(), frame->width()) << c->name();
         EXPECT_LE(c->top() + c->height(), frame->height()) << c->name();
-        placed.push_back(c.get());
+        placed.push_back(c);
     }
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
