@@ -15,6 +15,8 @@ class Program;
 
 namespace tolvern::test {
 
+struct LineJob;
+
 struct Golden {
     const char* unitType;
     const char* file;
@@ -34,6 +36,11 @@ std::vector<std::string> Open(TestProgram& t, const std::string& name, const std
 
 // The job shown as its save writes it.
 std::string Saved(TestProgram& t);
+
+// A job with the last of the larger motors on `column`'s list, saved; its file with the motor's line emptied,
+// opened over the job, is refused naming that line, and the job keeps its motor and its price; the file as
+// saved, opened after NEW SELECTION, brings both back and saves the same bytes.
+void ExpectAnEmptiedLargerMotorRefused(LineJob& j, int column);
 
 // The lines a copy of a golden file changes (line from 1, its new text).
 using Edits = std::vector<std::pair<int, std::string>>;

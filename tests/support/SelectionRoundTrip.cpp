@@ -186,37 +186,6 @@ void OpenJobWithALargerMotorThenStartAnew(LineJob& j, int column) {
     StartNewSelection(j.t, "frmMain");
 }
 
-void ExpectAnEmptiedLargerMotorRefused(LineJob& j, int column) {
-    j.choose(column);
-    ComboBox& motors = j.p.form("frmMain").combo("cboLargerHP");
-    ASSERT_GE(motors.listCount(), 2);
-    const std::string larger = motors.listItem(motors.listCount() - 1);
-    j.p.userAction([&] { motors.userChoose(larger); });
-    ModelSlot& slot = j.p.ModelData.at(static_cast<std::size_t>(column));
-    const Variant price = slot[ListPriceItem];
-    const std::string saved = Saved(j.t);
-    std::vector<std::string> lines = LinesOf(JobsFolder(j.t) / "SAVED.TLV");
-    const auto motorLine = std::find(lines.rbegin(), lines.rend(), "\"" + larger + "\"");
-    ASSERT_NE(motorLine, lines.rend());
-    *motorLine = "\"\"";
-    std::string offered;
-    for (const std::string& m : motors.list())
-        offered += (offered.empty() ? "\"" : ", \"") + m + "\"";
-    const std::vector<std::string> shown = Open(j.t, "EMPTY.TLV", Joined(lines));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].ends_with("EMPTY.TLV\" cannot be read: line " + std::to_string(lines.rend() - motorLine) +
-                                   " holds \"\", which is not a larger motor column " + std::to_string(column) +
-                                   " offers: it offers " + offered + "."))
-        << shown[0];
-    EXPECT_EQ(slot[MotorHPItem].toText(), larger);
-    EXPECT_EQ(slot[ListPriceItem], price);
-    StartNewSelection(j.t, "frmMain");
-    EXPECT_EQ(Open(j.t, "SAVED.TLV", saved), std::vector<std::string>{});
-    EXPECT_EQ(j.p.ModelData.at(static_cast<std::size_t>(column))[MotorHPItem].toText(), larger);
-    EXPECT_EQ(j.p.ModelData.at(static_cast<std::size_t>(column))[ListPriceItem], price);
-    EXPECT_EQ(Saved(j.t), saved);
-}
-
 void ExpectNoColumnAndStandardMotors(LineJob& j, int screenNo) {
     j.choose(0);
     EXPECT_EQ(j.p.ScreenNo, screenNo);

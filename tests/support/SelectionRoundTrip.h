@@ -89,10 +89,6 @@ void StartNewSelection(TestProgram& t, const std::string& window);
 // A job with the second of the larger motors on `column`'s list, saved, thrown away with NEW SELECTION and
 // opened again; then NEW SELECTION once more, so the next job starts from the main menu.
 void OpenJobWithALargerMotorThenStartAnew(LineJob& j, int column);
-// A job with the last of the larger motors on `column`'s list, saved; its file with the motor's line emptied,
-// opened over the job, is refused naming that line, and the job keeps its motor and its price; the file as
-// saved, opened after NEW SELECTION, brings both back and saves the same bytes.
-void ExpectAnEmptiedLargerMotorRefused(LineJob& j, int column);
 // The Choice of Units screen `screenNo` of a job started afresh, shown: no column checked and every
 // candidate on its own standard motor.
 void ExpectNoColumnAndStandardMotors(LineJob& j, int screenNo);

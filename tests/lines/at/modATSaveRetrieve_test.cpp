@@ -11,6 +11,7 @@
 #include "order/SupplementalItems.h"
 #include "program/ModelItems.h"
 #include "shell/modCompact.h"
+#include "support/OpeningGoldens.h"
 #include "support/SelectionRoundTrip.h"
 #include "support/TestProgram.h"
 
