@@ -3,13 +3,11 @@
 // totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has
 // them). Target: under 20 ms, as the other lines.
 #include "OpenSelectionTiming.h"
-#include "ProgramFolderCopy.h"
-#include "app/Tolvern.h"
+#include "StartedProgram.h"
 #include "lines/at/modATSaveRetrieve.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
 #include "shell/ShowScreen.h"
-#include "shell/frmSplash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +17,8 @@ namespace {
 // A job with a column checked and a choice on every frame, saved once; each iteration starts afresh and
 // opens it.
 void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
-    ProgramFolderCopy folder;
-    ScriptedMessageBoxes messages;
-    RecordingDesktop desktop;
-    Program p(folder.path, messages, desktop);
-    RegisterTolvern(p);
-    StartProgram(p);
-    p.userAction([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+    StartedProgram started;
+    Program& p = started.p;
     p.userAction([&] { p.form("frmMain").button("cmdAT").userClick(); });
     p.userAction([&] {
         Form& at = p.form("frmAT");
@@ -42,9 +35,9 @@ void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
         ShowScreen(p);
         p.form("frmMain").option("optSelect", 1).setValue(true);
     });
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", at::ATSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, started.folder.path / "JOB.TLV", at::ATSelectionRows()); });
 
-    TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "JOB.TLV", 54);
+    TimeOpeningToChoiceOfUnits(state, p, started.messages, started.folder.path, "JOB.TLV", 54);
 }
 BENCHMARK(OpenSavedATJobToChoiceOfUnits)->Unit(benchmark::kMillisecond);
 

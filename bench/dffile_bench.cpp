@@ -3,13 +3,11 @@
 // totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has one).
 // Target: under 20 ms.
 #include "OpenSelectionTiming.h"
-#include "ProgramFolderCopy.h"
-#include "app/Tolvern.h"
+#include "StartedProgram.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
 #include "shell/ShowScreen.h"
-#include "shell/frmSplash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +21,8 @@ void SetText(Program& p, const char* window, const char* box, const std::string&
 // A job with a column checked, saved once; each iteration starts afresh and opens it.
 void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
     // Opening a job refills the customer lists, which makes the customer database when it is missing.
-    ProgramFolderCopy folder;
-    ScriptedMessageBoxes messages;
-    RecordingDesktop desktop;
-    Program p(folder.path, messages, desktop);
-    RegisterTolvern(p);
-    StartProgram(p);
-    p.userAction([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+    StartedProgram started;
+    Program& p = started.p;
     p.userAction([&] { p.form("frmMain").button("cmdDF").userClick(); });
     SetText(p, "frmDFEngineering", "txtCFM", "4000");
     SetText(p, "frmDFEngineering", "txtTempRise", "100");
@@ -42,9 +35,9 @@ void OpenSavedJobToChoiceOfUnits(benchmark::State& state) {
         ShowScreen(p);
         p.form("frmMain").option("optSelect", 1).setValue(true);
     });
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", df::DFSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, started.folder.path / "JOB.TLV", df::DFSelectionRows()); });
 
-    TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "JOB.TLV", 7);
+    TimeOpeningToChoiceOfUnits(state, p, started.messages, started.folder.path, "JOB.TLV", 7);
 }
 BENCHMARK(OpenSavedJobToChoiceOfUnits)->Unit(benchmark::kMillisecond);
 

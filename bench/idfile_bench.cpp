@@ -3,10 +3,8 @@
 // header check, the whole file read and set into the screens, and the selection, prices, totals and grid.
 // Target: under 20 ms, as the other lines.
 #include "OpenSelectionTiming.h"
-#include "ProgramFolderCopy.h"
-#include "app/Tolvern.h"
+#include "StartedProgram.h"
 #include "program/Program.h"
-#include "shell/frmSplash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +12,12 @@ namespace tolvern {
 namespace {
 
 void OpenRiverbendToChoiceOfUnits(benchmark::State& state) {
-    ProgramFolderCopy folder;
+    StartedProgram started;
+    Program& p = started.p;
     std::filesystem::copy_file(std::filesystem::path(TOLVERN_TESTS_FOLDER) / "lines/id/data/RIVERBEND.TLV",
-                               folder.path / "RIVERBEND.TLV");
-    ScriptedMessageBoxes messages;
-    RecordingDesktop desktop;
-    Program p(folder.path, messages, desktop);
-    RegisterTolvern(p);
-    StartProgram(p);
-    p.userAction([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+                               started.folder.path / "RIVERBEND.TLV");
 
-    TimeOpeningToChoiceOfUnits(state, p, messages, folder.path, "RIVERBEND.TLV", 36);
+    TimeOpeningToChoiceOfUnits(state, p, started.messages, started.folder.path, "RIVERBEND.TLV", 36);
 }
 BENCHMARK(OpenRiverbendToChoiceOfUnits)->Unit(benchmark::kMillisecond);
 

@@ -3,14 +3,12 @@
 // prices and totals that the line has registered; for a job saved with a column checked, also the check,
 // selection, prices, totals and grid of the Choice of Units screen it opens to. Target: under 20 ms, as a
 // direct-fired job.
-#include "ProgramFolderCopy.h"
-#include "app/Tolvern.h"
+#include "StartedProgram.h"
 #include "lines/vesk/modVeskSaveRetrieve.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
 #include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
-#include "shell/frmSplash.h"
 #include "shell/modCompact.h"
 
 #include <benchmark/benchmark.h>
@@ -34,13 +32,8 @@ void Click(Program& p, const char* window, const char* option) {
 // job came back where it should.
 void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise, const char* gas, const char* esp,
                       int column, const std::function<bool(Program&)>& opened) {
-    ProgramFolderCopy folder;
-    ScriptedMessageBoxes messages;
-    RecordingDesktop desktop;
-    Program p(folder.path, messages, desktop);
-    RegisterTolvern(p);
-    StartProgram(p);
-    p.userAction([&] { p.form("frmSplash").button("cmdStart").userClick(); });
+    StartedProgram started;
+    Program& p = started.p;
     p.userAction([&] { p.form("frmMain").button("cmdVesk").userClick(); });
     for (const char* option : {"optHor", "optRHControls", "optFanBurner", "optDischBottom"})
         Click(p, "frmVeskConfiguration", option);
@@ -62,20 +55,20 @@ void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise
             p.form("frmMain").option("optSelect", column).setValue(true);
         });
     }
-    p.userAction([&] { SaveSelection(p, folder.path / "JOB.TLV", vesk::VeskSelectionRows()); });
+    p.userAction([&] { SaveSelection(p, started.folder.path / "JOB.TLV", vesk::VeskSelectionRows()); });
 
     for (auto _ : state) {
         state.PauseTiming();
         p.userAction([&] {
             NewSelection(p);
             Form& dialog = p.form("DialogSave");
-            dialog.dirList("Dir1").setPath(folder.path.string());
+            dialog.dirList("Dir1").setPath(started.folder.path.string());
             dialog.button("OKButton").setCaption("Open");
             dialog.textBox("txtFileName").setText("JOB.TLV");
         });
         state.ResumeTiming();
         p.userAction([&] { p.form("DialogSave").button("OKButton").userClick(); });
-        if (!messages.shown.empty() || !p.form("frmVeskHousing").option("optUnitCurb").value() || !opened(p)) {
+        if (!started.messages.shown.empty() || !p.form("frmVeskHousing").option("optUnitCurb").value() || !opened(p)) {
             state.SkipWithError("the opened job did not come back where it was saved");
             break;
         }
