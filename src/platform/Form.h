@@ -164,7 +164,7 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     // The screens find their controls by name on every step; nullptr marks a name and index that several
-    // controls share, which find looks up in stacking order as before.
+    // controls share, which find looks up among the controls in stacking order, the back one first.
     std::unordered_map<ControlKey, Control*, ControlKeyHash, ControlKeyEqual> byName_;
     Control* active_ = nullptr;
 };
