@@ -286,8 +286,8 @@ const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
 }
 
 // A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
-// description line, or the last line of a text of several lines (as a value too long for any box is named),
-// which names its box itself and is shown whole.
+// description line, or the line where a text of several lines begins (as a value too long for any box is
+// named), which names its box itself and is shown whole.
 struct LineBox {
     int line;
     const TextBox* box;
@@ -304,7 +304,7 @@ std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
             boxes.push_back({line, &items.textBox(DescriptionBox(n)), n});
         return boxes;
     }
-    if (r.kind == RowKind::TextBlock) return {{row.end - 2, &p.form(r.window).textBox(r.control), 0, r.elseText}};
+    if (r.kind == RowKind::TextBlock) return {{row.first, &p.form(r.window).textBox(r.control), 0, r.elseText}};
     if (row.end != row.first + 1) return {};
     const TextBox* box = OneTextBox(p, r);
     if (box == nullptr) return {};

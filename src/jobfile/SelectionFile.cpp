@@ -106,9 +106,9 @@ std::string WithoutQuotes(const std::string& l) {
 }
 
 // A character as a save refusal names it: between double quotes as typed, or by its code where the user
-// could not see it ("U+200B").
+// could not see it or would take it for a blank ("U+200B", "U+3000").
 std::string CharacterShown(char32_t c, std::string_view typed) {
-    return IsUnseen(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
+    return IsNamedByCode(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
 }
 
 std::string Quoted(const fs::path& path) {

@@ -140,11 +140,13 @@ void ReadText(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings
 // A text of several lines, ended by its terminator line or by the next row's value, which that row takes.
 void ReadTextOfLines(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings& staged) {
     SelectionFileReader& r = rr.r;
+    // A text too long is named by the line where it begins, as the file's framing names the text.
+    const int first = r.lineNumber() + 1;
     std::string text =
         row.kind == RowKind::TextBlock
             ? r.ReadMultiLineValue()
             : WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
-    Fits(r, text, r.lineNumber() - 1);
+    Fits(r, text, first);
     StageText(p, row, std::move(text), staged);
     if (row.kind == RowKind::TextBefore) rr.taken = true;
 }

@@ -4,6 +4,8 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace tolvern {
 
@@ -20,6 +22,12 @@ std::string Shortened(std::string_view text) {
 
 } // namespace
 
+bool IsNamedByCode(char32_t c) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 5> Spaces = {
+        {{0x00A0, 0x00A0}, {0x2000, 0x200A}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}}};
+    return IsUnseen(c) || std::ranges::any_of(Spaces, [c](const auto& r) { return c >= r.first && c <= r.second; });
+}
+
 std::string CharacterCode(char32_t c) {
     std::string hex = HexText(static_cast<std::uint32_t>(c), 4);
     std::ranges::transform(hex, hex.begin(), [](char d) { return d >= 'a' ? static_cast<char>(d - 'a' + 'A') : d; });
@@ -31,7 +39,7 @@ std::string QuotedInFull(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
-        if (c == BrokenCharacter || !IsUnseen(c)) {
+        if (c == BrokenCharacter || !IsNamedByCode(c)) {
             shown.append(text, start, i - start);
             continue;
         }

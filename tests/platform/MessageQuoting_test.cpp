@@ -24,11 +24,29 @@ TEST(MessageQuoting, AMessageNamesACharacterTheUserCannotSeeByItsCode) {
         {"Job\x1b\t\r\n\x7f", "Job\\x1b\\t\\r\\n\\x7f"},
         {"Job\u0081\u009B", "Job\\x81\\x9b"},
         // Seen as they stand: a blank, letters, an emoji with its variation selector, private use, a bad byte.
-        {"\u00A0\u00E9\u2122\u2764\uFE0F\U000F0041\xFF", "\u00A0\u00E9\u2122\u2764\uFE0F\U000F0041\xFF"},
-        {"\u200A\u2070\uFDEF\uFDF0\uFFFD", "\u200A\u2070<U+FDEF>\uFDF0\uFFFD"},
+        {" \u00E9\u2122\u2764\uFE0F\U000F0041\xFF", " \u00E9\u2122\u2764\uFE0F\U000F0041\xFF"},
+        {"\u2010\u2070\uFDEF\uFDF0\uFFFD", "\u2010\u2070<U+FDEF>\uFDF0\uFFFD"},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(QuotedInFull(text), shown) << text;
+}
+
+// A space other than the blank that would show as a blank is named by its code too, at either end of each
+// run of them: quoted as it stands, "No CO2<U+00A0>Detector" would read as the choice "No CO2 Detector".
+TEST(MessageQuoting, ASpaceThatPassesForABlankIsNamedByItsCode) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"No CO2\u00A0Detector", "No CO2<U+00A0>Detector"},
+        {"Job\u2000\u200A1", "Job<U+2000><U+200A>1"},
+        {"1\u202F000", "1<U+202F>000"},
+        {"a\u205Fb", "a<U+205F>b"},
+        {"\u3000Job", "<U+3000>Job"},
+        // Their neighbours, and the blank itself, show as they stand.
+        {" \u00A1\u1FFE\u2010\u2030\u205E\u3001", " \u00A1\u1FFE\u2010\u2030\u205E\u3001"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(QuotedInFull(text), shown) << text;
+        EXPECT_EQ(QuotedValue(text), shown) << text;
+    }
 }
 
 // A quoted value stands in a message by its first 60 characters, counted before its unseen characters are
