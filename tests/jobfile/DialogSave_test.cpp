@@ -298,7 +298,8 @@ TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
 // A name longer than the folder holds is judged with the dialog still shown: the message says how long a name
 // the folder holds and how long this one is, counted in bytes as the file system counts them, and the typed
 // name stays in its box with the keyboard, for the user to shorten it. The names count up to the folder's own
-// limit, whatever its file system sets, and one byte past it.
+// limit, whatever its file system sets, and one byte past it; the message names the extension as the name
+// ends, typed in either case or added.
 TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
     const std::optional<std::size_t> limit = NameLengthLimit(jobs);
     if (!limit) GTEST_SKIP() << "the folder's file system sets no limit on a name's length";
@@ -306,6 +307,7 @@ TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
     struct Case {
         std::string typed;
         std::size_t bytes; // with the extension; 0: saved
+        const char* extension = ".TLV";
     };
     const Case cases[] = {
         {Filled("j", most - 8), 0},                 // four bytes short with ".TLV"
@@ -313,6 +315,8 @@ TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
         {Filled("j", most - 4) + ".tlv", 0},        // the limit, its extension typed
         {Filled("j", most - 3), most + 1},          // one byte past
         {Filled("j", most - 3) + ".TLV", most + 1}, // one byte past, its extension typed
+        {Filled("j", most - 3) + ".tlv", most + 1, ".tlv"},
+        {Filled("j", most - 7) + ".Tlv", most + 1}, // no extension of a selection file: ".TLV" is added
         {Filled("\u00E9", most - 4), 0},            // accented letters of two bytes each, the limit
         {Filled("\u00E9", most - 3), most + 1},
         {Filled("\u20AC", most - 3), most + 1},     // characters of three bytes each
@@ -333,7 +337,8 @@ TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
         EXPECT_EQ(t.takeMessages(), std::vector<std::string>{
                                         "A file name cannot be longer than this folder holds: its names take at most " +
                                         std::to_string(most) + " bytes, and this one takes " + std::to_string(c.bytes) +
-                                        " with its extension \".TLV\" (a letter from A to Z, a digit or a blank "
+                                        " with its extension \"" + c.extension +
+                                        "\" (a letter from A to Z, a digit or a blank "
                                         "takes one byte, an accented letter two, most other characters three or "
                                         "four). Please type a shorter name."});
         EXPECT_TRUE(dialog().visible());

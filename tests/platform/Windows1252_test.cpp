@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -60,6 +61,30 @@ TEST(Windows1252, OnlyWholeUnicodeCharactersAreRead) {
         EXPECT_EQ(NextCharacter(c.bytes, i), c.first) << c.bytes;
         EXPECT_EQ(i, c.next) << c.bytes;
     }
+}
+
+// Each run of characters a message cannot show holds from its first character to its last, and the
+// characters just outside the runs are seen.
+TEST(Windows1252, AnUnseenCharacterRunsFromTheFirstOfItsRangeToTheLast) {
+    const std::pair<char32_t, char32_t> runs[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},     {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160},   {0x17B4, 0x17B5},     {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164},     {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF9, 0xFFFB},   {0xFFFE, 0xFFFF},     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0x1FFFE, 0x1FFFF},
+        {0xE0000, 0xE007F}, {0x10FFFE, 0x10FFFF},
+    };
+    // Below the tags stand the last two of a plane, an unseen run of their own.
+    const char32_t seen[] = {0x0020,  0x007E,  0x00A0,  0x00AC,  0x00AE,  0x034E,  0x0350,  0x061B,  0x061D,
+                             0x115E,  0x1161,  0x17B3,  0x17B6,  0x180A,  0x1810,  0x200A,  0x2010,  0x2027,
+                             0x202F,  0x205F,  0x2070,  0x3163,  0x3165,  0xFDCF,  0xFDF0,  0xFEFE,  0xFF00,
+                             0xFF9F,  0xFFA1,  0xFFF8,  0xFFFC,  0xFFFD,  0x10000, 0x1BC9F, 0x1BCA4, 0x1D172,
+                             0x1D17B, 0x1FFFD, 0x20000, 0xDFFFD, 0xE0080, 0x10FFFD};
+    for (const auto& [first, last] : runs) {
+        EXPECT_TRUE(IsUnseen(first)) << static_cast<unsigned>(first);
+        EXPECT_TRUE(IsUnseen(last)) << static_cast<unsigned>(last);
+    }
+    for (const char32_t c : seen)
+        EXPECT_FALSE(IsUnseen(c)) << static_cast<unsigned>(c);
 }
 
 } // namespace
