@@ -1,7 +1,7 @@
 #include "documents/DocumentText.h"
 
+#include "platform/MessageQuoting.h"
 #include "platform/Variant.h"
-#include "platform/Windows1252.h"
 
 #include <ctime>
 
@@ -32,7 +32,7 @@ std::string ListedNames(const std::vector<std::string>& names) {
 }
 
 std::string BoxAndText(std::string_view box, std::string_view text) {
-    return std::string(box) + " \"" + Shown(text) + "\"";
+    return std::string(box) + " \"" + QuotedValue(text) + "\"";
 }
 
 std::string CharactersNotHeld(const std::vector<std::string>& boxesAndTexts, std::string_view holder) {

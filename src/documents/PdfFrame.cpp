@@ -3,7 +3,7 @@
 #include "documents/DocumentText.h"
 #include "jobfile/DialogSave.h"
 #include "jobfile/SelectionRows.h"
-#include "platform/Windows1252.h"
+#include "platform/MessageQuoting.h"
 #include "program/Program.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ void DrawTextLine(Document& d, std::string_view text, float x, float y, float wi
     const float twoLines = d.pdf.TextHeight("x\nx", width, font, size);
     const std::string rest = DrawText(d, text, x, y, width, std::max(height, twoLines), font, size);
     if (!rest.empty())
-        NoteMissingPart(d, "the end of \"" + Shown(text) + "\"",
+        NoteMissingPart(d, "the end of \"" + QuotedValue(text) + "\"",
                         "A text of one line prints on at most two lines; shorten it to print it whole.");
 }
 

@@ -4,6 +4,7 @@
 #include "documents/PdfFrame.h"
 #include "documents/WorksheetNotes.h"
 #include "order/SupplementalItems.h"
+#include "platform/MessageQuoting.h"
 #include "platform/Windows1252.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -48,7 +49,7 @@ void DrawNamedBlock(Document& d, const std::string& name, const std::string& tex
     if (rest.empty()) return;
     const std::size_t from = rest.find_first_not_of(CRLF); // the rest holds more than line breaks
     const std::string line = rest.substr(from, rest.find_first_of(CRLF, from) - from);
-    NoteMissingPart(d, "the lines of " + name + " from \"" + Shown(line) + "\" on", why);
+    NoteMissingPart(d, "the lines of " + name + " from \"" + QuotedValue(line) + "\" on", why);
 }
 
 // A block of the cover beside its heading.

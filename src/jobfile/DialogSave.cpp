@@ -88,10 +88,10 @@ std::optional<std::string> HeaderFault(const Program& p, const Header& header) {
         return "holds no value between double quotes on line " + std::to_string(header.withoutValue);
     const UnitLine* line = p.line(header.unitType);
     if (line == nullptr)
-        return "names \"" + Shown(header.unitType) + "\" on line 1, which is no unit line of this program";
+        return "names \"" + QuotedValue(header.unitType) + "\" on line 1, which is no unit line of this program";
     if (!line->open) return "is a selection of the " + header.unitType + " line, which this program cannot open";
     if (!KnownLayout(header.tag))
-        return "holds \"" + Shown(header.tag) + "\" on line 2, which is no layout of a selection file";
+        return "holds \"" + QuotedValue(header.tag) + "\" on line 2, which is no layout of a selection file";
     return std::nullopt;
 }
 
@@ -224,7 +224,7 @@ void DialogSave::saveSelection() {
     if (extension != ".TLV" && extension != ".tlv") name += ".TLV";
     // Judged while the dialog stands: a save that failed for the name's length would come after the dialog
     // is gone, and the typed name with it. The file system counts the name's bytes, not its characters.
-    if (const auto most = LongestNameIn(dirList("Dir1").path()); most && name.size() > *most) {
+    if (const auto most = NameLengthLimit(dirList("Dir1").path()); most && name.size() > *most) {
         refuseName(NameTooLongMessage(name, *most));
         return;
     }

@@ -144,7 +144,7 @@ bool Renewed(const SelectionRow& row, const std::string& fileLine, const std::st
 
 // A line as a refusal shows it.
 std::string ValueShown(const std::string& line) {
-    return Shown(LineValue(line));
+    return QuotedValue(LineValue(line));
 }
 
 // A line as a refusal tells it from another of the same value: quoted or bare.
@@ -233,7 +233,7 @@ std::int64_t OutputOf(double airflow, double rise) {
         const std::string gives =
             "the heating output \"" + ValueShown(shown) + "\" of line " + std::to_string(output.first + 1) + ".";
         const auto blame = [&](const WrittenRow& row, const std::string& text) {
-            r.Fail("holds \"" + Shown(text) + "\", which does not give " + gives, row.first + 1);
+            r.Fail("holds \"" + QuotedValue(text) + "\", which does not give " + gives, row.first + 1);
         };
         const auto number = [](const std::string& text) {
             return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
@@ -251,8 +251,8 @@ std::int64_t OutputOf(double airflow, double rise) {
         if (riseCould && (!airflowCould || (!riseKept(degrees) && airflowKept(cfm)))) blame(*rise, riseText);
         if (airflowCould && (!riseCould || (!airflowKept(cfm) && riseKept(degrees)))) blame(*airflow, cfmText);
         if (airflowCould && riseCould)
-            r.Fail("holds \"" + Shown(cfmText) + "\", and line " + std::to_string(rise->first + 1) + " holds \"" +
-                       Shown(riseText) + "\": one of them does not give " + gives,
+            r.Fail("holds \"" + QuotedValue(cfmText) + "\", and line " + std::to_string(rise->first + 1) + " holds \"" +
+                       QuotedValue(riseText) + "\": one of them does not give " + gives,
                    airflow->first + 1);
     }
     RefuseLine(p, r, &output, output.first + 1, shown, own, false);
@@ -286,8 +286,8 @@ const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
 }
 
 // A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
-// description line, or the last line of a text of several lines (as a value too long for any box is named),
-// which names its box itself and is shown whole.
+// description line, or the line where a text of several lines begins (as a value too long for any box is
+// named), which names its box itself and is shown whole.
 struct LineBox {
     int line;
     const TextBox* box;
@@ -304,7 +304,7 @@ std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
             boxes.push_back({line, &items.textBox(DescriptionBox(n)), n});
         return boxes;
     }
-    if (r.kind == RowKind::TextBlock) return {{row.end - 2, &p.form(r.window).textBox(r.control), 0, r.elseText}};
+    if (r.kind == RowKind::TextBlock) return {{row.first, &p.form(r.window).textBox(r.control), 0, r.elseText}};
     if (row.end != row.first + 1) return {};
     const TextBox* box = OneTextBox(p, r);
     if (box == nullptr) return {};
@@ -326,7 +326,7 @@ void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector
             const TextBox& box = *b.box;
             if (box.fitsLength(box.text())) continue;
             const std::string held = b.block != nullptr ? box.text() : LineValue(r.Line(b.line + 1));
-            r.Fail("holds \"" + Shown(held) + "\", which " + NameOf(b) + " does not keep: it takes " +
+            r.Fail("holds \"" + QuotedValue(held) + "\", which " + NameOf(b) + " does not keep: it takes " +
                        std::to_string(box.maxLength) + " characters at most" +
                        (box.lengthOf != nullptr ? ", besides the thousands commas of its number." : "."),
                    b.line + 1);
@@ -394,8 +394,9 @@ std::string RoundedMessage(const SelectionFileReader& r, const std::vector<Round
         " whole dollars, rounded half to even: ";
     for (std::size_t k = 0; k < rounded.size(); ++k) {
         const RoundedAmount& a = rounded[k];
-        text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" + Shown(a.read) +
-                "\" and opens " + (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
+        text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" +
+                QuotedValue(a.read) + "\" and opens " +
+                (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
     }
     return text + ".";
 }

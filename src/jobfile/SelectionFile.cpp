@@ -24,11 +24,11 @@ constexpr std::string_view CrLf = "\r\n";
 std::string LineShown(std::string_view line) {
     const bool opening = line.starts_with('"'), closing = line.size() >= 2 && line.ends_with('"');
     if (opening != closing)
-        return Shown(line) + (opening ? " (with no closing double quote)" : " (with no opening double quote)");
+        return QuotedValue(line) + (opening ? " (with no closing double quote)" : " (with no opening double quote)");
     if (opening)
         return line.size() == 2 ? "an empty quoted text"
-                                : "\"" + Shown(line.substr(1, line.size() - 2)) + "\" between double quotes";
-    return "\"" + Shown(line) + "\"";
+                                : "\"" + QuotedValue(line.substr(1, line.size() - 2)) + "\" between double quotes";
+    return "\"" + QuotedValue(line) + "\"";
 }
 
 namespace {
@@ -100,15 +100,15 @@ std::string WithoutQuotes(const std::string& l) {
     const bool opening = !l.empty() && l.front() == '"';
     const bool closing = l.size() >= 2 && l.back() == '"';
     if (l.empty()) return "a bare empty line";
-    if (opening && !closing) return Shown(l) + ", with no closing double quote,";
-    if (closing) return Shown(l) + ", with no opening double quote,";
-    return Shown(l) + ", with no double quotes,";
+    if (opening && !closing) return QuotedValue(l) + ", with no closing double quote,";
+    if (closing) return QuotedValue(l) + ", with no opening double quote,";
+    return QuotedValue(l) + ", with no double quotes,";
 }
 
 // A character as a save refusal names it: between double quotes as typed, or by its code where the user
-// could not see it ("U+200B").
+// could not see it or would take it for a blank ("U+200B", "U+3000").
 std::string CharacterShown(char32_t c, std::string_view typed) {
-    return IsUnseen(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
+    return IsNamedByCode(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
 }
 
 std::string Quoted(const fs::path& path) {
@@ -149,12 +149,13 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
                                  (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 Visible(text.substr(0, end)) +
+                                 QuotedInFull(text.substr(0, end)) +
                                  "\" goes on over a second line, which a box of one line cannot keep in a "
                                  "selection file. Please remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" + Shown(text) +
+                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
+                                 QuotedValue(text) +
                                  "\" is longer than a selection file gives back to a box. Please "
                                  "shorten it.");
     line("\"" + std::string(text) + "\"", field);
@@ -198,7 +199,7 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                                  " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
         throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                 Visible(lost->typed) + "\" of " + std::string(field) +
+                                 QuotedInFull(lost->typed) + "\" of " + std::string(field) +
                                  (lost->endsText ? " would end that text early when the file is opened. Please change "
                                                    "that line."
                                                  : " would lose a double quote at its start or end when the file is "
@@ -313,9 +314,9 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // A text that could not be saved as it reads (a line that another program wrote with doubled quotes
     // at its ends) is refused here, where the file and its line can be named.
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
-        Fail(lost->endsText ? "holds \"" + Shown(lost->typed) +
+        Fail(lost->endsText ? "holds \"" + QuotedValue(lost->typed) +
                                   "\" inside a text of several lines, where a saved file would end that text."
-                            : "holds \"" + Shown(lost->typed) + "\", " + CannotKeep,
+                            : "holds \"" + QuotedValue(lost->typed) + "\", " + CannotKeep,
              first + static_cast<int>(lost->index));
     return text;
 }

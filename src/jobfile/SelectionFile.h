@@ -3,8 +3,8 @@
 // save and open of a line's file, whose values after the header its table of rows orders and means.
 #pragma once
 
+#include "platform/MessageQuoting.h" // how the refusals quote a value
 #include "platform/Variant.h"
-#include "platform/Windows1252.h" // Shown and Visible, how the refusals quote a value
 #include "program/Program.h"
 
 #include <cstdint>

@@ -55,7 +55,7 @@ void HoldLargerMotor(Program& p, const SelectionFileReader& r, int line, std::st
     const std::string motor = r.Value(r.Line(line));
     const int column = p.SavedModelSlot;
     if (motor.empty() && column == 0) return;
-    const std::string holds = "holds \"" + Shown(motor) + "\"";
+    const std::string holds = "holds \"" + QuotedValue(motor) + "\"";
     if (column == 0)
         r.Fail(holds + " where an empty text belongs: the file checks no column, so it holds no larger motor.", line);
     if (!motor.empty()) {

@@ -97,7 +97,7 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
         SupplementalItem item;
         item.description = ReduceQuotePairs(rr.value());
         if (item.description.find("\"\"") != std::string::npos)
-            rr.r.Fail("holds a description that reads back as \"" + Shown(item.description) +
+            rr.r.Fail("holds a description that reads back as \"" + QuotedValue(item.description) +
                       "\", with two double quotes side by side, which this program cannot save again.");
         ReadSupplementalValues(rr.r, item);
         staged.push_back([&p, n, item] { SetSupplementalItem(p, n, item); });
@@ -109,7 +109,7 @@ void ReadSupplementalItems(Program& p, RowReader& rr, StagedSettings& staged, in
 void CheckMultiplier(Program& p, const SelectionFileReader& r, const SelectionRow& row, const std::string& text) {
     const double m = ValNoCommas(text);
     if ((m > 0 && m < 1) || text == p.RepMultiplier) return;
-    r.Fail("holds \"" + Shown(text) + "\", which " + BoxName(p.form(row.window), row.control) +
+    r.Fail("holds \"" + QuotedValue(text) + "\", which " + BoxName(p.form(row.window), row.control) +
            " does not keep: it would open as \"0.5\".");
 }
 
@@ -129,7 +129,7 @@ void ReadText(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings
     std::string text = rr.value();
     if (row.number) CheckNumber(rr.r, text, *row.number);
     if (row.priceField && !PriceFieldKeeps(row.control, text))
-        rr.r.Fail("holds \"" + Shown(text) + "\" where " + PriceFieldContent(row.control) + " belongs.");
+        rr.r.Fail("holds \"" + QuotedValue(text) + "\" where " + PriceFieldContent(row.control) + " belongs.");
     if (row.multiplier) CheckMultiplier(p, rr.r, row, text);
     // The box keeps whole dollars once it is left: the file's cents go as they would from the user's typing.
     if (row.wholeDollars)
@@ -140,11 +140,13 @@ void ReadText(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings
 // A text of several lines, ended by its terminator line or by the next row's value, which that row takes.
 void ReadTextOfLines(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings& staged) {
     SelectionFileReader& r = rr.r;
+    // A text too long is named by the line where it begins, as the file's framing names the text.
+    const int first = r.lineNumber() + 1;
     std::string text =
         row.kind == RowKind::TextBlock
             ? r.ReadMultiLineValue()
             : WithTerminators(row, [&r](std::initializer_list<std::string_view> t) { return r.ReadMultiLineValue(t); });
-    Fits(r, text, r.lineNumber() - 1);
+    Fits(r, text, first);
     StageText(p, row, std::move(text), staged);
     if (row.kind == RowKind::TextBefore) rr.taken = true;
 }
@@ -187,7 +189,7 @@ void ReadColumn(Program& p, RowReader& rr, const SelectionRow& row, StagedSettin
 void ReadLayoutTag(RowReader& rr, const SelectionRow& row) {
     const std::string tag = rr.value();
     if (tag != row.control && OptionOfText(row, tag) == nullptr)
-        rr.r.Fail("holds \"" + Shown(tag) + "\", which is not a layout of this kind of file.");
+        rr.r.Fail("holds \"" + QuotedValue(tag) + "\", which is not a layout of this kind of file.");
     rr.older = tag != row.control;
 }
 
@@ -242,11 +244,11 @@ std::string ReadRowValue(SelectionFileReader& r) {
 }
 
 void FailChoice(const SelectionFileReader& r, const std::string& value) {
-    r.Fail("holds \"" + Shown(value) + "\", which is not one of the choices that belong there.");
+    r.Fail("holds \"" + QuotedValue(value) + "\", which is not one of the choices that belong there.");
 }
 
 void FailValue(const SelectionFileReader& r, const std::string& value, std::string_view belongs) {
-    r.Fail("holds \"" + Shown(value) + "\" where " + std::string(belongs) + " belongs.");
+    r.Fail("holds \"" + QuotedValue(value) + "\" where " + std::string(belongs) + " belongs.");
 }
 
 void FailLine(const SelectionFileReader& r, const std::string& line, std::string_view belongs) {
@@ -270,7 +272,8 @@ std::string Grouped(double n) {
 // A value beside an empty description, where the writer writes an empty text: `what` names it.
 void CheckUndescribed(const SelectionFileReader& r, const std::string& value, const char* what) {
     if (!value.empty())
-        r.Fail("holds \"" + Shown(value) + "\" where an empty " + what + " belongs: the item has no description.");
+        r.Fail("holds \"" + QuotedValue(value) + "\" where an empty " + what +
+               " belongs: the item has no description.");
 }
 
 // A list price or a weight the box keeps, or none.

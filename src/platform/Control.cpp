@@ -48,7 +48,7 @@ void Control::setCaption(const std::string& c) {
     if (!Assign(caption_, c)) return;
     captionChanged();
     changed();
-    if (kind_ == ControlKind::Label) fire(Change);
+    if (kind_ == ControlKind::Label) Change();
 }
 void Control::setToolTipText(const std::string& t) {
     if (Assign(toolTip_, t)) changed();
@@ -92,11 +92,11 @@ bool Control::takesFocus() const {
 void Control::userClick() {
     if (!acceptsUser()) return;
     if (takesFocus() && kind_ != ControlKind::Label) setFocus();
-    fire(Click);
+    Click();
 }
 
 void Control::userDblClick() {
-    if (acceptsUser()) fire(DblClick);
+    if (acceptsUser()) DblClick();
 }
 
 void Control::userMouseMove(int x, int y) {
@@ -132,14 +132,14 @@ void OptionButton::setValue(bool v) {
     }
     value_ = v;
     changed();
-    if (v) fire(Click);
+    if (v) Click();
 }
 
 void OptionButton::userClick() {
     if (!acceptsUser()) return;
     setFocus();
     if (value_)
-        fire(Click);
+        Click();
     else
         setValue(true);
 }
@@ -155,7 +155,7 @@ void CheckBox::setValue(int v) {
     if (v == value_) return;
     value_ = v;
     changed();
-    fire(Click);
+    Click();
 }
 
 void CheckBox::userClick() {
@@ -250,7 +250,7 @@ void TabStrip::selectTab(int i) {
         throw std::out_of_range(form().name() + "." + name() + " has no tab " + std::to_string(i));
     selected_ = i;
     changed();
-    fire(Click);
+    Click();
 }
 
 void TabStrip::userSelectTab(int i) {
@@ -260,7 +260,7 @@ void TabStrip::userSelectTab(int i) {
         selected_ = i;
         changed();
     }
-    fire(Click);
+    Click();
 }
 
 } // namespace tolvern

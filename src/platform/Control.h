@@ -133,7 +133,6 @@ protected:
     virtual void captionChanged() {}
     void changed(); // tells the form's observer that something the view shows has changed
     void placed() override { changed(); }
-    static void fire(const EventHandlers<void()>& event) { event(); }
 
 private:
     Form& form_;

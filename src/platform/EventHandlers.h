@@ -49,7 +49,9 @@ public:
         }
         const Rest& rest = *rest_;
         if (rest.muted > 0) return;
-        // Counted and found before anything runs: a rule may add another, or drop the control with its events.
+        // Counted and found before anything runs, so that a rule wired while the event runs waits for the
+        // next one. A rule may unload the control's form: the form, and this event with it, lives on until
+        // `Forms` frees the unloaded forms at collect(), once no handler runs.
         const Calls* first = calls_;
         std::size_t guards = rest.guards.size(), more = rest.handlers.size();
         auto guard = rest.guards.begin();

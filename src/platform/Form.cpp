@@ -123,17 +123,12 @@ bool Form::ControlKeyEqual::operator()(const ControlKey& a, const ControlKey& b)
 }
 
 void Form::remember(Control& c) {
-    auto [it, added] = byName_.try_emplace(ControlKey{c.name(), c.index()}, &c);
-    if (!added) it->second = nullptr;
+    byName_.try_emplace(ControlKey{c.name(), c.index()}, &c);
 }
 
 Control* Form::find(std::string_view name, int index) const {
     auto it = byName_.find(ControlKey{name, index});
-    if (it == byName_.end()) return nullptr;
-    if (it->second != nullptr) return it->second;
-    for (const auto& c : controls_)
-        if (c->index() == index && EqualsNoCase(c->name(), name)) return c;
-    return nullptr;
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 Control& Form::control(std::string_view name, int index) const {

@@ -163,8 +163,8 @@ private:
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
-    // The screens find their controls by name on every step; nullptr marks a name and index that several
-    // controls share, which find looks up in stacking order as before.
+    // The screens find their controls by name on every step. A name and index that several controls share
+    // stands for the one added first: a screen restacking its controls never changes what a name finds.
     std::unordered_map<ControlKey, Control*, ControlKeyHash, ControlKeyEqual> byName_;
     Control* active_ = nullptr;
 };

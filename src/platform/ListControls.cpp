@@ -92,7 +92,7 @@ void ListControl::setListIndex(int i) {
     listIndex_ = i;
     indexChanged();
     changed();
-    fire(Click);
+    Click();
 }
 
 int ListControl::findItem(const std::string& item) const {
@@ -109,7 +109,7 @@ bool ListControl::userChoose(const std::string& item) {
     if (i < 0) return false;
     setFocus();
     if (i == listIndex_)
-        fire(Click);
+        Click();
     else
         setListIndex(i);
     return true;
@@ -126,7 +126,7 @@ void ComboBox::setText(const std::string& t) {
     auto exact = std::find(items_.begin(), items_.end(), t);
     listIndex_ = exact == items_.end() ? -1 : static_cast<int>(exact - items_.begin());
     changed();
-    fire(Change);
+    Change();
 }
 
 void ComboBox::userType(const std::string& t) {
@@ -161,7 +161,7 @@ void DriveList::setDrive(const std::string& d) {
 void DriveList::indexChanged() {
     if (listIndex_ < 0 || items_[static_cast<std::size_t>(listIndex_)] == drive_) return;
     drive_ = items_[static_cast<std::size_t>(listIndex_)];
-    fire(Change);
+    Change();
 }
 
 DirList::DirList(Form& f, std::string name, int index, Control* container)
@@ -180,12 +180,12 @@ void DirList::setPath(const std::string& p) {
         if (e.is_directory(ec) && e.path().filename().string().front() != '.') items_.push_back(e.path().string());
     std::sort(items_.begin(), items_.end());
     changed();
-    fire(Change);
+    Change();
 }
 
 void DirList::userDblClick() {
     if (!acceptsUser()) return;
-    fire(DblClick);
+    DblClick();
     if (listIndex_ >= 0) setPath(items_[static_cast<std::size_t>(listIndex_)]);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/PdfDocument.h"
 
 #include "platform/JpegPicture.h"
+#include "platform/MessageQuoting.h"
 #include "platform/PdfText.h"
 #include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
@@ -395,7 +396,7 @@ std::string PdfPage::AddTextArea(std::string_view text, float x, float y, float 
     // Most texts print whole: only a text left out or going on to another area needs its name.
     if (!leftOut && rest == std::string_view::npos) return {};
     const auto whole = state.continued.find(std::string(text));
-    const std::string name = whole != state.continued.end() ? whole->second : Shown(text);
+    const std::string name = whole != state.continued.end() ? whole->second : QuotedValue(text);
     if (leftOut) NameLeftOut(state.textsLeftOut, name);
     if (rest == std::string_view::npos) return {};
     return state.continued.emplace(std::string(text.substr(rest)), name).first->first;
@@ -430,7 +431,7 @@ void PdfPage::AddTextFlow(PdfTextFlow& flow, float x, float y, float height) {
     bool leftOut = false;
     l.next += DrawLines(state.pages[index_], l.chars, l.lines, l.next, x, y, l.width, height, PdfAlign::Left, l.font,
                         l.size, leftOut);
-    if (leftOut) NameLeftOut(state.textsLeftOut, Shown(l.text));
+    if (leftOut) NameLeftOut(state.textsLeftOut, QuotedValue(l.text));
 }
 
 } // namespace tolvern

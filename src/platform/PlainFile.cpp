@@ -29,7 +29,7 @@ std::optional<std::string> KindOf(::mode_t mode) {
 
 } // namespace
 
-std::optional<std::size_t> LongestNameIn(const fs::path& folder) {
+std::optional<std::size_t> NameLengthLimit(const fs::path& folder) {
     const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
     if (most <= 0) return std::nullopt;
     return static_cast<std::size_t>(most);

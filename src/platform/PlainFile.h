@@ -27,9 +27,9 @@ struct FileNotRead : std::runtime_error {
 // "a socket"), a symbolic link followed; nothing for a plain file or where nothing stands.
 std::optional<std::string> NoFileKind(const std::filesystem::path& path);
 
-// The longest name, in bytes, that the folder's file system holds (255 on most); nothing where it sets no
-// limit or cannot say.
-std::optional<std::size_t> LongestNameIn(const std::filesystem::path& folder);
+// The limit the folder's file system sets on the length of a name, in bytes (255 on most); nothing where it
+// sets none or cannot say.
+std::optional<std::size_t> NameLengthLimit(const std::filesystem::path& folder);
 
 // The bytes of the plain file `file`, when it holds at most `largest`; `what` is what such a file is, for
 // the refusal of a larger one ("a selection file"). The file is opened without waiting and looked at

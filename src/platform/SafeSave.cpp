@@ -1,6 +1,8 @@
 #include "platform/SafeSave.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/HexText.h"
+#include "platform/Windows1252.h"
 
 #include <atomic>
 #include <cerrno>
@@ -21,7 +23,6 @@ namespace tolvern {
 namespace {
 
 constexpr std::string_view Suffix = ".tolvern-saving";
-constexpr std::string_view Hex = "0123456789abcdef";
 
 std::string Cause(int error) {
     return std::strerror(error);
@@ -33,7 +34,7 @@ std::string NameStart(const std::string& name) {
     constexpr std::size_t Longest = 32;
     if (name.size() <= Longest) return name;
     std::size_t end = Longest;
-    while (end > 1 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U)
+    while (end > 1 && IsContinuationByte(name[end]))
         --end;
     return name.substr(0, end);
 }
@@ -44,9 +45,7 @@ std::string NameStart(const std::string& name) {
 std::string TemporaryName(const fs::path& target, unsigned count, unsigned random) {
     std::string name = "." + NameStart(target.filename().string()) + "." + std::to_string(::getpid()) + "." +
                        std::to_string(count) + ".";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        name += Hex[(random >> shift) & 0xFU];
-    return name + std::string(Suffix);
+    return name + HexText(random, 8) + std::string(Suffix);
 }
 
 // Takes the part after the last dot off `rest`; whether it is `from` to `to` characters, all of `allowed`.
@@ -64,7 +63,7 @@ long MakerOf(std::string_view name) {
     if (!name.starts_with('.') || !name.ends_with(Suffix)) return 0;
     name.remove_suffix(Suffix.size());
     std::string_view random, count, pid;
-    if (!TakePart(name, Hex, 8, 8, random) || !TakePart(name, "0123456789", 1, 10, count) ||
+    if (!TakePart(name, HexDigits, 8, 8, random) || !TakePart(name, "0123456789", 1, 10, count) ||
         !TakePart(name, "0123456789", 1, 7, pid) || name.size() < 2)
         return 0;
     return std::stol(std::string(pid));

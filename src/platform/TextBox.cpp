@@ -18,7 +18,7 @@ void TextBox::setText(const std::string& t) {
     selStart_ = 0;
     selLength_ = 0;
     changed();
-    fire(Change);
+    Change();
 }
 
 void TextBox::setSelStart(int v) {
@@ -175,7 +175,7 @@ void TextBox::replaceSelection(const std::string& typed) {
     selStart_ += static_cast<int>(typed.size());
     selLength_ = 0;
     changed();
-    if (differs) fire(Change);
+    if (differs) Change();
 }
 
 } // namespace tolvern

@@ -87,14 +87,6 @@ std::size_t LeadingCharacters(std::string_view text, std::size_t n) {
     return end;
 }
 
-std::string Shortened(std::string_view text) {
-    constexpr std::size_t Most = 60;
-    std::size_t end = 0;
-    for (std::size_t n = 0; end < text.size() && n < Most; ++n)
-        NextCharacter(text, end);
-    return std::string(text.substr(0, end)) + (end < text.size() ? "..." : "");
-}
-
 bool IsUnseen(char32_t c) {
     constexpr std::array<std::pair<char32_t, char32_t>, 18> Ranges = {{{0x00AD, 0x00AD},
                                                                        {0x034F, 0x034F},
@@ -117,65 +109,6 @@ bool IsUnseen(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return false; // the letters, digits and signs of nearly every text
     if (IsControlCharacter(c) || (c & 0xFFFE) == 0xFFFE) return true;
     return std::ranges::any_of(Ranges, [c](const auto& r) { return c >= r.first && c <= r.second; });
-}
-
-std::string CharacterCode(char32_t c) {
-    constexpr const char* Digits = "0123456789ABCDEF";
-    std::string hex;
-    for (; c != 0 || hex.size() < 4; c >>= 4)
-        hex.insert(hex.begin(), Digits[c & 0xF]);
-    return "U+" + hex;
-}
-
-namespace {
-
-void AppendHex(std::string& shown, unsigned char byte) {
-    constexpr const char* Digits = "0123456789abcdef";
-    shown += "\\x";
-    shown += Digits[byte >> 4];
-    shown += Digits[byte & 0xf];
-}
-
-} // namespace
-
-std::string Visible(std::string_view text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCharacter(text, i);
-        if (c == BrokenCharacter || !IsUnseen(c)) {
-            shown.append(text, start, i - start);
-            continue;
-        }
-        if (!IsControlCharacter(c)) {
-            shown += "<" + CharacterCode(c) + ">";
-            continue;
-        }
-        // A byte 0x80 to 0x9F that Windows-1252 leaves free reads as that control character: it is shown by
-        // its byte in the file, as the controls below 0x20 are.
-        switch (c) {
-        case '\0':
-            shown += "\\0";
-            break;
-        case '\r':
-            shown += "\\r";
-            break;
-        case '\n':
-            shown += "\\n";
-            break;
-        case '\t':
-            shown += "\\t";
-            break;
-        default:
-            AppendHex(shown, static_cast<unsigned char>(c));
-        }
-    }
-    return shown;
-}
-
-std::string Shown(std::string_view value) {
-    // Counted in characters, as the file holds them, and never cut inside one.
-    return Visible(Shortened(value));
 }
 
 int Windows1252Byte(char32_t c) {

@@ -1,4 +1,5 @@
-// Text as the older program kept it on disk (Windows-1252) and as this program holds it (UTF-8).
+// Text as the older program kept it on disk (Windows-1252) and as this program holds it (UTF-8), and the
+// kinds of character a box refuses or a message names.
 #pragma once
 
 #include <string>
@@ -22,8 +23,6 @@ std::size_t LeadingCharacters(std::string_view text, std::size_t n);
 // form or a number past Unicode, and then `i` moves one byte on; else `i` moves past the character.
 inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;
 char32_t NextCharacter(std::string_view text, std::size_t& i);
-// A text's first 60 characters, and "..." when it has more: short enough to stand in a message.
-std::string Shortened(std::string_view text);
 // A control character: U+0000 to U+001F, DEL and the second set, U+0080 to U+009F. None is a text to type or
 // print.
 constexpr bool IsControlCharacter(char32_t c) {
@@ -36,16 +35,6 @@ constexpr bool IsControlCharacter(char32_t c) {
 // noncharacters (U+FDD0 to U+FDEF, the last two of every plane). The variation selectors, which only choose
 // how the character before them looks (an emoji's colour), are not counted: the character shows them.
 bool IsUnseen(char32_t c);
-// A character by its code, as a message names one the user could not see: "U+200B".
-std::string CharacterCode(char32_t c);
-// A text as a message shows it: a control character, which would draw as nothing or break the message's line,
-// written as the escape a file's byte is shown by ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81"
-// for a control character of the second set); any other character the user could not see named by its code
-// between angle brackets ("Room<U+200B>12").
-std::string Visible(std::string_view text);
-// A value as a message quotes it: a long one cut short to its first 60 characters and "...", each character
-// the user could not see shown as Visible shows it.
-std::string Shown(std::string_view value);
 // The Windows-1252 byte of a character, -1 when that code page has none.
 int Windows1252Byte(char32_t c);
 // A text file's contents as text: kept when it is valid UTF-8 (plain ASCII included), else read as the

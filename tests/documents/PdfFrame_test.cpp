@@ -4,6 +4,7 @@
 #include "documents/PdfFrame.h"
 
 #include "DocumentTest.h"
+#include "platform/MessageQuoting.h"
 #include "platform/Windows1252.h"
 #include "program/UnitLine.h"
 #include "shell/modCompact.h"
@@ -436,7 +437,7 @@ TEST(ControlCharacterOfAFile, TheFileOpensAndItsWorksheetNamesTheText) {
         t.item("frmMain", "lblMenuPrwksht");
         const Strings shown = t.takeMessages();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0].find("\"" + Visible(project) + "\""), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find("\"" + QuotedInFull(project) + "\""), std::string::npos) << shown[0];
         EXPECT_NE(shown[0].find("that no installed font can draw"), std::string::npos) << shown[0];
     }
 }

@@ -262,13 +262,19 @@ TEST_F(Dialog, SaveThenOpenComesBackToTheChosenColumnOrToEngineering) {
     EXPECT_TRUE(t.takeMessages().empty());
 }
 
-// A name as long as a folder holds (255 bytes with the extension, or letters of two bytes each) saves and
-// opens as a short one does, and leaves nothing else in the folder.
+// `bytes` bytes of `character` over and over, the last few made up with "j".
+std::string Filled(const std::string& character, std::size_t bytes) {
+    std::string s;
+    for (std::size_t i = 0; i < bytes / character.size(); ++i)
+        s += character;
+    return s + std::string(bytes % character.size(), 'j');
+}
+
+// A name as long as a folder holds (its limit with the extension, 255 bytes on most, or letters of two bytes
+// each) saves and opens as a short one does, and leaves nothing else in the folder.
 TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
-    std::string accented;
-    for (int i = 0; i < 125; ++i)
-        accented += "\u00E9";
-    const std::string names[] = {std::string(230, 'j'), std::string(251, 'j'), accented};
+    const std::size_t most = NameLengthLimit(jobs).value_or(255);
+    const std::string names[] = {Filled("j", most - 25), Filled("j", most - 4), Filled("\u00E9", most - 5)};
     std::set<std::string> files;
     for (const std::string& name : names) {
         SCOPED_TRACE(name.size());
@@ -291,30 +297,31 @@ TEST_F(Dialog, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
 
 // A name longer than the folder holds is judged with the dialog still shown: the message says how long a name
 // the folder holds and how long this one is, counted in bytes as the file system counts them, and the typed
-// name stays in its box with the keyboard, for the user to shorten it.
+// name stays in its box with the keyboard, for the user to shorten it. The names count up to the folder's own
+// limit, whatever its file system sets, and one byte past it; the message names the extension as the name
+// ends, typed in either case or added.
 TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
-    const auto times = [](const char* text, int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i)
-            s += text;
-        return s;
-    };
+    const std::optional<std::size_t> limit = NameLengthLimit(jobs);
+    if (!limit) GTEST_SKIP() << "the folder's file system sets no limit on a name's length";
+    const std::size_t most = *limit;
     struct Case {
         std::string typed;
         std::size_t bytes; // with the extension; 0: saved
+        const char* extension = ".TLV";
     };
     const Case cases[] = {
-        {times("j", 247), 0},            // 251 bytes with ".TLV"
-        {times("j", 251), 0},            // 255
-        {times("j", 251) + ".tlv", 0},   // 255, its extension typed
-        {times("j", 252), 256},          // 256
-        {times("j", 252) + ".TLV", 256}, // 256, its extension typed
-        {times("\u00E9", 125) + "j", 0}, // 126 characters in 251 bytes, 255 with ".TLV"
-        {times("\u00E9", 126), 256},     // 126 characters in 252 bytes
-        {times("\u20AC", 84), 256},      // 84 characters of three bytes each
-        {times("\U0001F600", 63), 256},  // 63 characters of four bytes each
+        {Filled("j", most - 8), 0},                 // four bytes short with ".TLV"
+        {Filled("j", most - 4), 0},                 // the limit
+        {Filled("j", most - 4) + ".tlv", 0},        // the limit, its extension typed
+        {Filled("j", most - 3), most + 1},          // one byte past
+        {Filled("j", most - 3) + ".TLV", most + 1}, // one byte past, its extension typed
+        {Filled("j", most - 3) + ".tlv", most + 1, ".tlv"},
+        {Filled("j", most - 7) + ".Tlv", most + 1}, // no extension of a selection file: ".TLV" is added
+        {Filled("\u00E9", most - 4), 0},            // accented letters of two bytes each, the limit
+        {Filled("\u00E9", most - 3), most + 1},
+        {Filled("\u20AC", most - 3), most + 1},     // characters of three bytes each
+        {Filled("\U0001F600", most - 3), most + 1}, // of four bytes each
     };
-    ASSERT_EQ(LongestNameIn(jobs), std::optional<std::size_t>(255));
     p.UnitType = "DF";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.size());
@@ -328,10 +335,10 @@ TEST_F(Dialog, ANameLongerThanTheFolderHoldsIsRefusedWithTheDialogShown) {
             continue;
         }
         EXPECT_EQ(t.takeMessages(), std::vector<std::string>{
-                                        "A file name cannot be longer than this folder holds: its names take at most "
-                                        "255 bytes, and this one takes " +
-                                        std::to_string(c.bytes) +
-                                        " with its extension \".TLV\" (a letter from A to Z, a digit or a blank "
+                                        "A file name cannot be longer than this folder holds: its names take at most " +
+                                        std::to_string(most) + " bytes, and this one takes " + std::to_string(c.bytes) +
+                                        " with its extension \"" + c.extension +
+                                        "\" (a letter from A to Z, a digit or a blank "
                                         "takes one byte, an accented letter two, most other characters three or "
                                         "four). Please type a shorter name."});
         EXPECT_TRUE(dialog().visible());

@@ -1,6 +1,6 @@
 // How long a value of a selection file may be, counted as the file holds it: one character each, whatever
 // the character, so a text of accented letters opens as long as its count is within what a box holds,
-// and a refusal reports that count and names the value's own last line. A text as long as its box takes
+// and a refusal reports that count and names the line where the value begins. A text as long as its box takes
 // (a supplemental description, the other terms, a freight bill-to address of two lines) opens and saves the
 // same bytes; one character more is refused (the wordings are with the other refusals).
 #include "jobfile/SelectionFile.h"
@@ -47,8 +47,8 @@ TEST(OpeningALongValue, CountsTheFilesCharacters) {
         {"AnAirflowOf70000AccentedLetters", Replaced(Golden, 6, "\"" + Accented(70000) + "\""),
          "line 6 holds a value of 70002 characters"},
         {"NotesOf59990AccentedLettersOpen", Replaced(Golden, 40, "\"" + Accented(59990)), ""},
-        {"NotesLongerThanABoxNameTheirLastLine", Replaced(Golden, 40, "\"" + Accented(70000)),
-         "line 41 holds a value of 70018 characters"},
+        {"NotesLongerThanABoxNameTheirFirstLine", Replaced(Golden, 40, "\"" + Accented(70000)),
+         "line 40 holds a value of 70018 characters"},
     };
     for (const Case& c : cases) {
         test::TestProgram t;

@@ -315,7 +315,7 @@ TEST_F(SelectionFileTest, AValueWithoutItsQuotesIsShownAsItStands) {
             EXPECT_NE(e.text().find("cannot be read: line 1 " + says), std::string::npos) << e.text();
         }
     }
-    EXPECT_EQ(Visible("a\0b\r\nc\x7f"s), "a\\0b\\r\\nc\\x7f");
+    EXPECT_EQ(QuotedInFull("a\0b\r\nc\x7f"s), "a\\0b\\r\\nc\\x7f");
 }
 
 // A byte of the file that reads as a control character of the second set (0x81, 0x8D, 0x8F, 0x90, 0x9D) is
@@ -330,7 +330,7 @@ TEST_F(SelectionFileTest, AControlCharacterOfTheSecondSetIsShownVisibly) {
     } catch (const SelectionFileError& e) {
         EXPECT_NE(e.text().find("line 1 holds \"19\\x8100\" where a number belongs."), std::string::npos) << e.text();
     }
-    EXPECT_EQ(Visible(r.ReadValue()), "\\x9d\u20ac\u00e9");
+    EXPECT_EQ(QuotedInFull(r.ReadValue()), "\\x9d\u20ac\u00e9");
 }
 
 // A value is cut short after its 60th character, however many bytes each takes, and never inside one.
@@ -338,9 +338,9 @@ TEST_F(SelectionFileTest, AValueIsShownWholeUpToSixtyCharacters) {
     std::string sixty;
     for (int i = 0; i < 60; ++i)
         sixty += i % 2 == 0 ? "\u00e9" : "x";
-    EXPECT_EQ(Shown(sixty), sixty);
-    EXPECT_EQ(Shown(sixty + "\u20ac"), sixty + "...");
-    EXPECT_EQ(Shown(std::string(61, 'x')), std::string(60, 'x') + "...");
+    EXPECT_EQ(QuotedValue(sixty), sixty);
+    EXPECT_EQ(QuotedValue(sixty + "\u20ac"), sixty + "...");
+    EXPECT_EQ(QuotedValue(std::string(61, 'x')), std::string(60, 'x') + "...");
 }
 
 // A whole line between double quotes, where a bare value or the end of a text belongs, is shown with its

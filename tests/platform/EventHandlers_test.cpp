@@ -39,6 +39,15 @@ void TypeA(Screen& s) {
     s.txtCFM.userType("a");
 }
 
+// A key guard that refuses every key.
+void WireRefusingGuard(Screen& s) {
+    s.txtCFM.KeyPress.guard([&s](int& key) {
+        s.heard.push_back("guard");
+        key = 0;
+        return false;
+    });
+}
+
 const Case Cases[] = {
     {"every handler of a change runs, in the order added",
      [](Screen& s) {
@@ -77,6 +86,23 @@ const Case Cases[] = {
      [](Screen& s) { s.txtCFM.setText(s.txtCFM.text() + "1"); },
      {"first", "first", "wired while running"},
      "11"},
+    {"a guard and a handler wired by a guard while the change runs wait for the next change",
+     [](Screen& s) {
+         s.txtCFM.Change.guard([&s] {
+             s.heard.push_back("guard");
+             if (s.heard.size() == 1) {
+                 s.txtCFM.Change.guard([&s] {
+                     s.heard.push_back("wired guard");
+                     return true;
+                 });
+                 s.txtCFM.Change += s.note("wired handler");
+             }
+             return true;
+         });
+     },
+     [](Screen& s) { s.txtCFM.setText(s.txtCFM.text() + "1"); },
+     {"guard", "guard", "wired guard", "wired handler"},
+     "11"},
     {"each key handler sees the key as the ones before it left it",
      [](Screen& s) {
          s.txtCFM.KeyPress += [](int& key) { key -= 'a' - 'A'; };
@@ -94,18 +120,23 @@ const Case Cases[] = {
      TypeA,
      {"rule a", "rule a"},
      ""},
+    {"the first key handler's refusal ends the key there too",
+     [](Screen& s) {
+         s.txtCFM.KeyPress += [](int& key) { key = 0; };
+         s.txtCFM.KeyPress += s.noteKey("after the refusal");
+     },
+     TypeA,
+     {},
+     ""},
     {"a key guard runs ahead of the key handlers and may refuse the key",
      [](Screen& s) {
          s.txtCFM.KeyPress += s.noteKey("rule");
-         s.txtCFM.KeyPress.guard([&s](int& key) {
-             s.heard.push_back("guard");
-             key = 0;
-             return false;
-         });
+         WireRefusingGuard(s);
      },
      TypeA,
      {"guard", "guard"},
      ""},
+    {"a key guard wired alone runs and may refuse the key", WireRefusingGuard, TypeA, {"guard", "guard"}, ""},
     {"a muted key handler list runs nothing and the key goes in",
      [](Screen& s) { s.txtCFM.KeyPress += [](int& key) { key = 0; }; },
      [](Screen& s) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,6 +34,27 @@ TEST_F(FormTest, FindsControlsByNameAndIndexWithoutRegardToCase) {
     EXPECT_EQ(&form.textBox("txtcfm"), &txtCFM);
     EXPECT_EQ(&form.button("CMDM", 1), &cmdM1);
     EXPECT_EQ(&form.option("OPTA"), &optA);
+}
+
+// A name and index that several controls share finds the one added first, however the screen restacks them:
+// a control brought to the front or sent to the back never takes the name from another.
+TEST_F(FormTest, ANameSeveralControlsShareFindsTheSameControlWhateverTheStacking) {
+    Label& first = form.add<Label>("lblShared");
+    Label& second = form.add<Label>("LBLSHARED", -1, &fraOptions);
+    Label& third = form.add<Label>("lblShared");
+    const std::function<void()> restackings[] = {
+        [] {},
+        [&] { first.zOrder(0); },
+        [&] { second.zOrder(1); },
+        [&] { third.zOrder(1); },
+        [&] { form.raise(second, true); },
+    };
+    for (std::size_t i = 0; i < std::size(restackings); ++i) {
+        SCOPED_TRACE(i);
+        restackings[i]();
+        EXPECT_EQ(form.find("lblshared"), &first);
+        EXPECT_EQ(&form.control("LblShared"), &first);
+    }
 }
 
 TEST_F(FormTest, AMissingControlOrOneOfAnotherKindNamesFormAndControl) {

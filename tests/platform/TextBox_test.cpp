@@ -203,14 +203,15 @@ TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
 }
 
 // A control character is no text, typed or pasted: below U+0020 as DEL and the second set U+0080 to U+009F,
-// which draw nothing on the screen or the page. The characters on either side of the second set go in.
+// which draw nothing on the screen or the page. The characters on either side of each set go in.
 TEST_F(TextBoxTest, AControlCharacterIsRefusedTypedOrPastedAlike) {
     struct Case {
         char32_t c;
         bool kept;
     };
-    const Case cases[] = {{0x1B, false}, {0x7E, true},  {0x7F, false}, {0x80, false}, {0x81, false},
-                          {0x9B, false}, {0x9F, false}, {0xA0, true},  {0xA1, true},  {0x2122, true}};
+    const Case cases[] = {{0x01, false}, {0x1B, false}, {0x1F, false}, {0x20, true},  {0x7E, true},
+                          {0x7F, false}, {0x80, false}, {0x81, false}, {0x9B, false}, {0x9F, false},
+                          {0xA0, true},  {0xA1, true},  {0x2122, true}};
     for (const Case& c : cases) {
         std::string ch;
         AppendUtf8(ch, c.c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -62,36 +63,28 @@ TEST(Windows1252, OnlyWholeUnicodeCharactersAreRead) {
     }
 }
 
-// A message shows every character of a text it quotes: a control character by the escape of its byte, any
-// other character the user could not see (a format character, a filler, a noncharacter) by its code, and
-// every other character, a variation selector with its emoji included, as it stands.
-TEST(Windows1252, AMessageNamesACharacterTheUserCannotSeeByItsCode) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Room\u200B12", "Room<U+200B>12"},
-        {"Room\u200F12\u2060", "Room<U+200F>12<U+2060>"},
-        {"\uFEFFJob", "<U+FEFF>Job"},
-        {"Job\uFFFE \uFFFF \uFDD0 \U0010FFFF", "Job<U+FFFE> <U+FFFF> <U+FDD0> <U+10FFFF>"},
-        {"Job\u00AD1", "Job<U+00AD>1"},
-        {"\u202EJob\u2066", "<U+202E>Job<U+2066>"},
-        {"Tag\U000E0041", "Tag<U+E0041>"},
-        {"\u3164", "<U+3164>"},
-        {"Job\x1b\t\r\n\x7f", "Job\\x1b\\t\\r\\n\\x7f"},
-        {"Job\u0081\u009B", "Job\\x81\\x9b"},
-        // Seen as they stand: a blank, letters, an emoji with its variation selector, private use, a bad byte.
-        {"\u00A0\u00E9\u2122\u2764\uFE0F\U000F0041\xFF", "\u00A0\u00E9\u2122\u2764\uFE0F\U000F0041\xFF"},
-        {"\u200A\u2070\uFDEF\uFDF0\uFFFD", "\u200A\u2070<U+FDEF>\uFDF0\uFFFD"},
+// Each run of characters a message cannot show holds from its first character to its last, and the
+// characters just outside the runs are seen.
+TEST(Windows1252, AnUnseenCharacterRunsFromTheFirstOfItsRangeToTheLast) {
+    const std::pair<char32_t, char32_t> runs[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},     {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160},   {0x17B4, 0x17B5},     {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164},     {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+        {0xFFF9, 0xFFFB},   {0xFFFE, 0xFFFF},     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0x1FFFE, 0x1FFFF},
+        {0xE0000, 0xE007F}, {0x10FFFE, 0x10FFFF},
     };
-    for (const auto& [text, shown] : cases)
-        EXPECT_EQ(Visible(text), shown) << text;
-}
-
-// A quoted value stands in a message by its first 60 characters, counted before its unseen characters are
-// named, and "..." when it has more.
-TEST(Windows1252, AQuotedValueIsCutAfterItsSixtiethCharacter) {
-    const std::string sixty = std::string(59, 'x') + "\u00E9";
-    EXPECT_EQ(Shown(sixty), sixty);
-    EXPECT_EQ(Shown(sixty + "y"), sixty + "...");
-    EXPECT_EQ(Shown("\u200B" + sixty), "<U+200B>" + std::string(59, 'x') + "...");
+    // Below the tags stand the last two of a plane, an unseen run of their own.
+    const char32_t seen[] = {0x0020,  0x007E,  0x00A0,  0x00AC,  0x00AE,  0x034E,  0x0350,  0x061B,  0x061D,
+                             0x115E,  0x1161,  0x17B3,  0x17B6,  0x180A,  0x1810,  0x200A,  0x2010,  0x2027,
+                             0x202F,  0x205F,  0x2070,  0x3163,  0x3165,  0xFDCF,  0xFDF0,  0xFEFE,  0xFF00,
+                             0xFF9F,  0xFFA1,  0xFFF8,  0xFFFC,  0xFFFD,  0x10000, 0x1BC9F, 0x1BCA4, 0x1D172,
+                             0x1D17B, 0x1FFFD, 0x20000, 0xDFFFD, 0xE0080, 0x10FFFD};
+    for (const auto& [first, last] : runs) {
+        EXPECT_TRUE(IsUnseen(first)) << static_cast<unsigned>(first);
+        EXPECT_TRUE(IsUnseen(last)) << static_cast<unsigned>(last);
+    }
+    for (const char32_t c : seen)
+        EXPECT_FALSE(IsUnseen(c)) << static_cast<unsigned>(c);
 }
 
 } // namespace

@@ -625,7 +625,8 @@ const test::Damage Damages[] = {
     {"AQuotedColumnOf15", [] { return Replaced(Golden, LineOf(67), "\"15\""); }, LineOf(67)},
     {"AMegabyteLineForTheAirflow", [] { return Replaced(Golden, 6, "\"" + Megabyte + "\""); }, 6},
     {"AMegabyteLineForAChoice", [] { return Replaced(Golden, LineOf(50), "\"" + Megabyte + "\""); }, LineOf(50)},
-    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 41},
+    // A text of several lines too long is named by the line where it begins.
+    {"AMegabyteLineInTheNotes", [] { return Replaced(Golden, 40, "\"" + Megabyte); }, 40},
     {"RandomBytesAfterTheHeader", [] { return "\"DF\"\r\n\"NEW\"\r\n" + RandomBytes(4096, 7); }, -1},
     {"RandomBytes", [] { return RandomBytes(4096, 11); }, 0},
     // Values the program could not save again: they are refused where the file is read.
@@ -724,6 +725,11 @@ const test::Refusal Refusals[] = {
      "the Rep Information Contact box holds the character U+009B, which"},
     {"AnIsolateInTheCustomerCity", [](LineJob& j) { j.set(Shp, "txtCustCity", "\u2066Millbrook"); },
      "the Customer/Invoice To City box holds the character U+2066, which"},
+    // A space a selection file cannot hold is named by its code: quoted, it would read as a blank.
+    {"AnIdeographicSpaceInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "Room\u300012"); },
+     "the Project Name box holds the character U+3000, which a selection file cannot hold."},
+    {"ANarrowNoBreakSpaceInTheCustomerCity", [](LineJob& j) { j.set(Shp, "txtCustCity", "Mill\u202Fbrook"); },
+     "the Customer/Invoice To City box holds the character U+202F, which"},
     {"AnOmegaInTheCallAheadContact", [](LineJob& j) { j.set(Shp, "txtCallAheadContact", "\u03a9 Lee"); },
      "the Call Ahead Contact box holds the character \"\u03a9\", which"},
     // Bytes that are no character at all, as a paste from a damaged file may leave.
