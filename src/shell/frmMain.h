@@ -31,6 +31,11 @@ struct RepPriceTexts {
 };
 RepPriceTexts ColumnRepPriceTexts(Program& p, int slot);
 
+// The dollars an amount price field ("txtGrossComm", "txtFreight", "txtStartup") of the main window `main`
+// counts, as the rep prices, the worksheets and the letters read it: its text with the thousands commas read
+// out, so one the user is still typing ("1,5") counts the 15 it holds once left.
+double PriceFieldAmount(const Form& main, std::string_view box);
+
 // Whether the price field `box` ("txtQty", "txtMultiplier", "txtGrossComm", "txtFreight", "txtStartup")
 // keeps `text` set from code, as a file sets it: the text reads whole as the field's number, and an amount
 // is not above its limit (an amount of 0 is kept as the empty box, which counts the same). The box and the

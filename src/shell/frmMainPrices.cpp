@@ -101,12 +101,6 @@ double Counted(const Variant& item) {
     return v == ConsultFactory ? 0 : v;
 }
 
-// An amount box's dollars, its commas read out as the documents read them: one the user is still typing
-// ("1,5") counts the 15 it holds once left.
-double Amount(const Form& main, const char* box) {
-    return ValNoCommas(main.textBox(box).text());
-}
-
 std::string Money(double amount) {
     return Format(amount, "$###,###,###");
 }
@@ -165,6 +159,10 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 }
 
+double PriceFieldAmount(const Form& main, std::string_view box) {
+    return ValNoCommas(main.textBox(box).text());
+}
+
 bool PriceFieldKeeps(std::string_view box, std::string_view text) {
     return Keeps(PriceBoxNamed(box), text, false);
 }
@@ -180,10 +178,10 @@ std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_vi
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
-    const double startup = Amount(main, "txtStartup");
+    const double startup = PriceFieldAmount(main, "txtStartup");
     const double qty = ValNoCommas(main.textBox("txtQty").text());
-    const double freight = Amount(main, "txtFreight");
-    const double grossComm = Amount(main, "txtGrossComm");
+    const double freight = PriceFieldAmount(main, "txtFreight");
+    const double grossComm = PriceFieldAmount(main, "txtGrossComm");
     // The multiplier stops at a comma: it is a plain decimal, never grouped.
     const double mult = Val(main.textBox("txtMultiplier").text());
     const ModelSlot& s = p.ModelData.at(slot);
