@@ -72,11 +72,12 @@ std::string Finished(const std::string& text, double bound, bool wholeDollars, b
     return wholeDollars ? FinishedDollars(text) : FinishedWeight(text);
 }
 
-// A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
+// A key that would make the text no amount, or take it beyond the bound, goes nowhere, so the box keeps the
+// amount it held ("1000000" and a 0 more stays 1,000,000). While the user types, an amount may stand on its
 // way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left, and keeps the number the
 // totals read in it ("1,5" is 15). A paste the check would not keep (no amount, 0, beyond the bound) goes
-// nowhere as a bad key does, so the box keeps what it held; a text pasted or set by code is finished at
-// once. Finishing changes the text once more, and the check of a finished text then leaves it as it is.
+// nowhere as a bad key does; a text pasted or set by code is finished at once. Finishing changes the text once more,
+// and the check of a finished text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);
@@ -125,7 +126,7 @@ TextBox& Box(Program& p, const std::string& name) {
 } // namespace
 
 bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
-    if (typing) return HoldsNumber(text, NumberKind::Amount, true);
+    if (typing) return HoldsNumber(text, NumberKind::Amount, true) && std::abs(ValNoCommas(text)) <= bound;
     return HoldsNumber(text, NumberKind::Amount) && WithinBound(text, bound);
 }
 

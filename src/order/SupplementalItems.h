@@ -20,7 +20,7 @@ constexpr double WeightBound = 10000;
 // The value check of a list price or a weight: a text stays when it reads whole as an amount (a sign,
 // grouped commas, decimals and a point without any allowed) that is not 0 and lies within the bound either side of 0 (a
 // credit is held to the bound a charge is, so every amount prints whole); while the user types, any amount on its way
-// stays, and the check of the finished value waits until the box is left.
+// within the bound stays, and the check of the finished value waits until the box is left.
 bool SupplementalValueKept(std::string_view text, double bound, bool typing = false);
 
 // What a list-price box holds once a selection file has set `text` in it: a whole amount as written, a

@@ -115,13 +115,7 @@ TEST(AirflowBoxes, AKeyOrPastePastSixDigitsGoesNowhere) {
             e.t.show(line.screen);
             TextBox& cfm = e.p.form(line.window).textBox("txtCFM");
             e.type(line.window, "txtCFM", c.before);
-            e.p.userAction([&] {
-                cfm.setSelStart(c.caret);
-                if (c.paste)
-                    cfm.userPaste(c.put);
-                else
-                    cfm.userKey(static_cast<unsigned char>(c.put[0]));
-            });
+            test::PutAtCaret(e.p, cfm, c.caret, c.put, c.paste);
             EXPECT_EQ(cfm.text(), c.after);
             EXPECT_EQ(e.messages(), std::vector<std::string>{});
         }
