@@ -26,7 +26,9 @@ constexpr int CaptionHeight = 255;
 constexpr int DescriptionLength = 35;
 
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
-// means the column has no value check; a price column keeps whole dollars.
+// means the column has no value check; a price column keeps whole dollars. A number column (all but the
+// description) takes no character it would not show as the number counts it: the static pressure too, which
+// the selection reads by its leading number.
 struct Column {
     std::string (*box)(int n);
     const char* caption;
@@ -34,12 +36,13 @@ struct Column {
     int maxLength;
     double bound;
     bool wholeDollars;
+    bool number;
 };
 const Column Columns[] = {
-    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false},
-    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false},
-    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false},
-    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true},
+    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false, false},
+    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false, true},
+    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false, true},
+    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true, true},
 };
 
 const Font BoxFont = palette::Tahoma(11.25);
@@ -110,7 +113,10 @@ void AddItemRow(Form& f, Frame& frame, int n) {
         box.setForeColor(BoxText);
         box.setBackColor(White);
         box.maxLength = c.maxLength;
-        if (c.bound > 0) AddValueCheck(box, c.bound, c.wholeDollars);
+        if (c.bound > 0)
+            AddValueCheck(box, c.bound, c.wholeDollars);
+        else if (c.number)
+            AddShownNumberRule(box);
     }
 }
 

@@ -33,6 +33,15 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
+// A blank other than the plain one: the no-break spaces and the spaces of other widths.
+bool IsOtherBlank(char32_t c) {
+    return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool ShownAsCounted(char32_t c) {
+    return c < 0x80 || IsControlCharacter(c) || !(IsUnseen(c) || IsOtherBlank(c));
+}
+
 // Where the caret stands, and how long the selection there is, kept within the text.
 std::pair<std::size_t, std::size_t> Selection(const TextBox& box) {
     const int size = static_cast<int>(box.text().size());
@@ -98,12 +107,36 @@ std::string FinishedDollars(std::string_view amount) {
     return whole ? std::string(amount) : WholeDollars(amount);
 }
 
+bool ShowsAsCounted(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // Plain ASCII, most of any text, shows as it counts.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (!ShownAsCounted(NextCharacter(text, i))) return false;
+    }
+    return true;
+}
+
+void AddShownNumberRule(TextBox& box) {
+    box.KeyPress += [&box](int& key) {
+        const bool shown = key == KeyPaste ? ShowsAsCounted(box.pasted()) : ShownAsCounted(static_cast<char32_t>(key));
+        if (!shown) key = 0;
+    };
+    box.Change += [&box] {
+        if (!ShowsAsCounted(box.text())) box.setText("");
+    };
+}
+
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
+    AddShownNumberRule(box);
     auto typing = std::make_shared<bool>(false);
     box.KeyPress += [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        // A number is plain ASCII: a key past it holds none. A paste longer than the box is refused, not cut to its
-        // length: the cut text would be another number than the one pasted ("100001" is not 1000).
+        // A number of a box's form is plain ASCII: a key past it holds none. A paste longer than the box is
+        // refused, not cut to its length: the cut text would be another number than the one pasted ("100001" is
+        // not 1000).
         if (key > 126) {
             key = 0;
             return;

@@ -46,11 +46,24 @@ std::string TextAfterKey(const TextBox& box, int key);
 // text never makes it need more.
 std::size_t NumberLength(std::string_view text);
 
+// Whether a box shows `text` as the number reader counts it: the text holds no character that draws nothing
+// (a format character: U+200B, U+FEFF, the soft hyphen ...) and no blank but the plain one (the no-break
+// space U+00A0 a spreadsheet copies, the other spaces of Unicode). The reader stops at either where the eye
+// reads on: "40<U+200B>00" shows 4000 and counts 40, "4<U+00A0>000" counts 4. Control characters are held
+// apart, by every box.
+bool ShowsAsCounted(std::string_view text);
+
+// The rule of every number box: a key or a paste that would bring into it a character that ShowsAsCounted
+// refuses goes nowhere, as a bad key does, so the box keeps what it held; a text set by code that holds one
+// empties the box, so a file that put one there opens to no job a screen makes.
+void AddShownNumberRule(TextBox& box);
+
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
 // would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused
-// rather than cut. Follows the box's keys: the flag it gives back is true while the box's last change is
-// the user's typing (not a paste, not code).
+// rather than cut. The box holds the rule of every number box first (AddShownNumberRule). Follows the box's
+// keys: the flag it gives back is true while the box's last change is the user's typing (not a paste, not
+// code).
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);
 
 // A box of one kind of number: it takes only the keys and pastes that keep the number on its way, and a

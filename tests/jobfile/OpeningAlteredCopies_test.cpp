@@ -207,6 +207,17 @@ const DamagedLines Damaged[] = {
       {.line = 75,
        .text = "\"10,001\"",
        .says = "holds \"10,001\" where a weight other than 0 from -10,000 to 10,000 belongs."},
+      // A number box takes no character it would not show as the number counts it.
+      {.line = 6,
+       .text = "\"12\xA0"
+               "500\"",
+       .says = "holds \"12\u00A0500\", which the CFM box does not keep: it would open as \"\"."},
+      {.line = 8,
+       .text = "\"1.\xAD"
+               "25\"",
+       .says = "holds \"1.<U+00AD>25\", which the External Static Pressure box does not keep: it would open as \"\"."},
+      {9, "\"5\xA0"
+          "280\""},
       {.line = 81,
        .text = "\"2.5\"",
        .says = "holds \"2.5\" where an empty list price belongs: the item has no description."},

@@ -198,7 +198,8 @@ TEST_F(SupplementalItemsTest, EveryPriceAndWeightBoxChecks) {
     }
 }
 
-// The description and the static pressure keep whatever they are given.
+// The description and the static pressure keep whatever they are given (the static pressure, a number box,
+// short of a character it would not show as it counts).
 TEST_F(SupplementalItemsTest, DescriptionAndStaticPressureAreNotChecked) {
     EXPECT_EQ(set(StaticPressureBox(4), "0"), "0");
     EXPECT_EQ(set(StaticPressureBox(4), "-3 in"), "-3 in");
