@@ -361,10 +361,12 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
     }
 }
 
-// An amount the file holds with cents where its box keeps whole dollars, and the whole dollars it opens with.
+// An amount the file holds otherwise than its box holds it, and what it opens with: with cents where its box
+// keeps whole dollars, or with commas that do not group its thousands (`readOut`).
 struct RoundedAmount {
     int line;
     std::string box, read, held;
+    bool readOut;
 };
 
 // What the line `i` of a row opens as from the file's `value`, where its box finishes an amount (an amount
@@ -381,17 +383,31 @@ std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::
 // The box of such a line, as the user knows it.
 std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     const SelectionRow& r = *row.row;
-    if (HoldsItems(r)) return "the list price of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    if (HoldsItems(r))
+        return std::string((i - row.first) % 4 == 3 ? "the weight" : "the list price") + " of supplemental item " +
+               std::to_string((i - row.first) / 4 + 1);
     return BoxName(p.form(r.window), r.control);
 }
 
-// One message for the file: every amount it holds with cents, with the whole dollars its box now holds.
+// What the message says of the amounts of one kind among `rounded`; nothing where it holds none.
+std::string AmountsTold(const std::vector<RoundedAmount>& rounded, bool readOut) {
+    const auto count = std::ranges::count(rounded, readOut, &RoundedAmount::readOut);
+    if (count == 0) return "";
+    if (readOut)
+        return count == 1 ? "an amount whose commas do not stand between groups of three digits, which its box reads "
+                            "without them"
+                          : "amounts whose commas do not stand between groups of three digits, which their boxes read "
+                            "without them";
+    return count == 1 ? "an amount with cents where its box keeps whole dollars, rounded half to even"
+                      : "amounts with cents where their boxes keep whole dollars, rounded half to even";
+}
+
+// One message for the file: every amount it holds otherwise than its box holds it, with what its box now
+// holds.
 std::string RoundedMessage(const SelectionFileReader& r, const std::vector<RoundedAmount>& rounded) {
-    const bool one = rounded.size() == 1;
-    std::string text =
-        "The selection file \"" + r.file().string() + "\" holds " +
-        (one ? "an amount with cents where its box keeps" : "amounts with cents where their boxes keep") +
-        " whole dollars, rounded half to even: ";
+    const std::string cents = AmountsTold(rounded, false), readOut = AmountsTold(rounded, true);
+    std::string text = "The selection file \"" + r.file().string() + "\" holds " + cents +
+                       (cents.empty() || readOut.empty() ? "" : ", and ") + readOut + ": ";
     for (std::size_t k = 0; k < rounded.size(); ++k) {
         const RoundedAmount& a = rounded[k];
         text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" + Shown(a.read) +
@@ -473,12 +489,14 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
         const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
         if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
-        // An amount with cents opens as its box holds it once it is left; cents of none ("1,500.00") go unsaid.
+        // An amount opens as its box holds it once it is left: with cents, rounded; with commas that do not group
+        // its thousands, read out ("1,5" is 15). Cents of none ("1,500.00") and a bare point go unsaid.
         if (row != nullptr && Quoted(file) && Quoted(own)) {
             const std::string read = LineValue(file), held = LineValue(own);
             if (AmountOpens(*row, i, read) == held) {
-                if (ValNoCommas(read) != ValNoCommas(held))
-                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held});
+                const bool readOut = !HoldsNumber(read, NumberKind::Amount);
+                if (readOut || ValNoCommas(read) != ValNoCommas(held))
+                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut});
                 continue;
             }
         }

@@ -56,23 +56,18 @@ bool WithinBound(std::string_view text, double bound) {
     return value != 0 && std::abs(value) <= bound;
 }
 
-// A weight as the box shows it finished: its decimals as they stand, a point with none after it gone and
-// commas out of their groups read out, so that the text prints the pounds the totals add ("1,5" is "15").
-std::string FinishedWeight(std::string text) {
-    if (text.ends_with('.')) text.pop_back();
-    if (!HoldsNumber(text, NumberKind::Amount)) std::erase(text, ',');
-    return text;
+// What a text pasted or set by code becomes in its box: nothing where the box keeps no such amount; a price's
+// cents rounded away to its whole dollars, so that every print of the item is the amount the totals add, a
+// weight's decimals as they stand. An amount that rounds to 0 is no price.
+std::string Finished(const std::string& text, double bound, bool wholeDollars) {
+    if (!SupplementalValueKept(text, bound)) return "";
+    return wholeDollars ? FinishedDollars(text) : FinishedDecimals(text);
 }
 
-// What a text becomes in its box once finished: nothing where the box keeps no such amount; a price's cents
-// rounded away to its whole dollars, so that every print of the item is the amount the totals add. An amount
-// that rounds to 0 is no price. `left` is a text the user leaves the box holding, any amount on its way: its
-// commas are read out as the totals read them.
-std::string Finished(const std::string& text, double bound, bool wholeDollars, bool left = false) {
-    const bool kept = left ? HoldsNumber(text, NumberKind::Amount, true) && WithinBound(text, bound)
-                           : SupplementalValueKept(text, bound);
-    if (!kept) return "";
-    return wholeDollars ? FinishedDollars(text) : FinishedWeight(text);
+// What the box holds once the user leaves it holding any amount on its way: its commas read out as the
+// totals read them ("1,5" is 15), by the rule a file's amount opens by too.
+std::string Left(const std::string& text, double bound, bool wholeDollars) {
+    return AmountLeft(text, NumberKind::Amount, bound, wholeDollars).value_or("");
 }
 
 // A key that would make the text no amount, or take it beyond the bound, goes nowhere, so the box keeps the
@@ -89,7 +84,7 @@ void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
         if (*typing && box.hasFocus() && SupplementalValueKept(box.text(), bound, true)) return;
         box.setText(Finished(box.text(), bound, wholeDollars));
     };
-    box.LostFocus += [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars, true)); };
+    box.LostFocus += [&box, bound, wholeDollars] { box.setText(Left(box.text(), bound, wholeDollars)); };
 }
 
 void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {
@@ -120,11 +115,6 @@ void AddItemRow(Form& f, Frame& frame, int n) {
     }
 }
 
-std::optional<std::string> Opens(const std::string& text, double bound, bool wholeDollars) {
-    if (!SupplementalValueKept(text, bound)) return std::nullopt;
-    return Finished(text, bound, wholeDollars);
-}
-
 TextBox& Box(Program& p, const std::string& name) {
     return p.form("frmSpecials").textBox(name);
 }
@@ -137,11 +127,11 @@ bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
 }
 
 std::optional<std::string> ListPriceOpens(const std::string& text) {
-    return Opens(text, ListPriceBound, true);
+    return AmountLeft(text, NumberKind::Amount, ListPriceBound, true);
 }
 
 std::optional<std::string> WeightOpens(const std::string& text) {
-    return Opens(text, WeightBound, false);
+    return AmountLeft(text, NumberKind::Amount, WeightBound, false);
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -105,6 +106,23 @@ std::string WholeDollars(std::string_view amount) {
 std::string FinishedDollars(std::string_view amount) {
     const bool whole = amount.find('.') == std::string_view::npos && HoldsNumber(amount, NumberKind::Amount);
     return whole ? std::string(amount) : WholeDollars(amount);
+}
+
+std::string FinishedDecimals(std::string_view amount) {
+    std::string text(amount);
+    if (text.ends_with('.')) text.pop_back();
+    if (!HoldsNumber(text, NumberKind::Amount)) std::erase(text, ',');
+    return text;
+}
+
+bool LeftHoldingNumber(std::string_view text, NumberKind kind) {
+    return HoldsNumber(text, kind, true) && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+std::optional<std::string> AmountLeft(std::string_view text, NumberKind kind, double bound, bool wholeDollars) {
+    const double value = ValNoCommas(text);
+    if (!LeftHoldingNumber(text, kind) || value == 0 || std::abs(value) > bound) return std::nullopt;
+    return wholeDollars ? FinishedDollars(text) : FinishedDecimals(text);
 }
 
 bool ShowsAsCounted(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,20 @@ std::string WholeDollars(std::string_view amount);
 // ("1500", "1,500"), any other as WholeDollars gives it: with a point ("1,500.00" and "1,500." are "1,500",
 // "2.5" is "2"), or left on its way with its commas read out ("1,5" is "15", "12,34" is "1,234").
 std::string FinishedDollars(std::string_view amount);
+// An amount that keeps its decimals (a weight) as its box holds it once it is finished: as written, less a
+// point with no decimals after it ("12." is "12", "12.5" stays), and with its commas read out where they do
+// not group its thousands ("1,5" is "15"), so that the text shows the number the totals add.
+std::string FinishedDecimals(std::string_view amount);
+
+// Whether `text` is a number a box of `kind` may be left holding: it reads whole as that kind of number on
+// its way (HoldsNumber, typing) and has a digit, so the box keeps the number its commas read out ("1,5" is
+// 15, "1," is 1); a sign or a point alone is no number.
+bool LeftHoldingNumber(std::string_view text, NumberKind kind);
+// The one rule of every amount box, and of every amount line of a selection file: what the box holds once
+// the user leaves it holding `text`, where the box takes numbers of `kind` within `bound` either side of 0
+// and keeps whole dollars (FinishedDollars) or its decimals (FinishedDecimals). None where no such box holds
+// the text: no number, 0, or beyond the bound.
+std::optional<std::string> AmountLeft(std::string_view text, NumberKind kind, double bound, bool wholeDollars);
 
 // The box's text once the key has gone in where the caret stands: a character, Backspace (the character
 // before the caret, or the selection), a paste (what it offers, as far as MaxLength lets it in, as the box

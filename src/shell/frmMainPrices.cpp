@@ -173,7 +173,12 @@ double PriceFieldAmount(const Form& main, std::string_view box) {
 }
 
 bool PriceFieldKeeps(std::string_view box, std::string_view text) {
-    return Keeps(PriceBoxNamed(box), text, false);
+    const PriceBox& b = PriceBoxNamed(box);
+    // An amount as the user may leave it, on its way: the box keeps "1,5" as 15 once it is left. The empty box
+    // holds none.
+    if (b.holds == IsAmount)
+        return text.empty() || (LeftHoldingNumber(text, NumberKind::Dollars) && ValNoCommas(text) <= b.limit);
+    return Keeps(b, text, false);
 }
 
 std::string PriceFieldContent(std::string_view box) {
@@ -182,8 +187,8 @@ std::string PriceFieldContent(std::string_view box) {
 
 std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text) {
     const PriceBox& b = PriceBoxNamed(box);
-    if (b.holds != IsAmount || !Keeps(b, text, false) || ValNoCommas(text) <= 0) return std::nullopt;
-    return FinishedDollars(text);
+    if (b.holds != IsAmount) return std::nullopt;
+    return AmountLeft(text, NumberKind::Dollars, b.limit, true);
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {

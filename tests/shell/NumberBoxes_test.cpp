@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,50 @@ TEST(NumberForms, CountsDollarsAndAmounts) {
     for (const char* text : {"-", "1,5", "12.", "-1,2", ".", "-."})
         EXPECT_TRUE(HoldsNumber(text, NumberKind::Amount, true)) << text;
     EXPECT_FALSE(HoldsNumber("1,5,", NumberKind::Amount, true));
+}
+
+// The rule of every amount box once left, and of every amount line of a file: a number on its way keeps the
+// number its commas read out, whole dollars rounded half to even or a weight's decimals as they stand; no
+// number, 0 or an amount beyond the bound is none a box holds.
+TEST(NumberForms, AnAmountLeftInItsBox) {
+    struct Case {
+        const char* text;
+        NumberKind kind;
+        double bound;
+        bool wholeDollars;
+        std::optional<std::string> held;
+    };
+    const auto none = std::nullopt;
+    const Case cases[] = {
+        {"1500", NumberKind::Dollars, 100000, true, "1500"},
+        {"1,500.00", NumberKind::Dollars, 100000, true, "1,500"},
+        {"1,5", NumberKind::Dollars, 100000, true, "15"},
+        {"1,", NumberKind::Dollars, 100000, true, "1"},
+        {"1,000,00", NumberKind::Dollars, 100000, true, "100,000"},
+        {"2.5", NumberKind::Dollars, 100000, true, "2"},
+        {"0.49", NumberKind::Dollars, 100000, true, ""},
+        {"100,001", NumberKind::Dollars, 100000, true, none},
+        {"-250", NumberKind::Dollars, 100000, true, none},
+        {"-1,", NumberKind::Amount, 1000000, true, "-1"},
+        {"12,34", NumberKind::Amount, 1000000, true, "1,234"},
+        {"-1,000,000", NumberKind::Amount, 1000000, true, "-1,000,000"},
+        {"-1,000,001", NumberKind::Amount, 1000000, true, none},
+        {"12.5", NumberKind::Amount, 10000, false, "12.5"},
+        {"12.", NumberKind::Amount, 10000, false, "12"},
+        {"15,00", NumberKind::Amount, 10000, false, "1500"},
+        {"1,500.", NumberKind::Amount, 10000, false, "1,500"},
+        {"10000.5", NumberKind::Amount, 10000, false, none},
+        {"0", NumberKind::Amount, 10000, false, none},
+        {"-", NumberKind::Amount, 10000, false, none},
+        {".", NumberKind::Amount, 10000, false, none},
+        {"1,5.5", NumberKind::Amount, 10000, false, none},
+        {"1,5,0", NumberKind::Amount, 10000, false, none},
+        {"12abc", NumberKind::Amount, 10000, false, none},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(AmountLeft(c.text, c.kind, c.bound, c.wholeDollars), c.held) << "case " << i << ": " << c.text;
+    }
 }
 
 // A character that draws nothing or a blank other than the plain one is one the number reader stops at
