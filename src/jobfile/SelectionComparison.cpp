@@ -363,7 +363,7 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
 
 // An amount the file holds otherwise than its box holds it, and what it opens with: with cents where its box
 // keeps whole dollars, or with commas that do not group its thousands (`readOut`).
-struct RoundedAmount {
+struct ToldAmount {
     int line;
     std::string box, read, held;
     bool readOut;
@@ -389,9 +389,9 @@ std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     return BoxName(p.form(r.window), r.control);
 }
 
-// What the message says of the amounts of one kind among `rounded`; nothing where it holds none.
-std::string AmountsTold(const std::vector<RoundedAmount>& rounded, bool readOut) {
-    const auto count = std::ranges::count(rounded, readOut, &RoundedAmount::readOut);
+// What the message says of the amounts of one kind among `told`; nothing where it holds none.
+std::string AmountsTold(const std::vector<ToldAmount>& told, bool readOut) {
+    const auto count = std::ranges::count(told, readOut, &ToldAmount::readOut);
     if (count == 0) return "";
     if (readOut)
         return count == 1 ? "an amount whose commas do not stand between groups of three digits, which its box reads "
@@ -404,12 +404,12 @@ std::string AmountsTold(const std::vector<RoundedAmount>& rounded, bool readOut)
 
 // One message for the file: every amount it holds otherwise than its box holds it, with what its box now
 // holds.
-std::string RoundedMessage(const SelectionFileReader& r, const std::vector<RoundedAmount>& rounded) {
-    const std::string cents = AmountsTold(rounded, false), readOut = AmountsTold(rounded, true);
+std::string ToldAmountsMessage(const SelectionFileReader& r, const std::vector<ToldAmount>& told) {
+    const std::string cents = AmountsTold(told, false), readOut = AmountsTold(told, true);
     std::string text = "The selection file \"" + r.file().string() + "\" holds " + cents +
                        (cents.empty() || readOut.empty() ? "" : ", and ") + readOut + ": ";
-    for (std::size_t k = 0; k < rounded.size(); ++k) {
-        const RoundedAmount& a = rounded[k];
+    for (std::size_t k = 0; k < told.size(); ++k) {
+        const ToldAmount& a = told[k];
         text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" + Shown(a.read) +
                 "\" and opens " + (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
     }
@@ -479,7 +479,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
                                 r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
                             older && tag != marks.end() ? tag->row : nullptr};
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
-    std::vector<RoundedAmount> rounded;
+    std::vector<ToldAmount> told;
     std::size_t mark = 0;
     for (int i = 0; i < lines; ++i) {
         while (mark < marks.size() && marks[mark].end <= i)
@@ -496,7 +496,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
             if (AmountOpens(*row, i, read) == held) {
                 const bool readOut = !HoldsNumber(read, NumberKind::Amount);
                 if (readOut || ValNoCommas(read) != ValNoCommas(held))
-                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut});
+                    told.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut});
                 continue;
             }
         }
@@ -505,7 +505,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
     }
     // The file is the job's own, line for line, by now.
     CheckHeldChoices(p, r, marks);
-    if (!rounded.empty()) p.MsgBox(RoundedMessage(r, rounded));
+    if (!told.empty()) p.MsgBox(ToldAmountsMessage(r, told));
     return written;
 }
 

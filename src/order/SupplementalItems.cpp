@@ -74,8 +74,8 @@ std::string Left(const std::string& text, double bound, bool wholeDollars) {
 // amount it held ("1000000" and a 0 more stays 1,000,000). While the user types, an amount may stand on its
 // way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left, and keeps the number the
 // totals read in it ("1,5" is 15). A paste the check would not keep (no amount, 0, beyond the bound) goes
-// nowhere as a bad key does; a text pasted or set by code is finished at once. Finishing changes the text once more,
-// and the check of a finished text then leaves it as it is.
+// nowhere as a bad key does; a text pasted or set by code is finished at once. Finishing changes the text
+// once more, and the check of a finished text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);

@@ -64,8 +64,8 @@ std::size_t NumberLength(std::string_view text);
 // Whether a box shows `text` as the number reader counts it: the text holds no character that draws nothing
 // (a format character: U+200B, U+FEFF, the soft hyphen ...) and no blank but the plain one (the no-break
 // space U+00A0 a spreadsheet copies, the other spaces of Unicode). The reader stops at either where the eye
-// reads on: "40<U+200B>00" shows 4000 and counts 40, "4<U+00A0>000" counts 4. Control characters are held
-// apart, by every box.
+// reads on: "40<U+200B>00" shows 4000 and counts 40, "4<U+00A0>000" counts 4. Control characters are left
+// to the rule every box holds for them.
 bool ShowsAsCounted(std::string_view text);
 
 // The rule of every number box: a key or a paste that would bring into it a character that ShowsAsCounted
