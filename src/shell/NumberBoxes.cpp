@@ -148,20 +148,20 @@ void AddShownNumberRule(TextBox& box) {
 }
 
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
-    AddShownNumberRule(box);
     auto typing = std::make_shared<bool>(false);
     box.KeyPress += [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        // A number of a box's form is plain ASCII: a key past it holds none. A paste longer than the box is
-        // refused, not cut to its length: the cut text would be another number than the one pasted ("100001" is
-        // not 1000).
+        // The rule of every number box, in the one handler the box's keys run: a number of a box's form is
+        // plain ASCII, so a key past it holds none, and a paste shows as it counts. A paste longer than the box
+        // is refused, not cut to its length: the cut text would be another number than the one pasted ("100001"
+        // is not 1000).
         if (key > 126) {
             key = 0;
             return;
         }
         if (key == KeyPaste) {
             const std::optional<std::string_view> kept = box.keptOf(box.pasted(), true);
-            if (!kept || kept->size() != box.pasted().size()) {
+            if (!kept || kept->size() != box.pasted().size() || !ShowsAsCounted(box.pasted())) {
                 key = 0;
                 return;
             }

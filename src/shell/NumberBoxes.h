@@ -68,17 +68,20 @@ std::size_t NumberLength(std::string_view text);
 // to the rule every box holds for them.
 bool ShowsAsCounted(std::string_view text);
 
-// The rule of every number box: a key or a paste that would bring into it a character that ShowsAsCounted
-// refuses goes nowhere, as a bad key does, so the box keeps what it held; a text set by code that holds one
-// empties the box, so a file that put one there opens to no job a screen makes.
+// The rule of every number box, for a box that takes any text the user types (the design conditions, the
+// gas pressures, the supplemental static pressure): a key or a paste that would bring into it a character
+// that ShowsAsCounted refuses goes nowhere, as a bad key does, so the box keeps what it held; a text set by
+// code that holds one empties the box, so a file that put one there opens to no job a screen makes. A box of
+// a number form holds it through its key rule (AddKeyRule).
 void AddShownNumberRule(TextBox& box);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
 // would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused
-// rather than cut. The box holds the rule of every number box first (AddShownNumberRule). Follows the box's
-// keys: the flag it gives back is true while the box's last change is the user's typing (not a paste, not
-// code).
+// rather than cut. The key rule holds the rule of every number box (ShowsAsCounted) in the stricter form a
+// number of a box's form takes: plain ASCII; a text set by code is the box's own rule to judge. Follows the
+// box's keys: the flag it gives back is true while the box's last change is the user's typing (not a paste,
+// not code).
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);
 
 // A box of one kind of number: it takes only the keys and pastes that keep the number on its way, and a
