@@ -112,7 +112,7 @@ void TypePriceSummary(Program& p, WordSelection& s, int slot) {
     const Form& main = p.form("frmMain");
     const UnitLine* line = p.line(p.UnitType);
     const bool shortForm = line && line->shortLetterPriceSummary;
-    const double grossComm = ValNoCommas(main.textBox("txtGrossComm").text());
+    const double grossComm = PriceFieldAmount(main, "txtGrossComm");
     const std::optional<RepPrices> prices = ColumnRepPrices(p, main, slot);
     const struct {
         const char* label;
@@ -121,8 +121,8 @@ void TypePriceSummary(Program& p, WordSelection& s, int slot) {
     } rows[] = {
         {"Total Net Price FOB Factory", 5, 5, prices ? Format(grossComm + prices->repPrice, "$###,###,###") : "C/F"},
         {"Quantity of Units", 27, 16, main.textBox("txtQty").text()},
-        {"Freight Allowance", 25, 16, Format(ValNoCommas(main.textBox("txtFreight").text()), "$###,###")},
-        {"Factory Authorized Start-up", 12, 6, Format(ValNoCommas(main.textBox("txtStartup").text()), "$###,###")},
+        {"Freight Allowance", 25, 16, Format(PriceFieldAmount(main, "txtFreight"), "$###,###")},
+        {"Factory Authorized Start-up", 12, 6, Format(PriceFieldAmount(main, "txtStartup"), "$###,###")},
         {"Total Quotation", 26, 19, prices ? Format(prices->finalRepPrice, "$###,###,###") : "C/F"},
     };
     s.TypeParagraph();

@@ -90,9 +90,9 @@ void DrawCostingData(Document& d, const LineSlot& s) {
     DrawText(d,
              fromList(&RepPrices::listPrice) + "\r\n" + multiplier + "\r\n" + fromList(&RepPrices::repPrice) + "\r\n" +
                  quantity + "\r\n" + fromList(&RepPrices::totalRepCost) + "\r\n" +
-                 Format(ValNoCommas(main.textBox("txtGrossComm").text()), "$###,###") + "\r\n" +
-                 Format(ValNoCommas(main.textBox("txtFreight").text()), "$#,###,###") + "\r\n" +
-                 Format(ValNoCommas(main.textBox("txtStartup").text()), "$#,###,###") + "\r\n" +
+                 Format(PriceFieldAmount(main, "txtGrossComm"), "$###,###") + "\r\n" +
+                 Format(PriceFieldAmount(main, "txtFreight"), "$#,###,###") + "\r\n" +
+                 Format(PriceFieldAmount(main, "txtStartup"), "$#,###,###") + "\r\n" +
                  fromList(&RepPrices::finalRepPrice),
              160, 550, 150, 150);
 }

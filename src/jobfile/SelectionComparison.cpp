@@ -361,10 +361,12 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
     }
 }
 
-// An amount the file holds with cents where its box keeps whole dollars, and the whole dollars it opens with.
-struct RoundedAmount {
+// An amount the file holds otherwise than its box holds it, and what it opens with: with cents where its box
+// keeps whole dollars, or with commas that do not group its thousands (`readOut`).
+struct ToldAmount {
     int line;
     std::string box, read, held;
+    bool readOut;
 };
 
 // What the line `i` of a row opens as from the file's `value`, where its box finishes an amount (an amount
@@ -381,19 +383,33 @@ std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::
 // The box of such a line, as the user knows it.
 std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     const SelectionRow& r = *row.row;
-    if (HoldsItems(r)) return "the list price of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    if (HoldsItems(r))
+        return std::string((i - row.first) % 4 == 3 ? "the weight" : "the list price") + " of supplemental item " +
+               std::to_string((i - row.first) / 4 + 1);
     return BoxName(p.form(r.window), r.control);
 }
 
-// One message for the file: every amount it holds with cents, with the whole dollars its box now holds.
-std::string RoundedMessage(const SelectionFileReader& r, const std::vector<RoundedAmount>& rounded) {
-    const bool one = rounded.size() == 1;
-    std::string text =
-        "The selection file \"" + r.file().string() + "\" holds " +
-        (one ? "an amount with cents where its box keeps" : "amounts with cents where their boxes keep") +
-        " whole dollars, rounded half to even: ";
-    for (std::size_t k = 0; k < rounded.size(); ++k) {
-        const RoundedAmount& a = rounded[k];
+// What the message says of the amounts of one kind among `told`; nothing where it holds none.
+std::string AmountsTold(const std::vector<ToldAmount>& told, bool readOut) {
+    const auto count = std::ranges::count(told, readOut, &ToldAmount::readOut);
+    if (count == 0) return "";
+    if (readOut)
+        return count == 1 ? "an amount whose commas do not stand between groups of three digits, which its box reads "
+                            "without them"
+                          : "amounts whose commas do not stand between groups of three digits, which their boxes read "
+                            "without them";
+    return count == 1 ? "an amount with cents where its box keeps whole dollars, rounded half to even"
+                      : "amounts with cents where their boxes keep whole dollars, rounded half to even";
+}
+
+// One message for the file: every amount it holds otherwise than its box holds it, with what its box now
+// holds.
+std::string ToldAmountsMessage(const SelectionFileReader& r, const std::vector<ToldAmount>& told) {
+    const std::string cents = AmountsTold(told, false), readOut = AmountsTold(told, true);
+    std::string text = "The selection file \"" + r.file().string() + "\" holds " + cents +
+                       (cents.empty() || readOut.empty() ? "" : ", and ") + readOut + ": ";
+    for (std::size_t k = 0; k < told.size(); ++k) {
+        const ToldAmount& a = told[k];
         text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" +
                 QuotedValue(a.read) + "\" and opens " +
                 (a.held.empty() ? std::string("empty") : "as \"" + a.held + "\"");
@@ -464,7 +480,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
                                 r.Line(model->first + 1) != written.at(static_cast<std::size_t>(model->first)),
                             older && tag != marks.end() ? tag->row : nullptr};
     const int lines = std::max(static_cast<int>(written.size()), r.lineCount());
-    std::vector<RoundedAmount> rounded;
+    std::vector<ToldAmount> told;
     std::size_t mark = 0;
     for (int i = 0; i < lines; ++i) {
         while (mark < marks.size() && marks[mark].end <= i)
@@ -474,12 +490,14 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
         const std::string& file = i < r.lineCount() ? r.Line(i + 1) : none;
         const std::string& own = i < static_cast<int>(written.size()) ? written[static_cast<std::size_t>(i)] : none;
         if (file == own || (row != nullptr && Renewed(*row->row, file, own, traits))) continue;
-        // An amount with cents opens as its box holds it once it is left; cents of none ("1,500.00") go unsaid.
+        // An amount opens as its box holds it once it is left: with cents, rounded; with commas that do not group
+        // its thousands, read out ("1,5" is 15). Cents of none ("1,500.00") and a bare point go unsaid.
         if (row != nullptr && Quoted(file) && Quoted(own)) {
             const std::string read = LineValue(file), held = LineValue(own);
             if (AmountOpens(*row, i, read) == held) {
-                if (ValNoCommas(read) != ValNoCommas(held))
-                    rounded.push_back({i + 1, AmountBox(p, *row, i), read, held});
+                const bool readOut = !HoldsNumber(read, NumberKind::Amount);
+                if (readOut || ValNoCommas(read) != ValNoCommas(held))
+                    told.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut});
                 continue;
             }
         }
@@ -488,7 +506,7 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
     }
     // The file is the job's own, line for line, by now.
     CheckHeldChoices(p, r, marks);
-    if (!rounded.empty()) p.MsgBox(RoundedMessage(r, rounded));
+    if (!told.empty()) p.MsgBox(ToldAmountsMessage(r, told));
     return written;
 }
 

@@ -131,7 +131,8 @@ void ReadText(Program& p, RowReader& rr, const SelectionRow& row, StagedSettings
     if (row.priceField && !PriceFieldKeeps(row.control, text))
         rr.r.Fail("holds \"" + QuotedValue(text) + "\" where " + PriceFieldContent(row.control) + " belongs.");
     if (row.multiplier) CheckMultiplier(p, rr.r, row, text);
-    // The box keeps whole dollars once it is left: the file's cents go as they would from the user's typing.
+    // The box keeps whole dollars once it is left: the file's cents go, and its commas out of their groups are
+    // read out, as they would from the user's typing.
     if (row.wholeDollars)
         if (const std::optional<std::string> opened = AmountFieldOpens(row.control, text)) text = *opened;
     StageText(p, row, std::move(text), staged);
@@ -276,9 +277,12 @@ void CheckUndescribed(const SelectionFileReader& r, const std::string& value, co
                " belongs: the item has no description.");
 }
 
-// A list price or a weight the box keeps, or none.
-void CheckItemAmount(const SelectionFileReader& r, const std::string& value, const char* what, double bound) {
-    if (value.empty() || SupplementalValueKept(value, bound)) return;
+// A list price or a weight as its box holds it once left (`opens`), or none; refused where no such box holds
+// it.
+std::string ItemAmount(const SelectionFileReader& r, const std::string& value,
+                       std::optional<std::string> (*opens)(const std::string&), const char* what, double bound) {
+    if (value.empty()) return value;
+    if (std::optional<std::string> opened = opens(value)) return *std::move(opened);
     FailValue(r, value, std::string(what) + " other than 0 from -" + Grouped(bound) + " to " + Grouped(bound));
 }
 
@@ -286,14 +290,14 @@ void CheckItemAmount(const SelectionFileReader& r, const std::string& value, con
 
 void ReadSupplementalValues(SelectionFileReader& r, SupplementalItem& item) {
     const bool described = item.described();
-    item.listPrice = ReadRowValue(r);
-    if (!described) CheckUndescribed(r, item.listPrice, "list price");
-    CheckItemAmount(r, item.listPrice, "an amount", ListPriceBound);
+    const std::string listPrice = ReadRowValue(r);
+    if (!described) CheckUndescribed(r, listPrice, "list price");
+    item.listPrice = ItemAmount(r, listPrice, ListPriceOpens, "an amount", ListPriceBound);
     item.staticPressure = ReadRowValue(r);
     if (!described) CheckUndescribed(r, item.staticPressure, "static pressure");
-    item.weight = ReadRowValue(r);
-    if (!described) CheckUndescribed(r, item.weight, "weight");
-    CheckItemAmount(r, item.weight, "a weight", WeightBound);
+    const std::string weight = ReadRowValue(r);
+    if (!described) CheckUndescribed(r, weight, "weight");
+    item.weight = ItemAmount(r, weight, WeightOpens, "a weight", WeightBound);
 }
 
 void SetControlText(Form& f, const char* control, const std::string& text) {

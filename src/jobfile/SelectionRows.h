@@ -273,7 +273,8 @@ void ReadSpacer(SelectionFileReader& r);
 // Refuses a value that does not read whole as the `kind` of number its box takes.
 void CheckNumber(const SelectionFileReader& r, const std::string& value, NumberKind kind);
 // The list price, static pressure and weight that follow an item's description, as its boxes keep them: all
-// empty beside an empty description, else a list price and a weight each empty or an amount within its bound.
+// empty beside an empty description, else a list price and a weight each empty or an amount within its bound,
+// read as its box holds it once left ("1,5" is "15").
 void ReadSupplementalValues(SelectionFileReader& r, SupplementalItem& item);
 
 // Sets a text box's or combo box's text, or a label's caption, from code (its handler runs); Form::text

@@ -26,7 +26,9 @@ constexpr int CaptionHeight = 255;
 constexpr int DescriptionLength = 35;
 
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
-// means the column has no value check; a price column keeps whole dollars.
+// means the column has no value check; a price column keeps whole dollars. A number column (all but the
+// description) takes no character it would not show as the number counts it: the static pressure too, which
+// the selection reads by its leading number.
 struct Column {
     std::string (*box)(int n);
     const char* caption;
@@ -34,12 +36,13 @@ struct Column {
     int maxLength;
     double bound;
     bool wholeDollars;
+    bool number;
 };
 const Column Columns[] = {
-    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false},
-    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false},
-    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false},
-    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true},
+    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false, false},
+    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false, true},
+    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false, true},
+    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true, true},
 };
 
 const Font BoxFont = palette::Tahoma(11.25);
@@ -53,30 +56,26 @@ bool WithinBound(std::string_view text, double bound) {
     return value != 0 && std::abs(value) <= bound;
 }
 
-// A weight as the box shows it finished: its decimals as they stand, a point with none after it gone and
-// commas out of their groups read out, so that the text prints the pounds the totals add ("1,5" is "15").
-std::string FinishedWeight(std::string text) {
-    if (text.ends_with('.')) text.pop_back();
-    if (!HoldsNumber(text, NumberKind::Amount)) std::erase(text, ',');
-    return text;
+// What a text pasted or set by code becomes in its box: nothing where the box keeps no such amount; a price's
+// cents rounded away to its whole dollars, so that every print of the item is the amount the totals add, a
+// weight's decimals as they stand. An amount that rounds to 0 is no price.
+std::string Finished(const std::string& text, double bound, bool wholeDollars) {
+    if (!SupplementalValueKept(text, bound)) return "";
+    return wholeDollars ? FinishedDollars(text) : FinishedDecimals(text);
 }
 
-// What a text becomes in its box once finished: nothing where the box keeps no such amount; a price's cents
-// rounded away to its whole dollars, so that every print of the item is the amount the totals add. An amount
-// that rounds to 0 is no price. `left` is a text the user leaves the box holding, any amount on its way: its
-// commas are read out as the totals read them.
-std::string Finished(const std::string& text, double bound, bool wholeDollars, bool left = false) {
-    const bool kept = left ? HoldsNumber(text, NumberKind::Amount, true) && WithinBound(text, bound)
-                           : SupplementalValueKept(text, bound);
-    if (!kept) return "";
-    return wholeDollars ? FinishedDollars(text) : FinishedWeight(text);
+// What the box holds once the user leaves it holding any amount on its way: its commas read out as the
+// totals read them ("1,5" is 15), by the rule a file's amount opens by too.
+std::string Left(const std::string& text, double bound, bool wholeDollars) {
+    return AmountLeft(text, NumberKind::Amount, bound, wholeDollars).value_or("");
 }
 
-// A key that would make the text no amount goes nowhere. While the user types, an amount may stand on its
+// A key that would make the text no amount, or take it beyond the bound, goes nowhere, so the box keeps the
+// amount it held ("1000000" and a 0 more stays 1,000,000). While the user types, an amount may stand on its
 // way ("-", "0.", "-1,", "2.5"): the value check judges it once the box is left, and keeps the number the
 // totals read in it ("1,5" is 15). A paste the check would not keep (no amount, 0, beyond the bound) goes
-// nowhere as a bad key does, so the box keeps what it held; a text pasted or set by code is finished at
-// once. Finishing changes the text once more, and the check of a finished text then leaves it as it is.
+// nowhere as a bad key does; a text pasted or set by code is finished at once. Finishing changes the text
+// once more, and the check of a finished text then leaves it as it is.
 void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
     auto typing = AddKeyRule(box, [bound](std::string_view text, bool typing) {
         return text.empty() || SupplementalValueKept(text, bound, typing);
@@ -85,7 +84,7 @@ void AddValueCheck(TextBox& box, double bound, bool wholeDollars) {
         if (*typing && box.hasFocus() && SupplementalValueKept(box.text(), bound, true)) return;
         box.setText(Finished(box.text(), bound, wholeDollars));
     };
-    box.LostFocus += [&box, bound, wholeDollars] { box.setText(Finished(box.text(), bound, wholeDollars, true)); };
+    box.LostFocus += [&box, bound, wholeDollars] { box.setText(Left(box.text(), bound, wholeDollars)); };
 }
 
 void AddColumnCaptions(Form& f, Frame& frame, int firstIndex) {
@@ -109,13 +108,11 @@ void AddItemRow(Form& f, Frame& frame, int n) {
         box.setForeColor(BoxText);
         box.setBackColor(White);
         box.maxLength = c.maxLength;
-        if (c.bound > 0) AddValueCheck(box, c.bound, c.wholeDollars);
+        if (c.bound > 0)
+            AddValueCheck(box, c.bound, c.wholeDollars);
+        else if (c.number)
+            AddShownNumberRule(box);
     }
-}
-
-std::optional<std::string> Opens(const std::string& text, double bound, bool wholeDollars) {
-    if (!SupplementalValueKept(text, bound)) return std::nullopt;
-    return Finished(text, bound, wholeDollars);
 }
 
 TextBox& Box(Program& p, const std::string& name) {
@@ -125,16 +122,16 @@ TextBox& Box(Program& p, const std::string& name) {
 } // namespace
 
 bool SupplementalValueKept(std::string_view text, double bound, bool typing) {
-    if (typing) return HoldsNumber(text, NumberKind::Amount, true);
+    if (typing) return HoldsNumber(text, NumberKind::Amount, true) && std::abs(ValNoCommas(text)) <= bound;
     return HoldsNumber(text, NumberKind::Amount) && WithinBound(text, bound);
 }
 
 std::optional<std::string> ListPriceOpens(const std::string& text) {
-    return Opens(text, ListPriceBound, true);
+    return AmountLeft(text, NumberKind::Amount, ListPriceBound, true);
 }
 
 std::optional<std::string> WeightOpens(const std::string& text) {
-    return Opens(text, WeightBound, false);
+    return AmountLeft(text, NumberKind::Amount, WeightBound, false);
 }
 
 void AddSupplementalItemBoxes(Form& f, Frame& first, Frame& second) {

@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,15 @@ bool HoldsWholePart(std::string_view s, bool typing) {
         if (group.size() != 3) return false;
         from = next + 1;
     }
+}
+
+// A blank other than the plain one: the no-break spaces and the spaces of other widths.
+bool IsOtherBlank(char32_t c) {
+    return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool ShownAsCounted(char32_t c) {
+    return c < 0x80 || IsControlCharacter(c) || !(IsUnseen(c) || IsOtherBlank(c));
 }
 
 // Where the caret stands, and how long the selection there is, kept within the text.
@@ -98,19 +108,60 @@ std::string FinishedDollars(std::string_view amount) {
     return whole ? std::string(amount) : WholeDollars(amount);
 }
 
+std::string FinishedDecimals(std::string_view amount) {
+    std::string text(amount);
+    if (text.ends_with('.')) text.pop_back();
+    if (!HoldsNumber(text, NumberKind::Amount)) std::erase(text, ',');
+    return text;
+}
+
+bool LeftHoldingNumber(std::string_view text, NumberKind kind) {
+    return HoldsNumber(text, kind, true) && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+std::optional<std::string> AmountLeft(std::string_view text, NumberKind kind, double bound, bool wholeDollars) {
+    const double value = ValNoCommas(text);
+    if (!LeftHoldingNumber(text, kind) || value == 0 || std::abs(value) > bound) return std::nullopt;
+    return wholeDollars ? FinishedDollars(text) : FinishedDecimals(text);
+}
+
+bool ShowsAsCounted(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // Plain ASCII, most of any text, shows as it counts.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (!ShownAsCounted(NextCharacter(text, i))) return false;
+    }
+    return true;
+}
+
+void AddShownNumberRule(TextBox& box) {
+    box.KeyPress += [&box](int& key) {
+        const bool shown = key == KeyPaste ? ShowsAsCounted(box.pasted()) : ShownAsCounted(static_cast<char32_t>(key));
+        if (!shown) key = 0;
+    };
+    box.Change += [&box] {
+        if (!ShowsAsCounted(box.text())) box.setText("");
+    };
+}
+
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes) {
     auto typing = std::make_shared<bool>(false);
     box.KeyPress += [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        // A number is plain ASCII: a key past it holds none. A paste longer than the box is refused, not cut to its
-        // length: the cut text would be another number than the one pasted ("100001" is not 1000).
+        // The rule of every number box, in the one handler the box's keys run: a number of a box's form is
+        // plain ASCII, so a key past it holds none, and a paste shows as it counts. A paste longer than the box
+        // is refused, not cut to its length: the cut text would be another number than the one pasted ("100001"
+        // is not 1000).
         if (key > 126) {
             key = 0;
             return;
         }
         if (key == KeyPaste) {
             const std::optional<std::string_view> kept = box.keptOf(box.pasted(), true);
-            if (!kept || kept->size() != box.pasted().size()) {
+            if (!kept || kept->size() != box.pasted().size() || !ShowsAsCounted(box.pasted())) {
                 key = 0;
                 return;
             }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,20 @@ std::string WholeDollars(std::string_view amount);
 // ("1500", "1,500"), any other as WholeDollars gives it: with a point ("1,500.00" and "1,500." are "1,500",
 // "2.5" is "2"), or left on its way with its commas read out ("1,5" is "15", "12,34" is "1,234").
 std::string FinishedDollars(std::string_view amount);
+// An amount that keeps its decimals (a weight) as its box holds it once it is finished: as written, less a
+// point with no decimals after it ("12." is "12", "12.5" stays), and with its commas read out where they do
+// not group its thousands ("1,5" is "15"), so that the text shows the number the totals add.
+std::string FinishedDecimals(std::string_view amount);
+
+// Whether `text` is a number a box of `kind` may be left holding: it reads whole as that kind of number on
+// its way (HoldsNumber, typing) and has a digit, so the box keeps the number its commas read out ("1,5" is
+// 15, "1," is 1); a sign or a point alone is no number.
+bool LeftHoldingNumber(std::string_view text, NumberKind kind);
+// The one rule of every amount box, and of every amount line of a selection file: what the box holds once
+// the user leaves it holding `text`, where the box takes numbers of `kind` within `bound` either side of 0
+// and keeps whole dollars (FinishedDollars) or its decimals (FinishedDecimals). None where no such box holds
+// the text: no number, 0, or beyond the bound.
+std::optional<std::string> AmountLeft(std::string_view text, NumberKind kind, double bound, bool wholeDollars);
 
 // The box's text once the key has gone in where the caret stands: a character, Backspace (the character
 // before the caret, or the selection), a paste (what it offers, as far as MaxLength lets it in, as the box
@@ -46,11 +61,27 @@ std::string TextAfterKey(const TextBox& box, int key);
 // text never makes it need more.
 std::size_t NumberLength(std::string_view text);
 
+// Whether a box shows `text` as the number reader counts it: the text holds no character that draws nothing
+// (a format character: U+200B, U+FEFF, the soft hyphen ...) and no blank but the plain one (the no-break
+// space U+00A0 a spreadsheet copies, the other spaces of Unicode). The reader stops at either where the eye
+// reads on: "40<U+200B>00" shows 4000 and counts 40, "4<U+00A0>000" counts 4. Control characters are left
+// to the rule every box holds for them.
+bool ShowsAsCounted(std::string_view text);
+
+// The rule of every number box, for a box that takes any text the user types (the design conditions, the
+// gas pressures, the supplemental static pressure): a key or a paste that would bring into it a character
+// that ShowsAsCounted refuses goes nowhere, as a bad key does, so the box keeps what it held; a text set by
+// code that holds one empties the box, so a file that put one there opens to no job a screen makes. A box of
+// a number form holds it through its key rule (AddKeyRule).
+void AddShownNumberRule(TextBox& box);
+
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
 // would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused
-// rather than cut. Follows the box's keys: the flag it gives back is true while the box's last change is
-// the user's typing (not a paste, not code).
+// rather than cut. The key rule holds the rule of every number box (ShowsAsCounted) in the stricter form a
+// number of a box's form takes: plain ASCII; a text set by code is the box's own rule to judge. Follows the
+// box's keys: the flag it gives back is true while the box's last change is the user's typing (not a paste,
+// not code).
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);
 
 // A box of one kind of number: it takes only the keys and pastes that keep the number on its way, and a

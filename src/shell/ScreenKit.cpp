@@ -3,6 +3,7 @@
 // cautions under it.
 #include "shell/ScreenKit.h"
 
+#include "shell/NumberBoxes.h"
 #include "shell/Palette.h"
 
 #include <stdexcept>
@@ -125,6 +126,7 @@ Control& Make(Form& f, const Element& e, const char* labels) {
         box.multiLine = e.flags & (Lines | Scrolling);
         if (e.flags & Scrolling) box.scrollBars = 2;
         if (e.flags & Right) box.alignment = Alignment::Right;
+        if (e.flags & Number) AddShownNumberRule(box);
         box.setText(e.text);
         return box;
     }

@@ -31,16 +31,21 @@ struct RepPriceTexts {
 };
 RepPriceTexts ColumnRepPriceTexts(Program& p, int slot);
 
+// The dollars an amount price field ("txtGrossComm", "txtFreight", "txtStartup") of the main window `main`
+// counts, as the rep prices, the worksheets and the letters read it: its text with the thousands commas read
+// out, so one the user is still typing ("1,5") counts the 15 it holds once left.
+double PriceFieldAmount(const Form& main, std::string_view box);
+
 // Whether the price field `box` ("txtQty", "txtMultiplier", "txtGrossComm", "txtFreight", "txtStartup")
-// keeps `text` set from code, as a file sets it: the text reads whole as the field's number, and an amount
-// is not above its limit (an amount of 0 is kept as the empty box, which counts the same). The box and the
-// selection files judge by this one rule. What the field holds, as a refusal names it.
+// can hold `text` from a selection file: the text reads whole as the field's number, an amount as the user
+// may leave it on its way ("1,5"), and an amount is not above its limit (an amount of 0 is kept as the empty
+// box, which counts the same). What the field holds, as a refusal names it.
 bool PriceFieldKeeps(std::string_view box, std::string_view text);
 std::string PriceFieldContent(std::string_view box);
-// What the amount field `box` ("txtGrossComm", "txtFreight", "txtStartup") holds once a selection file has set
-// `text` in it and the box has been left: a whole amount as written, a fraction rounded to whole dollars as
-// the box rounds it (nothing where they are 0); none where the box keeps no such amount (no amount of
-// dollars, 0 or less, above its limit).
+// What the amount field `box` ("txtGrossComm", "txtFreight", "txtStartup") holds of a selection file's `text`,
+// as it would hold the text once the user left it (AmountLeft): a whole amount as written, a fraction rounded
+// to whole dollars as the box rounds it (nothing where they are 0), an amount on its way with its commas read
+// out ("1,5" is "15"); none where the box keeps no such amount (no number of dollars, 0, above its limit).
 std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text);
 
 class frmMain : public Form {

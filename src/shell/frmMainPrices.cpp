@@ -74,9 +74,17 @@ const PriceBox PriceBoxes[] = {
 // clang-format on
 
 // Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
-// is not above the limit. More digits can only make an amount larger, so one above it is cleared at once.
+// is not above the limit. More digits can only make an amount larger, so one above it is refused at once.
 bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
     return b.holds(text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
+}
+
+// Whether a key or a paste that leaves `text` goes in. One that would take an amount past its limit goes
+// nowhere, as a key past a length limit does, so the amount the box held stays ("9,999,9" and the next 9
+// keep 99,999 on its way, where emptying the box would let the last key start $9). The quantity falls back
+// to 1 above its limit instead, as it always has.
+bool TakesKey(const PriceBox& b, std::string_view text, bool typing) {
+    return b.holds == IsAmount ? Keeps(b, text, typing) : b.holds(text, typing);
 }
 
 const PriceBox& PriceBoxNamed(std::string_view box) {
@@ -99,12 +107,6 @@ const RepRows* RowsFor(const Program& p, const std::string& model) {
 double Counted(const Variant& item) {
     const double v = item.toDouble();
     return v == ConsultFactory ? 0 : v;
-}
-
-// An amount box's dollars, its commas read out as the documents read them: one the user is still typing
-// ("1,5") counts the 15 it holds once left.
-double Amount(const Form& main, const char* box) {
-    return ValNoCommas(main.textBox(box).text());
 }
 
 std::string Money(double amount) {
@@ -131,12 +133,13 @@ void frmMain::AddPriceBoxes(Frame& select) {
         box.setBackColor(RGB(224, 224, 224));
         box.maxLength = b.maxLength;
         box.setText(b.initial);
-        // A key or a paste that would make the text no number of the box goes nowhere, so the digits typed
-        // before and after it stay the number the user means. Resetting the box instead would put the caret
-        // in front and turn "2.5" into 51.
-        auto typing = AddKeyRule(box, [&b](std::string_view text, bool typing) { return b.holds(text, typing); });
+        // A key or a paste that would make the text no number of the box, or an amount past its limit, goes
+        // nowhere, so the digits typed before and after it stay the number the user means. Resetting the box
+        // instead would put the caret in front and turn "2.5" into 51.
+        auto typing = AddKeyRule(box, [&b](std::string_view text, bool typing) { return TakesKey(b, text, typing); });
         // A text the box does not keep is refused, so the box never shows one number and counts another: a
-        // text set by code that is no number of the box, or an amount above its limit, typed or not. Only
+        // text set by code that is no number of the box, a quantity above its limit, or an amount a deletion
+        // (which passes no key rule) takes past it. Only
         // the user's keys may leave an amount unfinished on the way, 0 included, until the box is left. The
         // text it falls back to stands selected, so the next key starts the number afresh.
         box.Change += [this, &box, &b, typing] {
@@ -165,8 +168,17 @@ void frmMain::AddPriceBoxes(Frame& select) {
     }
 }
 
+double PriceFieldAmount(const Form& main, std::string_view box) {
+    return ValNoCommas(main.textBox(box).text());
+}
+
 bool PriceFieldKeeps(std::string_view box, std::string_view text) {
-    return Keeps(PriceBoxNamed(box), text, false);
+    const PriceBox& b = PriceBoxNamed(box);
+    // An amount as the user may leave it, on its way: the box keeps "1,5" as 15 once it is left. The empty box
+    // holds none.
+    if (b.holds == IsAmount)
+        return text.empty() || (LeftHoldingNumber(text, NumberKind::Dollars) && ValNoCommas(text) <= b.limit);
+    return Keeps(b, text, false);
 }
 
 std::string PriceFieldContent(std::string_view box) {
@@ -175,15 +187,15 @@ std::string PriceFieldContent(std::string_view box) {
 
 std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text) {
     const PriceBox& b = PriceBoxNamed(box);
-    if (b.holds != IsAmount || !Keeps(b, text, false) || ValNoCommas(text) <= 0) return std::nullopt;
-    return FinishedDollars(text);
+    if (b.holds != IsAmount) return std::nullopt;
+    return AmountLeft(text, NumberKind::Dollars, b.limit, true);
 }
 
 std::optional<RepPrices> ColumnRepPrices(const Program& p, const Form& main, int slot) {
-    const double startup = Amount(main, "txtStartup");
+    const double startup = PriceFieldAmount(main, "txtStartup");
     const double qty = ValNoCommas(main.textBox("txtQty").text());
-    const double freight = Amount(main, "txtFreight");
-    const double grossComm = Amount(main, "txtGrossComm");
+    const double freight = PriceFieldAmount(main, "txtFreight");
+    const double grossComm = PriceFieldAmount(main, "txtGrossComm");
     // The multiplier stops at a comma: it is a plain decimal, never grouped.
     const double mult = Val(main.textBox("txtMultiplier").text());
     const ModelSlot& s = p.ModelData.at(slot);

@@ -202,11 +202,26 @@ const DamagedLines Damaged[] = {
       {75, "\"0\""},
       {.line = 73, .text = "\"1,000,001\"", .says = ItemPrice("1,000,001")},
       {.line = 73, .text = "\"-1,000,001\"", .says = ItemPrice("-1,000,001")},
-      {.line = 73, .text = "\"1,5\"", .says = ItemPrice("1,5")},
+      {.line = 73, .text = "\"1,5,0\"", .says = ItemPrice("1,5,0")},
+      {.line = 73, .text = "\"-\"", .says = ItemPrice("-")},
+      {.line = 75,
+       .text = "\"1,5.\"",
+       .says = "holds \"1,5.\" where a weight other than 0 from -10,000 to 10,000 belongs."},
       {75, "\"-10,001\""},
       {.line = 75,
        .text = "\"10,001\"",
        .says = "holds \"10,001\" where a weight other than 0 from -10,000 to 10,000 belongs."},
+      // A number box takes no character it would not show as the number counts it.
+      {.line = 6,
+       .text = "\"12\xA0"
+               "500\"",
+       .says = "holds \"12<U+00A0>500\", which the CFM box does not keep: it would open as \"\"."},
+      {.line = 8,
+       .text = "\"1.\xAD"
+               "25\"",
+       .says = "holds \"1.<U+00AD>25\", which the External Static Pressure box does not keep: it would open as \"\"."},
+      {9, "\"5\xA0"
+          "280\""},
       {.line = 81,
        .text = "\"2.5\"",
        .says = "holds \"2.5\" where an empty list price belongs: the item has no description."},
@@ -522,7 +537,7 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
     JobOfTheOtherLine job(c.golden);
     const std::string before = job.state();
     const std::pair<int, std::string> damages[] = {
-        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,"}, {2, "1,5"}, {3, "."},
+        {0, "1,500"}, {0, "-.5"}, {1, "250,000"}, {2, "100,000.50"}, {3, "-250"}, {1, "1,5,0"}, {2, "-"}, {3, "."},
     };
     for (const auto& [field, value] : damages) {
         const int line = c.multiplier + field;
@@ -539,10 +554,11 @@ TEST_P(PriceFieldLines, HoldWhatTheirBoxesKeep) {
 // The price fields from the multiplier on, in the order of their lines.
 const char* const PriceBoxes[] = {"txtMultiplier", "txtGrossComm", "txtFreight", "txtStartup"};
 
-// An amount with cents opens as its box holds it once it is left: whole dollars as they are, without a word; a
-// fraction rounded half to even, told in one message that names each such line, what it held and what it now
-// holds. The job opened is the one its whole dollars make: it prices and saves as the file that holds them.
-TEST_P(PriceFieldLines, WithCentsOpenAsTheirBoxesHoldThem) {
+// An amount opens as its box holds it once it is left: whole dollars as they are, without a word; a fraction
+// rounded half to even, and an amount whose commas do not group its thousands with them read out ("1,5" is
+// 15), told in one message that names each such line, what it held and what it now holds. The job opened is
+// the one its whole dollars make: it prices and saves as the file that holds them.
+TEST_P(PriceFieldLines, AmountsOpenAsTheirBoxesHoldThemOnceLeft) {
     const PriceLines& c = GetParam();
     struct Amount {
         int field; // 1 gross commission, 2 freight, 3 start-up
@@ -567,6 +583,20 @@ TEST_P(PriceFieldLines, WithCentsOpenAsTheirBoxesHoldThem) {
              ", the Gross Comm box, holds \"3.5\" and opens as \"4\"; line " + line(2) +
              ", the Freight box, holds \"0.49\" and opens empty; line " + line(3) +
              ", the Startup box, holds \"1,250.5\" and opens as \"1,250\"."},
+        {{{2, "1,5", "15"}},
+         " holds an amount whose commas do not stand between groups of three digits, which its box reads without "
+         "them: line " +
+             line(2) + ", the Freight box, holds \"1,5\" and opens as \"15\"."},
+        {{{1, "12,34", "1,234"}, {3, "1,000,00", "100,000"}},
+         " holds amounts whose commas do not stand between groups of three digits, which their boxes read without "
+         "them: line " +
+             line(1) + ", the Gross Comm box, holds \"12,34\" and opens as \"1,234\"; line " + line(3) +
+             ", the Startup box, holds \"1,000,00\" and opens as \"100,000\"."},
+        {{{1, "1,", "1"}, {3, "2.5", "2"}},
+         " holds an amount with cents where its box keeps whole dollars, rounded half to even, and an amount whose "
+         "commas do not stand between groups of three digits, which its box reads without them: line " +
+             line(1) + ", the Gross Comm box, holds \"1,\" and opens as \"1\"; line " + line(3) +
+             ", the Startup box, holds \"2.5\" and opens as \"2\"."},
     };
     const std::vector<std::string> lines = LinesOf(c.golden.file);
     for (const Case& k : cases) {
@@ -603,18 +633,28 @@ INSTANTIATE_TEST_SUITE_P(Lines, PriceFieldLines, ::testing::ValuesIn(Prices),
 
 // ---- the supplemental items' amounts ----
 
-// A supplemental price or weight written with a point and no decimals after it opens as its box holds it once
-// it is left, without a word: the job is the one the file of those amounts makes, and saves as that file.
-TEST(SupplementalAmountLines, WithABarePointOpenAsTheirBoxesHoldThem) {
+// A supplemental price or weight opens as its box holds it once it is left, by the rule of every amount line:
+// with a point and no decimals after it, or a weight with its decimals, without a word; a price's fraction
+// rounded half to even, and an amount whose commas do not group its thousands with them read out, told in
+// one message naming the line, the amount read and the amount held. The job is the one the file of those
+// amounts makes, and saves as that file.
+TEST(SupplementalAmountLines, OpenAsTheirBoxesHoldThemOnceLeft) {
     const Golden& g = Goldens[0]; // its first item's price on line 73, its weight on line 75
+    const char* const Cents = "an amount with cents where its box keeps whole dollars, rounded half to even";
+    const char* const ReadOut =
+        "an amount whose commas do not stand between groups of three digits, which its box reads without them";
     struct Case {
         int line;
         const char* read;
         const char* held;
+        const char* told; // what the message says the file holds; nullptr: it opens without a word
     };
     const Case cases[] = {
-        {73, "1.", "1"},   {73, "1,500.", "1,500"}, {73, "-250.", "-250"},
-        {75, "12.", "12"}, {75, "1,500.", "1,500"}, {75, "-2.", "-2"},
+        {73, "1.", "1", nullptr},       {73, "1,500.", "1,500", nullptr}, {73, "-250.", "-250", nullptr},
+        {75, "12.", "12", nullptr},     {75, "1,500.", "1,500", nullptr}, {75, "-2.", "-2", nullptr},
+        {75, "12.5", "12.5", nullptr},  {75, "-0.25", "-0.25", nullptr},  {73, "12.5", "12", Cents},
+        {73, "1,5", "15", ReadOut},     {73, "-1,", "-1", ReadOut},       {75, "1,5", "15", ReadOut},
+        {75, "12,34", "1234", ReadOut},
     };
     const std::vector<std::string> lines = LinesOf(g.file);
     for (const Case& c : cases) {
@@ -625,7 +665,17 @@ TEST(SupplementalAmountLines, WithABarePointOpenAsTheirBoxesHoldThem) {
         JobOfTheOtherLine whole(g);
         EXPECT_EQ(Open(whole.t, "WHOLE.TLV", Joined(held)), std::vector<std::string>{});
         JobOfTheOtherLine job(g);
-        EXPECT_EQ(Open(job.t, "POINT.TLV", Joined(read)), std::vector<std::string>{});
+        const std::vector<std::string> shown = Open(job.t, "ITEM.TLV", Joined(read));
+        if (c.told == nullptr) {
+            EXPECT_EQ(shown, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+            EXPECT_TRUE(shown[0].ends_with(
+                "ITEM.TLV\" holds " + std::string(c.told) + ": line " + std::to_string(c.line) + ", the " +
+                (c.line == 73 ? "list price" : "weight") + " of supplemental item 1, holds \"" + c.read +
+                "\" and opens as \"" + c.held + "\"."))
+                << shown[0];
+        }
         EXPECT_EQ(job.t.p().form("frmSpecials").textBox(c.line == 73 ? "txtAddPr01" : "txtAddWt01").text(), c.held);
         EXPECT_EQ(Saved(job.t), Saved(whole.t));
     }

@@ -324,8 +324,9 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountLeftOnItsWay,
 // What a stored file's supplemental price opens to on each line: the amount its box holds once it is left,
 // which the grid prints and the list price counts. A "-9" is the credit it was typed as; whole dollars with
 // cents, or with a point and none after it, open as those dollars without a word; a fraction opens rounded half to
-// even, told in one message naming its line, the amount read and the amount held. An amount no box keeps is refused at
-// its line, saying what belongs there, and the job stays as it was.
+// even, and an amount whose commas do not group its thousands with them read out ("1,5" is 15), as the box keeps
+// either once left, told in one message naming its line, the amount read and the amount held. An amount no box
+// keeps is refused at its line, saying what belongs there, and the job stays as it was.
 class StoredSupplementalPrice : public SupplementalJob, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
@@ -347,7 +348,7 @@ TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
         return t.takeMessages();
     };
 
-    for (const char* refused : {"0", "1,000,001", "-1,000,001", "1,5", "abc"}) {
+    for (const char* refused : {"0", "1,000,001", "-1,000,001", "1,5,0", "-", "abc"}) {
         SCOPED_TRACE(refused);
         const Strings shown = altered(refused);
         test::ExpectReadingMessage(shown, "ALTERED.TLV", priceLine);
@@ -362,32 +363,38 @@ TEST_P(StoredSupplementalPrice, OpensAsItsBoxHoldsItOrIsRefusedAtItsLine) {
         const char* read;
         const char* held;
         const char* printed;
-        bool told;
+        const char* told; // what the message says the file holds; nullptr: the file opens without a word
     };
+    const char* const Cents = "an amount with cents where its box keeps whole dollars, rounded half to even";
+    const char* const ReadOut =
+        "an amount whose commas do not stand between groups of three digits, which its box reads without them";
     const Stored amounts[] = {
-        {"-9", "-9", "-$9", false},
-        {"-9.00", "-9", "-$9", false},
-        {"1,500.00", "1,500", "$1,500", false},
-        {"1.", "1", "$1", false},
-        {"1,500.", "1,500", "$1,500", false},
-        {"1500.", "1,500", "$1,500", false},
-        {"-12.", "-12", "-$12", false},
-        {"2.5", "2", "$2", true},
-        {"1,250.50", "1,250", "$1,250", true},
-        {"-0.5", "", "", true},
-        {"999,999.5", "1,000,000", "$1,000,000", true},
+        {"-9", "-9", "-$9", nullptr},
+        {"-9.00", "-9", "-$9", nullptr},
+        {"1,500.00", "1,500", "$1,500", nullptr},
+        {"1.", "1", "$1", nullptr},
+        {"1,500.", "1,500", "$1,500", nullptr},
+        {"1500.", "1,500", "$1,500", nullptr},
+        {"-12.", "-12", "-$12", nullptr},
+        {"2.5", "2", "$2", Cents},
+        {"1,250.50", "1,250", "$1,250", Cents},
+        {"-0.5", "", "", Cents},
+        {"999,999.5", "1,000,000", "$1,000,000", Cents},
+        {"1,5", "15", "$15", ReadOut},
+        {"-1,", "-1", "-$1", ReadOut},
+        {"12,34", "1,234", "$1,234", ReadOut},
+        {"1,000,00", "100,000", "$100,000", ReadOut},
     };
     for (const Stored& a : amounts) {
         SCOPED_TRACE(a.read);
         const Strings shown = altered(a.read);
-        if (a.told) {
+        if (a.told != nullptr) {
             ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
             const std::string held = *a.held == '\0' ? "empty" : std::string("as \"") + a.held + "\"";
-            EXPECT_TRUE(shown[0].ends_with(
-                "ALTERED.TLV\" holds an amount with cents where its box keeps whole dollars, rounded half to even: "
-                "line " +
-                std::to_string(priceLine) + ", the list price of supplemental item " + std::to_string(ItemNumber) +
-                ", holds \"" + a.read + "\" and opens " + held + "."))
+            EXPECT_TRUE(shown[0].ends_with("ALTERED.TLV\" holds " + std::string(a.told) + ": line " +
+                                           std::to_string(priceLine) + ", the list price of supplemental item " +
+                                           std::to_string(ItemNumber) + ", holds \"" + a.read + "\" and opens " + held +
+                                           "."))
                 << shown[0];
         } else {
             EXPECT_EQ(shown, Strings{});

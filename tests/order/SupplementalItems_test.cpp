@@ -198,15 +198,17 @@ TEST_F(SupplementalItemsTest, EveryPriceAndWeightBoxChecks) {
     }
 }
 
-// The description and the static pressure keep whatever they are given.
+// The description and the static pressure keep whatever they are given (the static pressure, a number box,
+// short of a character it would not show as it counts).
 TEST_F(SupplementalItemsTest, DescriptionAndStaticPressureAreNotChecked) {
     EXPECT_EQ(set(StaticPressureBox(4), "0"), "0");
     EXPECT_EQ(set(StaticPressureBox(4), "-3 in"), "-3 in");
     EXPECT_EQ(set(DescriptionBox(4), "0"), "0");
 }
 
-// Typed key by key, a key that would make the text no amount goes nowhere; an amount on its way ("-",
-// "0.") stands while the user types, and the value check judges what is left when the box is left.
+// Typed key by key, a key that would make the text no amount, or take it beyond the bound, goes nowhere; an
+// amount on its way ("-", "0.") stands while the user types, and the value check judges what is left when
+// the box is left.
 struct KeyCase {
     const char* keys;
     const char* typed; // while the box has the focus
@@ -220,8 +222,8 @@ const KeyCase ListPriceKeys[] = {
     {"$100", "100", "100"},
     {"1,500", "1,500", "1,500"},
     {"1000000", "1000000", "1000000"},
-    {"10000001", "10000001", ""},
-    {"-1000001", "-1000001", ""},
+    {"10000001", "1000000", "1000000"},
+    {"-1000001", "-100000", "-100000"},
     {"-1000000", "-1000000", "-1000000"},
     {"12 ft", "12", "12"},
     {"12.75", "12.75", "13"},
@@ -251,9 +253,9 @@ TEST_F(SupplementalItemsTest, TypingKeyByKey) {
     }
     EXPECT_EQ(typed(WeightBox(3), "-40"), "-40");
     EXPECT_EQ(typed(WeightBox(3), "0.5"), "0.5");
-    EXPECT_EQ(typed(WeightBox(3), "100001"), "100001");
+    EXPECT_EQ(typed(WeightBox(3), "100001"), "10000");
     p.userAction([&] { box(ListPriceBox(3)).setFocus(); });
-    EXPECT_EQ(box(WeightBox(3)).text(), "");
+    EXPECT_EQ(box(WeightBox(3)).text(), "10000");
 }
 
 // A box left holding an amount on its way keeps the number its commas read out, as the totals count it: a

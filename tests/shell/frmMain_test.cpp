@@ -171,7 +171,7 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtFreight", "1500", false, "1500"},
         {"txtFreight", "1500", true, "1,500"},
         {"txtFreight", "100000", true, "100,000"},
-        {"txtFreight", "100001", false, ""},
+        {"txtFreight", "100001", false, "10000"},
         {"txtFreight", "0", true, ""},
         // A zero on its way to an amount ("0.5" while typed) stays until the box is left.
         {"txtFreight", "0", false, "0"},
@@ -180,7 +180,7 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtGrossComm", "2,500", true, "2,500"},
         {"txtGrossComm", "25000", true, "25,000"},
         {"txtGrossComm", "100,000", true, "100,000"},
-        {"txtGrossComm", "250000", false, ""},
+        {"txtGrossComm", "250000", false, "25000"},
         {"txtGrossComm", "1234.6", false, "1234.6"},
         {"txtGrossComm", "1234.6", true, "1,235"},
         // Whole dollars, half to even as every rounding of the program.
@@ -189,7 +189,7 @@ TEST_F(MainWindow, PriceFieldsCorrectWhatIsTyped) {
         {"txtStartup", "0.4", true, ""},
         {"txtStartup", "750", true, "750"},
         {"txtStartup", "99999", true, "99,999"},
-        {"txtStartup", "100,001", false, ""},
+        {"txtStartup", "100,001", false, "100,00"},
         {"txtMultiplier", "1.5", false, "1.5"},
         {"txtMultiplier", "1.5", true, "0.5"},
         {"txtMultiplier", "1", true, "0.5"},
@@ -304,8 +304,8 @@ TEST_F(MainWindow, MultiplierIsUsedAsTypedUntilTheBoxIsLeft) {
 }
 
 // Whatever is typed or pasted, a price box holds a text that reads whole as its number, or it refuses it as
-// it refuses a bad key: the text it held before stays. An amount above its bound is cleared (the quantity
-// back to "1"). The grid counts what the box shows.
+// it refuses a bad key: the text it held before stays, an amount that would pass its bound included (the
+// quantity above its bound falls back to "1"). The grid counts what the box shows.
 TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
     struct Case {
         const char* box;
@@ -347,8 +347,8 @@ TEST_F(MainWindow, PriceBoxesHoldOnlyTheNumberTheyCount) {
         {"txtGrossComm", true, "1,500", false, "1,500", "$6,500"},
         {"txtGrossComm", false, "25,000", true, "25,000", "$30,000"},
         {"txtGrossComm", true, "100,000", false, "100,000", "$105,000"},
-        {"txtGrossComm", true, "250,000", false, "", "$5,000", "2,500"},
-        {"txtGrossComm", false, "250,000", false, "", "$5,000"},
+        {"txtGrossComm", true, "250,000", false, "2,500", "$7,500", "2,500"},
+        {"txtGrossComm", false, "250,000", false, "250,00", "$30,000"},
         {"txtFreight", true, "&H10", false, "", "$5,000"},
         {"txtFreight", true, "12,00", false, "", "$5,000"},
         {"txtFreight", true, "1500.75", false, "1500.75", "$6,501"},

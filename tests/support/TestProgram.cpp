@@ -2,6 +2,7 @@
 
 #include "app/Tolvern.h"
 #include "platform/Database.h"
+#include "platform/Windows1252.h"
 #include "shell/ShowScreen.h"
 
 #include <cerrno>
@@ -60,6 +61,16 @@ void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste) {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(box.text().size()));
         box.userPaste(text);
+    });
+}
+
+void PutAtCaret(Program& p, TextBox& box, int caret, const std::string& text, bool paste) {
+    p.userAction([&] {
+        box.setFocus();
+        box.setSelStart(caret);
+        if (paste) return box.userPaste(text);
+        std::size_t first = 0;
+        box.userKey(static_cast<int>(NextCharacter(text, first)));
     });
 }
 

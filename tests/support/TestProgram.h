@@ -36,6 +36,8 @@ void MakeDatabase(const std::filesystem::path& file, std::string_view sql);
 
 // The user puts `text` into the box: typed key by key, or pasted over all it holds.
 void PutIntoBox(Program& p, TextBox& box, const std::string& text, bool paste);
+// The user puts `text` at `caret` of what the box holds: pasted, or typed as one key, its first character.
+void PutAtCaret(Program& p, TextBox& box, int caret, const std::string& text, bool paste);
 
 // The disk takes no more than 64 bytes of any file this process writes (as a full disk would): a write
 // fails with the system's own cause, and SIGXFSZ, which would end the process, is ignored meanwhile.

@@ -76,21 +76,21 @@ const OptionGroup EngineeringGroups[] = {
 // pressure with its unit and regulator, and the gas train with its two headings.
 const Element EngineeringElements[] = {
     {K::Caption, "lblCFM", "fraMainAT", EntryLeft, Top, EntryWidth, 285, "CFM:", 0, 0, Tahoma(14.25), {}, 1},
-    {K::Box, "txtCFM", "fraMainAT", EntryLeft, 300, EntryWidth, 360, "", Right, 6, EntryFont},
+    {K::Box, "txtCFM", "fraMainAT", EntryLeft, 300, EntryWidth, 360, "", Right | Number, 6, EntryFont},
     {K::Caption, "lblTempRise", "fraMainAT", EntryLeft, 720, EntryWidth, 285, "Temp. Rise:", 0, 0, EntryFont, {}, 0},
-    {K::Box, "txtTempRise", "fraMainAT", EntryLeft, 1005, EntryWidth, 360, "", Right, 0, EntryFont},
+    {K::Box, "txtTempRise", "fraMainAT", EntryLeft, 1005, EntryWidth, 360, "", Right | Number, 0, EntryFont},
     {K::Caption, "lblOutput", "fraMainAT", EntryLeft, 1425, EntryWidth, 255, "Output", 0, 0, Tahoma(11.25)},
     {K::Caption, "lblCFM", "fraMainAT", EntryLeft, 1680, EntryWidth, 315, "BTUH:", 0, 0, Tahoma(14.25), {}, 3},
     {K::Caption, "lblBTUH", "fraMainAT", EntryLeft, 1995, EntryWidth, 345, "00000", Opaque | Sizing, 0, EntryFont, Black},
     {K::Option, "optVolOther", "fraMainAT", EntryLeft, 2520, EntryWidth, Row, "Other:"},
     {K::Box, "txtVolOther", "fraMainAT", EntryLeft, 2775, EntryWidth, 315, ""},
     {K::Caption, "lblVolOtherPrice", "fraMainAT", EntryLeft, 3135, EntryWidth, 210, "Other Price:"},
-    {K::Box, "txtVolOtherPrice", "fraMainAT", EntryLeft, 3390, EntryWidth, 315, "", Right},
+    {K::Box, "txtVolOtherPrice", "fraMainAT", EntryLeft, 3390, EntryWidth, 315, "", Right | Number},
 
     {K::Frame, "fraAT", "fraMainAT", RightLeft, Top, RightWidth, 1320, "", 0, 0, {}, {}, 4},
     {K::Heading, nullptr, "fraAT", 30, 0, RightWidth - 60, 240, "Inlet Gas Pressure:"},
     {K::Rule, nullptr, "fraAT", 30, 240, RightWidth - 60, 0},
-    {K::Box, "txtInletGas", "fraAT", OptionLeft, 285, 675, 315, "", Right, 3},
+    {K::Box, "txtInletGas", "fraAT", OptionLeft, 285, 675, 315, "", Right | Number, 3},
     {K::Frame, "fraInlet", "fraAT", 825, 330, 2190, Row},
     {K::Option, "optInletWC", "fraInlet", 0, 0, 990, Row, " W.C. ", Set},
     {K::Option, "optInletPSI", "fraInlet", 1080, 0, 1080, Row, " P.S.I. "},
@@ -152,7 +152,7 @@ const Element HousingElements[] = {
     {K::Heading, nullptr, "fraOptA", 30, 0, 8070, 240, "Field Assembled Extension:"},
     {K::Rule, nullptr, "fraOptA", 30, 240, 8070, 0},
     {K::Caption, "lblFieldQty", "fraOptA", OptionLeft, 330, 3360, LineHeight, FieldExtensions.caption},
-    {K::Box, FieldExtensions.box, "fraOptA", 3480, 285, 600, 315, "0", Right},
+    {K::Box, FieldExtensions.box, "fraOptA", 3480, 285, 600, 315, "0", Right | Number},
 };
 // clang-format on
 

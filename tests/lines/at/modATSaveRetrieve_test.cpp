@@ -636,7 +636,7 @@ const test::Damage NumberLineDamages[] = {
     {"LettersAfterTheFreight", [] { return Replaced(Quarry, 20, "\"12abc\""); }, 20},
     {"AnExponentForTheStartUp", [] { return Replaced(Quarry, 21, "\"1e3\""); }, 21},
     {"LettersAfterASupplementalPrice", [] { return Replaced(Quarry, 66, "\"12abc\""); }, 66},
-    {"MisgroupedSupplementalPrice", [] { return Replaced(Quarry, 66, "\"1,51\""); }, 66},
+    {"MisgroupedSupplementalPrice", [] { return Replaced(Quarry, 66, "\"1,5,1\""); }, 66},
     {"AnExponentForASupplementalWeight", [] { return Replaced(Quarry, 68, "\"1e3\""); }, 68},
     {"AHexadecimalSupplementalWeight", [] { return Replaced(Quarry, 68, "\"&H11\""); }, 68},
 };

@@ -56,6 +56,13 @@ const Case Cases[] = {
     {"1,000,000", true, "50", "", " ", nullptr, 0},
     {"1234567", false, "50", "123456", "6,666,624", nullptr, 123456},
     {"1234567", true, "50", "", " ", nullptr, 0},
+    // A character that draws nothing, or a blank other than the plain one, is a bad key: typed, the digits
+    // around it stay the airflow shown; pasted, the whole paste goes nowhere, never 40 counted for 4000 shown.
+    {"40\u200B00", false, "80", "4000", "345,600", nullptr, 4000},
+    {"40\u200B00", true, "80", "", " ", nullptr, 0},
+    {"\uFEFF4000", true, "80", "", " ", nullptr, 0},
+    {"4\u00A0000", true, "80", "", " ", nullptr, 0},
+    {"4\u00A0000", false, "80", "4000", "345,600", nullptr, 4000},
 };
 
 std::string Quoted(const std::string& text) {
@@ -115,13 +122,7 @@ TEST(AirflowBoxes, AKeyOrPastePastSixDigitsGoesNowhere) {
             e.t.show(line.screen);
             TextBox& cfm = e.p.form(line.window).textBox("txtCFM");
             e.type(line.window, "txtCFM", c.before);
-            e.p.userAction([&] {
-                cfm.setSelStart(c.caret);
-                if (c.paste)
-                    cfm.userPaste(c.put);
-                else
-                    cfm.userKey(static_cast<unsigned char>(c.put[0]));
-            });
+            test::PutAtCaret(e.p, cfm, c.caret, c.put, c.paste);
             EXPECT_EQ(cfm.text(), c.after);
             EXPECT_EQ(e.messages(), std::vector<std::string>{});
         }
