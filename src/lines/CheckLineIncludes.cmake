@@ -1,8 +1,8 @@
 # Run before a library is archived (cmake -P, from check_line_includes in LineLibraries.cmake): reads the
-# dependency file the compiler wrote beside each of OBJECTS, names relative to the folder COMPILED_IN, and
-# fails when a source reached a header in a folder of LINES other than LINE, shared and DEPENDS, or, with no
-# LINE (a layer under the lines), a header of any line. Each fault is named from the file and line that
-# include the header, in the source or in a header it reached, where one names it by its file name.
+# dependency file of the compile of each of OBJECTS and fails when a source reached a header in a folder of
+# LINES other than LINE, shared and DEPENDS, or, with no LINE (a layer under the lines), a header of any line.
+# Each fault is named from the file and line that include the header, in the source or in a header it reached,
+# where one names it by its file name.
 cmake_minimum_required(VERSION 3.25)
 cmake_path(GET LINES PARENT_PATH top)
 set(declared ${LINE} shared ${DEPENDS})
@@ -35,14 +35,33 @@ function(find_include header source files out)
   set(${out} "${source}" PARENT_SCOPE)
 endfunction()
 
+# The dependency file of object's compile, a make rule, and the folder its names are relative to: the copy
+# KeepDependencies.sh kept beside the object, which names that folder first, where the generator deletes the
+# compiler's own (Ninja); else the compiler's own beside the object, which a Makefiles build leaves, named from
+# COMPILED_IN, the folder that build compiles in.
+function(read_dependencies object rule_out folder_out)
+  if(EXISTS "${object}.headers")
+    file(READ "${object}.headers" rule)
+    string(FIND "${rule}" "\n" end)
+    string(SUBSTRING "${rule}" 0 ${end} folder)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rule}" ${end} -1 rule)
+  elseif(EXISTS "${object}.d")
+    file(READ "${object}.d" rule)
+    set(folder ${COMPILED_IN})
+  else()
+    message(FATAL_ERROR "${object}: no dependency file of its compile, which the include check of the lines "
+      "reads: the compiler writes one with -MD -MF, which a Makefiles build leaves beside the object "
+      "(${object}.d) and KeepDependencies.sh copies there for any other (${object}.headers).")
+  endif()
+  set(${rule_out} "${rule}" PARENT_SCOPE)
+  set(${folder_out} "${folder}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 foreach(object IN LISTS OBJECTS)
-  if(NOT EXISTS "${object}.d")
-    message(FATAL_ERROR "${object}.d: the compiler wrote no dependency file beside the object, which the "
-      "include check of the lines reads (a Makefiles generator has it write one).")
-  endif()
   # A make rule: the object, a colon, the source and every header it reached, blanks in a name escaped.
-  file(READ "${object}.d" rule)
+  read_dependencies("${object}" rule compiledIn)
   string(REPLACE "\\ " "\t" rule "${rule}")
   string(REGEX REPLACE "\\\\\n" " " rule "${rule}")
   string(REGEX MATCHALL "[^ \n]+" names "${rule}")
@@ -50,7 +69,7 @@ foreach(object IN LISTS OBJECTS)
   set(files "")
   foreach(name IN LISTS names)
     string(REPLACE "\t" " " name "${name}")
-    cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${COMPILED_IN}" NORMALIZE)
+    cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY "${compiledIn}" NORMALIZE)
     list(APPEND files ${name})
   endforeach()
   # The source comes first but for what the compiler reads before it (Clang's sanitizer ignore lists).

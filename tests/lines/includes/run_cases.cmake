@@ -1,5 +1,5 @@
-# Builds tree/ over the lines' own CMake files from SOURCE/lines, in WORK with the GENERATOR and COMPILER of the
-# build that runs it, once with each include of the table below put at the head of a file: an include that
+# Builds tree/ over the lines' own CMake files from SOURCE/lines, in WORK with GENERATOR and the COMPILER of
+# the build that runs it, once with each include of the table below put at the head of a file: an include that
 # reaches a line not declared must fail the build with its message (and the next build again, since the
 # library is never made); every other include must build, and the tree as it was builds at the end. The
 # compiler alone names a header as the include spells it (lines/y/../z/Z.h); a compiler cache may name it
@@ -9,7 +9,7 @@ set(tree ${WORK}/tree)
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CMAKE_CURRENT_LIST_DIR}/tree/ DESTINATION ${tree})
 file(COPY ${SOURCE}/lines/CMakeLists.txt ${SOURCE}/lines/LineLibraries.cmake ${SOURCE}/lines/CheckLineIncludes.cmake
-  DESTINATION ${tree}/lines)
+  ${SOURCE}/lines/KeepDependencies.sh DESTINATION ${tree}/lines)
 set(builds compiler)
 if(LAUNCHER)
   list(APPEND builds launcher)
