@@ -3,7 +3,7 @@
 # compiler's dependency file once it has read it (Ninja keeps its own log of them instead): compiles as told,
 # then keeps a copy of the dependency file (-MF FILE) beside the object (-o OBJECT) as OBJECT.headers, the
 # folder it compiled in on the first line, since the file names headers relative to it. The include check
-# (CheckLineIncludes.cmake) reads it when the library is archived.
+# (CheckIncludes.cmake) reads it when the library is archived.
 "$@" || exit
 object=
 depfile=
