@@ -143,7 +143,9 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
     }
 }
 
-// The first word of `args` and the text after the one blank that follows it.
+// The first word of `args` and the text after the one blank that follows it. The actions that take their
+// arguments so capture each part by a reference of its own: Clang before 16, whose clang-tidy checks this
+// file, cannot capture a structured binding.
 std::pair<std::string_view, std::string_view> RefAndText(std::string_view args) {
     const auto blank = args.find(' ');
     if (blank == std::string_view::npos) return {args, {}};
@@ -331,7 +333,7 @@ private:
     }
     void type(std::string_view args) {
         auto [ref, text] = RefAndText(args);
-        act([&] {
+        act([&ref = ref, this, &text = text] {
             Control& c = reachable(ref);
             if (auto* t = As<TextBox>(c))
                 t->userType(TextArgument(text));
@@ -344,7 +346,7 @@ private:
     // The user pastes the text into a text box: one change, however long.
     void paste(std::string_view args) {
         auto [ref, text] = RefAndText(args);
-        act([&] {
+        act([&ref = ref, this, &text = text] {
             auto* t = As<TextBox>(control(ref));
             if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
             reachable(ref);
@@ -354,7 +356,7 @@ private:
     }
     void key(std::string_view args) {
         auto [ref, keyName] = RefAndText(args);
-        act([&] {
+        act([&ref = ref, this, &keyName = keyName] {
             auto* t = As<TextBox>(control(ref));
             if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
             const std::string k = TextArgument(keyName);
@@ -383,7 +385,7 @@ private:
     }
     void choose(std::string_view args) {
         auto [ref, entry] = RefAndText(args);
-        act([&] {
+        act([&ref = ref, this, &entry = entry] {
             auto* l = As<ListControl>(control(ref));
             if (l == nullptr) throw ScriptError{std::string(ref) + " is not a list"};
             const std::string item = TextArgument(entry);
@@ -394,7 +396,7 @@ private:
     }
     void tab(std::string_view args) {
         auto [ref, number] = RefAndText(args);
-        act([&] {
+        act([&ref = ref, this, &number = number] {
             auto* t = As<TabStrip>(control(ref));
             if (t == nullptr) throw ScriptError{std::string(ref) + " is not a tab strip"};
             auto n = Number(number);

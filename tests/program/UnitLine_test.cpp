@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,17 +187,21 @@ TEST(LineRegistration, ProceduresWithoutADescriptorAreRefused) {
 }
 
 // A line registered from a source file outside the tree is named by that file's path as the compiler gives it.
+// A compiler cache names the sources relative to the folder the build compiles in (build/src under Makefiles,
+// build/ under Ninja), so the relative path steps out of the tree where this file's own path places it.
 TEST(LineRegistration, ARefusalFromOutsideTheTreeNamesTheFileAsGiven) {
     test::TestProgram t;
     Program& p = t.p();
-    for (const char* file : {"/elsewhere/lines/RegisterXY.cpp", "../lines/RegisterXY.cpp"}) {
+    const std::filesystem::path tree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::string besideTree = (tree / ".." / "lines" / "RegisterXY.cpp").generic_string();
+    for (const std::string& file : {std::string("/elsewhere/lines/RegisterXY.cpp"), besideTree}) {
         UnitLine copy = DFCopy(p, FreeRoom(p));
         copy.unitType = "DF";
         try {
-            p.registerLine(std::move(copy), {file, 12});
+            p.registerLine(std::move(copy), {file.c_str(), 12});
             ADD_FAILURE() << "not refused";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()), "The unit line DF (registered at " + std::string(file) +
+            EXPECT_EQ(std::string(e.what()), "The unit line DF (registered at " + file +
                                                  ":12) cannot be registered: the unit type DF is registered already.");
         }
     }

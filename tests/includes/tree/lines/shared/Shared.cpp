@@ -1,0 +1,7 @@
+#include "Shared.h"
+
+#include "documents/documents.h"
+
+int shared() {
+    return documents();
+}

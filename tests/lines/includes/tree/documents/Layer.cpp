@@ -1,5 +1,0 @@
-#include "Layer.h"
-
-int layer() {
-    return 1;
-}

@@ -1,7 +1,0 @@
-#include "Shared.h"
-
-#include "documents/Layer.h"
-
-int shared() {
-    return layer();
-}
