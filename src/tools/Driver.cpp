@@ -341,13 +341,19 @@ private:
                 throw ScriptError{std::string(ref) + " is not a text or combo box"};
         });
     }
-    // The user pastes the text into a text box: one change, however long.
+    // The user pastes the text into a text box, or over a combo box's text: one change, however long.
     void paste(std::string_view args) {
         auto [ref, text] = RefAndText(args);
         act([&] {
-            auto* t = As<TextBox>(control(ref));
-            if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
+            Control& c = control(ref);
+            auto* t = As<TextBox>(c);
+            auto* b = As<ComboBox>(c);
+            if (t == nullptr && b == nullptr) throw ScriptError{std::string(ref) + " is not a text or combo box"};
             reachable(ref);
+            if (b != nullptr) {
+                b->userPaste(TextArgument(text));
+                return;
+            }
             if (!t->hasFocus()) t->setFocus();
             t->userPaste(TextArgument(text));
         });
