@@ -130,12 +130,10 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
         // The field, not the text: a note of many pages would make a message nobody can read. Bytes that
         // are no character are never written as another one: the text would open changed.
         if (b < 0)
-            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                     (field.empty() ? std::string("a text") : std::string(field)) + " holds " +
-                                     (c == BrokenCharacter
-                                          ? std::string("bytes that are no character")
-                                          : "the character " + CharacterShown(c, text.substr(start, i - start))) +
-                                     ", which a selection file cannot hold. Please change that text.");
+            Refuse((field.empty() ? std::string("a text") : std::string(field)) + " holds " +
+                   (c == BrokenCharacter ? std::string("bytes that are no character")
+                                         : "the character " + CharacterShown(c, text.substr(start, i - start))) +
+                   ", which a selection file cannot hold. Please change that text.");
         bytes += static_cast<char>(b);
     }
     bytes_ += bytes;
@@ -147,16 +145,12 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
     // A value of one line that went on over a second would move every later value one line down: the
     // file would open to the wrong boxes, or the older program would end the value at a lone CR.
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 Visible(text.substr(0, end)) +
-                                 "\" goes on over a second line, which a box of one line cannot keep in a "
-                                 "selection file. Please remove the line break.");
+        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" + Visible(text.substr(0, end)) +
+               "\" goes on over a second line, which a box of one line cannot keep in a selection file. Please "
+               "remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" + Shown(text) +
-                                 "\" is longer than a selection file gives back to a box. Please "
-                                 "shorten it.");
+        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" + Shown(text) +
+               "\" is longer than a selection file gives back to a box. Please shorten it.");
     line("\"" + std::string(text) + "\"", field);
 }
 
@@ -194,29 +188,28 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
     // The reader cannot tell a typed line from a terminator, nor a typed quote at a line's end from the
     // quotes around the text: such a text is refused here rather than written to open wrong.
     if (CharacterCount(text) > LongestValue)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(field) +
-                                 " holds more text than a selection file gives back to it. Please shorten it.");
+        Refuse(std::string(field) + " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                 Visible(lost->typed) + "\" of " + std::string(field) +
-                                 (lost->endsText ? " would end that text early when the file is opened. Please change "
-                                                   "that line."
-                                                 : " would lose a double quote at its start or end when the file is "
-                                                   "opened. Please change that line."));
+        Refuse("the line \"" + Visible(lost->typed) + "\" of " + std::string(field) +
+               (lost->endsText ? " would end that text early when the file is opened. Please change that line."
+                               : " would lose a double quote at its start or end when the file is opened. Please "
+                                 "change that line."));
     line("\"" + std::string(text) + "\"", field);
 }
 
 void SelectionFileWriter::Close() {
     // A selection is kept in a file of its own: anything else of the name (a pipe would wait for a reader)
     // is left as it is.
-    if (const std::optional<std::string> kind = NoFileKind(target_))
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + *kind +
-                                 " of that name is there.");
+    if (const std::optional<std::string> kind = NoFileKind(target_)) Refuse(*kind + " of that name is there.");
     try {
         SaveWhole(target_, bytes_);
     } catch (const SaveFailure& e) {
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + e.what());
+        Refuse(e.what());
     }
+}
+
+void SelectionFileWriter::Refuse(std::string_view why) const {
+    throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(why));
 }
 
 std::vector<std::string> SelectionFileWriter::Lines() const {

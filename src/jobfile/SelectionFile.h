@@ -78,6 +78,8 @@ public:
     // The lines written so far, as a reader of the file gives them back.
     std::vector<std::string> Lines() const;
     int lineCount() const { return lineCount_; }
+    // Stops the save: a SelectionFileError naming the file and `why`, and nothing is written.
+    [[noreturn]] void Refuse(std::string_view why) const;
 
 private:
     void line(std::string_view text, std::string_view field = {});

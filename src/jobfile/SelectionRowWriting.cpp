@@ -1,4 +1,5 @@
-// The writer loop of the selection-file rows, and what each kind of row writes.
+// The writer loop of the selection-file rows, what each kind of row writes, and the save of a line's file.
+#include "jobfile/SelectionBoxLengths.h"
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -116,9 +118,31 @@ void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows) {
         WriteRow(p, w, row);
 }
 
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written) {
+    for (const SelectionRow& row : rows) {
+        if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
+            WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
+            continue;
+        }
+        const int first = w.lineCount();
+        if (row.kind == RowKind::LayoutTag && older)
+            w.WriteText(row.options.front().text);
+        else
+            WriteRow(p, w, row);
+        written.push_back({first, w.lineCount(), &row});
+    }
+}
+
+// A box that holds more than it keeps (put there by code, not by the user's keys) would write a file that
+// opening refuses: the save is refused first, naming the box, and nothing is written.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows) {
     SelectionFileWriter w(path);
-    WriteRows(p, w, rows);
+    std::vector<WrittenRow> written;
+    WriteInLayout(p, w, rows, false, written);
+    if (const std::optional<OverlongBox> b = FirstOverlongBox(p, written))
+        w.Refuse(b->name + " holds \"" + Shown(b->box->text()) + "\", more than it keeps: " + MostItTakes(*b->box) +
+                 ". Please shorten it.");
     w.Close();
 }
 

@@ -255,6 +255,18 @@ inline SelectionRow Group(SelectionRows run) {
 void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows);
 void ApplySettings(const StagedSettings& staged);
 
+// The lines a row of a table wrote, from `first` up to `end` (from 0), the rows of a group or a layout each
+// alone.
+struct WrittenRow {
+    int first;
+    int end;
+    const SelectionRow* row;
+};
+// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
+// with its lines in `written`.
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written);
+
 // One row, for a line's step that writes or reads a plain row among its own values.
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);
 void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged);
