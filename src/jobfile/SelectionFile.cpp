@@ -115,14 +115,39 @@ std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
 
+// A control character no box takes, whose byte is the same in Windows-1252 and in UTF-8.
+constexpr bool IsControlByte(char b) {
+    return static_cast<unsigned char>(b) < 0x20 || b == 0x7F;
+}
+
+// A line break of a text of several lines: CR before LF, or LF after CR.
+bool InLineBreak(std::string_view text, std::size_t at) {
+    return text[at] == '\r' ? at + 1 < text.size() && text[at + 1] == '\n' : at > 0 && text[at - 1] == '\r';
+}
+
+// A control character, and why no box takes it, as a refusal names it.
+std::string ControlCharacterSaid(char c) {
+    switch (c) {
+    case '\t':
+        return "a tab, which only a box of several lines takes";
+    case '\r':
+        return "a carriage return alone, which no box of this program takes";
+    case '\n':
+        return "a line feed alone, which no box of this program takes";
+    default:
+        return "the control character " + Visible(std::string(1, c)) + ", which no box of this program takes";
+    }
+}
+
 } // namespace
 
 // ---- writing ----
 
 SelectionFileWriter::SelectionFileWriter(fs::path target) : target_(std::move(target)) {}
 
-void SelectionFileWriter::line(std::string_view text, std::string_view field) {
+void SelectionFileWriter::line(std::string_view text, std::string_view field, bool severalLines) {
     std::string bytes;
+    const auto named = [&] { return field.empty() ? std::string("a text") : std::string(field); };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
@@ -130,10 +155,13 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
         // The field, not the text: a note of many pages would make a message nobody can read. Bytes that
         // are no character are never written as another one: the text would open changed.
         if (b < 0)
-            Refuse((field.empty() ? std::string("a text") : std::string(field)) + " holds " +
+            Refuse(named() + " holds " +
                    (c == BrokenCharacter ? std::string("bytes that are no character")
                                          : "the character " + CharacterShown(c, text.substr(start, i - start))) +
                    ", which a selection file cannot hold. Please change that text.");
+        // A control character no box takes would make a file that opening refuses.
+        if (IsControlByte(static_cast<char>(b)) && !(severalLines && (b == '\t' || InLineBreak(text, start))))
+            Refuse(named() + " holds " + ControlCharacterSaid(static_cast<char>(b)) + ". Please change that text.");
         bytes += static_cast<char>(b);
     }
     bytes_ += bytes;
@@ -194,7 +222,7 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
                (lost->endsText ? " would end that text early when the file is opened. Please change that line."
                                : " would lose a double quote at its start or end when the file is opened. Please "
                                  "change that line."));
-    line("\"" + std::string(text) + "\"", field);
+    line("\"" + std::string(text) + "\"", field, true);
 }
 
 void SelectionFileWriter::Close() {
@@ -236,8 +264,24 @@ SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file))
     // A file ends with the line end of its last value; what follows it is no further line.
     std::string_view text(bytes);
     if (text.ends_with(CrLf)) text.remove_suffix(CrLf.size());
-    for (std::string_view l : SplitCrLf(text))
+    for (std::string_view l : SplitCrLf(text)) {
         lines_.push_back(FromWindows1252(l));
+        if (std::ranges::any_of(l, IsControlByte)) controlLines_.push_back(lineCount());
+    }
+}
+
+void SelectionFileReader::HoldCharacters() const {
+    for (const int number : controlLines_) {
+        const std::string& l = Line(number);
+        const bool inText = std::ranges::binary_search(textLines_, number);
+        const auto c = std::ranges::find_if(l, [inText](char b) { return IsControlByte(b) && !(inText && b == '\t'); });
+        if (c == l.end()) continue;
+        // The value without the quotes that open or close it, as the refusals of a value show it.
+        std::string_view value = l;
+        if (value.starts_with('"')) value.remove_prefix(1);
+        if (value.ends_with('"')) value.remove_suffix(1);
+        Fail("holds \"" + Shown(value) + "\", with " + ControlCharacterSaid(*c) + ".", number);
+    }
 }
 
 void SelectionFileReader::Fail(std::string_view why, int line) const {
@@ -284,14 +328,20 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // The writer puts a text between double quotes and its end line right after: the opening quote, the
     // closing one and the end line frame it, so a line lost or doubled before or after the text is never
     // taken into it, nor a line of it into the value before or after.
+    // A line of the text may hold a tab, as its box keeps one.
+    const auto inText = [this] {
+        if (!controlLines_.empty() && std::ranges::binary_search(controlLines_, next_)) textLines_.push_back(next_);
+    };
     const std::string& opening = next();
     if (opening.empty() || opening.front() != '"' || IsTerminator(opening, terminators))
         Fail("holds " + LineShown(opening) + " where a text between double quotes begins.");
+    inText();
     std::string text = LineAdds(opening);
     for (bool closed = opening.size() >= 2 && opening.back() == '"'; !closed;) {
         const std::string& l = next();
         if (IsTerminator(l, terminators))
             Fail("holds " + LineShown(l) + ", which ends" + from + " before its closing double quote.");
+        inText();
         // Only the opening line begins with a quote, but for the closing quote alone of a text whose last
         // line is empty: the writer refuses a typed line that does.
         if (l.starts_with('"') && l != "\"") Fail("holds " + LineShown(l) + ", " + CannotKeep);
