@@ -152,6 +152,8 @@ public:
     CommandButton(Form& f, std::string name, int index, Control* container);
     // Graphical buttons show picture() while enabled and disabledPicture() while disabled.
     bool graphical = false;
+    // The toolkit's Cancel: Escape pressed in the button's window clicks it (Form::userEscape).
+    bool cancel = false;
     const std::string& disabledPicture() const { return disabledPicture_; }
     void setDisabledPicture(const std::string& p);
 

@@ -235,6 +235,14 @@ void Form::userActivate() {
     if (visible_ && enabled_ && owner_ != nullptr) owner_->activate(*this);
 }
 
+void Form::userEscape() {
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::CommandButton && static_cast<CommandButton*>(c)->cancel) {
+            c->userClick();
+            return;
+        }
+}
+
 void Form::userClose() {
     if (owner_ != nullptr) {
         owner_->unload(name_);

@@ -117,6 +117,9 @@ public:
     // The user switches to this window (clicks it, or picks it on the desktop): a shown, enabled form
     // becomes the program's active window.
     void userActivate();
+    // The user presses Escape in this window: its Cancel button (a command button whose `cancel` is set) is
+    // clicked, as the user's click would, where the user can reach it; a window without one ignores the key.
+    void userEscape();
 
     // Tells the observer that a property of the form or of one of its controls changed; silent until the
     // form's Load has run (the observer learns the whole form from formLoaded).

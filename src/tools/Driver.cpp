@@ -238,7 +238,8 @@ struct NamedKey {
     const char* name;
     int code; // 0: not a KeyPress key
 };
-constexpr NamedKey NamedKeys[] = {{"{BACKSPACE}", KeyBackspace}, {"{ENTER}", KeyEnter}, {"{TAB}", 0}, {"{DELETE}", 0}};
+constexpr NamedKey NamedKeys[] = {
+    {"{BACKSPACE}", KeyBackspace}, {"{ENTER}", KeyEnter}, {"{TAB}", 0}, {"{DELETE}", 0}, {"{ESCAPE}", 0}};
 
 // The one character of a UTF-8 text as a code point; nullopt for none or more than one.
 std::optional<int> OneCharacter(std::string_view s) {
@@ -375,6 +376,8 @@ private:
                 t->userDelete();
             else if (EqualsNoCase(k, "{TAB}"))
                 t->form().setActiveControl(NextTabStop(t->form(), t, true));
+            else if (EqualsNoCase(k, "{ESCAPE}"))
+                t->form().userEscape();
             else
                 t->userKey(*code);
         });
