@@ -5,9 +5,9 @@
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -18,27 +18,30 @@ bool HoldsItems(const SelectionRow& row) {
 
 namespace {
 
-// The one text box of a row of one line: its own, or the one among a step's controls.
-const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
-    std::vector<std::pair<const char*, const char*>> controls;
-    if (row.kind == RowKind::Text) controls.emplace_back(row.window, row.control);
-    if (row.kind == RowKind::Step) controls = row.step->controls;
-    const TextBox* found = nullptr;
-    const char* shownWindow = nullptr;
-    Form* f = nullptr;
-    for (const auto& [window, control] : controls) {
-        if (window == nullptr || control == nullptr) continue;
-        // A step's controls mostly stand on one window: it is looked up once.
-        if (f == nullptr || std::string_view(window) != shownWindow) {
-            f = &p.form(window);
-            shownWindow = window;
+// The one text box among a step's controls, looked for once a step: each of its controls is looked up only
+// the first time.
+const TextBox* StepTextBox(Program& p, const RowStep& step) {
+    if (!step.textBox) {
+        step.textBox.emplace(nullptr, nullptr);
+        const char* shownWindow = nullptr;
+        Form* f = nullptr;
+        for (const auto& [window, control] : step.controls) {
+            if (window == nullptr || control == nullptr) continue;
+            // A step's controls mostly stand on one window: it is looked up once.
+            if (f == nullptr || std::string_view(window) != shownWindow) {
+                f = &p.form(window);
+                shownWindow = window;
+            }
+            if (f->control(control).kind() != ControlKind::TextBox) continue;
+            if (step.textBox->first != nullptr) {
+                step.textBox.emplace(nullptr, nullptr);
+                break;
+            }
+            step.textBox.emplace(window, control);
         }
-        Control& c = f->control(control);
-        if (c.kind() != ControlKind::TextBox) continue;
-        if (found != nullptr) return nullptr;
-        found = static_cast<const TextBox*>(&c);
     }
-    return found;
+    const auto [window, control] = *step.textBox;
+    return window == nullptr ? nullptr : &p.form(window).textBox(control);
 }
 
 // A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
@@ -51,20 +54,31 @@ struct LineBox {
     const char* block = nullptr; // the name of a text of several lines
 };
 
-std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
+bool Overlong(const TextBox& box) {
+    return !box.fitsLength(box.text());
+}
+
+// The first box of a row that holds more than it keeps: a text box of one line (a Text row's own, or the one
+// among a one-line step's controls), a supplemental item's description, or a text of several lines.
+std::optional<LineBox> OverlongOfRow(Program& p, const WrittenRow& row) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r)) {
-        std::vector<LineBox> boxes;
         const Form& items = p.form("frmSpecials");
         for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
-            boxes.push_back({line, &items.textBox(DescriptionBox(n)), n});
-        return boxes;
+            if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box)) return LineBox{line, &box, n};
+        return std::nullopt;
     }
-    if (r.kind == RowKind::TextBlock) return {{row.end - 2, &p.form(r.window).textBox(r.control), 0, r.elseText}};
-    if (row.end != row.first + 1) return {};
-    const TextBox* box = OneTextBox(p, r);
-    if (box == nullptr) return {};
-    return {{row.first, box}};
+    if (r.kind == RowKind::TextBlock) {
+        const TextBox& box = p.form(r.window).textBox(r.control);
+        if (Overlong(box)) return LineBox{row.end - 2, &box, 0, r.elseText};
+        return std::nullopt;
+    }
+    if (row.end != row.first + 1) return std::nullopt;
+    const TextBox* box = r.kind == RowKind::Text   ? row.box
+                         : r.kind == RowKind::Step ? StepTextBox(p, *r.step)
+                                                   : nullptr;
+    if (box != nullptr && Overlong(*box)) return LineBox{row.first, box};
+    return std::nullopt;
 }
 
 std::string NameOf(const LineBox& b) {
@@ -79,8 +93,8 @@ std::string NameOf(const LineBox& b) {
 // it as it does under the user's keys.
 std::optional<OverlongBox> FirstOverlongBox(Program& p, const std::vector<WrittenRow>& written) {
     for (const WrittenRow& row : written)
-        for (const LineBox& b : BoxesOfRow(p, row))
-            if (!b.box->fitsLength(b.box->text())) return OverlongBox{b.line, b.box, NameOf(b), b.block != nullptr};
+        if (const std::optional<LineBox> b = OverlongOfRow(p, row))
+            return OverlongBox{b->line, b->box, NameOf(*b), b->block != nullptr};
     return std::nullopt;
 }
 

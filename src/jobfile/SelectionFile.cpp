@@ -120,6 +120,15 @@ constexpr bool IsControlByte(char b) {
     return static_cast<unsigned char>(b) < 0x20 || b == 0x7F;
 }
 
+// Whether a line holds a control character: every line is looked at once as it is read, in one pass that
+// does not stop at each byte to ask.
+bool HoldsControlByte(std::string_view line) {
+    bool found = false;
+    for (const char b : line)
+        found |= IsControlByte(b);
+    return found;
+}
+
 // A line break of a text of several lines: CR before LF, or LF after CR.
 bool InLineBreak(std::string_view text, std::size_t at) {
     return text[at] == '\r' ? at + 1 < text.size() && text[at + 1] == '\n' : at > 0 && text[at - 1] == '\r';
@@ -266,7 +275,7 @@ SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file))
     if (text.ends_with(CrLf)) text.remove_suffix(CrLf.size());
     for (std::string_view l : SplitCrLf(text)) {
         lines_.push_back(FromWindows1252(l));
-        if (std::ranges::any_of(l, IsControlByte)) controlLines_.push_back(lineCount());
+        if (HoldsControlByte(l)) controlLines_.push_back(lineCount());
     }
 }
 

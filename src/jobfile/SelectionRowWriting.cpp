@@ -45,21 +45,28 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
     }
 }
 
+// A Text row's control, written as it shows its text; the control comes back, so the writer's callers look
+// it up no more.
+const Control& WriteText(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    const Form& f = p.form(row.window);
+    const Control& c = f.control(row.control);
+    const std::string text = TextOf(c);
+    // The box is named only when its text cannot be written: naming it reads the whole screen.
+    try {
+        w.WriteText(text);
+    } catch (const SelectionFileError&) {
+        w.WriteText(text, BoxName(f, row.control));
+    }
+    return c;
+}
+
 } // namespace
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
-    case RowKind::Text: {
-        const Form& f = p.form(row.window);
-        const std::string& text = f.text(row.control);
-        // The box is named only when its text cannot be written: naming it reads the whole screen.
-        try {
-            w.WriteText(text);
-        } catch (const SelectionFileError&) {
-            w.WriteText(text, BoxName(f, row.control));
-        }
+    case RowKind::Text:
+        WriteText(p, w, row);
         return;
-    }
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
         return;
@@ -126,11 +133,16 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
             continue;
         }
         const int first = w.lineCount();
-        if (row.kind == RowKind::LayoutTag && older)
+        const TextBox* box = nullptr;
+        if (row.kind == RowKind::LayoutTag && older) {
             w.WriteText(row.options.front().text);
-        else
+        } else if (row.kind == RowKind::Text) {
+            const Control& c = WriteText(p, w, row);
+            if (c.kind() == ControlKind::TextBox) box = static_cast<const TextBox*>(&c);
+        } else {
             WriteRow(p, w, row);
-        written.push_back({first, w.lineCount(), &row});
+        }
+        written.push_back({first, w.lineCount(), &row, box});
     }
 }
 

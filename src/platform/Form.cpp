@@ -159,8 +159,7 @@ bool Form::chosen(std::string_view n, int i) const {
     }
 }
 
-std::string Form::text(std::string_view n, int i) const {
-    const Control& c = control(n, i);
+std::string TextOf(const Control& c) {
     switch (c.kind()) {
     case ControlKind::TextBox:
         return static_cast<const TextBox&>(c).text();
@@ -169,6 +168,10 @@ std::string Form::text(std::string_view n, int i) const {
     default:
         return c.caption();
     }
+}
+
+std::string Form::text(std::string_view n, int i) const {
+    return TextOf(control(n, i));
 }
 
 const char* Form::firstChosen(ChoiceTexts choices) const {

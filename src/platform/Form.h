@@ -19,6 +19,10 @@ namespace tolvern {
 
 class Forms;
 
+// The text a control shows, as the procedures read it: a text box's or combo box's text, any other control's
+// caption.
+std::string TextOf(const Control& c);
+
 class Form : public Geometry {
 public:
     explicit Form(std::string name);
