@@ -245,9 +245,16 @@ void FormWindow::moveFocus(bool forward) {
     if (w != nullptr) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-// A page key pressed where no control has the focus still turns the page.
+// A page key pressed where no control has the focus still turns the page. Escape that no control took (a
+// box, a button and a list leave it to their window) is the window's: its Cancel button's.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (!view_.syncing() && pageKey(*event)) return;
+    if (form_ != nullptr && !view_.syncing() && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
+        Form& f = *form_;
+        act([&f] { f.userEscape(); });
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

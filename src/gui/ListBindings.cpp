@@ -35,13 +35,14 @@ QStringList ComboEntries(const QComboBox* combo) {
     return entries;
 }
 
-// What a box of one line takes of a paste: its first line, without the control characters no key types.
+// What a box of one line takes of a paste: its first line, without the control characters no key types (the
+// model leaves them out too, so the caret stands where the model's text has it).
 QString FirstLine(const QString& text) {
     QString line;
     for (const QChar c : text) {
         if (c == u'\r') continue;
         if (c == u'\n' || c == QChar(0x2029)) break;
-        if (c.unicode() >= 32 && c.unicode() != 127) line += c;
+        if (c.unicode() >= 32 && (c.unicode() < 127 || c.unicode() >= 160)) line += c;
     }
     return line;
 }

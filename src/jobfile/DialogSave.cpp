@@ -157,7 +157,9 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     CommandButton& cancel = add<CommandButton>("CancelButton");
     cancel.move(4680, 600, 1215, 375);
     cancel.setCaption("Cancel");
-    // The buttons stand first at the upper right: the dialog opens on OK, and Tab goes on to Cancel.
+    cancel.cancel = true; // Escape closes the dialog as Cancel does
+    // The buttons stand first at the upper right, and Tab goes from the name box round to OK, then Cancel. The
+    // menu items that show the dialog put the keyboard in the name box.
     setTabIndex(ok, 0);
     setTabIndex(cancel, 1);
 

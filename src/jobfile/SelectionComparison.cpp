@@ -1,6 +1,7 @@
 // The job an opened file sets, written again as the writer of the file's layout writes it and held to the
 // file line by line (but for the lines its reader renews on purpose), and to the rules the screens run
 // beside a choice; a line that differs is refused, named as the user knows its box.
+#include "jobfile/SelectionBoxLengths.h"
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionOpenStages.h"
 #include "jobfile/SelectionValues.h"
@@ -21,32 +22,6 @@
 namespace tolvern {
 
 namespace {
-
-// The lines each row of a table wrote, from `first` up to `end`, the rows of a group or a layout each
-// alone.
-struct WrittenRow {
-    int first;
-    int end;
-    const SelectionRow* row;
-};
-
-// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
-// with its lines.
-void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
-                   std::vector<WrittenRow>& written) {
-    for (const SelectionRow& row : rows) {
-        if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
-            WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
-            continue;
-        }
-        const int first = w.lineCount();
-        if (row.kind == RowKind::LayoutTag && older)
-            w.WriteText(row.options.front().text);
-        else
-            WriteRow(p, w, row);
-        written.push_back({first, w.lineCount(), &row});
-    }
-}
 
 // The value of a line as the reader takes it: between its quotes, else the line itself.
 bool Quoted(const std::string& line) {
@@ -258,82 +233,6 @@ std::int64_t OutputOf(double airflow, double rise) {
     RefuseLine(p, r, &output, output.first + 1, shown, own, false);
 }
 
-bool HoldsItems(const SelectionRow& row) {
-    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
-}
-
-// The one text box of a row of one line: its own, or the one among a step's controls.
-const TextBox* OneTextBox(Program& p, const SelectionRow& row) {
-    std::vector<std::pair<const char*, const char*>> controls;
-    if (row.kind == RowKind::Text) controls.emplace_back(row.window, row.control);
-    if (row.kind == RowKind::Step) controls = row.step->controls;
-    const TextBox* found = nullptr;
-    const char* shownWindow = nullptr;
-    Form* f = nullptr;
-    for (const auto& [window, control] : controls) {
-        if (window == nullptr || control == nullptr) continue;
-        // A step's controls mostly stand on one window: it is looked up once.
-        if (f == nullptr || std::string_view(window) != shownWindow) {
-            f = &p.form(window);
-            shownWindow = window;
-        }
-        Control& c = f->control(control);
-        if (c.kind() != ControlKind::TextBox) continue;
-        if (found != nullptr) return nullptr;
-        found = static_cast<const TextBox*>(&c);
-    }
-    return found;
-}
-
-// A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
-// description line, or the line where a text of several lines begins (as a value too long for any box is
-// named), which names its box itself and is shown whole.
-struct LineBox {
-    int line;
-    const TextBox* box;
-    int item = 0;                // the supplemental item whose description it is
-    const char* block = nullptr; // the name of a text of several lines
-};
-
-std::vector<LineBox> BoxesOfRow(Program& p, const WrittenRow& row) {
-    const SelectionRow& r = *row.row;
-    if (HoldsItems(r)) {
-        std::vector<LineBox> boxes;
-        const Form& items = p.form("frmSpecials");
-        for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
-            boxes.push_back({line, &items.textBox(DescriptionBox(n)), n});
-        return boxes;
-    }
-    if (r.kind == RowKind::TextBlock) return {{row.first, &p.form(r.window).textBox(r.control), 0, r.elseText}};
-    if (row.end != row.first + 1) return {};
-    const TextBox* box = OneTextBox(p, r);
-    if (box == nullptr) return {};
-    return {{row.first, box}};
-}
-
-std::string NameOf(const LineBox& b) {
-    if (b.item != 0) return "the description of supplemental item " + std::to_string(b.item);
-    if (b.block != nullptr) return b.block;
-    return BoxName(b.box->form(), b.box->name().c_str());
-}
-
-// A text longer than its box takes is none the user could have typed there: the box holds it, but no key
-// would have put it in. The box counts characters, as the file holds them one a byte, and a box that counts a
-// number's length counts it as it does under the user's keys.
-void CheckBoxLengths(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks) {
-    for (const WrittenRow& row : marks) {
-        for (const LineBox& b : BoxesOfRow(p, row)) {
-            const TextBox& box = *b.box;
-            if (box.fitsLength(box.text())) continue;
-            const std::string held = b.block != nullptr ? box.text() : LineValue(r.Line(b.line + 1));
-            r.Fail("holds \"" + QuotedValue(held) + "\", which " + NameOf(b) + " does not keep: it takes " +
-                       std::to_string(box.maxLength) + " characters at most" +
-                       (box.lengthOf != nullptr ? ", besides the thousands commas of its number." : "."),
-                   b.line + 1);
-        }
-    }
-}
-
 // Whether one of the option buttons among a step's controls is set.
 bool AnySet(Program& p, const RowStep& step) {
     return std::ranges::any_of(step.controls, [&](const auto& c) {
@@ -470,7 +369,14 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
     SelectionFileWriter w(r.file());
     std::vector<WrittenRow> marks;
     WriteInLayout(p, w, rows, older, marks);
-    CheckBoxLengths(p, r, marks);
+    if (const std::optional<OverlongBox> b = FirstOverlongBox(p, marks)) {
+        // A text longer than its box takes is none the user could have typed there: the box holds it, but no
+        // key would have put it in.
+        const std::string held = b->block ? b->box->text() : LineValue(r.Line(b->line + 1));
+        r.Fail("holds \"" + QuotedValue(held) + "\", which " + b->name + " does not keep: " + MostItTakes(*b->box) +
+                   ".",
+               b->line + 1);
+    }
     const std::vector<std::string> written = w.Lines();
     const auto tag = std::ranges::find_if(marks, [](const WrittenRow& m) { return m.row->kind == RowKind::LayoutTag; });
     // The job opened has no column yet: its items are written as for none, and a file whose model line is

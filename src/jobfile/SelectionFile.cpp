@@ -115,14 +115,48 @@ std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
 
+// A control character no box takes, whose byte is the same in Windows-1252 and in UTF-8.
+constexpr bool IsControlByte(char b) {
+    return static_cast<unsigned char>(b) < 0x20 || b == 0x7F;
+}
+
+// Whether a line holds a control character: every line is looked at once as it is read, in one pass that
+// does not stop at each byte to ask.
+bool HoldsControlByte(std::string_view line) {
+    bool found = false;
+    for (const char b : line)
+        found |= IsControlByte(b);
+    return found;
+}
+
+// A line break of a text of several lines: CR before LF, or LF after CR.
+bool InLineBreak(std::string_view text, std::size_t at) {
+    return text[at] == '\r' ? at + 1 < text.size() && text[at + 1] == '\n' : at > 0 && text[at - 1] == '\r';
+}
+
+// A control character, and why no box takes it, as a refusal names it.
+std::string ControlCharacterSaid(char c) {
+    switch (c) {
+    case '\t':
+        return "a tab, which only a box of several lines takes";
+    case '\r':
+        return "a carriage return alone, which no box of this program takes";
+    case '\n':
+        return "a line feed alone, which no box of this program takes";
+    default:
+        return "the control character " + QuotedInFull(std::string(1, c)) + ", which no box of this program takes";
+    }
+}
+
 } // namespace
 
 // ---- writing ----
 
 SelectionFileWriter::SelectionFileWriter(fs::path target) : target_(std::move(target)) {}
 
-void SelectionFileWriter::line(std::string_view text, std::string_view field) {
+void SelectionFileWriter::line(std::string_view text, std::string_view field, bool severalLines) {
     std::string bytes;
+    const auto named = [&] { return field.empty() ? std::string("a text") : std::string(field); };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
@@ -130,12 +164,13 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field) {
         // The field, not the text: a note of many pages would make a message nobody can read. Bytes that
         // are no character are never written as another one: the text would open changed.
         if (b < 0)
-            throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                     (field.empty() ? std::string("a text") : std::string(field)) + " holds " +
-                                     (c == BrokenCharacter
-                                          ? std::string("bytes that are no character")
-                                          : "the character " + CharacterShown(c, text.substr(start, i - start))) +
-                                     ", which a selection file cannot hold. Please change that text.");
+            Refuse(named() + " holds " +
+                   (c == BrokenCharacter ? std::string("bytes that are no character")
+                                         : "the character " + CharacterShown(c, text.substr(start, i - start))) +
+                   ", which a selection file cannot hold. Please change that text.");
+        // A control character no box takes would make a file that opening refuses.
+        if (IsControlByte(static_cast<char>(b)) && !(severalLines && (b == '\t' || InLineBreak(text, start))))
+            Refuse(named() + " holds " + ControlCharacterSaid(static_cast<char>(b)) + ". Please change that text.");
         bytes += static_cast<char>(b);
     }
     bytes_ += bytes;
@@ -147,17 +182,13 @@ void SelectionFileWriter::WriteText(std::string_view text, std::string_view fiel
     // A value of one line that went on over a second would move every later value one line down: the
     // file would open to the wrong boxes, or the older program would end the value at a lone CR.
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 QuotedInFull(text.substr(0, end)) +
-                                 "\" goes on over a second line, which a box of one line cannot keep in a "
-                                 "selection file. Please remove the line break.");
+        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" +
+               QuotedInFull(text.substr(0, end)) +
+               "\" goes on over a second line, which a box of one line cannot keep in a selection file. Please "
+               "remove the line break.");
     if (CharacterCount(text) + 2 > LongestValue)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " +
-                                 (field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-                                 QuotedValue(text) +
-                                 "\" is longer than a selection file gives back to a box. Please "
-                                 "shorten it.");
+        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" + QuotedValue(text) +
+               "\" is longer than a selection file gives back to a box. Please shorten it.");
     line("\"" + std::string(text) + "\"", field);
 }
 
@@ -195,29 +226,28 @@ void SelectionFileWriter::WriteMultiLineText(std::string_view text, std::string_
     // The reader cannot tell a typed line from a terminator, nor a typed quote at a line's end from the
     // quotes around the text: such a text is refused here rather than written to open wrong.
     if (CharacterCount(text) > LongestValue)
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(field) +
-                                 " holds more text than a selection file gives back to it. Please shorten it.");
+        Refuse(std::string(field) + " holds more text than a selection file gives back to it. Please shorten it.");
     if (const std::optional<LostLine> lost = FirstLostLine(text, terminators))
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": the line \"" +
-                                 QuotedInFull(lost->typed) + "\" of " + std::string(field) +
-                                 (lost->endsText ? " would end that text early when the file is opened. Please change "
-                                                   "that line."
-                                                 : " would lose a double quote at its start or end when the file is "
-                                                   "opened. Please change that line."));
-    line("\"" + std::string(text) + "\"", field);
+        Refuse("the line \"" + QuotedInFull(lost->typed) + "\" of " + std::string(field) +
+               (lost->endsText ? " would end that text early when the file is opened. Please change that line."
+                               : " would lose a double quote at its start or end when the file is opened. Please "
+                                 "change that line."));
+    line("\"" + std::string(text) + "\"", field, true);
 }
 
 void SelectionFileWriter::Close() {
     // A selection is kept in a file of its own: anything else of the name (a pipe would wait for a reader)
     // is left as it is.
-    if (const std::optional<std::string> kind = NoFileKind(target_))
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + *kind +
-                                 " of that name is there.");
+    if (const std::optional<std::string> kind = NoFileKind(target_)) Refuse(*kind + " of that name is there.");
     try {
         SaveWhole(target_, bytes_);
     } catch (const SaveFailure& e) {
-        throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + e.what());
+        Refuse(e.what());
     }
+}
+
+void SelectionFileWriter::Refuse(std::string_view why) const {
+    throw SelectionFileError("The selection could not be saved as " + Quoted(target_) + ": " + std::string(why));
 }
 
 std::vector<std::string> SelectionFileWriter::Lines() const {
@@ -244,8 +274,24 @@ SelectionFileReader::SelectionFileReader(fs::path file) : file_(std::move(file))
     // A file ends with the line end of its last value; what follows it is no further line.
     std::string_view text(bytes);
     if (text.ends_with(CrLf)) text.remove_suffix(CrLf.size());
-    for (std::string_view l : SplitCrLf(text))
+    for (std::string_view l : SplitCrLf(text)) {
         lines_.push_back(FromWindows1252(l));
+        if (HoldsControlByte(l)) controlLines_.push_back(lineCount());
+    }
+}
+
+void SelectionFileReader::HoldCharacters() const {
+    for (const int number : controlLines_) {
+        const std::string& l = Line(number);
+        const bool inText = std::ranges::binary_search(textLines_, number);
+        const auto c = std::ranges::find_if(l, [inText](char b) { return IsControlByte(b) && !(inText && b == '\t'); });
+        if (c == l.end()) continue;
+        // The value without the quotes that open or close it, as the refusals of a value show it.
+        std::string_view value = l;
+        if (value.starts_with('"')) value.remove_prefix(1);
+        if (value.ends_with('"')) value.remove_suffix(1);
+        Fail("holds \"" + QuotedValue(value) + "\", with " + ControlCharacterSaid(*c) + ".", number);
+    }
 }
 
 void SelectionFileReader::Fail(std::string_view why, int line) const {
@@ -292,14 +338,20 @@ std::string SelectionFileReader::ReadMultiLineValue(std::initializer_list<std::s
     // The writer puts a text between double quotes and its end line right after: the opening quote, the
     // closing one and the end line frame it, so a line lost or doubled before or after the text is never
     // taken into it, nor a line of it into the value before or after.
+    // A line of the text may hold a tab, as its box keeps one.
+    const auto inText = [this] {
+        if (!controlLines_.empty() && std::ranges::binary_search(controlLines_, next_)) textLines_.push_back(next_);
+    };
     const std::string& opening = next();
     if (opening.empty() || opening.front() != '"' || IsTerminator(opening, terminators))
         Fail("holds " + LineShown(opening) + " where a text between double quotes begins.");
+    inText();
     std::string text = LineAdds(opening);
     for (bool closed = opening.size() >= 2 && opening.back() == '"'; !closed;) {
         const std::string& l = next();
         if (IsTerminator(l, terminators))
             Fail("holds " + LineShown(l) + ", which ends" + from + " before its closing double quote.");
+        inText();
         // Only the opening line begins with a quote, but for the closing quote alone of a text whose last
         // line is empty: the writer refuses a typed line that does.
         if (l.starts_with('"') && l != "\"") Fail("holds " + LineShown(l) + ", " + CannotKeep);

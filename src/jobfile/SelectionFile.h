@@ -78,9 +78,12 @@ public:
     // The lines written so far, as a reader of the file gives them back.
     std::vector<std::string> Lines() const;
     int lineCount() const { return lineCount_; }
+    // Stops the save: a SelectionFileError naming the file and `why`, and nothing is written.
+    [[noreturn]] void Refuse(std::string_view why) const;
 
 private:
-    void line(std::string_view text, std::string_view field = {});
+    // `severalLines`: a text of several lines, which keeps a tab and its line breaks (CR LF).
+    void line(std::string_view text, std::string_view field = {}, bool severalLines = false);
     std::filesystem::path target_;
     std::string bytes_; // Windows-1252, CR LF
     int lineCount_ = 0;
@@ -105,6 +108,12 @@ public:
     // caller. The text comes back as it was written; a text not framed so throws, naming the line.
     std::string ReadMultiLineValue(std::initializer_list<std::string_view> terminators = {TextTerminator});
 
+    // Refuses the first line of the file that holds a character no box takes: a control character (below
+    // U+0020, DEL), but for a tab on a line ReadMultiLineValue read into a text of several lines. The bytes
+    // Windows-1252 leaves free read as control characters of the second set, and stand as written. Called once
+    // the rows have read the file, so a line the rows refuse is named by its own refusal.
+    void HoldCharacters() const;
+
     const std::string& FileLine() const { return fileLine_; }
     int lineNumber() const { return next_; } // 1-based number of FileLine, 0 before the first read
     int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -117,6 +126,9 @@ public:
 private:
     std::filesystem::path file_;
     std::vector<std::string> lines_; // UTF-8
+    // The numbers of the lines that hold a control character, in order; and those of them read into a text of
+    // several lines. Most files have none: HoldCharacters then looks at nothing.
+    std::vector<int> controlLines_, textLines_;
     int next_ = 0;
     std::string fileLine_;
 };

@@ -325,6 +325,7 @@ StagedFile ReadWholeFile(Program& p, SelectionFileReader& r, SelectionRows rows)
     for (const SelectionRow& row : rows)
         ReadOne(p, rr, row, read.staged);
     ExpectEnd(r);
+    r.HoldCharacters();
     read.older = rr.older;
     read.largerMotorLine = rr.largerMotorLine;
     return read;

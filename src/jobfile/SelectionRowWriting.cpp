@@ -1,7 +1,9 @@
-// The writer loop of the selection-file rows, and what each kind of row writes.
+// The writer loop of the selection-file rows, what each kind of row writes, and the save of a line's file.
+#include "jobfile/SelectionBoxLengths.h"
 #include "jobfile/SelectionFile.h"
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
+#include "platform/MessageQuoting.h"
 #include "platform/Variant.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
@@ -10,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tolvern {
 
@@ -43,21 +46,28 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
     }
 }
 
+// A Text row's control, written as it shows its text; the control comes back, so the writer's callers look
+// it up no more.
+const Control& WriteText(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    const Form& f = p.form(row.window);
+    const Control& c = f.control(row.control);
+    const std::string text = TextOf(c);
+    // The box is named only when its text cannot be written: naming it reads the whole screen.
+    try {
+        w.WriteText(text);
+    } catch (const SelectionFileError&) {
+        w.WriteText(text, BoxName(f, row.control));
+    }
+    return c;
+}
+
 } // namespace
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
-    case RowKind::Text: {
-        const Form& f = p.form(row.window);
-        const std::string& text = f.text(row.control);
-        // The box is named only when its text cannot be written: naming it reads the whole screen.
-        try {
-            w.WriteText(text);
-        } catch (const SelectionFileError&) {
-            w.WriteText(text, BoxName(f, row.control));
-        }
+    case RowKind::Text:
+        WriteText(p, w, row);
         return;
-    }
     case RowKind::Choice:
         w.WriteText(ChoiceText(p, row));
         return;
@@ -116,9 +126,36 @@ void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows) {
         WriteRow(p, w, row);
 }
 
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written) {
+    for (const SelectionRow& row : rows) {
+        if (row.kind == RowKind::Group || row.kind == RowKind::Layouts) {
+            WriteInLayout(p, w, older && row.kind == RowKind::Layouts ? row.older : row.current, older, written);
+            continue;
+        }
+        const int first = w.lineCount();
+        const TextBox* box = nullptr;
+        if (row.kind == RowKind::LayoutTag && older) {
+            w.WriteText(row.options.front().text);
+        } else if (row.kind == RowKind::Text) {
+            const Control& c = WriteText(p, w, row);
+            if (c.kind() == ControlKind::TextBox) box = static_cast<const TextBox*>(&c);
+        } else {
+            WriteRow(p, w, row);
+        }
+        written.push_back({first, w.lineCount(), &row, box});
+    }
+}
+
+// A box that holds more than it keeps (put there by code, not by the user's keys) would write a file that
+// opening refuses: the save is refused first, naming the box, and nothing is written.
 void SaveSelection(Program& p, const std::filesystem::path& path, SelectionRows rows) {
     SelectionFileWriter w(path);
-    WriteRows(p, w, rows);
+    std::vector<WrittenRow> written;
+    WriteInLayout(p, w, rows, false, written);
+    if (const std::optional<OverlongBox> b = FirstOverlongBox(p, written))
+        w.Refuse(b->name + " holds \"" + QuotedValue(b->box->text()) +
+                 "\", more than it keeps: " + MostItTakes(*b->box) + ". Please shorten it.");
     w.Close();
 }
 

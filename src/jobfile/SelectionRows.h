@@ -96,6 +96,9 @@ struct RowStep {
     HeldChoice held = {};
     // Its lines are the supplemental items, four to an item, as a SupplementalItems row has them.
     bool supplementalItems = false;
+    // The one text box among its controls (window and control; nullptr and nullptr: none), found the first time
+    // a box's length is judged and kept, since the kinds of the controls never change. No table sets it.
+    mutable std::optional<std::pair<const char*, const char*>> textBox = {};
 };
 
 struct SelectionRow {
@@ -254,6 +257,19 @@ inline SelectionRow Group(SelectionRows run) {
 // screens are untouched until ApplySettings.
 void WriteRows(Program& p, SelectionFileWriter& w, SelectionRows rows);
 void ApplySettings(const StagedSettings& staged);
+
+// The lines a row of a table wrote, from `first` up to `end` (from 0), the rows of a group or a layout each
+// alone.
+struct WrittenRow {
+    int first;
+    int end;
+    const SelectionRow* row;
+    const TextBox* box = nullptr; // a Text row's control, found as it was written, where it is a text box
+};
+// The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
+// with its lines in `written`.
+void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool older,
+                   std::vector<WrittenRow>& written);
 
 // One row, for a line's step that writes or reads a plain row among its own values.
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);

@@ -2,11 +2,16 @@
 
 #include "order/CustomerDatabase.h"
 #include "order/frmCustomers.h"
+#include "order/frmShipping.h"
+#include "platform/MessageQuoting.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvern {
@@ -46,8 +51,41 @@ void Fill(ComboBox& list, const std::vector<std::string>& names) {
     list.setText(shown);
 }
 
+// What a box keeps of a field, as the user's typing would have left it: no control character, which no key
+// types, and no more characters than the box's MaxLength, cut between two characters; and what is left out.
+struct Kept {
+    std::string text, leftOut;
+    bool cut = false;
+};
+Kept KeptOf(const TextBox& box, std::string_view field) {
+    Kept k;
+    for (std::size_t i = 0; i < field.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(field, i);
+        (IsControlCharacter(c) ? k.leftOut : k.text).append(field, start, i - start);
+    }
+    const auto most = static_cast<std::size_t>(box.maxLength);
+    if (box.maxLength > 0 && CharacterCount(k.text) > most) {
+        const std::size_t end = LeadingCharacters(k.text, most);
+        k.leftOut += k.text.substr(end);
+        k.text.resize(end);
+        k.cut = true;
+    }
+    return k;
+}
+
+// One message for the fill: each field a box could not take whole, with what it left out.
+std::string LeftOutMessage(const std::string& customer, const std::vector<std::string>& parts) {
+    std::string text = "The customer list holds more for \"" + QuotedValue(customer) +
+                       "\" than the boxes keep, and each is filled with what it keeps: ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : "; ") + parts[i];
+    return text + ".";
+}
+
 // The boxes change only once every field of the row is read: a failure midway would leave the address
-// of one customer mixed with another's.
+// of one customer mixed with another's. A field longer than its box is cut to what the box keeps, so the
+// job saves and opens again as the user's typing would have made it.
 void FillFrom(Program& p, const char* nameList, std::span<const FieldBox> boxes) {
     Form& shipping = p.form("frmShipping");
     const std::string chosen = shipping.combo(nameList).text();
@@ -66,8 +104,19 @@ void FillFrom(Program& p, const char* nameList, std::span<const FieldBox> boxes)
         return;
     }
     if (!values) return;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        shipping.textBox(boxes[i].box).setText((*values)[i].empty() ? " " : (*values)[i]);
+    std::vector<std::string> leftOut;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        TextBox& box = shipping.textBox(boxes[i].box);
+        const std::string& field = (*values)[i];
+        const Kept kept = KeptOf(box, field);
+        if (!kept.leftOut.empty())
+            leftOut.push_back("the " + CustomerFieldName(boxes[i].field) + " \"" + QuotedValue(field) +
+                              "\" leaves out \"" + QuotedValue(kept.leftOut) + "\"" +
+                              (kept.cut ? ", as its box takes " + std::to_string(box.maxLength) + " characters at most"
+                                        : std::string()));
+        box.setText(kept.text.empty() ? " " : kept.text);
+    }
+    if (!leftOut.empty()) p.MsgBox(LeftOutMessage(chosen, leftOut));
 }
 
 } // namespace
@@ -89,6 +138,16 @@ void LoadCustomerLists(Program& p) {
     // Both lists follow the table, also when it is empty: a deleted customer is offered in neither.
     Fill(shipping.combo("cboCustName"), names);
     Fill(shipping.combo("cboShipTo"), names);
+}
+
+int CustomerFieldLength(std::string_view field) {
+    int least = 0;
+    for (const std::span<const FieldBox> boxes :
+         {std::span<const FieldBox>(CustomerBoxes), std::span<const FieldBox>(ShipToBoxes)})
+        for (const FieldBox& b : boxes)
+            if (const int length = ShippingBoxLength(b.box); b.field == field && length > 0)
+                least = least == 0 ? length : std::min(least, length);
+    return least;
 }
 
 void FillCustomerFields(Program& p) {

@@ -6,6 +6,8 @@
 #include "shell/DialogFrame.h"
 #include "shell/Palette.h"
 
+#include <string>
+
 namespace tolvern {
 
 namespace {
@@ -21,26 +23,27 @@ constexpr int BoxLeft = 1935;
 constexpr int BoxWidth = 3825;
 
 // The boxes top to bottom: txtFields(index) bound to the field, with its label (none for the second
-// address line). The state and the zip code share row 6.
+// address line), the field's name followed by a colon. The state and the zip code share row 6.
 struct FieldBox {
     int index;
     const char* field;
-    const char* caption;
+    const char* name;
+    bool labelled;
     int row;
     int labelLeft, labelWidth;
     int boxLeft, boxWidth;
 };
 constexpr FieldBox FieldBoxes[] = {
-    {0, "CustomerName", "Customer Name:", 1, 120, 1755, BoxLeft, BoxWidth},
-    {10, "Contact", "Contact Name:", 2, 120, 1755, BoxLeft, BoxWidth},
-    {1, "Address1", "Address:", 3, 120, 1755, BoxLeft, BoxWidth},
-    {2, "Address2", nullptr, 4, 0, 0, BoxLeft, BoxWidth},
-    {3, "City", "City:", 5, 120, 1755, BoxLeft, BoxWidth},
-    {4, "State", "State:", 6, 120, 1755, BoxLeft, 750},
-    {5, "ZipCode", "Zip:", 6, 2850, 450, 3360, 1500},
-    {6, "PhoneNumber", "Phone Number:", 7, 120, 1755, BoxLeft, BoxWidth},
-    {7, "FaxNumber", "Fax Number:", 8, 120, 1755, BoxLeft, BoxWidth},
-    {8, "EmailAddress", "Email Address:", 9, 120, 1755, BoxLeft, BoxWidth},
+    {0, "CustomerName", "Customer Name", true, 1, 120, 1755, BoxLeft, BoxWidth},
+    {10, "Contact", "Contact Name", true, 2, 120, 1755, BoxLeft, BoxWidth},
+    {1, "Address1", "Address", true, 3, 120, 1755, BoxLeft, BoxWidth},
+    {2, "Address2", "second address line", false, 4, 0, 0, BoxLeft, BoxWidth},
+    {3, "City", "City", true, 5, 120, 1755, BoxLeft, BoxWidth},
+    {4, "State", "State", true, 6, 120, 1755, BoxLeft, 750},
+    {5, "ZipCode", "Zip", true, 6, 2850, 450, 3360, 1500},
+    {6, "PhoneNumber", "Phone Number", true, 7, 120, 1755, BoxLeft, BoxWidth},
+    {7, "FaxNumber", "Fax Number", true, 8, 120, 1755, BoxLeft, BoxWidth},
+    {8, "EmailAddress", "Email Address", true, 9, 120, 1755, BoxLeft, BoxWidth},
 };
 
 // The buttons of the strip picButtons, left to right.
@@ -57,6 +60,12 @@ constexpr int StripHeight = 345;
 constexpr int StripTop = ClientHeight - 2 * StripHeight; // the buttons, then the data control along the bottom
 
 } // namespace
+
+std::string CustomerFieldName(std::string_view field) {
+    for (const FieldBox& f : FieldBoxes)
+        if (f.field == field) return f.name;
+    return std::string(field);
+}
 
 frmCustomers::frmCustomers(Program& p)
     : Form("frmCustomers"), p_(p),
@@ -79,14 +88,16 @@ frmCustomers::frmCustomers(Program& p)
 
     for (const FieldBox& f : FieldBoxes) {
         const int top = RowTop + (f.row - 1) * RowStep;
-        if (f.caption != nullptr) {
+        if (f.labelled) {
             Label& label = add<Label>("lblLabels", f.index);
             label.move(f.labelLeft, top + 45, f.labelWidth, 255);
-            label.setCaption(f.caption);
+            label.setCaption(std::string(f.name) + ":");
             label.setFont(palette::SansSerif(8.25));
         }
         TextBox& box = add<TextBox>("txtFields", f.index);
         box.move(f.boxLeft, top, f.boxWidth, BoxHeight);
+        // A row typed here fills the Complete Order boxes whole.
+        box.maxLength = CustomerFieldLength(f.field);
         box.setFont(palette::SansSerif(9.75));
         box.setForeColor(BoxText);
         box.setBackColor(White);

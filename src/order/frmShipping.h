@@ -5,6 +5,8 @@
 
 #include "platform/Form.h"
 
+#include <string_view>
+
 namespace tolvern {
 
 class Program;
@@ -29,5 +31,8 @@ private:
     // Whether a column was checked as the press of PRINT QUOTE began, before the frame's click ran.
     bool quoteColumnChosen_ = false;
 };
+
+// The MaxLength the screen gives its box `box` (0: none), known without making the screen.
+int ShippingBoxLength(std::string_view box);
 
 } // namespace tolvern

@@ -148,4 +148,10 @@ void frmShipping::AddPages() {
     Build(*this, Elements, "lblShipping");
 }
 
+int ShippingBoxLength(std::string_view box) {
+    for (const Element& e : Elements)
+        if (e.kind == Kind::Box && e.name == box) return e.limit;
+    return 0;
+}
+
 } // namespace tolvern

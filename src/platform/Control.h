@@ -151,6 +151,8 @@ public:
     CommandButton(Form& f, std::string name, int index, Control* container);
     // Graphical buttons show picture() while enabled and disabledPicture() while disabled.
     bool graphical = false;
+    // The toolkit's Cancel: Escape pressed in the button's window clicks it (Form::userEscape).
+    bool cancel = false;
     const std::string& disabledPicture() const { return disabledPicture_; }
     void setDisabledPicture(const std::string& p);
 
@@ -186,6 +188,12 @@ public:
 private:
     int value_ = 0;
 };
+
+// What a box takes of a pasted text: its line breaks as CR LF in a box of several lines, only its first line
+// in a box of one line; a tab in a box of several lines, and no other control character. Nothing
+// (std::nullopt) of a text that is no valid UTF-8 (a surrogate half among it): it is refused whole, as a bad
+// key is.
+std::optional<std::string> PastedText(std::string_view text, bool multiLine);
 
 class TextBox : public Control {
 public:
@@ -269,8 +277,12 @@ public:
     const std::string& text() const { return text_; }
     // From code: sets the text (and the entry of that text, if any) and fires Change when it differs.
     void setText(const std::string& t);
-    // The user types into the edit part (not in a drop-down list): as setText.
+    // The user types `t` over the edit part's text (not in a drop-down list): a key a character, as in a text
+    // box of one line, so a control character (a line break, a tab) types nothing; then as setText.
     void userType(const std::string& t);
+    // The user pastes `t` over the edit part's text (not in a drop-down list): what a text box of one line
+    // takes of it (PastedText), its first line; then as setText.
+    void userPaste(const std::string& t);
 
 private:
     void indexChanged() override;

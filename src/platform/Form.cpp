@@ -154,8 +154,7 @@ bool Form::chosen(std::string_view n, int i) const {
     }
 }
 
-std::string Form::text(std::string_view n, int i) const {
-    const Control& c = control(n, i);
+std::string TextOf(const Control& c) {
     switch (c.kind()) {
     case ControlKind::TextBox:
         return static_cast<const TextBox&>(c).text();
@@ -164,6 +163,10 @@ std::string Form::text(std::string_view n, int i) const {
     default:
         return c.caption();
     }
+}
+
+std::string Form::text(std::string_view n, int i) const {
+    return TextOf(control(n, i));
 }
 
 const char* Form::firstChosen(ChoiceTexts choices) const {
@@ -228,6 +231,14 @@ void Form::setActiveControl(Control* c) {
 
 void Form::userActivate() {
     if (visible_ && enabled_ && owner_ != nullptr) owner_->activate(*this);
+}
+
+void Form::userEscape() {
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::CommandButton && static_cast<CommandButton*>(c)->cancel) {
+            c->userClick();
+            return;
+        }
 }
 
 void Form::userClose() {

@@ -19,6 +19,10 @@ namespace tolvern {
 
 class Forms;
 
+// The text a control shows, as the procedures read it: a text box's or combo box's text, any other control's
+// caption.
+std::string TextOf(const Control& c);
+
 class Form : public Geometry {
 public:
     explicit Form(std::string name);
@@ -117,6 +121,9 @@ public:
     // The user switches to this window (clicks it, or picks it on the desktop): a shown, enabled form
     // becomes the program's active window.
     void userActivate();
+    // The user presses Escape in this window: its Cancel button (a command button whose `cancel` is set) is
+    // clicked, as the user's click would, where the user can reach it; a window without one ignores the key.
+    void userEscape();
 
     // Tells the observer that a property of the form or of one of its controls changed; silent until the
     // form's Load has run (the observer learns the whole form from formLoaded).

@@ -3,9 +3,11 @@
 
 #include "platform/Form.h"
 #include "platform/NoCase.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -132,7 +134,22 @@ void ComboBox::setText(const std::string& t) {
 void ComboBox::userType(const std::string& t) {
     if (!acceptsUser() || style == 2) return;
     setFocus();
-    setText(t);
+    // Each character is a key: one that is no character, or a control character, types nothing.
+    std::string typed;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(t, i);
+        if (c != BrokenCharacter && !IsControlCharacter(c)) typed.append(t, start, i - start);
+    }
+    setText(typed);
+}
+
+void ComboBox::userPaste(const std::string& t) {
+    if (!acceptsUser() || style == 2) return;
+    const std::optional<std::string> pasted = PastedText(t, false);
+    if (!pasted) return;
+    setFocus();
+    setText(*pasted);
 }
 
 // Choosing an entry shows its text in the edit part; that is no Change, only the list's Click.

@@ -7,6 +7,29 @@
 
 namespace tolvern {
 
+std::optional<std::string> PastedText(std::string_view text, bool multiLine) {
+    // A text that is no valid UTF-8 (a surrogate half among it) is refused whole, as a bad key is.
+    for (std::size_t i = 0; i < text.size();)
+        if (NextCharacter(text, i) == BrokenCharacter) return std::nullopt;
+    // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. A tab stays in
+    // a multi-line box, where the notes keep it; other control characters are no text to type, pasted as
+    // typed.
+    std::string pasted;
+    pasted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(text, i);
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (!multiLine) break;
+            pasted += "\r\n";
+        } else if (!IsControlCharacter(c) || (c == '\t' && multiLine)) {
+            pasted.append(text, start, i - start);
+        }
+    }
+    return pasted;
+}
+
 TextBox::TextBox(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::TextBox, std::move(name), index, container) {
     setBackColor(RGB(255, 255, 255));
@@ -108,37 +131,20 @@ void TextBox::userType(const std::string& text) {
 // Change.
 void TextBox::userPaste(const std::string& text) {
     if (!acceptsUser()) return;
-    // A text that is no valid UTF-8 (a surrogate half among it) is refused whole, as a bad key is.
-    for (std::size_t i = 0; i < text.size();)
-        if (NextCharacter(text, i) == BrokenCharacter) return;
+    const std::optional<std::string> pasted = PastedText(text, multiLine);
+    if (!pasted) return;
     selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
     selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
-    // Line breaks become CR LF in a multi-line box; a one-line box takes the first line only. A tab stays in
-    // a multi-line box, where the notes keep it; other control characters are no text to type, pasted as
-    // typed.
-    std::string pasted;
-    pasted.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCharacter(text, i);
-        if (c == '\r') continue;
-        if (c == '\n') {
-            if (!multiLine) break;
-            pasted += "\r\n";
-        } else if (!IsControlCharacter(c) || (c == '\t' && multiLine)) {
-            pasted.append(text, start, i - start);
-        }
-    }
     // The handler judges the paste whole, before MaxLength cuts or refuses it.
     int key = KeyPaste;
-    pasted_ = pasted;
+    pasted_ = *pasted;
     if (KeyPress) KeyPress(key);
     pasted_.clear();
     if (key == 0 || locked) return;
     // The handler may have moved the caret or set the text: the paste goes where the selection now is.
     selStart_ = std::clamp(selStart_, 0, static_cast<int>(text_.size()));
     selLength_ = std::clamp(selLength_, 0, static_cast<int>(text_.size()) - selStart_);
-    const std::optional<std::string_view> kept = keptOf(pasted, true);
+    const std::optional<std::string_view> kept = keptOf(*pasted, true);
     if (!kept) return;
     replaceSelection(std::string(*kept));
 }

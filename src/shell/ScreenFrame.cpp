@@ -259,6 +259,12 @@ private:
             dialog.show();
             dialog.button("OKButton").setCaption(save ? "Save" : "Open");
             dialog.setCaption(save ? "Save Selection" : "Open Selection");
+            // The keyboard goes to the name, so a name typed at once is the file's; a name kept from the last
+            // time is selected, and typing takes its place.
+            TextBox& name = dialog.textBox("txtFileName");
+            name.setFocus();
+            name.setSelStart(0);
+            name.setSelLength(static_cast<int>(name.text().size()));
         }
         hideMenu();
     }

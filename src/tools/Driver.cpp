@@ -240,7 +240,8 @@ struct NamedKey {
     const char* name;
     int code; // 0: not a KeyPress key
 };
-constexpr NamedKey NamedKeys[] = {{"{BACKSPACE}", KeyBackspace}, {"{ENTER}", KeyEnter}, {"{TAB}", 0}, {"{DELETE}", 0}};
+constexpr NamedKey NamedKeys[] = {
+    {"{BACKSPACE}", KeyBackspace}, {"{ENTER}", KeyEnter}, {"{TAB}", 0}, {"{DELETE}", 0}, {"{ESCAPE}", 0}};
 
 // The one character of a UTF-8 text as a code point; nullopt for none or more than one.
 std::optional<int> OneCharacter(std::string_view s) {
@@ -343,13 +344,19 @@ private:
                 throw ScriptError{std::string(ref) + " is not a text or combo box"};
         });
     }
-    // The user pastes the text into a text box: one change, however long.
+    // The user pastes the text into a text box, or over a combo box's text: one change, however long.
     void paste(std::string_view args) {
         auto [ref, text] = RefAndText(args);
         act([&ref = ref, this, &text = text] {
-            auto* t = As<TextBox>(control(ref));
-            if (t == nullptr) throw ScriptError{std::string(ref) + " is not a text box"};
+            Control& c = control(ref);
+            auto* t = As<TextBox>(c);
+            auto* b = As<ComboBox>(c);
+            if (t == nullptr && b == nullptr) throw ScriptError{std::string(ref) + " is not a text or combo box"};
             reachable(ref);
+            if (b != nullptr) {
+                b->userPaste(TextArgument(text));
+                return;
+            }
             if (!t->hasFocus()) t->setFocus();
             t->userPaste(TextArgument(text));
         });
@@ -371,6 +378,8 @@ private:
                 t->userDelete();
             else if (EqualsNoCase(k, "{TAB}"))
                 t->form().setActiveControl(NextTabStop(t->form(), t, true));
+            else if (EqualsNoCase(k, "{ESCAPE}"))
+                t->form().userEscape();
             else
                 t->userKey(*code);
         });

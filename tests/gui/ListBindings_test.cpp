@@ -73,14 +73,16 @@ TEST_F(ViewTest, APasteIntoAComboIsItsFirstLine) {
 }
 
 // What no key types stays out of a combo's paste: a paragraph separator ends the line as a line feed does,
-// and DEL is left out as the other control characters are.
+// and DEL and a control character of the second set are left out as the other control characters are, the
+// caret after what went in.
 TEST_F(ViewTest, APasteIntoAComboStopsAtAParagraphSeparatorAndLeavesOutDel) {
     QLineEdit* edit = widget<QComboBox>("cboKind")->lineEdit();
-    QGuiApplication::clipboard()->setText(QStringLiteral("a\u007Fb") + QChar(0x2029) + QStringLiteral("second"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u007Fb\u0085c") + QChar(0x2029) + QStringLiteral("second"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     view->flush();
-    EXPECT_EQ(form().combo("cboKind").text(), "ab");
-    EXPECT_EQ(edit->text(), QString("ab"));
+    EXPECT_EQ(form().combo("cboKind").text(), "abc");
+    EXPECT_EQ(edit->text(), QString("abc"));
+    EXPECT_EQ(edit->cursorPosition(), 3);
 }
 
 // Ctrl+V over a selection replaces it, and after an emoji put beside another the caret stands after the one

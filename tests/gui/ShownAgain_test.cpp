@@ -1,6 +1,6 @@
 // A window shown again starts as it started when first shown, and shows where the focus is: the
-// selection-file dialog on its OK button, a screen on the control it opens on, never the toolbar button
-// last clicked there.
+// selection-file dialog in its name box, which the keys typed at once go into and Escape closes, a screen on
+// the control it opens on, never the toolbar button last clicked there.
 #include "ScreenFixture.h"
 
 #include "support/TestProgram.h"
@@ -31,14 +31,15 @@ protected:
     }
 };
 
-TEST_F(ShownAgain, TheSelectionFileDialogStartsOnOKWithItsFocusShown) {
+TEST_F(ShownAgain, TheSelectionFileDialogStartsInItsNameBoxWithItsFocusShown) {
     TempFolder jobs;
     WriteBytes(t.p().folder() / "Tolvern.txt", jobs.path().string() + "\r\n");
     t.item("frmConfiguration", "lblMenuSave");
     view->flush();
-    expectMarkedFocus("DialogSave.OKButton");
-    mouse("DialogSave", "txtFileName");
-    t.p().userAction([&] { t.p().form("DialogSave").textBox("txtFileName").userType("job"); });
+    expectMarkedFocus("DialogSave.txtFileName");
+    QTest::keyClicks(view->widget(*focused()), "job");
+    view->flush();
+    ASSERT_EQ(t.p().form("DialogSave").textBox("txtFileName").text(), "job");
     mouse("DialogSave", "OKButton");
     ASSERT_FALSE(t.p().form("DialogSave").visible());
     ASSERT_TRUE(std::filesystem::exists(jobs.path() / "job.TLV"));
@@ -46,7 +47,25 @@ TEST_F(ShownAgain, TheSelectionFileDialogStartsOnOKWithItsFocusShown) {
     t.item("frmConfiguration", "lblMenuSave");
     view->flush();
     ASSERT_TRUE(t.p().form("DialogSave").visible());
-    expectMarkedFocus("DialogSave.OKButton");
+    expectMarkedFocus("DialogSave.txtFileName");
+    QTest::keyClicks(view->widget(*focused()), "pier");
+    view->flush();
+    EXPECT_EQ(t.p().form("DialogSave").textBox("txtFileName").text(), "pier") << "the kept name was selected";
+}
+
+// Escape pressed in the dialog, in its name box or on a list, closes it as its Cancel button does.
+TEST_F(ShownAgain, EscapeClosesTheSelectionFileDialog) {
+    for (const char* at : {"txtFileName", "File1"}) {
+        SCOPED_TRACE(at);
+        t.item("frmConfiguration", "lblMenuSave");
+        view->flush();
+        Form& dialog = t.p().form("DialogSave");
+        t.p().userAction([&] { dialog.control(at).setFocus(); });
+        view->flush();
+        QTest::keyClick(view->widget(dialog.control(at)), Qt::Key_Escape);
+        view->flush();
+        EXPECT_FALSE(t.p().forms.isLoaded("DialogSave"));
+    }
 }
 
 TEST_F(ShownAgain, AScreenStartsOnItsOwnControlNotOnTheToolbarButtonLastClicked) {

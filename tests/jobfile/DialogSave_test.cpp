@@ -178,8 +178,8 @@ TEST_F(Dialog, AtTheRootThePathIsTheRootAndTheName) {
 TEST_F(Dialog, SaveRefusesAnEmptyNameAndStaysShown) {
     p.UnitType = "DF";
     menuItem("lblMenuSave");
-    ASSERT_FALSE(dialog().textBox("txtFileName").hasFocus());
     clickOK();
+    ASSERT_FALSE(dialog().button("OKButton").hasFocus());
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{"You must enter a filename before saving!"});
     EXPECT_TRUE(dialog().visible());
     EXPECT_TRUE(dialog().textBox("txtFileName").hasFocus());
@@ -576,6 +576,54 @@ TEST_F(Dialog, EnterInTheNameBoxMovesToOKWithoutOpening) {
     EXPECT_EQ(name().text(), "job.TLV");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(dialog().visible());
+}
+
+// OPEN and SAVE show the dialog with the keyboard in its name box: keys typed at once are the name, and a
+// name kept from the last time is selected, so the keys take its place.
+TEST_F(Dialog, ShowsWithTheKeyboardInItsNameBox) {
+    p.UnitType = "DF";
+    const auto keys = [&](const std::string& typed) {
+        p.userAction([&] {
+            for (char c : typed)
+                name().userKey(c);
+        });
+    };
+    for (const char* item : {"lblMenuSave", "lblMenuOpen", "lblMenuSave"}) {
+        SCOPED_TRACE(item);
+        menuItem(item);
+        EXPECT_TRUE(name().hasFocus());
+        EXPECT_EQ(name().selStart(), 0);
+        EXPECT_EQ(name().selLength(), static_cast<int>(name().text().size()));
+    }
+    keys("plant");
+    p.userAction([&] { name().userKey(KeyEnter); });
+    EXPECT_TRUE(dialog().button("OKButton").hasFocus());
+    clickOK();
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(saved, std::vector<fs::path>{jobs / "plant.TLV"});
+    menuItem("lblMenuSave");
+    keys("pier");
+    EXPECT_EQ(name().text(), "pier");
+}
+
+// Escape in the dialog is its Cancel button, wherever the keyboard is; a window without a Cancel button takes
+// no Escape.
+TEST_F(Dialog, EscapeClosesTheDialogAsCancelDoes) {
+    for (const char* at : {"txtFileName", "File1", "OKButton"}) {
+        SCOPED_TRACE(at);
+        menuItem("lblMenuSave");
+        typeName("job");
+        p.userAction([&] {
+            dialog().control(at).setFocus();
+            dialog().userEscape();
+        });
+        EXPECT_FALSE(p.forms.isLoaded("DialogSave"));
+        menuItem("lblMenuSave");
+        EXPECT_EQ(name().text(), "");
+    }
+    p.userAction([&] { p.form("frmMain").userEscape(); });
+    EXPECT_TRUE(dialog().visible());
+    EXPECT_TRUE(t.takeMessages().empty());
 }
 
 TEST_F(Dialog, CancelUnloadsTheDialogAndTheNextOneStartsEmpty) {

@@ -189,6 +189,44 @@ const Wording Wordings[] = {
      265,
      "holds \"Factory Supplied Curb Burner/Blower\", which the screens do not keep beside the file's other choices: "
      "it would open as \"(Curb Info)\", with \"Burner/Blower Only\" not chosen."},
+    // A character no box takes, in a box of one line or inside a text of several lines.
+    {"a NUL in a box of one line",
+     0,
+     {{22, "\"12 Dock\0 St.\""s}},
+     22,
+     "holds \"12 Dock\\0 St.\", with the control character \\0, which no box of this program takes."},
+    {"a U+0001 in the customer name",
+     0,
+     {{21, "\"Harbor \x01"
+           "Foods\""}},
+     21,
+     "holds \"Harbor \\x01Foods\", with the control character \\x01, which no box of this program takes."},
+    {"a vertical tab in the customer name",
+     0,
+     {{21, "\"Harbor\x0b"
+           "Foods\""}},
+     21,
+     "holds \"Harbor\\x0bFoods\", with the control character \\x0b, which no box of this program takes."},
+    {"a DEL in a box of one line",
+     0,
+     {{37, "\"Superior\x7f\""}},
+     37,
+     "holds \"Superior\\x7f\", with the control character \\x7f, which no box of this program takes."},
+    {"a tab in a box of one line",
+     0,
+     {{35, "\"1 Pier\tRd.\""}},
+     35,
+     "holds \"1 Pier\\tRd.\", with a tab, which only a box of several lines takes."},
+    {"a carriage return alone inside the notes",
+     0,
+     {{41, "call\rfirst"}},
+     41,
+     "holds \"call\\rfirst\", with a carriage return alone, which no box of this program takes."},
+    {"a line feed alone inside the freight bill-to address",
+     0,
+     {{178, "Dock\n4"}},
+     178,
+     "holds \"Dock\\n4\", with a line feed alone, which no box of this program takes."},
     {"a fuel beside a fan-only unit",
      7,
      {{8, "\"Fan Section Only (Cabinet)\""},
@@ -215,6 +253,18 @@ TEST_P(RefusalWording, SaysWhatIsWrongPlainly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenFiles, RefusalWording, ::testing::ValuesIn(Wordings));
+
+// What boxes take opens and saves as written, over another line's job: a tab inside the notes, and the five
+// bytes Windows-1252 leaves free, which read as control characters of the second set.
+TEST(CharactersABoxTakes, OpenAndSaveAsWritten) {
+    const test::Golden& g = Goldens[0];
+    const std::string copy =
+        test::Joined(test::Edited(g.file, {{21, "\"Harbor \x81\x8d\x8f\x90\x9d Foods\""}, {41, "call\tfirst"}}));
+    test::JobOfTheOtherLine job(g);
+    EXPECT_EQ(test::Open(job.t, "COPY.TLV", copy), std::vector<std::string>{});
+    EXPECT_EQ(job.t.p().UnitType, "DF");
+    EXPECT_EQ(test::Saved(job.t), copy);
+}
 
 // The job made on the screens with its second column checked and a larger motor opens over another line's job
 // to that column with its motor, and so does each motor the column offers; each saves the same bytes.

@@ -7,6 +7,7 @@
 #include "jobfile/SelectionRows.h"
 #include "lines/df/modDFSaveRetrieve.h"
 #include "platform/Variant.h"
+#include "platform/Windows1252.h"
 #include "program/ModelItems.h"
 #include "program/Program.h"
 #include "support/TestProgram.h"
@@ -100,10 +101,12 @@ TEST(SelectionFileText, TypedAccentsAndSymbolsAreOneByteEachAndReadBackIdentical
     EXPECT_EQ(shipping.textBox("txtNotes").text(), notes);
 }
 
+// Every byte of the code page a box can hold, the five it leaves free among them; DEL is a control character
+// no box keeps (below).
 TEST_F(SelectionFileTest, EveryByteOfTheCodePageReadsBackAsItWasWritten) {
     std::string all;
     for (int b = 0x20; b <= 0xFF; ++b)
-        if (b != '"') all += static_cast<char>(b);
+        if (b != '"' && b != 0x7F) all += static_cast<char>(b);
     WriteBytes(file, "\"" + all + "\"\r\n");
     SelectionFileReader r(file);
     const std::string text = r.ReadValue();
@@ -111,6 +114,70 @@ TEST_F(SelectionFileTest, EveryByteOfTheCodePageReadsBackAsItWasWritten) {
     w.WriteText(text);
     w.Close();
     EXPECT_EQ(Bytes(file), "\"" + all + "\"\r\n");
+}
+
+// A character no box takes: a control character below U+0020 or DEL, but for a tab and the line breaks of a
+// text of several lines. A save holding one is refused naming the field, and a file holding one is refused
+// naming its line once its rows are read; the five bytes Windows-1252 leaves free stand as written.
+TEST_F(SelectionFileTest, AControlCharacterNoBoxTakesIsRefusedSavedOrRead) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool severalLines;
+        int line;         // the line a reader names
+        std::string said; // "" where the text is kept
+        std::string shown = {};
+    };
+    const Case cases[] = {
+        {"Acme\x0bSupply", false, 1, "the control character \\x0b, which no box of this program takes"},
+        {"A\0B"s, false, 1, "the control character \\0, which no box of this program takes"},
+        {"Acme\x01", false, 1, "the control character \\x01, which no box of this program takes"},
+        {"Acme\x7f", false, 1, "the control character \\x7f, which no box of this program takes"},
+        {"a\tb", false, 1, "a tab, which only a box of several lines takes"},
+        {"Acme\u0081", false, 1, ""},
+        {"first\tsecond\r\nthird", true, 1, ""},
+        {"first\rsecond", true, 1, "a carriage return alone, which no box of this program takes"},
+        {"first\r\nsecond\nthird", true, 2, "a line feed alone, which no box of this program takes", "second\\nthird"},
+        {"first\r\nsec\x0bond", true, 2, "the control character \\x0b, which no box of this program takes",
+         "sec\\x0bond"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        WriteBytes(file, "kept");
+        SelectionFileWriter w(file);
+        try {
+            if (c.severalLines)
+                w.WriteTextBlock(c.text, "Notes");
+            else
+                w.WriteText(c.text, "Tag");
+            w.Close();
+            EXPECT_EQ(c.said, "");
+        } catch (const SelectionFileError& e) {
+            EXPECT_EQ(e.text(), "The selection could not be saved as \"" + file.string() +
+                                    "\": " + (c.severalLines ? "Notes" : "Tag") + " holds " + c.said +
+                                    ". Please change that text.");
+            EXPECT_EQ(Bytes(file), "kept");
+        }
+        // The file as another program would have written it.
+        std::string bytes = "\"";
+        for (std::size_t k = 0; k < c.text.size();) {
+            const char32_t ch = NextCharacter(c.text, k);
+            bytes += static_cast<char>(Windows1252Byte(ch));
+        }
+        WriteBytes(file, bytes + "\"\r\n" + (c.severalLines ? "\";;;\"\r\n" : ""));
+        SelectionFileReader r(file);
+        const std::string read = c.severalLines ? r.ReadMultiLineValue() : r.ReadValue();
+        try {
+            r.HoldCharacters();
+            EXPECT_EQ(c.said, "");
+            EXPECT_EQ(read, c.text);
+        } catch (const SelectionFileError& e) {
+            const std::string shown = c.shown.empty() ? QuotedInFull(c.text) : c.shown;
+            EXPECT_EQ(e.text(), "The selection file \"" + file.string() + "\" cannot be read: line " +
+                                    std::to_string(c.line) + " holds \"" + shown + "\", with " + c.said + ".");
+        }
+    }
 }
 
 TEST_F(SelectionFileTest, ACharacterOutsideTheCodePageIsRefusedAndTheOldFileStays) {

@@ -2,8 +2,12 @@
 #include "order/CustomerLists.h"
 
 #include "CustomerFixture.h"
+#include "support/OpeningGoldens.h"
+#include "support/SelectionRoundTrip.h"
 
 #include <sqlite3.h>
+
+#include <iterator>
 
 namespace tolvern {
 namespace {
@@ -197,6 +201,65 @@ TEST_F(CustomerFields, AFieldThatCannotBeReadChangesNoBox) {
     EXPECT_EQ(messages[0].rfind("The address cannot be filled in from the customer list. ", 0), 0u) << messages[0];
 }
 
+// A row made before the customer window held its boxes to the Complete Order boxes, or by another program,
+// fills each box with what the box keeps, cut between two characters, and without the control characters no
+// key types; one message names each field that left something out, and what.
+TEST_F(CustomerFields, AFieldTheBoxCannotTakeWholeFillsWhatFitsAndIsNamed) {
+    const std::string forty(40, 'x'), accented = "\u00e9";
+    std::string fortyAccented;
+    for (int i = 0; i < 40; ++i)
+        fortyAccented += accented;
+    struct Case {
+        const char* list;
+        const char* field;
+        std::string value;
+        const char* box;
+        std::string kept;
+        std::string told; // what the message says of the field, "" for no message
+    };
+    const Case cases[] = {
+        {"cboShipTo", "State", "Penn.", "txtShipToState", "Pe",
+         "the State \"Penn.\" leaves out \"nn.\", as its box takes 2 characters at most"},
+        {"cboShipTo", "ZipCode", "16501-1234-5", "txtShipToZipCode", "16501-1234",
+         "the Zip \"16501-1234-5\" leaves out \"-5\", as its box takes 10 characters at most"},
+        {"cboCustName", "State", "Penn.", "txtCustState", "Penn.", ""},
+        {"cboCustName", "Contact", forty + "y", "txtCustContact", forty,
+         "the Contact Name \"" + forty + "y\" leaves out \"y\", as its box takes 40 characters at most"},
+        {"cboCustName", "Address2", fortyAccented + accented, "txtCustAddress2", fortyAccented,
+         "the second address line \"" + fortyAccented + accented + "\" leaves out \"" + accented +
+             "\", as its box takes 40 characters at most"},
+        {"cboCustName", "City", "Day\x0bton", "txtCustCity", "Dayton", "the City \"Day\\x0bton\" leaves out \"\\x0b\""},
+        {"cboCustName", "PhoneNumber", "\t", "txtCustPhone", " ", "the Phone Number \"\\t\" leaves out \"\\t\""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const std::string name = "Customer " + std::to_string(i);
+        addRow({{"CustomerName", name}, {c.field, c.value}});
+        p.userAction([&] { choose(c.list, name); });
+        EXPECT_EQ(box(c.box), c.kept);
+        const Strings expected = c.told.empty() ? Strings{}
+                                                : Strings{"The customer list holds more for \"" + name +
+                                                          "\" than the boxes keep, and each is filled with what it "
+                                                          "keeps: " +
+                                                          c.told + "."};
+        EXPECT_EQ(t.takeMessages(), expected);
+    }
+}
+
+// Every field the boxes cut is named in the one message of the fill.
+TEST_F(CustomerFields, OneMessageNamesEveryFieldCut) {
+    addRow({{"CustomerName", "Plant 7"}, {"State", "Ohio"}, {"ZipCode", "16501-1234-5"}, {"City", "Erie"}});
+    p.userAction([&] { choose("cboShipTo", "Plant 7"); });
+    EXPECT_EQ(box("txtShipToState"), "Oh");
+    EXPECT_EQ(box("txtShipToZipCode"), "16501-1234");
+    EXPECT_EQ(box("txtShipToCity"), "Erie");
+    EXPECT_EQ(t.takeMessages(),
+              Strings{"The customer list holds more for \"Plant 7\" than the boxes keep, and each is filled with what "
+                      "it keeps: the State \"Ohio\" leaves out \"io\", as its box takes 2 characters at most; the Zip "
+                      "\"16501-1234-5\" leaves out \"-5\", as its box takes 10 characters at most."});
+}
+
 TEST_F(CustomerFields, ChoosingAShipToFillsOnlyTheFiveAddressBoxes) {
     addRow({{"CustomerName", "Plant 7"},
             {"Contact", "Lee"},
@@ -215,6 +278,35 @@ TEST_F(CustomerFields, ChoosingAShipToFillsOnlyTheFiveAddressBoxes) {
     EXPECT_EQ(box("txtShipToZipCode"), "16501");
     EXPECT_EQ(box("txtCustContact"), "kept");
     EXPECT_EQ(box("txtCustPhone"), "kept too");
+}
+
+// A direct-fired job whose customer and ship-to come from a row longer than the boxes keep saves and opens
+// again as it was made, byte for byte: the file holds only what each box keeps.
+TEST_F(CustomerFields, AJobFilledFromALongerRowOpensAsSaved) {
+    addRow({{"CustomerName", "Erie Works"},
+            {"Contact", std::string(45, 'c')},
+            {"Address1", std::string(41, 'a')},
+            {"City", "Erie"},
+            {"State", "Penn."},
+            {"ZipCode", "16501-1234-5"}});
+    t.click("frmMain", "cmdDF");
+    t.press("frmConfiguration", 10);
+    ASSERT_EQ(test::ShownWindow(p), "frmShipping");
+    for (const auto& [tab, list] : {std::pair(2, "cboCustName"), std::pair(3, "cboShipTo")})
+        p.userAction([&] {
+            shipping().tabStrip("tsShipping").userSelectTab(tab);
+            ASSERT_TRUE(shipping().combo(list).userChoose("Erie Works"));
+        });
+    EXPECT_EQ(t.takeMessages().size(), 2U);
+    EXPECT_EQ(box("txtShipToState"), "Pe");
+    test::SaveJob(t, "frmShipping", "ERIE");
+    EXPECT_EQ(t.takeMessages(), Strings{});
+    const std::filesystem::path saved = test::JobsFolder(t) / "ERIE.TLV";
+    test::StartNewSelection(t, "frmShipping");
+    test::OpenJob(t, test::ShownWindow(p), "ERIE.TLV");
+    EXPECT_EQ(t.takeMessages(), Strings{});
+    EXPECT_EQ(box("txtShipToZipCode"), "16501-1234");
+    EXPECT_EQ(test::Saved(t), test::Bytes(saved));
 }
 
 } // namespace

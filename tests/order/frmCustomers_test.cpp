@@ -82,6 +82,25 @@ TEST_F(CustomerWindow, TheWindowHasItsBoxesLabelsAndButtons) {
     EXPECT_GT(f.control("datPrimaryRS").top(), f.control("picButtons").top());
 }
 
+// Each box keeps no more than the least of the Complete Order boxes its field fills, so a row typed here fills
+// them whole: the state and the zip code fill the shipping destination's narrow boxes too. The name goes to
+// the name lists and the e-mail address nowhere, so neither is held.
+TEST_F(CustomerWindow, EachBoxKeepsNoMoreThanTheBoxesItFills) {
+    const std::pair<int, int> limits[] = {{0, 0}, {10, 40}, {1, 40}, {2, 40}, {3, 40},
+                                          {4, 2}, {5, 10},  {6, 40}, {7, 40}, {8, 0}};
+    customerList();
+    click("cmdAdd");
+    for (const auto& [index, most] : limits) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(w().textBox("txtFields", index).maxLength, most);
+        const std::string typed(50, 'x');
+        type(index, typed);
+        EXPECT_EQ(field(index), most == 0 ? typed : typed.substr(0, static_cast<std::size_t>(most)));
+    }
+    type(4, "Penn.");
+    EXPECT_EQ(field(4), "Pe");
+}
+
 TEST_F(CustomerWindow, CustomerListShowsTheWindowOverAnEmptyNewDatabase) {
     customerList();
     EXPECT_TRUE(w().visible());

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -121,6 +123,49 @@ TEST_F(ListTest, ADisabledListIgnoresTheUser) {
     cbo.userType("7");
     EXPECT_EQ(cbo.listIndex(), -1);
     EXPECT_TRUE(heard.empty());
+}
+
+// A combo box's edit part takes typing and a paste as a text box of one line does: a key a character, so a
+// line break or a tab types nothing and the keys after it go on; a paste its first line, without the tab, and
+// a text that is no valid UTF-8 not at all. Each is one Change.
+TEST_F(ListTest, AComboTakesTypingAndAPasteAsABoxOfOneLine) {
+    struct Case {
+        const char* text;
+        const char* typed;
+        const char* pasted;
+    };
+    const Case cases[] = {
+        {"Acme\nSupply", "AcmeSupply", "Acme"},
+        {"Acme\r\nSupply", "AcmeSupply", "Acme"},
+        {"Acme\tSupply", "AcmeSupply", "AcmeSupply"},
+        {"\x07"
+         "Acme\x7f",
+         "Acme", "Acme"},
+        {"Acme \xED\xA0\x80"
+         "Air",
+         "Acme Air", "kept"},
+        {"\nAcme", "Acme", ""},
+    };
+    ComboBox& cbo = form.add<ComboBox>("cboCustName");
+    record(cbo);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        cbo.setText("kept");
+        heard.clear();
+        cbo.userType(c.text);
+        EXPECT_EQ(cbo.text(), c.typed);
+        cbo.setText("kept");
+        cbo.userPaste(c.text);
+        EXPECT_EQ(cbo.text(), c.pasted);
+        EXPECT_EQ(heard.size(), std::string_view(c.pasted) == "kept" ? 2U : 3U);
+    }
+    // A drop-down list has no edit part.
+    cbo.style = 2;
+    cbo.setText("kept");
+    cbo.userType("typed");
+    cbo.userPaste("pasted");
+    EXPECT_EQ(cbo.text(), "kept");
 }
 
 struct FileSystemLists : ListTest {

@@ -202,9 +202,11 @@ TEST_F(TextBoxTest, ALoneSurrogateIsRefusedTypedOrPasted) {
     EXPECT_EQ(txt.text(), "Fan 😀");
 }
 
-// A control character is no text, typed or pasted: below U+0020 as DEL and the second set U+0080 to U+009F,
-// which draw nothing on the screen or the page. The characters on either side of each set go in.
+// A control character is no text, typed or pasted, in a text box as in a combo box's edit part: below U+0020
+// as DEL and the second set U+0080 to U+009F, which draw nothing on the screen or the page. The characters on
+// either side of each set go in.
 TEST_F(TextBoxTest, AControlCharacterIsRefusedTypedOrPastedAlike) {
+    ComboBox& cbo = form.add<ComboBox>("cboCustName");
     struct Case {
         char32_t c;
         bool kept;
@@ -226,6 +228,10 @@ TEST_F(TextBoxTest, AControlCharacterIsRefusedTypedOrPastedAlike) {
         txt.setSelStart(3);
         txt.userPaste(ch + "12");
         EXPECT_EQ(txt.text(), kept);
+        cbo.userType("Fan" + ch + "12");
+        EXPECT_EQ(cbo.text(), kept);
+        cbo.userPaste("Fan" + ch + "12");
+        EXPECT_EQ(cbo.text(), kept);
     }
 }
 

@@ -301,6 +301,8 @@ void ExpectSaveRefused(LineJob& j, const std::string& window, const std::functio
     EXPECT_NE(shown[0].find(named), std::string::npos) << shown[0];
     EXPECT_NE(shown[0].find("KEEP.TLV"), std::string::npos) << shown[0];
     EXPECT_EQ(Bytes(file), previous);
+    // The dialog keeps the name for the save once the box is mended.
+    EXPECT_EQ(j.p.form("DialogSave").textBox("txtFileName").text(), "KEEP.TLV");
 }
 
 std::string ExpectRoundTrip(TestProgram& t, SelectionRows rows, const std::string& window, const std::string& name) {

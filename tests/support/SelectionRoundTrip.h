@@ -76,7 +76,7 @@ struct JobConfiguration {
 struct Refusal {
     const char* name;
     std::function<void(LineJob&)> make;
-    const char* named;
+    std::string named;
 };
 
 // The user's selection-file dialog over the folder "jobs" of the program folder (made on first use, and

@@ -32,6 +32,9 @@ public:
         add<CommandButton>("cmdOpen").Click += [&p] { p.desktop.open("C:\\Tolvern\\TolvernOutput.pdf"); };
         add<CommandButton>("cmdEnd").Click += [&p] { p.End(); };
         add<CommandButton>("cmdFail").Click += [] { throw std::runtime_error("disk full"); };
+        auto& cancel = add<CommandButton>("cmdCancel");
+        cancel.cancel = true;
+        cancel.Click += [this] { label("lblSeen").setCaption("cancelled"); };
         add<OptionButton>("optX", 0);
         add<OptionButton>("optX", 1).setEnabled(false);
         add<CheckBox>("chkY").setCaption("Y");
@@ -220,6 +223,10 @@ TEST(Driver, ActsAsTheUser) {
                          "key frmProbe.txtA {BACKSPACE}\n"
                          "key frmProbe.txtA é\n"
                          "show frmProbe.txtA\n"
+                         "paste frmProbe.cboZ \"Delta\\tone\\nEpsilon\"\n"
+                         "show frmProbe.cboZ\n"
+                         "key frmProbe.txtA {ESCAPE}\n"
+                         "show frmProbe.lblSeen\n"
                          "leave frmProbe.txtA\n"
                          "show frmProbe.lblSeen\n"
                          "tab frmProbe.tabT 2\n"
@@ -234,6 +241,8 @@ TEST(Driver, ActsAsTheUser) {
                          "windows\n");
     EXPECT_EQ(d.code, 0);
     EXPECT_EQ(d.out, "frmProbe.txtA = abé\n"
+                     "frmProbe.cboZ = Deltaone\n"
+                     "frmProbe.lblSeen = cancelled\n"
                      "frmProbe.lblSeen = left txtA\n"
                      "frmProbe.lblSeen = tab 2\n"
                      "frmProbe.lblSeen = double\n"

@@ -746,6 +746,42 @@ const test::Refusal Refusals[] = {
                           SetSupplementalItem(j.p, 4, {"\u03a9 meter", "", "", ""});
                       }); },
      "the description of supplemental item 4"},
+    // A character no box takes, put there otherwise than by the user's keys (a customer stored by another
+    // program): the file would not open.
+    {"AVerticalTabInTheCustomerName",
+     [](LineJob& j) {
+         j.set(Shp, "cboCustName",
+               "Harbor\x0b"
+               "Foods");
+     },
+     "the Customer/Invoice To box holds the control character \\x0b, which no box of this program takes. Please "
+     "change that text."},
+    {"ATabInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtTag", "MAU\t1"); },
+     "the Tag box holds a tab, which only a box of several lines takes. Please change that text."},
+    {"ACarriageReturnAloneInTheNotes", [](LineJob& j) { j.set(Shp, "txtNotes", "call\rfirst"); },
+     "the Notes box holds a carriage return alone, which no box of this program takes. Please change that text."},
+    // A box holding more than it keeps, put there otherwise than by the user's keys: the file would not open.
+    {"AStateLongerThanItsBox", [](LineJob& j) { j.set(Shp, "txtShipToState", "Penn."); },
+     "the Shipping Destination State box holds \"Penn.\", more than it keeps: it takes 2 characters at most. Please "
+     "shorten it."},
+    {"AnAirflowLongerThanItsBox", [](LineJob& j) { j.set(Eng, "txtCFM", "1234567"); },
+     "the CFM box holds \"1234567\", more than it keeps: it takes 6 characters at most, besides the thousands commas "
+     "of its number. Please shorten it."},
+    {"ABillToLongerThanItsBox", [](LineJob& j) { j.set(Shp, "txtFreightBillTo", "Dock 4\r\n" + std::string(33, 'x')); },
+     "the Freight Bill To Address box holds \"Dock 4\\r\\n" + std::string(33, 'x') +
+         "\", more than it keeps: it takes 40 characters at most."},
+    {"OtherTermsLongerThanTheirBox",
+     [](LineJob& j) {
+         j.click(Shp, "optTermsOther");
+         j.set(Shp, "txtTermsOther", std::string(41, 't'));
+     },
+     "the Other box holds \"" + std::string(41, 't') + "\", more than it keeps: it takes 40 characters at most."},
+    {"ADescriptionLongerThanItsBox",
+     [](LineJob& j) { j.p.userAction([&] {
+                          SetSupplementalItem(j.p, 2, {std::string(36, 'd'), "", "", ""});
+                      }); },
+     "the description of supplemental item 2 holds \"" + std::string(36, 'd') +
+         "\", more than it keeps: it takes 35 characters at most."},
 };
 
 class SaveRefusal : public ::testing::TestWithParam<test::Refusal> {};

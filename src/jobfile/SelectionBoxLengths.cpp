@@ -1,0 +1,106 @@
+// The text boxes a line's file writes, each held to the length it keeps, as the user's keys hold it: a save
+// and an opening both refuse a box that holds more.
+#include "jobfile/SelectionBoxLengths.h"
+
+#include "order/SupplementalItems.h"
+#include "program/Program.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvern {
+
+bool HoldsItems(const SelectionRow& row) {
+    return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
+}
+
+namespace {
+
+// The one text box among a step's controls, looked for once a step: each of its controls is looked up only
+// the first time.
+const TextBox* StepTextBox(Program& p, const RowStep& step) {
+    if (!step.textBox) {
+        step.textBox.emplace(nullptr, nullptr);
+        const char* shownWindow = nullptr;
+        Form* f = nullptr;
+        for (const auto& [window, control] : step.controls) {
+            if (window == nullptr || control == nullptr) continue;
+            // A step's controls mostly stand on one window: it is looked up once.
+            if (f == nullptr || std::string_view(window) != shownWindow) {
+                f = &p.form(window);
+                shownWindow = window;
+            }
+            if (f->control(control).kind() != ControlKind::TextBox) continue;
+            if (step.textBox->first != nullptr) {
+                step.textBox.emplace(nullptr, nullptr);
+                break;
+            }
+            step.textBox.emplace(window, control);
+        }
+    }
+    const auto [window, control] = *step.textBox;
+    return window == nullptr ? nullptr : &p.form(window).textBox(control);
+}
+
+// A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
+// description line, or the line where a text of several lines begins (as a value too long for any box is
+// named), which names its box itself and is shown whole.
+struct LineBox {
+    int line;
+    const TextBox* box;
+    int item = 0;                // the supplemental item whose description it is
+    const char* block = nullptr; // the name of a text of several lines
+};
+
+bool Overlong(const TextBox& box) {
+    return !box.fitsLength(box.text());
+}
+
+// The first box of a row that holds more than it keeps: a text box of one line (a Text row's own, or the one
+// among a one-line step's controls), a supplemental item's description, or a text of several lines.
+std::optional<LineBox> OverlongOfRow(Program& p, const WrittenRow& row) {
+    const SelectionRow& r = *row.row;
+    if (HoldsItems(r)) {
+        const Form& items = p.form("frmSpecials");
+        for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
+            if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box)) return LineBox{line, &box, n};
+        return std::nullopt;
+    }
+    if (r.kind == RowKind::TextBlock) {
+        const TextBox& box = p.form(r.window).textBox(r.control);
+        if (Overlong(box)) return LineBox{row.first, &box, 0, r.elseText};
+        return std::nullopt;
+    }
+    if (row.end != row.first + 1) return std::nullopt;
+    const TextBox* box = r.kind == RowKind::Text   ? row.box
+                         : r.kind == RowKind::Step ? StepTextBox(p, *r.step)
+                                                   : nullptr;
+    if (box != nullptr && Overlong(*box)) return LineBox{row.first, box};
+    return std::nullopt;
+}
+
+std::string NameOf(const LineBox& b) {
+    if (b.item != 0) return "the description of supplemental item " + std::to_string(b.item);
+    if (b.block != nullptr) return b.block;
+    return BoxName(b.box->form(), b.box->name().c_str());
+}
+
+} // namespace
+
+// A box counts characters, as the file holds them one a byte, and a box that counts a number's length counts
+// it as it does under the user's keys.
+std::optional<OverlongBox> FirstOverlongBox(Program& p, const std::vector<WrittenRow>& written) {
+    for (const WrittenRow& row : written)
+        if (const std::optional<LineBox> b = OverlongOfRow(p, row))
+            return OverlongBox{b->line, b->box, NameOf(*b), b->block != nullptr};
+    return std::nullopt;
+}
+
+std::string MostItTakes(const TextBox& box) {
+    return "it takes " + std::to_string(box.maxLength) + " characters at most" +
+           (box.lengthOf != nullptr ? ", besides the thousands commas of its number" : "");
+}
+
+} // namespace tolvern

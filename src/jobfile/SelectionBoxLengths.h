@@ -1,0 +1,31 @@
+// The text boxes a line's file writes, held to the length each keeps (its MaxLength, counted as the user's
+// keys count it): whatever put a longer text there, a save refuses it naming the box, and an opening refuses
+// the file naming the line, so every job the screens make opens again.
+#pragma once
+
+#include "jobfile/SelectionRows.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvern {
+
+// A text box of the rows written that holds more than it keeps: the line (from 0) a refusal names (its one
+// line, a supplemental item's description line, or the last line of a text of several lines), the box, and
+// its name as the user knows it.
+struct OverlongBox {
+    int line;
+    const TextBox* box;
+    std::string name;
+    bool block; // a text of several lines, which the refusal shows from the box
+};
+// The first such box of the rows `written`; none when each box keeps its text.
+std::optional<OverlongBox> FirstOverlongBox(Program& p, const std::vector<WrittenRow>& written);
+// The most the box keeps, as a refusal says it: "it takes 2 characters at most".
+std::string MostItTakes(const TextBox& box);
+
+// Whether a row writes the supplemental items, four lines to an item.
+bool HoldsItems(const SelectionRow& row);
+
+} // namespace tolvern
