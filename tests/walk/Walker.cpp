@@ -1,6 +1,8 @@
 #include "walk/Walker.h"
 
+#include "order/CustomerDatabase.h"
 #include "order/SupplementalItems.h"
+#include "platform/Database.h"
 #include "platform/Form.h"
 #include "platform/Reach.h"
 #include "program/Program.h"
@@ -65,6 +67,33 @@ const std::vector<const char*> Amounts = {"250", "1,500", "1250.50", "2.5",   "-
 const char* const PriceFields[] = {"txtGrossComm", "txtFreight", "txtStartup"};
 // The toolbar's jumps to the line's Supplemental Items and Choice of Units screens.
 constexpr int SupplementalJump = 8, ChoiceOfUnitsJump = 9;
+
+// The office's customer list the walk picks from: records that fit the Complete Order boxes, records made
+// longer than those boxes keep (by another program, or before the Customers window kept to them), and one of
+// empty fields.
+constexpr const char* CustomerRows = R"(
+INSERT INTO Customers VALUES ('Birch Mechanical', '12 Elm St', 'Suite 4', 'Erie', 'PA', '16501', '814-555-0101',
+    '814-555-0102', 'ann@birch.example', NULL, 'Ann Lee');
+INSERT INTO Customers VALUES ('Lakeshore Heating and Ventilating Contractors', '4400 West Lakeshore Industrial Parkway Building 12',
+    'Receiving Dock on the North Side of the Second Building', 'North East Harborcreek Township of Erie County',
+    'Penn.', '16501-1234-5', '(814) 555-0199 extension 2207', '(814) 555-0198 extension 2208', NULL, NULL,
+    'Margaret Ellen Kowalczyk-Hendricks, Purchasing Manager');
+INSERT INTO Customers VALUES ('Buckeye Air', '9 Main St', NULL, 'Toledo', 'Ohio', '43604', NULL, NULL, NULL, NULL, NULL);
+INSERT INTO Customers VALUES ('Empty Fields Co', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+)";
+// Complete Order's name lists, each with the tab it stands on.
+struct NameList {
+    const char* list;
+    int tab;
+};
+constexpr NameList NameLists[] = {{"cboCustName", 2}, {"cboShipTo", 3}};
+// The toolbar's jump to Complete Order.
+constexpr int CompleteOrderJump = 10;
+
+// Numbers as they come pasted from elsewhere, with a character that draws nothing or a blank that is no
+// ASCII blank among the digits: each box refuses the paste whole and keeps what it held.
+const std::vector<const char*> PastedNumbers = {"40\u200B00",  "\uFEFF4000", "4\u00A0000",
+                                                "12\u202F000", "5\u200B",    "\u00A050"};
 
 // The menu panel's SAVE or OPEN of the window shown, and the name given in the dialog.
 std::vector<std::string> FileSteps(Program& p, const char* item, const std::string& name) {
@@ -192,7 +221,8 @@ private:
                 : kind < 67 ? emptyBox()
                 : kind < 86 ? useToolbar()
                 : kind < 91 ? enterAmount()
-                : kind < 98 ? pivot()
+                : kind < 95 ? pivot()
+                : kind < 98 ? chooseCustomer()
                             : newSelection())
                 return;
         }
@@ -261,8 +291,30 @@ private:
             play("choose " + Ref(box) + " " + Quoted(list->listItem(static_cast<int>(pick(list->listCount())))));
             return true;
         }
-        play("type " + Ref(box) + " " + Quoted(value(*boxOf(box))));
+        const WalkBox& b = *boxOf(box);
+        if (b.texts.empty() && pick(8) == 0)
+            play("paste " + Ref(box) + " " + PastedNumbers[pick(PastedNumbers.size())]);
+        else
+            play("type " + Ref(box) + " " + Quoted(value(b)));
         if (pick(2) == 0) play("leave " + Ref(box));
+        return true;
+    }
+
+    // A customer picked from one of Complete Order's name lists, which fills the boxes beside it; then the
+    // toolbar's jump back to the option screen the walk came from, where it goes on.
+    bool chooseCustomer() {
+        const Control* jump = shown().find("cmdM", CompleteOrderJump);
+        const LineScreen* from = FindScreen(p_, p_.ScreenNo);
+        if (!reachable(jump) || from == nullptr) return false;
+        play("click " + Ref(*jump));
+        const NameList& names = NameLists[pick(std::size(NameLists))];
+        Form& shipping = p_.form("frmShipping");
+        play("tab frmShipping.tsShipping " + std::to_string(names.tab));
+        const auto& list = static_cast<const ListControl&>(*shipping.find(names.list, -1));
+        if (list.listCount() > 0)
+            play("choose frmShipping." + std::string(names.list) + " " +
+                 Quoted(list.listItem(static_cast<int>(pick(static_cast<std::size_t>(list.listCount()))))));
+        play("click frmShipping.cmdM(" + std::to_string(from->marker) + ")");
         return true;
     }
 
@@ -425,6 +477,8 @@ WalkVerdict Judge(const fs::path& folder, const WalkLine& line, Session& made) {
 
 LineWalks::LineWalks(const fs::path& folder, const WalkLine& line) : folder_(folder), line_(line) {
     fs::create_directories(folder / "jobs");
+    WriteBytes(folder / "data" / CustomerDatabaseFile,
+               Database::NewFile(Bytes(folder / "data" / CustomerSchemaFile) + CustomerRows));
     WriteBytes(folder / "Tolvern.txt", "jobs\r\n");
     fs::copy_file(line.otherJob, folder / "jobs" / OtherFile, fs::copy_options::overwrite_existing);
 }

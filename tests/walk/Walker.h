@@ -1,12 +1,13 @@
 // Seeded random walks over a unit line's screens, as a user wanders: from the main menu, clicks on the option
 // buttons, check boxes and tabs the user can reach, numbers typed into the boxes in the ranges the line's
-// check takes and now and then up to and past each box's bound and the check's limits, boxes emptied,
-// amounts typed into the supplemental items and the Choice of Units price fields the ways users type them
-// (whole, with cents, left on their way as "1,500." or "1,5"), the toolbar back and forth between the line's
-// screens, the arrangement and configuration changed after later
-// choices, now and then NEW SELECTION; then the job saved through the menu panel's SAVE and opened on a
-// fresh start and over another line's job, where it must open with no message and save the same bytes
-// again.
+// check takes and now and then up to and past each box's bound and the check's limits, numbers pasted with a
+// character among the digits that draws nothing or a blank that is no ASCII blank, boxes emptied, amounts
+// typed into the supplemental items and the Choice of Units price fields the ways users type them (whole,
+// with cents, left on their way as "1,500." or "1,5"), customers picked from Complete Order's name lists
+// (records longer than its boxes keep among them), the toolbar back and forth between the line's screens, the
+// arrangement and configuration changed after later choices, now and then NEW SELECTION; then the job saved
+// through the menu panel's SAVE and opened on a fresh start and over another line's job, where it must open
+// with no message and save the same bytes again.
 //
 // Every step is a line of tolvern-drive's script language played by the driver, which acts only on what the
 // user can reach; so a failing walk is its script, replayed as it was made.
