@@ -6,6 +6,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtEdit.h"
 #include "platform/Reach.h"
+#include "platform/Windows1252.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,7 +43,7 @@ QString FirstLine(const QString& text) {
     for (const QChar c : text) {
         if (c == u'\r') continue;
         if (c == u'\n' || c == QChar(0x2029)) break;
-        if (c.unicode() >= 32 && (c.unicode() < 127 || c.unicode() >= 160)) line += c;
+        if (!IsControlCharacter(c.unicode())) line += c;
     }
     return line;
 }

@@ -44,47 +44,34 @@ const TextBox* StepTextBox(Program& p, const RowStep& step) {
     return window == nullptr ? nullptr : &p.form(window).textBox(control);
 }
 
-// A text box a row fills, by the line (from 0) a refusal names: its one line, a supplemental item's
-// description line, or the line where a text of several lines begins (as a value too long for any box is
-// named), which names its box itself and is shown whole.
-struct LineBox {
-    int line;
-    const TextBox* box;
-    int item = 0;                // the supplemental item whose description it is
-    const char* block = nullptr; // the name of a text of several lines
-};
-
 bool Overlong(const TextBox& box) {
     return !box.fitsLength(box.text());
 }
 
 // The first box of a row that holds more than it keeps: a text box of one line (a Text row's own, or the one
-// among a one-line step's controls), a supplemental item's description, or a text of several lines.
-std::optional<LineBox> OverlongOfRow(Program& p, const WrittenRow& row) {
+// among a one-line step's controls), a supplemental item's description, or a text of several lines, which
+// names its box itself and is named by the line where it begins.
+std::optional<OverlongBox> OverlongOfRow(Program& p, const WrittenRow& row) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r)) {
         const Form& items = p.form("frmSpecials");
         for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
-            if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box)) return LineBox{line, &box, n};
+            if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box))
+                return OverlongBox{line, &box, "the description of supplemental item " + std::to_string(n), false};
         return std::nullopt;
     }
     if (r.kind == RowKind::TextBlock) {
         const TextBox& box = p.form(r.window).textBox(r.control);
-        if (Overlong(box)) return LineBox{row.first, &box, 0, r.elseText};
+        if (Overlong(box)) return OverlongBox{row.first, &box, r.elseText, true};
         return std::nullopt;
     }
     if (row.end != row.first + 1) return std::nullopt;
     const TextBox* box = r.kind == RowKind::Text   ? row.box
                          : r.kind == RowKind::Step ? StepTextBox(p, *r.step)
                                                    : nullptr;
-    if (box != nullptr && Overlong(*box)) return LineBox{row.first, box};
+    if (box != nullptr && Overlong(*box))
+        return OverlongBox{row.first, box, BoxName(box->form(), box->name().c_str()), false};
     return std::nullopt;
-}
-
-std::string NameOf(const LineBox& b) {
-    if (b.item != 0) return "the description of supplemental item " + std::to_string(b.item);
-    if (b.block != nullptr) return b.block;
-    return BoxName(b.box->form(), b.box->name().c_str());
 }
 
 } // namespace
@@ -93,8 +80,7 @@ std::string NameOf(const LineBox& b) {
 // it as it does under the user's keys.
 std::optional<OverlongBox> FirstOverlongBox(Program& p, const std::vector<WrittenRow>& written) {
     for (const WrittenRow& row : written)
-        if (const std::optional<LineBox> b = OverlongOfRow(p, row))
-            return OverlongBox{b->line, b->box, NameOf(*b), b->block != nullptr};
+        if (std::optional<OverlongBox> b = OverlongOfRow(p, row)) return b;
     return std::nullopt;
 }
 

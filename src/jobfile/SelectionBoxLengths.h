@@ -12,8 +12,8 @@
 namespace tolvern {
 
 // A text box of the rows written that holds more than it keeps: the line (from 0) a refusal names (its one
-// line, a supplemental item's description line, or the last line of a text of several lines), the box, and
-// its name as the user knows it.
+// line, a supplemental item's description line, or the line where a text of several lines begins), the box,
+// and its name as the user knows it.
 struct OverlongBox {
     int line;
     const TextBox* box;

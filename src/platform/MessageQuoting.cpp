@@ -4,8 +4,6 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace tolvern {
 
@@ -23,9 +21,7 @@ std::string Shortened(std::string_view text) {
 } // namespace
 
 bool IsNamedByCode(char32_t c) {
-    constexpr std::array<std::pair<char32_t, char32_t>, 5> Spaces = {
-        {{0x00A0, 0x00A0}, {0x2000, 0x200A}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}}};
-    return IsUnseen(c) || std::ranges::any_of(Spaces, [c](const auto& r) { return c >= r.first && c <= r.second; });
+    return IsUnseen(c) || IsOtherBlank(c);
 }
 
 std::string CharacterCode(char32_t c) {

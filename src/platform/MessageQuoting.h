@@ -8,9 +8,8 @@
 namespace tolvern {
 
 // Whether a message names the character by its code rather than show it: one the user could not see
-// (IsUnseen), or a space other than the blank that a message would show as a blank (the no-break space
-// U+00A0, U+2000 to U+200A, U+202F, U+205F, U+3000), so that no quoted text reads as another that differs
-// from it only there.
+// (IsUnseen), or a space other than the blank that a message would show as a blank (IsOtherBlank), so that
+// no quoted text reads as another that differs from it only there.
 bool IsNamedByCode(char32_t c);
 // A character by its code, as a message names one the user could not see: "U+200B".
 std::string CharacterCode(char32_t c);

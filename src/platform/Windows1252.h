@@ -35,6 +35,11 @@ constexpr bool IsControlCharacter(char32_t c) {
 // noncharacters (U+FDD0 to U+FDEF, the last two of every plane). The variation selectors, which only choose
 // how the character before them looks (an emoji's colour), are not counted: the character shows them.
 bool IsUnseen(char32_t c);
+// A blank other than the plain one, which the eye takes for a blank: the no-break spaces and Unicode's spaces
+// of other widths (U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000).
+constexpr bool IsOtherBlank(char32_t c) {
+    return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
 // The Windows-1252 byte of a character, -1 when that code page has none.
 int Windows1252Byte(char32_t c);
 // A text file's contents as text: kept when it is valid UTF-8 (plain ASCII included), else read as the

@@ -34,11 +34,6 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-// A blank other than the plain one: the no-break spaces and the spaces of other widths.
-bool IsOtherBlank(char32_t c) {
-    return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 bool ShownAsCounted(char32_t c) {
     return c < 0x80 || IsControlCharacter(c) || !(IsUnseen(c) || IsOtherBlank(c));
 }

@@ -40,8 +40,9 @@ TEST(MessageQuoting, ASpaceThatPassesForABlankIsNamedByItsCode) {
         {"1\u202F000", "1<U+202F>000"},
         {"a\u205Fb", "a<U+205F>b"},
         {"\u3000Job", "<U+3000>Job"},
+        {"4\u1680000", "4<U+1680>000"},
         // Their neighbours, and the blank itself, show as they stand.
-        {" \u00A1\u1FFE\u2010\u2030\u205E\u3001", " \u00A1\u1FFE\u2010\u2030\u205E\u3001"},
+        {" \u00A1\u167F\u1681\u1FFE\u2010\u2030\u205E\u3001", " \u00A1\u167F\u1681\u1FFE\u2010\u2030\u205E\u3001"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(QuotedInFull(text), shown) << text;
