@@ -1,6 +1,6 @@
 # The unit lines as libraries of their own, each checked to reach only the lines it declares (check_includes,
-# Includes.cmake). Included by lines/CMakeLists.txt, which the check's test copies with it into a small tree
-# of made-up folders (tests/includes/).
+# cmake/Includes.cmake). Included by lines/CMakeLists.txt, which the check's test copies with it into a small
+# tree of made-up folders (tests/includes/).
 
 # add_tolvern_line(NAME [DEPENDS LINE...]), in a line's folder: the folder's sources as the library
 # tolvern_line_NAME over the layers and lines/shared, linking each line it DEPENDS on. A line's sources reach

@@ -1,5 +1,6 @@
-// Tolvern: the program over the folder of its executable, shown through the Qt view.
-#include "app/Tolvern.h"
+// tolvern's start on Qt: the platform, the message boxes and the view over the program the registration builds.
+#include "gui/TolvernWindow.h"
+
 #include "gui/PlatformStart.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/View.h"
@@ -15,8 +16,10 @@
 #include <memory>
 #include <stdexcept>
 
-int main(int argc, char** argv) {
-    const std::unique_ptr<QApplication> app = tolvern::StartPlatform(argc, argv);
+namespace tolvern {
+
+int RunTolvern(int argc, char** argv, void (*registerAll)(Program&)) {
+    const std::unique_ptr<QApplication> app = StartPlatform(argc, argv);
     if (!app) return 1;
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt takes the desktop's locale for the C library; the program reads and writes numbers with a point,
@@ -25,12 +28,11 @@ int main(int argc, char** argv) {
     // The program ends when it says so (End, or its last form unloaded), not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    tolvern::QtMessageBoxes messages;
-    tolvern::SystemDesktop desktop;
-    tolvern::Program program(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()), messages,
-                             desktop);
+    QtMessageBoxes messages;
+    SystemDesktop desktop;
+    Program program(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()), messages, desktop);
     try {
-        tolvern::RegisterTolvern(program);
+        registerAll(program);
     } catch (const std::invalid_argument& refusal) {
         // A line the shared screens would serve wrongly (a copied folder with its original's names left in
         // it) stops the start: the one who added it is told which line and why, on the terminal and, where
@@ -38,11 +40,13 @@ int main(int argc, char** argv) {
         std::cerr << "tolvern: " << refusal.what() << "\n";
         const QString platform = QGuiApplication::platformName();
         if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-            messages.show({refusal.what(), tolvern::MsgIcon::Critical, tolvern::MsgButtons::OK, "Tolvern Message", 1});
+            messages.show({refusal.what(), MsgIcon::Critical, MsgButtons::OK, "Tolvern Message", 1});
         return 1;
     }
-    tolvern::View view(program);
-    view.act([&program] { tolvern::StartProgram(program); });
+    View view(program);
+    view.act([&program] { StartProgram(program); });
     if (program.ended() || program.forms.loaded().empty()) return program.exitCode();
     return QApplication::exec();
 }
+
+} // namespace tolvern

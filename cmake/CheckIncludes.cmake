@@ -1,10 +1,11 @@
-# Run before a library is archived (cmake -P, from check_includes in Includes.cmake): reads the dependency
-# file of the compile of each of OBJECTS and fails naming each header under TOP that a source reached and its
-# folder may not include. LAYERS is the order of the folders of TOP from the top: a source reaches no header of
-# a folder above its own, nor of a folder out of the order. A source of the line LINE reaches the headers of no
-# other line but lines/shared and the lines of DEPENDS (lines/shared, of no other line), and a source of a
-# folder under the lines no line's. Each fault is named from the file and line that include the header, in the
-# source or in a header it reached, where one names it by its file name.
+# Run before a library is archived or a program linked (cmake -P, from check_includes in Includes.cmake):
+# reads the dependency file of the compile of each of OBJECTS and fails naming each header under TOP that a
+# source reached and its folder may not include. LAYERS is the order of the folders of TOP from the top: a
+# source reaches no header of a folder above its own, nor of a folder out of the order. A source of the line
+# LINE reaches the headers of no other line but lines/shared and the lines of DEPENDS (lines/shared, of no
+# other line), and a source of a folder under the lines no line's. Each fault is named from the file and line
+# that include the header, in the source or in a header it reached: one that names it by its file name, else
+# one that includes through a macro.
 cmake_minimum_required(VERSION 3.25)
 set(lines ${TOP}/lines)
 set(declared ${LINE} shared ${DEPENDS})
@@ -12,30 +13,50 @@ list(FIND LAYERS lines linesAt)
 list(JOIN LAYERS ", " order)
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" topPattern "${TOP}")
 
-# The file and line that include header (its file name in an include directive) among the files of the tree
-# in files, or source when none does.
+# The line of text at which match begins.
+function(line_of text match out)
+  string(FIND "${text}" "${match}" at)
+  string(SUBSTRING "${text}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks number)
+  if(match MATCHES "^\n")
+    math(EXPR number "${number} + 1")
+  endif()
+  math(EXPR number "${number} + 1")
+  set(${out} ${number} PARENT_SCOPE)
+endfunction()
+
+# The file and line that include header among the files of the tree in files: the first directive that names
+# its file name, else the first written through a macro (#include NAME) in a file reached before it, which the
+# compiler resolved to it; source when neither is found.
 function(find_include header source files out)
   cmake_path(GET header FILENAME name)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" name "${name}")
+  set(before "")
   foreach(file IN LISTS files)
-    cmake_path(IS_PREFIX TOP "${file}" inTree)
-    if(NOT inTree)
-      continue()
+    if(file STREQUAL header)
+      break()
     endif()
-    file(READ "${file}" text)
-    string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"\n]*/)?${name}[>\"]" directive "${text}")
-    if(directive)
-      string(FIND "${text}" "${directive}" at)
-      string(SUBSTRING "${text}" 0 ${at} before)
-      string(REGEX MATCHALL "\n" breaks "${before}")
-      list(LENGTH breaks number)
-      if(directive MATCHES "^\n")
-        math(EXPR number "${number} + 1")
+    list(APPEND before "${file}")
+  endforeach()
+  foreach(pass named macro)
+    foreach(file IN LISTS files)
+      cmake_path(IS_PREFIX TOP "${file}" inTree)
+      if(NOT inTree OR (pass STREQUAL "macro" AND NOT file IN_LIST before))
+        continue()
       endif()
-      math(EXPR number "${number} + 1")
-      set(${out} "${file}:${number}" PARENT_SCOPE)
-      return()
-    endif()
+      file(READ "${file}" text)
+      if(pass STREQUAL "named")
+        string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"\n]*/)?${name}[>\"]" directive "${text}")
+      else()
+        string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]+[A-Za-z_]" directive "${text}")
+      endif()
+      if(directive)
+        line_of("${text}" "${directive}" number)
+        set(${out} "${file}:${number}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
   endforeach()
   set(${out} "${source}" PARENT_SCOPE)
 endfunction()
@@ -108,7 +129,7 @@ foreach(object IN LISTS OBJECTS)
     continue()
   elseif(at EQUAL -1)
     string(CONCAT fault " ${source}: ${shown} lies in no folder of the layers' order (${order}): "
-      "TOLVERN_LAYERS in ${TOP}/Includes.cmake places each folder.")
+      "TOLVERN_LAYERS in ${ORDER_FILE} places each folder.")
     list(APPEND faults "${fault}")
     continue()
   elseif(LINE STREQUAL "shared")
@@ -126,7 +147,7 @@ foreach(object IN LISTS OBJECTS)
     set(other "${CMAKE_MATCH_1}")
     if(aboveAt EQUAL -1)
       string(CONCAT fault "${who} includes ${shown}, which lies in no folder of the layers' order (${order}): "
-        "TOLVERN_LAYERS in ${TOP}/Includes.cmake places each folder.")
+        "TOLVERN_LAYERS in ${ORDER_FILE} places each folder.")
     elseif(other STREQUAL "" OR at LESS linesAt OR (LINE AND other IN_LIST declared))
       # No header of a line, or one its source may reach as a line: judged by the order alone.
       if(NOT aboveAt LESS at)
