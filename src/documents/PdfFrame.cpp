@@ -66,6 +66,22 @@ void NoteTextsLeftOut(Document& d) {
                     "They are left out of the printed text.");
 }
 
+// A text of one line as it prints: each line break it holds (CR LF, a CR or an LF alone) a blank, so it never
+// goes on over the line below it.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        line += ' ';
+    }
+    return line;
+}
+
 } // namespace
 
 std::string DrawText(Document& d, std::string_view text, float x, float y, float width, float height, PdfFont font,
@@ -76,14 +92,15 @@ std::string DrawText(Document& d, std::string_view text, float x, float y, float
 void DrawTextLine(Document& d, std::string_view text, float x, float y, float width, float height, PdfFont font,
                   float size) {
     if (size <= 0) size = PdfDefaultFontSize;
-    const float wide = d.pdf.TextWidth(text, font, size);
+    const std::string line = OnOneLine(text);
+    const float wide = d.pdf.TextWidth(line, font, size);
     if (wide > width)
         size = std::max(size * width / wide * 0.99f, SmallestLegibleSize); // a hair under, so
                                                                            // rounding never wraps it
     // At the smallest size a text still too wide continues on a second line; what does not fit there is
     // named after the document is made.
     const float twoLines = d.pdf.TextHeight("x\nx", width, font, size);
-    const std::string rest = DrawText(d, text, x, y, width, std::max(height, twoLines), font, size);
+    const std::string rest = DrawText(d, line, x, y, width, std::max(height, twoLines), font, size);
     if (!rest.empty())
         NoteMissingPart(d, "the end of \"" + QuotedValue(text) + "\"",
                         "A text of one line prints on at most two lines; shorten it to print it whole.");

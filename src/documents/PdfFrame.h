@@ -21,7 +21,8 @@ inline constexpr const char* SubmittalPdf = "TolvernSubmittal.pdf";
 std::string DrawText(Document& d, std::string_view text, float x, float y, float width, float height,
                      PdfFont font = PdfFont::Helvetica, float size = -1, PdfAlign align = PdfAlign::Left);
 
-// One line of text in its area: a text wider than the area prints in a smaller size, so it stays whole.
+// One line of text in its area: a text wider than the area prints in a smaller size, so it stays whole; a line
+// break it holds prints as a blank, so it never prints over the line below.
 void DrawTextLine(Document& d, std::string_view text, float x, float y, float width, float height,
                   PdfFont font = PdfFont::Helvetica, float size = -1);
 

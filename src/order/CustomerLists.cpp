@@ -1,15 +1,13 @@
 #include "order/CustomerLists.h"
 
 #include "order/CustomerDatabase.h"
-#include "order/frmCustomers.h"
-#include "order/frmShipping.h"
+#include "order/CustomerFieldBoxes.h"
+#include "order/DataControl.h"
 #include "platform/MessageQuoting.h"
 #include "platform/Windows1252.h"
 #include "program/Program.h"
 
-#include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,27 +16,24 @@ namespace tolvern {
 
 namespace {
 
-// Which box of the Complete Order screen each field fills.
-struct FieldBox {
-    const char* field;
-    const char* box;
-};
-constexpr FieldBox CustomerBoxes[] = {
-    {"Contact", "txtCustContact"},   {"Address1", "txtCustAddress1"}, {"Address2", "txtCustAddress2"},
-    {"City", "txtCustCity"},         {"State", "txtCustState"},       {"ZipCode", "txtCustZip"},
-    {"PhoneNumber", "txtCustPhone"}, {"FaxNumber", "txtCustFax"},
-};
-constexpr FieldBox ShipToBoxes[] = {
-    {"Address1", "txtShipToAddress1"}, {"Address2", "txtShipToAddress2"}, {"City", "txtShipToCity"},
-    {"State", "txtShipToState"},       {"ZipCode", "txtShipToZipCode"},
-};
-
 // One message for a database that cannot be read, however many steps and actions read it (the start and
 // every OPEN load the Complete Order screen, which fills the lists, and an OPEN fills them again for the
-// file's customer); when the customer window could not open it either, that window has already said so.
+// file's customer); when the customer window could not open it either, that window has already said so,
+// and it still says it is accessing the database.
 void Report(Program& p, const std::string& what, const DatabaseError& e) {
-    if (p.forms.isLoaded("frmCustomers") && p.form<frmCustomers>("frmCustomers").data().connectFailed()) return;
+    if (p.forms.isLoaded(CustomerWindow) && StillAccessing(p.form(CustomerWindow), CustomerWindowData)) return;
     p.MsgBoxOncePerRun(e.what(), what + " " + e.what());
+}
+
+// A field's text as the program holds text: bytes that are no UTF-8, as another program may store them,
+// read as the Windows-1252 of the office's other files. Null reads as empty.
+std::string FieldText(const Variant& field) {
+    return field.isNull() ? std::string() : TextFileText(field.toText());
+}
+
+// A name as the lists offer it: as their boxes keep it, typed there.
+std::string ListedName(const Variant& name) {
+    return TypedOnOneLine(FieldText(name));
 }
 
 // Refills a list; the name shown in its box stays, as it is the customer of this order, whatever the
@@ -51,72 +46,91 @@ void Fill(ComboBox& list, const std::vector<std::string>& names) {
     list.setText(shown);
 }
 
-// What a box keeps of a field, as the user's typing would have left it: no control character, which no key
-// types, and no more characters than the box's MaxLength, cut between two characters; and what is left out.
-struct Kept {
-    std::string text, leftOut;
-    bool cut = false;
-};
-Kept KeptOf(const TextBox& box, std::string_view field) {
-    Kept k;
-    for (std::size_t i = 0; i < field.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCharacter(field, i);
-        (IsControlCharacter(c) ? k.leftOut : k.text).append(field, start, i - start);
-    }
-    const auto most = static_cast<std::size_t>(box.maxLength);
-    if (box.maxLength > 0 && CharacterCount(k.text) > most) {
-        const std::size_t end = LeadingCharacters(k.text, most);
-        k.leftOut += k.text.substr(end);
-        k.text.resize(end);
-        k.cut = true;
-    }
-    return k;
+// The codes of a text's characters that a selection file cannot hold ("U+0142 and U+200B"), each once.
+std::string UnwritableCodes(std::string_view text) {
+    std::vector<char32_t> found;
+    for (std::size_t i = 0; i < text.size();)
+        if (const char32_t c = NextCharacter(text, i);
+            Windows1252Byte(c) < 0 && std::ranges::find(found, c) == found.end())
+            found.push_back(c);
+    std::string codes;
+    for (std::size_t k = 0; k < found.size(); ++k)
+        codes += (k == 0 ? "" : k + 1 == found.size() ? " and " : ", ") + CharacterCode(found[k]);
+    return codes;
 }
 
-// One message for the fill: each field a box could not take whole, with what it left out.
-std::string LeftOutMessage(const std::string& customer, const std::vector<std::string>& parts) {
-    std::string text = "The customer list holds more for \"" + QuotedValue(customer) +
-                       "\" than the boxes keep, and each is filled with what it keeps: ";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : "; ") + parts[i];
-    return text + ".";
-}
+// What one fill tells: each field a box could not take whole, with what it left out; and each field whose
+// text a selection file cannot hold, which the save would refuse.
+struct FillNotes {
+    std::vector<std::string> leftOut, unwritable;
+
+    void note(const std::string& field, const std::string& stored, const KeptText& kept, int most) {
+        const std::string named = "the " + CustomerFieldName(field) + " \"" + QuotedValue(stored) + "\"";
+        if (!kept.leftOut.empty())
+            leftOut.push_back(
+                named + " leaves out \"" + QuotedValue(kept.leftOut) + "\"" +
+                (kept.cut ? ", as its box takes " + std::to_string(most) + " characters at most" : std::string()));
+        if (const std::string codes = UnwritableCodes(kept.text); !codes.empty())
+            unwritable.push_back(named + " holds " + codes);
+    }
+    std::string message(const std::string& customer) const {
+        std::string text;
+        if (!leftOut.empty())
+            text = "The customer list holds more for \"" + QuotedValue(customer) +
+                   "\" than the boxes keep, and each is filled with what it keeps: " + Joined(leftOut) + ".";
+        if (!unwritable.empty())
+            text += (text.empty() ? "" : " ") +
+                    std::string("A selection file cannot hold every character the customer list fills in for \"") +
+                    QuotedValue(customer) +
+                    "\", and the job cannot be saved until they are changed: " + Joined(unwritable) + ".";
+        return text;
+    }
+    static std::string Joined(const std::vector<std::string>& parts) {
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            text += (i == 0 ? "" : "; ") + parts[i];
+        return text;
+    }
+};
 
 // The boxes change only once every field of the row is read: a failure midway would leave the address
-// of one customer mixed with another's. A field longer than its box is cut to what the box keeps, so the
-// job saves and opens again as the user's typing would have made it.
-void FillFrom(Program& p, const char* nameList, std::span<const FieldBox> boxes) {
+// of one customer mixed with another's. Each box takes what it keeps of its field, as the user's typing
+// would have left it, so the job saves and opens again as typed.
+void FillFrom(Program& p, const char* nameList, FilledBox CustomerField::*fills) {
     Form& shipping = p.form("frmShipping");
     const std::string chosen = shipping.combo(nameList).text();
+    std::string storedName;
     std::optional<std::vector<std::string>> values;
     try {
         CustomerTable t = OpenCustomers(p);
         for (t.rows->MoveFirst(); !t.rows->AtEOF(); t.rows->MoveNext()) {
             const Variant name = t.rows->Field("CustomerName");
-            if (name.isNull() || name.toText() != chosen) continue;
+            if (name.isNull() || ListedName(name) != chosen) continue;
+            storedName = FieldText(name);
             values.emplace();
-            for (const FieldBox& b : boxes)
-                values->push_back(t.rows->Field(b.field).toText());
+            for (const CustomerField& f : CustomerFieldBoxes)
+                if ((f.*fills).box != nullptr) values->push_back(FieldText(t.rows->Field(f.field)));
         }
     } catch (const DatabaseError& e) {
         Report(p, "The address cannot be filled in from the customer list.", e);
         return;
     }
     if (!values) return;
-    std::vector<std::string> leftOut;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        TextBox& box = shipping.textBox(boxes[i].box);
-        const std::string& field = (*values)[i];
-        const Kept kept = KeptOf(box, field);
-        if (!kept.leftOut.empty())
-            leftOut.push_back("the " + CustomerFieldName(boxes[i].field) + " \"" + QuotedValue(field) +
-                              "\" leaves out \"" + QuotedValue(kept.leftOut) + "\"" +
-                              (kept.cut ? ", as its box takes " + std::to_string(box.maxLength) + " characters at most"
-                                        : std::string()));
+    FillNotes notes;
+    // The name is told too: the lists offer it as their boxes keep it.
+    KeptText name;
+    name.text = TypedOnOneLine(storedName, &name.leftOut);
+    notes.note("CustomerName", storedName, name, 0);
+    std::size_t i = 0;
+    for (const CustomerField& f : CustomerFieldBoxes) {
+        if ((f.*fills).box == nullptr) continue;
+        TextBox& box = shipping.textBox((f.*fills).box);
+        const std::string& field = (*values)[i++];
+        const KeptText kept = box.keptOfLine(field);
+        notes.note(f.field, field, kept, box.maxLength);
         box.setText(kept.text.empty() ? " " : kept.text);
     }
-    if (!leftOut.empty()) p.MsgBox(LeftOutMessage(chosen, leftOut));
+    if (const std::string told = notes.message(chosen); !told.empty()) p.MsgBox(told);
 }
 
 } // namespace
@@ -127,7 +141,7 @@ void LoadCustomerLists(Program& p) {
     try {
         CustomerTable t = OpenCustomers(p);
         for (t.rows->MoveFirst(); !t.rows->AtEOF(); t.rows->MoveNext())
-            if (const Variant name = t.rows->Field("CustomerName"); !name.isNull()) names.push_back(name.toText());
+            if (const Variant name = t.rows->Field("CustomerName"); !name.isNull()) names.push_back(ListedName(name));
     } catch (const DatabaseError& e) {
         names.clear();
         Fill(shipping.combo("cboCustName"), names);
@@ -140,22 +154,12 @@ void LoadCustomerLists(Program& p) {
     Fill(shipping.combo("cboShipTo"), names);
 }
 
-int CustomerFieldLength(std::string_view field) {
-    int least = 0;
-    for (const std::span<const FieldBox> boxes :
-         {std::span<const FieldBox>(CustomerBoxes), std::span<const FieldBox>(ShipToBoxes)})
-        for (const FieldBox& b : boxes)
-            if (const int length = ShippingBoxLength(b.box); b.field == field && length > 0)
-                least = least == 0 ? length : std::min(least, length);
-    return least;
-}
-
 void FillCustomerFields(Program& p) {
-    FillFrom(p, "cboCustName", CustomerBoxes);
+    FillFrom(p, "cboCustName", &CustomerField::customer);
 }
 
 void FillShipToFields(Program& p) {
-    FillFrom(p, "cboShipTo", ShipToBoxes);
+    FillFrom(p, "cboShipTo", &CustomerField::shipTo);
 }
 
 } // namespace tolvern

@@ -1,5 +1,7 @@
 #include "order/DataControl.h"
 
+#include "platform/Windows1252.h"
+
 namespace tolvern {
 
 namespace {
@@ -28,6 +30,7 @@ DataControl::DataControl(Form& form, const std::string& name, int left, int top,
     strip_.move(left + 2 * MoveButtonWidth, top, width - 4 * MoveButtonWidth, height);
     strip_.alignment = Alignment::Center;
     strip_.borderStyle = 1;
+    strip_.setCaption(DataAccessingCaption);
     for (const MoveButton& b : MoveButtons) {
         CommandButton& button = form.add<CommandButton>(name + b.suffix);
         const int offset = (b.slot + 1) * MoveButtonWidth;
@@ -167,7 +170,9 @@ void DataControl::showRow() {
     try {
         for (const Binding& b : bindings_) {
             const Variant value = current ? rows_->Field(b.field) : Variant();
-            b.box->setText(value.isNull() ? std::string() : value.toText());
+            // A field another program stored shows as the box keeps it: its Windows-1252 bytes read as such,
+            // and without the control characters no key types there. Nothing is stored unless typed over.
+            b.box->setText(value.isNull() ? std::string() : TypedOnOneLine(TextFileText(value.toText())));
             b.box->setEnabled(current);
         }
     } catch (...) {
@@ -175,6 +180,10 @@ void DataControl::showRow() {
         throw;
     }
     showing_ = false;
+}
+
+bool StillAccessing(const Form& form, const char* name) {
+    return form.label(name).caption() == DataAccessingCaption;
 }
 
 void DataControl::own(const std::function<void()>& step) {

@@ -12,6 +12,10 @@
 
 namespace tolvern {
 
+// The caption of a data control's strip until its first move: a control that could not reach its rows, and
+// said why, reads so as long as it stays.
+inline constexpr const char* DataAccessingCaption = "Accessing - Please Wait";
+
 class DataControl {
 public:
     // Adds the caption strip `name` (a label) and its move buttons, named `name` followed by "First",
@@ -22,7 +26,8 @@ public:
 
     // Where the rows come from: how to reach the database, and the table.
     void setRecordSource(std::function<std::unique_ptr<Database>()> connect, std::string table);
-    // The box shows the field of the current row, and what is typed into it changes that field.
+    // The box (of one line) shows the field of the current row as its keys could have typed it, and what is
+    // typed into it changes that field.
     void bind(TextBox& box, std::string field);
 
     // Runs the query again, connecting first when not connected, and stands on the first row.
@@ -73,5 +78,8 @@ private:
     bool edited_ = false;  // a bound box has changed a field since the row was last stored
     bool showing_ = false; // the boxes are being filled: their Change is not the user's typing
 };
+
+// Whether the data control `name` of a form still reads DataAccessingCaption: it has not reached its rows.
+bool StillAccessing(const Form& form, const char* name);
 
 } // namespace tolvern

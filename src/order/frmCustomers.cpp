@@ -1,12 +1,15 @@
 #include "order/frmCustomers.h"
 
 #include "order/CustomerDatabase.h"
+#include "order/CustomerFieldBoxes.h"
 #include "order/CustomerLists.h"
 #include "program/Program.h"
 #include "shell/DialogFrame.h"
 #include "shell/Palette.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tolvern {
 
@@ -22,29 +25,34 @@ constexpr int BoxHeight = 315;
 constexpr int BoxLeft = 1935;
 constexpr int BoxWidth = 3825;
 
-// The boxes top to bottom: txtFields(index) bound to the field, with its label (none for the second
-// address line), the field's name followed by a colon. The state and the zip code share row 6.
-struct FieldBox {
-    int index;
+// Where each field's box stands, in the order of the table of fields: its row, and its label's place (none
+// for the second address line). The state and the zip code share row 6.
+struct BoxPlace {
     const char* field;
-    const char* name;
     bool labelled;
     int row;
     int labelLeft, labelWidth;
     int boxLeft, boxWidth;
 };
-constexpr FieldBox FieldBoxes[] = {
-    {0, "CustomerName", "Customer Name", true, 1, 120, 1755, BoxLeft, BoxWidth},
-    {10, "Contact", "Contact Name", true, 2, 120, 1755, BoxLeft, BoxWidth},
-    {1, "Address1", "Address", true, 3, 120, 1755, BoxLeft, BoxWidth},
-    {2, "Address2", "second address line", false, 4, 0, 0, BoxLeft, BoxWidth},
-    {3, "City", "City", true, 5, 120, 1755, BoxLeft, BoxWidth},
-    {4, "State", "State", true, 6, 120, 1755, BoxLeft, 750},
-    {5, "ZipCode", "Zip", true, 6, 2850, 450, 3360, 1500},
-    {6, "PhoneNumber", "Phone Number", true, 7, 120, 1755, BoxLeft, BoxWidth},
-    {7, "FaxNumber", "Fax Number", true, 8, 120, 1755, BoxLeft, BoxWidth},
-    {8, "EmailAddress", "Email Address", true, 9, 120, 1755, BoxLeft, BoxWidth},
+constexpr BoxPlace BoxPlaces[] = {
+    {"CustomerName", true, 1, 120, 1755, BoxLeft, BoxWidth},
+    {"Contact", true, 2, 120, 1755, BoxLeft, BoxWidth},
+    {"Address1", true, 3, 120, 1755, BoxLeft, BoxWidth},
+    {"Address2", false, 4, 0, 0, BoxLeft, BoxWidth},
+    {"City", true, 5, 120, 1755, BoxLeft, BoxWidth},
+    {"State", true, 6, 120, 1755, BoxLeft, 750},
+    {"ZipCode", true, 6, 2850, 450, 3360, 1500},
+    {"PhoneNumber", true, 7, 120, 1755, BoxLeft, BoxWidth},
+    {"FaxNumber", true, 8, 120, 1755, BoxLeft, BoxWidth},
+    {"EmailAddress", true, 9, 120, 1755, BoxLeft, BoxWidth},
 };
+constexpr bool PlacesFollowTheFields() {
+    if (std::size(BoxPlaces) != std::size(CustomerFieldBoxes)) return false;
+    for (std::size_t i = 0; i < std::size(BoxPlaces); ++i)
+        if (std::string_view(BoxPlaces[i].field) != CustomerFieldBoxes[i].field) return false;
+    return true;
+}
+static_assert(PlacesFollowTheFields());
 
 // The buttons of the strip picButtons, left to right.
 struct StripButton {
@@ -61,15 +69,9 @@ constexpr int StripTop = ClientHeight - 2 * StripHeight; // the buttons, then th
 
 } // namespace
 
-std::string CustomerFieldName(std::string_view field) {
-    for (const FieldBox& f : FieldBoxes)
-        if (f.field == field) return f.name;
-    return std::string(field);
-}
-
 frmCustomers::frmCustomers(Program& p)
-    : Form("frmCustomers"), p_(p),
-      datPrimaryRS_(*this, "datPrimaryRS", 0, StripTop + StripHeight, ClientWidth, StripHeight) {
+    : Form(CustomerWindow), p_(p),
+      datPrimaryRS_(*this, CustomerWindowData, 0, StripTop + StripHeight, ClientWidth, StripHeight) {
     setCaption("Customers");
     borderStyle = 3;
     minButton = false;
@@ -77,7 +79,6 @@ frmCustomers::frmCustomers(Program& p)
     centred = true;
     SetInsideSize(*this, ClientWidth, ClientHeight);
 
-    datPrimaryRS_.strip().setCaption(DataAccessingCaption);
     datPrimaryRS_.setRecordSource([&p] { return OpenCustomerDatabase(p); }, CustomersTable);
     datPrimaryRS_.MoveComplete = [this] {
         datPrimaryRS_.strip().setCaption("Record: " + std::to_string(datPrimaryRS_.AbsolutePosition()));
@@ -86,18 +87,20 @@ frmCustomers::frmCustomers(Program& p)
         ShowPlainMessage(p_, "Data error event hit err:" + description);
     };
 
-    for (const FieldBox& f : FieldBoxes) {
-        const int top = RowTop + (f.row - 1) * RowStep;
-        if (f.labelled) {
-            Label& label = add<Label>("lblLabels", f.index);
-            label.move(f.labelLeft, top + 45, f.labelWidth, 255);
+    for (std::size_t i = 0; i < std::size(BoxPlaces); ++i) {
+        const BoxPlace& place = BoxPlaces[i];
+        const CustomerField& f = CustomerFieldBoxes[i];
+        const int top = RowTop + (place.row - 1) * RowStep;
+        if (place.labelled) {
+            Label& label = add<Label>("lblLabels", f.window);
+            label.move(place.labelLeft, top + 45, place.labelWidth, 255);
             label.setCaption(std::string(f.name) + ":");
             label.setFont(palette::SansSerif(8.25));
         }
-        TextBox& box = add<TextBox>("txtFields", f.index);
-        box.move(f.boxLeft, top, f.boxWidth, BoxHeight);
+        TextBox& box = add<TextBox>("txtFields", f.window);
+        box.move(place.boxLeft, top, place.boxWidth, BoxHeight);
         // A row typed here fills the Complete Order boxes whole.
-        box.maxLength = CustomerFieldLength(f.field);
+        box.maxLength = WindowBoxLength(f);
         box.setFont(palette::SansSerif(9.75));
         box.setForeColor(BoxText);
         box.setBackColor(White);

@@ -5,9 +5,6 @@
 #include "order/DataControl.h"
 #include "platform/Form.h"
 
-#include <string>
-#include <string_view>
-
 namespace tolvern {
 
 class Program;
@@ -28,11 +25,5 @@ private:
     Program& p_;
     DataControl datPrimaryRS_;
 };
-
-// A field of the customer table as the window names it to the user ("Zip" for ZipCode).
-std::string CustomerFieldName(std::string_view field);
-
-// The first message the customer window shows until the first move.
-inline constexpr const char* DataAccessingCaption = "Accessing - Please Wait";
 
 } // namespace tolvern

@@ -5,8 +5,6 @@
 
 #include "platform/Form.h"
 
-#include <string_view>
-
 namespace tolvern {
 
 class Program;
@@ -31,8 +29,5 @@ private:
     // Whether a column was checked as the press of PRINT QUOTE began, before the frame's click ran.
     bool quoteColumnChosen_ = false;
 };
-
-// The MaxLength the screen gives its box `box` (0: none), known without making the screen.
-int ShippingBoxLength(std::string_view box);
 
 } // namespace tolvern

@@ -3,6 +3,8 @@
 // special requests. Positions are in twips inside the tab page or the group frame that holds them.
 #include "order/frmShipping.h"
 
+#include "order/CustomerFieldBoxes.h"
+
 #include "shell/Palette.h"
 #include "shell/ScreenKit.h"
 
@@ -73,17 +75,17 @@ const Element Elements[] = {
     {K::Box, "txtCallAheadEmail", "fraCallAhead", 1020, 1380, 2610, 315, "", 0, 40},
     {K::Caption, nullptr, "FraCustomer", 4080, 165, 3735, 240, "Customer/Invoice To:"},
     {K::Combo, "cboCustName", "FraCustomer", 4080, 420, 3735, 315, "", Sorted},
-    {K::Box, "txtCustAddress1", "FraCustomer", 4080, 795, 3735, 315, "", 0, 40},
-    {K::Box, "txtCustAddress2", "FraCustomer", 4080, 1170, 3735, 315, "", 0, 40},
-    {K::Box, "txtCustCity", "FraCustomer", 4080, 1545, 1995, 315, "", 0, 40},
-    {K::Box, "txtCustState", "FraCustomer", 6135, 1545, 600, 315, "", 0, 40},
-    {K::Box, "txtCustZip", "FraCustomer", 6795, 1545, 1020, 315, "", 0, 40},
+    {K::Box, "txtCustAddress1", "FraCustomer", 4080, 795, 3735, 315, "", 0, FilledBoxLength("txtCustAddress1")},
+    {K::Box, "txtCustAddress2", "FraCustomer", 4080, 1170, 3735, 315, "", 0, FilledBoxLength("txtCustAddress2")},
+    {K::Box, "txtCustCity", "FraCustomer", 4080, 1545, 1995, 315, "", 0, FilledBoxLength("txtCustCity")},
+    {K::Box, "txtCustState", "FraCustomer", 6135, 1545, 600, 315, "", 0, FilledBoxLength("txtCustState")},
+    {K::Box, "txtCustZip", "FraCustomer", 6795, 1545, 1020, 315, "", 0, FilledBoxLength("txtCustZip")},
     {K::Caption, nullptr, "FraCustomer", 4080, 1965, 870, 240, "Phone:"},
-    {K::Box, "txtCustPhone", "FraCustomer", 4950, 1920, 2865, 315, " ", 0, 40},
+    {K::Box, "txtCustPhone", "FraCustomer", 4950, 1920, 2865, 315, " ", 0, FilledBoxLength("txtCustPhone")},
     {K::Caption, nullptr, "FraCustomer", 4080, 2340, 870, 240, "Fax:"},
-    {K::Box, "txtCustFax", "FraCustomer", 4950, 2295, 2865, 315, " ", 0, 40},
+    {K::Box, "txtCustFax", "FraCustomer", 4950, 2295, 2865, 315, " ", 0, FilledBoxLength("txtCustFax")},
     {K::Caption, nullptr, "FraCustomer", 4080, 2715, 870, 240, "Contact:"},
-    {K::Box, "txtCustContact", "FraCustomer", 4950, 2670, 2865, 315, "", 0, 40},
+    {K::Box, "txtCustContact", "FraCustomer", 4950, 2670, 2865, 315, "", 0, FilledBoxLength("txtCustContact")},
     {K::Caption, nullptr, "FraCustomer", 4080, 3090, 870, 240, "Email:"},
     {K::Box, "txtCustEmail", "FraCustomer", 4950, 3045, 2865, 315, "", 0, 40},
     {K::Group, "fraTaxStatus", "FraCustomer", 120, 4410, 3750, 645, "Tax Status"},
@@ -107,11 +109,11 @@ const Element Elements[] = {
     {K::Box, "txtTag", "fraShipping", 720, 4500, 3150, 315, "", 0, 40},
     {K::Caption, nullptr, "fraShipping", 4080, 165, 3735, 240, "Shipping Destination:"},
     {K::Combo, "cboShipTo", "fraShipping", 4080, 420, 3735, 315, "", Sorted},
-    {K::Box, "txtShipToAddress1", "fraShipping", 4080, 795, 3735, 315, "", 0, 40},
-    {K::Box, "txtShipToAddress2", "fraShipping", 4080, 1170, 3735, 315, "", 0, 40},
-    {K::Box, "txtShipToCity", "fraShipping", 4080, 1545, 1950, 315, "", 0, 40},
-    {K::Box, "txtShipToState", "fraShipping", 6090, 1545, 480, 315, "", 0, 2},
-    {K::Box, "txtShipToZipCode", "fraShipping", 6630, 1545, 1185, 315, "", 0, 10},
+    {K::Box, "txtShipToAddress1", "fraShipping", 4080, 795, 3735, 315, "", 0, FilledBoxLength("txtShipToAddress1")},
+    {K::Box, "txtShipToAddress2", "fraShipping", 4080, 1170, 3735, 315, "", 0, FilledBoxLength("txtShipToAddress2")},
+    {K::Box, "txtShipToCity", "fraShipping", 4080, 1545, 1950, 315, "", 0, FilledBoxLength("txtShipToCity")},
+    {K::Box, "txtShipToState", "fraShipping", 6090, 1545, 480, 315, "", 0, FilledBoxLength("txtShipToState")},
+    {K::Box, "txtShipToZipCode", "fraShipping", 6630, 1545, 1185, 315, "", 0, FilledBoxLength("txtShipToZipCode")},
     {K::Check,
      "chkCurbShipSame",
      "fraShipping",
@@ -146,12 +148,6 @@ const Element Elements[] = {
 
 void frmShipping::AddPages() {
     Build(*this, Elements, "lblShipping");
-}
-
-int ShippingBoxLength(std::string_view box) {
-    for (const Element& e : Elements)
-        if (e.kind == Kind::Box && e.name == box) return e.limit;
-    return 0;
 }
 
 } // namespace tolvern

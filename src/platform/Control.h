@@ -194,6 +194,15 @@ private:
 // (std::nullopt) of a text that is no valid UTF-8 (a surrogate half among it): it is refused whole, as a bad
 // key is.
 std::optional<std::string> PastedText(std::string_view text, bool multiLine);
+// What the keys typing `text` into a box of one line leave of it, a key a character: every character but a
+// control character, which no key types there, and the bytes that are no character; `leftOut` gets those.
+std::string TypedOnOneLine(std::string_view text, std::string* leftOut = nullptr);
+
+// What a box keeps of a text put into it whole, and what it leaves out; `cut` when MaxLength left some out.
+struct KeptText {
+    std::string text, leftOut;
+    bool cut = false;
+};
 
 class TextBox : public Control {
 public:
@@ -212,6 +221,11 @@ public:
     std::optional<std::string_view> keptOf(std::string_view typed, bool paste) const;
     // Whether a whole text lies within MaxLength, counted as the box counts it.
     bool fitsLength(std::string_view text) const;
+    // What the box keeps of a text of one line put into it whole from code (a stored record filled in), as
+    // the user's keys typing it into the empty box would leave it: TypedOnOneLine, then as far as MaxLength
+    // lets the keys in (a box that counts a number keeps none of a number too long, as no cut of it is the
+    // same number).
+    KeptText keptOfLine(std::string_view text) const;
     bool multiLine = false;
     bool locked = false;
     int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both

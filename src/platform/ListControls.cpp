@@ -3,7 +3,6 @@
 
 #include "platform/Form.h"
 #include "platform/NoCase.h"
-#include "platform/Windows1252.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,14 +133,7 @@ void ComboBox::setText(const std::string& t) {
 void ComboBox::userType(const std::string& t) {
     if (!acceptsUser() || style == 2) return;
     setFocus();
-    // Each character is a key: one that is no character, or a control character, types nothing.
-    std::string typed;
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCharacter(t, i);
-        if (c != BrokenCharacter && !IsControlCharacter(c)) typed.append(t, start, i - start);
-    }
-    setText(typed);
+    setText(TypedOnOneLine(t));
 }
 
 void ComboBox::userPaste(const std::string& t) {

@@ -30,6 +30,21 @@ std::optional<std::string> PastedText(std::string_view text, bool multiLine) {
     return pasted;
 }
 
+std::string TypedOnOneLine(std::string_view text, std::string* leftOut) {
+    std::string typed;
+    typed.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(text, i);
+        const bool types = c != BrokenCharacter && !IsControlCharacter(c);
+        if (types)
+            typed.append(text, start, i - start);
+        else if (leftOut != nullptr)
+            leftOut->append(text, start, i - start);
+    }
+    return typed;
+}
+
 TextBox::TextBox(Form& f, std::string name, int index, Control* container)
     : Control(f, ControlKind::TextBox, std::move(name), index, container) {
     setBackColor(RGB(255, 255, 255));
@@ -169,6 +184,17 @@ std::optional<std::string_view> TextBox::keptOf(std::string_view typed, bool pas
 bool TextBox::fitsLength(std::string_view text) const {
     if (maxLength <= 0) return true;
     return (lengthOf != nullptr ? lengthOf(text) : CharacterCount(text)) <= static_cast<std::size_t>(maxLength);
+}
+
+KeptText TextBox::keptOfLine(std::string_view text) const {
+    KeptText k;
+    k.text = TypedOnOneLine(text, &k.leftOut);
+    if (fitsLength(k.text)) return k;
+    const std::size_t end = lengthOf != nullptr ? 0 : LeadingCharacters(k.text, static_cast<std::size_t>(maxLength));
+    k.leftOut += k.text.substr(end);
+    k.text.resize(end);
+    k.cut = true;
+    return k;
 }
 
 // Changes the text in place, so a key costs what the key changes and not a copy of the whole text.

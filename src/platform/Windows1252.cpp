@@ -84,7 +84,37 @@ std::size_t LeadingCharacters(std::string_view text, std::size_t n) {
     std::size_t end = 0;
     for (; end < text.size(); ++end)
         if (!IsContinuationByte(text[end]) && n-- == 0) break;
+    // A cut before a combining mark moves back before the letter it combines with.
+    for (std::size_t at = end; at < text.size();) {
+        std::size_t next = at;
+        if (!IsCombiningMark(NextCharacter(text, next)) || end == 0) break;
+        do
+            --end;
+        while (end > 0 && IsContinuationByte(text[end]));
+        at = end;
+    }
     return end;
+}
+
+bool IsCombiningMark(char32_t c) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 16> Marks = {{{0x0300, 0x036F},
+                                                                      {0x0483, 0x0489},
+                                                                      {0x0591, 0x05BD},
+                                                                      {0x05BF, 0x05BF},
+                                                                      {0x05C1, 0x05C2},
+                                                                      {0x05C4, 0x05C5},
+                                                                      {0x05C7, 0x05C7},
+                                                                      {0x0610, 0x061A},
+                                                                      {0x064B, 0x065F},
+                                                                      {0x0670, 0x0670},
+                                                                      {0x1AB0, 0x1AFF},
+                                                                      {0x1DC0, 0x1DFF},
+                                                                      {0x20D0, 0x20FF},
+                                                                      {0xFE00, 0xFE0F},
+                                                                      {0xFE20, 0xFE2F},
+                                                                      {0xE0100, 0xE01EF}}};
+    if (c < 0x0300) return false;
+    return std::ranges::any_of(Marks, [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
 
 bool IsUnseen(char32_t c) {

@@ -17,8 +17,13 @@ constexpr bool IsContinuationByte(char c) {
 }
 // A text's characters, not its bytes: what a user counts.
 std::size_t CharacterCount(std::string_view text);
-// The bytes of a text's first `n` characters, the whole text when it has no more: a cut there splits none.
+// The bytes of a text's first `n` characters, the whole text when it has no more: a cut there splits none, and
+// never parts a letter from the combining marks after it (an accent, a variation selector), which go with the
+// letter when it does not fit.
 std::size_t LeadingCharacters(std::string_view text, std::size_t n);
+// A character that combines with the one before it: the combining accents and marks of the Latin, Greek,
+// Cyrillic, Hebrew and Arabic scripts, those for symbols and half marks, and the variation selectors.
+bool IsCombiningMark(char32_t c);
 // The next character of a UTF-8 text; BrokenCharacter for a broken sequence, a surrogate half, an overlong
 // form or a number past Unicode, and then `i` moves one byte on; else `i` moves past the character.
 inline constexpr char32_t BrokenCharacter = 0xFFFFFFFF;

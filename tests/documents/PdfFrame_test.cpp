@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -482,6 +483,25 @@ TEST_F(PdfFrameTest, AOneLineTextTooWideShrinksToALegibleSizeThenTakesASecondLin
             EXPECT_TRUE(messages.empty()) << c.words;
         }
         EXPECT_TRUE(Has(Page(words, 2), "Version 14A Page 2"));
+    }
+}
+
+// A one-line text that holds a line break, however it is written, prints on its one line, the break a blank:
+// nothing of it lands on the line below.
+TEST_F(PdfFrameTest, AOneLineTextWithALineBreakPrintsOnItsOneLine) {
+    for (const char* text : {"Erie\nWorks", "Erie\r\nWorks", "Erie\rWorks", "Erie\n\nWorks\n"}) {
+        SCOPED_TRACE(text);
+        Document& d = newDocument();
+        draft(d);
+        DrawTextLines(d, {text, "Below"}, 10, 300, 170);
+        const auto words = save();
+        std::map<std::string, int> tops;
+        for (const test::Word& w : words)
+            tops[w.text] = static_cast<int>(w.yMin);
+        ASSERT_TRUE(tops.contains("Erie") && tops.contains("Works") && tops.contains("Below"));
+        EXPECT_EQ(tops["Works"], tops["Erie"]);
+        EXPECT_GT(tops["Below"], tops["Works"]);
+        EXPECT_TRUE(t.takeMessages().empty());
     }
 }
 

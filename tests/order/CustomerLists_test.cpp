@@ -119,6 +119,28 @@ TEST_F(Customers, RefillingKeepsTheNamesShown) {
 struct CustomerFields : Customers {
     Form& shipping() { return p.form("frmShipping"); }
     std::string box(const char* name) { return shipping().textBox(name).text(); }
+    // Complete Order, reached from a new direct-fired job by the toolbar.
+    void reachCompleteOrder() {
+        t.click("frmMain", "cmdDF");
+        t.press("frmConfiguration", 10);
+        ASSERT_EQ(test::ShownWindow(p), "frmShipping");
+    }
+    // The user picks `name` in a name list, on the tab that shows it.
+    void pick(const char* list, const std::string& name) {
+        p.userAction([&] {
+            shipping().tabStrip("tsShipping").userSelectTab(std::string(list) == "cboCustName" ? 2 : 3);
+            ASSERT_TRUE(shipping().combo(list).userChoose(name));
+        });
+    }
+    // The job saved from Complete Order as `job`, without a word, and opened on a new selection without one.
+    std::filesystem::path saveAndOpen(const std::string& job) {
+        test::SaveJob(t, "frmShipping", job);
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+        test::StartNewSelection(t, "frmShipping");
+        test::OpenJob(t, test::ShownWindow(p), job + ".TLV");
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+        return test::JobsFolder(t) / (job + ".TLV");
+    }
     void choose(const char* list, const std::string& name) {
         shipping().combo(list).setText(name);
         if (std::string(list) == "cboCustName")
@@ -289,23 +311,115 @@ TEST_F(CustomerFields, AJobFilledFromALongerRowOpensAsSaved) {
             {"City", "Erie"},
             {"State", "Penn."},
             {"ZipCode", "16501-1234-5"}});
-    t.click("frmMain", "cmdDF");
-    t.press("frmConfiguration", 10);
-    ASSERT_EQ(test::ShownWindow(p), "frmShipping");
-    for (const auto& [tab, list] : {std::pair(2, "cboCustName"), std::pair(3, "cboShipTo")})
-        p.userAction([&] {
-            shipping().tabStrip("tsShipping").userSelectTab(tab);
-            ASSERT_TRUE(shipping().combo(list).userChoose("Erie Works"));
-        });
+    reachCompleteOrder();
+    for (const char* list : {"cboCustName", "cboShipTo"})
+        pick(list, "Erie Works");
     EXPECT_EQ(t.takeMessages().size(), 2U);
     EXPECT_EQ(box("txtShipToState"), "Pe");
-    test::SaveJob(t, "frmShipping", "ERIE");
-    EXPECT_EQ(t.takeMessages(), Strings{});
-    const std::filesystem::path saved = test::JobsFolder(t) / "ERIE.TLV";
-    test::StartNewSelection(t, "frmShipping");
-    test::OpenJob(t, test::ShownWindow(p), "ERIE.TLV");
-    EXPECT_EQ(t.takeMessages(), Strings{});
+    const std::filesystem::path saved = saveAndOpen("ERIE");
     EXPECT_EQ(box("txtShipToZipCode"), "16501-1234");
+    EXPECT_EQ(test::Saved(t), test::Bytes(saved));
+}
+
+// A record another program stored, with control characters in it, in Windows-1252 bytes, or with characters a
+// selection file cannot hold: the lists offer each name as their boxes keep it typed, and a pick fills each box
+// as typing would have, one message naming what was left out and what no selection file can hold.
+TEST_F(CustomerFields, ARecordAnotherProgramStoredIsOfferedAndFilledAsTheBoxesKeepIt) {
+    const auto leftOut = [](const std::string& listed, const std::string& parts) {
+        return "The customer list holds more for \"" + listed +
+               "\" than the boxes keep, and each is filled with what it keeps: " + parts + ".";
+    };
+    const auto unwritable = [](const std::string& listed, const std::string& parts) {
+        return "A selection file cannot hold every character the customer list fills in for \"" + listed +
+               "\", and the job cannot be saved until they are changed: " + parts + ".";
+    };
+    const std::string x39(39, 'x');
+    struct Case {
+        const char* list;
+        std::string name;   // as stored
+        std::string listed; // as the lists offer it
+        const char* field;
+        std::string value; // as stored
+        const char* box;
+        std::string kept;
+        std::string told; // the fill's message, "" for none
+    };
+    const Case cases[] = {
+        {"cboCustName", "Acme\tHeating", "AcmeHeating", "City", "Dayton", "txtCustCity", "Dayton",
+         leftOut("AcmeHeating", "the Customer Name \"Acme\\tHeating\" leaves out \"\\t\"")},
+        {"cboShipTo", "Erie\r\nWorks", "ErieWorks", "City", "Erie", "txtShipToCity", "Erie",
+         leftOut("ErieWorks", "the Customer Name \"Erie\\r\\nWorks\" leaves out \"\\r\\n\"")},
+        {"cboCustName", "Caf\xE9 Nord", "Caf\u00e9 Nord", "City", "M\xFCnster", "txtCustCity", "M\u00fcnster", ""},
+        {"cboCustName", "Lodz Supply", "Lodz Supply", "City", "\u0141\u00f3d\u017a", "txtCustCity",
+         "\u0141\u00f3d\u017a", unwritable("Lodz Supply", "the City \"\u0141\u00f3d\u017a\" holds U+0141 and U+017A")},
+        {"cboCustName", "Room Air", "Room Air", "Contact", "Room\u200B12", "txtCustContact", "Room\u200B12",
+         unwritable("Room Air", "the Contact Name \"Room<U+200B>12\" holds U+200B")},
+        {"cboCustName", "Smile Co", "Smile Co", "Contact", "Ann \U0001F600", "txtCustContact", "Ann \U0001F600",
+         unwritable("Smile Co", "the Contact Name \"Ann \U0001F600\" holds U+1F600")},
+        {"cboCustName", "Accent Co", "Accent Co", "Contact", x39 + "e\u0301", "txtCustContact", x39,
+         leftOut("Accent Co", "the Contact Name \"" + x39 +
+                                  "e\u0301\" leaves out \"e\u0301\", as its box takes 40 "
+                                  "characters at most")},
+        // A field of its box's length with a letter of two bytes and a control character, and one and two over.
+        {"cboShipTo", "Zip 10", "Zip 10", "ZipCode", "Z\u00fcrich\t123", "txtShipToZipCode", "Z\u00fcrich123",
+         leftOut("Zip 10", "the Zip \"Z\u00fcrich\\t123\" leaves out \"\\t\"")},
+        {"cboShipTo", "Zip 11", "Zip 11", "ZipCode", "Z\u00fcrich\t1234", "txtShipToZipCode", "Z\u00fcrich1234",
+         leftOut("Zip 11", "the Zip \"Z\u00fcrich\\t1234\" leaves out \"\\t\"")},
+        {"cboShipTo", "Zip 12", "Zip 12", "ZipCode", "Z\u00fcrich\t12345", "txtShipToZipCode", "Z\u00fcrich1234",
+         leftOut("Zip 12",
+                 "the Zip \"Z\u00fcrich\\t12345\" leaves out \"\\t5\", as its box takes 10 characters at most")},
+        {"cboCustName", "Mixed\tCo", "MixedCo", "City", "\u0141owicz", "txtCustCity", "\u0141owicz",
+         leftOut("MixedCo", "the Customer Name \"Mixed\\tCo\" leaves out \"\\t\"") + " " +
+             unwritable("MixedCo", "the City \"\u0141owicz\" holds U+0141")},
+    };
+    for (const Case& c : cases)
+        addRow({{"CustomerName", c.name}, {c.field, c.value}});
+    reachCompleteOrder();
+    for (const char* list : {"cboCustName", "cboShipTo"})
+        for (const std::string& entry : shipping().combo(list).list())
+            EXPECT_EQ(TypedOnOneLine(entry), entry) << list;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        pick(c.list, c.listed);
+        EXPECT_EQ(shipping().combo(c.list).text(), c.listed);
+        EXPECT_EQ(box(c.box), c.kept);
+        EXPECT_EQ(t.takeMessages(), c.told.empty() ? Strings{} : Strings{c.told});
+    }
+    // The name shown stays when the lists are refilled: it is one they offer.
+    pick("cboCustName", "AcmeHeating");
+    t.takeMessages();
+    p.userAction([&] { LoadCustomerLists(p); });
+    const ComboBox& names = shipping().combo("cboCustName");
+    EXPECT_EQ(names.text(), "AcmeHeating");
+    ASSERT_GE(names.listIndex(), 0);
+    EXPECT_EQ(names.listItem(names.listIndex()), "AcmeHeating");
+}
+
+// A job filled from a record another program stored with a tab, a line feed and Windows-1252 bytes saves without
+// a word and opens again as saved, byte for byte: each box holds what it keeps, in the file's own encoding.
+TEST_F(CustomerFields, AJobFilledFromARecordAnotherProgramStoredOpensAsSaved) {
+    {
+        ASSERT_EQ(OpenCustomers(p).rows->RecordCount(), 0); // made from its schema
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(CustomerDatabasePath(p).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO Customers (CustomerName, Address1, City, State, ZipCode) VALUES "
+                               "(CAST(X'436166E9094E6F7264' AS TEXT), '12 Quai' || char(10) || 'Sud', "
+                               "X'4DFC6E73746572', 'NW', '48143')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    reachCompleteOrder();
+    for (const char* list : {"cboCustName", "cboShipTo"})
+        pick(list, "Caf\u00e9Nord");
+    EXPECT_EQ(t.takeMessages().size(), 2U);
+    EXPECT_EQ(box("txtCustAddress1"), "12 QuaiSud");
+    EXPECT_EQ(box("txtShipToCity"), "M\u00fcnster");
+    const std::filesystem::path saved = saveAndOpen("CAFE");
+    EXPECT_NE(test::Bytes(saved).find("\"Caf\xE9Nord\""), std::string::npos);
+    EXPECT_EQ(shipping().combo("cboCustName").text(), "Caf\u00e9Nord");
     EXPECT_EQ(test::Saved(t), test::Bytes(saved));
 }
 

@@ -149,6 +149,27 @@ TEST_F(CustomerWindow, EditingACustomerChangesItsRowAndTheLists) {
     EXPECT_EQ(shipToNames(), (Strings{"Acme Heating & Air", "Birch Mechanical"}));
 }
 
+// A row another program stored shows as the boxes keep it: Windows-1252 bytes read as such, control characters
+// left out. Showing and moving over it stores nothing; typing over a box stores that field as typed.
+TEST_F(CustomerWindow, ARowAnotherProgramStoredShowsAsTheBoxesKeepIt) {
+    addRow({{"CustomerName", "Caf\xE9\tNord"}, {"Address1", "12 Quai\nSud"}, {"City", "M\xFCnster"}});
+    addRow({{"CustomerName", "Birch Mechanical"}});
+    customerList();
+    EXPECT_EQ(field(0), "Caf\u00e9Nord");
+    EXPECT_EQ(field(1), "12 QuaiSud");
+    EXPECT_EQ(field(3), "M\u00fcnster");
+    EXPECT_EQ(custNames(), (Strings{"Birch Mechanical", "Caf\u00e9Nord"}));
+    click("datPrimaryRSNext");
+    click("datPrimaryRSFirst");
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Caf\xE9\tNord", "Birch Mechanical"}));
+    type(3, "Lyon");
+    click("cmdClose");
+    EXPECT_EQ(stored("City"), (Strings{"Lyon", "<Null>"}));
+    EXPECT_EQ(stored("CustomerName"), (Strings{"Caf\xE9\tNord", "Birch Mechanical"}));
+    EXPECT_EQ(stored("Address1"), (Strings{"12 Quai\nSud", "<Null>"}));
+    EXPECT_TRUE(t.takeMessages().empty());
+}
+
 TEST_F(CustomerWindow, DeletingMovesToTheNextRowOrTheLastAndTheListsFollow) {
     for (const char* name : {"Acme Heating", "Birch Mechanical", "Cedar Controls"})
         addRow({{"CustomerName", name}});

@@ -147,6 +147,7 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         {true, 0, false, "a\r\nb\nc", "[a\r\nb\r\nc]"},
         {true, 0, false, "Qty\tTag\r\n2\tRTU-1", "[Qty\tTag\r\n2\tRTU-1]"}, // the notes keep a tab
         {false, 5, false, "x°y°z", "[x°y]", "x°y°z"},
+        {false, 5, false, "xye\u0301z", "[xy]", "xye\u0301z"}, // the accent goes with its letter
         {false, 0, true, "no", "[.]"},
         {false, 0, false, "", "[]"},
     };

@@ -69,8 +69,9 @@ const char* const PriceFields[] = {"txtGrossComm", "txtFreight", "txtStartup"};
 constexpr int SupplementalJump = 8, ChoiceOfUnitsJump = 9;
 
 // The office's customer list the walk picks from: records that fit the Complete Order boxes, records made
-// longer than those boxes keep (by another program, or before the Customers window kept to them), and one of
-// empty fields.
+// longer than those boxes keep (by another program, or before the Customers window kept to them), one of
+// empty fields, and records another program stored with tabs, line breaks and control characters in them and
+// in Windows-1252 bytes, as text and as blobs.
 constexpr const char* CustomerRows = R"(
 INSERT INTO Customers VALUES ('Birch Mechanical', '12 Elm St', 'Suite 4', 'Erie', 'PA', '16501', '814-555-0101',
     '814-555-0102', 'ann@birch.example', NULL, 'Ann Lee');
@@ -80,6 +81,12 @@ INSERT INTO Customers VALUES ('Lakeshore Heating and Ventilating Contractors', '
     'Margaret Ellen Kowalczyk-Hendricks, Purchasing Manager');
 INSERT INTO Customers VALUES ('Buckeye Air', '9 Main St', NULL, 'Toledo', 'Ohio', '43604', NULL, NULL, NULL, NULL, NULL);
 INSERT INTO Customers VALUES ('Empty Fields Co', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO Customers VALUES ('Harbor' || char(9) || 'Supply', '1 Dock St' || char(10) || 'Pier 4', char(9), 'Erie',
+    'PA' || char(13) || char(10), '16501', '814' || char(31) || '555-0101', NULL, NULL, NULL, 'Lee' || char(13) || 'Kim');
+INSERT INTO Customers VALUES (CAST(X'436166E9204E6F7264' AS TEXT), '12 Quai Sud', NULL, X'4DFC6E73746572', 'NW',
+    '48143', NULL, NULL, NULL, NULL, CAST(X'5A6FEB2042E972656E676572' AS TEXT));
+INSERT INTO Customers VALUES (CAST(X'4CF677650A426175' AS TEXT), CAST(X'4AE4676572737472612E09' AS TEXT), NULL,
+    'Bonn' || char(9), X'4E5257', CAST(X'3533313131809D' AS TEXT), NULL, NULL, NULL, NULL, X'48E46E73656C');
 )";
 // Complete Order's name lists, each with the tab it stands on.
 struct NameList {
