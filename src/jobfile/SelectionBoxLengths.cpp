@@ -16,6 +16,10 @@ bool HoldsItems(const SelectionRow& row) {
     return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
 }
 
+std::string ItemBoxName(std::string_view box, int n) {
+    return std::string(box) + " of supplemental item " + std::to_string(n);
+}
+
 namespace {
 
 // The one text box among a step's controls, looked for once a step: each of its controls is looked up only
@@ -57,7 +61,7 @@ std::optional<OverlongBox> OverlongOfRow(Program& p, const WrittenRow& row) {
         const Form& items = p.form("frmSpecials");
         for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
             if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box))
-                return OverlongBox{line, &box, "the description of supplemental item " + std::to_string(n), false};
+                return OverlongBox{line, &box, ItemBoxName("the description", n), false};
         return std::nullopt;
     }
     if (r.kind == RowKind::TextBlock) {

@@ -283,8 +283,7 @@ std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::
 std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r))
-        return std::string((i - row.first) % 4 == 3 ? "the weight" : "the list price") + " of supplemental item " +
-               std::to_string((i - row.first) / 4 + 1);
+        return ItemBoxName((i - row.first) % 4 == 3 ? "the weight" : "the list price", (i - row.first) / 4 + 1);
     return BoxName(p.form(r.window), r.control);
 }
 

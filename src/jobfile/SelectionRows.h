@@ -274,6 +274,9 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
 // One row, for a line's step that writes or reads a plain row among its own values.
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);
 void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged);
+// Supplemental item `n`'s four texts (description, list price, static pressure, weight), a refusal naming the
+// box; an item without a description writes four empty texts.
+void WriteSupplementalItem(SelectionFileWriter& w, int n, const SupplementalItem& item);
 
 // For a line's own steps: the next line's value, refused when it is longer than any box can hold; the
 // refusal of a value that none of a row's choices has; and the refusal of a value where `belongs` (what

@@ -130,15 +130,8 @@ RowStep SupplementalItemsAsWritten() {
         controls.emplace_back("frmSpecials", box.c_str());
     return {.write =
                 [](Program& p, SelectionFileWriter& w) {
-                    for (int n = 1; n <= SupplementalItemCount; ++n) {
-                        const SupplementalItem item = ReadSupplementalItem(p, n);
-                        const std::string which = " of supplemental item " + std::to_string(n);
-                        const bool described = item.described();
-                        w.WriteText(item.description, "the description" + which);
-                        w.WriteText(described ? item.listPrice : "", "the list price" + which);
-                        w.WriteText(described ? item.staticPressure : "", "the static pressure" + which);
-                        w.WriteText(described ? item.weight : "", "the weight" + which);
-                    }
+                    for (int n = 1; n <= SupplementalItemCount; ++n)
+                        WriteSupplementalItem(w, n, ReadSupplementalItem(p, n));
                 },
             .read =
                 [](Program& p, SelectionFileReader& r, StagedSettings& s) {

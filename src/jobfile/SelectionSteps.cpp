@@ -45,8 +45,9 @@ const RowStep RefillCustomerLists{.write = nullptr, .read = [](Program& p, Selec
 const RowStep Terms{
     .write =
         [](Program& p, SelectionFileWriter& w) {
-            w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : p.form(Shipping).text("txtTermsOther"),
-                        BoxName(p.form(Shipping), "txtTermsOther"));
+            const Form& f = p.form(Shipping);
+            w.WriteNamedText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : f.text("txtTermsOther"),
+                             [&] { return BoxName(f, "txtTermsOther"); });
         },
     .read =
         [](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -91,7 +92,8 @@ const RowStep LargerMotor{.write =
                                   const UnitLine* line = p.line(p.UnitType);
                                   const bool offered = CheckedSlot(p) != 0 && line && line->fillLargerMotors;
                                   const Form& f = p.form(Main);
-                                  w.WriteText(offered ? f.text("cboLargerHP") : "", BoxName(f, "cboLargerHP"));
+                                  w.WriteNamedText(offered ? f.text("cboLargerHP") : "",
+                                                   [&] { return BoxName(f, "cboLargerHP"); });
                               },
                           .read =
                               [](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -216,8 +218,9 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
                 [window, box](Program& p, SelectionFileWriter& w) {
                     // An empty box counts as 0 wherever it is read and comes back from the file as "0": written
                     // so, a job whose box the user emptied reopens as it was saved.
-                    const std::string& text = p.form(window).text(box);
-                    w.WriteText(text.empty() ? "0" : text, BoxName(p.form(window), box));
+                    const Form& f = p.form(window);
+                    const std::string& text = f.text(box);
+                    w.WriteNamedText(text.empty() ? "0" : text, [&] { return BoxName(f, box); });
                 },
             .read =
                 [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
