@@ -31,5 +31,8 @@ bool HoldsItems(const SelectionRow& row);
 // A supplemental item's box as a refusal names it: "the list price" of item 3 is "the list price of
 // supplemental item 3".
 std::string ItemBoxName(std::string_view box, int n);
+// The names of the items' boxes, four to an item in the order a file holds them (description, list price,
+// static pressure, weight), made once.
+const std::vector<std::string>& ItemBoxes();
 
 } // namespace tolvern

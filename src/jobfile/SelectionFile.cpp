@@ -129,6 +129,11 @@ bool HoldsControlByte(std::string_view line) {
     return found;
 }
 
+// A byte of printable ASCII: the same character in UTF-8 and in Windows-1252, and no control character.
+constexpr bool IsPrintableAscii(char b) {
+    return b >= 0x20 && b < 0x7F;
+}
+
 // A line break of a text of several lines: CR before LF, or LF after CR.
 bool InLineBreak(std::string_view text, std::size_t at) {
     return text[at] == '\r' ? at + 1 < text.size() && text[at + 1] == '\n' : at > 0 && text[at - 1] == '\r';
@@ -163,6 +168,13 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field, bo
 }
 
 std::optional<TextRefusal> SelectionFileWriter::TryLine(std::string_view text, bool severalLines) {
+    // Most lines are printable ASCII throughout, the same bytes in Windows-1252: they go in as they stand.
+    if (std::ranges::all_of(text, IsPrintableAscii)) {
+        bytes_ += text;
+        bytes_ += CrLf;
+        ++lineCount_;
+        return std::nullopt;
+    }
     std::string bytes;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
@@ -200,7 +212,8 @@ std::optional<TextRefusal> SelectionFileWriter::TryWriteText(std::string_view te
         return TextRefusal{"the text", " \"" + QuotedInFull(text.substr(0, end)) +
                                            "\" goes on over a second line, which a box of one line cannot keep in a "
                                            "selection file. Please remove the line break."};
-    if (CharacterCount(text) + 2 > LongestValue)
+    // A text of no more bytes than a box gets back holds no more characters either.
+    if (text.size() + 2 > LongestValue && CharacterCount(text) + 2 > LongestValue)
         return TextRefusal{"the text",
                            " \"" + QuotedValue(text) +
                                "\" is longer than a selection file gives back to a box. Please shorten it."};

@@ -45,6 +45,13 @@ const Control& WriteText(Program& p, SelectionFileWriter& w, const SelectionRow&
     return c;
 }
 
+// A TextBlock row's box, written; the box comes back as the Text row's control does.
+const TextBox& WriteTextBlock(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    const TextBox& box = p.form(row.window).textBox(row.control);
+    w.WriteTextBlock(box.text(), row.elseText);
+    return box;
+}
+
 } // namespace
 
 void WriteSupplementalItem(SelectionFileWriter& w, int n, const SupplementalItem& item) {
@@ -66,7 +73,7 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
         w.WriteText(ChoiceText(p, row));
         return;
     case RowKind::TextBlock:
-        w.WriteTextBlock(p.form(row.window).text(row.control), row.elseText);
+        WriteTextBlock(p, w, row);
         return;
     case RowKind::TextBefore: {
         const std::string text = p.form(row.window).text(row.control);
@@ -134,6 +141,8 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
         } else if (row.kind == RowKind::Text) {
             const Control& c = WriteText(p, w, row);
             if (c.kind() == ControlKind::TextBox) box = static_cast<const TextBox*>(&c);
+        } else if (row.kind == RowKind::TextBlock) {
+            box = &WriteTextBlock(p, w, row);
         } else {
             WriteRow(p, w, row);
         }

@@ -42,27 +42,27 @@ const RowStep RefillCustomerLists{.write = nullptr, .read = [](Program& p, Selec
                                       s.push_back([&p] { LoadCustomerLists(p); });
                                   }};
 
-const RowStep Terms{
-    .write =
-        [](Program& p, SelectionFileWriter& w) {
-            const Form& f = p.form(Shipping);
-            w.WriteNamedText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : f.text("txtTermsOther"),
-                             [&] { return BoxName(f, "txtTermsOther"); });
-        },
-    .read =
-        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-            const std::string terms = ReadRowValue(r);
-            s.push_back([&p, terms] {
-                Form& f = p.form(Shipping);
-                if (terms == "Terms Net 30") {
-                    f.option("optTermsNet30").setValue(true);
-                    return;
-                }
-                f.option("optTermsOther").setValue(true);
-                f.textBox("txtTermsOther").setText(terms);
-            });
-        },
-    .controls = {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
+const RowStep Terms{.write =
+                        [](Program& p, SelectionFileWriter& w) {
+                            const Form& f = p.form(Shipping);
+                            w.WriteNamedText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : f.text("txtTermsOther"),
+                                             [&] { return BoxName(f, "txtTermsOther"); });
+                        },
+                    .read =
+                        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                            const std::string terms = ReadRowValue(r);
+                            s.push_back([&p, terms] {
+                                Form& f = p.form(Shipping);
+                                if (terms == "Terms Net 30") {
+                                    f.option("optTermsNet30").setValue(true);
+                                    return;
+                                }
+                                f.option("optTermsOther").setValue(true);
+                                f.textBox("txtTermsOther").setText(terms);
+                            });
+                        },
+                    .controls = {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}},
+                    .textBox = {Shipping, "txtTermsOther"}};
 
 const RowStep ShipVia{
     .write =
@@ -230,7 +230,8 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
                 },
             .controls = {{window, box}},
             // An older program's empty value is 0.
-            .renewed = {{"", "0"}}};
+            .renewed = {{"", "0"}},
+            .textBox = {window, box}};
 }
 
 RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {
