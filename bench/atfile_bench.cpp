@@ -1,8 +1,9 @@
 // Time from OK in the Open Selection dialog to the air-turnover Choice of Units screen of the opened job:
 // the header check, the whole file read and set into the screens, the selection, compaction, prices and
 // totals of the reader, and the navigator's check, selection, prices, totals and grid (once the line has
-// them). Target: under 20 ms, as the other lines.
+// them). Target: under 20 ms, as the other lines. And the save of the same job.
 #include "OpenSelectionTiming.h"
+#include "SaveSelectionTiming.h"
 #include "StartedProgram.h"
 #include "lines/at/modATSaveRetrieve.h"
 #include "order/SupplementalItems.h"
@@ -14,11 +15,8 @@
 namespace tolvern {
 namespace {
 
-// A job with a column checked and a choice on every frame, saved once; each iteration starts afresh and
-// opens it.
-void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
-    StartedProgram started;
-    Program& p = started.p;
+// A job with a column checked, a choice on every frame, notes and an item, on the screens.
+void MakeATJob(Program& p) {
     p.userAction([&] { p.form("frmMain").button("cmdAT").userClick(); });
     p.userAction([&] {
         Form& at = p.form("frmAT");
@@ -35,11 +33,26 @@ void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
         ShowScreen(p);
         p.form("frmMain").option("optSelect", 1).setValue(true);
     });
+}
+
+// The job saved once; each iteration starts afresh and opens it.
+void OpenSavedATJobToChoiceOfUnits(benchmark::State& state) {
+    StartedProgram started;
+    Program& p = started.p;
+    MakeATJob(p);
     p.userAction([&] { SaveSelection(p, started.folder.path / "JOB.TLV", at::ATSelectionRows()); });
 
     TimeOpeningToChoiceOfUnits(state, p, started.messages, started.folder.path, "JOB.TLV", 54);
 }
 BENCHMARK(OpenSavedATJobToChoiceOfUnits)->Unit(benchmark::kMillisecond);
+
+// Each iteration saves the job.
+void SaveATJob(benchmark::State& state) {
+    StartedProgram started;
+    MakeATJob(started.p);
+    TimeSaving(state, started.p, started.messages, started.folder.path / "JOB.TLV", at::ATSelectionRows());
+}
+BENCHMARK(SaveATJob)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tolvern

@@ -2,12 +2,13 @@
 // file read, the Vesk screens loaded afresh and set, the sections applied, and the selection, compaction,
 // prices and totals that the line has registered; for a job saved with a column checked, also the check,
 // selection, prices, totals and grid of the Choice of Units screen it opens to. Target: under 20 ms, as a
-// direct-fired job.
+// direct-fired job. And the save of such a job.
+#include "OpenSelectionTiming.h"
+#include "SaveSelectionTiming.h"
 #include "StartedProgram.h"
 #include "lines/vesk/modVeskSaveRetrieve.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
-#include "shell/NewSelection.h"
 #include "shell/ShowScreen.h"
 #include "shell/modCompact.h"
 
@@ -27,13 +28,9 @@ void Click(Program& p, const char* window, const char* option) {
 }
 
 // An outdoor Vesk job of both sections with a filter, an Other sequence of operations, a curb, notes and an item, at
-// the airflow, rise, gas pressure and static pressure given; `column` (when not 0) is checked on Choice of
-// Units before the job is saved once. Each iteration starts afresh and opens it; `opened` says whether the
-// job came back where it should.
-void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise, const char* gas, const char* esp,
-                      int column, const std::function<bool(Program&)>& opened) {
-    StartedProgram started;
-    Program& p = started.p;
+// the airflow, rise, gas pressure and static pressure given, on the screens; `column` (when not 0) is checked
+// on Choice of Units.
+void MakeVeskJob(Program& p, const char* cfm, const char* rise, const char* gas, const char* esp, int column) {
     p.userAction([&] { p.form("frmMain").button("cmdVesk").userClick(); });
     for (const char* option : {"optHor", "optRHControls", "optFanBurner", "optDischBottom"})
         Click(p, "frmVeskConfiguration", option);
@@ -55,19 +52,22 @@ void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise
             p.form("frmMain").option("optSelect", column).setValue(true);
         });
     }
+}
+
+// The job saved once. Each iteration starts afresh and opens it; `opened` says whether the job came back where
+// it should.
+void OpenSavedVeskJob(benchmark::State& state, const char* cfm, const char* rise, const char* gas, const char* esp,
+                      int column, const std::function<bool(Program&)>& opened) {
+    StartedProgram started;
+    Program& p = started.p;
+    MakeVeskJob(p, cfm, rise, gas, esp, column);
     p.userAction([&] { SaveSelection(p, started.folder.path / "JOB.TLV", vesk::VeskSelectionRows()); });
 
     for (auto _ : state) {
         state.PauseTiming();
-        p.userAction([&] {
-            NewSelection(p);
-            Form& dialog = p.form("DialogSave");
-            dialog.dirList("Dir1").setPath(started.folder.path.string());
-            dialog.button("OKButton").setCaption("Open");
-            dialog.textBox("txtFileName").setText("JOB.TLV");
-        });
+        ReadyToOpen(p, started.folder.path, "JOB.TLV");
         state.ResumeTiming();
-        p.userAction([&] { p.form("DialogSave").button("OKButton").userClick(); });
+        ClickOpen(p);
         if (!started.messages.shown.empty() || !p.form("frmVeskHousing").option("optUnitCurb").value() || !opened(p)) {
             state.SkipWithError("the opened job did not come back where it was saved");
             break;
@@ -84,6 +84,14 @@ BENCHMARK_CAPTURE(OpenSavedVeskJob, ToEngineering, "12,000", "80", "7", ".75", 0
 BENCHMARK_CAPTURE(OpenSavedVeskJob, ToChoiceOfUnits, "10,000", "50", "14", ".25", 2, [](Program& p) {
     return p.ScreenNo == 77 && CheckedSlot(p) == 2 && p.ModelData[2][2] == Variant("GOOD");
 })->Unit(benchmark::kMillisecond);
+
+// Each iteration saves the job with its second column checked.
+void SaveVeskJob(benchmark::State& state) {
+    StartedProgram started;
+    MakeVeskJob(started.p, "10,000", "50", "14", ".25", 2);
+    TimeSaving(state, started.p, started.messages, started.folder.path / "JOB.TLV", vesk::VeskSelectionRows());
+}
+BENCHMARK(SaveVeskJob)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tolvern

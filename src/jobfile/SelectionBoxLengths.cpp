@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolvern {
@@ -16,31 +17,26 @@ bool HoldsItems(const SelectionRow& row) {
     return row.kind == RowKind::SupplementalItems || (row.kind == RowKind::Step && row.step->supplementalItems);
 }
 
+std::string ItemBoxName(std::string_view box, int n) {
+    return std::string(box) + " of supplemental item " + std::to_string(n);
+}
+
+const std::vector<std::string>& ItemBoxes() {
+    static const std::vector<std::string> boxes = [] {
+        std::vector<std::string> names;
+        for (int n = 1; n <= SupplementalItemCount; ++n)
+            for (std::string box : {DescriptionBox(n), ListPriceBox(n), StaticPressureBox(n), WeightBox(n)})
+                names.push_back(std::move(box));
+        return names;
+    }();
+    return boxes;
+}
+
 namespace {
 
-// The one text box among a step's controls, looked for once a step: each of its controls is looked up only
-// the first time.
+// The text box a step's one line writes, as its table names it.
 const TextBox* StepTextBox(Program& p, const RowStep& step) {
-    if (!step.textBox) {
-        step.textBox.emplace(nullptr, nullptr);
-        const char* shownWindow = nullptr;
-        Form* f = nullptr;
-        for (const auto& [window, control] : step.controls) {
-            if (window == nullptr || control == nullptr) continue;
-            // A step's controls mostly stand on one window: it is looked up once.
-            if (f == nullptr || std::string_view(window) != shownWindow) {
-                f = &p.form(window);
-                shownWindow = window;
-            }
-            if (f->control(control).kind() != ControlKind::TextBox) continue;
-            if (step.textBox->first != nullptr) {
-                step.textBox.emplace(nullptr, nullptr);
-                break;
-            }
-            step.textBox.emplace(window, control);
-        }
-    }
-    const auto [window, control] = *step.textBox;
+    const auto [window, control] = step.textBox;
     return window == nullptr ? nullptr : &p.form(window).textBox(control);
 }
 
@@ -49,20 +45,19 @@ bool Overlong(const TextBox& box) {
 }
 
 // The first box of a row that holds more than it keeps: a text box of one line (a Text row's own, or the one
-// among a one-line step's controls), a supplemental item's description, or a text of several lines, which
+// a one-line step's table names), a supplemental item's description, or a text of several lines, which
 // names its box itself and is named by the line where it begins.
 std::optional<OverlongBox> OverlongOfRow(Program& p, const WrittenRow& row) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r)) {
         const Form& items = p.form("frmSpecials");
         for (int line = row.first, n = 1; line < row.end; line += 4, ++n)
-            if (const TextBox& box = items.textBox(DescriptionBox(n)); Overlong(box))
-                return OverlongBox{line, &box, "the description of supplemental item " + std::to_string(n), false};
+            if (const TextBox& box = items.textBox(ItemBoxes()[static_cast<std::size_t>(n - 1) * 4]); Overlong(box))
+                return OverlongBox{line, &box, ItemBoxName("the description", n), false};
         return std::nullopt;
     }
     if (r.kind == RowKind::TextBlock) {
-        const TextBox& box = p.form(r.window).textBox(r.control);
-        if (Overlong(box)) return OverlongBox{row.first, &box, r.elseText, true};
+        if (Overlong(*row.box)) return OverlongBox{row.first, row.box, r.elseText, true};
         return std::nullopt;
     }
     if (row.end != row.first + 1) return std::nullopt;

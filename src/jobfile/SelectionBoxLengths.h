@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvern {
@@ -27,5 +28,11 @@ std::string MostItTakes(const TextBox& box);
 
 // Whether a row writes the supplemental items, four lines to an item.
 bool HoldsItems(const SelectionRow& row);
+// A supplemental item's box as a refusal names it: "the list price" of item 3 is "the list price of
+// supplemental item 3".
+std::string ItemBoxName(std::string_view box, int n);
+// The names of the items' boxes, four to an item in the order a file holds them (description, list price,
+// static pressure, weight), made once.
+const std::vector<std::string>& ItemBoxes();
 
 } // namespace tolvern

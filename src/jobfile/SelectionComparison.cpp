@@ -189,46 +189,77 @@ std::int64_t OutputOf(double airflow, double rise) {
     return std::llround(HeatingOutputOf(airflow, rise));
 }
 
-// A heating output that disagrees with the airflow and the rise it is worked from: where the file's output is
-// what its rise gives with another whole airflow its box keeps, or its airflow with another rise of tenths its
-// line takes, the airflow's or the rise's line is the one changed; where both could be, a rise beyond what its
-// line takes (an airflow beyond its box) is the one changed, else both lines are named. An airflow or a rise
-// that is no number above 0 gives no output at all. Else the output's own line is.
+// The lines a heating output that disagrees with the job's could have come from: the airflow's, the rise's,
+// both (either one changed, the other left as it stands, from a text that gave the file's output) or neither
+// (the output's own line).
+struct Suspects {
+    bool airflow = false;
+    bool rise = false;
+};
+
+// For an output above 0: where the file's output is what the rise gives with another whole airflow its box
+// keeps, or the airflow with another rise of tenths its line takes, the airflow's or the rise's line is the
+// one changed; where both could be, a rise beyond what its line takes (an airflow beyond its box) is the one
+// changed, else both are. An airflow or a rise that is no number above 0 gives no output at all.
+Suspects OfOutput(const HeatingValueSet& file, const TextBox& airflowBox, const std::string& riseText, double largest) {
+    const std::string& cfmText = airflowBox.text();
+    const auto number = [](const std::string& text) {
+        return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
+    };
+    if (!number(cfmText)) return {.airflow = true};
+    if (!number(riseText)) return {.rise = true};
+    const double cfm = ValNoCommas(cfmText), degrees = Val(riseText);
+    const auto airflowKept = [&](double a) { return a >= 1 && airflowBox.fitsLength(NumberText(a)); };
+    const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
+    const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
+    const bool airflowCould =
+        otherAirflow != cfm && airflowKept(otherAirflow) && OutputOf(otherAirflow, degrees) == file.output;
+    const double otherRise = std::round(static_cast<double>(file.output) / HeatingOutputOf(cfm, 1) * 10) / 10;
+    const bool riseCould = otherRise != degrees && riseKept(otherRise) && OutputOf(cfm, otherRise) == file.output;
+    if (riseCould && (!airflowCould || (!riseKept(degrees) && airflowKept(cfm)))) return {.rise = true};
+    if (airflowCould && (!riseCould || (!airflowKept(cfm) && riseKept(degrees)))) return {.airflow = true};
+    return {airflowCould, riseCould};
+}
+
+// For a caption the screen shows in place of an output: the reset, which an airflow and a rise both read as
+// numbers give together, the blank, which one of them read as 0 gives, and the first caption, which both
+// boxes empty give. Whichever line gives it with the other's text as it stands could have been changed. None
+// for any other caption.
+std::optional<Suspects> OfNoOutput(const std::string& caption, const std::string& cfmText,
+                                   const std::string& riseText) {
+    if (caption == BTUHReset) return Suspects{Val(riseText) != 0, ValNoCommas(cfmText) != 0};
+    if (caption == " ") return Suspects{true, true};
+    if (caption == NoEntriesOutput) return Suspects{riseText.empty(), cfmText.empty()};
+    return std::nullopt;
+}
+
+// A heating output that disagrees with the airflow and the rise it is worked from is refused naming the line
+// that could have been changed, the output's line beside it, or both lines where either could; else the
+// output's own line.
 [[noreturn]] void RefuseOutput(Program& p, const SelectionFileReader& r, const std::vector<WrittenRow>& marks,
                                const WrittenRow& output, const std::string& own) {
     const WrittenRow* airflow = MarkOf(marks, &SelectionRow::airflow);
     const WrittenRow* rise = MarkOf(marks, &SelectionRow::rise);
     const std::string& shown = r.Line(output.first + 1);
-    const HeatingValueSet file = HeatingValues(LineValue(shown));
-    if (airflow != nullptr && rise != nullptr && file.readable && file.output > 0) {
+    if (airflow != nullptr && rise != nullptr) {
         const TextBox& airflowBox = p.form(airflow->row->window).textBox(airflow->row->control);
         const std::string& cfmText = airflowBox.text();
         const std::string& riseText = p.form(rise->row->window).text(rise->row->control);
-        const double cfm = ValNoCommas(cfmText), degrees = Val(riseText);
+        const HeatingValueSet file = HeatingValues(LineValue(shown));
+        const std::optional<Suspects> suspects = file.readable && file.output > 0
+                                                     ? OfOutput(file, airflowBox, riseText, rise->row->largest)
+                                                     : OfNoOutput(LineValue(shown), cfmText, riseText);
         const std::string gives =
             "the heating output \"" + ValueShown(shown) + "\" of line " + std::to_string(output.first + 1) + ".";
         const auto blame = [&](const WrittenRow& row, const std::string& text) {
             r.Fail("holds \"" + QuotedValue(text) + "\", which does not give " + gives, row.first + 1);
         };
-        const auto number = [](const std::string& text) {
-            return HoldsNumber(text, NumberKind::Dollars) && ValNoCommas(text) > 0;
-        };
-        if (!number(cfmText)) blame(*airflow, cfmText);
-        if (!number(riseText)) blame(*rise, riseText);
-        const auto airflowKept = [&](double a) { return a >= 1 && airflowBox.fitsLength(NumberText(a)); };
-        const double largest = rise->row->largest;
-        const auto riseKept = [&](double d) { return d > 0 && (largest <= 0 || d <= largest); };
-        const double otherAirflow = std::round(static_cast<double>(file.output) / HeatingOutputOf(1, degrees));
-        const bool airflowCould =
-            otherAirflow != cfm && airflowKept(otherAirflow) && OutputOf(otherAirflow, degrees) == file.output;
-        const double otherRise = std::round(static_cast<double>(file.output) / HeatingOutputOf(cfm, 1) * 10) / 10;
-        const bool riseCould = otherRise != degrees && riseKept(otherRise) && OutputOf(cfm, otherRise) == file.output;
-        if (riseCould && (!airflowCould || (!riseKept(degrees) && airflowKept(cfm)))) blame(*rise, riseText);
-        if (airflowCould && (!riseCould || (!airflowKept(cfm) && riseKept(degrees)))) blame(*airflow, cfmText);
-        if (airflowCould && riseCould)
+        if (suspects && suspects->airflow && suspects->rise)
             r.Fail("holds \"" + QuotedValue(cfmText) + "\", and line " + std::to_string(rise->first + 1) + " holds \"" +
                        QuotedValue(riseText) + "\": one of them does not give " + gives,
                    airflow->first + 1);
+        if (suspects && suspects->airflow) blame(*airflow, cfmText);
+        if (suspects && suspects->rise) blame(*rise, riseText);
     }
     RefuseLine(p, r, &output, output.first + 1, shown, own, false);
 }
@@ -283,8 +314,7 @@ std::optional<std::string> AmountOpens(const WrittenRow& row, int i, const std::
 std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     const SelectionRow& r = *row.row;
     if (HoldsItems(r))
-        return std::string((i - row.first) % 4 == 3 ? "the weight" : "the list price") + " of supplemental item " +
-               std::to_string((i - row.first) / 4 + 1);
+        return ItemBoxName((i - row.first) % 4 == 3 ? "the weight" : "the list price", (i - row.first) / 4 + 1);
     return BoxName(p.form(r.window), r.control);
 }
 

@@ -129,6 +129,11 @@ bool HoldsControlByte(std::string_view line) {
     return found;
 }
 
+// A byte of printable ASCII: the same character in UTF-8 and in Windows-1252, and no control character.
+constexpr bool IsPrintableAscii(char b) {
+    return b >= 0x20 && b < 0x7F;
+}
+
 // A line break of a text of several lines: CR before LF, or LF after CR.
 bool InLineBreak(std::string_view text, std::size_t at) {
     return text[at] == '\r' ? at + 1 < text.size() && text[at + 1] == '\n' : at > 0 && text[at - 1] == '\r';
@@ -154,9 +159,23 @@ std::string ControlCharacterSaid(char c) {
 
 SelectionFileWriter::SelectionFileWriter(fs::path target) : target_(std::move(target)) {}
 
+std::string TextRefusal::named(std::string_view field) const {
+    return (field.empty() ? std::string(unnamed) : std::string(field)) + rest;
+}
+
 void SelectionFileWriter::line(std::string_view text, std::string_view field, bool severalLines) {
+    if (const std::optional<TextRefusal> refused = TryLine(text, severalLines)) Refuse(refused->named(field));
+}
+
+std::optional<TextRefusal> SelectionFileWriter::TryLine(std::string_view text, bool severalLines) {
+    // Most lines are printable ASCII throughout, the same bytes in Windows-1252: they go in as they stand.
+    if (std::ranges::all_of(text, IsPrintableAscii)) {
+        bytes_ += text;
+        bytes_ += CrLf;
+        ++lineCount_;
+        return std::nullopt;
+    }
     std::string bytes;
-    const auto named = [&] { return field.empty() ? std::string("a text") : std::string(field); };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
@@ -164,32 +183,41 @@ void SelectionFileWriter::line(std::string_view text, std::string_view field, bo
         // The field, not the text: a note of many pages would make a message nobody can read. Bytes that
         // are no character are never written as another one: the text would open changed.
         if (b < 0)
-            Refuse(named() + " holds " +
-                   (c == BrokenCharacter ? std::string("bytes that are no character")
-                                         : "the character " + CharacterShown(c, text.substr(start, i - start))) +
-                   ", which a selection file cannot hold. Please change that text.");
+            return TextRefusal{"a text",
+                               " holds " +
+                                   (c == BrokenCharacter
+                                        ? std::string("bytes that are no character")
+                                        : "the character " + CharacterShown(c, text.substr(start, i - start))) +
+                                   ", which a selection file cannot hold. Please change that text."};
         // A control character no box takes would make a file that opening refuses.
         if (IsControlByte(static_cast<char>(b)) && !(severalLines && (b == '\t' || InLineBreak(text, start))))
-            Refuse(named() + " holds " + ControlCharacterSaid(static_cast<char>(b)) + ". Please change that text.");
+            return TextRefusal{"a text",
+                               " holds " + ControlCharacterSaid(static_cast<char>(b)) + ". Please change that text."};
         bytes += static_cast<char>(b);
     }
     bytes_ += bytes;
     bytes_ += CrLf;
     lineCount_ += 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return std::nullopt;
 }
 
 void SelectionFileWriter::WriteText(std::string_view text, std::string_view field) {
+    if (const std::optional<TextRefusal> refused = TryWriteText(text)) Refuse(refused->named(field));
+}
+
+std::optional<TextRefusal> SelectionFileWriter::TryWriteText(std::string_view text) {
     // A value of one line that went on over a second would move every later value one line down: the
     // file would open to the wrong boxes, or the older program would end the value at a lone CR.
     if (const auto end = text.find_first_of("\r\n"); end != std::string_view::npos)
-        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" +
-               QuotedInFull(text.substr(0, end)) +
-               "\" goes on over a second line, which a box of one line cannot keep in a selection file. Please "
-               "remove the line break.");
-    if (CharacterCount(text) + 2 > LongestValue)
-        Refuse((field.empty() ? std::string("the text") : std::string(field)) + " \"" + QuotedValue(text) +
-               "\" is longer than a selection file gives back to a box. Please shorten it.");
-    line("\"" + std::string(text) + "\"", field);
+        return TextRefusal{"the text", " \"" + QuotedInFull(text.substr(0, end)) +
+                                           "\" goes on over a second line, which a box of one line cannot keep in a "
+                                           "selection file. Please remove the line break."};
+    // A text of no more bytes than a box gets back holds no more characters either.
+    if (text.size() + 2 > LongestValue && CharacterCount(text) + 2 > LongestValue)
+        return TextRefusal{"the text",
+                           " \"" + QuotedValue(text) +
+                               "\" is longer than a selection file gives back to a box. Please shorten it."};
+    return TryLine("\"" + std::string(text) + "\"", false);
 }
 
 void SelectionFileWriter::WriteNumber(long long n) {

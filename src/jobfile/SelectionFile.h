@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,14 @@ inline constexpr std::uintmax_t LargestSelectionFile = std::uintmax_t{16} * 1024
 inline constexpr std::string_view LayoutNew = "NEW";
 inline constexpr std::string_view LayoutV2 = "V2.0";
 
+// Why a text cannot be written, said once the box it stands in is named: the refusal begins with the box's
+// name, or `unnamed` for a text of no box named.
+struct TextRefusal {
+    const char* unnamed;
+    std::string rest; // what follows the name
+    std::string named(std::string_view field) const;
+};
+
 // Collects the values of a file and writes them in one go: Close writes a new file of its own beside the
 // target, puts it on the disk and renames it over the target, so a failed save, a crash or a second save
 // at the same time leaves one whole file. A writer dropped without Close changes nothing on the disk.
@@ -58,6 +67,14 @@ public:
     // A text between double quotes, unchanged (a quote inside is not doubled). `field` names the box to
     // the user when the text holds a character the file cannot.
     void WriteText(std::string_view text, std::string_view field = {});
+    // The same, the refusal coming back instead, with nothing written: a caller names the box only where its
+    // text cannot be written.
+    [[nodiscard]] std::optional<TextRefusal> TryWriteText(std::string_view text);
+    // As WriteText, the box named by `field()` only where the text cannot be written: naming a box of the
+    // screens reads the whole screen.
+    template <class Field> void WriteNamedText(std::string_view text, Field field) {
+        if (const std::optional<TextRefusal> refused = TryWriteText(text)) Refuse(refused->named(field()));
+    }
     // A whole number, bare (a check box's value, a column number).
     void WriteNumber(long long n);
     // An untyped cell by what it holds: a text quoted, a number bare, Empty an empty line.
@@ -84,6 +101,8 @@ public:
 private:
     // `severalLines`: a text of several lines, which keeps a tab and its line breaks (CR LF).
     void line(std::string_view text, std::string_view field = {}, bool severalLines = false);
+    // As line, the refusal coming back instead, with nothing written.
+    std::optional<TextRefusal> TryLine(std::string_view text, bool severalLines);
     std::filesystem::path target_;
     std::string bytes_; // Windows-1252, CR LF
     int lineCount_ = 0;

@@ -28,21 +28,11 @@ std::string ChoiceText(Program& p, const SelectionRow& row) {
 void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
     for (int n = 1; n <= count; ++n) {
         const SupplementalItem item = ReadSupplementalItem(p, n);
-        if (!item.described()) {
-            for (int i = 0; i < 4; ++i)
-                w.WriteText("");
-            continue;
-        }
         if (item.description.find("\"\"") != std::string::npos)
-            throw std::runtime_error("the description of supplemental item " + std::to_string(n) + ", \"" +
-                                     item.description +
+            throw std::runtime_error(ItemBoxName("the description", n) + ", \"" + item.description +
                                      "\", holds two double quotes side by side, which the file would give back "
                                      "as one. Please change that description.");
-        const std::string which = " of supplemental item " + std::to_string(n);
-        w.WriteText(item.description, "the description" + which);
-        w.WriteText(item.listPrice, "the list price" + which);
-        w.WriteText(item.staticPressure, "the static pressure" + which);
-        w.WriteText(item.weight, "the weight" + which);
+        WriteSupplementalItem(w, n, item);
     }
 }
 
@@ -51,17 +41,28 @@ void WriteSupplementalItems(Program& p, SelectionFileWriter& w, int count) {
 const Control& WriteText(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     const Form& f = p.form(row.window);
     const Control& c = f.control(row.control);
-    const std::string text = TextOf(c);
-    // The box is named only when its text cannot be written: naming it reads the whole screen.
-    try {
-        w.WriteText(text);
-    } catch (const SelectionFileError&) {
-        w.WriteText(text, BoxName(f, row.control));
-    }
+    w.WriteNamedText(TextOf(c), [&] { return BoxName(f, row.control); });
     return c;
 }
 
+// A TextBlock row's box, written; the box comes back as the Text row's control does.
+const TextBox& WriteTextBlock(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
+    const TextBox& box = p.form(row.window).textBox(row.control);
+    w.WriteTextBlock(box.text(), row.elseText);
+    return box;
+}
+
 } // namespace
+
+void WriteSupplementalItem(SelectionFileWriter& w, int n, const SupplementalItem& item) {
+    // A box's name is worked out only where its text is refused.
+    const auto of = [n](const char* box) { return [box, n] { return ItemBoxName(box, n); }; };
+    const bool described = item.described();
+    w.WriteNamedText(item.description, of("the description"));
+    w.WriteNamedText(described ? item.listPrice : "", of("the list price"));
+    w.WriteNamedText(described ? item.staticPressure : "", of("the static pressure"));
+    w.WriteNamedText(described ? item.weight : "", of("the weight"));
+}
 
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
     switch (row.kind) {
@@ -72,7 +73,7 @@ void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row) {
         w.WriteText(ChoiceText(p, row));
         return;
     case RowKind::TextBlock:
-        w.WriteTextBlock(p.form(row.window).text(row.control), row.elseText);
+        WriteTextBlock(p, w, row);
         return;
     case RowKind::TextBefore: {
         const std::string text = p.form(row.window).text(row.control);
@@ -140,6 +141,8 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
         } else if (row.kind == RowKind::Text) {
             const Control& c = WriteText(p, w, row);
             if (c.kind() == ControlKind::TextBox) box = static_cast<const TextBox*>(&c);
+        } else if (row.kind == RowKind::TextBlock) {
+            box = &WriteTextBlock(p, w, row);
         } else {
             WriteRow(p, w, row);
         }

@@ -96,9 +96,9 @@ struct RowStep {
     HeldChoice held = {};
     // Its lines are the supplemental items, four to an item, as a SupplementalItems row has them.
     bool supplementalItems = false;
-    // The one text box among its controls (window and control; nullptr and nullptr: none), found the first time
-    // a box's length is judged and kept, since the kinds of the controls never change. No table sets it.
-    mutable std::optional<std::pair<const char*, const char*>> textBox = {};
+    // The text box among its controls (window and control) whose text its one line writes, held to the length
+    // the box keeps as a box of a Text row is; nullptr and nullptr where its line writes no box's text.
+    std::pair<const char*, const char*> textBox = {};
 };
 
 struct SelectionRow {
@@ -264,7 +264,8 @@ struct WrittenRow {
     int first;
     int end;
     const SelectionRow* row;
-    const TextBox* box = nullptr; // a Text row's control, found as it was written, where it is a text box
+    // A Text row's control, found as it was written, where it is a text box; a TextBlock row's box.
+    const TextBox* box = nullptr;
 };
 // The rows as the writer of a layout writes them, the current one or with `older` the older one, each marked
 // with its lines in `written`.
@@ -274,6 +275,9 @@ void WriteInLayout(Program& p, SelectionFileWriter& w, SelectionRows rows, bool 
 // One row, for a line's step that writes or reads a plain row among its own values.
 void WriteRow(Program& p, SelectionFileWriter& w, const SelectionRow& row);
 void ReadRow(Program& p, SelectionFileReader& r, const SelectionRow& row, StagedSettings& staged);
+// Supplemental item `n`'s four texts (description, list price, static pressure, weight), a refusal naming the
+// box; an item without a description writes four empty texts.
+void WriteSupplementalItem(SelectionFileWriter& w, int n, const SupplementalItem& item);
 
 // For a line's own steps: the next line's value, refused when it is longer than any box can hold; the
 // refusal of a value that none of a row's choices has; and the refusal of a value where `belongs` (what

@@ -1,6 +1,7 @@
 // The selection-file steps of the lines' own tables, each taking its writer's texts only.
 #include "jobfile/SelectionStepMakers.h"
 
+#include "jobfile/SelectionBoxLengths.h"
 #include "jobfile/SelectionFile.h"
 #include "order/SupplementalItems.h"
 #include "program/Program.h"
@@ -108,37 +109,14 @@ RowStep SequenceOfOperationsStep(const char* window, const char* textBox, const 
             .controls = {{window, "optSOOStandard"}, {window, "optSOOOther"}, {window, textBox}}};
 }
 
-namespace {
-
-// The names of the items' boxes, kept for the step's list of controls.
-const std::vector<std::string>& ItemBoxes() {
-    static const std::vector<std::string> boxes = [] {
-        std::vector<std::string> names;
-        for (int n = 1; n <= SupplementalItemCount; ++n)
-            for (std::string box : {DescriptionBox(n), ListPriceBox(n), StaticPressureBox(n), WeightBox(n)})
-                names.push_back(std::move(box));
-        return names;
-    }();
-    return boxes;
-}
-
-} // namespace
-
 RowStep SupplementalItemsAsWritten() {
     Controls controls;
     for (const std::string& box : ItemBoxes())
         controls.emplace_back("frmSpecials", box.c_str());
     return {.write =
                 [](Program& p, SelectionFileWriter& w) {
-                    for (int n = 1; n <= SupplementalItemCount; ++n) {
-                        const SupplementalItem item = ReadSupplementalItem(p, n);
-                        const std::string which = " of supplemental item " + std::to_string(n);
-                        const bool described = item.described();
-                        w.WriteText(item.description, "the description" + which);
-                        w.WriteText(described ? item.listPrice : "", "the list price" + which);
-                        w.WriteText(described ? item.staticPressure : "", "the static pressure" + which);
-                        w.WriteText(described ? item.weight : "", "the weight" + which);
-                    }
+                    for (int n = 1; n <= SupplementalItemCount; ++n)
+                        WriteSupplementalItem(w, n, ReadSupplementalItem(p, n));
                 },
             .read =
                 [](Program& p, SelectionFileReader& r, StagedSettings& s) {

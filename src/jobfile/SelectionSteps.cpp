@@ -42,26 +42,27 @@ const RowStep RefillCustomerLists{.write = nullptr, .read = [](Program& p, Selec
                                       s.push_back([&p] { LoadCustomerLists(p); });
                                   }};
 
-const RowStep Terms{
-    .write =
-        [](Program& p, SelectionFileWriter& w) {
-            w.WriteText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : p.form(Shipping).text("txtTermsOther"),
-                        BoxName(p.form(Shipping), "txtTermsOther"));
-        },
-    .read =
-        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
-            const std::string terms = ReadRowValue(r);
-            s.push_back([&p, terms] {
-                Form& f = p.form(Shipping);
-                if (terms == "Terms Net 30") {
-                    f.option("optTermsNet30").setValue(true);
-                    return;
-                }
-                f.option("optTermsOther").setValue(true);
-                f.textBox("txtTermsOther").setText(terms);
-            });
-        },
-    .controls = {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}}};
+const RowStep Terms{.write =
+                        [](Program& p, SelectionFileWriter& w) {
+                            const Form& f = p.form(Shipping);
+                            w.WriteNamedText(ShippingSet(p, "optTermsNet30") ? "Terms Net 30" : f.text("txtTermsOther"),
+                                             [&] { return BoxName(f, "txtTermsOther"); });
+                        },
+                    .read =
+                        [](Program& p, SelectionFileReader& r, StagedSettings& s) {
+                            const std::string terms = ReadRowValue(r);
+                            s.push_back([&p, terms] {
+                                Form& f = p.form(Shipping);
+                                if (terms == "Terms Net 30") {
+                                    f.option("optTermsNet30").setValue(true);
+                                    return;
+                                }
+                                f.option("optTermsOther").setValue(true);
+                                f.textBox("txtTermsOther").setText(terms);
+                            });
+                        },
+                    .controls = {{Shipping, "optTermsNet30"}, {Shipping, "optTermsOther"}, {Shipping, "txtTermsOther"}},
+                    .textBox = {Shipping, "txtTermsOther"}};
 
 const RowStep ShipVia{
     .write =
@@ -91,7 +92,8 @@ const RowStep LargerMotor{.write =
                                   const UnitLine* line = p.line(p.UnitType);
                                   const bool offered = CheckedSlot(p) != 0 && line && line->fillLargerMotors;
                                   const Form& f = p.form(Main);
-                                  w.WriteText(offered ? f.text("cboLargerHP") : "", BoxName(f, "cboLargerHP"));
+                                  w.WriteNamedText(offered ? f.text("cboLargerHP") : "",
+                                                   [&] { return BoxName(f, "cboLargerHP"); });
                               },
                           .read =
                               [](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -216,8 +218,9 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
                 [window, box](Program& p, SelectionFileWriter& w) {
                     // An empty box counts as 0 wherever it is read and comes back from the file as "0": written
                     // so, a job whose box the user emptied reopens as it was saved.
-                    const std::string& text = p.form(window).text(box);
-                    w.WriteText(text.empty() ? "0" : text, BoxName(p.form(window), box));
+                    const Form& f = p.form(window);
+                    const std::string& text = f.text(box);
+                    w.WriteNamedText(text.empty() ? "0" : text, [&] { return BoxName(f, box); });
                 },
             .read =
                 [window, box](Program& p, SelectionFileReader& r, StagedSettings& s) {
@@ -227,7 +230,8 @@ RowStep EmptyReadsZero(const char* window, const char* box) {
                 },
             .controls = {{window, box}},
             // An older program's empty value is 0.
-            .renewed = {{"", "0"}}};
+            .renewed = {{"", "0"}},
+            .textBox = {window, box}};
 }
 
 RowStep HeatingValuesStep(bool (*setHeatingValues)(Program&)) {

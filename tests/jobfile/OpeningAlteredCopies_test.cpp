@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ColumnLine, ::testing::ValuesIn(Columns),
 // would make 0.5, a check box's state the writer never writes, the layout tag no writer of the line wrote, a
 // checked column's item not of its kind (a neighbour's value), a text longer than its box, and the extra
 // filter sets of a section without filters, which the screen empties, are refused too. An airflow or a rise
-// that does not give the heating output is the line named, not the output.
+// that does not give the heating output, or the reset or blank caption in its place, is the line named, not
+// the output.
 struct Damage {
     int line;
     std::string text;
@@ -383,7 +384,17 @@ const DamagedLines Damaged[] = {
        .text = "\"4\"",
        .named = 5,
        .says = "holds \"10,000\", and line 6 holds \"4\": one of them does not give the heating output \"432,000\" of "
-               "line 9."}}},
+               "line 9."},
+      {.line = 9,
+       .text = "\"- - reset - -\"",
+       .named = 5,
+       .says = "holds \"10,000\", and line 6 holds \"40\": one of them does not give the heating output \"- - reset - "
+               "-\" of line 9."},
+      {.line = 9,
+       .text = "\" \"",
+       .named = 5,
+       .says = "holds \"10,000\", and line 6 holds \"40\": one of them does not give the heating output \" \" of line "
+               "9."}}},
     {Goldens[7],
      {{20, "\"wc\""},
       {28, "\"TEFC\""},

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -118,6 +119,44 @@ TEST(SavingALongValue, KeepsTheLongestNotesAndRefusesOneCharacterMore) {
         test::OpenJob(t, "frmDFEngineering", "NOTES.TLV");
         EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
         EXPECT_EQ(p.form("frmShipping").text("txtNotes"), notes);
+    }
+}
+
+// A value of one line of the most characters a box gets back from a file, its two double quotes counted,
+// pasted into a box that keeps any length, saves and opens again as pasted; one character more is refused on
+// saving, naming the box, and nothing is written.
+TEST(SavingALongValue, KeepsTheLongestValueOfOneLineAndRefusesOneCharacterMore) {
+    for (const std::size_t length : {LongestValue - 2, LongestValue - 1}) {
+        test::TestProgram t;
+        Opened(t, test::Bytes(Golden));
+        Program& p = t.p();
+        t.show(8);
+        const std::string destination = "Dock " + std::string(length - 5, 'x');
+        p.userAction([&] {
+            Form& shipping = p.form("frmShipping");
+            shipping.tabStrip("tsShipping").userSelectTab(3);
+            shipping.combo("cboShipTo").userPaste(destination);
+        });
+        ASSERT_EQ(p.form("frmShipping").combo("cboShipTo").text(), destination);
+        test::SaveJob(t, "frmShipping", "LONGEST");
+        const auto shown = t.takeMessages();
+        if (length > LongestValue - 2) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(shown[0].ends_with("LONGEST.TLV\": the Shipping Destination box \"Dock " +
+                                           std::string(55, 'x') +
+                                           "...\" is longer than a selection file gives back to a box. Please shorten "
+                                           "it."))
+                << shown[0];
+            EXPECT_FALSE(std::filesystem::exists(JobsFolder(t) / "LONGEST.TLV"));
+            continue;
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        const std::vector<std::string> lines = test::LinesOf(JobsFolder(t) / "LONGEST.TLV");
+        EXPECT_NE(std::ranges::find(lines, "\"" + destination + "\""), lines.end());
+        test::StartNewSelection(t, "frmShipping");
+        test::OpenJob(t, test::ShownWindow(p), "LONGEST.TLV");
+        EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(p.form("frmShipping").combo("cboShipTo").text(), destination);
     }
 }
 

@@ -87,7 +87,8 @@ const RowStep AuxiliaryRelay{
             CheckNumber(r, relays, NumberKind::Count);
             s.push_back([&p, relays] { p.form(Controls).textBox("txtAuxiliaryRelay").setText(relays); });
         },
-    .controls = {{Controls, "txtAuxiliaryRelay"}}};
+    .controls = {{Controls, "txtAuxiliaryRelay"}},
+    .textBox = {Controls, "txtAuxiliaryRelay"}};
 
 // A double wall includes its insulation, and the screen refuses insulation over a double wall: the double
 // wall is set first, so the file's insulation choice meets the file's double wall, not the screen's.
