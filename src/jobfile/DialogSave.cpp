@@ -187,6 +187,26 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     dir.setPath(DocumentsFolder().string());
 }
 
+void DialogSave::openToSave(const fs::path& folder) {
+    openTo(folder, "Save", "Save Selection");
+}
+
+void DialogSave::openToOpen(const fs::path& folder) {
+    openTo(folder, "Open", "Open Selection");
+}
+
+void DialogSave::openTo(const fs::path& folder, const char* okCaption, const char* caption) {
+    std::error_code error;
+    if (!folder.empty() && fs::is_directory(folder, error)) dirList("Dir1").setPath(folder.lexically_normal().string());
+    show();
+    button("OKButton").setCaption(okCaption);
+    setCaption(caption);
+    TextBox& name = textBox("txtFileName");
+    name.setFocus();
+    name.setSelStart(0);
+    name.setSelLength(static_cast<int>(name.text().size()));
+}
+
 // A name the dialog cannot take: the message, then the keyboard in the name box, where the user mends it.
 void DialogSave::refuseName(const std::string& message) {
     p_.MsgBox(message);
