@@ -131,25 +131,27 @@ void ComboBox::setText(const std::string& t) {
     Change();
 }
 
-void ComboBox::userType(const std::string& t) {
+void ComboBox::userType(const std::string& t, std::size_t start, std::size_t length) {
     if (!acceptsUser() || style == 2) return;
     setFocus();
-    // Each character is a key: one that is no character, or a control character, types nothing.
     std::string typed;
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t start = i;
-        const char32_t c = NextCharacter(t, i);
-        if (c != BrokenCharacter && !IsControlCharacter(c)) typed.append(t, start, i - start);
-    }
-    setText(typed);
+    for (const int key : KeysOf(t))
+        if (key != KeyEnter) AppendUtf8(typed, static_cast<char32_t>(key));
+    setText(replaced(start, length, typed));
 }
 
-void ComboBox::userPaste(const std::string& t) {
+void ComboBox::userPaste(const std::string& t, std::size_t start, std::size_t length) {
     if (!acceptsUser() || style == 2) return;
     const std::optional<std::string> pasted = PastedText(t, false);
     if (!pasted) return;
     setFocus();
-    setText(*pasted);
+    setText(replaced(start, length, *pasted));
+}
+
+std::string ComboBox::replaced(std::size_t start, std::size_t length, std::string_view put) const {
+    std::string text = text_;
+    start = std::min(start, text.size());
+    return text.replace(start, std::min(length, text.size() - start), put);
 }
 
 // Choosing an entry shows its text in the edit part; that is no Change, only the list's Click.
