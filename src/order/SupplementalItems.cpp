@@ -28,10 +28,7 @@ constexpr int DescriptionLength = 35;
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
 // means the column has no value check; a price column keeps whole dollars. A number column (all but the
 // description) takes no character it would not show as the number counts it: the static pressure too, which
-// the selection reads by its leading number. The weight and the price boxes are wide enough to show whole, in
-// the boxes' face, the widest amount each keeps once left ("-10,000.00" and "-1,000,000"), so a credit never
-// shows as a charge with its minus scrolled out; the description gives up the room, and the row stands
-// evenly inside its page.
+// the selection reads by its leading number.
 struct Column {
     std::string (*box)(int n);
     const char* caption;
@@ -41,6 +38,9 @@ struct Column {
     bool wholeDollars;
     bool number;
 };
+// The weight and the price boxes are wide enough to show whole, in the boxes' face, the widest amount each
+// keeps once left ("-10,000.00" and "-1,000,000"), so a credit never shows as a charge with its minus scrolled
+// out; the description gives up the room, and the row stands evenly inside its page.
 const Column Columns[] = {
     {DescriptionBox, "Additional Items:", 120, 4110, DescriptionLength, 0, false, false},
     {StaticPressureBox, "Add'l ISP:", 4260, 1005, 0, 0, false, true},
