@@ -1,6 +1,6 @@
 // Combo boxes, list boxes and the drive, folder and file lists: the entries and the chosen one come from
-// the model; the user's pick reaches it as userChoose (so Click runs there), typing as ComboBox::userType.
-// A paste into a combo's edit part is taken as a one-line text box takes it: its first line.
+// the model; the user's pick reaches it as userChoose (so Click runs there), a key typed into a combo's edit
+// part as ComboBox::userType and a paste as ComboBox::userPaste, so the model's rule decides what goes in.
 #include "gui/ControlBinding.h"
 
 #include "gui/FormWindow.h"
@@ -9,6 +9,7 @@
 #include "platform/Windows1252.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QStyle>
 
 #include <filesystem>
+#include <string>
 
 namespace tolvern {
 
@@ -36,16 +38,17 @@ QStringList ComboEntries(const QComboBox* combo) {
     return entries;
 }
 
-// What a box of one line takes of a paste: its first line, without the control characters no key types (the
-// model leaves them out too, so the caret stands where the model's text has it).
-QString FirstLine(const QString& text) {
-    QString line;
-    for (const QChar c : text) {
-        if (c == u'\r') continue;
-        if (c == u'\n' || c == QChar(0x2029)) break;
-        if (!IsControlCharacter(c.unicode())) line += c;
-    }
-    return line;
+// A text Qt hands over as the model writes it: Qt ends a paragraph with U+2029 where the model has a line
+// break.
+std::string ModelText(QString text) {
+    return text.replace(QChar(0x2029), QLatin1Char('\n')).toStdString();
+}
+
+// A key that types its text: one with a character that is no control character, pressed without Ctrl (Qt's
+// own editing commands, as a text box's binding leaves them, and the paste key).
+bool TypesText(const QKeyEvent& key) {
+    const bool command = key.modifiers().testFlag(Qt::ControlModifier) && !key.modifiers().testFlag(Qt::AltModifier);
+    return !command && !key.text().isEmpty() && !IsControlCharacter(key.text().front().unicode());
 }
 
 // The user picks entry `i` of the model's list.
@@ -78,6 +81,7 @@ public:
         const bool editable = combo != nullptr && combo->style != 2;
         if (widget_->isEditable() != editable) {
             widget_->setEditable(editable);
+            edit_ = widget_->lineEdit();
             if (editable) {
                 // As in a text box: nothing dropped in past the program, no menu of Qt's own editing. The
                 // combo would hand a right-click on its edit part back to that part with Qt's menu turned on
@@ -101,27 +105,62 @@ public:
             widget_->setEditText(QString::fromStdString(combo->text()));
     }
 
+protected:
+    // A key that types its text and Ctrl+V in the edit part go to the model as the user's typing and paste in
+    // place of the selection; Qt's own editing is left the rest (a deletion, a middle click's paste).
+    bool handleEvent(QObject* watched, QEvent* event) override {
+        auto* combo = watched == edit_ && live() ? dynamic_cast<ComboBox*>(&list_) : nullptr;
+        if (combo != nullptr && event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            const bool paste = key.matches(QKeySequence::Paste);
+            if (paste || TypesText(key)) {
+                const QString shown = QString::fromStdString(combo->text());
+                const qsizetype head = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+                const qsizetype end = edit_->hasSelectedText() ? edit_->selectionEnd() : head;
+                const QString put = paste ? QApplication::clipboard()->text() : key.text();
+                userPut(*combo, *edit_, QtEdit{head, shown.size() - end, put}, paste);
+                return true;
+            }
+        }
+        return ControlBinding::handleEvent(watched, event);
+    }
+
 private:
-    // A key, a Ctrl+V or a middle click's paste changed the edit part: the part it put in goes to the model
-    // as a box of one line takes a paste, in place of the part it replaced, and the caret stands after it.
+    // Qt changed the edit part by itself (a deletion, a middle click's paste, an input method's text): the
+    // change goes to the model as a paste in place of the part it replaced.
     void userEdited(ComboBox& combo, QLineEdit& edit, const QString& now) {
         if (!live()) return;
-        const QString shown = QString::fromStdString(combo.text());
         if (!Unreachable(control_)) {
-            const QtEdit change = EditOf(shown, now, edit.cursorPosition());
-            const QString put = FirstLine(change.put);
-            const QString typed = shown.left(change.head) + put + shown.right(change.tail);
-            act([&combo, text = typed.toStdString()] { combo.userType(text); });
-            if (window_.form() == nullptr) return;
-            sync();
-            if (edit.text() == typed) edit.setCursorPosition(static_cast<int>(change.head + put.size()));
+            const QString shown = QString::fromStdString(combo.text());
+            userPut(combo, edit, EditOf(shown, now, edit.cursorPosition()), true);
             return;
         }
         sync();
     }
 
+    // What the user put in place of a part of the edit part's text goes to the model, typed or pasted; the
+    // box then shows the model's text with the caret after what went in.
+    void userPut(ComboBox& combo, QLineEdit& edit, const QtEdit& change, bool paste) {
+        const QString shown = QString::fromStdString(combo.text());
+        const QString before = shown.left(change.head), after = shown.right(change.tail);
+        const std::size_t start = before.toUtf8().size();
+        const std::size_t length = combo.text().size() - start - after.toUtf8().size();
+        act([&combo, paste, start, length, text = ModelText(change.put)] {
+            if (paste)
+                combo.userPaste(text, start, length);
+            else
+                combo.userType(text, start, length);
+        });
+        if (window_.form() == nullptr) return;
+        sync();
+        const QString now = edit.text();
+        if (now.size() >= before.size() + after.size() && now.startsWith(before) && now.endsWith(after))
+            edit.setCursorPosition(static_cast<int>(now.size() - after.size()));
+    }
+
     ListControl& list_;
     QComboBox* widget_;
+    QLineEdit* edit_ = nullptr;
 };
 
 // List boxes and file lists.

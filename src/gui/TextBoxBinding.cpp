@@ -21,7 +21,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <vector>
+#include <string>
 
 namespace tolvern {
 
@@ -65,17 +65,10 @@ QString Shown(const std::string& text, bool joinCrLf) {
     return shown;
 }
 
-// The keys a text as typed stands for: a line break is Enter, CR is dropped (as userType does).
-std::vector<int> KeysOf(const QString& text) {
-    std::vector<int> keys;
-    for (char32_t ch : text.toUcs4()) {
-        if (ch == '\r') continue;
-        if (ch == '\n' || ch == 0x2029)
-            keys.push_back(KeyEnter);
-        else if (ch >= 32 && ch != 127)
-            keys.push_back(static_cast<int>(ch));
-    }
-    return keys;
+// A text Qt hands over as the model writes it: Qt ends a paragraph with U+2029 where the model has a line
+// break. What a box takes of it is the model's rule (userKeys, userPaste).
+std::string ModelText(QString text) {
+    return text.replace(QChar(0x2029), QLatin1Char('\n')).toStdString();
 }
 
 class TextBoxBinding : public ControlBinding {
@@ -165,9 +158,7 @@ private:
         if (e->matches(QKeySequence::Paste)) {
             // One change of the model for the whole paste, as the toolkit makes it: a long text fed key by
             // key would cost a change (and a redraw) per character.
-            QString pasted = QApplication::clipboard()->text();
-            pasted.replace(QChar(0x2029), QLatin1Char('\n'));
-            act([this, text = pasted.toStdString()] { box_.userPaste(text); });
+            act([this, text = ModelText(QApplication::clipboard()->text())] { box_.userPaste(text); });
             return true;
         }
         if (e->matches(QKeySequence::Cut)) {
@@ -200,14 +191,14 @@ private:
             act([this] { box_.userDelete(); });
             break;
         case Qt::Key_Backspace:
-            type({KeyBackspace});
+            act([this] { box_.userKey(KeyBackspace); });
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            type({KeyEnter});
+            act([this] { box_.userKey(KeyEnter); });
             break;
         default:
-            type(KeysOf(e->text()));
+            type(e->text());
             break;
         }
         return true;
@@ -217,29 +208,27 @@ private:
     // not the model's, so it is not shown). A commit that replaces text beside the caret (a word the method
     // corrects) selects that text first, so the keys type over it, or Delete removes it.
     void inputMethod(const QInputMethodEvent& e) {
-        const std::vector<int> keys = KeysOf(e.commitString());
         if (e.replacementLength() > 0) {
             const int from = std::max(0, shownCaret() + e.replacementStart());
             const int selStart = ModelPosition(box_.text(), from, multi());
             const int selEnd = ModelPosition(box_.text(), from + e.replacementLength(), multi());
-            act([this, keys, selStart, selEnd] {
+            act([this, text = ModelText(e.commitString()), selStart, selEnd] {
                 box_.setSelStart(selStart);
                 box_.setSelLength(selEnd - selStart);
-                if (keys.empty()) box_.userDelete();
-                for (int k : keys)
-                    box_.userKey(k);
+                if (text.empty())
+                    box_.userDelete();
+                else
+                    box_.userKeys(text);
             });
             return;
         }
-        type(keys);
+        type(e.commitString());
     }
 
-    void type(const std::vector<int>& keys) {
-        if (keys.empty()) return;
-        act([this, keys] {
-            for (int k : keys)
-                box_.userKey(k);
-        });
+    // The keys a text typed stands for, as the model takes them.
+    void type(const QString& text) {
+        if (text.isEmpty()) return;
+        act([this, typed = ModelText(text)] { box_.userKeys(typed); });
     }
 
     // Puts only what differs into the box: a key in a long note changes a character of the shown
@@ -319,9 +308,7 @@ private:
             const QtEdit edit = EditOf(shown, now, shownCaret());
             const int start = ModelPosition(box_.text(), static_cast<int>(edit.head), multi());
             const int end = ModelPosition(box_.text(), static_cast<int>(shown.size() - edit.tail), multi());
-            QString put = edit.put;
-            put.replace(QChar(0x2029), QLatin1Char('\n'));
-            act([this, start, end, text = put.toStdString()] {
+            act([this, start, end, text = ModelText(edit.put)] {
                 box_.setSelStart(start);
                 box_.setSelLength(end - start);
                 if (text.empty())

@@ -175,16 +175,36 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     };
     dir.Change += [&dir, &files] { files.setPath(dir.path()); };
     files.DblClick += [&files, &name] { name.setText(files.fileName()); };
-    // Enter moves on to the OK button; it neither saves nor opens by itself.
-    name.KeyPress += [&ok](int& key) {
+    // Enter in the name box is the OK button: the name typed is saved or opened at once.
+    name.KeyPress += [this](int& key) {
         if (key != KeyEnter) return;
         key = 0;
-        ok.setFocus();
+        OKButton_Click();
     };
     ok.Click += [this] { OKButton_Click(); };
     cancel.Click += [this] { p_.forms.unload(Form::name()); };
 
     dir.setPath(DocumentsFolder().string());
+}
+
+void DialogSave::openToSave(const fs::path& folder) {
+    openTo(folder, "Save", "Save Selection");
+}
+
+void DialogSave::openToOpen(const fs::path& folder) {
+    openTo(folder, "Open", "Open Selection");
+}
+
+void DialogSave::openTo(const fs::path& folder, const char* okCaption, const char* caption) {
+    std::error_code error;
+    if (!folder.empty() && fs::is_directory(folder, error)) dirList("Dir1").setPath(folder.lexically_normal().string());
+    show();
+    button("OKButton").setCaption(okCaption);
+    setCaption(caption);
+    TextBox& name = textBox("txtFileName");
+    name.setFocus();
+    name.setSelStart(0);
+    name.setSelLength(static_cast<int>(name.text().size()));
 }
 
 // A name the dialog cannot take: the message, then the keyboard in the name box, where the user mends it.

@@ -16,7 +16,14 @@ class DialogSave : public Form {
 public:
     explicit DialogSave(Program& p);
 
+    // The dialog shown ready for a name to save the job as, or to open: in `folder` where that is a folder, its
+    // captions and its OK button saying which, the keyboard in the name box and a name kept from the last time
+    // selected, so that typing takes its place.
+    void openToSave(const std::filesystem::path& folder);
+    void openToOpen(const std::filesystem::path& folder);
+
 private:
+    void openTo(const std::filesystem::path& folder, const char* okCaption, const char* caption);
     void OKButton_Click();
     void saveSelection();
     void openSelection();

@@ -8,5 +8,11 @@
 namespace tolvern {
 void RegisterJobFile(Program& p) {
     p.forms.registerForm("DialogSave", [&p] { return std::make_unique<DialogSave>(p); });
+    p.selectionDialog = {
+        .openToSave =
+            [&p](const std::filesystem::path& folder) { p.form<DialogSave>("DialogSave").openToSave(folder); },
+        .openToOpen =
+            [&p](const std::filesystem::path& folder) { p.form<DialogSave>("DialogSave").openToOpen(folder); },
+    };
 }
 } // namespace tolvern

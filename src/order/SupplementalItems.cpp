@@ -38,11 +38,14 @@ struct Column {
     bool wholeDollars;
     bool number;
 };
+// The weight and the price boxes are wide enough to show whole, in the boxes' face, the widest amount each
+// keeps once left ("-10,000.00" and "-1,000,000"), so a credit never shows as a charge with its minus scrolled
+// out; the description gives up the room, and the row stands evenly inside its page.
 const Column Columns[] = {
-    {DescriptionBox, "Additional Items:", 285, 4350, DescriptionLength, 0, false, false},
-    {StaticPressureBox, "Add'l ISP:", 4665, 1005, 0, 0, false, true},
-    {WeightBox, "Weight:", 5715, 1005, 0, WeightBound, false, true},
-    {ListPriceBox, "List Price:", 6765, 1065, 0, ListPriceBound, true, true},
+    {DescriptionBox, "Additional Items:", 120, 4110, DescriptionLength, 0, false, false},
+    {StaticPressureBox, "Add'l ISP:", 4260, 1005, 0, 0, false, true},
+    {WeightBox, "Weight:", 5295, 1245, 0, WeightBound, false, true},
+    {ListPriceBox, "List Price:", 6570, 1245, 0, ListPriceBound, true, true},
 };
 
 const Font BoxFont = palette::Tahoma(11.25);

@@ -189,10 +189,10 @@ private:
     int value_ = 0;
 };
 
-// What a box takes of a pasted text: its line breaks as CR LF in a box of several lines, only its first line
-// in a box of one line; a tab in a box of several lines, and no other control character. Nothing
-// (std::nullopt) of a text that is no valid UTF-8 (a surrogate half among it): it is refused whole, as a bad
-// key is.
+// What a box takes of a pasted text: its line breaks (a line feed, CR LF, or a carriage return alone) as CR LF
+// in a box of several lines, only its first line in a box of one line; a tab in a box of several lines, and no
+// other control character. Nothing (std::nullopt) of a text that is no valid UTF-8 (a surrogate half among it):
+// it is refused whole, as a bad key is.
 std::optional<std::string> PastedText(std::string_view text, bool multiLine);
 // What the keys typing `text` into a box of one line leave of it, a key a character: every character but a
 // control character, which no key types there, and the bytes that are no character; `leftOut` gets those.
@@ -203,6 +203,10 @@ struct KeptText {
     std::string text, leftOut;
     bool cut = false;
 };
+
+// The keys a typed text stands for, one a character: a line break is the Enter key, and a control character
+// or a broken sequence is no key (no character of a text stands for Backspace or the paste key).
+std::vector<int> KeysOf(std::string_view text);
 
 class TextBox : public Control {
 public:
@@ -240,8 +244,10 @@ public:
     // line break in a multi-line box.
     void userKey(int keyAscii);
     void userDelete(); // the Delete key: no KeyPress
-    // Focus, select all, then each character of `text` as userKey ("\n" is the Enter key, "\r" is skipped).
+    // Focus, select all, then userKeys(text).
     void userType(const std::string& text);
+    // The keys `text` stands for (KeysOf) as userKey, one after another where the caret stands.
+    void userKeys(std::string_view text);
     // The user pastes `text` in place of the selection: KeyPress for KeyPaste, then one change and one
     // Change, however long the text.
     void userPaste(const std::string& text);
@@ -291,15 +297,19 @@ public:
     const std::string& text() const { return text_; }
     // From code: sets the text (and the entry of that text, if any) and fires Change when it differs.
     void setText(const std::string& t);
-    // The user types `t` over the edit part's text (not in a drop-down list): a key a character, as in a text
-    // box of one line, so a control character (a line break, a tab) types nothing; then as setText.
-    void userType(const std::string& t);
-    // The user pastes `t` over the edit part's text (not in a drop-down list): what a text box of one line
-    // takes of it (PastedText), its first line; then as setText.
-    void userPaste(const std::string& t);
+    // The user types `t` in place of `length` bytes of the edit part's text from byte `start` (not in a
+    // drop-down list; all its text unless told): what its keys type in a box of one line (TypedOnOneLine), where
+    // Enter types nothing; then as setText.
+    void userType(const std::string& t, std::size_t start = 0, std::size_t length = std::string::npos);
+    // The user pastes `t` in place of `length` bytes of the edit part's text from byte `start` (not in a
+    // drop-down list; all its text unless told): what a text box of one line takes of it (PastedText), its
+    // first line; then as setText.
+    void userPaste(const std::string& t, std::size_t start = 0, std::size_t length = std::string::npos);
 
 private:
     void indexChanged() override;
+    // The edit part's text with `length` bytes from `start` replaced by `put`.
+    std::string replaced(std::size_t start, std::size_t length, std::string_view put) const;
     std::string text_;
 };
 

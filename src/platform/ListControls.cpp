@@ -130,18 +130,24 @@ void ComboBox::setText(const std::string& t) {
     Change();
 }
 
-void ComboBox::userType(const std::string& t) {
+void ComboBox::userType(const std::string& t, std::size_t start, std::size_t length) {
     if (!acceptsUser() || style == 2) return;
     setFocus();
-    setText(TypedOnOneLine(t));
+    setText(replaced(start, length, TypedOnOneLine(t)));
 }
 
-void ComboBox::userPaste(const std::string& t) {
+void ComboBox::userPaste(const std::string& t, std::size_t start, std::size_t length) {
     if (!acceptsUser() || style == 2) return;
     const std::optional<std::string> pasted = PastedText(t, false);
     if (!pasted) return;
     setFocus();
-    setText(*pasted);
+    setText(replaced(start, length, *pasted));
+}
+
+std::string ComboBox::replaced(std::size_t start, std::size_t length, std::string_view put) const {
+    std::string text = text_;
+    start = std::min(start, text.size());
+    return text.replace(start, std::min(length, text.size() - start), put);
 }
 
 // Choosing an entry shows its text in the edit part; that is no Change, only the list's Click.

@@ -7,6 +7,24 @@
 
 namespace tolvern {
 
+namespace {
+
+// Whether a line break starts at byte `at` of `text`: a line feed, a carriage return alone, or the two as CR LF,
+// which make one break; `next` is then moved past the carriage return's line feed.
+bool LineBreakAt(std::string_view text, std::size_t at, std::size_t& next) {
+    if (text[at] == '\n') return true;
+    if (text[at] != '\r') return false;
+    if (at + 1 < text.size() && text[at + 1] == '\n') next = at + 2;
+    return true;
+}
+
+// A character a key types: no control character and no byte that is no character.
+bool TypedByAKey(char32_t c) {
+    return c != BrokenCharacter && !IsControlCharacter(c);
+}
+
+} // namespace
+
 std::optional<std::string> PastedText(std::string_view text, bool multiLine) {
     // A text that is no valid UTF-8 (a surrogate half among it) is refused whole, as a bad key is.
     for (std::size_t i = 0; i < text.size();)
@@ -19,8 +37,7 @@ std::optional<std::string> PastedText(std::string_view text, bool multiLine) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
-        if (c == '\r') continue;
-        if (c == '\n') {
+        if (LineBreakAt(text, start, i)) {
             if (!multiLine) break;
             pasted += "\r\n";
         } else if (!IsControlCharacter(c) || (c == '\t' && multiLine)) {
@@ -36,13 +53,25 @@ std::string TypedOnOneLine(std::string_view text, std::string* leftOut) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(text, i);
-        const bool types = c != BrokenCharacter && !IsControlCharacter(c);
-        if (types)
+        if (TypedByAKey(c))
             typed.append(text, start, i - start);
         else if (leftOut != nullptr)
             leftOut->append(text, start, i - start);
     }
     return typed;
+}
+
+std::vector<int> KeysOf(std::string_view text) {
+    std::vector<int> keys;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(text, i);
+        if (LineBreakAt(text, start, i))
+            keys.push_back(KeyEnter);
+        else if (TypedByAKey(c))
+            keys.push_back(static_cast<int>(c));
+    }
+    return keys;
 }
 
 TextBox::TextBox(Form& f, std::string name, int index, Control* container)
@@ -122,23 +151,12 @@ void TextBox::userType(const std::string& text) {
     selStart_ = 0;
     selLength_ = static_cast<int>(text_.size());
     changed();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        if (lead == '\r') continue;
-        if (lead == '\n') {
-            userKey(KeyEnter);
-            continue;
-        }
-        // A lead byte and its continuation bytes are one character, one key.
-        int code = lead;
-        if (lead >= 0xC0) {
-            int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-            code = lead & (0x3F >> more);
-            for (; more > 0 && i + 1 < text.size() && IsContinuationByte(text[i + 1]); --more)
-                code = code << 6 | (static_cast<unsigned char>(text[++i]) & 0x3F);
-        }
-        userKey(code);
-    }
+    userKeys(text);
+}
+
+void TextBox::userKeys(std::string_view text) {
+    for (const int key : KeysOf(text))
+        userKey(key);
 }
 
 // A pasted text goes in as the toolkit puts it: one KeyPress for the paste key (a handler may cancel it,

@@ -101,6 +101,13 @@ public:
     // The order windows' refill of the customer lists, which the CUSTOMER LIST item runs after showing the
     // customer window; set when the order windows register (the shell cannot call up to them).
     std::function<void()> LoadCustomerLists;
+    // The selection-file dialog's two ways of opening, which the OPEN and SAVE items call; set when the dialog
+    // registers (the shell cannot call up to it). Each shows the dialog ready for a name to save the job as or
+    // to open, in `folder` where that is a folder.
+    struct SelectionDialog {
+        std::function<void(const std::filesystem::path&folder)> openToSave, openToOpen;
+    };
+    SelectionDialog selectionDialog;
 
     // --- unit lines ---
     // A line's descriptor, under its unitType, which no line registered before has. A line the shared screens

@@ -245,26 +245,14 @@ private:
         }
     }
 
-    // OPEN and SAVE: the selection-file dialog, modeless, starting in the folder the start-folder file
-    // names. A missing file or a line that names no folder leaves the dialog in its own folder.
+    // OPEN and SAVE: the selection-file dialog, in the folder the start-folder file names. A missing file or a
+    // line that names no folder leaves the dialog in its own folder.
     void selectionDialog(bool save) {
-        if (p_.forms.isRegistered("DialogSave")) {
+        const auto& openTo = save ? p_.selectionDialog.openToSave : p_.selectionDialog.openToOpen;
+        if (openTo) {
             const std::string line = StartFolderLine(p_, p_.folder() / o_.startFolderFile);
             // A relative folder is the program folder's, not whatever folder the program was started in.
-            const std::filesystem::path folder = line.empty() ? std::filesystem::path() : p_.folder() / line;
-            Form& dialog = p_.form("DialogSave");
-            std::error_code error;
-            if (!line.empty() && std::filesystem::is_directory(folder, error))
-                dialog.dirList("Dir1").setPath(folder.lexically_normal().string());
-            dialog.show();
-            dialog.button("OKButton").setCaption(save ? "Save" : "Open");
-            dialog.setCaption(save ? "Save Selection" : "Open Selection");
-            // The keyboard goes to the name, so a name typed at once is the file's; a name kept from the last
-            // time is selected, and typing takes its place.
-            TextBox& name = dialog.textBox("txtFileName");
-            name.setFocus();
-            name.setSelStart(0);
-            name.setSelLength(static_cast<int>(name.text().size()));
+            openTo(line.empty() ? std::filesystem::path() : p_.folder() / line);
         }
         hideMenu();
     }

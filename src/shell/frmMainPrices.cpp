@@ -19,19 +19,24 @@ namespace {
 
 constexpr Color Blue = palette::Blue;
 
-// A quantity: a whole number of units, written without leading zeros.
-bool IsQuantity(std::string_view s, bool) {
-    return !s.empty() && s.size() <= 4 && s.front() != '0' && HoldsNumber(s, NumberKind::Count);
-}
+// What a price field holds.
+enum class PriceKind {
+    Quantity,   // a whole number of units, written without leading zeros
+    Multiplier, // digits with at most one decimal point, or nothing yet
+    Amount,     // an amount in dollars, or nothing; the box rounds it to whole dollars when it is left
+};
 
-// A multiplier: digits with at most one decimal point, or nothing yet.
-bool IsMultiplier(std::string_view s, bool) {
-    return s.find_first_not_of("0123456789.") == std::string_view::npos && std::ranges::count(s, '.') <= 1;
-}
-
-// An amount in dollars, or nothing; the box rounds it to whole dollars when it is left.
-bool IsAmount(std::string_view s, bool typing) {
-    return HoldsNumber(s, NumberKind::Dollars, typing);
+// Whether `s` reads whole as a number of the kind (on its way, while the user types).
+bool Holds(PriceKind kind, std::string_view s, bool typing) {
+    switch (kind) {
+    case PriceKind::Quantity:
+        return !s.empty() && s.size() <= 4 && s.front() != '0' && HoldsNumber(s, NumberKind::Count);
+    case PriceKind::Multiplier:
+        return s.find_first_not_of("0123456789.") == std::string_view::npos && std::ranges::count(s, '.') <= 1;
+    case PriceKind::Amount:
+        return HoldsNumber(s, NumberKind::Dollars, typing);
+    }
+    return false;
 }
 
 // One price field: its label and box, the texts it holds, and what its text becomes when it does not read
@@ -47,7 +52,7 @@ struct PriceBox {
     int left, top, width;
     int maxLength;
     const char* initial;
-    bool (*holds)(std::string_view text, bool typing);
+    PriceKind kind;
     const char* reset;
     double limit;
     const char* content;
@@ -56,19 +61,19 @@ struct PriceBox {
 // clang-format off
 const PriceBox PriceBoxes[] = {
     {.box = "txtQty", .labelIndex = 0, .caption = "Qty:", .labelLeft = 225, .labelWidth = 420,
-     .left = 660, .top = 5865, .width = 570, .maxLength = 4, .initial = "1", .holds = IsQuantity, .reset = "1",
+     .left = 660, .top = 5865, .width = 570, .maxLength = 4, .initial = "1", .kind = PriceKind::Quantity, .reset = "1",
      .limit = 1000, .content = "a quantity of 1 to 1000"},
     {.box = "txtMultiplier", .labelIndex = 1, .caption = "Mult:", .labelLeft = 1275, .labelWidth = 495,
-     .left = 1785, .top = 5850, .width = 720, .maxLength = 6, .initial = "", .holds = IsMultiplier, .reset = "",
+     .left = 1785, .top = 5850, .width = 720, .maxLength = 6, .initial = "", .kind = PriceKind::Multiplier, .reset = "",
      .limit = 0, .content = "a multiplier of digits with at most one decimal point"},
     {.box = "txtGrossComm", .labelIndex = 2, .caption = "Gross Comm:", .labelLeft = 2550, .labelWidth = 1320,
-     .left = 3885, .top = 5865, .width = 840, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .left = 3885, .top = 5865, .width = 840, .maxLength = 0, .initial = "", .kind = PriceKind::Amount, .reset = "",
      .limit = 100000, .content = "an amount of dollars up to 100,000"},
     {.box = "txtFreight", .labelIndex = 3, .caption = "Freight:", .labelLeft = 4770, .labelWidth = 750,
-     .left = 5535, .top = 5865, .width = 825, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .left = 5535, .top = 5865, .width = 825, .maxLength = 0, .initial = "", .kind = PriceKind::Amount, .reset = "",
      .limit = 100000, .content = "an amount of dollars up to 100,000"},
     {.box = "txtStartup", .labelIndex = 4, .caption = "Startup:", .labelLeft = 6390, .labelWidth = 825,
-     .left = 7230, .top = 5850, .width = 870, .maxLength = 0, .initial = "", .holds = IsAmount, .reset = "",
+     .left = 7230, .top = 5850, .width = 870, .maxLength = 0, .initial = "", .kind = PriceKind::Amount, .reset = "",
      .limit = 100000, .content = "an amount of dollars up to 100,000"},
 };
 // clang-format on
@@ -76,7 +81,7 @@ const PriceBox PriceBoxes[] = {
 // Whether the box keeps `text`: it reads whole as the box's number (on its way, while the user types) and
 // is not above the limit. More digits can only make an amount larger, so one above it is refused at once.
 bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
-    return b.holds(text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
+    return Holds(b.kind, text, typing) && (b.limit == 0 || ValNoCommas(text) <= b.limit);
 }
 
 // Whether a key or a paste that leaves `text` goes in. One that would take an amount past its limit goes
@@ -84,7 +89,7 @@ bool Keeps(const PriceBox& b, std::string_view text, bool typing) {
 // keep 99,999 on its way, where emptying the box would let the last key start $9). The quantity falls back
 // to 1 above its limit instead, as it always has.
 bool TakesKey(const PriceBox& b, std::string_view text, bool typing) {
-    return b.holds == IsAmount ? Keeps(b, text, typing) : b.holds(text, typing);
+    return b.kind == PriceKind::Amount ? Keeps(b, text, typing) : Holds(b.kind, text, typing);
 }
 
 const PriceBox& PriceBoxNamed(std::string_view box) {
@@ -176,7 +181,7 @@ bool PriceFieldKeeps(std::string_view box, std::string_view text) {
     const PriceBox& b = PriceBoxNamed(box);
     // An amount as the user may leave it, on its way: the box keeps "1,5" as 15 once it is left. The empty box
     // holds none.
-    if (b.holds == IsAmount)
+    if (b.kind == PriceKind::Amount)
         return text.empty() || (LeftHoldingNumber(text, NumberKind::Dollars) && ValNoCommas(text) <= b.limit);
     return Keeps(b, text, false);
 }
@@ -187,7 +192,7 @@ std::string PriceFieldContent(std::string_view box) {
 
 std::optional<std::string> AmountFieldOpens(std::string_view box, std::string_view text) {
     const PriceBox& b = PriceBoxNamed(box);
-    if (b.holds != IsAmount) return std::nullopt;
+    if (b.kind != PriceKind::Amount) return std::nullopt;
     return AmountLeft(text, NumberKind::Dollars, b.limit, true);
 }
 

@@ -1,4 +1,5 @@
 // The price fields of Choice of Units in the view's font: each shows the widest text it keeps whole.
+#include "ShownWhole.h"
 #include "ViewFixture.h"
 
 #include "lines/df/DFEntries.h"
@@ -32,12 +33,6 @@ protected:
     ~PriceBoxes() override { view.reset(); }
     Form& main() { return entries.p.form("frmMain"); }
     QLineEdit* box(const char* name) { return dynamic_cast<QLineEdit*>(view->widget(main().textBox(name))); }
-    // Where the caret shows after the key, in the box's pixels.
-    static int caretAfter(QLineEdit* w, Qt::Key key) {
-        QTest::keyClick(w, key);
-        w->grab(); // the box places its text where it paints it
-        return w->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
-    }
 
     DFEntries entries;
     std::unique_ptr<View> view;
@@ -55,11 +50,7 @@ TEST_P(PriceBoxes, TheWidestTextTheBoxKeepsShowsWhole) {
     view->flush();
     ASSERT_EQ(main().textBox(GetParam().box).text(), GetParam().kept);
     ASSERT_EQ(w->text(), QString(GetParam().kept));
-    QTest::mouseClick(w, Qt::LeftButton);
-    const int width = w->fontMetrics().horizontalAdvance(w->text());
-    const int home = caretAfter(w, Qt::Key_Home);
-    const int end = caretAfter(w, Qt::Key_End);
-    EXPECT_GE(end - home, width) << "the box shows " << end - home << " of the text's " << width << " pixels";
+    ExpectShowsWhole(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChoiceOfUnits, PriceBoxes,

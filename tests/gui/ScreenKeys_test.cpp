@@ -5,6 +5,12 @@
 
 #include "lines/id/IDEntries.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <algorithm>
 
 namespace tolvern::test {
@@ -105,6 +111,41 @@ TEST_F(ScreenKeys, TheFocusLeavesABoxTheMainMenuCovers) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(Name(start), "frmMain.cmdDF");
     EXPECT_EQ(Name(main.activeControl()), "frmMain.cmdDF");
+}
+
+// A paste into the customer list's edit part on Complete Order goes in as the model takes it, a control
+// character of the second set left out, and the caret stands after what went in, at the end of the name or
+// inside it.
+TEST_F(ScreenKeys, APasteIntoTheCustomerListIsWhatTheModelTakes) {
+    click("frmMain", "cmdDF");
+    t.show(8);
+    t.p().userAction([&] { t.p().form("frmShipping").tabStrip("tsShipping").userSelectTab(2); });
+    view->flush();
+    ComboBox& name = t.p().form("frmShipping").combo("cboCustName");
+    auto* combo = dynamic_cast<QComboBox*>(view->widget(name));
+    ASSERT_NE(combo, nullptr);
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    view->window(name.form())->activateWindow();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    struct Case {
+        const char* before;
+        int caret;
+        const char* after;
+        int caretAfter;
+    };
+    for (const Case& c : {Case{"", 0, "abcd", 4}, Case{"XY", 1, "XabcdY", 5}}) {
+        SCOPED_TRACE(c.before);
+        t.p().userAction([&] { name.setText(c.before); });
+        view->flush();
+        edit->setCursorPosition(c.caret);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab\u0085cd"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        view->flush();
+        EXPECT_EQ(name.text(), c.after);
+        EXPECT_EQ(edit->text(), QString(c.after));
+        EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
+    }
 }
 
 } // namespace

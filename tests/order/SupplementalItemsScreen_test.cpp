@@ -2,6 +2,8 @@
 
 #include "order/OrderFixture.h"
 #include "order/SupplementalItems.h"
+#include "support/LayoutCheck.h"
+#include "support/OptionScreenTest.h"
 
 namespace tolvern {
 namespace {
@@ -50,6 +52,17 @@ TEST_F(SpecialsTest, LaysOutItsToolbar) {
     EXPECT_EQ(f.control("fraT", 1).top(), 650);
     EXPECT_EQ(f.control("shpWhere", 1).top(), -45);
     EXPECT_EQ(f.control("fraButtons").backColor(), RGB(192, 192, 192));
+}
+
+// Each page's captions and boxes, as the navigator shows the screen, lie inside the page and the window, clear
+// of each other.
+TEST_F(SpecialsTest, BothPagesAreLaidOut) {
+    show(6);
+    const std::pair<int, const char*> pages[] = {{1, "fraMainSpecials"}, {2, "fraSpecials2"}};
+    for (const auto& [tab, page] : pages) {
+        selectTab("frmSpecials", "tsSpecials", tab);
+        test::expectLaidOut(specials().control(page), test::ShownWidth, test::ShownHeight);
+    }
 }
 
 // The user reaches items 11 to 20 only on the second tab.

@@ -353,8 +353,8 @@ TEST_F(SupplementalItemsTest, BoxesLieInTheirFramesAndRows) {
             EXPECT_GT(b.left(), left);
             left = b.left();
         }
-        EXPECT_EQ(box(DescriptionBox(place.n)).left(), 285);
-        EXPECT_EQ(box(ListPriceBox(place.n)).left() + box(ListPriceBox(place.n)).width(), 7830);
+        EXPECT_EQ(box(DescriptionBox(place.n)).left(), 120);
+        EXPECT_EQ(box(ListPriceBox(place.n)).left() + box(ListPriceBox(place.n)).width(), 7815);
     }
 }
 

@@ -137,6 +137,7 @@ TEST_F(ListTest, AComboTakesTypingAndAPasteAsABoxOfOneLine) {
     const Case cases[] = {
         {"Acme\nSupply", "AcmeSupply", "Acme"},
         {"Acme\r\nSupply", "AcmeSupply", "Acme"},
+        {"Acme\rSupply", "AcmeSupply", "Acme"},
         {"Acme\tSupply", "AcmeSupply", "AcmeSupply"},
         {"\x07"
          "Acme\x7f",
@@ -166,6 +167,48 @@ TEST_F(ListTest, AComboTakesTypingAndAPasteAsABoxOfOneLine) {
     cbo.userType("typed");
     cbo.userPaste("pasted");
     EXPECT_EQ(cbo.text(), "kept");
+}
+
+// Typed or pasted over a part of the edit part's text, by its bytes, the rest of the text stays: the view
+// puts a key or a paste where the caret or the selection is.
+TEST_F(ListTest, AComboTakesTypingAndAPasteInPlaceOfPartOfItsText) {
+    struct Case {
+        std::size_t start, length;
+        const char* put;
+        bool paste;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 0, "x", false,
+         "Acx\xC3\xA9"
+         "e"},
+        {2, 2, "x", false, "Acxe"}, // over the two bytes of one letter
+        {0, 0,
+         "ab\xC2\x85"
+         "cd",
+         true,
+         "abcdAc\xC3\xA9"
+         "e"}, // a control character of the second set goes
+        {5, 0, "-1\nsecond", true,
+         "Ac\xC3\xA9"
+         "e-1"},
+        {1, 99, "b\rc", false, "Abc"},
+        {9, 3, "!", true,
+         "Ac\xC3\xA9"
+         "e!"}, // past the end: after the text
+    };
+    ComboBox& cbo = form.add<ComboBox>("cboCustName");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        cbo.setText("Ac\xC3\xA9"
+                    "e");
+        if (c.paste)
+            cbo.userPaste(c.put, c.start, c.length);
+        else
+            cbo.userType(c.put, c.start, c.length);
+        EXPECT_EQ(cbo.text(), c.text);
+    }
 }
 
 struct FileSystemLists : ListTest {

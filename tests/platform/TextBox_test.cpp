@@ -81,6 +81,35 @@ TEST_F(TextBoxTest, EnterBreaksTheLineInAMultiLineBox) {
     EXPECT_EQ(txt.text(), "c\r\nd");
 }
 
+// A typed text is the keys it stands for: each line break is Enter, however it is written, and a control
+// character is no key at all, so none stands for Backspace or the paste key.
+TEST_F(TextBoxTest, ATypedTextIsTheKeysItStandsFor) {
+    struct Case {
+        const char* typed;
+        std::vector<int> keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a\nb", {'a', KeyEnter, 'b'}, "a\r\nb"},
+        {"a\r\nb", {'a', KeyEnter, 'b'}, "a\r\nb"},
+        {"a\rb\r\r\n", {'a', KeyEnter, 'b', KeyEnter, KeyEnter}, "a\r\nb\r\n\r\n"},
+        {"ab\bc\x16"
+         "d\te\x7f",
+         {'a', 'b', 'c', 'd', 'e'},
+         "abcde"},
+        {"x\xC3\xA9\xF0\x9F\x98\x80\xC3", {'x', 0xE9, 0x1F600}, "x\xC3\xA9\xF0\x9F\x98\x80"},
+    };
+    txt.multiLine = true;
+    std::vector<int> keys;
+    txt.KeyPress += [&keys](int& key) { keys.push_back(key); };
+    for (const Case& c : cases) {
+        keys.clear();
+        txt.userType(c.typed);
+        EXPECT_EQ(keys, c.keys) << c.typed;
+        EXPECT_EQ(txt.text(), c.text) << c.typed;
+    }
+}
+
 TEST_F(TextBoxTest, DeleteRemovesAtTheCaretWithoutKeyPress) {
     bool keyPress = false;
     txt.KeyPress += [&](int&) { keyPress = true; };
@@ -146,6 +175,9 @@ TEST_F(TextBoxTest, APasteIsOneChange) {
         {false, 0, false, "a\tb\r\nsecond", "[ab]"},
         {true, 0, false, "a\r\nb\nc", "[a\r\nb\r\nc]"},
         {true, 0, false, "Qty\tTag\r\n2\tRTU-1", "[Qty\tTag\r\n2\tRTU-1]"}, // the notes keep a tab
+        {true, 0, false, "Ln1\rLn2", "[Ln1\r\nLn2]"},                       // a carriage return alone breaks the line
+        {true, 0, false, "a\r\r\nb\n\rc", "[a\r\n\r\nb\r\n\r\nc]"},         // CR LF is one break, LF CR two
+        {false, 0, false, "Ln1\rLn2", "[Ln1]"},
         {false, 5, false, "x°y°z", "[x°y]", "x°y°z"},
         {false, 5, false, "xye\u0301z", "[xy]", "xye\u0301z"}, // the accent goes with its letter
         {false, 0, true, "no", "[.]"},

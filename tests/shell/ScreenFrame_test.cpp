@@ -335,18 +335,8 @@ TEST(ScreenFrame, PrintItemsOfSomeScreensOnlyRefuse) {
     EXPECT_TRUE(n.df.calls.empty());
 }
 
-// A start-up folder file and a selection-file dialog with the controls the frame sets.
-struct StandInDialog : Form {
-    StandInDialog() : Form("DialogSave") {
-        add<DirList>("Dir1");
-        add<CommandButton>("OKButton");
-    }
-};
-
 TEST(ScreenFrame, OpenAndSaveShowTheSelectionFileDialogInTheStartFolder) {
     Navigation n;
-    if (!n.p.forms.isRegistered("DialogSave"))
-        n.p.forms.registerForm("DialogSave", [] { return std::make_unique<StandInDialog>(); });
     const fs::path start = n.t.folder.path() / "selections";
     fs::create_directory(start);
     std::ofstream(n.p.folder() / "Tolvern.txt", std::ios::binary) << start.string() << "\r\nsecond line\r\n";
@@ -369,8 +359,6 @@ TEST(ScreenFrame, OpenAndSaveShowTheSelectionFileDialogInTheStartFolder) {
 
 TEST(ScreenFrame, ARelativeStartFolderIsTheProgramFolders) {
     Navigation n;
-    if (!n.p.forms.isRegistered("DialogSave"))
-        n.p.forms.registerForm("DialogSave", [] { return std::make_unique<StandInDialog>(); });
     fs::create_directory(n.p.folder() / "jobs");
     std::ofstream(n.p.folder() / "Tolvern.txt", std::ios::binary) << "jobs\r\n";
     n.show(0);
@@ -381,8 +369,6 @@ TEST(ScreenFrame, ARelativeStartFolderIsTheProgramFolders) {
 TEST(ScreenFrame, AStartFolderFileNamingNoFolderStillOpensTheDialog) {
     for (const char* content : std::initializer_list<const char*>{"", "/no/such/folder\r\n", nullptr}) {
         Navigation n;
-        if (!n.p.forms.isRegistered("DialogSave"))
-            n.p.forms.registerForm("DialogSave", [] { return std::make_unique<StandInDialog>(); });
         if (content) std::ofstream(n.p.folder() / "Tolvern.txt", std::ios::binary) << content;
         n.show(0);
         n.item("frmMain", "lblMenuOpen");
