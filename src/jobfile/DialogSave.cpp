@@ -175,11 +175,11 @@ DialogSave::DialogSave(Program& p) : Form("DialogSave"), p_(p) {
     };
     dir.Change += [&dir, &files] { files.setPath(dir.path()); };
     files.DblClick += [&files, &name] { name.setText(files.fileName()); };
-    // Enter in the name box is the OK button: the name typed is saved or opened at once.
-    name.KeyPress += [this](int& key) {
+    // Enter moves on to the OK button; it neither saves nor opens by itself.
+    name.KeyPress += [&ok](int& key) {
         if (key != KeyEnter) return;
         key = 0;
-        OKButton_Click();
+        ok.setFocus();
     };
     ok.Click += [this] { OKButton_Click(); };
     cancel.Click += [this] { p_.forms.unload(Form::name()); };

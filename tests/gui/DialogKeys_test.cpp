@@ -1,5 +1,5 @@
-// The keys of the selection-file dialog in its window: Enter in the name box does what OK does, and Escape
-// with Shift held is no Escape for the Cancel button, so the dialog stays as it was.
+// The keys of the selection-file dialog in its window: Enter in the name box moves on to OK, which the next
+// Enter presses, and Escape with Shift held is no Escape for the Cancel button, so the dialog stays as it was.
 #include "ScreenFixture.h"
 
 #include "support/TestProgram.h"
@@ -31,9 +31,13 @@ protected:
     TempFolder jobs;
 };
 
-TEST_F(DialogKeys, EnterInTheNameBoxSavesAsOKDoes) {
+TEST_F(DialogKeys, EnterInTheNameBoxMovesToOKWhichTheNextEnterPresses) {
     saveAs("job");
     QTest::keyClick(view->widget(dialog().control("txtFileName")), Qt::Key_Return);
+    view->flush();
+    EXPECT_FALSE(std::filesystem::exists(jobs.path() / "job.TLV"));
+    EXPECT_TRUE(dialog().button("OKButton").hasFocus());
+    QTest::keyClick(view->widget(dialog().control("OKButton")), Qt::Key_Return);
     view->flush();
     EXPECT_TRUE(std::filesystem::exists(jobs.path() / "job.TLV"));
     EXPECT_FALSE(dialog().visible());

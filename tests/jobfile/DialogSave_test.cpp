@@ -567,41 +567,15 @@ TEST_F(Dialog, TheListsFollowEachOther) {
     EXPECT_EQ(name().text(), "north.TLV");
 }
 
-// Enter in the name box is the OK button: the name typed is opened or saved at once, and an empty name is
-// refused with the dialog kept, as OK refuses it.
-TEST_F(Dialog, EnterInTheNameBoxDoesWhatOKDoes) {
+TEST_F(Dialog, EnterInTheNameBoxMovesToOKWithoutOpening) {
     WriteBytes(jobs / "job.TLV", "\"DF\"\r\n\"NEW\"\r\n\"\"\r\n\"1\"\r\n0\r\n");
-    p.UnitType = "DF";
-    struct Case {
-        const char* item;
-        const char* typed;
-        std::vector<fs::path> opened, saved;
-        std::vector<std::string> messages;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"lblMenuOpen", "job.TLV", {jobs / "job.TLV"}, {}, {}, false},
-        {"lblMenuSave", "plant", {}, {jobs / "plant.TLV"}, {}, false},
-        {"lblMenuOpen", "", {}, {}, {NoOpenNameMessage}, true},
-        {"lblMenuSave", "", {}, {}, {NoSaveNameMessage}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " " + c.typed);
-        opened.clear();
-        saved.clear();
-        // A dialog shown anew starts with an empty name.
-        if (p.forms.isLoaded("DialogSave")) p.userAction([&] { dialog().button("CancelButton").userClick(); });
-        menuItem(c.item);
-        typeName(c.typed);
-        p.userAction([&] { name().userKey(KeyEnter); });
-        EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(t.takeMessages(), c.messages);
-        EXPECT_EQ(dialog().visible(), c.shown);
-        if (c.shown) {
-            EXPECT_TRUE(name().hasFocus());
-        }
-    }
+    menuItem("lblMenuOpen");
+    typeName("job.TLV");
+    p.userAction([&] { name().userKey(KeyEnter); });
+    EXPECT_TRUE(dialog().button("OKButton").hasFocus());
+    EXPECT_EQ(name().text(), "job.TLV");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog().visible());
 }
 
 // OPEN and SAVE show the dialog with the keyboard in its name box: keys typed at once are the name, and a
@@ -622,6 +596,8 @@ TEST_F(Dialog, ShowsWithTheKeyboardInItsNameBox) {
         EXPECT_EQ(name().selLength(), static_cast<int>(name().text().size()));
     }
     keys("plant");
+    p.userAction([&] { name().userKey(KeyEnter); });
+    EXPECT_TRUE(dialog().button("OKButton").hasFocus());
     clickOK();
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(saved, std::vector<fs::path>{jobs / "plant.TLV"});
