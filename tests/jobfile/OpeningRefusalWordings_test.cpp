@@ -248,6 +248,12 @@ const Wording Wordings[] = {
      7,
      "holds \"85\xC3\xB3<U+00A0>\xE2\x82\xAC\\x81\", with the character \"\xC3\xB3\", which the Temp. Rise box does "
      "not take."},
+    {"a degree sign before a no-break space after a rise",
+     0,
+     {{7, "\"40\xB0\xA0"
+          "F\""}},
+     7,
+     "holds \"40\xC2\xB0<U+00A0>F\", with the character \"\xC2\xB0\", which the Temp. Rise box does not take."},
     {"a U+001F in a gas pressure",
      0,
      {{13, "\"5\x1f\""}},

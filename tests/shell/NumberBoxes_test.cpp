@@ -422,6 +422,8 @@ TEST(DesignBoxes, TakeWhatTheirReadingTakes) {
         {"frmDFEngineering", "txtAltitude", "6,000", "6,000", "6,000"},
         {"frmDFEngineering", "txtAltitude", "6 000", "6000", "7"},
         {"frmDFEngineering", "txtInletDFGas", "1.5", "1.5", "1.5"},
+        // A paste is judged whole, the letter past the box's three characters too.
+        {"frmDFEngineering", "txtInletDFGas", "150a", "150", "7"},
         {"frmIDEngineering", "txtCFM", "9,999", "9,999", "9,999"},
         {"frmIDEngineering", "txtTempRise", "+50", "50", "7"},
         {"frmAT", "txtInletGas", "1\u00814", "14", "14"},

@@ -757,6 +757,13 @@ const test::Refusal Refusals[] = {
      },
      "the Customer/Invoice To box holds the control character \\x0b, which no box of this program takes. Please "
      "change that text."},
+    {"AUnitSeparatorInTheTag",
+     [](LineJob& j) {
+         j.set(Shp, "txtTag",
+               "MAU\x1f"
+               "1");
+     },
+     "the Tag box holds the control character \\x1f, which no box of this program takes. Please change that text."},
     {"ATabInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtTag", "MAU\t1"); },
      "the Tag box holds a tab, which only a box of several lines takes. Please change that text."},
     {"ACarriageReturnAloneInTheNotes", [](LineJob& j) { j.set(Shp, "txtNotes", "call\rfirst"); },
