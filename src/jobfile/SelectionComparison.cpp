@@ -6,7 +6,9 @@
 #include "jobfile/SelectionOpenStages.h"
 #include "jobfile/SelectionValues.h"
 #include "order/SupplementalItems.h"
+#include "platform/MessageQuoting.h"
 #include "platform/Variant.h"
+#include "platform/Windows1252.h"
 #include "program/Program.h"
 #include "selection/SupplementalItemReaders.h"
 #include "shell/HeatingOutput.h"
@@ -291,12 +293,15 @@ void CheckHeldChoices(Program& p, const SelectionFileReader& r, const std::vecto
     }
 }
 
-// An amount the file holds otherwise than its box holds it, and what it opens with: with cents where its box
-// keeps whole dollars, or with commas that do not group its thousands (`readOut`).
+// Why a number the file holds opens otherwise: with cents where its box keeps whole dollars, with commas that do
+// not group its thousands, or written with characters beside it that its box does not take.
+enum class Told { Cents, ReadOut, Beside };
+
+// An amount the file holds otherwise than its box holds it, and what it opens with.
 struct ToldAmount {
     int line;
     std::string box, read, held;
-    bool readOut;
+    Told why;
 };
 
 // What the line `i` of a row opens as from the file's `value`, where its box finishes an amount (an amount
@@ -318,11 +323,55 @@ std::string AmountBox(Program& p, const WrittenRow& row, int i) {
     return BoxName(p.form(r.window), r.control);
 }
 
+// A number box of a line that a file may have written with other characters beside its number: a box of one
+// line of the row, or a supplemental item's static pressure. None for any other line.
+const TextBox* NumberBoxOf(Program& p, const WrittenRow& row, int i) {
+    const SelectionRow& r = *row.row;
+    if (HoldsItems(r))
+        return (i - row.first) % 4 == 2 ? &p.form("frmSpecials").textBox(StaticPressureBox((i - row.first) / 4 + 1))
+                                        : nullptr;
+    const auto [window, control] = r.kind == RowKind::Text ? std::pair(r.window, r.control)
+                                   : r.kind == RowKind::Step && r.step->controls.size() == 1
+                                       ? r.step->controls.front()
+                                       : std::pair<const char*, const char*>(nullptr, nullptr);
+    if (window == nullptr || control == nullptr) return nullptr;
+    const Form& f = p.form(window);
+    if (f.control(control).kind() != ControlKind::TextBox) return nullptr;
+    const TextBox& box = f.textBox(control);
+    return box.numberOf != nullptr ? &box : nullptr;
+}
+
+// The box of such a line, as the user knows it.
+std::string NumberBoxName(const WrittenRow& row, int i, const TextBox& box) {
+    if (HoldsItems(*row.row))
+        return "the static pressure of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    return BoxName(box.form(), box.name().c_str());
+}
+
+// A number line whose value holds a character no key could put in its box, no printable ASCII, is refused
+// naming it, as the key is refused.
+void HoldNumberCharacters(const SelectionFileReader& r, const std::string& box, const std::string& value, int line) {
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(value, i);
+        if (c >= 0x20 && c < 0x7F) continue;
+        r.Fail("holds \"" + QuotedValue(value) + "\", with the character " +
+                   (IsNamedByCode(c) ? CharacterCode(c) : "\"" + value.substr(start, i - start) + "\"") + ", which " +
+                   box + " does not take.",
+               line);
+    }
+}
+
 // What the message says of the amounts of one kind among `told`; nothing where it holds none.
-std::string AmountsTold(const std::vector<ToldAmount>& told, bool readOut) {
-    const auto count = std::ranges::count(told, readOut, &ToldAmount::readOut);
+std::string AmountsTold(const std::vector<ToldAmount>& told, Told why) {
+    const auto count = std::ranges::count(told, why, &ToldAmount::why);
     if (count == 0) return "";
-    if (readOut)
+    if (why == Told::Beside)
+        return count == 1 ? "a number written with characters its box does not take, which opens as the number its "
+                            "box reads"
+                          : "numbers written with characters their boxes do not take, which open as the numbers "
+                            "their boxes read";
+    if (why == Told::ReadOut)
         return count == 1 ? "an amount whose commas do not stand between groups of three digits, which its box reads "
                             "without them"
                           : "amounts whose commas do not stand between groups of three digits, which their boxes read "
@@ -334,9 +383,13 @@ std::string AmountsTold(const std::vector<ToldAmount>& told, bool readOut) {
 // One message for the file: every amount it holds otherwise than its box holds it, with what its box now
 // holds.
 std::string ToldAmountsMessage(const SelectionFileReader& r, const std::vector<ToldAmount>& told) {
-    const std::string cents = AmountsTold(told, false), readOut = AmountsTold(told, true);
-    std::string text = "The selection file \"" + r.file().string() + "\" holds " + cents +
-                       (cents.empty() || readOut.empty() ? "" : ", and ") + readOut + ": ";
+    std::vector<std::string> kinds;
+    for (const Told why : {Told::Cents, Told::ReadOut, Told::Beside})
+        if (std::string kind = AmountsTold(told, why); !kind.empty()) kinds.push_back(std::move(kind));
+    std::string text = "The selection file \"" + r.file().string() + "\" holds ";
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == kinds.size() ? ", and " : ", ") + kinds[k];
+    text += ": ";
     for (std::size_t k = 0; k < told.size(); ++k) {
         const ToldAmount& a = told[k];
         text += (k == 0 ? "line " : "; line ") + std::to_string(a.line) + ", " + a.box + ", holds \"" +
@@ -433,8 +486,17 @@ std::vector<std::string> CompareWithFile(Program& p, const SelectionFileReader& 
             if (AmountOpens(*row, i, read) == held) {
                 const bool readOut = !HoldsNumber(read, NumberKind::Amount);
                 if (readOut || ValNoCommas(read) != ValNoCommas(held))
-                    told.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut});
+                    told.push_back({i + 1, AmountBox(p, *row, i), read, held, readOut ? Told::ReadOut : Told::Cents});
                 continue;
+            }
+            // A number an earlier save wrote with text beside it ("0.5 in") opens as the number its box reads.
+            if (const TextBox* box = NumberBoxOf(p, *row, i)) {
+                const std::string name = NumberBoxName(*row, i, *box);
+                HoldNumberCharacters(r, name, read, i + 1);
+                if (box->numberOf(read) == held) {
+                    told.push_back({i + 1, name, read, held, Told::Beside});
+                    continue;
+                }
             }
         }
         if (row != nullptr && i == row->first && HeatingOutputRow(*row->row)) RefuseOutput(p, r, marks, *row, own);

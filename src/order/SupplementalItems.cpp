@@ -27,7 +27,7 @@ constexpr int DescriptionLength = 35;
 
 // The four columns from left to right, which is also the keyboard order within a row. A bound of 0
 // means the column has no value check; a price column keeps whole dollars. A number column (all but the
-// description) takes no character it would not show as the number counts it: the static pressure too, which
+// description) takes only the characters its number is written with: the static pressure too, which
 // the selection reads by its leading number.
 struct Column {
     std::string (*box)(int n);
@@ -114,7 +114,7 @@ void AddItemRow(Form& f, Frame& frame, int n) {
         if (c.bound > 0)
             AddValueCheck(box, c.bound, c.wholeDollars);
         else if (c.number)
-            AddShownNumberRule(box);
+            AddWrittenNumberRule(box, NumberReading::Leading);
     }
 }
 

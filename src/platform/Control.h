@@ -219,6 +219,9 @@ public:
     // (nullptr: every character counts). Such a box takes a paste whole or not at all, since a paste cut to
     // the limit would leave another number.
     std::size_t (*lengthOf)(std::string_view text) = nullptr;
+    // Of a box that takes only the characters its number is written with: what it holds of a text that code
+    // sets with others (nullptr: a box of any text, or one whose number form judges such a text itself).
+    std::string (*numberOf)(std::string_view text) = nullptr;
     // What goes in place of the selection when the user types or pastes `typed`, as far as MaxLength lets the
     // user: all of it; of a paste into a box that counts characters, as many whole characters as fit; or
     // nothing (std::nullopt: a key past the limit, a paste into a box that counts a number).

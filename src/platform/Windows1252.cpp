@@ -118,7 +118,7 @@ bool IsCombiningMark(char32_t c) {
 }
 
 bool IsUnseen(char32_t c) {
-    constexpr std::array<std::pair<char32_t, char32_t>, 18> Ranges = {{{0x00AD, 0x00AD},
+    constexpr std::array<std::pair<char32_t, char32_t>, 17> Ranges = {{{0x00AD, 0x00AD},
                                                                        {0x034F, 0x034F},
                                                                        {0x061C, 0x061C},
                                                                        {0x115F, 0x1160},
@@ -134,8 +134,7 @@ bool IsUnseen(char32_t c) {
                                                                        {0xFFF9, 0xFFFB},
                                                                        {0x1BCA0, 0x1BCA3},
                                                                        {0x1D173, 0x1D17A},
-                                                                       {0xE0000, 0xE007F},
-                                                                       {0x10FFFE, 0x10FFFF}}};
+                                                                       {0xE0000, 0xE007F}}};
     if (c >= 0x20 && c < 0x7F) return false; // the letters, digits and signs of nearly every text
     if (IsControlCharacter(c) || (c & 0xFFFE) == 0xFFFE) return true;
     return std::ranges::any_of(Ranges, [c](const auto& r) { return c >= r.first && c <= r.second; });

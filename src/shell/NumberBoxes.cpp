@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -34,8 +35,34 @@ bool HoldsWholePart(std::string_view s, bool typing) {
     }
 }
 
-bool ShownAsCounted(char32_t c) {
-    return c < 0x80 || IsControlCharacter(c) || !(IsUnseen(c) || IsOtherBlank(c));
+// A character of a number read so, at `at` in its text: a digit, a point, a comma read out, a minus in front.
+bool NumberCharacter(char c, std::size_t at, NumberReading reading) {
+    return (c >= '0' && c <= '9') || c == '.' || (c == ',' && reading == NumberReading::WithoutCommas) ||
+           (c == '-' && at == 0);
+}
+
+// The length of a text's leading part written as a number read so.
+std::size_t WrittenLength(std::string_view text, NumberReading reading) {
+    std::size_t n = 0;
+    while (n < text.size() && NumberCharacter(text[n], n, reading))
+        ++n;
+    return n;
+}
+
+double Counted(std::string_view text, NumberReading reading) {
+    return reading == NumberReading::WithoutCommas ? ValNoCommas(text) : Val(text);
+}
+
+bool PrintableAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+std::string CountedLeading(std::string_view text) {
+    return NumberCounted(text, NumberReading::Leading);
+}
+
+std::string CountedWithoutCommas(std::string_view text) {
+    return NumberCounted(text, NumberReading::WithoutCommas);
 }
 
 // Where the caret stands, and how long the selection there is, kept within the text.
@@ -120,25 +147,31 @@ std::optional<std::string> AmountLeft(std::string_view text, NumberKind kind, do
     return wholeDollars ? FinishedDollars(text) : FinishedDecimals(text);
 }
 
-bool ShowsAsCounted(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        // Plain ASCII, most of any text, shows as it counts.
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        if (!ShownAsCounted(NextCharacter(text, i))) return false;
-    }
-    return true;
+bool WrittenAsNumber(std::string_view text, NumberReading reading) {
+    return WrittenLength(text, reading) == text.size();
 }
 
-void AddShownNumberRule(TextBox& box) {
-    box.KeyPress += [&box](int& key) {
-        const bool shown = key == KeyPaste ? ShowsAsCounted(box.pasted()) : ShownAsCounted(static_cast<char32_t>(key));
-        if (!shown) key = 0;
+std::string NumberCounted(std::string_view text, NumberReading reading) {
+    if (!PrintableAscii(text)) return "";
+    const double counted = Counted(text, reading);
+    const std::string_view leading = text.substr(0, WrittenLength(text, reading));
+    if (Counted(leading, reading) == counted) return std::string(leading);
+    // Written out in digits, whatever its size: an exponent is a letter no such box takes ("1E300").
+    char digits[512];
+    return {digits, std::to_chars(digits, digits + sizeof digits, counted, std::chars_format::fixed).ptr};
+}
+
+void AddWrittenNumberRule(TextBox& box, NumberReading reading) {
+    box.numberOf = reading == NumberReading::WithoutCommas ? CountedWithoutCommas : CountedLeading;
+    box.KeyPress += [&box, reading](int& key) {
+        // A paste is refused whole for a character the box does not take, even past what MaxLength lets in.
+        const bool pasted = key != KeyPaste || std::ranges::all_of(box.pasted(), [reading](char c) {
+                                return NumberCharacter(c, 0, reading);
+                            });
+        if (!pasted || !WrittenAsNumber(TextAfterKey(box, key), reading)) key = 0;
     };
-    box.Change += [&box] {
-        if (!ShowsAsCounted(box.text())) box.setText("");
+    box.Change += [&box, reading] {
+        if (!WrittenAsNumber(box.text(), reading)) box.setText(box.numberOf(box.text()));
     };
 }
 
@@ -146,17 +179,16 @@ std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_vi
     auto typing = std::make_shared<bool>(false);
     box.KeyPress += [&box, typing, takes = std::move(takes)](int& key) {
         *typing = key != KeyPaste;
-        // The rule of every number box, in the one handler the box's keys run: a number of a box's form is
-        // plain ASCII, so a key past it holds none, and a paste shows as it counts. A paste longer than the box
-        // is refused, not cut to its length: the cut text would be another number than the one pasted ("100001"
-        // is not 1000).
+        // A number of a box's form is plain ASCII, so a key past it holds none, nor does a paste of any other
+        // character. A paste longer than the box is refused, not cut to its length: the cut text would be
+        // another number than the one pasted ("100001" is not 1000).
         if (key > 126) {
             key = 0;
             return;
         }
         if (key == KeyPaste) {
             const std::optional<std::string_view> kept = box.keptOf(box.pasted(), true);
-            if (!kept || kept->size() != box.pasted().size() || !ShowsAsCounted(box.pasted())) {
+            if (!kept || kept->size() != box.pasted().size() || !PrintableAscii(box.pasted())) {
                 key = 0;
                 return;
             }

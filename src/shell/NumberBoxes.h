@@ -61,25 +61,35 @@ std::string TextAfterKey(const TextBox& box, int key);
 // text never makes it need more.
 std::size_t NumberLength(std::string_view text);
 
-// Whether a box shows `text` as the number reader counts it: the text holds no character that draws nothing
-// (a format character: U+200B, U+FEFF, the soft hyphen ...) and no blank but the plain one (the no-break
-// space U+00A0 a spreadsheet copies, the other spaces of Unicode). The reader stops at either where the eye
-// reads on: "40<U+200B>00" shows 4000 and counts 40, "4<U+00A0>000" counts 4. Control characters are left
-// to the rule every box holds for them.
-bool ShowsAsCounted(std::string_view text);
+// How a box's number is read, which names the characters it is written with: by the leading-number reader,
+// which takes the ASCII digits, one point and a minus in front; or, as the airflow and the altitude are, with
+// its thousands commas read out, which takes the comma too. The reader skips a blank and reads on ("1 5" is
+// 15) and stops at any other character ("40a00" is 40), so a box that took either would show one number and
+// count another: no box takes them.
+enum class NumberReading { Leading, WithoutCommas };
 
-// The rule of every number box, for a box that takes any text the user types (the design conditions, the
-// gas pressures, the supplemental static pressure): a key or a paste that would bring into it a character
-// that ShowsAsCounted refuses goes nowhere, as a bad key does, so the box keeps what it held; a text set by
-// code that holds one empties the box, so a file that put one there opens to no job a screen makes. A box of
-// a number form holds it through its key rule (AddKeyRule).
-void AddShownNumberRule(TextBox& box);
+// Whether `text` is written only with the characters a box read so takes, the minus only in front.
+bool WrittenAsNumber(std::string_view text, NumberReading reading);
+
+// The number the reading counts in a text of plain printable ASCII, as a box read so holds it: the text's
+// leading part written as its number where that part counts the same ("0.5 in" is "0.5", "40a00" is "40",
+// "abc" is empty), else the number counted written out in digits ("1 5" is "15", "1e2" is "100"); empty for a
+// text that holds any other character.
+std::string NumberCounted(std::string_view text, NumberReading reading);
+
+// The rule of every number box whose text the Parts let be any (the design conditions, the gas pressures, the
+// AT field quantity and other-voltage price, the supplemental static pressure): a key or a paste that would
+// bring into it a character its number is not written with goes nowhere, as a bad key does, so the box keeps
+// what it held. A text set by code, as a file sets it, is held as NumberCounted gives it (numberOf), so an
+// earlier save's "0.5 in" opens as 0.5 and a text of other characters leaves the box empty. A box of a number
+// form holds it through its key rule (AddKeyRule).
+void AddWrittenNumberRule(TextBox& box, NumberReading reading);
 
 // A key the box does not take, one that would leave a text `takes` refuses while the user types, goes
 // nowhere: the text and the caret stay as they were. A paste is judged the same way, whole, on the text it
 // would leave, as a finished one (`typing` false); one that would not fit the box's MaxLength is refused
-// rather than cut. The key rule holds the rule of every number box (ShowsAsCounted) in the stricter form a
-// number of a box's form takes: plain ASCII; a text set by code is the box's own rule to judge. Follows the
+// rather than cut. A number of a box's form is written in plain ASCII, so a key or a paste of any other
+// character is refused before the form judges it; a text set by code is the box's own rule to judge. Follows the
 // box's keys: the flag it gives back is true while the box's last change is the user's typing (not a paste,
 // not code).
 std::shared_ptr<bool> AddKeyRule(TextBox& box, std::function<bool(std::string_view text, bool typing)> takes);

@@ -126,7 +126,8 @@ Control& Make(Form& f, const Element& e, const char* labels) {
         box.multiLine = e.flags & (Lines | Scrolling);
         if (e.flags & Scrolling) box.scrollBars = 2;
         if (e.flags & Right) box.alignment = Alignment::Right;
-        if (e.flags & Number) AddShownNumberRule(box);
+        if (e.flags & Number)
+            AddWrittenNumberRule(box, e.flags & Grouped ? NumberReading::WithoutCommas : NumberReading::Leading);
         box.setText(e.text);
         return box;
     }

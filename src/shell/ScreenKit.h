@@ -38,7 +38,8 @@ enum Flag : unsigned {
     Disabled = 32, // closed to the user at first
     Opaque = 64,   // a label on the grey instead of transparent
     Sizing = 128,  // a bordered one-line label that takes the size of its caption once the caption changes
-    Number = 256,  // a box of a number, which takes no character it would not show as the number counts it
+    Number = 256,  // a box of a number, which takes only the characters its number is written with
+    Grouped = 512, // a number box read with its thousands commas read out, which takes the comma too
 };
 
 struct Element {

@@ -216,11 +216,12 @@ const DamagedLines Damaged[] = {
       {.line = 6,
        .text = "\"12\xA0"
                "500\"",
-       .says = "holds \"12<U+00A0>500\", which the CFM box does not keep: it would open as \"\"."},
+       .says = "holds \"12<U+00A0>500\", with the character U+00A0, which the CFM box does not take."},
       {.line = 8,
        .text = "\"1.\xAD"
                "25\"",
-       .says = "holds \"1.<U+00AD>25\", which the External Static Pressure box does not keep: it would open as \"\"."},
+       .says = "holds \"1.<U+00AD>25\", with the character U+00AD, which the External Static Pressure box does not "
+               "take."},
       {9, "\"5\xA0"
           "280\""},
       {.line = 81,
@@ -490,7 +491,10 @@ TEST_P(OutputTooWide, OrBlankOpensAsSaved) {
         const char* rise;
         const char* output;
     };
-    for (const Entries& e : {Entries{"1E300", "1E300", "- - reset - -"}, Entries{"", "1E300", " "}}) {
+    // 999,999 CFM by a rise of 304 digits: an output past the range of numbers.
+    const std::string hundreds = "1" + std::string(303, '0');
+    for (const Entries& e :
+         {Entries{"999999", hundreds.c_str(), "- - reset - -"}, Entries{"", hundreds.c_str(), " "}}) {
         test::TestProgram made;
         made.show(0);
         Open(made, "GOLDEN.TLV", Bytes(c.golden.file));
@@ -688,6 +692,65 @@ TEST(SupplementalAmountLines, OpenAsTheirBoxesHoldThemOnceLeft) {
                 << shown[0];
         }
         EXPECT_EQ(job.t.p().form("frmSpecials").textBox(c.line == 73 ? "txtAddPr01" : "txtAddWt01").text(), c.held);
+        EXPECT_EQ(Saved(job.t), Saved(whole.t));
+    }
+}
+
+// ---- the number lines of the design boxes ----
+
+// A number line an earlier save wrote with printable text beside its number, which its box no longer takes,
+// opens as the number the box's reading counts, told in the one message of amounts that open otherwise: the
+// job is the one the file of those numbers makes, priced and saved as that file. A number whose box reads it
+// without its thousands commas keeps them.
+TEST(NumberLines, OpenAsTheNumberTheirBoxesRead) {
+    struct Number {
+        int line;
+        const char* read;
+        const char* held;
+        const char* box;
+    };
+    struct Case {
+        const Golden& golden;
+        std::vector<Number> numbers;
+    };
+    const Case cases[] = {
+        {Goldens[0], {{8, "1.25 in", "1.25", "the External Static Pressure box"}}},
+        {Goldens[0], {{8, "1 .25", "1.25", "the External Static Pressure box"}}},
+        {Goldens[0], {{6, "12,500 cfm", "12,500", "the CFM box"}}},
+        {Goldens[0], {{9, "5280 ft", "5280", "the Altitude box"}}},
+        {Goldens[0], {{13, "5 PSI", "5", "the Inlet Gas Pressure box"}}},
+        {Goldens[0], {{74, ".25 in", ".25", "the static pressure of supplemental item 1"}}},
+        {Goldens[0], {{74, "abc", "", "the static pressure of supplemental item 1"}}},
+        {Goldens[0], {{74, "1e-1", "0.1", "the static pressure of supplemental item 1"}}},
+        {Goldens[6], {{12, "14 WC", "14", "the Inlet Gas Pressure box"}}},
+        {Goldens[7],
+         {{13, "0.75 in. W.C.", "0.75", "the External Static Pressure box"},
+          {14, "1500 feet", "1500", "the Altitude box"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.golden.file) + ": \"" + c.numbers.front().read + "\"");
+        const std::vector<std::string> lines = LinesOf(c.golden.file);
+        std::vector<std::string> read = lines, held = lines;
+        std::string told;
+        for (const Number& n : c.numbers) {
+            read[static_cast<std::size_t>(n.line - 1)] = "\"" + std::string(n.read) + "\"";
+            held[static_cast<std::size_t>(n.line - 1)] = "\"" + std::string(n.held) + "\"";
+            told += (told.empty() ? ": line " : "; line ") + std::to_string(n.line) + ", " + n.box + ", holds \"" +
+                    n.read + "\" and opens " +
+                    (*n.held == 0 ? std::string("empty") : "as \"" + std::string(n.held) + "\"");
+        }
+        const std::string kind = c.numbers.size() == 1
+                                     ? "a number written with characters its box does not take, which "
+                                       "opens as the number its box reads"
+                                     : "numbers written with characters their boxes do not take, "
+                                       "which open as the numbers their boxes read";
+        JobOfTheOtherLine whole(c.golden);
+        EXPECT_EQ(Open(whole.t, "WHOLE.TLV", Joined(held)), std::vector<std::string>{});
+        JobOfTheOtherLine job(c.golden);
+        const std::vector<std::string> shown = Open(job.t, "TEXT.TLV", Joined(read));
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(shown[0].ends_with("TEXT.TLV\" holds " + kind + told + ".")) << shown[0];
+        EXPECT_EQ(job.t.p().UnitType, c.golden.unitType);
         EXPECT_EQ(Saved(job.t), Saved(whole.t));
     }
 }

@@ -198,11 +198,11 @@ TEST_F(SupplementalItemsTest, EveryPriceAndWeightBoxChecks) {
     }
 }
 
-// The description and the static pressure keep whatever they are given (the static pressure, a number box,
-// short of a character it would not show as it counts).
-TEST_F(SupplementalItemsTest, DescriptionAndStaticPressureAreNotChecked) {
+// The description keeps whatever it is given; the static pressure, a number box, the number its reading
+// counts in it, in the characters a number is written with.
+TEST_F(SupplementalItemsTest, DescriptionIsNotCheckedAndStaticPressureKeepsItsNumber) {
     EXPECT_EQ(set(StaticPressureBox(4), "0"), "0");
-    EXPECT_EQ(set(StaticPressureBox(4), "-3 in"), "-3 in");
+    EXPECT_EQ(set(StaticPressureBox(4), "-3 in"), "-3");
     EXPECT_EQ(set(DescriptionBox(4), "0"), "0");
 }
 

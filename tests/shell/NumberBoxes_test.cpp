@@ -1,8 +1,9 @@
 // The count boxes of the option screens as the user fills them: typed or pasted, a box keeps only a whole
 // number, so what the grids, documents and prices read is the number it shows. And the rule every number box
-// of every screen holds: it takes no character it would not show as the number counts it.
+// of every screen holds: it takes only the characters its number is written with.
 #include "shell/NumberBoxes.h"
 
+#include "platform/Windows1252.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -236,42 +237,65 @@ TEST(NumberForms, AnAmountLeftInItsBox) {
     }
 }
 
-// A character that draws nothing or a blank other than the plain one is one the number reader stops at
-// while the eye reads on; every other character shows as it counts, the control characters (every box's
-// rule) and the characters the eye sees among them.
-TEST(NumberForms, ShowAsTheyCount) {
-    const std::pair<const char*, bool> texts[] = {
-        {"", true},
-        {"4000", true},
-        {"4 000", true},
-        {"1,250.50", true},
-        {"12 ft", true},
-        {"\u00E912", true},
-        {"40\u200B00", false},
-        {"\uFEFF40", false},
-        {"4\u00A0000", false},
-        {"4\u202F000", false},
-        {"4\u2007000", false},
-        {"40\u3000", false},
-        {"1.\u00AD5", false},
-        {"4\u2060", false},
-        {"\u200E4", false},
-        {"4\u1680", false},
-        {"4\u205F0", false},
-        {"4\u200A0", false},
-        {"4\u2000", false},
-        {"4\x01", true},
-        {"4\u0085", true},
-        {"12\u2212", true},
-        {"40\u200B00\u00A0", false},
+// A number box takes only the characters its number is written with: the ASCII digits, the point, a minus in
+// front, and the comma where its reading reads the commas out. Whatever else a text holds, however it draws
+// (a full-width digit, a variation selector, a braille blank, a blank, a letter, a degree sign, a character
+// past U+FFFF), the text is none such a box takes. A text set by code holds the number the reading counts in
+// it, where it is plain printable ASCII: its leading part written as the number where that counts the same,
+// else the number itself; any other character leaves the box empty.
+TEST(NumberForms, WrittenOnlyWithTheirCharacters) {
+    using R = NumberReading;
+    struct Case {
+        const char* text;
+        R reading;
+        bool written;
+        const char* counted; // what a box read so holds of the text set by code
     };
-    for (std::size_t i = 0; i < std::size(texts); ++i)
-        EXPECT_EQ(ShowsAsCounted(texts[i].first), texts[i].second) << "case " << i;
+    const Case cases[] = {
+        {"", R::Leading, true, ""},
+        {"4000", R::Leading, true, "4000"},
+        {"-0.5", R::Leading, true, "-0.5"},
+        {".25", R::Leading, true, ".25"},
+        {"12,000", R::WithoutCommas, true, "12,000"},
+        {"12,000", R::Leading, false, "12"},
+        {"1,5", R::Leading, false, "1"},
+        {"1,5", R::WithoutCommas, true, "1,5"},
+        {"0.5-", R::Leading, false, "0.5"},
+        {"4 000", R::Leading, false, "4000"},
+        {"1 5", R::WithoutCommas, false, "15"},
+        {"0.5 in", R::Leading, false, "0.5"},
+        {"12 ft", R::Leading, false, "12"},
+        {"40a00", R::WithoutCommas, false, "40"},
+        {"1e2", R::Leading, false, "100"},
+        {"+5", R::Leading, false, "5"},
+        {"abc", R::Leading, false, ""},
+        {"1e-1", R::Leading, false, "0.1"},
+        {"-1e3", R::Leading, false, "-1000"},
+        {"&H10", R::Leading, false, "16"},
+        {"\u00E912", R::Leading, false, ""},
+        {"8\uFF10", R::Leading, false, ""},
+        {"\uFF14\uFF10\uFF10\uFF10", R::WithoutCommas, false, ""},
+        {"1\uFE0F0000", R::WithoutCommas, false, ""},
+        {"1\u28000000", R::WithoutCommas, false, ""},
+        {"5\u00B00", R::Leading, false, ""},
+        {"40\u00B0\u00A0F", R::Leading, false, ""},
+        {"4\U000E0001", R::Leading, false, ""},
+        {"1\u00814", R::Leading, false, ""},
+        {"40\u200B00", R::WithoutCommas, false, ""},
+        {"4\u00A0000", R::WithoutCommas, false, ""},
+        {"4\x01", R::Leading, false, ""},
+        {"12\u2212", R::Leading, false, ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(WrittenAsNumber(c.text, c.reading), c.written) << "case " << i;
+        EXPECT_EQ(NumberCounted(c.text, c.reading), c.counted) << "case " << i;
+    }
 }
 
 // Every number box of the screens: the design conditions and gas pressures of the four lines' engineering
-// screens, the AT field extensions, the counts and heights of the option screens, the price fields of Choice
-// of Units and the supplemental items' static pressure, price and weight.
+// screens, the AT field extensions and other-voltage price, the counts and heights of the option screens, the
+// price fields of Choice of Units and the supplemental items' static pressure, price and weight.
 struct NumberBox {
     const char* window;
     const char* box;
@@ -293,6 +317,7 @@ const NumberBox NumberBoxesOfTheScreens[] = {
     {"frmAT", "txtTempRise"},
     {"frmAT", "txtInletGas"},
     {"frmAT", "txtFieldQty"},
+    {"frmAT", "txtVolOtherPrice"},
     {"frmVeskEngineering", "txtCFM"},
     {"frmVeskEngineering", "txtTempRise"},
     {"frmVeskEngineering", "txtESP"},
@@ -312,12 +337,18 @@ const NumberBox NumberBoxesOfTheScreens[] = {
     {"frmSpecials", "txtAddPr01"},
     {"frmSpecials", "txtAddWt01"},
 };
-const char* const Unshown[] = {"\u200B", "\uFEFF", "\u00AD", "\u2060", "\u200E", "\u00A0", "\u202F", "\u3000"};
+// Characters no number is written with: those that draw nothing, blanks (the plain one too), a full-width
+// digit, a variation selector, a braille blank, a letter, a degree sign, the characters of the bytes
+// Windows-1252 leaves free, and one past U+FFFF.
+const char* const NotOfANumber[] = {"\u200B", "\uFEFF", "\u00AD", "\u2060", "\u200E", "\u00A0",    "\u202F",
+                                    "\u3000", " ",      "\uFF10", "\uFE0F", "\u2800", "a",         "\u00B0",
+                                    "\u0081", "\u008D", "\u008F", "\u0090", "\u009D", "\U000E0001"};
 
 // Typed on either side of the digit a box holds, or pasted with a digit, such a character goes nowhere: the
 // box keeps its digit and its caret, and says nothing, so it never shows one number and counts another
-// ("40<U+200B>00" would show 4000 in the airflow box and count 40). Set by code, as a file sets it, a text
-// that holds one is not kept. A digit goes in as ever.
+// ("40<U+200B>00" would show 4000 in the airflow box and count 40, "8<U+FF10>" 80 in the rise and count 8).
+// Set by code, as a file sets it, a text that holds one leaves the box holding digits alone. A digit goes in
+// as ever.
 TEST(NumberBoxes, TakeNoCharacterTheyWouldNotShowAsTheyCount) {
     test::TestProgram t;
     Program& p = t.p();
@@ -325,9 +356,10 @@ TEST(NumberBoxes, TakeNoCharacterTheyWouldNotShowAsTheyCount) {
         Form& f = p.form(n.window);
         if (n.strip != nullptr) p.userAction([&] { f.tabStrip(n.strip).userSelectTab(n.tab); });
         TextBox& box = f.textBox(n.box);
+        box.setVisible(true);
         box.setEnabled(true);
-        for (std::size_t k = 0; k < std::size(Unshown); ++k) {
-            const char* c = Unshown[k];
+        for (std::size_t k = 0; k < std::size(NotOfANumber); ++k) {
+            const char* c = NotOfANumber[k];
             SCOPED_TRACE(std::string(n.window) + "." + n.box + ", character " + std::to_string(k));
             test::PutIntoBox(p, box, "1", false);
             ASSERT_EQ(box.text(), "1");
@@ -336,17 +368,97 @@ TEST(NumberBoxes, TakeNoCharacterTheyWouldNotShowAsTheyCount) {
                 EXPECT_EQ(box.text(), "1") << "typed at " << caret;
                 EXPECT_EQ(box.selStart(), caret);
             }
+            // A paste brings no control character into any box, as a typed one types nothing: the bytes
+            // Windows-1252 leaves free read as such, so the 5 pasted beside one goes in alone.
+            std::size_t first = 0;
+            const bool control = IsControlCharacter(NextCharacter(c, first));
+            test::PutIntoBox(p, box, "5", true);
+            const std::string five = box.text();
             for (const std::string& pasted : {c + std::string("5"), "5" + std::string(c)}) {
+                test::PutIntoBox(p, box, "1", true);
                 test::PutIntoBox(p, box, pasted, true);
-                EXPECT_EQ(box.text(), "1") << "pasted before or after the 5";
+                EXPECT_EQ(box.text(), control ? five : "1") << "pasted before or after the 5";
             }
+            test::PutIntoBox(p, box, "1", true);
             p.userAction([&] { box.setText("5" + std::string(c)); });
-            EXPECT_TRUE(ShowsAsCounted(box.text())) << "set by code";
+            EXPECT_EQ(box.text().find_first_not_of("0123456789"), std::string::npos) << "set by code: " << box.text();
         }
         test::PutIntoBox(p, box, "2", true);
         EXPECT_EQ(box.text(), "2") << n.window << "." << n.box;
     }
     EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+}
+
+// Each design box takes what its reading takes, typed key by key or pasted whole over what it held: the
+// airflow and the altitude their thousands commas, which they are read without; the rise, the external
+// static pressure, the gas pressure and the supplemental static pressure, which the leading-number reader
+// reads, a decimal number with a minus in front. A key of any other character goes nowhere, so the box keeps
+// the digits typed around it; a paste that holds one is refused whole, and the box keeps the "7" it held, but
+// for a control character, which no paste brings into any box.
+// What the box shows is the number its line counts: the heating output beside the airflow and the rise is
+// worked from the digits shown.
+TEST(DesignBoxes, TakeWhatTheirReadingTakes) {
+    struct Case {
+        const char* window;
+        const char* box;
+        const char* text;
+        const char* typed;  // what the box holds once the text is typed
+        const char* pasted; // what it holds once the text is pasted over a "7"
+    };
+    const Case cases[] = {
+        {"frmDFEngineering", "txtCFM", "12,000", "12,000", "12,000"},
+        {"frmDFEngineering", "txtCFM", "\uFF14\uFF10\uFF10\uFF10", "", "7"},
+        {"frmDFEngineering", "txtCFM", "1\uFE0F0000", "10000", "7"},
+        {"frmDFEngineering", "txtCFM", "1\u28000000", "10000", "7"},
+        {"frmDFEngineering", "txtCFM", "40a00", "4000", "7"},
+        {"frmDFEngineering", "txtTempRise", "8\uFF10", "8", "7"},
+        {"frmDFEngineering", "txtTempRise", "5\u00B00", "50", "7"},
+        {"frmDFEngineering", "txtTempRise", "40\u00B0\u00A0F", "40", "7"},
+        {"frmDFEngineering", "txtTempRise", "1,5", "15", "7"},
+        {"frmDFEngineering", "txtTempRise", "6\U000E00010", "60", "7"},
+        {"frmDFEngineering", "txtESP", "-0.5", "-0.5", "-0.5"},
+        {"frmDFEngineering", "txtESP", "0.5-", "0.5", "7"},
+        {"frmDFEngineering", "txtESP", ".4\u00815", ".45", ".45"},
+        {"frmDFEngineering", "txtAltitude", "6,000", "6,000", "6,000"},
+        {"frmDFEngineering", "txtAltitude", "6 000", "6000", "7"},
+        {"frmDFEngineering", "txtInletDFGas", "1.5", "1.5", "1.5"},
+        // A paste is judged whole, the letter past the box's three characters too.
+        {"frmDFEngineering", "txtInletDFGas", "150a", "150", "7"},
+        {"frmIDEngineering", "txtCFM", "9,999", "9,999", "9,999"},
+        {"frmIDEngineering", "txtTempRise", "+50", "50", "7"},
+        {"frmAT", "txtInletGas", "1\u00814", "14", "14"},
+        {"frmAT", "txtVolOtherPrice", "1,250", "1250", "7"},
+        {"frmVeskEngineering", "txtESP", "1e2", "12", "7"},
+        {"frmVeskEngineering", "txtAltitude", "1\u00A0000", "1000", "7"},
+        {"frmSpecials", "txtAddSP01", "1,5", "15", "7"},
+        {"frmSpecials", "txtAddSP01", "9,999,999", "9999999", "7"},
+        {"frmSpecials", "txtAddSP01", "1 5", "15", "7"},
+        {"frmSpecials", "txtAddSP01", "1e2", "12", "7"},
+        {"frmSpecials", "txtAddSP01", "abc", "", "7"},
+        {"frmSpecials", "txtAddSP01", "-0.5", "-0.5", "-0.5"},
+        {"frmSpecials", "txtAddSP01", "0", "0", "0"},
+    };
+    test::TestProgram t;
+    Program& p = t.p();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.box + " \"" + c.text + "\"");
+        TextBox& box = p.form(c.window).textBox(c.box);
+        box.setVisible(true);
+        box.setEnabled(true);
+        p.userAction([&] { box.setText(""); });
+        test::PutIntoBox(p, box, c.text, false);
+        EXPECT_EQ(box.text(), c.typed) << "typed";
+        test::PutIntoBox(p, box, "7", true);
+        test::PutIntoBox(p, box, c.text, true);
+        EXPECT_EQ(box.text(), c.pasted) << "pasted";
+    }
+    EXPECT_EQ(t.takeMessages(), std::vector<std::string>{});
+    // "8<U+FF10>" typed into the rise beside 4000 CFM would show 80 and count 8: the box holds the 8 it counts.
+    Form& df = p.form("frmDFEngineering");
+    test::PutIntoBox(p, df.textBox("txtCFM"), "4000", false);
+    test::PutIntoBox(p, df.textBox("txtTempRise"), "8\uFF10", false);
+    EXPECT_EQ(df.textBox("txtTempRise").text(), "8");
+    EXPECT_EQ(df.label("lblBTUH").caption(), "34,560");
 }
 
 } // namespace

@@ -97,10 +97,17 @@ constexpr NameList NameLists[] = {{"cboCustName", 2}, {"cboShipTo", 3}};
 // The toolbar's jump to Complete Order.
 constexpr int CompleteOrderJump = 10;
 
-// Numbers as they come pasted from elsewhere, with a character that draws nothing or a blank that is no
-// ASCII blank among the digits: each box refuses the paste whole and keeps what it held.
-const std::vector<const char*> PastedNumbers = {"40\u200B00",  "\uFEFF4000", "4\u00A0000",
-                                                "12\u202F000", "5\u200B",    "\u00A050"};
+// Numbers as they come pasted from elsewhere, with a character among the digits that no number is written
+// with: one that draws nothing, a blank that is no ASCII blank, full-width digits, a variation selector, a
+// braille blank, a letter, a degree sign, a byte Windows-1252 leaves free. Each box refuses the paste whole and
+// keeps what it held.
+const std::vector<const char*> PastedNumbers = {
+    "40\u200B00", "\uFEFF4000",  "4\u00A0000",  "12\u202F000", "5\u200B",  "\u00A050", "\uFF14\uFF10\uFF10\uFF10",
+    "8\uFF10",    "1\uFE0F0000", "1\u28000000", "40a00",       "5\u00B00", "1\u00814", ".4\u009D5"};
+// Characters no number is written with, typed now and then among a number's digits: the box refuses the key
+// and keeps the digits typed around it.
+const std::vector<const char*> ForeignCharacters = {"\uFF10", "\uFE0F", "\u2800", "a",      "\u00B0",    "\u0081",
+                                                    "\u008D", "\u008F", "\u0090", "\u009D", "\U000E0001"};
 
 // The menu panel's SAVE or OPEN of the window shown, and the name given in the dialog.
 std::vector<std::string> FileSteps(Program& p, const char* item, const std::string& name) {
@@ -284,6 +291,15 @@ private:
         return text;
     }
 
+    // What the walk types into a box: a number box's value, now and then with a character among its digits
+    // that no number is written with.
+    std::string typedNumber(const WalkBox& b) {
+        std::string text = value(b);
+        if (b.texts.empty() && pick(8) == 0)
+            text.insert(pick(text.size() + 1), ForeignCharacters[pick(ForeignCharacters.size())]);
+        return text;
+    }
+
     // A number typed into a box, or an entry chosen from a list.
     bool enterValue() {
         auto found = reachableOf([this](const Control& c) { return boxOf(c) != nullptr; });
@@ -302,7 +318,7 @@ private:
         if (b.texts.empty() && pick(8) == 0)
             play("paste " + Ref(box) + " " + PastedNumbers[pick(PastedNumbers.size())]);
         else
-            play("type " + Ref(box) + " " + Quoted(value(b)));
+            play("type " + Ref(box) + " " + Quoted(typedNumber(b)));
         if (pick(2) == 0) play("leave " + Ref(box));
         return true;
     }

@@ -76,7 +76,7 @@ const OptionGroup EngineeringGroups[] = {
 // pressure with its unit and regulator, and the gas train with its two headings.
 const Element EngineeringElements[] = {
     {K::Caption, "lblCFM", "fraMainAT", EntryLeft, Top, EntryWidth, 285, "CFM:", 0, 0, Tahoma(14.25), {}, 1},
-    {K::Box, "txtCFM", "fraMainAT", EntryLeft, 300, EntryWidth, 360, "", Right | Number, 6, EntryFont},
+    {K::Box, "txtCFM", "fraMainAT", EntryLeft, 300, EntryWidth, 360, "", Right | Number | Grouped, 6, EntryFont},
     {K::Caption, "lblTempRise", "fraMainAT", EntryLeft, 720, EntryWidth, 285, "Temp. Rise:", 0, 0, EntryFont, {}, 0},
     {K::Box, "txtTempRise", "fraMainAT", EntryLeft, 1005, EntryWidth, 360, "", Right | Number, 0, EntryFont},
     {K::Caption, "lblOutput", "fraMainAT", EntryLeft, 1425, EntryWidth, 255, "Output", 0, 0, Tahoma(11.25)},

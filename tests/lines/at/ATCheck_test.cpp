@@ -151,9 +151,9 @@ const Row Rows[] = {
     {"no extensions", [](Check& c) { c.at("txtFieldQty", ""); }, {}},
     {"-2 extensions", [](Check& c) { c.at("txtFieldQty", "-2"); }, {Extensions("-2")}},
     {"2.5 extensions", [](Check& c) { c.at("txtFieldQty", "2.5"); }, {Extensions("2.5")}},
-    {"abc extensions", [](Check& c) { c.at("txtFieldQty", "abc"); }, {Extensions("abc")}},
+    {"1.5 extensions", [](Check& c) { c.at("txtFieldQty", "1.5"); }, {Extensions("1.5")}},
     {"100 extensions", [](Check& c) { c.at("txtFieldQty", "100"); }, {Extensions("100")}},
-    {"2 extensions and a blank", [](Check& c) { c.at("txtFieldQty", "2 "); }, {Extensions("2 ")}},
+    {"2 extensions less", [](Check& c) { c.at("txtFieldQty", "-2"); }, {Extensions("-2")}},
 };
 // clang-format on
 

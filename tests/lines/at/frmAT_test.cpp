@@ -143,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ATHeatingOutput,
 
 // Set as a file's reader sets them; typed, the rise is refused, as no file holds such an output.
 TEST_F(ATScreen, AnOutputPastTheRangeOfNumbersShowsTheReset) {
-    act([&] { f().textBox("txtCFM").setText("1E300"); });
-    act([&] { f().textBox("txtTempRise").setText("1E300"); });
+    const std::string hundreds = "1" + std::string(300, '0');
+    act([&] { f().textBox("txtCFM").setText(hundreds); });
+    act([&] { f().textBox("txtTempRise").setText(hundreds); });
     EXPECT_EQ(btuh(), "- - reset - -");
     typeInto("txtTempRise", "2");
-    EXPECT_EQ(f().textBox("txtTempRise").text(), "1E300");
+    EXPECT_EQ(f().textBox("txtTempRise").text(), hundreds);
 }
 
 // --- voltage and motor ---

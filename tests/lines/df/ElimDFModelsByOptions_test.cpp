@@ -267,9 +267,9 @@ const Case Cases[] = {
     {"D1NaturalGasAbove80",
      "Lumo-05",
      1,
-     {Type("frmDFEngineering", "txtTempRise", "85 F")},
+     {Type("frmDFEngineering", "txtTempRise", "85.")},
      "Bad (temprise)",
-     "Model Lumo-05 was eliminated because the entered temp rise is 85 F degrees. Maximum temp rise for natural gas "
+     "Model Lumo-05 was eliminated because the entered temp rise is 85. degrees. Maximum temp rise for natural gas "
      "units for this model is 80 degrees." +
          End},
     {"D1Passes80", "Lumo-05", 1, {Type("frmDFEngineering", "txtTempRise", "80")}, "GOOD", ""},

@@ -181,6 +181,9 @@ std::ostream& operator<<(std::ostream& os, const WidthCase& c) {
     return os << c.cfm << " x " << c.rise;
 }
 
+// A rise of hundreds of digits.
+const std::string HundredsOfDigits = "1" + std::string(300, '0');
+
 class WidthRule : public DFEngineering, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(WidthRule, WhenTheUserTypes) {
@@ -190,11 +193,12 @@ TEST_P(WidthRule, WhenTheUserTypes) {
     EXPECT_LT(f.label("lblBTUH").width(), 1470);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WidthRule,
-    ::testing::Values(WidthCase{"99999", "500", "53,999,460"}, WidthCase{"99999", "-500", "- - reset - -"},
-                      WidthCase{"999999", "999", "- - reset - -"}, WidthCase{"999999", "1E300", "- - reset - -"},
-                      WidthCase{"1E300", "1E300", "- - reset - -"}, WidthCase{"-1E300", "1E300", "- - reset - -"}));
+INSTANTIATE_TEST_SUITE_P(Cases, WidthRule,
+                         ::testing::Values(WidthCase{"99999", "500", "53,999,460"},
+                                           WidthCase{"99999", "-500", "- - reset - -"},
+                                           WidthCase{"999999", "999", "- - reset - -"},
+                                           WidthCase{"999999", HundredsOfDigits.c_str(), "- - reset - -"},
+                                           WidthCase{"-99999", HundredsOfDigits.c_str(), "- - reset - -"}));
 
 TEST_F(DFEngineering, AnOutputTooWideIsReplacedAndShownBlackAndBold) {
     Label& l = f.label("lblBTUH");

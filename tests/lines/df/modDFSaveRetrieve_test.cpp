@@ -712,7 +712,8 @@ const test::Refusal Refusals[] = {
      "supplemental item 3"},
     // A character a selection file cannot hold, typed into a box of one line or a supplemental item.
     {"AnOmegaInTheProject", [](LineJob& j) { j.set(Shp, "txtProject", "5 \u03a9 resistors"); }, "the Project Name box"},
-    {"AnOmegaInTheAirflow", [](LineJob& j) { j.set(Eng, "txtCFM", "\u03a9"); }, "the CFM box"},
+    {"AnOmegaInTheShipToCity", [](LineJob& j) { j.set(Shp, "txtShipToCity", "\u03a9 Falls"); },
+     "the Shipping Destination City box"},
     {"AnOmegaInTheCustomerName", [](LineJob& j) { j.set(Shp, "cboCustName", "\u03a9 Corp"); },
      "the Customer/Invoice To box"},
     // A character the user cannot see is named by its code, in the box the screen tells apart from its
@@ -756,6 +757,13 @@ const test::Refusal Refusals[] = {
      },
      "the Customer/Invoice To box holds the control character \\x0b, which no box of this program takes. Please "
      "change that text."},
+    {"AUnitSeparatorInTheTag",
+     [](LineJob& j) {
+         j.set(Shp, "txtTag",
+               "MAU\x1f"
+               "1");
+     },
+     "the Tag box holds the control character \\x1f, which no box of this program takes. Please change that text."},
     {"ATabInABoxOfOneLine", [](LineJob& j) { j.set(Shp, "txtTag", "MAU\t1"); },
      "the Tag box holds a tab, which only a box of several lines takes. Please change that text."},
     {"ACarriageReturnAloneInTheNotes", [](LineJob& j) { j.set(Shp, "txtNotes", "call\rfirst"); },

@@ -47,7 +47,7 @@ TEST(MakeDFSelection, CandidatesOfTheAirflow) {
         {"47500", {"Lumo-40", "Lumo-50"}, 47500},
         {"60000", {"Lumo-50"}, 60000},
         {"60001", {}, 60001},
-        {"1E+300", {}, 0},
+        {"999999", {}, 999999},
     };
     for (const Row& r : rows) {
         Selection s;

@@ -146,11 +146,12 @@ TEST_F(IDEngineering, AClearedEntryLeavesNoOutput) {
 
 // Set as a file's reader sets them; typed, the rise is refused, as no file holds such an output.
 TEST_F(IDEngineering, AnOutputPastTheRangeOfNumbersShowsTheReset) {
-    act([&] { box("txtCFM").setText("1E300"); });
-    act([&] { box("txtTempRise").setText("1E300"); });
+    const std::string hundreds = "1" + std::string(300, '0');
+    act([&] { box("txtCFM").setText(hundreds); });
+    act([&] { box("txtTempRise").setText(hundreds); });
     EXPECT_EQ(btuh(), "- - reset - -");
     box("txtTempRise").userType("2");
-    EXPECT_EQ(box("txtTempRise").text(), "1E300");
+    EXPECT_EQ(box("txtTempRise").text(), hundreds);
 }
 
 // --- motor rule ---

@@ -42,6 +42,7 @@ struct Case {
     const char* output;
     std::string message;
 };
+const std::string HundredsOfDigits = "1" + std::string(300, '0');
 const Case Cases[] = {
     // 20,000 CFM by 79,536.4313 degrees is 1,717,986,916.08 BTU/h, which shows as the largest output held;
     // a ten-thousandth of a degree more shows 1,717,986,918.
@@ -58,8 +59,8 @@ const Case Cases[] = {
      RiseRefusal("-79536.4315", "20,000")},
     {"txtCFM", "20,000", "txtTempRise", "-100000", true, "", " ", RiseRefusal("-100000", "20,000")},
     {"txtTempRise", "80000", "txtCFM", "-20,000", false, "-20,00", "-172,800,000", CFMRefusal("-20,000", "80000")},
-    // An exponent gives an output of hundreds of digits, which no file holds.
-    {"txtCFM", "1", "txtTempRise", "1E300", true, "", " ", RiseRefusal("1E300", "1")},
+    // A rise of hundreds of digits gives an output no file holds.
+    {"txtCFM", "1", "txtTempRise", HundredsOfDigits.c_str(), true, "", " ", RiseRefusal(HundredsOfDigits, "1")},
 };
 
 TEST(HeldHeatingOutput, TheDesignBoxesTakeOnlyOutputsTheFileHolds) {

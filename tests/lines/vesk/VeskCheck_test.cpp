@@ -93,7 +93,7 @@ const Row Rows[] = {
     {"P.S.I. 6.5", [](Check& c) { c.eng("optInletPSI"); c.eng("optInletHighReg"); c.entry("txtInletGas", "6.5"); },
      {PSIOnly}},
     {"P.S.I. 0", [](Check& c) { c.eng("optInletPSI"); c.entry("txtInletGas", "0"); }, {TooLow, PSIOnly}},
-    {"P.S.I. blank 5", [](Check& c) { c.eng("optInletPSI"); c.entry("txtInletGas", " 5"); }, {PSIOnly}},
+    {"P.S.I. 05", [](Check& c) { c.eng("optInletPSI"); c.entry("txtInletGas", "05"); }, {PSIOnly}},
     {"P.S.I. 5 with a regulator", [](Check& c) { c.eng("optInletPSI"); c.eng("optInletHighReg"); c.entry("txtInletGas", "5"); },
      {NoRegulatorNeeded}},
     {"P.S.I. 5 with a regulator by others",

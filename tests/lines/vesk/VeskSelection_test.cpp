@@ -140,7 +140,7 @@ TEST(VeskSelection, InletPressureRowsAdmitTheVariants) {
         {false, "56", "13,900,000", both},
         {false, "700", "13,900,000", both},
         {false, "", "1,000,000", {}},
-        {false, "abc", "1,000,000", {}},
+        {false, ".", "1,000,000", {}},
         {true, "1", "13,900,000", both},
         {true, "0.5", "11,250,000", both},
         {true, "0.5", "11,250,500", np2},

@@ -84,9 +84,13 @@ TEST_F(VeskEngineering, LengthLimitsApplyToTyping) {
 
 // Airflow, rise and the output shown; a zero or missing entry blanks it, a negative one counts.
 TEST(VeskHeatingOutput, FollowsTheAirflowAndTheRise) {
+    const std::string HundredsOfDigits = "1" + std::string(300, '0');
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"10000", "50", "540,000"},          {"10000", "", " "}, {"", "50", " "}, {"1000", "-10", "-10,800"},
-        {"1E300", "1E300", "- - reset - -"},
+        {"10000", "50", "540,000"},
+        {"10000", "", " "},
+        {"", "50", " "},
+        {"1000", "-10", "-10,800"},
+        {"999999", HundredsOfDigits.c_str(), "- - reset - -"},
     };
     for (const auto& [cfm, rise, caption] : cases) {
         SCOPED_TRACE(std::string(cfm) + " x " + rise);
