@@ -41,11 +41,16 @@ bool NumberCharacter(char c, std::size_t at, NumberReading reading) {
            (c == '-' && at == 0);
 }
 
-// The length of a text's leading part written as a number read so.
+// The length of a text's leading part written as a number read so: the reader stops at a second point, so
+// "1.2.5" shows more than the 1.2 it counts.
 std::size_t WrittenLength(std::string_view text, NumberReading reading) {
+    bool point = false;
     std::size_t n = 0;
-    while (n < text.size() && NumberCharacter(text[n], n, reading))
-        ++n;
+    for (; n < text.size() && NumberCharacter(text[n], n, reading); ++n) {
+        if (text[n] != '.') continue;
+        if (point) break;
+        point = true;
+    }
     return n;
 }
 
