@@ -32,13 +32,12 @@ const std::vector<std::string>& ItemBoxes() {
     return boxes;
 }
 
-namespace {
-
-// The text box a step's one line writes, as its table names it.
 const TextBox* StepTextBox(Program& p, const RowStep& step) {
     const auto [window, control] = step.textBox;
     return window == nullptr ? nullptr : &p.form(window).textBox(control);
 }
+
+namespace {
 
 bool Overlong(const TextBox& box) {
     return !box.fitsLength(box.text());

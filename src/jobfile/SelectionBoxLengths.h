@@ -26,6 +26,8 @@ std::optional<OverlongBox> FirstOverlongBox(Program& p, const std::vector<Writte
 // The most the box keeps, as a refusal says it: "it takes 2 characters at most".
 std::string MostItTakes(const TextBox& box);
 
+// The text box a step's one line writes, as its table names it; none where it writes no box's text.
+const TextBox* StepTextBox(Program& p, const RowStep& step);
 // Whether a row writes the supplemental items, four lines to an item.
 bool HoldsItems(const SelectionRow& row);
 // A supplemental item's box as a refusal names it: "the list price" of item 3 is "the list price of

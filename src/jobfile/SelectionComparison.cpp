@@ -330,21 +330,13 @@ const TextBox* NumberBoxOf(Program& p, const WrittenRow& row, int i) {
     if (HoldsItems(r))
         return (i - row.first) % 4 == 2 ? &p.form("frmSpecials").textBox(StaticPressureBox((i - row.first) / 4 + 1))
                                         : nullptr;
-    const auto [window, control] = r.kind == RowKind::Text ? std::pair(r.window, r.control)
-                                   : r.kind == RowKind::Step && r.step->controls.size() == 1
-                                       ? r.step->controls.front()
-                                       : std::pair<const char*, const char*>(nullptr, nullptr);
-    if (window == nullptr || control == nullptr) return nullptr;
-    const Form& f = p.form(window);
-    if (f.control(control).kind() != ControlKind::TextBox) return nullptr;
-    const TextBox& box = f.textBox(control);
-    return box.numberOf != nullptr ? &box : nullptr;
+    const TextBox* box = r.kind == RowKind::Step ? StepTextBox(p, *r.step) : row.box;
+    return box != nullptr && box->numberOf != nullptr ? box : nullptr;
 }
 
 // The box of such a line, as the user knows it.
 std::string NumberBoxName(const WrittenRow& row, int i, const TextBox& box) {
-    if (HoldsItems(*row.row))
-        return "the static pressure of supplemental item " + std::to_string((i - row.first) / 4 + 1);
+    if (HoldsItems(*row.row)) return ItemBoxName("the static pressure", (i - row.first) / 4 + 1);
     return BoxName(box.form(), box.name().c_str());
 }
 
@@ -356,8 +348,8 @@ void HoldNumberCharacters(const SelectionFileReader& r, const std::string& box, 
         const char32_t c = NextCharacter(value, i);
         if (c >= 0x20 && c < 0x7F) continue;
         r.Fail("holds \"" + QuotedValue(value) + "\", with the character " +
-                   (IsNamedByCode(c) ? CharacterCode(c) : "\"" + value.substr(start, i - start) + "\"") + ", which " +
-                   box + " does not take.",
+                   CharacterShown(c, std::string_view(value).substr(start, i - start)) + ", which " + box +
+                   " does not take.",
                line);
     }
 }

@@ -105,12 +105,6 @@ std::string WithoutQuotes(const std::string& l) {
     return QuotedValue(l) + ", with no double quotes,";
 }
 
-// A character as a save refusal names it: between double quotes as typed, or by its code where the user
-// could not see it or would take it for a blank ("U+200B", "U+3000").
-std::string CharacterShown(char32_t c, std::string_view typed) {
-    return IsNamedByCode(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
-}
-
 std::string Quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }

@@ -30,6 +30,10 @@ std::string CharacterCode(char32_t c) {
     return "U+" + hex;
 }
 
+std::string CharacterShown(char32_t c, std::string_view typed) {
+    return IsNamedByCode(c) ? CharacterCode(c) : "\"" + std::string(typed) + "\"";
+}
+
 std::string QuotedInFull(std::string_view text) {
     std::string shown;
     for (std::size_t i = 0; i < text.size();) {

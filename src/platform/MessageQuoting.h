@@ -13,6 +13,9 @@ namespace tolvern {
 bool IsNamedByCode(char32_t c);
 // A character by its code, as a message names one the user could not see: "U+200B".
 std::string CharacterCode(char32_t c);
+// A character as a refusal names it: between double quotes as `typed` (its bytes in the text), or by its code
+// where the user could not see it or would take it for a blank ("U+200B", "U+3000").
+std::string CharacterShown(char32_t c, std::string_view typed);
 // A text as a message shows it: a control character, which would draw as nothing or break the message's line,
 // written as the escape a file's byte is shown by ("\0", "\r", "\n", "\t", else "\x1b" and the like, "\x81"
 // for a control character of the second set); any other character named by its code between angle brackets
