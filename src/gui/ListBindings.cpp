@@ -38,12 +38,6 @@ QStringList ComboEntries(const QComboBox* combo) {
     return entries;
 }
 
-// A text Qt hands over as the model writes it: Qt ends a paragraph with U+2029 where the model has a line
-// break.
-std::string ModelText(QString text) {
-    return text.replace(QChar(0x2029), QLatin1Char('\n')).toStdString();
-}
-
 // A key that types its text: one with a character that is no control character, pressed without Ctrl (Qt's
 // own editing commands, as a text box's binding leaves them, and the paste key).
 bool TypesText(const QKeyEvent& key) {

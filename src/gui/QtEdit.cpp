@@ -19,4 +19,8 @@ QtEdit EditOf(const QString& shown, const QString& now, int caret) {
     return {head, tail, now.mid(head, now.size() - head - tail)};
 }
 
+std::string ModelText(QString text) {
+    return text.replace(QChar(0x2029), QLatin1Char('\n')).toStdString();
+}
+
 } // namespace tolvern

@@ -65,12 +65,6 @@ QString Shown(const std::string& text, bool joinCrLf) {
     return shown;
 }
 
-// A text Qt hands over as the model writes it: Qt ends a paragraph with U+2029 where the model has a line
-// break. What a box takes of it is the model's rule (userKeys, userPaste).
-std::string ModelText(QString text) {
-    return text.replace(QChar(0x2029), QLatin1Char('\n')).toStdString();
-}
-
 class TextBoxBinding : public ControlBinding {
 public:
     TextBoxBinding(FormWindow& w, TextBox& c, QWidget* parent) : ControlBinding(w, c), box_(c) {
